@@ -1,0 +1,63 @@
+# Helpers that keep each folder's CMakeLists.txt to a line or two.
+
+# Adds every folder below ROOT that has a CMakeLists.txt of its own.
+function(orvane_add_folders root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS
+       RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${root}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(folder ${list_file} DIRECTORY)
+    add_subdirectory(${root}/${folder})
+  endforeach()
+endfunction()
+
+# orvane_library(NAME [DEPS targets...] [PACKAGES pkg-config modules...])
+# A static library from every source file in the current folder. Headers are included
+# from src/ as "folder/file.h".
+function(orvane_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_PACKAGES)
+    find_package(PkgConfig REQUIRED)
+    foreach(pkg IN LISTS ARG_PACKAGES)
+      string(MAKE_C_IDENTIFIER "PKG_${pkg}" var)
+      pkg_check_modules(${var} REQUIRED IMPORTED_TARGET ${pkg})
+      target_link_libraries(${name} PUBLIC PkgConfig::${var})
+    endforeach()
+  endif()
+endfunction()
+
+# orvane_test(NAME LABEL unit|gl|e2e [DEPS targets...])
+# One GoogleTest program from every test source in the current folder.
+function(orvane_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# orvane_fuzz(NAME SOURCE file DEPS targets... )
+# A fuzz target. Built as a plain program that replays its seed corpus (fuzz/corpus/NAME)
+# and a fixed number of seeded mutations, so every build exercises it; with clang and
+# -DORVANE_LIBFUZZER=ON it is linked with libFuzzer instead.
+function(orvane_fuzz name)
+  cmake_parse_arguments(ARG "" "SOURCE" "DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCE})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  if(ORVANE_LIBFUZZER)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_link_libraries(fuzz_${name} PRIVATE fuzz_replay)
+    add_test(NAME fuzz_${name}
+             COMMAND fuzz_${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    set_tests_properties(fuzz_${name} PROPERTIES LABELS unit)
+  endif()
+endfunction()

@@ -1,0 +1,115 @@
+#include "foundation/log.h"
+
+#include "foundation/product.h"
+#include "foundation/write_folder.h"
+#include "platform/fs/folders.h"
+#include "platform/sys/debug_output.h"
+#include "platform/text/cp932.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
+
+namespace orvane {
+
+std::int32_t log_enabled = 1;
+
+namespace {
+
+std::filesystem::path log_path;
+std::once_flag log_path_once;
+
+void append_to_file(const std::filesystem::path& path, std::string_view text)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written <= 0)
+            break;
+        data += written;
+        left -= std::size_t(written);
+    }
+    ::close(fd);
+}
+
+} // namespace
+
+const std::filesystem::path& log_file_path()
+{
+    std::call_once(log_path_once, [] {
+        log_path = write_folder() / (std::string(product::product_code) + ".log");
+    });
+    return log_path;
+}
+
+void log_start()
+{
+    const auto& path = log_file_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void log_write(std::string_view text)
+{
+    if (text.empty())
+        return;
+    platform::sys::debug_output(text);
+    if (log_path.empty())
+        return;
+    append_to_file(log_path, text);
+}
+
+void log_write_wide(std::u16string_view text)
+{
+    std::string narrow = platform::text::utf16_to_cp932(text);
+    if (narrow.size() > 65535)
+        narrow.resize(65535);
+    log_write(narrow);
+}
+
+void log_puts(std::string_view text)
+{
+    if (log_enabled)
+        log_write(text);
+}
+
+void log_printf(const char* format, ...)
+{
+    if (!log_enabled)
+        return;
+    std::vector<char> buffer(65536);
+    va_list args;
+    va_start(args, format);
+    int length = std::vsnprintf(buffer.data(), log_line_limit + 1, format, args);
+    va_end(args);
+    if (length < 0)
+        return;
+    std::size_t kept = std::min<std::size_t>(std::size_t(length), log_line_limit);
+    buffer[kept] = '\r';
+    buffer[kept + 1] = '\n';
+    log_write(std::string_view(buffer.data(), kept + 2));
+}
+
+const std::string& execute_path()
+{
+    static const std::string path = platform::fs::module_path().string();
+    return path;
+}
+
+const std::string& module_base_name()
+{
+    static const std::string name = platform::fs::module_path().stem().string();
+    return name;
+}
+
+} // namespace orvane

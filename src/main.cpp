@@ -1,0 +1,9 @@
+#include "foundation/log.h"
+
+int main()
+{
+    orvane::log_start();
+    orvane::log_printf("ExecutePath: %s", orvane::execute_path().c_str());
+    orvane::log_printf("LogPath: %s", orvane::log_file_path().c_str());
+    return 0;
+}

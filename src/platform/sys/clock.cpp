@@ -1,0 +1,26 @@
+#include "platform/sys/clock.h"
+
+#include <time.h>
+
+namespace orvane::platform::sys {
+
+std::int64_t monotonic_nanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+std::uint32_t tick_count_ms()
+{
+    return std::uint32_t(monotonic_nanoseconds() / 1'000'000);
+}
+
+void sleep_ms(std::uint32_t milliseconds)
+{
+    timespec wait{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1'000'000};
+    while (nanosleep(&wait, &wait) != 0) {
+    }
+}
+
+} // namespace orvane::platform::sys
