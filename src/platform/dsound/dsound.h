@@ -3,6 +3,8 @@
 // declared, with DirectSound's numbers: volumes in hundredths of a decibel (0 full, -10000
 // silent), pan -10000 (left) ... 10000 (right), a buffer's bytes addressed by Lock/Unlock
 // while it plays (stream rings), looping, status bits and the play cursor.
+#include "platform/sys/hresult.h"
+
 #include <cstdint>
 #include <atomic>
 #include <memory>
@@ -11,18 +13,16 @@
 
 namespace orvane::platform::dsound {
 
-using HRESULT = std::int32_t;
 using DWORD = std::uint32_t;
 using LONG = std::int32_t;
 
-inline constexpr HRESULT DS_OK = 0;
-inline constexpr HRESULT E_FAIL = HRESULT(0x80004005u);
-inline constexpr HRESULT DSERR_INVALIDPARAM = HRESULT(0x80070057u);
-inline constexpr HRESULT DSERR_OUTOFMEMORY = HRESULT(0x8007000Eu);
-inline constexpr HRESULT DSERR_CONTROLUNAVAIL = HRESULT(0x8878001Eu);
-inline constexpr HRESULT DSERR_INVALIDCALL = HRESULT(0x88780032u);
-inline constexpr HRESULT DSERR_BADFORMAT = HRESULT(0x88780064u);
-inline constexpr HRESULT DSERR_NODRIVER = HRESULT(0x88780078u);
+inline constexpr HRESULT DS_OK = S_OK;
+inline constexpr HRESULT DSERR_INVALIDPARAM = E_INVALIDARG;
+inline constexpr HRESULT DSERR_OUTOFMEMORY = E_OUTOFMEMORY;
+inline constexpr HRESULT DSERR_CONTROLUNAVAIL = make_hresult(0x8878001E);
+inline constexpr HRESULT DSERR_INVALIDCALL = make_hresult(0x88780032);
+inline constexpr HRESULT DSERR_BADFORMAT = make_hresult(0x88780064);
+inline constexpr HRESULT DSERR_NODRIVER = make_hresult(0x88780078);
 
 inline constexpr DWORD DSBCAPS_PRIMARYBUFFER = 0x1;
 inline constexpr DWORD DSBCAPS_CTRL3D = 0x10;
