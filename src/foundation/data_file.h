@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+using file_bytes_t = std::vector<std::uint8_t>;
+
+// Reads the data file that data category 5 names ("data\<name>.dat" beside the program) whole;
+// nothing when it does not exist.
+std::optional<file_bytes_t> read_data_file(std::string_view name);
+
+// Writes save file `number` of write category 1 ("save\save<number>.dat" in the write folder)
+// so that it is never left half written; false when the write failed.
+bool write_save_file(int number, std::span<const std::uint8_t> bytes);
+
+} // namespace orvane

@@ -1,0 +1,314 @@
+#include "foundation/ovd_writer.h"
+
+#include "foundation/ovd_format.h"
+#include "foundation/ovd_value.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
+namespace ovd {
+
+namespace {
+
+constexpr std::size_t key_table_reserve = 4096;
+constexpr std::size_t max_interned_length = 255;
+
+} // namespace
+
+struct value_writer_t::output_t {
+    struct interner_t {
+        std::unordered_map<std::string, std::uint32_t> index;
+        std::vector<std::uint8_t> table;
+    };
+    std::unique_ptr<interner_t> interner;
+    std::vector<std::uint8_t> bytes;
+    bool pending_end = false;
+
+    void put(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+    }
+
+    // Numbers the text, adding it to the key table when new.
+    std::uint32_t intern(std::string_view text)
+    {
+        auto [found, added] = interner->index.try_emplace(std::string(text), std::uint32_t(interner->index.size()));
+        if (added) {
+            if (interner->table.empty()) {
+                interner->table.reserve(key_table_reserve);
+                interner->table.push_back(key_table_mark);
+            }
+            interner->table.push_back(std::uint8_t(text.size()));
+            interner->table.insert(interner->table.end(), text.begin(), text.end());
+        }
+        return found->second;
+    }
+};
+
+value_writer_t::value_writer_t(container_t root, bool intern_keys)
+    : owned_(std::make_unique<output_t>()), out_(owned_.get())
+{
+    if (intern_keys)
+        out_->interner = std::make_unique<output_t::interner_t>();
+    put_fixed(root == container_t::array ? kind_array : kind_object);
+    open_ = true;
+}
+
+value_writer_t::value_writer_t(output_t* output, container_t kind) : out_(output)
+{
+    put_fixed(kind == container_t::array ? kind_array : kind_object);
+    open_ = true;
+}
+
+value_writer_t::value_writer_t(value_writer_t&& other) noexcept
+    : owned_(std::move(other.owned_)), out_(other.out_), open_(other.open_)
+{
+    other.open_ = false;
+}
+
+value_writer_t::~value_writer_t()
+{
+    close();
+}
+
+value_writer_t value_writer_t::begin_nested()
+{
+    return value_writer_t(out_, container_t::array);
+}
+
+value_writer_t value_writer_t::begin_nested_object()
+{
+    return value_writer_t(out_, container_t::object);
+}
+
+void value_writer_t::close()
+{
+    if (!open_)
+        return;
+    // Always a new end mark, so containers that end together give one each.
+    out_->bytes.push_back(end_mark);
+    out_->pending_end = true;
+    open_ = false;
+}
+
+void value_writer_t::put_tag(int kind, int width_code)
+{
+    put_fixed(type_byte(kind, width_code));
+}
+
+// The end mark of a container just closed is absorbed into the next type byte.
+void value_writer_t::put_fixed(std::uint8_t type)
+{
+    if (out_->pending_end) {
+        out_->bytes.back() = std::uint8_t(end_mark | type);
+        out_->pending_end = false;
+    } else {
+        out_->bytes.push_back(type);
+    }
+}
+
+void value_writer_t::put_number(int kind, std::uint64_t payload, int width_code)
+{
+    put_tag(kind, width_code);
+    std::uint8_t field[8];
+    const std::size_t width = width_of(width_code);
+    for (std::size_t i = 0; i < width; ++i)
+        field[i] = std::uint8_t(payload >> (8 * i));
+    out_->put(field, width);
+}
+
+void value_writer_t::put_length(int kind, std::size_t length)
+{
+    put_number(kind, length, width_code_for(length));
+}
+
+void value_writer_t::put_null()
+{
+    put_fixed(kind_null);
+}
+
+void value_writer_t::put_bool(bool value)
+{
+    put_fixed(value ? kind_true : kind_false);
+}
+
+void value_writer_t::put_int32(std::int32_t value)
+{
+    int code = value == 0 ? 0 : value == std::int8_t(value) ? 1 : value == std::int16_t(value) ? 2 : 3;
+    put_number(kind_int, std::uint64_t(std::int64_t(value)), code);
+}
+
+void value_writer_t::put_uint32(std::uint32_t value)
+{
+    put_number(kind_uint, value, width_code_for(value));
+}
+
+void value_writer_t::put_int64(std::int64_t value)
+{
+    if (value == std::int32_t(value))
+        put_int32(std::int32_t(value));
+    else
+        put_number(kind_int, std::uint64_t(value), 4);
+}
+
+void value_writer_t::put_uint64(std::uint64_t value)
+{
+    put_number(kind_uint, value, width_code_for(value));
+}
+
+void value_writer_t::put_float(float value)
+{
+    if (value >= -2147483648.0f && value < 2147483648.0f && value == float(std::int32_t(value))) {
+        put_int32(std::int32_t(value));
+        return;
+    }
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    put_number(kind_real, bits, 3);
+}
+
+void value_writer_t::put_double(double value)
+{
+    if (value >= -9223372036854775808.0 && value < 9223372036854775808.0 && value == double(std::int64_t(value))) {
+        put_int64(std::int64_t(value));
+        return;
+    }
+    if (!std::isfinite(value)
+        || (std::fabs(value) <= std::numeric_limits<float>::max() && double(float(value)) == value)) {
+        float narrow = float(value);
+        std::uint32_t bits;
+        std::memcpy(&bits, &narrow, sizeof bits);
+        put_number(kind_real, bits, 3);
+        return;
+    }
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    put_number(kind_real, bits, 4);
+}
+
+void value_writer_t::put_key(const char* text)
+{
+    put_key(text, text ? std::strlen(text) : 0);
+}
+
+void value_writer_t::put_key(const char* text, std::size_t length)
+{
+    if (!text)
+        length = 0;
+    if (out_->interner && length >= 1 && length <= max_interned_length) {
+        std::uint32_t index = out_->intern({text, length});
+        put_number(kind_key, index, width_code_for(index));
+        return;
+    }
+    put_length(kind_string, length);
+    out_->put(text, length);
+}
+
+void value_writer_t::put_bytes(const void* data, std::size_t size)
+{
+    put_length(kind_binary, size);
+    out_->put(data, size);
+}
+
+void value_writer_t::finish()
+{
+    close();
+    if (out_->interner && !out_->interner->table.empty()) {
+        std::vector<std::uint8_t> document = std::move(out_->interner->table);
+        document.push_back(key_table_mark);
+        document.insert(document.end(), out_->bytes.begin(), out_->bytes.end());
+        out_->bytes = std::move(document);
+        out_->interner->index.clear();
+        out_->interner->table.clear();
+    }
+    out_->pending_end = false;
+}
+
+void value_writer_t::append_encoded(std::vector<std::uint8_t>& out)
+{
+    finish();
+    out = std::move(out_->bytes);
+    out_->bytes.clear();
+}
+
+void value_writer_t::append_to(std::vector<std::uint8_t>& out)
+{
+    finish();
+    out.insert(out.end(), out_->bytes.begin(), out_->bytes.end());
+    out_->bytes.clear();
+}
+
+namespace {
+
+void write_scalar(value_writer_t& writer, const value_view_t& view)
+{
+    switch (view.kind()) {
+    case kind_null: writer.put_null(); break;
+    case kind_false: writer.put_bool(false); break;
+    case kind_true: writer.put_bool(true); break;
+    case kind_int: writer.put_int64(view.as_int64()); break;
+    case kind_uint: writer.put_uint64(view.as_uint64()); break;
+    case kind_real:
+        if (width_code_of(*view.at) == 3)
+            writer.put_float(view.as_float(0.0f));
+        else
+            writer.put_double(view.as_double(0.0));
+        break;
+    case kind_string:
+    case kind_key: writer.put_key(view.as_text().value); break;
+    case kind_binary: {
+        binary_t block = view.as_binary();
+        writer.put_bytes(block.first, std::size_t(block.end - block.first));
+        break;
+    }
+    default:
+        // Kinds without a meaning here are kept as they were, so the structure stays.
+        writer.put_tag(kind_of(*view.at), width_code_of(*view.at));
+        break;
+    }
+}
+
+void write_members(value_writer_t& writer, const value_t& container)
+{
+    if (const auto* elements = container.elements()) {
+        for (const value_t& element : *elements)
+            write_value(writer, element);
+    } else if (const auto* members = container.members()) {
+        for (const member_t& member : members->members()) {
+            writer.put_key(member.key);
+            write_value(writer, member.value);
+        }
+    }
+}
+
+} // namespace
+
+void write_value(value_writer_t& writer, const value_t& value)
+{
+    if (value.is_array()) {
+        value_writer_t nested = writer.begin_nested();
+        write_members(nested, value);
+    } else if (value.is_object()) {
+        value_writer_t nested = writer.begin_nested_object();
+        write_members(nested, value);
+    } else if (value.is_scalar()) {
+        write_scalar(writer, value.view());
+    }
+}
+
+std::vector<std::uint8_t> encode(const value_t& root)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!root.is_array() && !root.is_object())
+        return bytes;
+    value_writer_t writer(root.is_array() ? value_writer_t::container_t::array : value_writer_t::container_t::object);
+    write_members(writer, root);
+    writer.append_encoded(bytes);
+    return bytes;
+}
+
+} // namespace ovd
