@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+namespace orvane::core {
+
+// The part of a mode that runs scenario calls queued by the mode's own code. The core keeps the
+// mode alive while calls wait and runs them between its steps.
+class has_adv_t {
+public:
+    virtual ~has_adv_t() = default;
+
+    virtual bool has_queued_calls() const = 0;
+    // Starts the queued calls; true when a script started.
+    virtual bool run_queued_calls() = 0;
+
+    // Held while calls wait; the core's life tokens watch it.
+    std::shared_ptr<int> token;
+    // Called once by the core's next advance, then cleared.
+    std::function<void()> finish;
+};
+
+} // namespace orvane::core

@@ -1,0 +1,165 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Containers through which an engine core reaches the nodes of its mode. They observe their
+// nodes (weak handles) and never own them; dead entries are dropped lazily, and only where no
+// walk is running, so nodes may add and remove nodes from inside a walk.
+namespace orvane::ptr_container {
+
+// A node kind provides:
+//   static inline std::uint32_t order_counter;   moved whenever the order of that kind may change
+//   static constexpr bool sorted;                whether containers of the kind re-sort
+//   static bool order_before(const Node&, const Node&)   (only when sorted)
+template <class Node, class Handle = std::weak_ptr<Node>>
+class container_t {
+public:
+    container_t() : stamp_(Node::order_counter) {}
+    virtual ~container_t() = default;
+    container_t(const container_t&) = delete;
+    container_t& operator=(const container_t&) = delete;
+
+    // Appends a handle to the node; returns the node.
+    std::shared_ptr<Node> add(std::shared_ptr<Node> node)
+    {
+        if (depth_ == 0)
+            drop_expired_ends();
+        if (node) {
+            entries_.push_back({Handle(node), node.get()});
+            if constexpr (Node::sorted)
+                ++Node::order_counter;
+        }
+        return node;
+    }
+
+    // Empties every handle to the node; the entries go at the next outer walk or add.
+    void remove(const Node* node)
+    {
+        for (auto& entry : entries_) {
+            if (entry.node == node) {
+                entry.handle = Handle();
+                entry.node = nullptr;
+            }
+        }
+    }
+
+    // Calls visitor(Node&) for every live node. A node added during the walk is reached by it;
+    // the outermost walk alone erases dead entries.
+    template <class Visitor>
+    void for_each(Visitor&& visitor)
+    {
+        ++depth_;
+        if (depth_ == 1)
+            walk_outermost(visitor);
+        else
+            walk_nested(visitor);
+        --depth_;
+    }
+
+    // Re-sorts (stably) when the kind's order counter moved since the last sort.
+    void sort_if_needed()
+    {
+        if constexpr (Node::sorted) {
+            if (stamp_ == Node::order_counter || depth_ != 0)
+                return;
+            stamp_ = Node::order_counter;
+            ++depth_;
+            std::stable_sort(entries_.begin(), entries_.end(), [](const entry_t& a, const entry_t& b) {
+                bool a_alive = alive(a), b_alive = alive(b);
+                if (a_alive != b_alive)
+                    return a_alive;
+                return a_alive && Node::order_before(*a.node, *b.node);
+            });
+            --depth_;
+        }
+    }
+
+    // Core teardown: drops every entry, or only empties the handles while a walk runs.
+    void clear()
+    {
+        if (depth_ == 0) {
+            entries_.clear();
+            return;
+        }
+        for (auto& entry : entries_) {
+            entry.handle = Handle();
+            entry.node = nullptr;
+        }
+    }
+
+    std::uint32_t count() const { return std::uint32_t(entries_.size()); }
+    std::uint32_t depth() const { return depth_; }
+    std::uint32_t stamp() const { return stamp_; }
+
+private:
+    struct entry_t {
+        Handle handle;
+        Node* node; // for remove; valid only while the handle is alive
+    };
+
+    static std::shared_ptr<Node> lock(const entry_t& entry)
+    {
+        if constexpr (std::is_same_v<Handle, std::weak_ptr<Node>>)
+            return entry.handle.lock();
+        else
+            return entry.handle;
+    }
+    static bool alive(const entry_t& entry)
+    {
+        if constexpr (std::is_same_v<Handle, std::weak_ptr<Node>>)
+            return !entry.handle.expired();
+        else
+            return entry.handle != nullptr;
+    }
+
+    void drop_expired_ends()
+    {
+        while (!entries_.empty() && !alive(entries_.back()))
+            entries_.pop_back();
+        auto first_live = std::find_if(entries_.begin(), entries_.end(), alive);
+        entries_.erase(entries_.begin(), first_live);
+    }
+
+    // Compacts live entries down to `kept` while walking. A slot between `kept` and the current
+    // position holds only empty handles, which nested walks skip.
+    template <class Visitor>
+    void walk_outermost(Visitor& visitor)
+    {
+        std::size_t kept = 0;
+        std::size_t index = 0;
+        for (; index < entries_.size(); ++index) {
+            // Decided before the call: an entry appended while the last one is being called is
+            // left for the next walk.
+            bool has_next = index + 1 < entries_.size();
+            std::shared_ptr<Node> node = lock(entries_[index]);
+            if (!node)
+                continue;
+            if (kept != index)
+                entries_[kept] = std::move(entries_[index]);
+            ++kept;
+            visitor(*node);
+            if (!has_next) {
+                ++index;
+                break;
+            }
+        }
+        entries_.erase(entries_.begin() + std::ptrdiff_t(kept), entries_.begin() + std::ptrdiff_t(index));
+    }
+
+    template <class Visitor>
+    void walk_nested(Visitor& visitor)
+    {
+        for (std::size_t index = 0; index < entries_.size(); ++index) {
+            if (std::shared_ptr<Node> node = lock(entries_[index]))
+                visitor(*node);
+        }
+    }
+
+    std::vector<entry_t> entries_;
+    std::uint32_t depth_ = 0;
+    std::uint32_t stamp_;
+};
+
+} // namespace orvane::ptr_container

@@ -1,0 +1,275 @@
+#include "core/advancer.h"
+#include "core/draw_node.h"
+#include "core/inputter.h"
+#include "core/render_node.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+struct named_draw : draw::node_t {
+    named_draw(std::string name, draw::priority_id priority, float depth) : node_t(priority, depth), name(std::move(name)) {}
+    void draw(graphic::context_t&) override {}
+    std::string name;
+};
+
+// An advance node that runs a callback of the test when advanced.
+struct probe : advancer::node_t {
+    explicit probe(std::string name, int priority = 0) : name(std::move(name)) { this->priority = priority; }
+    void advance(const advancer::state_t&) override
+    {
+        if (on_advance)
+            on_advance();
+    }
+    std::string name;
+    std::function<void()> on_advance;
+};
+
+template <class Concrete = probe, class Container>
+std::string walk_names(Container& container)
+{
+    std::string names;
+    container.for_each([&](auto& node) {
+        names += static_cast<Concrete&>(node).name;
+        if constexpr (std::is_same_v<Concrete, probe>)
+            node.advance({});
+    });
+    return names;
+}
+
+std::string draw_order(draw::container_t& container)
+{
+    container.sort_if_needed();
+    std::string names;
+    container.for_each([&](draw::node_t& node) { names += static_cast<named_draw&>(node).name; });
+    return names;
+}
+
+} // namespace
+
+TEST(DrawContainer, SortsByPriorityThenLargerDepthThenOrderOfAdding)
+{
+    draw::container_t draws;
+    auto a = std::make_shared<named_draw>("a", 5, 1.0f);
+    auto b = std::make_shared<named_draw>("b", 5, 1.0f);
+    auto c = std::make_shared<named_draw>("c", 5, 3.0f);
+    auto d = std::make_shared<named_draw>("d", -1, 0.0f);
+    for (auto& node : {a, b, c, d})
+        draws.add(node);
+    EXPECT_EQ(draw_order(draws), "dcab");
+
+    a->set_priority(5, 9.0f);
+    EXPECT_EQ(draw_order(draws), "dacb");
+}
+
+TEST(DrawContainer, ResortsOnlyWhenTheOrderCounterMoved)
+{
+    draw::container_t draws;
+    auto a = std::make_shared<named_draw>("a", 2, 0.0f);
+    auto b = std::make_shared<named_draw>("b", 1, 0.0f);
+    draws.add(a);
+    draws.add(b);
+    EXPECT_EQ(draw_order(draws), "ba");
+    std::uint32_t before = draw::node_t::order_counter;
+    b->set_priority(1, 0.0f); // unchanged: no re-sort needed
+    EXPECT_EQ(draw::node_t::order_counter, before);
+    EXPECT_EQ(draws.stamp(), before);
+}
+
+TEST(RenderContainer, FarthestFirstAndExpiredEntriesLast)
+{
+    struct named_render : render::node_t {
+        explicit named_render(std::string n, float d) : name(std::move(n)) { depth = d; }
+        void render() override {}
+        std::string name;
+    };
+    render::container_t renders;
+    auto near_node = std::make_shared<named_render>("n", 1.0f);
+    auto dead = std::make_shared<named_render>("x", 50.0f);
+    auto far_node = std::make_shared<named_render>("f", 10.0f);
+    renders.add(near_node);
+    renders.add(dead);
+    renders.add(far_node);
+    dead.reset();
+    renders.sort_if_needed();
+    EXPECT_EQ(renders.count(), 3u); // sorting erases nothing
+    EXPECT_EQ(walk_names<named_render>(renders), "fn");
+    EXPECT_EQ(renders.count(), 2u);
+}
+
+TEST(AdvanceContainer, NodeAddedDuringAWalkIsReachedUnlessAddedByTheLastEntry)
+{
+    advancer::container_t advancers;
+    auto a = std::make_shared<probe>("a");
+    auto b = std::make_shared<probe>("b");
+    auto late = std::make_shared<probe>("L");
+    advancers.add(a);
+    advancers.add(b);
+
+    a->on_advance = [&] { advancers.add(late); };
+    EXPECT_EQ(walk_names(advancers), "abL");
+
+    advancer::container_t fresh;
+    fresh.add(a);
+    fresh.add(b);
+    a->on_advance = nullptr;
+    auto last = std::make_shared<probe>("Z");
+    b->on_advance = [&] { fresh.add(last); };
+    EXPECT_EQ(walk_names(fresh), "ab"); // appended while the last entry ran
+    b->on_advance = nullptr;
+    EXPECT_EQ(walk_names(fresh), "abZ");
+}
+
+TEST(AdvanceContainer, NestedWalksSkipButKeepExpiredEntries)
+{
+    advancer::container_t advancers;
+    auto a = std::make_shared<probe>("a");
+    auto doomed = std::make_shared<probe>("d");
+    auto c = std::make_shared<probe>("c");
+    advancers.add(a);
+    advancers.add(doomed);
+    advancers.add(c);
+
+    std::string nested;
+    std::uint32_t count_after_nested = 0;
+    a->on_advance = [&] {
+        doomed.reset();
+        advancers.for_each([&](advancer::node_t& node) { nested += static_cast<probe&>(node).name; });
+        count_after_nested = advancers.count();
+    };
+    EXPECT_EQ(walk_names(advancers), "ac");
+    EXPECT_EQ(nested, "ac");
+    EXPECT_EQ(count_after_nested, 3u);
+    EXPECT_EQ(advancers.count(), 2u); // the outermost walk erased it
+}
+
+TEST(AdvanceContainer, RemoveEmptiesEveryEntryOfTheNode)
+{
+    advancer::container_t advancers;
+    auto a = std::make_shared<probe>("a");
+    auto b = std::make_shared<probe>("b");
+    advancers.add(a);
+    advancers.add(b);
+    advancers.add(a);
+    advancers.remove(a.get());
+    EXPECT_EQ(walk_names(advancers), "b");
+    advancers.remove(nullptr); // not in the container: nothing changes
+    EXPECT_EQ(walk_names(advancers), "b");
+}
+
+TEST(AdvanceContainer, NodeRemovedDuringAWalkIsSkippedFromThenOn)
+{
+    advancer::container_t advancers;
+    auto a = std::make_shared<probe>("a");
+    auto b = std::make_shared<probe>("b");
+    advancers.add(a);
+    advancers.add(b);
+    a->on_advance = [&] { advancers.remove(b.get()); };
+    EXPECT_EQ(walk_names(advancers), "a");
+}
+
+TEST(AdvanceContainer, AddOutsideAWalkDropsExpiredEntriesAtBothEnds)
+{
+    advancer::container_t advancers;
+    auto first = std::make_shared<probe>("1");
+    auto middle_dead = std::make_shared<probe>("m");
+    auto keep = std::make_shared<probe>("k");
+    auto last = std::make_shared<probe>("2");
+    advancers.add(first);
+    advancers.add(keep);
+    advancers.add(middle_dead);
+    advancers.add(last);
+    first.reset();
+    last.reset();
+    middle_dead.reset();
+    advancers.add(nullptr); // a null node is not added, but the ends are still tidied
+    EXPECT_EQ(advancers.count(), 1u);
+}
+
+TEST(AdvanceContainer, SortsAscendingPriorityStably)
+{
+    advancer::container_t advancers;
+    auto a = std::make_shared<probe>("a", 3);
+    auto b = std::make_shared<probe>("b", -1);
+    auto c = std::make_shared<probe>("c", 3);
+    auto d = std::make_shared<probe>("d", 0);
+    for (auto& node : {a, b, c, d})
+        advancers.add(node);
+    advancers.sort_if_needed();
+    EXPECT_EQ(walk_names(advancers), "bdac");
+}
+
+TEST(AdvanceContainer, SortIsPostponedWhileAWalkRuns)
+{
+    advancer::container_t advancers;
+    auto a = std::make_shared<probe>("a", 2);
+    auto b = std::make_shared<probe>("b", 1);
+    advancers.add(a);
+    advancers.add(b);
+    a->on_advance = [&] { advancers.sort_if_needed(); };
+    EXPECT_EQ(walk_names(advancers), "ab");
+    a->on_advance = nullptr;
+    advancers.sort_if_needed();
+    EXPECT_EQ(walk_names(advancers), "ba");
+}
+
+namespace {
+
+struct recording_input : inputter::node_t {
+    explicit recording_input(std::string name, std::string& log) : name(std::move(name)), log(log) {}
+    void on_input(const inputter::state_t& state) override
+    {
+        log += name;
+        receiver_was_me = state.receiver.lock().get() == this;
+        if (on_receive)
+            on_receive();
+    }
+    std::string name;
+    std::string& log;
+    bool receiver_was_me = false;
+    std::function<void()> on_receive;
+};
+
+} // namespace
+
+TEST(InputContainer, DispatchServesTheFirstReceiverOnceThenTheRestInOrderOfAdding)
+{
+    std::string log;
+    inputter::container_t inputters;
+    auto a = std::make_shared<recording_input>("a", log);
+    auto b = std::make_shared<recording_input>("b", log);
+    auto c = std::make_shared<recording_input>("c", log);
+    a->priority = 100; // input containers never re-sort
+    c->priority = -2147483647;
+    inputters.add(a);
+    inputters.add(b);
+    inputters.add(c);
+    inputters.first_receiver = b;
+
+    inputter::state_t state;
+    inputters.dispatch(state);
+    EXPECT_EQ(log, "bac");
+    EXPECT_TRUE(a->receiver_was_me && b->receiver_was_me && c->receiver_was_me);
+    EXPECT_TRUE(state.receiver.expired());
+}
+
+TEST(InputContainer, NodeAddedDuringDispatchIsServedInTheSameDispatch)
+{
+    std::string log;
+    inputter::container_t inputters;
+    auto a = std::make_shared<recording_input>("a", log);
+    auto b = std::make_shared<recording_input>("b", log);
+    auto added = std::make_shared<recording_input>("n", log);
+    inputters.add(a);
+    inputters.add(b);
+    a->on_receive = [&] { inputters.add(added); };
+    inputter::state_t state;
+    inputters.dispatch(state);
+    EXPECT_EQ(log, "abn");
+    EXPECT_EQ(added->self.lock(), added);
+}

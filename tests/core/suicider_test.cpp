@@ -1,0 +1,110 @@
+#include "core/core.h"
+#include "core/take_along.h"
+#include "fake_ports.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+struct self_ending : advancer::node_t, suicider::node_t, suicider::has_on_suicide {
+    void advance(const advancer::state_t&) override
+    {
+        ++advances;
+        if (end_now)
+            answer = suicide();
+        ++finished_calls; // the call finishes normally although the owner let go
+    }
+    void on_suicide(bool teardown) override { told.push_back(teardown); }
+    int advances = 0;
+    int finished_calls = 0;
+    bool end_now = false;
+    bool answer = false;
+    std::vector<bool> told;
+};
+
+} // namespace
+
+TEST(Suicider, NodeEndingItselfInsideAdvanceFinishesTheCall)
+{
+    suicider::owned_nodes_t owned;
+    advancer::container_t advancers;
+    auto node = std::make_shared<self_ending>();
+    std::weak_ptr<self_ending> watch = node;
+    advancers.add(node);
+    suicider::own(owned, node);
+    node->end_now = true;
+    auto* raw = node.get();
+    node.reset();
+    bool told_false = false;
+    advancers.for_each([&](advancer::node_t& n) {
+        n.advance({});
+        told_false = raw->told == std::vector<bool>{false};
+        EXPECT_TRUE(raw->answer);
+        EXPECT_EQ(raw->finished_calls, 1);
+    });
+    EXPECT_TRUE(told_false);
+    EXPECT_TRUE(owned.empty());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(advancers.count(), 1u); // erased by the next outermost walk
+    advancers.for_each([](advancer::node_t&) {});
+    EXPECT_EQ(advancers.count(), 0u);
+}
+
+TEST(Suicider, NodeWithoutOwnerAnswersFalseAndHearsNothing)
+{
+    self_ending node;
+    EXPECT_FALSE(node.suicide());
+    EXPECT_TRUE(node.told.empty());
+}
+
+TEST(Suicider, OwningMovesANodeBetweenOwnersOnce)
+{
+    suicider::owned_nodes_t first, second;
+    auto node = std::make_shared<self_ending>();
+    suicider::own(first, node);
+    suicider::own(first, node);
+    EXPECT_EQ(first.size(), 1u);
+    suicider::own(second, node);
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second.size(), 1u);
+    EXPECT_EQ(node->owner, &second);
+    EXPECT_TRUE(node->told.empty());
+    suicider::flush(second);
+    EXPECT_EQ(node->told, std::vector<bool>{true});
+    EXPECT_EQ(node->owner, nullptr);
+}
+
+namespace {
+
+// Passengers tied to watched objects, as the presentation builds them.
+struct passenger_list : core::TAKE_ALONG_HOLDER::holder_i {
+    bool empty() const override { return watched.empty(); }
+    void prune() override
+    {
+        while (!watched.empty() && watched.back().expired())
+            watched.pop_back();
+    }
+    std::vector<std::weak_ptr<int>> watched;
+};
+
+} // namespace
+
+TEST(TakeAlong, NodeEndsItselfOnceEveryWatchedObjectHasGone)
+{
+    test::fake_input_port input;
+    test::fake_shell_port shell;
+    auto mode = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
+    auto watched = std::make_shared<int>(1);
+    auto holder = std::make_shared<passenger_list>();
+    holder->watched.push_back(watched);
+    std::weak_ptr<core::TAKE_ALONG_HOLDER::implement_t> node = core::TAKE_ALONG_HOLDER::make(*mode, holder);
+    EXPECT_EQ(node.lock()->shared_self(), node.lock());
+    mode->advance_frame(nullptr, false, 0.1);
+    EXPECT_FALSE(node.expired());
+    watched.reset();
+    mode->advance_frame(nullptr, false, 0.1);
+    EXPECT_TRUE(node.expired());
+    EXPECT_TRUE(mode->owned_nodes.empty());
+}
