@@ -151,13 +151,8 @@ void core_t::run_boosted(CProcess* body, inputter::state_t& state)
         if (step(body, state))
             return;
     }
-    state.dt = DBL_MIN;
-    state.advance_dt = DBL_MIN;
-    while (step_again) {
-        poll_between_steps();
-        if (step(body, state))
-            return;
-    }
+    if (run_zero_time_steps(body, state))
+        return;
     // Input that arrived during the last step still reaches the input nodes this frame.
     poll_between_steps();
     update_input();
@@ -174,13 +169,20 @@ void core_t::run_plain(CProcess* body, inputter::state_t& state)
         step_again = true;
     else if (!step_again)
         return;
+    run_zero_time_steps(body, state);
+}
+
+// Steps without game time while a node asks for one; true when a started script ends the frame.
+bool core_t::run_zero_time_steps(CProcess* body, inputter::state_t& state)
+{
     state.dt = DBL_MIN;
     state.advance_dt = DBL_MIN;
     while (step_again) {
         poll_between_steps();
         if (step(body, state))
-            return;
+            return true;
     }
+    return false;
 }
 
 bool core_t::step(CProcess* body, inputter::state_t& state)

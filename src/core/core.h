@@ -92,6 +92,7 @@ private:
     void age_timed_holds(double elapsed);
     void run_boosted(CProcess* body, inputter::state_t& state);
     void run_plain(CProcess* body, inputter::state_t& state);
+    bool run_zero_time_steps(CProcess* body, inputter::state_t& state);
     bool step(CProcess* body, inputter::state_t& state);
     void poll_between_steps();
     void update_input();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace orvane;
 
@@ -40,6 +41,15 @@ std::string walk_names(Container& container)
             node.advance({});
     });
     return names;
+}
+
+// One probe per letter, added in that order.
+std::vector<std::shared_ptr<probe>> add_probes(advancer::container_t& container, const std::string& names)
+{
+    std::vector<std::shared_ptr<probe>> probes;
+    for (char name : names)
+        probes.push_back(std::static_pointer_cast<probe>(container.add(std::make_shared<probe>(std::string(1, name)))));
+    return probes;
 }
 
 std::string draw_order(draw::container_t& container)
@@ -128,16 +138,12 @@ TEST(AdvanceContainer, NodeAddedDuringAWalkIsReachedUnlessAddedByTheLastEntry)
 TEST(AdvanceContainer, NestedWalksSkipButKeepExpiredEntries)
 {
     advancer::container_t advancers;
-    auto a = std::make_shared<probe>("a");
-    auto doomed = std::make_shared<probe>("d");
-    auto c = std::make_shared<probe>("c");
-    advancers.add(a);
-    advancers.add(doomed);
-    advancers.add(c);
+    auto probes = add_probes(advancers, "adc");
+    auto& doomed = probes[1];
 
     std::string nested;
     std::uint32_t count_after_nested = 0;
-    a->on_advance = [&] {
+    probes[0]->on_advance = [&] {
         doomed.reset();
         advancers.for_each([&](advancer::node_t& node) { nested += static_cast<probe&>(node).name; });
         count_after_nested = advancers.count();
@@ -151,12 +157,9 @@ TEST(AdvanceContainer, NestedWalksSkipButKeepExpiredEntries)
 TEST(AdvanceContainer, RemoveEmptiesEveryEntryOfTheNode)
 {
     advancer::container_t advancers;
-    auto a = std::make_shared<probe>("a");
-    auto b = std::make_shared<probe>("b");
-    advancers.add(a);
-    advancers.add(b);
-    advancers.add(a);
-    advancers.remove(a.get());
+    auto probes = add_probes(advancers, "ab");
+    advancers.add(probes[0]);
+    advancers.remove(probes[0].get());
     EXPECT_EQ(walk_names(advancers), "b");
     advancers.remove(nullptr); // not in the container: nothing changes
     EXPECT_EQ(walk_names(advancers), "b");
@@ -165,28 +168,18 @@ TEST(AdvanceContainer, RemoveEmptiesEveryEntryOfTheNode)
 TEST(AdvanceContainer, NodeRemovedDuringAWalkIsSkippedFromThenOn)
 {
     advancer::container_t advancers;
-    auto a = std::make_shared<probe>("a");
-    auto b = std::make_shared<probe>("b");
-    advancers.add(a);
-    advancers.add(b);
-    a->on_advance = [&] { advancers.remove(b.get()); };
+    auto probes = add_probes(advancers, "ab");
+    probes[0]->on_advance = [&] { advancers.remove(probes[1].get()); };
     EXPECT_EQ(walk_names(advancers), "a");
 }
 
 TEST(AdvanceContainer, AddOutsideAWalkDropsExpiredEntriesAtBothEnds)
 {
     advancer::container_t advancers;
-    auto first = std::make_shared<probe>("1");
-    auto middle_dead = std::make_shared<probe>("m");
-    auto keep = std::make_shared<probe>("k");
-    auto last = std::make_shared<probe>("2");
-    advancers.add(first);
-    advancers.add(keep);
-    advancers.add(middle_dead);
-    advancers.add(last);
-    first.reset();
-    last.reset();
-    middle_dead.reset();
+    auto probes = add_probes(advancers, "1km2");
+    probes[0].reset();
+    probes[2].reset();
+    probes[3].reset();
     advancers.add(nullptr); // a null node is not added, but the ends are still tidied
     EXPECT_EQ(advancers.count(), 1u);
 }
