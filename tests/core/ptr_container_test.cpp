@@ -228,41 +228,45 @@ struct recording_input : inputter::node_t {
     std::function<void()> on_receive;
 };
 
+// An input container with one recording node per letter, and the log they write to.
+struct input_fixture {
+    explicit input_fixture(const std::string& names)
+    {
+        for (char name : names) {
+            nodes.push_back(std::make_shared<recording_input>(std::string(1, name), log));
+            inputters.add(nodes.back());
+        }
+    }
+    std::string log;
+    inputter::container_t inputters;
+    std::vector<std::shared_ptr<recording_input>> nodes;
+};
+
 } // namespace
 
 TEST(InputContainer, DispatchServesTheFirstReceiverOnceThenTheRestInOrderOfAdding)
 {
-    std::string log;
-    inputter::container_t inputters;
-    auto a = std::make_shared<recording_input>("a", log);
-    auto b = std::make_shared<recording_input>("b", log);
-    auto c = std::make_shared<recording_input>("c", log);
-    a->priority = 100; // input containers never re-sort
-    c->priority = -2147483647;
-    inputters.add(a);
-    inputters.add(b);
-    inputters.add(c);
-    inputters.first_receiver = b;
+    input_fixture fixture("abc");
+    auto& nodes = fixture.nodes;
+    nodes[0]->priority = 100; // input containers never re-sort
+    nodes[2]->priority = -2147483647;
+    fixture.inputters.first_receiver = nodes[1];
 
     inputter::state_t state;
-    inputters.dispatch(state);
-    EXPECT_EQ(log, "bac");
-    EXPECT_TRUE(a->receiver_was_me && b->receiver_was_me && c->receiver_was_me);
+    fixture.inputters.dispatch(state);
+    EXPECT_EQ(fixture.log, "bac");
+    for (auto& node : nodes)
+        EXPECT_TRUE(node->receiver_was_me) << node->name;
     EXPECT_TRUE(state.receiver.expired());
 }
 
 TEST(InputContainer, NodeAddedDuringDispatchIsServedInTheSameDispatch)
 {
-    std::string log;
-    inputter::container_t inputters;
-    auto a = std::make_shared<recording_input>("a", log);
-    auto b = std::make_shared<recording_input>("b", log);
-    auto added = std::make_shared<recording_input>("n", log);
-    inputters.add(a);
-    inputters.add(b);
-    a->on_receive = [&] { inputters.add(added); };
+    input_fixture fixture("ab");
+    auto added = std::make_shared<recording_input>("n", fixture.log);
+    fixture.nodes[0]->on_receive = [&] { fixture.inputters.add(added); };
     inputter::state_t state;
-    inputters.dispatch(state);
-    EXPECT_EQ(log, "abn");
+    fixture.inputters.dispatch(state);
+    EXPECT_EQ(fixture.log, "abn");
     EXPECT_EQ(added->self.lock(), added);
 }
