@@ -1,0 +1,98 @@
+#pragma once
+
+// The D3DX math subset: row vectors (v' = v M), left-handed, single precision, with D3DX's own
+// formulas so that results match what the program was tuned against. Matrix products read left to
+// right: M1 * M2 applies M1 first.
+
+struct D3DXVECTOR2 {
+    D3DXVECTOR2() = default;
+    D3DXVECTOR2(float x, float y) : x(x), y(y) {}
+    D3DXVECTOR2 operator+(const D3DXVECTOR2& o) const { return {x + o.x, y + o.y}; }
+    D3DXVECTOR2 operator-(const D3DXVECTOR2& o) const { return {x - o.x, y - o.y}; }
+    D3DXVECTOR2 operator*(float s) const { return {x * s, y * s}; }
+    bool operator==(const D3DXVECTOR2&) const = default;
+    float x = 0, y = 0;
+};
+
+struct D3DXVECTOR3 {
+    D3DXVECTOR3() = default;
+    D3DXVECTOR3(float x, float y, float z) : x(x), y(y), z(z) {}
+    D3DXVECTOR3 operator+(const D3DXVECTOR3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    D3DXVECTOR3 operator-(const D3DXVECTOR3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    D3DXVECTOR3 operator-() const { return {-x, -y, -z}; }
+    D3DXVECTOR3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    D3DXVECTOR3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    D3DXVECTOR3& operator+=(const D3DXVECTOR3& o) { return *this = *this + o; }
+    D3DXVECTOR3& operator-=(const D3DXVECTOR3& o) { return *this = *this - o; }
+    bool operator==(const D3DXVECTOR3&) const = default;
+    float x = 0, y = 0, z = 0;
+};
+
+struct D3DXVECTOR4 {
+    D3DXVECTOR4() = default;
+    D3DXVECTOR4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+    bool operator==(const D3DXVECTOR4&) const = default;
+    float x = 0, y = 0, z = 0, w = 0;
+};
+
+struct D3DXQUATERNION {
+    D3DXQUATERNION() = default;
+    D3DXQUATERNION(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+    bool operator==(const D3DXQUATERNION&) const = default;
+    float x = 0, y = 0, z = 0, w = 0;
+};
+
+struct D3DMATRIX {
+    union {
+        struct {
+            float _11, _12, _13, _14;
+            float _21, _22, _23, _24;
+            float _31, _32, _33, _34;
+            float _41, _42, _43, _44;
+        };
+        float m[4][4];
+    };
+};
+
+struct D3DXMATRIX : D3DMATRIX {
+    D3DXMATRIX() : D3DMATRIX{} {}
+    D3DXMATRIX(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24, float m31,
+               float m32, float m33, float m34, float m41, float m42, float m43, float m44)
+        : D3DMATRIX{{{m11, m12, m13, m14, m21, m22, m23, m24, m31, m32, m33, m34, m41, m42, m43, m44}}}
+    {
+    }
+    float& operator()(int row, int column) { return m[row][column]; }
+    float operator()(int row, int column) const { return m[row][column]; }
+    D3DXMATRIX operator*(const D3DXMATRIX& other) const;
+    D3DXMATRIX& operator*=(const D3DXMATRIX& other) { return *this = *this * other; }
+    bool operator==(const D3DXMATRIX& other) const;
+};
+
+// The aligned matrix the engine keeps in shared records.
+struct alignas(16) D3DXMATRIXA16 : D3DXMATRIX {
+    D3DXMATRIXA16() = default;
+    D3DXMATRIXA16(const D3DXMATRIX& matrix) : D3DXMATRIX(matrix) {}
+};
+
+float D3DXVec3Dot(const D3DXVECTOR3* a, const D3DXVECTOR3* b);
+float D3DXVec3Length(const D3DXVECTOR3* v);
+float D3DXVec3LengthSq(const D3DXVECTOR3* v);
+D3DXVECTOR3* D3DXVec3Cross(D3DXVECTOR3* out, const D3DXVECTOR3* a, const D3DXVECTOR3* b);
+// A zero vector stays zero.
+D3DXVECTOR3* D3DXVec3Normalize(D3DXVECTOR3* out, const D3DXVECTOR3* v);
+// The point transformed and divided by the resulting w.
+D3DXVECTOR3* D3DXVec3TransformCoord(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DXMATRIX* m);
+// The direction transformed by the upper 3x3 part (no translation).
+D3DXVECTOR3* D3DXVec3TransformNormal(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DXMATRIX* m);
+// (x, y, z, 1) transformed.
+D3DXVECTOR4* D3DXVec3Transform(D3DXVECTOR4* out, const D3DXVECTOR3* v, const D3DXMATRIX* m);
+
+D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* out);
+D3DXMATRIX* D3DXMatrixMultiply(D3DXMATRIX* out, const D3DXMATRIX* a, const D3DXMATRIX* b);
+D3DXMATRIX* D3DXMatrixTranslation(D3DXMATRIX* out, float x, float y, float z);
+D3DXMATRIX* D3DXMatrixScaling(D3DXMATRIX* out, float x, float y, float z);
+D3DXMATRIX* D3DXMatrixRotationX(D3DXMATRIX* out, float angle);
+D3DXMATRIX* D3DXMatrixRotationY(D3DXMATRIX* out, float angle);
+D3DXMATRIX* D3DXMatrixRotationZ(D3DXMATRIX* out, float angle);
+// The axis is normalised first; a positive angle turns clockwise looking along the axis.
+D3DXMATRIX* D3DXMatrixRotationAxis(D3DXMATRIX* out, const D3DXVECTOR3* axis, float angle);
