@@ -1,0 +1,131 @@
+#include "foundation/random.h"
+
+#include <mutex>
+#include <random>
+#include <sys/random.h>
+
+namespace orvane {
+
+namespace {
+
+std::uint32_t system_random_word()
+{
+    std::uint32_t word = 0;
+    if (getrandom(&word, sizeof word, 0) != ssize_t(sizeof word))
+        throw std::runtime_error("invalid random_device value");
+    return word;
+}
+
+constexpr int twister_warm_up = 100;
+constexpr int zero_word_retries = 4;
+
+} // namespace
+
+std::array<std::uint32_t, 4> seed_words_from(const std::function<std::uint32_t()>& draw)
+{
+    std::uint32_t d1 = draw(), d2 = draw(), d3 = draw(), d4 = draw();
+    std::array<std::uint32_t, 4> seed{d4, d3, d2, d1};
+    for (auto& word : seed)
+        for (int retry = 0; word == 0 && retry < zero_word_retries; ++retry)
+            word = draw();
+    return seed;
+}
+
+std::array<std::uint32_t, 4> make_random_seed()
+{
+    static std::mutex lock;
+    std::lock_guard guard(lock);
+    static std::mt19937 twister = [] {
+        std::mt19937 built(system_random_word());
+        built.discard(twister_warm_up);
+        return built;
+    }();
+    return seed_words_from([] { return std::uint32_t(twister()); });
+}
+
+std::uint32_t random_seed_word()
+{
+    return make_random_seed()[0];
+}
+
+void Xorshift::xorshift_t<64>::reseed()
+{
+    auto seed = make_random_seed();
+    words = {seed[1], seed[0]};
+}
+
+Xorshift::xorshift128_t& program_random()
+{
+    static Xorshift::xorshift128_t generator;
+    return generator;
+}
+
+Xorshift::xorshift_t<32>& presentation_random()
+{
+    static Xorshift::xorshift_t<32> generator;
+    return generator;
+}
+
+void seed_program_random()
+{
+    auto seed = make_random_seed();
+    auto& generator = program_random();
+    generator.x = seed[0];
+    generator.y = seed[1];
+    generator.z = seed[2];
+    generator.w = seed[3];
+}
+
+std::uint32_t random_u32()
+{
+    return program_random().next();
+}
+
+std::int32_t random_between(std::int32_t lo, std::int32_t hi)
+{
+    std::uint32_t span = std::uint32_t(hi) - std::uint32_t(lo) + 1;
+    std::uint32_t offset = span == 0 ? random_u32() : uniform_below(program_random(), span);
+    return std::int32_t(std::uint32_t(lo) + offset);
+}
+
+namespace {
+
+template <class Generator>
+double between(Generator& generator, double a, double b)
+{
+    if (a == b)
+        return a;
+    double lo = a < b ? a : b;
+    double hi = a < b ? b : a;
+    return lo + (hi - lo) * canonical_double(generator);
+}
+
+} // namespace
+
+double random_between(double a, double b)
+{
+    return between(program_random(), a, b);
+}
+
+double random_between_32(double a, double b)
+{
+    return between(presentation_random(), a, b);
+}
+
+double random_unit()
+{
+    return between(program_random(), 0.0, 1.0);
+}
+
+float random_range(float a, float b)
+{
+    float u = float(random_u32()) / 4294967296.0f;
+    return (b - a) * u + a;
+}
+
+double random_range_double(double a, double b)
+{
+    return a + (b - a) * canonical_double(program_random());
+}
+
+} // namespace orvane
