@@ -25,6 +25,15 @@ D3DMATRIX multiply(const D3DMATRIX& a, const D3DMATRIX& b)
 }
 
 template <typename T>
+HRESULT copy_out(const T& value, T* out)
+{
+    if (!out)
+        return D3DERR_INVALIDCALL;
+    *out = value;
+    return S_OK;
+}
+
+template <typename T>
 HRESULT hand_out(T* object, T** out)
 {
     if (!out)
@@ -349,13 +358,7 @@ HRESULT IDirect3DDevice9::SetViewport(const D3DVIEWPORT9* viewport)
     return S_OK;
 }
 
-HRESULT IDirect3DDevice9::GetViewport(D3DVIEWPORT9* viewport)
-{
-    if (!viewport)
-        return D3DERR_INVALIDCALL;
-    *viewport = state_.viewport;
-    return S_OK;
-}
+HRESULT IDirect3DDevice9::GetViewport(D3DVIEWPORT9* viewport) { return copy_out(state_.viewport, viewport); }
 
 HRESULT IDirect3DDevice9::SetScissorRect(const RECT* rect)
 {
@@ -366,13 +369,7 @@ HRESULT IDirect3DDevice9::SetScissorRect(const RECT* rect)
     return S_OK;
 }
 
-HRESULT IDirect3DDevice9::GetScissorRect(RECT* rect)
-{
-    if (!rect)
-        return D3DERR_INVALIDCALL;
-    *rect = state_.scissor;
-    return S_OK;
-}
+HRESULT IDirect3DDevice9::GetScissorRect(RECT* rect) { return copy_out(state_.scissor, rect); }
 
 HRESULT IDirect3DDevice9::SetLight(DWORD index, const D3DLIGHT9* light)
 {
@@ -420,13 +417,7 @@ HRESULT IDirect3DDevice9::SetMaterial(const D3DMATERIAL9* material)
     return S_OK;
 }
 
-HRESULT IDirect3DDevice9::GetMaterial(D3DMATERIAL9* material)
-{
-    if (!material)
-        return D3DERR_INVALIDCALL;
-    *material = state_.material;
-    return S_OK;
-}
+HRESULT IDirect3DDevice9::GetMaterial(D3DMATERIAL9* material) { return copy_out(state_.material, material); }
 
 HRESULT IDirect3DDevice9::SetClipPlane(DWORD index, const float* plane)
 {
@@ -723,13 +714,7 @@ HRESULT IDirect3DDevice9::SetFVF(DWORD fvf)
     return S_OK;
 }
 
-HRESULT IDirect3DDevice9::GetFVF(DWORD* fvf)
-{
-    if (!fvf)
-        return D3DERR_INVALIDCALL;
-    *fvf = state_.fvf;
-    return S_OK;
-}
+HRESULT IDirect3DDevice9::GetFVF(DWORD* fvf) { return copy_out(state_.fvf, fvf); }
 
 HRESULT IDirect3DDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration)
 {
