@@ -1,0 +1,89 @@
+#pragma once
+// The machine's input as the DirectInput, XInput and raw-input shapes read it: one process-wide
+// record of the keyboard, the mouse facts, the attached pads and the window focus. The shell
+// hands every SDL event to feed_event; tests set the same state directly, without SDL.
+#include "platform/sys/guid.h"
+#include "platform/dinput/xinput.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+namespace orvane::platform::dinput {
+
+// Takes one SDL event: keys, mouse motion, buttons and wheel, window focus, pads plugged in or
+// out and their axes, hats and buttons. Other events are ignored.
+void feed_event(const SDL_Event& event);
+
+// Back to the start: no keys down, focus held, no pads, a five-button mouse with a wheel.
+void reset_input_devices();
+
+// --- keyboard: 256 bytes by DirectInput key code, 0x80 while down
+void set_key(std::uint8_t dik, bool down);
+const std::array<std::uint8_t, 256>& key_states();
+// Makes every keyboard read fail with `result` (S_OK ends it); stands in for a broken device.
+void set_keyboard_failure(std::int32_t result);
+std::int32_t keyboard_failure();
+
+// --- window focus: the devices are foreground-only
+void set_input_focus(bool focused);
+bool has_input_focus();
+// Increases every time the focus is lost, so an acquisition can tell it went stale.
+std::uint32_t focus_period();
+
+// --- mouse facts
+struct mouse_facts {
+    int buttons = 5;
+    bool wheel = true;
+    bool swap_buttons = false;
+};
+void set_mouse_facts(const mouse_facts& facts);
+const mouse_facts& current_mouse_facts();
+// Physical buttons 0-4 (left, right, middle, fourth, fifth), as the events last left them.
+void set_mouse_button(int button, bool down);
+bool mouse_button_down(int button);
+
+// --- pads
+struct pad_description {
+    std::string name;
+    GUID product_guid;
+    GUID instance_guid;
+    int axes = 0;    // up to 8: x, y, z, rx, ry, rz, two sliders
+    int buttons = 0; // up to 128
+    int hats = 0;    // up to 4
+    bool gamepad = false; // has a standard controller layout: also readable through XInput
+};
+
+// A pad's raw state: axes -32768..32767, hats as SDL hat bits (up 1, right 2, down 4, left 8).
+struct pad_state {
+    std::array<std::int16_t, 8> axes{};
+    std::array<std::uint8_t, 4> hats{};
+    std::array<bool, 128> buttons{};
+    XINPUT_GAMEPAD gamepad{}; // the controller view, for gamepads only
+};
+
+struct pad_record {
+    std::int32_t instance_id = -1;
+    pad_description description;
+    std::uint32_t joystick_id = 0; // smallest number free when it was attached
+    int xinput_user = -1;          // 0-3 for gamepads while a user slot was free
+    pad_state state;
+    std::uint32_t packet = 0;      // increased on every change
+    void* sdl_joystick = nullptr;
+    void* sdl_controller = nullptr;
+};
+
+// Attaches a pad under `instance_id` (an SDL joystick instance id); answers the record.
+pad_record& attach_pad(std::int32_t instance_id, const pad_description& description);
+void detach_pad(std::int32_t instance_id);
+pad_record* find_pad(std::int32_t instance_id);
+pad_record* find_pad(const GUID& instance_guid);
+pad_record* find_xinput_pad(int user);
+const std::vector<pad_record>& attached_pads();
+// Replaces the whole state of a pad (tests); the packet number moves.
+void set_pad_state(std::int32_t instance_id, const pad_state& state);
+
+} // namespace orvane::platform::dinput
