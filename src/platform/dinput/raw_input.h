@@ -34,6 +34,8 @@ inline constexpr std::uint32_t RIM_TYPEMOUSE = 0;
 inline constexpr std::uint32_t RIM_TYPEKEYBOARD = 1;
 inline constexpr std::uint32_t RID_INPUT = 0x10000003;
 inline constexpr std::uint32_t RIDEV_REMOVE = 1;
+// The system error a refused registration reports.
+inline constexpr std::uint32_t ERROR_INVALID_PARAMETER = 87;
 
 inline constexpr std::uint16_t RI_MOUSE_LEFT_BUTTON_DOWN = 0x0001;
 inline constexpr std::uint16_t RI_MOUSE_LEFT_BUTTON_UP = 0x0002;
