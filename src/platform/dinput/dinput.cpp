@@ -25,13 +25,7 @@ void copy_name(char (&target)[260], const std::string& name)
 
 class keyboard_device final : public IDirectInputDevice8A {
 public:
-    HRESULT SetDataFormat(const DIDATAFORMAT* format) override
-    {
-        if (!format || format->dwDataSize != c_dfDIKeyboard.dwDataSize)
-            return DIERR_INVALIDPARAM;
-        data_size_ = format->dwDataSize;
-        return DI_OK;
-    }
+    keyboard_device() : IDirectInputDevice8A(c_dfDIKeyboard.dwDataSize) {}
 
     HRESULT GetCapabilities(DIDEVCAPS* caps) override
     {
@@ -98,14 +92,9 @@ DWORD pov_from_hat(std::uint8_t hat)
 
 class pad_device final : public IDirectInputDevice8A {
 public:
-    explicit pad_device(std::int32_t instance_id) : instance_id_(instance_id) {}
-
-    HRESULT SetDataFormat(const DIDATAFORMAT* format) override
+    explicit pad_device(std::int32_t instance_id)
+        : IDirectInputDevice8A(c_dfDIJoystick2.dwDataSize), instance_id_(instance_id)
     {
-        if (!format || format->dwDataSize != c_dfDIJoystick2.dwDataSize)
-            return DIERR_INVALIDPARAM;
-        data_size_ = format->dwDataSize;
-        return DI_OK;
     }
 
     HRESULT GetCapabilities(DIDEVCAPS* caps) override
@@ -257,9 +246,11 @@ private:
 
 } // namespace
 
-HRESULT IDirectInputDevice8A::SetCooperativeLevel(void*, DWORD flags)
+HRESULT IDirectInputDevice8A::SetDataFormat(const DIDATAFORMAT* format)
 {
-    cooperative_flags_ = flags;
+    if (!format || format->dwDataSize != format_size_)
+        return DIERR_INVALIDPARAM;
+    data_size_ = format->dwDataSize;
     return DI_OK;
 }
 

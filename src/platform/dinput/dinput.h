@@ -118,8 +118,9 @@ public:
     virtual ~IDirectInputDevice8A() = default;
     void Release() { delete this; }
 
-    virtual HRESULT SetDataFormat(const DIDATAFORMAT* format) = 0;
-    HRESULT SetCooperativeLevel(void* window, DWORD flags);
+    HRESULT SetDataFormat(const DIDATAFORMAT* format);
+    // Every device here behaves as foreground-only; the level needs no bookkeeping.
+    HRESULT SetCooperativeLevel(void*, DWORD) { return DI_OK; }
     virtual HRESULT GetCapabilities(DIDEVCAPS* caps) = 0;
     virtual HRESULT GetDeviceInfo(DIDEVICEINSTANCEA* info) = 0;
     virtual HRESULT GetProperty(DIPROP property, DIPROPHEADER* header) = 0;
@@ -131,15 +132,18 @@ public:
     virtual HRESULT GetDeviceState(DWORD size, void* data) = 0;
 
 protected:
+    // `format_size`: the one data format the device reads into.
+    explicit IDirectInputDevice8A(DWORD format_size) : format_size_(format_size) {}
+
     // Why the device cannot be read now, or DI_OK.
     HRESULT readable();
     // A fault of the device itself (unplugged, broken), or DI_OK.
     virtual HRESULT device_fault() const = 0;
 
     DWORD data_size_ = 0;
-    DWORD cooperative_flags_ = 0;
 
 private:
+    DWORD format_size_;
     bool acquired_ = false;
     std::uint32_t acquired_in_focus_period_ = 0;
 };
