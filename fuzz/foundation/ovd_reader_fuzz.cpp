@@ -9,7 +9,7 @@
 
 namespace {
 
-void read_everything(const ovd::value_t& value)
+void read_everything(const orvane::ovd::value_t& value)
 {
     if (const auto* elements = value.elements()) {
         for (const auto& element : *elements)
@@ -23,20 +23,20 @@ void read_everything(const ovd::value_t& value)
         }
         return;
     }
-    ovd::value_view_t view = value.view();
+    orvane::ovd::value_view_t view = value.view();
     (void)view.as_int();
     (void)view.as_number();
     (void)view.as_double(0.0);
     (void)view.as_text();
     (void)view.as_binary();
-    (void)ovd::value_as_bool(view);
+    (void)orvane::ovd::value_as_bool(view);
     (void)orvane::read_number_as_uint(view);
 }
 
-std::string dump(const ovd::value_t& value)
+std::string dump(const orvane::ovd::value_t& value)
 {
     std::ostringstream out;
-    ovd::value_to_stream(value, out);
+    orvane::ovd::value_to_stream(value, out);
     return out.str();
 }
 
@@ -45,13 +45,13 @@ std::string dump(const ovd::value_t& value)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     for (bool lower : {false, true}) {
-        ovd::value_t root = ovd::decode(data, data + size, lower);
+        orvane::ovd::value_t root = orvane::ovd::decode(data, data + size, lower);
         read_everything(root);
         std::string text = dump(root);
         // Writer -> reader -> writer gives the same bytes.
-        std::vector<std::uint8_t> once = ovd::encode(root);
-        ovd::value_t again = ovd::decode(once.data(), once.data() + once.size(), false);
-        if (ovd::encode(again) != once)
+        std::vector<std::uint8_t> once = orvane::ovd::encode(root);
+        orvane::ovd::value_t again = orvane::ovd::decode(once.data(), once.data() + once.size(), false);
+        if (orvane::ovd::encode(again) != once)
             std::abort();
     }
     return 0;

@@ -2,7 +2,7 @@
 #include "foundation/ovd_format.h"
 #include "foundation/ovd_value.h"
 
-namespace ovd {
+namespace orvane::ovd {
 
 namespace {
 
@@ -12,7 +12,7 @@ struct open_t {
 
     value_t* cell;
     bool have_key = false;
-    orvane::string_t key;
+    string_t key;
     // A container member whose key is already taken is decoded into this and dropped.
     std::unique_ptr<value_t> dropped;
 };
@@ -78,8 +78,8 @@ struct decoder_t {
         }
         std::string text = value_to_text(view).value;
         if (lower_case_keys)
-            orvane::mb_to_lower(text.data(), text.size());
-        open.back().key = orvane::string_t(text);
+            mb_to_lower(text.data(), text.size());
+        open.back().key = string_t(text);
         open.back().have_key = true;
         pos = next;
         return true;
@@ -169,4 +169,4 @@ value_t decode(const std::uint8_t* first, const std::uint8_t* end, bool lower_ca
     return std::move(decoder.root);
 }
 
-} // namespace ovd
+} // namespace orvane::ovd

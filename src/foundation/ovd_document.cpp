@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace ovd {
+namespace orvane::ovd {
 
 namespace {
 
@@ -22,7 +22,7 @@ std::runtime_error load_error(const char* what, const std::string& name)
 document_t load_document(const load_request_t& request)
 {
     document_t document;
-    auto bytes = orvane::read_data_file(request.name);
+    auto bytes = read_data_file(request.name);
     if (!bytes || bytes->empty()) {
         if (request.throw_on_failure)
             throw load_error("can't load. ", request.name);
@@ -33,8 +33,8 @@ document_t load_document(const load_request_t& request)
     const std::uint8_t* first = document.bytes.data();
     document.root = decode(first, first + document.bytes.size(), request.lower_case_keys, &fault);
     if (fault.reason) {
-        orvane::logstream::instance() << request.name << "(" << fault.offset << "): warning: deserialize. "
-                                      << fault.reason << orvane::log_endl;
+        logstream::instance() << request.name << "(" << fault.offset << "): warning: deserialize. "
+                                      << fault.reason << log_endl;
     }
     if (document.root.is_empty() && request.throw_on_failure)
         throw load_error("can't deserialize. ", request.name);
@@ -50,8 +50,8 @@ void throw_formatted(unsigned number, const std::exception& caught)
 
 void log_deserialize_error(const std::exception& caught, std::string_view data)
 {
-    orvane::logstream::instance() << "olib\\ovdDeserialize.cpp(81): error: deserialize. " << caught.what() << " \""
-                                  << data << '"' << orvane::log_endl;
+    logstream::instance() << "olib\\ovdDeserialize.cpp(81): error: deserialize. " << caught.what() << " \""
+                                  << data << '"' << log_endl;
 }
 
-} // namespace ovd
+} // namespace orvane::ovd

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ovd {
+namespace orvane::ovd {
 
 // A decoded document: the root and the bytes its scalar cells point into.
 struct document_t {
@@ -30,4 +30,4 @@ document_t load_document(const load_request_t& request);
 [[noreturn]] void throw_formatted(unsigned number, const std::exception& caught);
 void log_deserialize_error(const std::exception& caught, std::string_view data);
 
-} // namespace ovd
+} // namespace orvane::ovd

@@ -3,7 +3,7 @@
 #include "foundation/ovd_format.h"
 #include "foundation/ovd_value.h"
 
-namespace ovd {
+namespace orvane::ovd {
 
 namespace {
 
@@ -66,4 +66,4 @@ void value_to_stream(const value_t& value, std::ostream& out)
     }
 }
 
-} // namespace ovd
+} // namespace orvane::ovd

@@ -1,7 +1,7 @@
 #pragma once
 #include <ostream>
 
-namespace ovd {
+namespace orvane::ovd {
 
 class value_t;
 
@@ -9,4 +9,4 @@ class value_t;
 // escaping, members in the object's order.
 void value_to_stream(const value_t& value, std::ostream& out);
 
-} // namespace ovd
+} // namespace orvane::ovd

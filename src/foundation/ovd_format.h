@@ -5,7 +5,7 @@
 // The typed value tree's byte format: every value starts with one type byte holding the kind
 // (bits 0-3), the width code of its payload field (bits 4-6) and the end mark of the enclosing
 // container (bit 7). Multi-byte numbers are little-endian.
-namespace ovd {
+namespace orvane::ovd {
 
 enum kind_t : std::uint8_t {
     kind_none = 0,
@@ -43,4 +43,4 @@ constexpr int width_code_for(std::uint64_t value)
     return value == 0 ? 0 : value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : value <= 0xFFFFFFFFu ? 3 : 4;
 }
 
-} // namespace ovd
+} // namespace orvane::ovd

@@ -1,6 +1,6 @@
 #include "foundation/ovd_value.h"
 
-namespace ovd {
+namespace orvane::ovd {
 
 namespace {
 
@@ -34,7 +34,7 @@ const value_t* object_t::find(std::string_view key) const
     return nullptr;
 }
 
-value_t* object_t::insert(orvane::string_t key, value_t value)
+value_t* object_t::insert(string_t key, value_t value)
 {
     if (find(key.view()))
         return nullptr;
@@ -113,4 +113,4 @@ const value_t& value_t::operator[](std::string_view key) const
     return found ? *found : empty_value();
 }
 
-} // namespace ovd
+} // namespace orvane::ovd

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace ovd {
+namespace orvane::ovd {
 
 // The keys a document's key table numbers from 0.
 using key_table_t = std::vector<std::string>;
@@ -73,7 +73,7 @@ public:
     std::size_t size() const { return members_.size(); }
     const value_t* find(std::string_view key) const;
     // Adds a member unless the key is already there; answers the new member's value or null.
-    value_t* insert(orvane::string_t key, value_t value);
+    value_t* insert(string_t key, value_t value);
 
 private:
     void index_member(std::size_t position);
@@ -131,7 +131,7 @@ private:
 };
 
 struct member_t {
-    orvane::string_t key;
+    string_t key;
     value_t value;
 };
 
@@ -150,7 +150,7 @@ struct decode_fault_t {
 value_t decode(const std::uint8_t* first, const std::uint8_t* end, bool lower_case_keys,
                decode_fault_t* fault = nullptr);
 
-} // namespace ovd
+} // namespace orvane::ovd
 
 namespace orvane {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-namespace ovd {
+namespace orvane::ovd {
 
 namespace {
 
@@ -347,7 +347,7 @@ read_t<std::string> value_to_text(const value_view_t& view)
     }
 }
 
-} // namespace ovd
+} // namespace orvane::ovd
 
 namespace orvane {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace ovd {
+namespace orvane::ovd {
 
 namespace {
 
@@ -311,4 +311,4 @@ std::vector<std::uint8_t> encode(const value_t& root)
     return bytes;
 }
 
-} // namespace ovd
+} // namespace orvane::ovd

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ovd {
+namespace orvane::ovd {
 
 class value_t;
 
@@ -44,7 +44,7 @@ public:
     void put_key(const char* text);
     void put_key(const char* text, std::size_t length);
     void put_key(std::string_view text) { put_key(text.data(), text.size()); }
-    void put_key(const orvane::string_t& text) { put_key(text.chars(), text.length()); }
+    void put_key(const string_t& text) { put_key(text.chars(), text.length()); }
     void put_bytes(const void* data, std::size_t size);
 
     // Finishes the document: the caller's vector receives its bytes in place of its content
@@ -70,4 +70,4 @@ void write_value(value_writer_t& writer, const value_t& value);
 // Encodes a decoded tree whose root is an array or an object.
 std::vector<std::uint8_t> encode(const value_t& root);
 
-} // namespace ovd
+} // namespace orvane::ovd

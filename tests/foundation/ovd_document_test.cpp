@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-using namespace ovd;
+using namespace orvane::ovd;
 using orvane::test::data_folder_file;
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using namespace ovd;
+using namespace orvane::ovd;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace ovd;
+using namespace orvane::ovd;
 
 namespace {
 
