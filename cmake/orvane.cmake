@@ -36,11 +36,13 @@ endfunction()
 function(orvane_test name)
   cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
-  include(GoogleTest)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+  # One CTest entry per program: starting a process per test case costs more than the tests
+  # themselves under the sanitizers.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
 endfunction()
 
 # orvane_fuzz(NAME SOURCE file DEPS targets... )
