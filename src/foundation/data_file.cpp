@@ -10,23 +10,40 @@
 
 namespace orvane {
 
-std::optional<file_bytes_t> read_data_file(std::string_view name)
+namespace {
+
+std::optional<file_bytes_t> read_file(const std::filesystem::path& path)
 {
-    std::filesystem::path path = platform::fs::module_path().parent_path() / "data" / (std::string(name) + ".dat");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
     return file_bytes_t(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool write_save_file(int number, std::span<const std::uint8_t> bytes)
+std::filesystem::path save_file_path(int number)
 {
     char name[32];
     std::snprintf(name, sizeof name, "save%03d.dat", number);
-    std::filesystem::path folder = write_folder() / "save";
+    return write_folder() / "save" / name;
+}
+
+} // namespace
+
+std::optional<file_bytes_t> read_data_file(std::string_view name)
+{
+    return read_file(platform::fs::module_path().parent_path() / "data" / (std::string(name) + ".dat"));
+}
+
+std::optional<file_bytes_t> read_save_file(int number)
+{
+    return read_file(save_file_path(number));
+}
+
+bool write_save_file(int number, std::span<const std::uint8_t> bytes)
+{
+    std::filesystem::path target = save_file_path(number);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::filesystem::path target = folder / name;
+    std::filesystem::create_directories(target.parent_path(), error);
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     {

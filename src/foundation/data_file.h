@@ -13,6 +13,10 @@ using file_bytes_t = std::vector<std::uint8_t>;
 // nothing when it does not exist.
 std::optional<file_bytes_t> read_data_file(std::string_view name);
 
+// Reads save file `number` of write category 1 ("save\save<number>.dat" in the write folder)
+// whole; nothing when it does not exist.
+std::optional<file_bytes_t> read_save_file(int number);
+
 // Writes save file `number` of write category 1 ("save\save<number>.dat" in the write folder)
 // so that it is never left half written; false when the write failed.
 bool write_save_file(int number, std::span<const std::uint8_t> bytes);
