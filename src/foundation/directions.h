@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/d3dx/d3dx_math.h"
+
+namespace orvane {
+
+// The rotation that turns `from_first` into `to_first` and then the turned `from_second` into
+// `to_second` (directions are unit vectors); returns out.
+D3DXMATRIX* rotation_between(D3DXMATRIX* out, const D3DXVECTOR3* from_first, const D3DXVECTOR3* from_second,
+                             const D3DXVECTOR3* to_first, const D3DXVECTOR3* to_second);
+
+// The unit vector of v without its component along the unit normal n; returns out.
+D3DXVECTOR3* orthonormalize(D3DXVECTOR3* out, const D3DXVECTOR3* n, const D3DXVECTOR3* v);
+
+// The point `distance` along +z, tilted by the pitch (about X) and turned by the yaw (about Y).
+D3DXVECTOR3 orbit_point(float yaw, float pitch, float distance);
+
+} // namespace orvane
