@@ -18,15 +18,6 @@ int vformat_narrow(char* buffer, std::size_t size, const char* format, va_list a
     return written;
 }
 
-int format_narrow(char* buffer, std::size_t size, const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    int written = vformat_narrow(buffer, size, format, arguments);
-    va_end(arguments);
-    return written;
-}
-
 int format_wide(char16_t* buffer, std::size_t size, const char16_t* format, ...)
 {
     va_list arguments;

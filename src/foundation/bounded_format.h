@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 
 // printf-style formatting into fixed buffers. Each answers the number of characters written, or
 // -1 (with an empty text) when formatting fails or the result does not fit; the text is always
@@ -8,7 +9,17 @@
 namespace orvane {
 
 int vformat_narrow(char* buffer, std::size_t size, const char* format, va_list arguments);
-int format_narrow(char* buffer, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+template <std::size_t Size, class... Args>
+int format_narrow(char (&buffer)[Size], const char* format, Args... args)
+{
+    int written = std::snprintf(buffer, Size, format, args...);
+    if (written < 0 || std::size_t(written) >= Size) {
+        buffer[0] = '\0';
+        return -1;
+    }
+    return written;
+}
 
 // Wide formats follow the wide run time's conventions: %s and %c take wide (char16_t) text,
 // %hs, %S, %hc and %C narrow text. %n is refused.
@@ -18,22 +29,22 @@ int format_wide(char16_t* buffer, std::size_t size, const char16_t* format, ...)
 template <class... Args>
 int sprintf256(char (&buffer)[256], const char* format, Args... args)
 {
-    return format_narrow(buffer, sizeof buffer, format, args...);
+    return format_narrow(buffer, format, args...);
 }
 template <class... Args>
 int sprintf260(char (&buffer)[260], const char* format, Args... args)
 {
-    return format_narrow(buffer, sizeof buffer, format, args...);
+    return format_narrow(buffer, format, args...);
 }
 template <class... Args>
 int format_into_1k(char (&buffer)[1024], const char* format, Args... args)
 {
-    return format_narrow(buffer, sizeof buffer, format, args...);
+    return format_narrow(buffer, format, args...);
 }
 template <class... Args>
 int format_into_4k(char (&buffer)[4096], const char* format, Args... args)
 {
-    return format_narrow(buffer, sizeof buffer, format, args...);
+    return format_narrow(buffer, format, args...);
 }
 template <class... Args>
 int format_wide_text(char16_t (&buffer)[4096], const char16_t* format, Args... args)
