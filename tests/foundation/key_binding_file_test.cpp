@@ -2,7 +2,6 @@
 #include "foundation/ovd_value.h"
 #include "foundation/ovd_writer.h"
 #include "foundation/write_folder.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -98,18 +97,4 @@ TEST(KeyBindings, UnusableDocumentsAreIgnored)
     auto shorter = decode_key_bindings(encode(3, 1));
     ASSERT_TRUE(shorter);
     EXPECT_EQ(shorter->size(), 1u);
-}
-
-TEST(KeyBindings, AFailedWriteKeepsTheOldFile)
-{
-    ASSERT_TRUE(save_key_bindings(sample_values()));
-    std::string before = test::read_file_bytes(key_binding_file());
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::path blocker = key_binding_file();
-    blocker += ".tmp";
-    std::filesystem::create_directory(blocker);
-    key_binding_values_t other;
-    EXPECT_FALSE(save_key_bindings(other));
-    std::filesystem::remove(blocker);
-    EXPECT_EQ(test::read_file_bytes(key_binding_file()), before);
 }

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvane::tools {
+
+// Reports a fault in a source file as one log line "path(line): error: message" and throws it
+// as a std::runtime_error with the same text.
+[[noreturn]] void source_error(std::string_view path, std::size_t line, const std::string& message);
+
+} // namespace orvane::tools
