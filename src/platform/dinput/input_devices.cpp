@@ -1,5 +1,7 @@
 #include "platform/dinput/input_devices.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 
 namespace orvane::platform::dinput {
@@ -12,6 +14,10 @@ struct device_record {
     std::uint32_t focus_period = 0;
     mouse_facts mouse;
     std::array<bool, 5> mouse_buttons{};
+    pointer_position_t pointer;
+    bool pointer_inside = true;
+    bool move_pending = false;
+    pointer_position_t move_target;
     std::vector<pad_record> pads;
 };
 
@@ -81,6 +87,31 @@ void set_mouse_button(int button, bool down)
 bool mouse_button_down(int button)
 {
     return button >= 0 && button < 5 && devices().mouse_buttons[button];
+}
+
+void set_pointer_position(int x, int y) { devices().pointer = {x, y}; }
+pointer_position_t pointer_position() { return devices().pointer; }
+bool pointer_in_window() { return devices().pointer_inside; }
+void set_pointer_in_window(bool inside) { devices().pointer_inside = inside; }
+
+void move_pointer(int x, int y)
+{
+    auto& record = devices();
+    record.pointer = {x, y};
+    if (SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetMouseFocus() : nullptr) {
+        record.move_pending = true;
+        record.move_target = {x, y};
+        SDL_WarpMouseInWindow(window, x, y);
+    }
+}
+
+bool consume_pointer_move(int x, int y)
+{
+    auto& record = devices();
+    if (!record.move_pending || record.move_target.x != x || record.move_target.y != y)
+        return false;
+    record.move_pending = false;
+    return true;
 }
 
 pad_record& attach_pad(std::int32_t instance_id, const pad_description& description)

@@ -18,7 +18,8 @@ namespace orvane::platform::dinput {
 // out and their axes, hats and buttons. Other events are ignored.
 void feed_event(const SDL_Event& event);
 
-// Back to the start: no keys down, focus held, no pads, a five-button mouse with a wheel.
+// Back to the start: no keys down, focus held, no pads, a five-button mouse with a wheel, the
+// pointer at (0, 0) inside the window.
 void reset_input_devices();
 
 // --- keyboard: 256 bytes by DirectInput key code, 0x80 while down
@@ -45,6 +46,21 @@ const mouse_facts& current_mouse_facts();
 // Physical buttons 0-4 (left, right, middle, fourth, fifth), as the events last left them.
 void set_mouse_button(int button, bool down);
 bool mouse_button_down(int button);
+
+// --- pointer: the mouse position in the window's client pixels, as the events left it
+struct pointer_position_t {
+    int x = 0;
+    int y = 0;
+};
+void set_pointer_position(int x, int y);
+pointer_position_t pointer_position();
+bool pointer_in_window();
+void set_pointer_in_window(bool inside);
+// Moves the pointer as the program's cursor glide does. The move itself is no mouse motion:
+// the motion event it causes reaches no raw-input report.
+void move_pointer(int x, int y);
+// True once for the motion event that a move_pointer caused (the feed asks).
+bool consume_pointer_move(int x, int y);
 
 // --- pads
 struct pad_description {

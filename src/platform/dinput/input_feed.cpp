@@ -191,7 +191,8 @@ void feed_event(const SDL_Event& event)
             set_key(dik, event.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        set_pointer_position(event.motion.x, event.motion.y);
+        if (event.motion.which != SDL_TOUCH_MOUSEID && !consume_pointer_move(event.motion.x, event.motion.y)) {
             RAWMOUSE report{};
             report.lLastX = event.motion.xrel;
             report.lLastY = event.motion.yrel;
@@ -210,6 +211,10 @@ void feed_event(const SDL_Event& event)
             set_input_focus(true);
         else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             set_input_focus(false);
+        else if (event.window.event == SDL_WINDOWEVENT_ENTER)
+            set_pointer_in_window(true);
+        else if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+            set_pointer_in_window(false);
         break;
     case SDL_JOYDEVICEADDED:
         open_sdl_pad(event.jdevice.which);

@@ -199,6 +199,30 @@ TEST_F(InputLayer, MouseEventsBecomeRawReportsWhileRegistered)
     EXPECT_EQ(static_cast<std::int16_t>(reports[7].usButtonData), 240);
 }
 
+TEST_F(InputLayer, ThePointerPositionFollowsMotionMovesAndTheWindowEdge)
+{
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 120;
+    motion.motion.y = 45;
+    dinput::feed_event(motion);
+    EXPECT_EQ(dinput::pointer_position().x, 120);
+    EXPECT_EQ(dinput::pointer_position().y, 45);
+    dinput::move_pointer(10, 20);
+    EXPECT_EQ(dinput::pointer_position().x, 10);
+    EXPECT_EQ(dinput::pointer_position().y, 20);
+    EXPECT_FALSE(dinput::consume_pointer_move(10, 20)) << "no window: nothing was warped";
+
+    SDL_Event edge{};
+    edge.type = SDL_WINDOWEVENT;
+    edge.window.event = SDL_WINDOWEVENT_LEAVE;
+    dinput::feed_event(edge);
+    EXPECT_FALSE(dinput::pointer_in_window());
+    edge.window.event = SDL_WINDOWEVENT_ENTER;
+    dinput::feed_event(edge);
+    EXPECT_TRUE(dinput::pointer_in_window());
+}
+
 TEST_F(InputLayer, RawInputDataRefusesShortBuffersAndOtherDevices)
 {
     RAWINPUT input{};
