@@ -149,6 +149,7 @@ void cursor_keeper_t::update(const inputter::state_t& state)
 
     const auto p = cursor_position();
     auto& requests = record->requests;
+    const bool had_requests = !requests.empty();
     while (!requests.empty()) {
         const auto newest = requests.back().lock();
         if (!newest) {
@@ -163,7 +164,8 @@ void cursor_keeper_t::update(const inputter::state_t& state)
             show(*newest);
         return;
     }
-    if (!shown)
+    // The last request just went: the cursor rests where the mouse is now.
+    if (had_requests && !shown)
         refresh();
 
     auto& rest = record->rest_position;
