@@ -1,0 +1,146 @@
+#include "app/process_body.h"
+#include "app/process_port.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+std::string stack_names()
+{
+    std::string names;
+    for (CProcess* process : CProcess::process_stack())
+        names += (names.empty() ? "" : ",") + process->name;
+    return names;
+}
+
+struct camp_system : core::core_t {
+    using core_t::core_t;
+    double fast_forward_factor() const override { return 1.0; }
+};
+
+struct dungeon_system : core::stepping::core_t {
+    using core::stepping::core_t::core_t;
+    void stop() override { ++stops; }
+    int stops = 0;
+};
+
+// The cores see the real process stack.
+class ProcessBodies : public testing::Test {
+protected:
+    void SetUp() override { core::install_shell_port(&port); }
+    void TearDown() override { core::install_shell_port(nullptr); }
+
+    app::process_port_t port;
+    process::immediate::process_t<camp_system> camp{"Camp"};
+    process::stepping::process_t<dungeon_system> dungeon;
+    std::shared_ptr<int> camp_life = std::make_shared<int>(1);
+
+    std::shared_ptr<camp_system> make_camp()
+    {
+        auto system = pre_shared::make_pre_shared<camp_system>(nullptr, nullptr);
+        system->life_tokens.tokens.push_back(camp_life);
+        return system;
+    }
+    static std::shared_ptr<dungeon_system> make_dungeon()
+    {
+        return pre_shared::make_pre_shared<dungeon_system>(nullptr, nullptr);
+    }
+};
+
+struct counting_node : advancer::node_t {
+    void advance(const advancer::state_t& state) override
+    {
+        ++advances;
+        last_on_top = state.on_top;
+    }
+    int advances = 0;
+    bool last_on_top = false;
+};
+
+} // namespace
+
+TEST_F(ProcessBodies, CampOpensRunningOnTopAndOnlyOnce)
+{
+    EXPECT_EQ(camp.open([&] { return make_camp(); }), 1);
+    ASSERT_NE(camp.body, nullptr);
+    EXPECT_EQ(CProcess::Top(), camp.body);
+    EXPECT_EQ(camp.body->name, "Camp");
+    EXPECT_EQ(camp.body->run_state, 1);
+    EXPECT_EQ(camp.open([&] { return make_camp(); }), -1);
+    EXPECT_EQ(CProcess::process_stack_size(), 1u);
+    EXPECT_EQ(camp.body->OnMessage(nullptr, 1046, 0, 0), 1); // never consumed
+    camp.on_finished();
+}
+
+TEST_F(ProcessBodies, MissingFactoryRaisesAndOpensNothing)
+{
+    EXPECT_THROW(camp.open(nullptr), std::bad_function_call);
+    EXPECT_EQ(camp.body, nullptr);
+    EXPECT_EQ(CProcess::process_stack_size(), 0u);
+}
+
+TEST_F(ProcessBodies, FinishedCampLeavesTheStackDuringItsDraw)
+{
+    CProcess below("Script");
+    camp.open([&] { return make_camp(); });
+    auto node = std::make_shared<counting_node>();
+    camp.body->core->advancers.add(node);
+    EXPECT_EQ(camp.body->Update(0.1), 1);
+    EXPECT_TRUE(node->last_on_top);
+    EXPECT_EQ(camp.body->Draw(), 1);
+    camp_life.reset();
+    EXPECT_EQ(camp.body->Draw(), 0);
+    EXPECT_EQ(camp.body, nullptr);
+    EXPECT_EQ(stack_names(), "Script");
+}
+
+TEST_F(ProcessBodies, DungeonOpensStoppedAndInvisibleUnderWhatStoodAboveTheScenario)
+{
+    auto script = std::make_unique<CProcess>("Script");
+    auto a = std::make_unique<CProcess>("A");
+    auto b = std::make_unique<CProcess>("B");
+    EXPECT_EQ(dungeon.open(make_dungeon), 1);
+    EXPECT_EQ(stack_names(), "Script,Battle,A,B");
+    EXPECT_EQ(dungeon.body->update_enabled, 0);
+    EXPECT_EQ(dungeon.body->draw_enabled, 0);
+    EXPECT_EQ(dungeon.body->run_state, 0);
+    EXPECT_EQ(dungeon.open(make_dungeon), -1);
+    // An unstarted dungeon lives by its start token; finishing only reorders.
+    EXPECT_EQ(dungeon.body->Draw(), 1);
+    dungeon.body->Release();
+}
+
+TEST_F(ProcessBodies, ReorderLeavesTheScenarioAndWhatIsBelowIt)
+{
+    auto x = std::make_unique<CProcess>("X");
+    auto script = std::make_unique<CProcess>("Script");
+    dungeon.open(make_dungeon);
+    EXPECT_EQ(stack_names(), "X,Script,Battle");
+    dungeon.reorder();
+    EXPECT_EQ(stack_names(), "X,Script,Battle");
+    dungeon.body->Release();
+}
+
+TEST_F(ProcessBodies, PendingStopAppliesEvenWhenTheDungeonIsNotOnTop)
+{
+    dungeon.open(make_dungeon);
+    auto* body = static_cast<process::stepping::detail::body_t*>(dungeon.body);
+    body->run_state = 1;
+    body->update_enabled = 1;
+    body->held = true;
+    CProcess menu("SystemMenu");
+    dungeon.started = true;
+    dungeon.reorder();
+    EXPECT_EQ(stack_names(), "Battle,SystemMenu");
+    EXPECT_FALSE(dungeon.started);
+    EXPECT_EQ(body->run_state, 0);
+    EXPECT_FALSE(body->held);
+    EXPECT_EQ(body->update_enabled, 0);
+    EXPECT_EQ(static_cast<dungeon_system*>(body->stepping_core)->stops, 1);
+    body->Release();
+}
