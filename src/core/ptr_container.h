@@ -58,7 +58,8 @@ public:
         --depth_;
     }
 
-    // Re-sorts (stably) when the kind's order counter moved since the last sort.
+    // Re-sorts (stably) when the kind's order counter moved since the last sort. No walk runs
+    // here, so dead entries are dropped first rather than sorted to the end.
     void sort_if_needed()
     {
         if constexpr (Node::sorted) {
@@ -66,12 +67,11 @@ public:
                 return;
             stamp_ = Node::order_counter;
             ++depth_;
-            std::stable_sort(entries_.begin(), entries_.end(), [](const entry_t& a, const entry_t& b) {
-                bool a_alive = alive(a), b_alive = alive(b);
-                if (a_alive != b_alive)
-                    return a_alive;
-                return a_alive && Node::order_before(*a.node, *b.node);
-            });
+            std::erase_if(entries_, [](const entry_t& entry) { return !alive(entry); });
+            head_ = 0;
+            auto before = [](const entry_t& a, const entry_t& b) { return Node::order_before(*a.node, *b.node); };
+            if (!std::is_sorted(entries_.begin(), entries_.end(), before))
+                std::stable_sort(entries_.begin(), entries_.end(), before);
             --depth_;
         }
     }
@@ -81,6 +81,7 @@ public:
     {
         if (depth_ == 0) {
             entries_.clear();
+            head_ = 0;
             return;
         }
         for (auto& entry : entries_) {
@@ -89,14 +90,14 @@ public:
         }
     }
 
-    std::uint32_t count() const { return std::uint32_t(entries_.size()); }
+    std::uint32_t count() const { return std::uint32_t(entries_.size() - head_); }
     std::uint32_t depth() const { return depth_; }
     std::uint32_t stamp() const { return stamp_; }
 
 private:
     struct entry_t {
         Handle handle;
-        Node* node; // for remove; valid only while the handle is alive
+        Node* node = nullptr; // for remove; valid only while the handle is alive
     };
 
     static std::shared_ptr<Node> lock(const entry_t& entry)
@@ -114,12 +115,17 @@ private:
             return entry.handle != nullptr;
     }
 
+    // The front is dropped by moving the head; the next outermost walk reclaims the room.
     void drop_expired_ends()
     {
-        while (!entries_.empty() && !alive(entries_.back()))
+        while (entries_.size() > head_ && !alive(entries_.back()))
             entries_.pop_back();
-        auto first_live = std::find_if(entries_.begin(), entries_.end(), alive);
-        entries_.erase(entries_.begin(), first_live);
+        while (head_ < entries_.size() && !alive(entries_[head_]))
+            entries_[head_++] = entry_t{};
+        if (head_ == entries_.size()) {
+            entries_.clear();
+            head_ = 0;
+        }
     }
 
     // Compacts live entries down to `kept` while walking. A slot between `kept` and the current
@@ -128,7 +134,8 @@ private:
     void walk_outermost(Visitor& visitor)
     {
         std::size_t kept = 0;
-        std::size_t index = 0;
+        std::size_t index = head_;
+        head_ = 0; // entries before the old head are empty: compaction writes over them
         for (; index < entries_.size(); ++index) {
             // Decided before the call: an entry appended while the last one is being called is
             // left for the next walk.
@@ -151,13 +158,14 @@ private:
     template <class Visitor>
     void walk_nested(Visitor& visitor)
     {
-        for (std::size_t index = 0; index < entries_.size(); ++index) {
+        for (std::size_t index = head_; index < entries_.size(); ++index) {
             if (std::shared_ptr<Node> node = lock(entries_[index]))
                 visitor(*node);
         }
     }
 
-    std::vector<entry_t> entries_;
+    std::vector<entry_t> entries_; // live part from head_
+    std::size_t head_ = 0;
     std::uint32_t depth_ = 0;
     std::uint32_t stamp_;
 };

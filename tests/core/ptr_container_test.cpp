@@ -91,7 +91,7 @@ TEST(DrawContainer, ResortsOnlyWhenTheOrderCounterMoved)
     EXPECT_EQ(draws.stamp(), before);
 }
 
-TEST(RenderContainer, FarthestFirstAndExpiredEntriesLast)
+TEST(RenderContainer, FarthestFirstWithoutExpiredEntries)
 {
     struct named_render : render::node_t {
         explicit named_render(std::string n, float d) : name(std::move(n)) { depth = d; }
@@ -107,7 +107,6 @@ TEST(RenderContainer, FarthestFirstAndExpiredEntriesLast)
     renders.add(far_node);
     dead.reset();
     renders.sort_if_needed();
-    EXPECT_EQ(renders.count(), 3u); // sorting erases nothing
     EXPECT_EQ(walk_names<named_render>(renders), "fn");
     EXPECT_EQ(renders.count(), 2u);
 }
