@@ -1,6 +1,8 @@
 #include "app/process_body.h"
 #include "app/process_port.h"
 
+#include "stack_names.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,13 +12,7 @@ using namespace orvane;
 
 namespace {
 
-std::string stack_names()
-{
-    std::string names;
-    for (CProcess* process : CProcess::process_stack())
-        names += (names.empty() ? "" : ",") + process->name;
-    return names;
-}
+using orvane::test::stack_names;
 
 struct camp_system : core::core_t {
     using core_t::core_t;

@@ -1,5 +1,7 @@
 #include "app/process.h"
 
+#include "stack_names.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,13 +9,7 @@
 
 namespace {
 
-std::string stack_names()
-{
-    std::string names;
-    for (CProcess* process : CProcess::process_stack())
-        names += (names.empty() ? "" : ",") + process->name;
-    return names;
-}
+using orvane::test::stack_names;
 
 } // namespace
 
