@@ -2,6 +2,7 @@
 
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/formats.h"
+#include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/gl_renderer.h"
 #include "platform/d3d9/null_renderer.h"
 

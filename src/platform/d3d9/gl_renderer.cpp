@@ -1,11 +1,909 @@
 #include "platform/d3d9/gl_renderer.h"
 
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/formats.h"
+#include "platform/d3d9/gl_context.h"
+#include "platform/d3d9/gl_formats.h"
+#include "platform/d3d9/gl_pipeline.h"
+#include "platform/d3d9/surface_ops.h"
+#include "platform/d3d9/vertex_format.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace orvane::platform::d3d9 {
 
-std::unique_ptr<renderer_t> make_gl_renderer(HWND, const D3DPRESENT_PARAMETERS&) { return nullptr; }
+namespace {
 
-std::string gl_renderer_description() { return "OpenGL"; }
+// GL storage of a texture (all levels and faces) or of a surface of its own.
+struct gl_texture_t final : backend_object_t {
+    GLuint name = 0;
+    GLenum target = GL_TEXTURE_2D;
+    std::vector<std::uint64_t> uploaded; // version per face and level
+    std::uint64_t newest_uploaded = 0;
+    ~gl_texture_t() override { glDeleteTextures(1, &name); }
+};
 
-D3DDISPLAYMODE gl_desktop_mode() { return {1280, 720, 60, D3DFMT_X8R8G8B8}; }
+struct gl_depth_t final : backend_object_t {
+    GLuint renderbuffer = 0;
+    ~gl_depth_t() override { glDeleteRenderbuffers(1, &renderbuffer); }
+};
+
+struct gl_buffer_t final : backend_object_t {
+    GLuint name = 0;
+    std::uint64_t uploaded = 0;
+    ~gl_buffer_t() override { glDeleteBuffers(1, &name); }
+};
+
+// Where the texels of a colour surface live in GL.
+struct surface_storage_t {
+    gl_texture_t* texture = nullptr;
+    GLenum face_target = GL_TEXTURE_2D;
+    GLint level = 0;
+    std::size_t slot = 0; // index into `uploaded`
+};
+
+GLenum primitive_mode(D3DPRIMITIVETYPE type)
+{
+    switch (type) {
+    case D3DPT_POINTLIST:
+        return GL_POINTS;
+    case D3DPT_LINELIST:
+        return GL_LINES;
+    case D3DPT_LINESTRIP:
+        return GL_LINE_STRIP;
+    case D3DPT_TRIANGLESTRIP:
+        return GL_TRIANGLE_STRIP;
+    case D3DPT_TRIANGLEFAN:
+        return GL_TRIANGLE_FAN;
+    default:
+        return GL_TRIANGLES;
+    }
+}
+
+GLenum blend_factor(DWORD blend)
+{
+    switch (blend) {
+    case D3DBLEND_ZERO:
+        return GL_ZERO;
+    case D3DBLEND_SRCCOLOR:
+        return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR:
+        return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA:
+        return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA:
+        return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTALPHA:
+        return GL_DST_ALPHA;
+    case D3DBLEND_INVDESTALPHA:
+        return GL_ONE_MINUS_DST_ALPHA;
+    case D3DBLEND_DESTCOLOR:
+        return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR:
+        return GL_ONE_MINUS_DST_COLOR;
+    case D3DBLEND_SRCALPHASAT:
+        return GL_SRC_ALPHA_SATURATE;
+    case D3DBLEND_BLENDFACTOR:
+        return GL_CONSTANT_COLOR;
+    case D3DBLEND_INVBLENDFACTOR:
+        return GL_ONE_MINUS_CONSTANT_COLOR;
+    default:
+        return GL_ONE;
+    }
+}
+
+GLenum blend_equation(DWORD op)
+{
+    switch (op) {
+    case D3DBLENDOP_SUBTRACT:
+        return GL_FUNC_SUBTRACT;
+    case D3DBLENDOP_REVSUBTRACT:
+        return GL_FUNC_REVERSE_SUBTRACT;
+    case D3DBLENDOP_MIN:
+        return GL_MIN;
+    case D3DBLENDOP_MAX:
+        return GL_MAX;
+    default:
+        return GL_FUNC_ADD;
+    }
+}
+
+// Direct3D's comparison functions are GL's in the same order.
+GLenum compare_function(DWORD function)
+{
+    return function >= D3DCMP_NEVER && function <= D3DCMP_ALWAYS ? GL_NEVER + (function - D3DCMP_NEVER) : GL_ALWAYS;
+}
+
+GLenum stencil_operation(DWORD op)
+{
+    switch (op) {
+    case D3DSTENCILOP_ZERO:
+        return GL_ZERO;
+    case D3DSTENCILOP_REPLACE:
+        return GL_REPLACE;
+    case D3DSTENCILOP_INCRSAT:
+        return GL_INCR;
+    case D3DSTENCILOP_DECRSAT:
+        return GL_DECR;
+    case D3DSTENCILOP_INVERT:
+        return GL_INVERT;
+    case D3DSTENCILOP_INCR:
+        return GL_INCR_WRAP;
+    case D3DSTENCILOP_DECR:
+        return GL_DECR_WRAP;
+    default:
+        return GL_KEEP;
+    }
+}
+
+GLenum address_mode(DWORD mode)
+{
+    switch (mode) {
+    case D3DTADDRESS_MIRROR:
+        return GL_MIRRORED_REPEAT;
+    case D3DTADDRESS_CLAMP:
+        return GL_CLAMP_TO_EDGE;
+    case D3DTADDRESS_BORDER:
+        return GL_CLAMP_TO_BORDER;
+    case D3DTADDRESS_MIRRORONCE:
+        return GL_MIRROR_CLAMP_TO_EDGE;
+    default:
+        return GL_REPEAT;
+    }
+}
+
+GLenum min_filter(DWORD filter, DWORD mip)
+{
+    const bool linear = filter >= D3DTEXF_LINEAR;
+    if (mip == D3DTEXF_NONE)
+        return linear ? GL_LINEAR : GL_NEAREST;
+    if (mip == D3DTEXF_POINT)
+        return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+}
+
+struct attribute_format_t {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+};
+
+attribute_format_t attribute_format(BYTE type)
+{
+    switch (type) {
+    case D3DDECLTYPE_FLOAT1:
+        return {1, GL_FLOAT, GL_FALSE};
+    case D3DDECLTYPE_FLOAT2:
+        return {2, GL_FLOAT, GL_FALSE};
+    case D3DDECLTYPE_FLOAT3:
+        return {3, GL_FLOAT, GL_FALSE};
+    case D3DDECLTYPE_D3DCOLOR:
+        return {GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE};
+    case D3DDECLTYPE_UBYTE4:
+        return {4, GL_UNSIGNED_BYTE, GL_FALSE};
+    case D3DDECLTYPE_UBYTE4N:
+        return {4, GL_UNSIGNED_BYTE, GL_TRUE};
+    case D3DDECLTYPE_SHORT2:
+        return {2, GL_SHORT, GL_FALSE};
+    case D3DDECLTYPE_SHORT4:
+        return {4, GL_SHORT, GL_FALSE};
+    case D3DDECLTYPE_SHORT2N:
+        return {2, GL_SHORT, GL_TRUE};
+    case D3DDECLTYPE_SHORT4N:
+        return {4, GL_SHORT, GL_TRUE};
+    case D3DDECLTYPE_USHORT2N:
+        return {2, GL_UNSIGNED_SHORT, GL_TRUE};
+    case D3DDECLTYPE_USHORT4N:
+        return {4, GL_UNSIGNED_SHORT, GL_TRUE};
+    case D3DDECLTYPE_FLOAT16_2:
+        return {2, GL_HALF_FLOAT, GL_FALSE};
+    case D3DDECLTYPE_FLOAT16_4:
+        return {4, GL_HALF_FLOAT, GL_FALSE};
+    default:
+        return {4, GL_FLOAT, GL_FALSE};
+    }
+}
+
+// The attribute an element feeds, or -1 for one the fixed pipeline does not read.
+int attribute_of(const D3DVERTEXELEMENT9& e)
+{
+    switch (e.Usage) {
+    case D3DDECLUSAGE_POSITION:
+    case D3DDECLUSAGE_POSITIONT:
+        return e.UsageIndex == 0 ? static_cast<int>(attribute_position) : -1;
+    case D3DDECLUSAGE_NORMAL:
+        return e.UsageIndex == 0 ? static_cast<int>(attribute_normal) : -1;
+    case D3DDECLUSAGE_COLOR:
+        return e.UsageIndex == 0 ? static_cast<int>(attribute_diffuse)
+                                 : (e.UsageIndex == 1 ? static_cast<int>(attribute_specular) : -1);
+    case D3DDECLUSAGE_TEXCOORD:
+        return e.UsageIndex < texcoord_attribute_count ? static_cast<int>(attribute_texcoord0 + e.UsageIndex) : -1;
+    default:
+        return -1;
+    }
+}
+
+// A buffer written front to back for draws from the caller's memory; written without waiting
+// for the GPU, and orphaned when full.
+class stream_buffer_t {
+public:
+    stream_buffer_t(GLenum target, std::size_t capacity) : target_(target), capacity_(capacity)
+    {
+        glGenBuffers(1, &name_);
+        glBindBuffer(target_, name_);
+        glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    ~stream_buffer_t() { glDeleteBuffers(1, &name_); }
+    stream_buffer_t(const stream_buffer_t&) = delete;
+    stream_buffer_t& operator=(const stream_buffer_t&) = delete;
+
+    GLuint name() const { return name_; }
+
+    // Copies `size` bytes at an offset that is a multiple of `alignment`; answers the offset.
+    std::size_t write(const void* data, std::size_t size, std::size_t alignment)
+    {
+        glBindBuffer(target_, name_);
+        std::size_t offset = (position_ + alignment - 1) / alignment * alignment;
+        if (offset + size > capacity_) {
+            if (size > capacity_) {
+                capacity_ = size * 2;
+            }
+            glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+            offset = 0;
+        }
+        void* target = glMapBufferRange(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
+                                        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+        std::memcpy(target, data, size);
+        glUnmapBuffer(target_);
+        position_ = offset + size;
+        return offset;
+    }
+
+private:
+    GLenum target_;
+    std::size_t capacity_;
+    std::size_t position_ = 0;
+    GLuint name_ = 0;
+};
+
+class gl_renderer_t final : public renderer_t {
+public:
+    gl_renderer_t(std::unique_ptr<gl_context_t> context, GLuint program);
+    ~gl_renderer_t() override;
+
+    void draw(const draw_call_t& call, const device_state_t& state, std::uint32_t& dirty) override;
+    void clear(const clear_call_t& call, const device_state_t& state, std::uint32_t& dirty) override;
+    void present(IDirect3DSurface9& back_buffer) override;
+    void set_swap_interval(int interval) override { context_->set_swap_interval(interval); }
+    void resize(UINT width, UINT height) override { context_->resize(width, height); }
+    void read_back(IDirect3DSurface9& surface) override;
+    void color_fill(IDirect3DSurface9& surface, const RECT& rect, D3DCOLOR colour) override;
+    void stretch_rect(IDirect3DSurface9& source, const RECT& source_rect, IDirect3DSurface9& dest,
+                      const RECT& dest_rect, D3DTEXTUREFILTERTYPE filter) override;
+
+private:
+    gl_texture_t& texture_storage(IDirect3DBaseTexture9& texture);
+    surface_storage_t colour_storage(IDirect3DSurface9& surface);
+    void upload_texture(IDirect3DBaseTexture9& texture, gl_texture_t& storage);
+    void upload_surface(IDirect3DSurface9& surface, const surface_storage_t& storage);
+    GLuint buffer_object(orvane::platform::d3d9::buffer_t& buffer, GLenum target);
+    void attach(GLenum framebuffer, IDirect3DSurface9& colour);
+    void bind_targets(const device_state_t& state);
+    void bind_textures(const device_state_t& state);
+    void apply_render_states(const device_state_t& state);
+    void apply_samplers(const device_state_t& state);
+    void apply_viewport(const device_state_t& state);
+    void apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs);
+    void set_attributes(const std::vector<D3DVERTEXELEMENT9>& elements, GLuint buffer, std::size_t base,
+                        UINT stride);
+    void fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCOLOR colour);
+
+    std::unique_ptr<gl_context_t> context_;
+    GLuint program_;
+    GLuint uniform_buffer_ = 0;
+    GLuint vertex_array_ = 0;
+    GLuint draw_framebuffer_ = 0;
+    GLuint read_framebuffer_ = 0;
+    GLuint samplers_[drawn_stage_count] = {};
+    stream_buffer_t vertex_stream_;
+    stream_buffer_t index_stream_;
+    fixed_uniforms_t uniforms_{};
+    bool uniforms_valid_ = false;
+    texture_kind_t texture_kinds_[drawn_stage_count] = {};
+    vertex_inputs_t inputs_{};
+    IDirect3DSurface9* bound_colour_ = nullptr;
+    // The attribute layout in force, to skip setting it again.
+    const std::vector<D3DVERTEXELEMENT9>* attribute_elements_ = nullptr;
+    GLuint attribute_buffer_ = 0;
+    std::size_t attribute_base_ = 0;
+    UINT attribute_stride_ = 0;
+    // GL state that fills, copies and presents changed behind the device's back.
+    std::uint32_t pending_dirty_ = 0;
+};
+
+gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context, GLuint program)
+    : context_(std::move(context)), program_(program), vertex_stream_(GL_ARRAY_BUFFER, 8u << 20),
+      index_stream_(GL_ELEMENT_ARRAY_BUFFER, 2u << 20)
+{
+    if (context_->has_clip_control())
+        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+    glGenVertexArrays(1, &vertex_array_);
+    glBindVertexArray(vertex_array_);
+    glGenBuffers(1, &uniform_buffer_);
+    glBindBuffer(GL_UNIFORM_BUFFER, uniform_buffer_);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(fixed_uniforms_t), nullptr, GL_DYNAMIC_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniform_buffer_);
+    glGenFramebuffers(1, &draw_framebuffer_);
+    glGenFramebuffers(1, &read_framebuffer_);
+    glGenSamplers(drawn_stage_count, samplers_);
+    for (GLuint s = 0; s < drawn_stage_count; ++s) {
+        glBindSampler(s, samplers_[s]);
+        glBindSampler(cube_unit_base + s, samplers_[s]);
+    }
+    glUseProgram(program_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+gl_renderer_t::~gl_renderer_t()
+{
+    glDeleteSamplers(drawn_stage_count, samplers_);
+    glDeleteFramebuffers(1, &draw_framebuffer_);
+    glDeleteFramebuffers(1, &read_framebuffer_);
+    glDeleteBuffers(1, &uniform_buffer_);
+    glDeleteVertexArrays(1, &vertex_array_);
+    glDeleteProgram(program_);
+}
+
+// --- resources ---------------------------------------------------------------------------
+
+gl_texture_t& gl_renderer_t::texture_storage(IDirect3DBaseTexture9& texture)
+{
+    if (auto* existing = static_cast<gl_texture_t*>(texture.backend.get()))
+        return *existing;
+    auto storage = std::make_unique<gl_texture_t>();
+    const bool cube = texture.GetType() == D3DRTYPE_CUBETEXTURE;
+    const bool render_target = (texture.usage() & D3DUSAGE_RENDERTARGET) != 0;
+    storage->target = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    const gl_format_t format = texture_format(texture.format());
+    const GLenum internal = render_target ? render_target_storage(texture.format()) : format.internal_format;
+    glGenTextures(1, &storage->name);
+    glBindTexture(storage->target, storage->name);
+    for (UINT face = 0; face < texture.face_count(); ++face) {
+        for (UINT level = 0; level < texture.GetLevelCount(); ++level) {
+            const D3DSURFACE_DESC& desc = texture.surface(face, level)->desc();
+            const GLenum target = cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D;
+            glTexImage2D(target, static_cast<GLint>(level), static_cast<GLint>(internal),
+                         static_cast<GLsizei>(desc.Width), static_cast<GLsizei>(desc.Height), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
+    }
+    glTexParameteri(storage->target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(texture.GetLevelCount() - 1));
+    glTexParameteriv(storage->target, GL_TEXTURE_SWIZZLE_RGBA, format.swizzle);
+    // Memory starts as zeroes, as the GL storage does not: upload everything once.
+    storage->uploaded.assign(static_cast<std::size_t>(texture.face_count()) * texture.GetLevelCount(), 0);
+    texture.backend = std::move(storage);
+    return static_cast<gl_texture_t&>(*texture.backend);
+}
+
+surface_storage_t gl_renderer_t::colour_storage(IDirect3DSurface9& surface)
+{
+    if (IDirect3DBaseTexture9* container = surface.container()) {
+        gl_texture_t& storage = texture_storage(*container);
+        for (UINT face = 0; face < container->face_count(); ++face)
+            for (UINT level = 0; level < container->GetLevelCount(); ++level)
+                if (container->surface(face, level) == &surface)
+                    return {&storage,
+                            storage.target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face
+                                                                  : GL_TEXTURE_2D,
+                            static_cast<GLint>(level), face * container->GetLevelCount() + level};
+    }
+    if (!surface.backend) {
+        auto storage = std::make_unique<gl_texture_t>();
+        glGenTextures(1, &storage->name);
+        glBindTexture(GL_TEXTURE_2D, storage->name);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(render_target_storage(surface.desc().Format)),
+                     static_cast<GLsizei>(surface.desc().Width), static_cast<GLsizei>(surface.desc().Height), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        storage->uploaded.assign(1, 0);
+        surface.backend = std::move(storage);
+    }
+    return {static_cast<gl_texture_t*>(surface.backend.get()), GL_TEXTURE_2D, 0, 0};
+}
+
+void gl_renderer_t::upload_surface(IDirect3DSurface9& surface, const surface_storage_t& storage)
+{
+    const D3DSURFACE_DESC& desc = surface.desc();
+    const auto width = static_cast<GLsizei>(desc.Width), height = static_cast<GLsizei>(desc.Height);
+    glBindTexture(storage.texture->target, storage.texture->name);
+    if (surface.is_render_target()) {
+        // Render targets keep a renderable storage: their texels go over as float RGBA.
+        std::vector<float> texels(static_cast<std::size_t>(width) * height * 4);
+        for (UINT y = 0; y < desc.Height; ++y)
+            for (UINT x = 0; x < desc.Width; ++x) {
+                const rgba_t c = read_texel(desc.Format, surface.texel(x, y));
+                std::copy(c.begin(), c.end(), &texels[(static_cast<std::size_t>(y) * desc.Width + x) * 4]);
+            }
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glTexSubImage2D(storage.face_target, storage.level, 0, 0, width, height, GL_RGBA, GL_FLOAT, texels.data());
+    } else {
+        const gl_format_t format = texture_format(desc.Format);
+        std::vector<std::uint8_t> converted;
+        const void* data = surface.bits();
+        GLint row_length = static_cast<GLint>(surface.pitch() / std::max(1u, format_info(desc.Format).bytes));
+        if (format.conversion == upload_conversion_t::dxt_to_bgra) {
+            converted.resize(static_cast<std::size_t>(width) * height * 4);
+            decode_dxt(desc.Format, surface.bits(), desc.Width, desc.Height, converted.data());
+            data = converted.data();
+            row_length = 0;
+        } else if (format.conversion == upload_conversion_t::a4l4_to_rg) {
+            converted.resize(static_cast<std::size_t>(width) * height * 2);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+                const auto v = std::to_integer<std::uint8_t>(surface.bits()[i]);
+                converted[i * 2] = static_cast<std::uint8_t>((v & 15) * 17);
+                converted[i * 2 + 1] = static_cast<std::uint8_t>((v >> 4) * 17);
+            }
+            data = converted.data();
+            row_length = 0;
+        }
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, row_length);
+        glTexSubImage2D(storage.face_target, storage.level, 0, 0, width, height, format.format, format.type, data);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+    storage.texture->uploaded[storage.slot] = surface.version();
+}
+
+void gl_renderer_t::upload_texture(IDirect3DBaseTexture9& texture, gl_texture_t& storage)
+{
+    const std::uint64_t newest = texture.version();
+    if (newest == storage.newest_uploaded)
+        return;
+    for (UINT face = 0; face < texture.face_count(); ++face)
+        for (UINT level = 0; level < texture.GetLevelCount(); ++level) {
+            IDirect3DSurface9& surface = *texture.surface(face, level);
+            const std::size_t slot = face * texture.GetLevelCount() + level;
+            if (storage.uploaded[slot] != surface.version() && !surface.memory_stale)
+                upload_surface(surface, colour_storage(surface));
+        }
+    if ((texture.usage() & D3DUSAGE_AUTOGENMIPMAP) && texture.GetLevelCount() > 1) {
+        glBindTexture(storage.target, storage.name);
+        glGenerateMipmap(storage.target);
+    }
+    storage.newest_uploaded = newest;
+}
+
+GLuint gl_renderer_t::buffer_object(orvane::platform::d3d9::buffer_t& buffer, GLenum target)
+{
+    if (!buffer.backend) {
+        auto storage = std::make_unique<gl_buffer_t>();
+        glGenBuffers(1, &storage->name);
+        buffer.backend = std::move(storage);
+    }
+    auto& storage = static_cast<gl_buffer_t&>(*buffer.backend);
+    glBindBuffer(target, storage.name);
+    if (storage.uploaded != buffer.version()) {
+        glBufferData(target, buffer.size(), buffer.data(),
+                     (buffer.usage() & D3DUSAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+        storage.uploaded = buffer.version();
+    }
+    return storage.name;
+}
+
+// --- targets -----------------------------------------------------------------------------
+
+void gl_renderer_t::attach(GLenum framebuffer, IDirect3DSurface9& colour)
+{
+    const surface_storage_t storage = colour_storage(colour);
+    if (storage.texture->uploaded[storage.slot] != colour.version() && !colour.memory_stale)
+        upload_surface(colour, storage);
+    glFramebufferTexture2D(framebuffer, GL_COLOR_ATTACHMENT0, storage.face_target, storage.texture->name,
+                           storage.level);
+}
+
+void gl_renderer_t::bind_targets(const device_state_t& state)
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw_framebuffer_);
+    bound_colour_ = state.render_targets[0];
+    attach(GL_DRAW_FRAMEBUFFER, *bound_colour_);
+    GLuint depth = 0;
+    bool stencil = false;
+    if (IDirect3DSurface9* surface = state.depth_stencil) {
+        if (!surface->backend) {
+            auto storage = std::make_unique<gl_depth_t>();
+            glGenRenderbuffers(1, &storage->renderbuffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, storage->renderbuffer);
+            glRenderbufferStorage(GL_RENDERBUFFER,
+                                  surface->desc().Format == D3DFMT_D16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH24_STENCIL8,
+                                  static_cast<GLsizei>(surface->desc().Width),
+                                  static_cast<GLsizei>(surface->desc().Height));
+            surface->backend = std::move(storage);
+        }
+        depth = static_cast<gl_depth_t&>(*surface->backend).renderbuffer;
+        stencil = surface->desc().Format != D3DFMT_D16;
+    }
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, depth);
+}
+
+// --- state -------------------------------------------------------------------------------
+
+void gl_renderer_t::bind_textures(const device_state_t& state)
+{
+    for (DWORD s = 0; s < drawn_stage_count; ++s) {
+        IDirect3DBaseTexture9* texture = state.textures[s];
+        texture_kind_t kind = texture_kind_t::none;
+        if (texture) {
+            gl_texture_t& storage = texture_storage(*texture);
+            upload_texture(*texture, storage);
+            kind = storage.target == GL_TEXTURE_CUBE_MAP ? texture_kind_t::cube : texture_kind_t::plain;
+            glActiveTexture(GL_TEXTURE0 + (kind == texture_kind_t::cube ? cube_unit_base + s : s));
+            glBindTexture(storage.target, storage.name);
+        }
+        texture_kinds_[s] = kind;
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void gl_renderer_t::apply_render_states(const device_state_t& state)
+{
+    const auto& rs = state.render;
+    const bool has_depth = state.depth_stencil != nullptr;
+    auto enable = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
+
+    enable(GL_DEPTH_TEST, has_depth && rs[D3DRS_ZENABLE] != D3DZB_FALSE);
+    glDepthMask(rs[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    glDepthFunc(compare_function(rs[D3DRS_ZFUNC]));
+    const float bias = std::bit_cast<float>(rs[D3DRS_DEPTHBIAS]);
+    const float slope = std::bit_cast<float>(rs[D3DRS_SLOPESCALEDEPTHBIAS]);
+    enable(GL_POLYGON_OFFSET_FILL, bias != 0.0f || slope != 0.0f);
+    const bool d16 = has_depth && state.depth_stencil->desc().Format == D3DFMT_D16;
+    glPolygonOffset(slope, bias * (d16 ? 65535.0f : 16777215.0f));
+
+    // Direct3D's front faces are clockwise on screen. With an upper-left origin GL sees the
+    // screen as we do; with rows flipped in the vertex stage it sees them mirrored.
+    const DWORD cull = rs[D3DRS_CULLMODE];
+    enable(GL_CULL_FACE, cull == D3DCULL_CW || cull == D3DCULL_CCW);
+    glFrontFace(context_->has_clip_control() ? GL_CW : GL_CCW);
+    glCullFace(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
+    glPolygonMode(GL_FRONT_AND_BACK, rs[D3DRS_FILLMODE] == D3DFILL_WIREFRAME
+                                         ? GL_LINE
+                                         : (rs[D3DRS_FILLMODE] == D3DFILL_POINT ? GL_POINT : GL_FILL));
+
+    enable(GL_BLEND, rs[D3DRS_ALPHABLENDENABLE] != 0);
+    const bool separate = rs[D3DRS_SEPARATEALPHABLENDENABLE] != 0;
+    glBlendFuncSeparate(blend_factor(rs[D3DRS_SRCBLEND]), blend_factor(rs[D3DRS_DESTBLEND]),
+                        blend_factor(separate ? rs[D3DRS_SRCBLENDALPHA] : rs[D3DRS_SRCBLEND]),
+                        blend_factor(separate ? rs[D3DRS_DESTBLENDALPHA] : rs[D3DRS_DESTBLEND]));
+    glBlendEquationSeparate(blend_equation(rs[D3DRS_BLENDOP]),
+                            blend_equation(separate ? rs[D3DRS_BLENDOPALPHA] : rs[D3DRS_BLENDOP]));
+    const rgba_t factor = colour_to_rgba(rs[D3DRS_BLENDFACTOR]);
+    glBlendColor(factor[0], factor[1], factor[2], factor[3]);
+
+    // An X8 target has no alpha to write: it reads back as one.
+    const DWORD mask = rs[D3DRS_COLORWRITEENABLE];
+    const bool target_alpha = bound_colour_ && bound_colour_->desc().Format != D3DFMT_X8R8G8B8;
+    glColorMask((mask & D3DCOLORWRITEENABLE_RED) != 0, (mask & D3DCOLORWRITEENABLE_GREEN) != 0,
+                (mask & D3DCOLORWRITEENABLE_BLUE) != 0, target_alpha && (mask & D3DCOLORWRITEENABLE_ALPHA) != 0);
+
+    enable(GL_STENCIL_TEST, rs[D3DRS_STENCILENABLE] != 0);
+    glStencilFunc(compare_function(rs[D3DRS_STENCILFUNC]), static_cast<GLint>(rs[D3DRS_STENCILREF]),
+                  rs[D3DRS_STENCILMASK]);
+    glStencilOp(stencil_operation(rs[D3DRS_STENCILFAIL]), stencil_operation(rs[D3DRS_STENCILZFAIL]),
+                stencil_operation(rs[D3DRS_STENCILPASS]));
+    glStencilMask(rs[D3DRS_STENCILWRITEMASK]);
+
+    for (GLenum i = 0; i < clip_plane_count; ++i)
+        enable(GL_CLIP_DISTANCE0 + i, (rs[D3DRS_CLIPPLANEENABLE] >> i) & 1);
+    enable(GL_SCISSOR_TEST, rs[D3DRS_SCISSORTESTENABLE] != 0);
+    glPointSize(std::max(1.0f, std::bit_cast<float>(rs[D3DRS_POINTSIZE])));
+}
+
+void gl_renderer_t::apply_samplers(const device_state_t& state)
+{
+    for (DWORD s = 0; s < drawn_stage_count; ++s) {
+        const auto& sampler = state.sampler[s];
+        const GLuint name = samplers_[s];
+        glSamplerParameteri(name, GL_TEXTURE_WRAP_S, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSU])));
+        glSamplerParameteri(name, GL_TEXTURE_WRAP_T, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSV])));
+        glSamplerParameteri(name, GL_TEXTURE_WRAP_R, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSW])));
+        glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER,
+                            sampler[D3DSAMP_MAGFILTER] >= D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER,
+                            static_cast<GLint>(min_filter(sampler[D3DSAMP_MINFILTER], sampler[D3DSAMP_MIPFILTER])));
+        const rgba_t border = colour_to_rgba(sampler[D3DSAMP_BORDERCOLOR]);
+        glSamplerParameterfv(name, GL_TEXTURE_BORDER_COLOR, border.data());
+        glSamplerParameterf(name, GL_TEXTURE_LOD_BIAS, std::bit_cast<float>(sampler[D3DSAMP_MIPMAPLODBIAS]));
+        glSamplerParameterf(name, GL_TEXTURE_MIN_LOD, static_cast<float>(sampler[D3DSAMP_MAXMIPLEVEL]));
+        if (context_->has_anisotropy()) {
+            const bool anisotropic = sampler[D3DSAMP_MINFILTER] == D3DTEXF_ANISOTROPIC ||
+                                     sampler[D3DSAMP_MAGFILTER] == D3DTEXF_ANISOTROPIC;
+            const float degree = anisotropic ? static_cast<float>(std::clamp<DWORD>(sampler[D3DSAMP_MAXANISOTROPY], 1, 16))
+                                             : 1.0f;
+            glSamplerParameterf(name, GL_TEXTURE_MAX_ANISOTROPY_EXT, degree);
+        }
+    }
+}
+
+void gl_renderer_t::apply_viewport(const device_state_t& state)
+{
+    const D3DVIEWPORT9& vp = state.viewport;
+    glViewport(static_cast<GLint>(vp.X), static_cast<GLint>(vp.Y), static_cast<GLsizei>(vp.Width),
+               static_cast<GLsizei>(vp.Height));
+    glDepthRange(vp.MinZ, vp.MaxZ);
+    const RECT& s = state.scissor;
+    glScissor(s.left, s.top, std::max(0, s.right - s.left), std::max(0, s.bottom - s.top));
+}
+
+void gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs)
+{
+    fixed_uniforms_t next;
+    build_uniforms(state, inputs, texture_kinds_, next);
+    if (uniforms_valid_ && std::memcmp(&next, &uniforms_, sizeof next) == 0)
+        return;
+    uniforms_ = next;
+    uniforms_valid_ = true;
+    glBindBuffer(GL_UNIFORM_BUFFER, uniform_buffer_);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof uniforms_, &uniforms_);
+}
+
+void gl_renderer_t::set_attributes(const std::vector<D3DVERTEXELEMENT9>& elements, GLuint buffer, std::size_t base,
+                                   UINT stride)
+{
+    if (&elements == attribute_elements_ && buffer == attribute_buffer_ && base == attribute_base_ &&
+        stride == attribute_stride_)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    bool used[attribute_texcoord0 + texcoord_attribute_count] = {};
+    for (const D3DVERTEXELEMENT9& e : elements) {
+        const int location = attribute_of(e);
+        if (e.Stream != 0 || location < 0)
+            continue;
+        const attribute_format_t format = attribute_format(e.Type);
+        glVertexAttribPointer(static_cast<GLuint>(location), format.size, format.type, format.normalized,
+                              static_cast<GLsizei>(stride), reinterpret_cast<const void*>(base + e.Offset));
+        used[location] = true;
+    }
+    for (GLuint location = 0; location < std::size(used); ++location)
+        used[location] ? glEnableVertexAttribArray(location) : glDisableVertexAttribArray(location);
+    attribute_elements_ = &elements;
+    attribute_buffer_ = buffer;
+    attribute_base_ = base;
+    attribute_stride_ = stride;
+}
+
+// --- drawing -----------------------------------------------------------------------------
+
+void gl_renderer_t::draw(const draw_call_t& call, const device_state_t& state, std::uint32_t& dirty)
+{
+    dirty |= std::exchange(pending_dirty_, 0);
+    if (dirty & dirty_targets)
+        bind_targets(state);
+    if (dirty & (dirty_render_states | dirty_targets))
+        apply_render_states(state);
+    if (dirty & (dirty_viewport | dirty_targets))
+        apply_viewport(state);
+    if (dirty & dirty_samplers)
+        apply_samplers(state);
+    // Textures are looked at on every draw: a Lock and Unlock changes them without a Set.
+    bind_textures(state);
+
+    vertex_inputs_t inputs;
+    for (const D3DVERTEXELEMENT9& e : *call.elements) {
+        if (e.Stream != 0)
+            continue;
+        inputs.pretransformed |= e.Usage == D3DDECLUSAGE_POSITIONT;
+        inputs.normal |= e.Usage == D3DDECLUSAGE_NORMAL;
+        inputs.diffuse |= e.Usage == D3DDECLUSAGE_COLOR && e.UsageIndex == 0;
+        inputs.specular |= e.Usage == D3DDECLUSAGE_COLOR && e.UsageIndex == 1;
+        if (e.Usage == D3DDECLUSAGE_TEXCOORD)
+            inputs.texcoord_sets = std::max(inputs.texcoord_sets, e.UsageIndex + 1);
+    }
+    apply_uniforms(state, inputs);
+    dirty = 0;
+
+    const GLenum mode = primitive_mode(call.type);
+    const auto count = static_cast<GLsizei>(call.vertex_count);
+    const UINT index_size = call.index_format == D3DFMT_INDEX32 ? 4 : 2;
+    const GLenum index_type = index_size == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    switch (call.kind) {
+    case draw_kind_t::primitive: {
+        set_attributes(*call.elements, buffer_object(*call.vertex_buffer, GL_ARRAY_BUFFER), call.vertex_offset,
+                       call.stride);
+        glDrawArrays(mode, static_cast<GLint>(call.first_vertex), count);
+        break;
+    }
+    case draw_kind_t::indexed: {
+        set_attributes(*call.elements, buffer_object(*call.vertex_buffer, GL_ARRAY_BUFFER), call.vertex_offset,
+                       call.stride);
+        buffer_object(*call.index_buffer, GL_ELEMENT_ARRAY_BUFFER);
+        glDrawElementsBaseVertex(mode, count, index_type,
+                                 reinterpret_cast<const void*>(std::size_t{call.first_index} * index_size),
+                                 call.base_vertex);
+        break;
+    }
+    case draw_kind_t::primitive_up: {
+        const std::size_t offset =
+            vertex_stream_.write(call.vertex_memory, std::size_t{call.vertex_count} * call.stride, call.stride);
+        set_attributes(*call.elements, vertex_stream_.name(), 0, call.stride);
+        glDrawArrays(mode, static_cast<GLint>(offset / call.stride), count);
+        break;
+    }
+    case draw_kind_t::indexed_up: {
+        const std::size_t offset =
+            vertex_stream_.write(call.vertex_memory + std::size_t{call.min_index} * call.stride,
+                                 std::size_t{call.vertex_range} * call.stride, call.stride);
+        set_attributes(*call.elements, vertex_stream_.name(), 0, call.stride);
+        const std::size_t index_offset = index_stream_.write(call.index_memory, std::size_t{call.vertex_count} * index_size,
+                                                             index_size);
+        glDrawElementsBaseVertex(mode, count, index_type, reinterpret_cast<const void*>(index_offset),
+                                 static_cast<GLint>(offset / call.stride) - static_cast<GLint>(call.min_index));
+        break;
+    }
+    }
+    bound_colour_->memory_stale = true;
+}
+
+void gl_renderer_t::clear(const clear_call_t& call, const device_state_t& state, std::uint32_t& dirty)
+{
+    dirty |= std::exchange(pending_dirty_, 0);
+    if (dirty & dirty_targets) {
+        bind_targets(state);
+        dirty = (dirty & ~dirty_targets) | dirty_render_states | dirty_viewport;
+    }
+    const D3DVIEWPORT9& vp = state.viewport;
+    RECT view{static_cast<LONG>(vp.X), static_cast<LONG>(vp.Y), static_cast<LONG>(vp.X + vp.Width),
+              static_cast<LONG>(vp.Y + vp.Height)};
+    if (state.render[D3DRS_SCISSORTESTENABLE]) {
+        view.left = std::max(view.left, state.scissor.left);
+        view.top = std::max(view.top, state.scissor.top);
+        view.right = std::min(view.right, state.scissor.right);
+        view.bottom = std::min(view.bottom, state.scissor.bottom);
+    }
+    std::vector<RECT> areas;
+    if (call.rects.empty())
+        areas.push_back(view);
+    for (const D3DRECT& r : call.rects)
+        areas.push_back({std::max(r.x1, view.left), std::max(r.y1, view.top), std::min(r.x2, view.right),
+                         std::min(r.y2, view.bottom)});
+
+    // Clears ignore the write masks of drawing.
+    const bool target_alpha = bound_colour_->desc().Format != D3DFMT_X8R8G8B8;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glEnable(GL_SCISSOR_TEST);
+    const rgba_t colour = colour_to_rgba(call.colour);
+    glClearColor(colour[0], colour[1], colour[2], target_alpha ? colour[3] : 1.0f);
+    glClearDepth(call.z);
+    glClearStencil(static_cast<GLint>(call.stencil));
+    GLbitfield bits = 0;
+    if (call.flags & D3DCLEAR_TARGET)
+        bits |= GL_COLOR_BUFFER_BIT;
+    if (call.flags & D3DCLEAR_ZBUFFER)
+        bits |= GL_DEPTH_BUFFER_BIT;
+    if (call.flags & D3DCLEAR_STENCIL)
+        bits |= GL_STENCIL_BUFFER_BIT;
+    for (const RECT& area : areas) {
+        if (area.left >= area.right || area.top >= area.bottom)
+            continue;
+        glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        glClear(bits);
+    }
+    if (call.flags & D3DCLEAR_TARGET)
+        bound_colour_->memory_stale = true;
+    dirty |= dirty_render_states | dirty_viewport; // masks and scissor were changed
+}
+
+void gl_renderer_t::fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCOLOR colour)
+{
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, read_framebuffer_);
+    attach(GL_DRAW_FRAMEBUFFER, target);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    const rgba_t c = colour_to_rgba(colour);
+    glClearColor(c[0], c[1], c[2], target.desc().Format == D3DFMT_X8R8G8B8 ? 1.0f : c[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw_framebuffer_);
+    target.memory_stale = true;
+    pending_dirty_ |= dirty_render_states | dirty_viewport; // masks and scissor were changed
+}
+
+void gl_renderer_t::color_fill(IDirect3DSurface9& surface, const RECT& rect, D3DCOLOR colour)
+{
+    fill_rect(surface, rect, colour);
+}
+
+void gl_renderer_t::stretch_rect(IDirect3DSurface9& source, const RECT& source_rect, IDirect3DSurface9& dest,
+                                 const RECT& dest_rect, D3DTEXTUREFILTERTYPE filter)
+{
+    if (source.is_render_target()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
+        attach(GL_READ_FRAMEBUFFER, source);
+        GLuint scratch = 0;
+        glGenFramebuffers(1, &scratch);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch);
+        attach(GL_DRAW_FRAMEBUFFER, dest);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlitFramebuffer(source_rect.left, source_rect.top, source_rect.right, source_rect.bottom, dest_rect.left,
+                          dest_rect.top, dest_rect.right, dest_rect.bottom, GL_COLOR_BUFFER_BIT,
+                          filter == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
+        glDeleteFramebuffers(1, &scratch);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw_framebuffer_);
+        dest.memory_stale = true;
+        pending_dirty_ |= dirty_render_states | dirty_viewport;
+        return;
+    }
+    // The source's texels are in memory: scale there and let the target take them up.
+    read_back(dest);
+    dest.memory_stale = false;
+    stretch_memory(source, source_rect, dest, dest_rect, filter);
+}
+
+void gl_renderer_t::read_back(IDirect3DSurface9& surface)
+{
+    if (!surface.backend && !surface.container())
+        return; // never reached GL: memory is all there is
+    const surface_storage_t storage = colour_storage(surface);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, storage.face_target, storage.texture->name,
+                           storage.level);
+    const D3DSURFACE_DESC& desc = surface.desc();
+    const auto width = static_cast<GLsizei>(desc.Width), height = static_cast<GLsizei>(desc.Height);
+    if (desc.Format == D3DFMT_A8R8G8B8 || desc.Format == D3DFMT_X8R8G8B8) {
+        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, surface.bits());
+        if (desc.Format == D3DFMT_X8R8G8B8)
+            for (UINT i = 0; i < desc.Width * desc.Height; ++i)
+                surface.bits()[i * 4 + 3] = std::byte{0xFF};
+    } else {
+        std::vector<float> texels(static_cast<std::size_t>(width) * height * 4);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, texels.data());
+        for (UINT y = 0; y < desc.Height; ++y)
+            for (UINT x = 0; x < desc.Width; ++x) {
+                const float* t = &texels[(static_cast<std::size_t>(y) * desc.Width + x) * 4];
+                write_texel(desc.Format, {t[0], t[1], t[2], t[3]}, surface.texel(x, y));
+            }
+    }
+    storage.texture->uploaded[storage.slot] = surface.version();
+}
+
+void gl_renderer_t::present(IDirect3DSurface9& back_buffer)
+{
+    const surface_storage_t storage = colour_storage(back_buffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.texture->name, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    const auto width = static_cast<GLint>(back_buffer.desc().Width);
+    const auto height = static_cast<GLint>(back_buffer.desc().Height);
+    // Our rows run top-down; the window's run bottom-up.
+    glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    context_->swap();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw_framebuffer_);
+    pending_dirty_ |= dirty_render_states | dirty_viewport;
+}
+
+} // namespace
+
+std::unique_ptr<renderer_t> make_gl_renderer(HWND window, const D3DPRESENT_PARAMETERS& params)
+{
+    auto context = gl_context_t::create(window, std::max(1u, params.BackBufferWidth),
+                                        std::max(1u, params.BackBufferHeight));
+    if (!context)
+        return nullptr;
+    const GLuint program = compile_fixed_program(context->has_clip_control());
+    if (!program)
+        return nullptr;
+    return std::make_unique<gl_renderer_t>(std::move(context), program);
+}
 
 } // namespace orvane::platform::d3d9

@@ -3,14 +3,11 @@
 #include "platform/d3d9/renderer.h"
 
 #include <memory>
-#include <string>
 
 namespace orvane::platform::d3d9 {
 
 // Draws into the given window, or into a hidden window of its own when there is none.
 // None when no GL 3.3 context can be had.
 std::unique_ptr<renderer_t> make_gl_renderer(HWND window, const D3DPRESENT_PARAMETERS& params);
-std::string gl_renderer_description();
-D3DDISPLAYMODE gl_desktop_mode();
 
 } // namespace orvane::platform::d3d9

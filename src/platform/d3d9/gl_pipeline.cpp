@@ -1,0 +1,569 @@
+#include "platform/d3d9/gl_pipeline.h"
+
+#include "platform/sys/debug_output.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace orvane::platform::d3d9 {
+
+namespace {
+
+// Shared by both stages: the uniform block.
+const char* const uniform_block = R"(
+layout(std140) uniform fixed_state {
+    mat4 world_view_projection;
+    mat4 world_view;
+    mat4 normal_matrix;
+    mat4 world;
+    mat4 texture_matrix[3];
+    vec4 viewport;
+    vec4 depth_range;
+    vec4 material_diffuse;
+    vec4 material_ambient;
+    vec4 material_specular;
+    vec4 material_emissive;
+    vec4 global_ambient;
+    vec4 light_diffuse[8];
+    vec4 light_specular[8];
+    vec4 light_ambient[8];
+    vec4 light_position[8];
+    vec4 light_direction[8];
+    vec4 light_attenuation[8];
+    vec4 light_spot[8];
+    vec4 fog_colour;
+    vec4 fog_params;
+    vec4 texture_factor;
+    vec4 stage_constant[3];
+    vec4 clip_planes[6];
+    ivec4 vertex_flags;
+    ivec4 light_info;
+    ivec4 material_sources;
+    ivec4 fog_info;
+    ivec4 alpha_test;
+    ivec4 stage_colour[3];
+    ivec4 stage_alpha[3];
+    ivec4 stage_misc[3];
+    ivec4 input_info;
+};
+const float edge_nudge = 1.0 / 128.0;
+)";
+
+// Matrices are Direct3D's row-major ones uploaded as they are, so `M * v` is Direct3D's `v * M`.
+const char* const vertex_body = R"(
+layout(location = 0) in vec4 in_position;
+layout(location = 1) in vec3 in_normal;
+layout(location = 2) in vec4 in_diffuse;
+layout(location = 3) in vec4 in_specular;
+layout(location = 4) in vec4 in_texcoord0;
+layout(location = 5) in vec4 in_texcoord1;
+layout(location = 6) in vec4 in_texcoord2;
+layout(location = 7) in vec4 in_texcoord3;
+
+out vec4 v_diffuse;
+out vec4 v_specular;
+out vec4 v_texcoord[3];
+out float v_fog;
+out float v_depth;
+out float gl_ClipDistance[6];
+
+vec4 texcoord_set(int set)
+{
+    if (set == 0) return in_texcoord0;
+    if (set == 1) return in_texcoord1;
+    if (set == 2) return in_texcoord2;
+    return in_texcoord3;
+}
+
+vec4 material_colour(int source, vec4 material)
+{
+    if (vertex_flags.w == 0) return material;
+    if (source == 1 && input_info.x != 0) return in_diffuse;
+    if (source == 2 && input_info.y != 0) return in_specular;
+    return material;
+}
+
+float fog_factor(float distance)
+{
+    int mode = fog_info.y;
+    if (mode == 3) return clamp((fog_params.y - distance) / (fog_params.y - fog_params.x), 0.0, 1.0);
+    if (mode == 1) return clamp(exp(-distance * fog_params.z), 0.0, 1.0);
+    if (mode == 2) return clamp(exp(-(distance * fog_params.z) * (distance * fog_params.z)), 0.0, 1.0);
+    return 1.0;
+}
+
+// Direct3D's clip space (depth 0..w, y up) to GL's; with clip control GL takes it as it is.
+vec4 to_gl_clip(vec4 p)
+{
+#ifdef EMULATE_CLIP_CONTROL
+    return vec4(p.x, -p.y, 2.0 * p.z - p.w, p.w);
+#else
+    return p;
+#endif
+}
+
+void main()
+{
+    vec4 view_position = vec4(0.0);
+    if (vertex_flags.x != 0) {
+        // Screen pixels: Direct3D puts pixel centres on whole coordinates, GL on halves.
+        // A pixel whose centre lies on an edge goes by Direct3D's top-left rule, which the
+        // rasteriser need not share: moving by `edge_nudge` up and left takes such edges off
+        // the centres (the fragment stage takes the move out of the texture lookups).
+        float w = in_position.w != 0.0 ? 1.0 / in_position.w : 1.0;
+        vec2 screen = in_position.xy + vec2(0.5 - edge_nudge);
+        vec2 ndc = vec2((screen.x - viewport.x) / viewport.z * 2.0 - 1.0,
+                        1.0 - (screen.y - viewport.y) / viewport.w * 2.0);
+        float z = (in_position.z - depth_range.x) * depth_range.z;
+        gl_Position = to_gl_clip(vec4(ndc * w, z * w, w));
+        v_depth = w;
+        for (int i = 0; i < 6; ++i) gl_ClipDistance[i] = 1.0;
+    } else {
+        vec4 position = vec4(in_position.xyz, 1.0);
+        gl_Position = to_gl_clip(world_view_projection * position);
+        view_position = world_view * position;
+        v_depth = view_position.z;
+        vec4 world_position = world * position;
+        for (int i = 0; i < 6; ++i) gl_ClipDistance[i] = dot(world_position, clip_planes[i]);
+    }
+
+    vec4 diffuse = input_info.x != 0 ? in_diffuse : vec4(1.0);
+    vec4 specular = input_info.y != 0 ? in_specular : vec4(0.0);
+    if (vertex_flags.y != 0 && vertex_flags.x == 0) {
+        vec3 normal = mat3(normal_matrix) * (input_info.z != 0 ? in_normal : vec3(0.0));
+        if (vertex_flags.z != 0 && dot(normal, normal) > 0.0) normal = normalize(normal);
+        vec3 eye = light_info.z != 0 ? normalize(-view_position.xyz) : vec3(0.0, 0.0, -1.0);
+        vec3 ambient_sum = vec3(0.0), diffuse_sum = vec3(0.0), specular_sum = vec3(0.0);
+        float power = material_specular.w;
+        for (int i = 0; i < light_info.x; ++i) {
+            vec3 to_light;
+            float attenuation = 1.0;
+            int type = int(light_position[i].w);
+            if (type == 3) {
+                to_light = -normalize(light_direction[i].xyz);
+            } else {
+                vec3 offset = light_position[i].xyz - view_position.xyz;
+                float distance = length(offset);
+                if (distance > light_direction[i].w) continue;
+                to_light = distance > 0.0 ? offset / distance : vec3(0.0, 0.0, -1.0);
+                vec3 a = light_attenuation[i].xyz;
+                attenuation = 1.0 / max(a.x + a.y * distance + a.z * distance * distance, 1e-6);
+                if (type == 2) {
+                    float rho = dot(-to_light, normalize(light_direction[i].xyz));
+                    float inner = light_spot[i].x, outer = light_spot[i].y;
+                    if (rho <= outer) attenuation = 0.0;
+                    else if (rho < inner)
+                        attenuation *= pow((rho - outer) / (inner - outer), light_attenuation[i].w);
+                }
+            }
+            float lambert = max(dot(normal, to_light), 0.0);
+            ambient_sum += light_ambient[i].rgb * attenuation;
+            diffuse_sum += light_diffuse[i].rgb * lambert * attenuation;
+            if (light_info.y != 0 && lambert > 0.0) {
+                float facing = max(dot(normal, normalize(to_light + eye)), 0.0);
+                specular_sum += light_specular[i].rgb * pow(facing, power) * attenuation;
+            }
+        }
+        vec4 m_diffuse = material_colour(material_sources.x, material_diffuse);
+        vec4 m_ambient = material_colour(material_sources.y, material_ambient);
+        vec4 m_specular = material_colour(material_sources.z, material_specular);
+        vec4 m_emissive = material_colour(material_sources.w, material_emissive);
+        diffuse = vec4(m_emissive.rgb + m_ambient.rgb * (global_ambient.rgb + ambient_sum) +
+                       m_diffuse.rgb * diffuse_sum, m_diffuse.a);
+        specular = vec4(m_specular.rgb * specular_sum, specular.a);
+    }
+    v_diffuse = clamp(diffuse, 0.0, 1.0);
+    v_specular = clamp(specular, 0.0, 1.0);
+
+    // Vertex fog; without a vertex mode the fog factor is the specular alpha, as Direct3D takes it.
+    v_fog = 1.0;
+    if (fog_info.x != 0 && fog_info.z == 0) {
+        if (fog_info.y != 0 && vertex_flags.x == 0) {
+            float distance = fog_info.w != 0 ? length(view_position.xyz) : view_position.z;
+            v_fog = fog_factor(distance);
+        } else {
+            v_fog = specular.a;
+        }
+    }
+
+    for (int stage = 0; stage < 3; ++stage) {
+        vec4 coordinate = texcoord_set(stage_misc[stage].y);
+        int count = stage_misc[stage].z & 0xFF;
+        if (count != 0) {
+            // Two coordinates go in as (u, v, 1, 0): the third row of the matrix translates them.
+            vec4 padded = count <= 2 ? vec4(coordinate.xy, 1.0, 0.0) : coordinate;
+            coordinate = texture_matrix[stage] * padded;
+            if ((stage_misc[stage].z & 256) != 0) {
+                float q = count == 2 ? coordinate.y : (count == 3 ? coordinate.z : coordinate.w);
+                if (q != 0.0) coordinate /= q;
+            }
+        }
+        v_texcoord[stage] = coordinate;
+    }
+}
+)";
+
+const char* const fragment_body = R"(
+in vec4 v_diffuse;
+in vec4 v_specular;
+in vec4 v_texcoord[3];
+in float v_fog;
+in float v_depth;
+out vec4 out_colour;
+vec4 v_texcoord_at[3];
+
+uniform sampler2D plain_texture[3];
+uniform samplerCube cube_texture[3];
+
+vec4 sample_stage(int stage)
+{
+    int kind = stage_misc[stage].w;
+    if (kind == 1) {
+        if (stage == 0) return texture(plain_texture[0], v_texcoord_at[0].xy);
+        if (stage == 1) return texture(plain_texture[1], v_texcoord_at[1].xy);
+        return texture(plain_texture[2], v_texcoord_at[2].xy);
+    }
+    if (kind == 2) {
+        if (stage == 0) return texture(cube_texture[0], v_texcoord_at[0].xyz);
+        if (stage == 1) return texture(cube_texture[1], v_texcoord_at[1].xyz);
+        return texture(cube_texture[2], v_texcoord_at[2].xyz);
+    }
+    return vec4(1.0); // no texture: the stage sees white, so MODULATE keeps the diffuse colour
+}
+
+vec4 argument(int code, int stage, vec4 current, vec4 texel, vec4 temp)
+{
+    vec4 value;
+    int source = code & 15;
+    if (source == 0) value = v_diffuse;
+    else if (source == 1) value = current;
+    else if (source == 2) value = texel;
+    else if (source == 3) value = texture_factor;
+    else if (source == 4) value = v_specular;
+    else if (source == 5) value = temp;
+    else value = stage_constant[stage];
+    if ((code & 16) != 0) value = vec4(1.0) - value;
+    if ((code & 32) != 0) value = vec4(value.a);
+    return value;
+}
+
+vec4 operate(int op, vec4 a1, vec4 a2, vec4 a0, vec4 current, vec4 texel)
+{
+    if (op == 2) return a1;
+    if (op == 3) return a2;
+    if (op == 4) return a1 * a2;
+    if (op == 5) return 2.0 * a1 * a2;
+    if (op == 6) return 4.0 * a1 * a2;
+    if (op == 7) return a1 + a2;
+    if (op == 8) return a1 + a2 - 0.5;
+    if (op == 9) return 2.0 * (a1 + a2 - 0.5);
+    if (op == 10) return a1 - a2;
+    if (op == 11) return a1 + a2 - a1 * a2;
+    if (op == 12) return mix(a2, a1, v_diffuse.a);
+    if (op == 13) return mix(a2, a1, texel.a);
+    if (op == 14) return mix(a2, a1, texture_factor.a);
+    if (op == 15) return a1 + a2 * (1.0 - texel.a);
+    if (op == 16) return mix(a2, a1, current.a);
+    if (op == 17) return a1;
+    if (op == 18) return vec4(a1.rgb + a1.a * a2.rgb, a1.a);
+    if (op == 19) return vec4(a1.rgb * a2.rgb, a1.a);
+    if (op == 20) return vec4((1.0 - a1.a) * a2.rgb + a1.rgb, a1.a);
+    if (op == 21) return vec4((1.0 - a1.rgb) * a2.rgb, a1.a);
+    if (op == 24) return vec4(4.0 * dot(a1.rgb - 0.5, a2.rgb - 0.5));
+    if (op == 25) return a0 + a1 * a2;
+    if (op == 26) return mix(a2, a1, a0);
+    return current;
+}
+
+float fog_factor_at(float distance)
+{
+    int mode = fog_info.z;
+    if (mode == 3) return clamp((fog_params.y - distance) / (fog_params.y - fog_params.x), 0.0, 1.0);
+    if (mode == 1) return clamp(exp(-distance * fog_params.z), 0.0, 1.0);
+    if (mode == 2) return clamp(exp(-(distance * fog_params.z) * (distance * fog_params.z)), 0.0, 1.0);
+    return 1.0;
+}
+
+bool passes(int function, float value, float reference)
+{
+    if (function == 1) return false;
+    if (function == 2) return value < reference;
+    if (function == 3) return value == reference;
+    if (function == 4) return value <= reference;
+    if (function == 5) return value > reference;
+    if (function == 6) return value != reference;
+    if (function == 7) return value >= reference;
+    return true;
+}
+
+void main()
+{
+    if (vertex_flags.x != 0) {
+        // Undo the edge nudge of screen vertices: look up where Direct3D would.
+        for (int stage = 0; stage < 3; ++stage)
+            v_texcoord_at[stage] =
+                v_texcoord[stage] - (dFdx(v_texcoord[stage]) + dFdy(v_texcoord[stage])) * edge_nudge;
+    } else {
+        for (int stage = 0; stage < 3; ++stage)
+            v_texcoord_at[stage] = v_texcoord[stage];
+    }
+    vec4 current = v_diffuse;
+    vec4 temp = vec4(0.0);
+    for (int stage = 0; stage < 3; ++stage) {
+        int colour_op = stage_colour[stage].x;
+        if (colour_op == 1) break;
+        vec4 texel = sample_stage(stage);
+        vec4 c1 = argument(stage_colour[stage].y, stage, current, texel, temp);
+        vec4 c2 = argument(stage_colour[stage].z, stage, current, texel, temp);
+        vec4 c0 = argument(stage_colour[stage].w, stage, current, texel, temp);
+        vec4 colour = operate(colour_op, c1, c2, c0, current, texel);
+        float alpha = current.a;
+        int alpha_op = stage_alpha[stage].x;
+        if (alpha_op != 1) {
+            vec4 a1 = argument(stage_alpha[stage].y, stage, current, texel, temp);
+            vec4 a2 = argument(stage_alpha[stage].z, stage, current, texel, temp);
+            vec4 a0 = argument(stage_alpha[stage].w, stage, current, texel, temp);
+            alpha = operate(alpha_op, a1.aaaa, a2.aaaa, a0.aaaa, current.aaaa, texel).a;
+        }
+        vec4 result = clamp(colour_op == 24 ? colour : vec4(colour.rgb, alpha), 0.0, 1.0);
+        if (stage_misc[stage].x == 5) temp = result;
+        else current = result;
+    }
+    if (light_info.y != 0) current.rgb = clamp(current.rgb + v_specular.rgb, 0.0, 1.0);
+
+    if (alpha_test.x != 0 && !passes(alpha_test.y, floor(current.a * 255.0 + 0.5), float(alpha_test.z)))
+        discard;
+
+    if (fog_info.x != 0) {
+        float fog = fog_info.z != 0 ? fog_factor_at(v_depth) : v_fog;
+        current.rgb = mix(fog_colour.rgb, current.rgb, fog);
+    }
+    out_colour = current;
+}
+)";
+
+void copy_matrix(const D3DMATRIX& m, float (&out)[16]) { std::memcpy(out, &m, sizeof out); }
+
+D3DMATRIX multiply(const D3DMATRIX& a, const D3DMATRIX& b)
+{
+    D3DMATRIX out{};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            out.m[r][c] = a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c] +
+                          a.m[r][3] * b.m[3][c];
+    return out;
+}
+
+// Inverse transpose of the upper 3x3: what normals are multiplied by.
+D3DMATRIX normal_matrix(const D3DMATRIX& m)
+{
+    const float a = m._11, b = m._12, c = m._13, d = m._21, e = m._22, f = m._23, g = m._31, h = m._32, i = m._33;
+    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    D3DMATRIX out = identity_matrix();
+    if (std::fabs(det) < 1e-20f)
+        return out;
+    const float k = 1.0f / det;
+    // Cofactors divided by the determinant are the inverse transposed.
+    out._11 = (e * i - f * h) * k;
+    out._12 = -(d * i - f * g) * k;
+    out._13 = (d * h - e * g) * k;
+    out._21 = -(b * i - c * h) * k;
+    out._22 = (a * i - c * g) * k;
+    out._23 = -(a * h - b * g) * k;
+    out._31 = (b * f - c * e) * k;
+    out._32 = -(a * f - c * d) * k;
+    out._33 = (a * e - b * d) * k;
+    return out;
+}
+
+void colour_value(const D3DCOLORVALUE& c, float (&out)[4])
+{
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+
+void packed_colour(D3DCOLOR c, float (&out)[4])
+{
+    out[0] = static_cast<float>((c >> 16) & 0xFF) / 255.0f;
+    out[1] = static_cast<float>((c >> 8) & 0xFF) / 255.0f;
+    out[2] = static_cast<float>(c & 0xFF) / 255.0f;
+    out[3] = static_cast<float>(c >> 24) / 255.0f;
+}
+
+void transform_point(const D3DVECTOR& p, const D3DMATRIX& m, float w, float (&out)[4])
+{
+    out[0] = p.x * m._11 + p.y * m._21 + p.z * m._31 + w * m._41;
+    out[1] = p.x * m._12 + p.y * m._22 + p.z * m._32 + w * m._42;
+    out[2] = p.x * m._13 + p.y * m._23 + p.z * m._33 + w * m._43;
+}
+
+float float_state(const device_state_t& state, DWORD rs) { return std::bit_cast<float>(state.render[rs]); }
+
+unsigned compile(GLenum kind, const std::string& source)
+{
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        sys::debug_output(std::string("d3d9: shader: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
+                    const texture_kind_t (&textures)[drawn_stage_count], fixed_uniforms_t& out)
+{
+    std::memset(&out, 0, sizeof out);
+    const D3DMATRIX world_view = multiply(state.world[0], state.view);
+    copy_matrix(multiply(world_view, state.projection), out.world_view_projection);
+    copy_matrix(world_view, out.world_view);
+    copy_matrix(normal_matrix(world_view), out.normal_matrix);
+    copy_matrix(state.world[0], out.world);
+    for (DWORD s = 0; s < drawn_stage_count; ++s)
+        copy_matrix(state.texture_transform[s], out.texture_matrix[s]);
+
+    const D3DVIEWPORT9& vp = state.viewport;
+    out.viewport[0] = static_cast<float>(vp.X);
+    out.viewport[1] = static_cast<float>(vp.Y);
+    out.viewport[2] = static_cast<float>(vp.Width);
+    out.viewport[3] = static_cast<float>(vp.Height);
+    out.depth_range[0] = vp.MinZ;
+    out.depth_range[1] = vp.MaxZ;
+    out.depth_range[2] = vp.MaxZ > vp.MinZ ? 1.0f / (vp.MaxZ - vp.MinZ) : 0.0f;
+
+    const auto& rs = state.render;
+    const bool lighting = rs[D3DRS_LIGHTING] != 0 && !inputs.pretransformed;
+    if (lighting) {
+        colour_value(state.material.Diffuse, out.material_diffuse);
+        colour_value(state.material.Ambient, out.material_ambient);
+        colour_value(state.material.Specular, out.material_specular);
+        out.material_specular[3] = state.material.Power;
+        colour_value(state.material.Emissive, out.material_emissive);
+        packed_colour(rs[D3DRS_AMBIENT], out.global_ambient);
+        int used = 0;
+        for (const auto& [index, slot] : state.lights) {
+            if (!slot.enabled || used == static_cast<int>(drawn_light_count))
+                continue;
+            const D3DLIGHT9& light = slot.light;
+            colour_value(light.Diffuse, out.light_diffuse[used]);
+            colour_value(light.Specular, out.light_specular[used]);
+            colour_value(light.Ambient, out.light_ambient[used]);
+            transform_point(light.Position, state.view, 1.0f, out.light_position[used]);
+            out.light_position[used][3] = static_cast<float>(light.Type);
+            transform_point(light.Direction, state.view, 0.0f, out.light_direction[used]);
+            out.light_direction[used][3] = light.Range > 0.0f ? light.Range : 3.4e38f;
+            out.light_attenuation[used][0] = light.Attenuation0;
+            out.light_attenuation[used][1] = light.Attenuation1;
+            out.light_attenuation[used][2] = light.Attenuation2;
+            out.light_attenuation[used][3] = light.Falloff;
+            out.light_spot[used][0] = std::cos(light.Theta / 2.0f);
+            out.light_spot[used][1] = std::cos(light.Phi / 2.0f);
+            ++used;
+        }
+        out.light_info[0] = used;
+    }
+    out.light_info[1] = rs[D3DRS_SPECULARENABLE] != 0;
+    out.light_info[2] = rs[D3DRS_LOCALVIEWER] != 0;
+    out.vertex_flags[0] = inputs.pretransformed;
+    out.vertex_flags[1] = lighting;
+    out.vertex_flags[2] = rs[D3DRS_NORMALIZENORMALS] != 0;
+    out.vertex_flags[3] = rs[D3DRS_COLORVERTEX] != 0;
+    out.material_sources[0] = static_cast<std::int32_t>(rs[D3DRS_DIFFUSEMATERIALSOURCE]);
+    out.material_sources[1] = static_cast<std::int32_t>(rs[D3DRS_AMBIENTMATERIALSOURCE]);
+    out.material_sources[2] = static_cast<std::int32_t>(rs[D3DRS_SPECULARMATERIALSOURCE]);
+    out.material_sources[3] = static_cast<std::int32_t>(rs[D3DRS_EMISSIVEMATERIALSOURCE]);
+
+    if (rs[D3DRS_FOGENABLE]) {
+        out.fog_info[0] = 1;
+        out.fog_info[1] = static_cast<std::int32_t>(rs[D3DRS_FOGVERTEXMODE]);
+        out.fog_info[2] = static_cast<std::int32_t>(rs[D3DRS_FOGTABLEMODE]);
+        out.fog_info[3] = rs[D3DRS_RANGEFOGENABLE] != 0;
+        packed_colour(rs[D3DRS_FOGCOLOR], out.fog_colour);
+        out.fog_params[0] = float_state(state, D3DRS_FOGSTART);
+        out.fog_params[1] = float_state(state, D3DRS_FOGEND);
+        out.fog_params[2] = float_state(state, D3DRS_FOGDENSITY);
+    }
+    packed_colour(rs[D3DRS_TEXTUREFACTOR], out.texture_factor);
+
+    if (!inputs.pretransformed)
+        for (DWORD i = 0; i < clip_plane_count; ++i)
+            for (int k = 0; k < 4; ++k)
+                out.clip_planes[i][k] = state.clip_planes[i][k];
+
+    out.alpha_test[0] = rs[D3DRS_ALPHATESTENABLE] != 0;
+    out.alpha_test[1] = static_cast<std::int32_t>(rs[D3DRS_ALPHAFUNC]);
+    out.alpha_test[2] = static_cast<std::int32_t>(rs[D3DRS_ALPHAREF] & 0xFF);
+
+    for (DWORD s = 0; s < drawn_stage_count; ++s) {
+        const auto& st = state.stage[s];
+        out.stage_colour[s][0] = static_cast<std::int32_t>(st[D3DTSS_COLOROP]);
+        out.stage_colour[s][1] = static_cast<std::int32_t>(st[D3DTSS_COLORARG1]);
+        out.stage_colour[s][2] = static_cast<std::int32_t>(st[D3DTSS_COLORARG2]);
+        out.stage_colour[s][3] = static_cast<std::int32_t>(st[D3DTSS_COLORARG0]);
+        out.stage_alpha[s][0] = static_cast<std::int32_t>(st[D3DTSS_ALPHAOP]);
+        out.stage_alpha[s][1] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG1]);
+        out.stage_alpha[s][2] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG2]);
+        out.stage_alpha[s][3] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG0]);
+        out.stage_misc[s][0] = st[D3DTSS_RESULTARG] == D3DTA_TEMP ? 5 : 1;
+        out.stage_misc[s][1] = static_cast<std::int32_t>(
+            std::min<DWORD>(st[D3DTSS_TEXCOORDINDEX] & 0xFFFF, texcoord_attribute_count - 1));
+        out.stage_misc[s][2] = static_cast<std::int32_t>(st[D3DTSS_TEXTURETRANSFORMFLAGS]);
+        out.stage_misc[s][3] = static_cast<std::int32_t>(textures[s]);
+        packed_colour(st[D3DTSS_CONSTANT], out.stage_constant[s]);
+    }
+    out.input_info[0] = inputs.diffuse;
+    out.input_info[1] = inputs.specular;
+    out.input_info[2] = inputs.normal;
+    out.input_info[3] = inputs.texcoord_sets;
+}
+
+unsigned compile_fixed_program(bool clip_control)
+{
+    const std::string header = std::string("#version 330 core\n") +
+                               (clip_control ? "" : "#define EMULATE_CLIP_CONTROL\n") + uniform_block;
+    const GLuint vertex = compile(GL_VERTEX_SHADER, header + vertex_body);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, header + fragment_body);
+    if (!vertex || !fragment)
+        return 0;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        sys::debug_output(std::string("d3d9: program: ") + log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    glUseProgram(program);
+    glUniformBlockBinding(program, glGetUniformBlockIndex(program, "fixed_state"), 0);
+    for (int s = 0; s < static_cast<int>(drawn_stage_count); ++s) {
+        glUniform1i(glGetUniformLocation(program, ("plain_texture[" + std::to_string(s) + "]").c_str()), s);
+        glUniform1i(glGetUniformLocation(program, ("cube_texture[" + std::to_string(s) + "]").c_str()),
+                    static_cast<int>(cube_unit_base) + s);
+    }
+    return program;
+}
+
+} // namespace orvane::platform::d3d9
