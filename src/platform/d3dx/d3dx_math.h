@@ -4,6 +4,8 @@
 // formulas so that results match what the program was tuned against. Matrix products read left to
 // right: M1 * M2 applies M1 first.
 
+#include "platform/d3d9/d3d9_types.h" // D3DMATRIX, the record device transforms take
+
 struct D3DXVECTOR2 {
     D3DXVECTOR2() = default;
     D3DXVECTOR2(float x, float y) : x(x), y(y) {}
@@ -40,18 +42,6 @@ struct D3DXQUATERNION {
     D3DXQUATERNION(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
     bool operator==(const D3DXQUATERNION&) const = default;
     float x = 0, y = 0, z = 0, w = 0;
-};
-
-struct D3DMATRIX {
-    union {
-        struct {
-            float _11, _12, _13, _14;
-            float _21, _22, _23, _24;
-            float _31, _32, _33, _34;
-            float _41, _42, _43, _44;
-        };
-        float m[4][4];
-    };
 };
 
 struct D3DXMATRIX : D3DMATRIX {
