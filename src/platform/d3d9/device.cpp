@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 using namespace orvane::platform::d3d9;
 
@@ -244,9 +245,23 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
         return D3DERR_INVALIDCALL;
     if ((flags & D3DCLEAR_STENCIL) && state_.depth_stencil->desc().Format != D3DFMT_D24S8)
         return D3DERR_INVALIDCALL;
+    const D3DVIEWPORT9& vp = state_.viewport;
+    RECT view{static_cast<LONG>(vp.X), static_cast<LONG>(vp.Y), static_cast<LONG>(vp.X + vp.Width),
+              static_cast<LONG>(vp.Y + vp.Height)};
+    if (state_.render[D3DRS_SCISSORTESTENABLE]) {
+        view.left = std::max(view.left, state_.scissor.left);
+        view.top = std::max(view.top, state_.scissor.top);
+        view.right = std::min(view.right, state_.scissor.right);
+        view.bottom = std::min(view.bottom, state_.scissor.bottom);
+    }
     clear_call_t call;
-    if (rects)
-        call.rects.assign(rects, rects + count);
+    const D3DRECT whole{view.left, view.top, view.right, view.bottom};
+    for (const D3DRECT& r : rects ? std::span(rects, count) : std::span(&whole, 1)) {
+        const RECT area{std::max(r.x1, view.left), std::max(r.y1, view.top), std::min(r.x2, view.right),
+                        std::min(r.y2, view.bottom)};
+        if (area.left < area.right && area.top < area.bottom)
+            call.areas.push_back(area);
+    }
     call.flags = flags;
     call.colour = colour;
     call.z = z;

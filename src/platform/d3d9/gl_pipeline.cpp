@@ -52,6 +52,15 @@ layout(std140) uniform fixed_state {
     ivec4 input_info;
 };
 const float edge_nudge = 1.0 / 128.0;
+
+// Vertex fog takes the eye distance, table fog the depth; both run these curves.
+float fog_factor(int mode, float distance)
+{
+    if (mode == 3) return clamp((fog_params.y - distance) / (fog_params.y - fog_params.x), 0.0, 1.0);
+    if (mode == 1) return clamp(exp(-distance * fog_params.z), 0.0, 1.0);
+    if (mode == 2) return clamp(exp(-(distance * fog_params.z) * (distance * fog_params.z)), 0.0, 1.0);
+    return 1.0;
+}
 )";
 
 // Matrices are Direct3D's row-major ones uploaded as they are, so `M * v` is Direct3D's `v * M`.
@@ -86,15 +95,6 @@ vec4 material_colour(int source, vec4 material)
     if (source == 1 && input_info.x != 0) return in_diffuse;
     if (source == 2 && input_info.y != 0) return in_specular;
     return material;
-}
-
-float fog_factor(float distance)
-{
-    int mode = fog_info.y;
-    if (mode == 3) return clamp((fog_params.y - distance) / (fog_params.y - fog_params.x), 0.0, 1.0);
-    if (mode == 1) return clamp(exp(-distance * fog_params.z), 0.0, 1.0);
-    if (mode == 2) return clamp(exp(-(distance * fog_params.z) * (distance * fog_params.z)), 0.0, 1.0);
-    return 1.0;
 }
 
 // Direct3D's clip space (depth 0..w, y up) to GL's; with clip control GL takes it as it is.
@@ -185,7 +185,7 @@ void main()
     if (fog_info.x != 0 && fog_info.z == 0) {
         if (fog_info.y != 0 && vertex_flags.x == 0) {
             float distance = fog_info.w != 0 ? length(view_position.xyz) : view_position.z;
-            v_fog = fog_factor(distance);
+            v_fog = fog_factor(fog_info.y, distance);
         } else {
             v_fog = specular.a;
         }
@@ -233,7 +233,7 @@ vec4 sample_stage(int stage)
         if (stage == 1) return texture(cube_texture[1], v_texcoord_at[1].xyz);
         return texture(cube_texture[2], v_texcoord_at[2].xyz);
     }
-    return vec4(1.0); // no texture: the stage sees white, so MODULATE keeps the diffuse colour
+    return vec4(0.0, 0.0, 0.0, 1.0); // no texture: opaque black, as Direct3D's reference reads it
 }
 
 vec4 argument(int code, int stage, vec4 current, vec4 texel, vec4 temp)
@@ -280,15 +280,6 @@ vec4 operate(int op, vec4 a1, vec4 a2, vec4 a0, vec4 current, vec4 texel)
     return current;
 }
 
-float fog_factor_at(float distance)
-{
-    int mode = fog_info.z;
-    if (mode == 3) return clamp((fog_params.y - distance) / (fog_params.y - fog_params.x), 0.0, 1.0);
-    if (mode == 1) return clamp(exp(-distance * fog_params.z), 0.0, 1.0);
-    if (mode == 2) return clamp(exp(-(distance * fog_params.z) * (distance * fog_params.z)), 0.0, 1.0);
-    return 1.0;
-}
-
 bool passes(int function, float value, float reference)
 {
     if (function == 1) return false;
@@ -316,7 +307,9 @@ void main()
     vec4 temp = vec4(0.0);
     for (int stage = 0; stage < 3; ++stage) {
         int colour_op = stage_colour[stage].x;
-        if (colour_op == 1) break;
+        // A stage whose first colour argument is a missing texture ends the cascade, so an
+        // untextured draw with the default stages shows the diffuse colour and alpha.
+        if (colour_op == 1 || (stage_misc[stage].w == 0 && (stage_colour[stage].y & 15) == 2)) break;
         vec4 texel = sample_stage(stage);
         vec4 c1 = argument(stage_colour[stage].y, stage, current, texel, temp);
         vec4 c2 = argument(stage_colour[stage].z, stage, current, texel, temp);
@@ -340,7 +333,7 @@ void main()
         discard;
 
     if (fog_info.x != 0) {
-        float fog = fog_info.z != 0 ? fog_factor_at(v_depth) : v_fog;
+        float fog = fog_info.z != 0 ? fog_factor(fog_info.z, v_depth) : v_fog;
         current.rgb = mix(fog_colour.rgb, current.rgb, fog);
     }
     out_colour = current;

@@ -758,22 +758,6 @@ void gl_renderer_t::clear(const clear_call_t& call, const device_state_t& state,
         bind_targets(state);
         dirty = (dirty & ~dirty_targets) | dirty_render_states | dirty_viewport;
     }
-    const D3DVIEWPORT9& vp = state.viewport;
-    RECT view{static_cast<LONG>(vp.X), static_cast<LONG>(vp.Y), static_cast<LONG>(vp.X + vp.Width),
-              static_cast<LONG>(vp.Y + vp.Height)};
-    if (state.render[D3DRS_SCISSORTESTENABLE]) {
-        view.left = std::max(view.left, state.scissor.left);
-        view.top = std::max(view.top, state.scissor.top);
-        view.right = std::min(view.right, state.scissor.right);
-        view.bottom = std::min(view.bottom, state.scissor.bottom);
-    }
-    std::vector<RECT> areas;
-    if (call.rects.empty())
-        areas.push_back(view);
-    for (const D3DRECT& r : call.rects)
-        areas.push_back({std::max(r.x1, view.left), std::max(r.y1, view.top), std::min(r.x2, view.right),
-                         std::min(r.y2, view.bottom)});
-
     // Clears ignore the write masks of drawing.
     const bool target_alpha = bound_colour_->desc().Format != D3DFMT_X8R8G8B8;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -791,9 +775,7 @@ void gl_renderer_t::clear(const clear_call_t& call, const device_state_t& state,
         bits |= GL_DEPTH_BUFFER_BIT;
     if (call.flags & D3DCLEAR_STENCIL)
         bits |= GL_STENCIL_BUFFER_BIT;
-    for (const RECT& area : areas) {
-        if (area.left >= area.right || area.top >= area.bottom)
-            continue;
+    for (const RECT& area : call.areas) {
         glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
         glClear(bits);
     }

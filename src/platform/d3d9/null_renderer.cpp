@@ -49,18 +49,8 @@ void null_renderer_t::clear(const clear_call_t& call, const device_state_t& stat
     clears.push_back({call, target});
     if (call.flags & D3DCLEAR_TARGET) {
         // The memory copy of the target gets the colour, so results can be read back.
-        const D3DVIEWPORT9& vp = state.viewport;
-        const RECT view{static_cast<LONG>(vp.X), static_cast<LONG>(vp.Y), static_cast<LONG>(vp.X + vp.Width),
-                        static_cast<LONG>(vp.Y + vp.Height)};
-        std::vector<RECT> areas;
-        if (call.rects.empty())
-            areas.push_back(view);
-        for (const D3DRECT& r : call.rects)
-            areas.push_back({std::max(r.x1, view.left), std::max(r.y1, view.top), std::min(r.x2, view.right),
-                             std::min(r.y2, view.bottom)});
-        for (const RECT& area : areas)
-            if (area.left < area.right && area.top < area.bottom)
-                fill_memory(*target, area, call.colour);
+        for (const RECT& area : call.areas)
+            fill_memory(*target, area, call.colour);
     }
     dirty = 0;
 }

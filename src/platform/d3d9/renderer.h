@@ -48,7 +48,7 @@ struct draw_call_t {
 };
 
 struct clear_call_t {
-    std::vector<D3DRECT> rects; // empty: the whole viewport
+    std::vector<RECT> areas; // the rectangles asked for, cut to the viewport (and scissor); none empty
     DWORD flags = 0;
     D3DCOLOR colour = 0;
     float z = 1.0f;
