@@ -18,7 +18,7 @@ void read_everything(const orvane::ovd::value_t& value)
     }
     if (const auto* members = value.members()) {
         for (const auto& member : members->members()) {
-            (void)value[member.key.view()];
+            (void)value[member.key];
             read_everything(member.value);
         }
         return;

@@ -6,15 +6,20 @@ namespace orvane::ovd {
 
 namespace {
 
-// One open container while decoding.
-struct open_t {
-    explicit open_t(value_t* cell) : cell(cell) {}
+// A decoded value waiting for its container to close; the key is empty inside arrays.
+struct pending_t {
+    std::string key;
+    value_t value;
+};
 
-    value_t* cell;
+// One open container. Its values gather on the shared pending stack from `first_pending` on
+// and move into an exactly sized container when it closes.
+struct open_t {
+    bool is_array;
+    std::size_t first_pending;
+    std::string key_in_parent;
     bool have_key = false;
-    string_t key;
-    // A container member whose key is already taken is decoded into this and dropped.
-    std::unique_ptr<value_t> dropped;
+    std::string key;
 };
 
 struct decoder_t {
@@ -26,6 +31,7 @@ struct decoder_t {
     std::shared_ptr<const key_table_t> keys;
     value_t root;
     std::vector<open_t> open;
+    std::vector<pending_t> pending;
 
     void stop(const char* reason)
     {
@@ -56,16 +62,12 @@ struct decoder_t {
         return true;
     }
 
-    // Adds a cell to the innermost container; null when it was dropped as a duplicate member.
-    value_t* add(value_t cell)
+    // The key a value goes under in the innermost container (empty in an array).
+    std::string take_key()
     {
         open_t& current = open.back();
-        if (current.cell->is_array()) {
-            current.cell->elements()->push_back(std::move(cell));
-            return &current.cell->elements()->back();
-        }
         current.have_key = false;
-        return current.cell->members()->insert(std::move(current.key), std::move(cell));
+        return std::move(current.key);
     }
 
     bool read_member_key()
@@ -76,11 +78,11 @@ struct decoder_t {
             stop("member key runs past the end");
             return false;
         }
-        std::string text = value_to_text(view).value;
+        open_t& current = open.back();
+        current.key = value_to_text(view).value;
         if (lower_case_keys)
-            mb_to_lower(text.data(), text.size());
-        open.back().key = string_t(text);
-        open.back().have_key = true;
+            mb_to_lower(current.key.data(), current.key.size());
+        current.have_key = true;
         pos = next;
         return true;
     }
@@ -91,20 +93,37 @@ struct decoder_t {
             stop("containers nested too deeply");
             return false;
         }
-        value_t cell = is_array ? value_t::array() : value_t::object();
-        if (open.empty()) {
-            root = std::move(cell);
-            open.emplace_back(&root);
-        } else if (value_t* added = add(std::move(cell))) {
-            open.emplace_back(added);
-        } else {
-            auto dropped = std::make_unique<value_t>(is_array ? value_t::array() : value_t::object());
-            value_t* target = dropped.get();
-            open.emplace_back(target);
-            open.back().dropped = std::move(dropped);
-        }
+        std::string key = open.empty() ? std::string() : take_key();
+        open.push_back({is_array, pending.size(), std::move(key), false, {}});
         ++pos;
         return true;
+    }
+
+    void close_container()
+    {
+        open_t closing = std::move(open.back());
+        open.pop_back();
+        const auto first_value = pending.begin() + std::ptrdiff_t(closing.first_pending);
+        value_t cell;
+        if (closing.is_array) {
+            std::vector<value_t> elements;
+            elements.reserve(std::size_t(pending.end() - first_value));
+            for (auto it = first_value; it != pending.end(); ++it)
+                elements.push_back(std::move(it->value));
+            cell = value_t::array(std::move(elements));
+        } else {
+            object_t members;
+            members.reserve(std::size_t(pending.end() - first_value));
+            // A key already taken keeps its first member.
+            for (auto it = first_value; it != pending.end(); ++it)
+                members.insert(std::move(it->key), std::move(it->value));
+            cell = value_t::object(std::move(members));
+        }
+        pending.erase(first_value, pending.end());
+        if (open.empty())
+            root = std::move(cell);
+        else
+            pending.push_back({std::move(closing.key_in_parent), std::move(cell)});
     }
 
     void run()
@@ -116,7 +135,7 @@ struct decoder_t {
             if (has_end_mark(type)) {
                 if (open.empty())
                     return;
-                open.pop_back();
+                close_container();
                 if (open.empty())
                     return;
                 // A bare end mark is consumed; otherwise the same byte is the enclosing
@@ -129,13 +148,11 @@ struct decoder_t {
             const int kind = kind_of(type);
             if (open.empty()) {
                 // Only a container can be the root.
-                if (kind != kind_array && kind != kind_object)
-                    return;
-                if (!open_container(kind == kind_array))
+                if ((kind != kind_array && kind != kind_object) || !open_container(kind == kind_array))
                     return;
                 continue;
             }
-            if (open.back().cell->is_object() && !open.back().have_key) {
+            if (!open.back().is_array && !open.back().have_key) {
                 if (!read_member_key())
                     return;
                 continue;
@@ -150,9 +167,16 @@ struct decoder_t {
                 stop("value runs past the end");
                 return;
             }
-            add(value_t::scalar(pos, end, keys));
+            pending.push_back({take_key(), value_t::scalar(pos, end, keys)});
             pos = next;
         }
+    }
+
+    // Containers still open when decoding stopped keep what they hold.
+    void close_all()
+    {
+        while (!open.empty())
+            close_container();
     }
 };
 
@@ -163,9 +187,10 @@ value_t decode(const std::uint8_t* first, const std::uint8_t* end, bool lower_ca
 {
     if (!first || end <= first)
         return {};
-    decoder_t decoder{first, end, lower_case_keys, fault, first, nullptr, {}, {}};
+    decoder_t decoder{first, end, lower_case_keys, fault, first, nullptr, {}, {}, {}};
     decoder.open.reserve(16);
     decoder.run();
+    decoder.close_all();
     return std::move(decoder.root);
 }
 

@@ -53,7 +53,7 @@ void value_to_stream(const value_t& value, std::ostream& out)
         out << '{';
         const char* separator = "\"";
         for (const member_t& member : value.members()->members()) {
-            out << separator << member.key.view() << "\":";
+            out << separator << member.key << "\":";
             value_to_stream(member.value, out);
             separator = ",\"";
         }

@@ -15,43 +15,59 @@ const value_t& empty_value()
 
 } // namespace
 
-object_t::object_t(const object_t& other) : members_(other.members_)
+void object_t::reserve(std::size_t count)
 {
-    if (!other.index_.empty())
-        for (std::size_t i = 0; i < members_.size(); ++i)
-            index_member(i);
+    members_.reserve(count);
 }
 
 const value_t* object_t::find(std::string_view key) const
 {
-    if (!index_.empty()) {
-        auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &members_[found->second].value;
+    if (slots_.empty()) {
+        for (const member_t& member : members_)
+            if (member.key == key)
+                return &member.value;
+        return nullptr;
     }
-    for (const member_t& member : members_)
-        if (member.key.view() == key)
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>{}(key) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+        const member_t& member = members_[slots_[i] - 1];
+        if (member.key == key)
             return &member.value;
+    }
     return nullptr;
 }
 
-value_t* object_t::insert(string_t key, value_t value)
+value_t* object_t::insert(std::string key, value_t value)
 {
-    if (find(key.view()))
+    if (find(key))
         return nullptr;
     members_.push_back({std::move(key), std::move(value)});
-    if (!index_.empty()) {
-        index_member(members_.size() - 1);
-    } else if (members_.size() > index_threshold) {
-        for (std::size_t i = 0; i < members_.size(); ++i)
-            index_member(i);
+    if (members_.size() * 2 > slots_.size()) {
+        if (members_.size() > index_threshold)
+            rebuild_index();
+    } else {
+        index_member(std::uint32_t(members_.size() - 1));
     }
     return &members_.back().value;
 }
 
-void object_t::index_member(std::size_t position)
+void object_t::rebuild_index()
 {
-    // Keys live in reference-counted blocks, so the views stay valid when members move.
-    index_.emplace(members_[position].key.view(), std::uint32_t(position));
+    std::size_t capacity = 32;
+    while (capacity < members_.size() * 4)
+        capacity *= 2;
+    slots_.assign(capacity, 0);
+    for (std::size_t i = 0; i < members_.size(); ++i)
+        index_member(std::uint32_t(i));
+}
+
+void object_t::index_member(std::uint32_t position)
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = std::hash<std::string_view>{}(members_[position].key) & mask;
+    while (slots_[i] != 0)
+        i = (i + 1) & mask;
+    slots_[i] = position + 1;
 }
 
 value_t::value_t(const value_t& other)
@@ -70,19 +86,19 @@ value_t& value_t::operator=(const value_t& other)
 
 value_t::~value_t() = default;
 
-value_t value_t::array()
+value_t value_t::array(std::vector<value_t> elements)
 {
     value_t cell;
     cell.form_ = form_t::array;
-    cell.array_ = std::make_unique<std::vector<value_t>>();
+    cell.array_ = std::make_unique<std::vector<value_t>>(std::move(elements));
     return cell;
 }
 
-value_t value_t::object()
+value_t value_t::object(object_t members)
 {
     value_t cell;
     cell.form_ = form_t::object;
-    cell.object_ = std::make_unique<object_t>();
+    cell.object_ = std::make_unique<object_t>(std::move(members));
     return cell;
 }
 

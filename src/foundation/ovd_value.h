@@ -1,12 +1,9 @@
 #pragma once
-#include "foundation/rc_string.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace orvane::ovd {
@@ -42,6 +39,8 @@ struct value_view_t {
     double as_double(double fallback) const;
     float as_float(float fallback) const;
     read_t<std::string> as_text() const;
+    // The bytes of a string or a key reference, without a copy.
+    read_t<std::string_view> text_view() const;
     bool is_text() const;
     binary_t as_binary() const;
     // The position after this value (after the start byte of a container), or null when the
@@ -65,21 +64,20 @@ struct member_t;
 // enough for one to pay.
 class object_t {
 public:
-    object_t() = default;
-    object_t(const object_t& other);
-    object_t& operator=(const object_t&) = delete;
-
+    void reserve(std::size_t count);
     const std::vector<member_t>& members() const { return members_; }
     std::size_t size() const { return members_.size(); }
     const value_t* find(std::string_view key) const;
     // Adds a member unless the key is already there; answers the new member's value or null.
-    value_t* insert(string_t key, value_t value);
+    value_t* insert(std::string key, value_t value);
 
 private:
-    void index_member(std::size_t position);
+    void rebuild_index();
+    void index_member(std::uint32_t position);
 
     std::vector<member_t> members_;
-    std::unordered_map<std::string_view, std::uint32_t> index_;
+    // Open addressing over member positions (position + 1; 0 is a free slot).
+    std::vector<std::uint32_t> slots_;
 };
 
 // One cell of a decoded tree: empty, an array, an object, or a scalar view into the document
@@ -95,8 +93,8 @@ public:
     value_t& operator=(value_t&&) noexcept = default;
     ~value_t();
 
-    static value_t array();
-    static value_t object();
+    static value_t array(std::vector<value_t> elements = {});
+    static value_t object(object_t members = {});
     static value_t scalar(const std::uint8_t* at, const std::uint8_t* end,
                           std::shared_ptr<const key_table_t> keys);
 
@@ -131,7 +129,7 @@ private:
 };
 
 struct member_t {
-    string_t key;
+    std::string key;
     value_t value;
 };
 

@@ -165,19 +165,22 @@ std::optional<double> double_of(const scalar_t& s, const key_table_t* keys)
     }
 }
 
+// Integers widened, reals truncated, text parsed as an unsigned number.
 template <typename T>
 std::optional<T> unsigned_of(const scalar_t& s, const key_table_t* keys)
 {
-    if (s.kind == kind_real) {
+    switch (s.kind) {
+    case kind_int: return T(signed_payload(s));
+    case kind_uint: return T(s.payload);
+    case kind_real:
         if (auto real = real_payload(s))
             return truncate_real<T>(*real);
         return std::nullopt;
+    default:
+        if (auto text = text_of(s, keys))
+            return T(std::strtoull(std::string(*text).c_str(), nullptr, 10));
+        return std::nullopt;
     }
-    if (auto text = s.kind == kind_int || s.kind == kind_uint ? std::nullopt : text_of(s, keys))
-        return T(std::strtoull(std::string(*text).c_str(), nullptr, 10));
-    if (auto integer = integer_of(s, keys))
-        return T(*integer);
-    return std::nullopt;
 }
 
 std::string format_number(const char* format, auto value)
@@ -245,6 +248,15 @@ float value_view_t::as_float(float fallback) const
 read_t<std::string> value_view_t::as_text() const
 {
     return value_to_text(*this);
+}
+
+read_t<std::string_view> value_view_t::text_view() const
+{
+    auto s = read_scalar(*this);
+    if (!s)
+        return {};
+    auto text = text_of(*s, keys);
+    return text ? read_t<std::string_view>{*text, true} : read_t<std::string_view>{};
 }
 
 bool value_view_t::is_text() const

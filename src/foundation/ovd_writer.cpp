@@ -29,8 +29,11 @@ struct value_writer_t::output_t {
 
     void put(const void* data, std::size_t size)
     {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + size);
+        if (size == 0)
+            return;
+        const std::size_t at = bytes.size();
+        bytes.resize(at + size);
+        std::memcpy(bytes.data() + at, data, size);
     }
 
     // Numbers the text, adding it to the key table when new.
@@ -259,7 +262,7 @@ void write_scalar(value_writer_t& writer, const value_view_t& view)
             writer.put_double(view.as_double(0.0));
         break;
     case kind_string:
-    case kind_key: writer.put_key(view.as_text().value); break;
+    case kind_key: writer.put_key(view.text_view().value); break;
     case kind_binary: {
         binary_t block = view.as_binary();
         writer.put_bytes(block.first, std::size_t(block.end - block.first));

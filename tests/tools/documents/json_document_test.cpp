@@ -46,8 +46,8 @@ TEST(JsonDocument, CompilesEveryKindAndReadsBackIdentically)
     EXPECT_EQ(root["none"].view().kind(), ovd::kind_null);
     // Members keep the source's order.
     const auto& inner = root["list"][2].members()->members();
-    EXPECT_EQ(inner[0].key.view(), "z");
-    EXPECT_EQ(inner[1].key.view(), "a");
+    EXPECT_EQ(inner[0].key, "z");
+    EXPECT_EQ(inner[1].key, "a");
     EXPECT_EQ(ovd::encode(root), document);
 }
 
