@@ -53,13 +53,6 @@ string_t::block_t* string_t::allocate(std::size_t length)
     return block;
 }
 
-string_t string_t::adopt(block_t* block) noexcept
-{
-    string_t result;
-    result.block_ = block;
-    return result;
-}
-
 void string_t::assign(const char* text, std::ptrdiff_t length)
 {
     if (text && length < 0)

@@ -45,8 +45,6 @@ public:
     // A block for `length` characters with count 1 and hash 0; the caller fills the characters
     // and the NUL. Length 0 gives null. Throws std::bad_alloc.
     static block_t* allocate(std::size_t length);
-    // Takes over a block made by allocate (its count stays as it is).
-    static basic_string_t adopt(block_t* block) noexcept;
 
     // From characters that need not be NUL-terminated; -1 measures up to the first NUL.
     void assign(const char* text, std::ptrdiff_t length);
