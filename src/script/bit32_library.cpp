@@ -214,29 +214,29 @@ bool flag_mask(lua_State* L, int first, word& mask)
     return true;
 }
 
-int flag_up(lua_State* L)
+// The flag32 functions: check, fold the flags into one mask and apply it to x.
+int flag_function(lua_State* L, const char* name, int first_flag, word (*apply)(lua_State* L, word x, word mask))
 {
     word mask;
-    if (!flag_mask(L, 2, mask))
-        return fail(L, "flag32.%s: invalid arguments.", "up");
-    return push_signed(L, arg_word(L, 1) | mask);
+    if (!flag_mask(L, first_flag, mask))
+        return fail(L, "flag32.%s: invalid arguments.", name);
+    return push_signed(L, apply(L, arg_word(L, 1), mask));
+}
+
+int flag_up(lua_State* L)
+{
+    return flag_function(L, "up", 2, [](lua_State*, word x, word mask) { return x | mask; });
 }
 
 int flag_down(lua_State* L)
 {
-    word mask;
-    if (!flag_mask(L, 2, mask))
-        return fail(L, "flag32.%s: invalid arguments.", "down");
-    return push_signed(L, arg_word(L, 1) & ~mask);
+    return flag_function(L, "down", 2, [](lua_State*, word x, word mask) { return x & ~mask; });
 }
 
 int flag_set(lua_State* L)
 {
-    word mask;
-    if (!flag_mask(L, 3, mask))
-        return fail(L, "flag32.%s: invalid arguments.", "set");
-    word x = arg_word(L, 1);
-    return push_signed(L, lua_toboolean(L, 2) ? x | mask : x & ~mask);
+    return flag_function(L, "set", 3,
+                         [](lua_State* state, word x, word mask) { return lua_toboolean(state, 2) ? x | mask : x & ~mask; });
 }
 
 int flag_test(lua_State* L)

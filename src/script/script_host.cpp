@@ -1,5 +1,6 @@
 #include "script/script_host.h"
 
+#include "core/lua_glue.h"
 #include "foundation/log.h"
 #include "script/bit32_library.h"
 #include "script/coroutine_resume.h"
@@ -82,6 +83,7 @@ bool CreateLuaState()
     if (h.state) {
         luaL_openlibs(h.state);
         h.message_handler = LuaErrorHandler;
+        lua::message_handler = LuaErrorHandler;
         lua_register(h.state, "print", host_print);
         lua_atpanic(h.state, host_print);
         open_bit32_libraries(h.state);
@@ -105,6 +107,7 @@ void ResetScriptHost()
         lua_close(host->state);
     host->state = nullptr;
     host->message_handler = nullptr;
+    lua::message_handler = nullptr;
     host->stack.clear();
     host->loaded.clear();
 }
