@@ -1,8 +1,10 @@
 #include "foundation/log.h"
 
+#include "foundation/atomic_write.h"
+#include "foundation/path_table.h"
 #include "foundation/product.h"
-#include "foundation/write_folder.h"
 #include "platform/fs/folders.h"
+#include "platform/fs/native_path.h"
 #include "platform/sys/debug_output.h"
 #include "platform/text/cp932.h"
 
@@ -44,19 +46,16 @@ void append_to_file(const std::filesystem::path& path, std::string_view text)
 const std::filesystem::path& log_file_path()
 {
     std::call_once(log_path_once, [] {
-        log_path = write_folder() / (std::string(product::product_code) + ".log");
+        auto name = std::string(product::product_code) + ".log";
+        log_path = platform::fs::native_path(resolve_write_path(write_path_table, 0, name));
     });
     return log_path;
 }
 
 void log_start()
 {
-    const auto& path = log_file_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd >= 0)
-        ::close(fd);
+    auto path = platform::text::utf8_to_utf16(log_file_path().string());
+    write_file_atomic(path, nullptr, 0, true);
 }
 
 void log_write(std::string_view text)

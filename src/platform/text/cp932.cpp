@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <iconv.h>
 #include <mutex>
+#include <type_traits>
 
 namespace orvane::platform::text {
 
@@ -61,28 +62,48 @@ int fold(int c)
     return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
 }
 
+// Plain ASCII is the same in every one of these encodings; most names and paths are ASCII,
+// and this saves an iconv set-up per call.
+template <typename Out, typename In>
+bool copy_if_ascii(In text, Out& out)
+{
+    for (auto c : text)
+        if (static_cast<std::make_unsigned_t<decltype(c)>>(c) >= 0x80)
+            return false;
+    out.assign(text.begin(), text.end());
+    return true;
+}
+
 } // namespace
 
 std::u16string cp932_to_utf16(std::string_view narrow)
 {
+    if (std::u16string wide; copy_if_ascii(narrow, wide))
+        return wide;
     return convert<std::u16string>("UTF-16LE", "CP932", narrow.data(), narrow.size(), 1,
                                    std::u16string(1, wide_replacement));
 }
 
 std::string utf16_to_cp932(std::u16string_view wide)
 {
+    if (std::string narrow; copy_if_ascii(wide, narrow))
+        return narrow;
     return convert<std::string>("CP932", "UTF-16LE", reinterpret_cast<const char*>(wide.data()),
                                 wide.size() * 2, 2, std::string(1, narrow_replacement));
 }
 
 std::u16string utf8_to_utf16(std::string_view utf8)
 {
+    if (std::u16string wide; copy_if_ascii(utf8, wide))
+        return wide;
     return convert<std::u16string>("UTF-16LE", "UTF-8", utf8.data(), utf8.size(), 1,
                                    std::u16string(1, u'\uFFFD'));
 }
 
 std::string utf16_to_utf8(std::u16string_view wide)
 {
+    if (std::string utf8; copy_if_ascii(wide, utf8))
+        return utf8;
     return convert<std::string>("UTF-8", "UTF-16LE", reinterpret_cast<const char*>(wide.data()),
                                 wide.size() * 2, 2, std::string("\xEF\xBF\xBD"));
 }

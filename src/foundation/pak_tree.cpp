@@ -1,0 +1,91 @@
+#include "foundation/pak_tree.h"
+
+#include "foundation/wildcard.h"
+#include "platform/text/cp932.h"
+#include "platform/text/upper_case.h"
+
+namespace orvane {
+
+namespace {
+
+pak_folder& children_of(pak_node& node)
+{
+    if (!node.children)
+        node.children = std::make_unique<pak_folder>();
+    return *node.children;
+}
+
+void add_file(pak_folder& folder, std::u16string name, const pak_record& record, std::uint16_t archive)
+{
+    auto [it, added] = folder.nodes.try_emplace(std::move(name));
+    pak_node& node = it->second;
+    if (!added && node.record.last_write_time >= record.last_write_time)
+        return;
+    node.record = record;
+    node.archive = archive;
+    node.children.reset();
+}
+
+} // namespace
+
+void pak_tree::index(const std::vector<pak_directory_entry>& entries, std::uint16_t archive)
+{
+    // The open folders with the number of their entries still to come; the root's count is
+    // whatever remains, so it sits at the bottom with no limit.
+    struct open_folder {
+        pak_folder* folder;
+        std::uint64_t remaining;
+    };
+    std::vector<open_folder> open{{&root_, UINT64_MAX}};
+    for (const auto& entry : entries) {
+        while (open.back().remaining == 0)
+            open.pop_back();
+        --open.back().remaining;
+        pak_folder& folder = *open.back().folder;
+        auto name = platform::text::to_upper(platform::text::cp932_to_utf16(entry.name));
+        if (entry.record.is_folder()) {
+            auto [it, added] = folder.nodes.try_emplace(std::move(name));
+            if (added) {
+                it->second.record = entry.record;
+                it->second.archive = archive;
+            }
+            open.push_back({&children_of(it->second), std::uint32_t(entry.record.size)});
+        } else {
+            add_file(folder, std::move(name), entry.record, archive);
+        }
+    }
+}
+
+bool pak_tree::find(std::u16string_view relative_path, pak_match& match) const
+{
+    auto path = platform::text::to_upper(relative_path);
+    const pak_folder* folder = &root_;
+    std::size_t start = 0;
+    for (;;) {
+        auto cut = path.find(u'\\', start);
+        if (cut == std::u16string::npos)
+            break;
+        auto found = folder->nodes.find(path.substr(start, cut - start));
+        if (found == folder->nodes.end() || !found->second.children)
+            return false;
+        folder = found->second.children.get();
+        start = cut + 1;
+    }
+    std::u16string_view pattern = std::u16string_view(path).substr(start);
+    auto report = [&](const std::u16string& name, const pak_node& node) {
+        match.name = name;
+        match.record = node.record;
+        match.archive = node.archive;
+        return true;
+    };
+    if (!has_wildcard(pattern)) {
+        auto found = folder->nodes.find(std::u16string(pattern));
+        return found != folder->nodes.end() && report(found->first, found->second);
+    }
+    for (const auto& [name, node] : folder->nodes)
+        if (match_find_pattern(pattern, name))
+            return report(name, node);
+    return false;
+}
+
+} // namespace orvane
