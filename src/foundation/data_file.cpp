@@ -1,59 +1,41 @@
 #include "foundation/data_file.h"
 
-#include "foundation/write_folder.h"
-#include "platform/fs/folders.h"
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include "foundation/atomic_write.h"
+#include "foundation/file_read.h"
+#include "foundation/path_table.h"
 
 namespace orvane {
 
 namespace {
 
-std::optional<file_bytes_t> read_file(const std::filesystem::path& path)
+std::optional<file_bytes_t> to_bytes(const file_bytes& data, std::uint32_t size)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!data)
         return std::nullopt;
-    return file_bytes_t(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::filesystem::path save_file_path(int number)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "save%03d.dat", number);
-    return write_folder() / "save" / name;
+    auto* first = reinterpret_cast<const std::uint8_t*>(data.get());
+    return file_bytes_t(first, first + size);
 }
 
 } // namespace
 
 std::optional<file_bytes_t> read_data_file(std::string_view name)
 {
-    return read_file(platform::fs::module_path().parent_path() / "data" / (std::string(name) + ".dat"));
+    std::uint32_t size = 0;
+    auto data = read_whole_file_a(resolve_resource_path(data_path_table, 5, name), &size);
+    return to_bytes(data, size);
 }
 
 std::optional<file_bytes_t> read_save_file(int number)
 {
-    return read_file(save_file_path(number));
+    std::uint32_t size = 0;
+    auto data = read_whole_file(resolve_write_path(write_path_table, 1, number), &size);
+    return to_bytes(data, size);
 }
 
 bool write_save_file(int number, std::span<const std::uint8_t> bytes)
 {
-    std::filesystem::path target = save_file_path(number);
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush())
-            return false;
-    }
-    std::filesystem::rename(temporary, target, error);
-    return !error;
+    return write_file_atomic(resolve_write_path(write_path_table, 1, number), bytes.data(),
+                             std::uint32_t(bytes.size()), true);
 }
 
 } // namespace orvane

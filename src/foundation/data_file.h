@@ -9,8 +9,8 @@ namespace orvane {
 
 using file_bytes_t = std::vector<std::uint8_t>;
 
-// Reads the data file that data category 5 names ("data\<name>.dat" beside the program) whole;
-// nothing when it does not exist.
+// Reads the data file that data category 5 names ("data\<name>.dat" beside the program, or
+// in an archive) whole; nothing when it cannot be read.
 std::optional<file_bytes_t> read_data_file(std::string_view name);
 
 // Reads save file `number` of write category 1 ("save\save<number>.dat" in the write folder)
