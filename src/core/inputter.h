@@ -29,7 +29,7 @@ struct state_t {
     // Input nodes clear it to consume the sub-step's input.
     mutable bool fresh_input = false;
     // The input node being served by a dispatch; empty otherwise.
-    mutable std::weak_ptr<node_t> receiver;
+    std::weak_ptr<node_t> receiver;
 };
 
 class node_t {

@@ -470,3 +470,65 @@ TEST_F(Core, TeardownTellsOwnedNodesAndReleasesWhatTheyRegister)
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(shell.hook, nullptr);
 }
+
+namespace {
+
+// A mode whose nodes write what they do into one log.
+struct logging_advance : advancer::node_t {
+    logging_advance(std::string& log, std::string name, int order) : log(log), name(std::move(name)) { priority = order; }
+    void advance(const advancer::state_t&) override { log += "a:" + name + " "; }
+    std::string& log;
+    std::string name;
+};
+
+struct logging_input : inputter::node_t {
+    logging_input(std::string& log, std::string name) : log(log), name(std::move(name)) {}
+    void on_input(const inputter::state_t&) override { log += "i:" + name + " "; }
+    std::string& log;
+    std::string name;
+};
+
+struct logging_draw : draw::node_t {
+    logging_draw(std::string name, draw::priority_id priority) : node_t(priority, 0), name(std::move(name)) {}
+    void draw(graphic::context_t&) override {}
+    std::string name;
+};
+
+// Stands in for the 2D pass: records the draw order the pass would use.
+struct recording_draw_port : core::draw_port_t {
+    recording_draw_port() { core::install_draw_port(this); }
+    ~recording_draw_port() override { core::install_draw_port(nullptr); }
+    void draw_pass(core_t& mode, CProcess*) override
+    {
+        mode.draws.sort_if_needed();
+        mode.draws.for_each([&](draw::node_t& node) { log += "d:" + static_cast<logging_draw&>(node).name + " "; });
+    }
+    std::string log;
+};
+
+} // namespace
+
+TEST_F(Core, ModeNodesTakeInputAdvanceAndDrawInTheirOrder)
+{
+    recording_draw_port draw_pass;
+    std::string log;
+    auto late = std::make_shared<logging_advance>(log, "late", 10);
+    auto early = std::make_shared<logging_advance>(log, "early", -10);
+    auto first_input = std::make_shared<logging_input>(log, "first");
+    auto second_input = std::make_shared<logging_input>(log, "second");
+    second_input->priority = -2147483647; // input nodes keep the order of adding
+    auto front = std::make_shared<logging_draw>("front", 5);
+    auto back = std::make_shared<logging_draw>("back", -5);
+    core->advancers.remove(node.get());
+    core->advancers.add(late);
+    core->advancers.add(early);
+    core->inputters.add(first_input);
+    core->inputters.add(second_input);
+    core->draws.add(front);
+    core->draws.add(back);
+
+    frame(0.016);
+    EXPECT_EQ(log, "i:first i:second a:early a:late ");
+    EXPECT_TRUE(core->draw_frame(nullptr));
+    EXPECT_EQ(draw_pass.log, "d:back d:front ");
+}
