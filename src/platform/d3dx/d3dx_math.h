@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/d3d9/d3d9_types.h"
 
 // The D3DX math subset: row vectors (v' = v M), left-handed, single precision, with D3DX's own
 // formulas so that results match what the program was tuned against. Matrix products read left to
@@ -16,9 +17,10 @@ struct D3DXVECTOR2 {
     float x = 0, y = 0;
 };
 
-struct D3DXVECTOR3 {
-    D3DXVECTOR3() = default;
-    D3DXVECTOR3(float x, float y, float z) : x(x), y(y), z(z) {}
+struct D3DXVECTOR3 : D3DVECTOR {
+    D3DXVECTOR3() : D3DVECTOR{0, 0, 0} {}
+    D3DXVECTOR3(float x, float y, float z) : D3DVECTOR{x, y, z} {}
+    D3DXVECTOR3(const D3DVECTOR& v) : D3DVECTOR(v) {}
     D3DXVECTOR3 operator+(const D3DXVECTOR3& o) const { return {x + o.x, y + o.y, z + o.z}; }
     D3DXVECTOR3 operator-(const D3DXVECTOR3& o) const { return {x - o.x, y - o.y, z - o.z}; }
     D3DXVECTOR3 operator-() const { return {-x, -y, -z}; }
@@ -26,8 +28,7 @@ struct D3DXVECTOR3 {
     D3DXVECTOR3 operator/(float s) const { return {x / s, y / s, z / s}; }
     D3DXVECTOR3& operator+=(const D3DXVECTOR3& o) { return *this = *this + o; }
     D3DXVECTOR3& operator-=(const D3DXVECTOR3& o) { return *this = *this - o; }
-    bool operator==(const D3DXVECTOR3&) const = default;
-    float x = 0, y = 0, z = 0;
+    bool operator==(const D3DXVECTOR3& o) const { return x == o.x && y == o.y && z == o.z; }
 };
 
 struct D3DXVECTOR4 {
