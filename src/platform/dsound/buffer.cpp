@@ -399,6 +399,15 @@ HRESULT IDirectSoundBuffer8::GetFormat(WAVEFORMATEX* format, DWORD size, DWORD* 
     return DS_OK;
 }
 
+HRESULT IDirectSoundBuffer8::GetCaps(DSBCAPS* caps)
+{
+    if (!caps)
+        return DSERR_INVALIDPARAM;
+    std::lock_guard lock(al_mutex());
+    *caps = {sizeof(DSBCAPS), state_->flags, DWORD(state_->data.size()), 0, 0};
+    return DS_OK;
+}
+
 HRESULT IDirectSoundBuffer8::SetFormat(const WAVEFORMATEX* format)
 {
     std::lock_guard lock(al_mutex());

@@ -60,6 +60,14 @@ struct DSBUFFERDESC {
     const WAVEFORMATEX* lpwfxFormat;
 };
 
+struct DSBCAPS {
+    DWORD dwSize;
+    DWORD dwFlags;
+    DWORD dwBufferBytes;
+    DWORD dwUnlockTransferRate;
+    DWORD dwPlayCpuOverhead;
+};
+
 // An output device as the enumeration reports it; the first entry is the primary driver and
 // has no id (the default device).
 struct device_entry {
@@ -88,6 +96,7 @@ public:
     HRESULT SetPan(LONG pan);
     HRESULT GetPan(LONG* pan);
     HRESULT GetFormat(WAVEFORMATEX* format, DWORD size, DWORD* written);
+    HRESULT GetCaps(DSBCAPS* caps);
     HRESULT SetFormat(const WAVEFORMATEX* format);
     std::uint32_t AddRef();
     std::uint32_t Release();

@@ -105,6 +105,26 @@ std::vector<std::uint8_t> encode_ogg(std::span<const std::uint8_t> pcm16, std::u
     return out;
 }
 
+std::vector<std::uint8_t> ogg_with_packet(const char* text)
+{
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 99);
+    ogg_packet packet{};
+    packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(text));
+    packet.bytes = long(std::strlen(text));
+    packet.b_o_s = 1;
+    packet.e_o_s = 1;
+    ogg_stream_packetin(&stream, &packet);
+    std::vector<std::uint8_t> out;
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page) != 0) {
+        out.insert(out.end(), page.header, page.header + page.header_len);
+        out.insert(out.end(), page.body, page.body + page.body_len);
+    }
+    ogg_stream_clear(&stream);
+    return out;
+}
+
 std::vector<std::uint8_t> silent_mp3(std::size_t frames)
 {
     // 144 * 128000 / 44100 bytes per frame, no padding.

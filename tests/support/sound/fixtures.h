@@ -17,6 +17,9 @@ std::vector<std::uint8_t> sine_wav(std::size_t frames, std::uint16_t channels, s
 std::vector<std::uint8_t> encode_ogg(std::span<const std::uint8_t> pcm16, std::uint16_t channels,
                                      std::uint32_t rate);
 
+// A well-formed Ogg stream whose only packet is `text`: Ogg, but not Vorbis.
+std::vector<std::uint8_t> ogg_with_packet(const char* text);
+
 // `frames` MPEG-1 Layer III frames (128 kbit/s, 44.1 kHz, stereo) whose side information is all
 // zero, so each decodes to 1152 silent sample frames.
 std::vector<std::uint8_t> silent_mp3(std::size_t frames);

@@ -1,0 +1,82 @@
+#pragma once
+// What the sound layer takes from the foundation and the shell, in one narrow place: finding
+// and reading data files, the volume settings, the clock, result-code texts and the main
+// thread's timers. Each answers here as the program's own service will, until it exists.
+#include "platform/sys/hresult.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// ---- files ---------------------------------------------------------------------------
+
+// Data categories of the sound files.
+inline constexpr int sound_category = 9; // "sound\%s", ".ogg", then ".wav"
+inline constexpr int voice_category = 11; // "voice\%s", ".ogg", then ".wav"
+inline constexpr int music_category = 2; // "music\bgm%02da", ".wav"
+
+// The path of a sound or voice file (categories 9 and 11): the ".ogg" file when it exists,
+// else the ".wav" path whether or not it exists.
+std::string resolve_sound_path(int category, const std::string& name);
+// The path of streamed music track `track`.
+std::string resolve_music_path(int track);
+
+// At most `limit` bytes (0: all) of a file, or none when it cannot be found or read;
+// `file_size` receives the file's whole length.
+std::optional<std::vector<std::uint8_t>> read_sound_file(const std::string& path, std::size_t limit,
+                                                         std::uint64_t* file_size);
+bool sound_file_exists(const std::string& path);
+
+// The folder the data paths start from (the program's folder); tests point it elsewhere.
+void set_sound_data_folder(const std::string& folder);
+
+// ---- settings ------------------------------------------------------------------------
+
+// The registry values of "main" the sound layer reads and writes.
+struct volume_settings_t {
+    std::int32_t MasterVolume = 100;
+    std::int32_t MusicVolume = 35;
+    std::int32_t SoundVolume = 95;
+    std::int32_t VoiceVolume = 100;
+    std::int32_t BackVolume = 100;
+    std::int32_t MasterMute = 0;
+    std::int32_t MusicMute = 0;
+    std::int32_t SoundMute = 0;
+    std::int32_t VoiceMute = 0;
+    std::int32_t BackMute = 0;
+    std::int32_t VoicePower = 0;
+    std::int32_t MusicDevice = 1;
+};
+volume_settings_t& volume_settings();
+
+// ---- clock and texts -----------------------------------------------------------------
+
+// Seconds of the frame clock.
+double sound_clock_seconds();
+// The text of a result code for the log.
+std::string sound_result_text(HRESULT result);
+
+// ---- random numbers -------------------------------------------------------------------
+
+// 31-bit outputs of the program-wide one-word generator; tests install a fixed sequence.
+std::uint32_t sound_random_u31();
+// A uniform draw from 0 ... count - 1.
+std::uint32_t sound_random_below(std::uint32_t count);
+void set_sound_random(std::uint32_t (*generator)());
+
+// ---- main-thread timers --------------------------------------------------------------
+
+// The timers of a window: a procedure called with the timer's id every `interval` ms on the
+// main thread until the timer is killed; setting an id again replaces its timer.
+using timer_proc = void (*)(std::uint32_t id);
+class timer_host {
+public:
+    virtual ~timer_host() = default;
+    virtual bool set_timer(std::uint32_t id, std::uint32_t interval_ms, timer_proc proc) = 0;
+    virtual void kill_timer(std::uint32_t id) = 0;
+};
+
+} // namespace orvane

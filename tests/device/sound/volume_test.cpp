@@ -1,0 +1,138 @@
+#include "sound_fixture.h"
+
+#include "device/sound/sound_cache.h"
+#include "device/sound/volume.h"
+#include "device/sound/volume_reduction.h"
+
+#include <cmath>
+
+namespace orvane::test {
+namespace {
+
+TEST(VolumeScales, Conversions)
+{
+    EXPECT_EQ(volume_to_level(0.5), 9001);
+    EXPECT_EQ(volume_to_level(0.001), 40);
+    EXPECT_EQ(volume_to_level(0.0), 0);
+    EXPECT_EQ(volume_to_level(1.5), 10000);
+    EXPECT_EQ(linear_to_attenuation(0.001), -9960);
+    EXPECT_EQ(linear_to_attenuation(0.0009), -10000);
+    EXPECT_EQ(linear_to_attenuation(-1.0), -10000);
+    EXPECT_EQ(linear_to_attenuation(1.0), 0);
+    EXPECT_EQ(scale_attenuation(-2000, 2.0), -1000);
+    EXPECT_EQ(scale_attenuation(-10000, 5.0), -10000);
+    EXPECT_EQ(scale_attenuation(0, 0.5), -999);
+    EXPECT_DOUBLE_EQ(attenuation_to_linear(-10000), 0.0);
+    EXPECT_DOUBLE_EQ(attenuation_to_linear(5), 1.0);
+    EXPECT_NEAR(attenuation_to_linear(-1000), 0.4998, 1e-4);
+}
+
+using ChannelLevels = SoundTest;
+
+TEST_F(ChannelLevels, DefaultsAndMute)
+{
+    master_volume_notify(volume_notify_t::apply);
+    EXPECT_EQ(music_volume_value, 3500);
+    EXPECT_EQ(se_level, 9927);
+    EXPECT_EQ(voice_level, 10000);
+    EXPECT_EQ(music_volume_notify(volume_notify_t::level), 3500);
+    EXPECT_EQ(sound_volume_notify(volume_notify_t::level), 9927);
+
+    volume_settings().MasterMute = 1;
+    master_volume_notify(volume_notify_t::apply);
+    EXPECT_EQ(music_volume_value, 0);
+    EXPECT_EQ(se_level, 0);
+    EXPECT_EQ(voice_level, 0);
+    EXPECT_EQ(back_voice_level, 0);
+    for (auto notify : {master_volume_notify, music_volume_notify, sound_volume_notify, voice_volume_notify,
+                        back_volume_notify})
+        EXPECT_EQ(notify(volume_notify_t::muted), 1);
+}
+
+TEST_F(ChannelLevels, ResetRestoresEachDefault)
+{
+    auto& s = volume_settings();
+    s.MasterVolume = s.MusicVolume = s.SoundVolume = s.VoiceVolume = s.BackVolume = 7;
+    s.MusicMute = s.SoundMute = 1;
+    for (auto notify : {master_volume_notify, music_volume_notify, sound_volume_notify, voice_volume_notify,
+                        back_volume_notify})
+        EXPECT_EQ(notify(volume_notify_t::reset), 0);
+    EXPECT_EQ(s.MasterVolume, 100);
+    EXPECT_EQ(s.MusicVolume, 35);
+    EXPECT_EQ(s.SoundVolume, 95);
+    EXPECT_EQ(s.VoiceVolume, 100);
+    EXPECT_EQ(s.BackVolume, 100);
+    EXPECT_EQ(s.MusicMute + s.SoundMute, 0);
+}
+
+TEST_F(ChannelLevels, LevelScopeLowersAndRestores)
+{
+    const sound_level_scope_t half(0.5f);
+    EXPECT_EQ(se_level, se_volume_level(50.0));
+    EXPECT_EQ(voice_level, voice_volume_level(50.0));
+    half.restore();
+    EXPECT_EQ(se_level, 9927);
+    const sound_level_scope_t silent(0.0f);
+    EXPECT_EQ(se_level, 0);
+    silent.restore();
+    const sound_level_scope_t full(1.0f);
+    EXPECT_EQ(se_level, 9927);
+}
+
+TEST_F(ChannelLevels, ReductionsLowerTheirChannels)
+{
+    const auto music = add_volume_reduction(0.5, reduce_music);
+    const auto sound = add_volume_reduction(0.25, reduce_sound);
+    EXPECT_TRUE(current_volume_reduction().music);
+    EXPECT_TRUE(current_volume_reduction().sound);
+    EXPECT_DOUBLE_EQ(music_factor(), 0.5);
+    EXPECT_DOUBLE_EQ(sound_factor(), 0.25);
+    EXPECT_EQ(scale_music_volume(), 1750);
+    EXPECT_EQ(scale_sound_attenuation(10000), volume_to_level(0.25));
+    remove_volume_reduction(sound);
+    EXPECT_DOUBLE_EQ(sound_factor(), 1.0);
+    EXPECT_FALSE(current_volume_reduction().sound);
+    remove_volume_reduction(music);
+
+    const auto above_one = add_volume_reduction(1.2, reduce_music | reduce_sound);
+    EXPECT_FALSE(current_volume_reduction().music);
+    remove_volume_reduction(above_one);
+    EXPECT_EQ(add_volume_reduction(std::nan(""), reduce_music), 0u);
+}
+
+TEST_F(ChannelLevels, DeviceCapSilencesEveryBufferAndRestoresThem)
+{
+    const pcm_format_t mono16{1, 1, 44100, 88200, 2, 16};
+    std::vector<std::int16_t> samples(8192, 16384);
+    DSSound* a = nullptr;
+    DSSound* b = nullptr;
+    sound_device->CreateBuffer(&a, 0x80, &mono16, samples.data(), DWORD(samples.size() * 2));
+    sound_device->CreateBuffer(&b, 0x80, &mono16, samples.data(), DWORD(samples.size() * 2));
+    b->SetVolume(-600);
+    a->Play(true);
+    b->Play(true);
+    set_sound_volume_cap(-10000);
+    EXPECT_EQ(render(2048)[2000 * 2], 0.0f);
+    set_sound_volume_cap(0);
+    EXPECT_NEAR(render(2048)[2000 * 2], 0.5f + 0.5f * 0.501187f, 1e-4);
+    EXPECT_EQ(sound_volume_cap(), 0);
+}
+
+TEST_F(ChannelLevels, DuckingLowersAPlayingSoundEffect)
+{
+    write_data("sound\\se001.wav", constant_wav(8192, 16384));
+    se_level = 10000;
+    ASSERT_TRUE(play_sound_by_name("se001"));
+    EXPECT_NEAR(render(2048)[1000 * 2], 0.5f, 1e-4);
+
+    const auto duck = add_volume_reduction(0.5, reduce_sound);
+    ASSERT_TRUE(play_sound_by_name("se001"));
+    auto out = render(7000);
+    // The first copy ends at 8192 frames; the ducked one alone is heard after it.
+    const float ducked = std::pow(10.0f, float(scale_sound_attenuation(10000) - 10000) / 2000.0f) * 0.5f;
+    EXPECT_NEAR(out[6500 * 2], ducked, 1e-4);
+    remove_volume_reduction(duck);
+}
+
+} // namespace
+} // namespace orvane::test
