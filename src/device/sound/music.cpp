@@ -207,12 +207,12 @@ bool create_music_window(timer_host* timers)
         fade_music(0, 1);
         destroy_music_window();
     }
-    music_timers = timers;
     music_state.musicEnabled = false;
     switch (volume_settings().MusicDevice) {
     case 1:
         if (!sound_device || !sound_device->device)
             return false;
+        music_timers = timers;
         music_window = std::make_unique<stream_window_t>(timers);
         music_state.musicEnabled = true;
         music_state.playing = false;
@@ -220,6 +220,7 @@ bool create_music_window(timer_host* timers)
         send_music_message(music_message_volume, 10000, 0);
         return true;
     case 2:
+        music_timers = timers;
         music_window = std::make_unique<cd_window_t>(timers);
         return true;
     default:
@@ -229,8 +230,11 @@ bool create_music_window(timer_host* timers)
 
 void destroy_music_window()
 {
+    if (!music_window)
+        return;
     if (music_timers)
         music_timers->kill_timer(music_fade_timer);
+    music_timers = nullptr;
     music_window.reset();
     music_state.playing = false;
     music_state.musicEnabled = false;
