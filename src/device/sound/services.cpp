@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <strings.h>
 
 namespace orvane {
@@ -121,23 +120,5 @@ std::string sound_result_text(HRESULT result)
     std::snprintf(text, sizeof text, "0x%08x", unsigned(result));
     return text;
 }
-
-namespace {
-
-std::uint32_t default_random()
-{
-    static std::minstd_rand generator{std::random_device{}()};
-    return std::uint32_t(generator()) & 0x7FFFFFFF;
-}
-
-std::uint32_t (*random_generator)() = default_random;
-
-} // namespace
-
-std::uint32_t sound_random_u31() { return random_generator(); }
-
-std::uint32_t sound_random_below(std::uint32_t count) { return count == 0 ? 0 : sound_random_u31() % count; }
-
-void set_sound_random(std::uint32_t (*generator)()) { random_generator = generator ? generator : default_random; }
 
 } // namespace orvane

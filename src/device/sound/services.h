@@ -59,14 +59,6 @@ double sound_clock_seconds();
 // The text of a result code for the log.
 std::string sound_result_text(HRESULT result);
 
-// ---- random numbers -------------------------------------------------------------------
-
-// 31-bit outputs of the program-wide one-word generator; tests install a fixed sequence.
-std::uint32_t sound_random_u31();
-// A uniform draw from 0 ... count - 1.
-std::uint32_t sound_random_below(std::uint32_t count);
-void set_sound_random(std::uint32_t (*generator)());
-
 // ---- main-thread timers --------------------------------------------------------------
 
 // The timers of a window: a procedure called with the timer's id every `interval` ms on the

@@ -1,6 +1,7 @@
 #include "device/sound/voice.h"
 
 #include "device/sound/volume.h"
+#include "foundation/random.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,17 +11,11 @@ namespace orvane::sound {
 
 namespace {
 
-struct voice_table_t {
-    voice_table_loader loader;
-    bool loaded = false;
-    std::vector<voiceinf_t> rows;
-    std::vector<std::int32_t> priorities; // by variant, built on first need
-};
-
-voice_table_t& table()
+// Priorities by variant, built on the first voice request with several candidates.
+std::vector<std::int32_t>& priorities()
 {
-    static voice_table_t instance;
-    return instance;
+    static std::vector<std::int32_t> table;
+    return table;
 }
 
 std::int32_t voice_level_now() { return scale_sound_attenuation(voice_level); }
@@ -38,29 +33,25 @@ buffer_ptr play_row_file(const std::string& name, const voiceinf_t& row, float f
 
 const std::vector<std::int32_t>& variant_priorities()
 {
-    auto& t = table();
-    if (t.priorities.empty()) {
+    auto& table = priorities();
+    if (table.empty()) {
+        const auto rows = voice_table().rows();
         std::uint32_t largest = 0;
-        for (const auto& row : voice_rows())
+        for (const auto& row : rows)
             largest = std::max(largest, row.variant());
-        t.priorities.assign(largest + 1, 0);
-        for (const auto& row : voice_rows())
+        table.assign(largest + 1, 0);
+        for (const auto& row : rows)
             if (row.unit() == 0)
-                t.priorities[row.variant()] = row.priority;
+                table[row.variant()] = row.priority;
     }
-    return t.priorities;
+    return table;
 }
 
+// A forward Fisher-Yates pass over the one-word generator.
 void shuffle(std::vector<const voiceinf_t*>& rows)
 {
-    constexpr std::uint32_t limit = 2147483647;
     for (std::uint32_t i = 1; i < rows.size(); ++i) {
-        const std::uint32_t m = i + 1;
-        std::uint32_t x;
-        do {
-            x = sound_random_u31();
-        } while (!(x / m < limit / m || limit % m == m - 1));
-        const std::uint32_t j = x % m;
+        const std::uint32_t j = uniform_below(presentation_random(), i + 1);
         if (j != i)
             std::swap(rows[i], rows[j]);
     }
@@ -78,33 +69,18 @@ std::uint32_t voice_key(std::uint32_t unit, std::uint32_t kind, std::uint32_t va
     return (unit & 0xFFFF) | ((kind & 0xFF) << 16) | ((variant & 0xFF) << 24);
 }
 
-void set_voice_table_loader(voice_table_loader loader)
+voice_table_t& voice_table()
 {
-    auto& t = table();
-    t.loader = std::move(loader);
-    t.loaded = false;
-    t.rows.clear();
-    t.priorities.clear();
+    static voice_table_t table("btVoice");
+    return table;
 }
 
-std::span<const voiceinf_t> voice_rows()
-{
-    auto& t = table();
-    if (!t.loaded && t.loader) {
-        t.rows = t.loader();
-        std::stable_sort(t.rows.begin(), t.rows.end(),
-                         [](const voiceinf_t& a, const voiceinf_t& b) { return a.key < b.key; });
-        t.loaded = true;
-    }
-    return t.rows;
-}
+const voiceinf_t* find_voiceinf(std::uint32_t key) { return voice_table().find(key); }
 
-const voiceinf_t* find_voiceinf(std::uint32_t key)
+void unload_voice_table()
 {
-    const auto rows = voice_rows();
-    const auto found = std::lower_bound(rows.begin(), rows.end(), key,
-                                        [](const voiceinf_t& row, std::uint32_t k) { return row.key < k; });
-    return found != rows.end() && found->key == key ? &*found : nullptr;
+    voice_table().unload();
+    priorities().clear();
 }
 
 bool can_play_voice_row(const voiceinf_t& row, float factor)
@@ -131,7 +107,7 @@ buffer_ptr play_voice_row(const voiceinf_t& row, float factor, float pan)
             continue;
         if (n == 0)
             n = i + 1;
-        if (sound_random_below(n) != 0) {
+        if (uniform_below(presentation_random(), n) != 0) {
             if (buffer_ptr played = play_row_file(alternate, row, factor, pan))
                 return played;
         }

@@ -3,9 +3,9 @@
 // with up to two alternate files drawn at random and a priority per variant that orders
 // several candidates.
 #include "device/sound/sound_cache.h"
+#include "foundation/fld_table.h"
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,11 +41,19 @@ struct voice_pick_t {
 
 std::uint32_t voice_key(std::uint32_t unit, std::uint32_t kind, std::uint32_t variant);
 
-// The table's rows come from the data-table layer, loaded on first access and sorted by key.
-using voice_table_loader = std::function<std::vector<voiceinf_t>()>;
-void set_voice_table_loader(voice_table_loader loader);
-std::span<const voiceinf_t> voice_rows();
+// Orders rows (and finds keys) by the key as an unsigned value.
+struct voiceinf_less {
+    bool operator()(const voiceinf_t& a, const voiceinf_t& b) const { return a.key < b.key; }
+    bool operator()(const voiceinf_t& a, std::uint32_t key) const { return a.key < key; }
+    bool operator()(std::uint32_t key, const voiceinf_t& b) const { return key < b.key; }
+};
+
+// The voice table, loaded on first access.
+using voice_table_t = fld_t<voiceinf_t, voiceinf_less>;
+voice_table_t& voice_table();
 const voiceinf_t* find_voiceinf(std::uint32_t key);
+// Forgets the table and the priorities built from it; the next use reads the file again.
+void unload_voice_table();
 
 bool can_play_voice_row(const voiceinf_t& row, float factor);
 buffer_ptr play_voice_row(const voiceinf_t& row, float factor, float pan);

@@ -26,8 +26,7 @@ void reset_sound_globals()
     set_sound_volume_cap(0);
     sound::clear_sound_cache();
     sound::set_voice_volume_query(nullptr);
-    sound::set_voice_table_loader(nullptr);
-    set_sound_random(nullptr);
+    sound::unload_voice_table();
 }
 
 } // namespace
