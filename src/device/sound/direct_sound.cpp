@@ -52,27 +52,28 @@ void destroy_device_object()
     sound_device = nullptr;
 }
 
+// The buffer of a play timer once it has stopped playing; call under the sound lock.
+DSSound* stopped_sound_of(std::uint32_t timerId)
+{
+    DSSound* sound = sound_device ? sound_device->find_by_timer(timerId) : nullptr;
+    if (!sound || (sound->GetStatus() & dsound::DSBSTATUS_PLAYING))
+        return nullptr;
+    return sound;
+}
+
 void play_and_delete_timer(std::uint32_t timerId)
 {
     sound_guard lock(sound_lock.mutex);
-    if (!sound_device)
-        return;
-    DSSound* sound = sound_device->find_by_timer(timerId);
-    if (!sound || (sound->GetStatus() & dsound::DSBSTATUS_PLAYING))
-        return;
-    delete sound;
+    delete stopped_sound_of(timerId);
 }
 
 void play_and_release_timer(std::uint32_t timerId)
 {
     sound_guard lock(sound_lock.mutex);
-    if (!sound_device)
-        return;
-    DSSound* sound = sound_device->find_by_timer(timerId);
-    if (!sound || (sound->GetStatus() & dsound::DSBSTATUS_PLAYING))
-        return;
-    sound_device->window->kill_timer(timerId);
-    sound->Release();
+    if (DSSound* sound = stopped_sound_of(timerId)) {
+        sound_device->window->kill_timer(timerId);
+        sound->Release();
+    }
 }
 
 void fade_timer(std::uint32_t timerId)

@@ -25,8 +25,9 @@ public:
     virtual std::intptr_t proc(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) = 0;
 
 protected:
-    void kill_fade_timer()
+    void end_fade()
     {
+        music_state.fadeStep = 0.0f;
         if (timers_)
             timers_->kill_timer(music_fade_timer);
     }
@@ -92,10 +93,8 @@ public:
             v = m.fadeStep >= 0.0f ? std::min(v, m.targetVolume) : std::max(v, m.targetVolume);
             m.currentVolume = v;
             proc(music_message_volume, std::uintptr_t(v), 0);
-            if (m.currentVolume == m.targetVolume) {
-                m.fadeStep = 0.0f;
-                kill_fade_timer();
-            }
+            if (m.currentVolume == m.targetVolume)
+                end_fade();
             return 0;
         }
         default:
@@ -177,10 +176,8 @@ public:
             m.fadeValue += m.fadeStep;
             const auto v = std::min<std::uint32_t>(std::uint32_t(std::max(0.0f, m.fadeValue)), 10000);
             proc(music_message_volume, v, 0);
-            if (m.currentVolume == 0 || m.currentVolume == 10000 || m.currentVolume == m.targetVolume) {
-                m.fadeStep = 0.0f;
-                kill_fade_timer();
-            }
+            if (m.currentVolume == 0 || m.currentVolume == 10000 || m.currentVolume == m.targetVolume)
+                end_fade();
             return 0;
         }
         default:
