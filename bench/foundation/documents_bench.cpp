@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <malloc.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -22,6 +23,10 @@ namespace {
 // About 100 bytes each: a document of about 50 MB.
 constexpr int record_count = 520000;
 constexpr std::size_t table_rows = 100000;
+
+// Freed memory stays mapped between iterations, so the figures measure the code and not the
+// first touch of fresh pages (which costs far more than the decoding on virtual machines).
+[[maybe_unused]] const bool heap_kept = mallopt(M_TRIM_THRESHOLD, 1 << 30) && mallopt(M_MMAP_THRESHOLD, 1 << 30);
 
 // Records shaped like the game's save and parameter documents.
 const std::vector<std::uint8_t>& document()
