@@ -39,10 +39,11 @@ protected:
 
     std::string log_text() const { return read_file_bytes(log_file_path()); }
 
-    // Runs a chunk directly; the test fails on a Lua error.
+    // Runs a chunk directly in the host's current state; the test fails on a Lua error.
     void run(const std::string& source)
     {
-        ASSERT_EQ(luaL_dostring(L, source.c_str()), 0) << lua_tostring(L, -1);
+        lua_State* state = script::script_host()->state;
+        ASSERT_EQ(luaL_dostring(state, source.c_str()), 0) << lua_tostring(state, -1);
     }
 
     lua_State* L = nullptr;

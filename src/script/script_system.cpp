@@ -1,0 +1,63 @@
+#include "script/script_system.h"
+
+#include "script/script_files.h"
+#include "script/script_stack.h"
+
+namespace orvane::script {
+
+namespace {
+
+// "init" runs once per process, even when the host is shut down and brought up again.
+bool init_done = false;
+
+} // namespace
+
+bool init_script_system()
+{
+    if (script_host())
+        return true;
+    ScriptHost& host = create_script_host();
+    if (!CreateLuaState()) {
+        ShutdownScriptEngine();
+        return false;
+    }
+    host.event_callback = ScriptProcessCallback;
+    host.event_user = 0;
+    // A missing global script or entry point is logged where it fails; start-up goes on.
+    LoadScript(script_file_path(global_script_name));
+    CallLuaFunction("reload");
+    if (!init_done) {
+        CallLuaFunction("init");
+        init_done = true;
+    }
+    return true;
+}
+
+int ScriptProcessCallback(ScriptHost&, int event, bool, std::intptr_t)
+{
+    switch (event) {
+    case event_may_resume: {
+        CProcess* top = CProcess::Top();
+        return top && top->is_named("Script") ? 1 : 0;
+    }
+    case event_pushed:
+        new CScriptProcess(); // enters the process stack itself
+        return 1;
+    case event_popped:
+        if (CProcess* top = CProcess::Top())
+            top->Release();
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+} // namespace orvane::script
+
+CScriptProcess::CScriptProcess() : CProcess("Script") {}
+
+int CScriptProcess::Update(double)
+{
+    orvane::script::RunScript();
+    return 1;
+}

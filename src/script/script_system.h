@@ -1,0 +1,33 @@
+#pragma once
+#include "app/process.h"
+#include "script/script_host.h"
+
+#include <cstdint>
+#include <string>
+
+namespace orvane::script {
+
+// Brings the script host up when it is not: the Lua state, the scenario side's event callback,
+// the global script "_global", then its "reload" and, once per process, "init". False only
+// when no Lua state could be made.
+bool init_script_system();
+
+// The host's event callback: one scenario process per script stack entry.
+int ScriptProcessCallback(ScriptHost& host, int event, bool ok, std::intptr_t user);
+
+// The script name of the global script.
+inline constexpr char global_script_name[] = "_global";
+
+} // namespace orvane::script
+
+// The scenario process of one script stack entry.
+class CScriptProcess : public CProcess {
+public:
+    CScriptProcess();
+
+    // Drives the scripts once per frame.
+    int Update(double elapsed) override;
+
+    std::string cancel_label;
+    std::uint8_t cancel_input = 0;
+};
