@@ -1,0 +1,35 @@
+#include "foundation/key_custom.h"
+
+#include "foundation/registry.h"
+
+namespace orvane {
+
+key_custom_t key_custom;
+
+std::uint32_t key_custom_t::get(int index, std::uint32_t built_in)
+{
+    if (index < 0 || index >= entry_count)
+        return built_in;
+    if (!loaded_) {
+        std::array<std::uint32_t, entry_count> stored{};
+        if (!reg_read_value("custom", "KeyCustom", stored.data(), sizeof stored))
+            return built_in;
+        entries_ = stored;
+        loaded_ = true;
+    }
+    return entries_[index];
+}
+
+void key_custom_t::replace(const std::array<std::uint32_t, entry_count>& entries)
+{
+    entries_ = entries;
+    loaded_ = true;
+}
+
+void key_custom_t::forget()
+{
+    entries_ = {};
+    loaded_ = false;
+}
+
+} // namespace orvane

@@ -1,0 +1,112 @@
+#include "foundation/registry.h"
+
+#include "foundation/product.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orvane {
+
+namespace registry = platform::registry;
+
+std::string reg_key_path(settings_key key, std::string_view sub_key)
+{
+    std::string path = std::string("Software\\") + product::maker_key + "\\" +
+                       (key == settings_key::common ? "Common" : product::product_key);
+    if (!sub_key.empty()) {
+        path += '\\';
+        path += sub_key;
+    }
+    return path;
+}
+
+bool reg_value_exists(std::string_view sub_key, std::string_view name)
+{
+    return registry::query_value(reg_key_path(settings_key::product, sub_key), name).has_value();
+}
+
+bool reg_read_value(settings_key key, std::string_view sub_key, std::string_view name,
+                    void* destination, std::uint32_t capacity, std::uint32_t* size_out)
+{
+    if (size_out)
+        *size_out = 0;
+    auto value = registry::query_value(reg_key_path(key, sub_key), name);
+    if (!value || value->data.size() > capacity)
+        return false;
+    if (!value->data.empty())
+        std::memcpy(destination, value->data.data(), value->data.size());
+    if (size_out)
+        *size_out = std::uint32_t(value->data.size());
+    return true;
+}
+
+bool reg_read_value(std::string_view sub_key, std::string_view name, void* destination,
+                    std::uint32_t capacity, std::uint32_t* size_out)
+{
+    return reg_read_value(settings_key::product, sub_key, name, destination, capacity, size_out);
+}
+
+std::uint32_t reg_read_dword(std::string_view sub_key, std::string_view name)
+{
+    std::uint32_t value = 0;
+    reg_read_value(sub_key, name, &value, sizeof value);
+    return value;
+}
+
+std::uint32_t reg_read_main_dword(std::string_view name, std::uint32_t fallback)
+{
+    std::uint32_t value = fallback;
+    reg_read_value("main", name, &value, sizeof value);
+    return value;
+}
+
+std::uint32_t reg_value_size(std::uint32_t type, const void* data, std::uint32_t given_size)
+{
+    if (given_size != 0)
+        return given_size;
+    const auto* bytes = static_cast<const char*>(data);
+    switch (type) {
+    case REG_SZ:
+        return std::uint32_t(std::strlen(bytes) + 1);
+    case REG_DWORD:
+        return 4;
+    case REG_QWORD:
+        return 8;
+    case REG_MULTI_SZ: {
+        std::uint32_t length = 0;
+        while (!(bytes[length] == 0 && bytes[length + 1] == 0))
+            ++length;
+        return length + 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+bool reg_write_value(settings_key key, std::string_view sub_key, std::string_view name,
+                     std::uint32_t type, const void* data, std::uint32_t size)
+{
+    size = reg_value_size(type, data, size);
+    std::string_view bytes(static_cast<const char*>(data), data ? size : 0);
+    return registry::set_value(reg_key_path(key, sub_key), name, type, bytes);
+}
+
+bool reg_write_dword(std::string_view sub_key, std::string_view name, std::uint32_t value)
+{
+    return reg_write_value(settings_key::product, sub_key, name, REG_DWORD, &value, sizeof value);
+}
+
+int reg_store_dword(std::string_view sub_key, std::string_view name, std::uint32_t value,
+                    std::uint32_t default_value)
+{
+    if (value == default_value && !reg_value_exists(sub_key, name))
+        return -1;
+    return reg_write_dword(sub_key, name, value) ? 1 : 0;
+}
+
+bool reg_delete_value(settings_key key, std::string_view sub_key, std::string_view name)
+{
+    return registry::delete_value(reg_key_path(key, sub_key), name);
+}
+
+} // namespace orvane

@@ -1,0 +1,184 @@
+#include "foundation/settings.h"
+
+#include "foundation/registry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orvane {
+
+settings_t settings;
+
+namespace {
+
+struct dword_setting_t {
+    const char* name;
+    std::uint32_t settings_t::*value;
+};
+
+// The 32-bit values in the order start-up reads them.
+constexpr dword_setting_t startup_dwords[] = {
+    {"D3D9On12", &settings_t::d3d9_on_12},
+    {"MsgSkipUnseen", &settings_t::msg_skip_unseen},
+    {"MsgSkipLowCancel", &settings_t::msg_skip_low_cancel},
+    {"TextSpeed", &settings_t::text_speed},
+    {"MsgAutoInterval", &settings_t::msg_auto_interval},
+    {"MsgAutoUnit", &settings_t::msg_auto_unit},
+    {"MsgAutoNoVoiceToSkip", &settings_t::msg_auto_no_voice_to_skip},
+    {"MsgUseRuby", &settings_t::msg_use_ruby},
+    {"MsgAlreadyColor", &settings_t::msg_already_color},
+    {"MsgBtnAutoHide", &settings_t::msg_btn_auto_hide},
+    {"VoiceSkip", &settings_t::voice_skip},
+    {"MasterVolume", &settings_t::master_volume},
+    {"SoundVolume", &settings_t::sound_volume},
+    {"MusicVolume", &settings_t::music_volume},
+    {"VoiceVolume", &settings_t::voice_volume},
+    {"BackVolume", &settings_t::back_volume},
+    {"MasterMute", &settings_t::master_mute},
+    {"SoundMute", &settings_t::sound_mute},
+    {"MusicMute", &settings_t::music_mute},
+    {"VoiceMute", &settings_t::voice_mute},
+    {"BackMute", &settings_t::back_mute},
+    {"VoicePower", &settings_t::voice_power},
+    {"MusicDevice", &settings_t::music_device},
+    {"AdvEffectEnable", &settings_t::adv_effect_enable},
+    {"EnableImageCache", &settings_t::enable_image_cache},
+    {"LimitDifferenceCG", &settings_t::limit_difference_cg},
+    {"PauseInactive", &settings_t::pause_inactive},
+    {"MipMap", &settings_t::mip_map},
+    {"DwmComposition", &settings_t::dwm_composition},
+    {"MovieSkip", &settings_t::movie_skip},
+    {"EvrMode2", &settings_t::evr_mode2},
+    {"HSceneSkip", &settings_t::h_scene_skip},
+    {"ShadowEnable", &settings_t::shadow_enable},
+    {"GlareEnable", &settings_t::glare_enable},
+    {"BumpEnable", &settings_t::bump_enable},
+    {"ReflectLevel", &settings_t::reflect_level},
+};
+
+// Read after the colour: the values that follow `WndColor` in the start-up order.
+constexpr dword_setting_t later_startup_dwords[] = {
+    {"BalloonEnable", &settings_t::balloon_enable},
+    {"BalloonTime", &settings_t::balloon_time},
+    {"CursorAutoMove", &settings_t::cursor_auto_move},
+    {"CursorSpeed", &settings_t::cursor_speed},
+    {"CursorImage", &settings_t::cursor_image},
+    {"WindowDisguiseType", &settings_t::window_disguise_type},
+    {"FullScreenDisguiseType", &settings_t::full_screen_disguise_type},
+    {"CaptureFormat", &settings_t::capture_format},
+    {"ConnectNetwork", &settings_t::connect_network},
+    {"AutoUpdate", &settings_t::auto_update},
+};
+
+constexpr const char* main_key = "main";
+
+void read_dwords(const auto& table)
+{
+    for (const auto& setting : table)
+        reg_read_value(main_key, setting.name, &(settings.*setting.value), sizeof(std::uint32_t));
+}
+
+void read_window_colour()
+{
+    wnd_color_hsv_t stored = settings.wnd_color_hsv;
+    std::uint32_t size = 0;
+    if (reg_read_value(main_key, "WndColorHSV", stored.data(), sizeof stored, &size) &&
+        size == sizeof stored) {
+        settings.wnd_color_hsv = stored;
+        settings.wnd_color = hsv_to_color(stored);
+        return;
+    }
+    reg_read_value(main_key, "WndColor", &settings.wnd_color, sizeof settings.wnd_color);
+    settings.wnd_color_hsv = color_to_hsv(settings.wnd_color);
+}
+
+void limit_volume(std::uint32_t& volume, std::uint32_t default_volume)
+{
+    if (volume > 100)
+        volume = default_volume;
+}
+
+} // namespace
+
+void read_startup_settings()
+{
+    read_dwords(startup_dwords);
+    read_window_colour();
+    read_dwords(later_startup_dwords);
+    // Only ever asked for by the account owner's requests; never logged.
+    char account[user_account_capacity];
+    std::uint32_t size = 0;
+    settings.user_account.clear();
+    if (reg_read_value(main_key, "UserAccount", account, sizeof account, &size))
+        settings.user_account.assign(account, size);
+    reg_read_value(main_key, "TextureFilterMin", &settings.texture_filter_min, 4);
+    reg_read_value(main_key, "TextureFilterMag", &settings.texture_filter_mag, 4);
+
+    limit_volume(settings.sound_volume, default_sound_volume);
+    limit_volume(settings.music_volume, default_music_volume);
+    limit_volume(settings.voice_volume, default_voice_volume);
+    limit_volume(settings.back_volume, default_back_volume);
+}
+
+void settle_network_options(const std::function<bool()>& ask_connect_network)
+{
+    if (!reg_value_exists(main_key, "ConnectNetwork")) {
+        settings.connect_network = ask_connect_network() ? 1 : 0;
+        reg_write_dword(main_key, "ConnectNetwork", settings.connect_network);
+    }
+    if (!reg_value_exists(main_key, "AutoUpdate")) {
+        settings.auto_update = settings.connect_network;
+        reg_write_dword(main_key, "AutoUpdate", settings.auto_update);
+    }
+}
+
+int store_wnd_color_hsv()
+{
+    if (settings.wnd_color_hsv == settings_t{}.wnd_color_hsv && !reg_value_exists(main_key, "WndColorHSV"))
+        return -1;
+    const auto& hsv = settings.wnd_color_hsv;
+    return reg_write_value(settings_key::product, main_key, "WndColorHSV", REG_BINARY, hsv.data(),
+                           sizeof hsv)
+               ? 1
+               : 0;
+}
+
+std::uint32_t hsv_to_color(const wnd_color_hsv_t& hsv)
+{
+    // 64-bit arithmetic: a damaged stored record must not overflow.
+    const std::int64_t h = hsv[0], s = hsv[1], v = hsv[2], a = hsv[3];
+    std::int64_t r = v, g = v, b = v;
+    if (s != 0) {
+        const std::int64_t within = h % 60;
+        const std::int64_t p = (255 - s) * v / 255;
+        const std::int64_t q = (15300 - s * within) * v / 15300;
+        const std::int64_t t = v * (15300 - (60 - within) * s) / 15300;
+        switch ((h / 60) % 6) {
+        case 0: r = v, g = t, b = p; break;
+        case 1: r = q, g = v, b = p; break;
+        case 2: r = p, g = v, b = t; break;
+        case 3: r = p, g = q, b = v; break;
+        case 4: r = t, g = p, b = v; break;
+        default: r = v, g = p, b = q; break;
+        }
+    }
+    return std::uint32_t(a & 0xFF) << 24 | std::uint32_t(r & 0xFF) << 16 | std::uint32_t(g & 0xFF) << 8 |
+           std::uint32_t(b & 0xFF);
+}
+
+wnd_color_hsv_t color_to_hsv(std::uint32_t color)
+{
+    const std::int32_t a = std::int32_t(color >> 24), r = std::int32_t(color >> 16 & 0xFF),
+                       g = std::int32_t(color >> 8 & 0xFF), b = std::int32_t(color & 0xFF);
+    const std::int32_t max = std::max({r, g, b});
+    const std::int32_t min = std::min({r, g, b});
+    if (max == min)
+        return {0, 0, max, a};
+    const std::int32_t d = max - min;
+    std::int32_t hue = r == max ? 60 * (g - b) / d : g == max ? 60 * (b - r) / d + 120 : 60 * (r - g) / d + 240;
+    if (hue < 0)
+        hue += 360;
+    return {hue, 255 * d / max, max, a};
+}
+
+} // namespace orvane

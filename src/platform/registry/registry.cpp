@@ -1,0 +1,231 @@
+#include "platform/registry/registry.h"
+
+#include "platform/fs/folders.h"
+#include "platform/registry/key_file.h"
+#include "platform/sys/debug_output.h"
+#include "platform/text/cp932.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace orvane::platform::registry {
+
+namespace {
+
+std::filesystem::path custom_root;
+
+// Settings files are small; anything larger is not one of ours.
+constexpr std::size_t largest_key_file = 4 << 20;
+
+void report(const std::filesystem::path& file, const char* what)
+{
+    std::string line = "registry: " + file.string() + ": " + what;
+    if (errno != 0)
+        line += std::string(": ") + std::strerror(errno);
+    sys::debug_output(line + "\r\n");
+}
+
+bool valid_component(std::string_view part)
+{
+    return !part.empty() && part != "." && part != ".." &&
+           part.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+// Holds a file descriptor and closes it.
+class descriptor_t {
+public:
+    explicit descriptor_t(int fd) : fd_(fd) {}
+    ~descriptor_t()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    descriptor_t(const descriptor_t&) = delete;
+    descriptor_t& operator=(const descriptor_t&) = delete;
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+bool write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// The key's contents; an absent file is an empty key.
+key_contents_t load(const std::filesystem::path& file)
+{
+    descriptor_t fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
+        if (errno != ENOENT)
+            report(file, "cannot be read");
+        return {};
+    }
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            report(file, "cannot be read");
+            return {};
+        }
+        if (got == 0)
+            break;
+        text.append(chunk, std::size_t(got));
+        if (text.size() > largest_key_file) {
+            errno = 0;
+            report(file, "too large, ignored");
+            return {};
+        }
+    }
+    key_contents_t contents = parse_key_file(text);
+    for (std::size_t line : contents.damaged_lines) {
+        errno = 0;
+        report(file, ("line " + std::to_string(line) + " is damaged and ignored").c_str());
+    }
+    return contents;
+}
+
+// Creates every missing folder up to `folder`, readable by the owner only.
+bool make_folders(const std::filesystem::path& folder)
+{
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+// Writes the whole key into a temporary file beside it, flushes it to the disk and renames it
+// over the key, so a crash leaves either the old or the new key, never a mix.
+bool store(const std::filesystem::path& file, const key_contents_t& contents)
+{
+    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    descriptor_t fd(::mkstemp(temporary.data())); // mode 0600
+    if (!fd) {
+        report(file, "cannot be written");
+        return false;
+    }
+    bool written = write_all(fd.get(), format_key_file(contents)) && ::fsync(fd.get()) == 0 &&
+                   ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!written) {
+        report(file, "cannot be written");
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    descriptor_t folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder)
+        ::fsync(folder.get());
+    return true;
+}
+
+// Read, change and store one key while holding its folder's lock, so two running copies of the
+// program cannot lose each other's values.
+template <typename Change>
+bool update(std::string_view key, Change change)
+{
+    std::filesystem::path file = key_file(key);
+    if (file.empty()) {
+        errno = 0;
+        report(std::string(key), "not a valid key");
+        return false;
+    }
+    errno = 0;
+    if (!make_folders(file.parent_path())) {
+        report(file.parent_path(), "cannot be created");
+        return false;
+    }
+    descriptor_t folder(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder || ::flock(folder.get(), LOCK_EX) != 0) {
+        report(file.parent_path(), "cannot be locked");
+        return false;
+    }
+    key_contents_t contents = load(file);
+    if (!change(contents))
+        return true;
+    return store(file, contents);
+}
+
+} // namespace
+
+void set_root(const std::filesystem::path& root)
+{
+    custom_root = root;
+}
+
+std::filesystem::path root()
+{
+    return custom_root.empty() ? fs::config_folder() : custom_root;
+}
+
+std::filesystem::path key_file(std::string_view key)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        std::size_t cut = key.find('\\');
+        parts.push_back(key.substr(0, cut));
+        if (cut == std::string_view::npos)
+            break;
+        key.remove_prefix(cut + 1);
+    }
+    if (parts.size() < 2 || text::compare_no_case(parts.front(), "Software") != 0)
+        return {};
+    std::filesystem::path file = root();
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (!valid_component(parts[i]))
+            return {};
+        file /= i + 1 == parts.size() ? std::string(parts[i]) + ".reg" : std::string(parts[i]);
+    }
+    return file;
+}
+
+std::optional<value_t> query_value(std::string_view key, std::string_view name)
+{
+    std::filesystem::path file = key_file(key);
+    if (file.empty())
+        return std::nullopt;
+    key_contents_t contents = load(file);
+    if (const named_value_t* entry = contents.find(name))
+        return entry->value;
+    return std::nullopt;
+}
+
+bool set_value(std::string_view key, std::string_view name, std::uint32_t type, std::string_view data)
+{
+    return update(key, [&](key_contents_t& contents) {
+        contents.set(name, value_t{type, std::string(data)});
+        return true;
+    });
+}
+
+bool delete_value(std::string_view key, std::string_view name)
+{
+    std::filesystem::path file = key_file(key);
+    if (file.empty())
+        return false;
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored))
+        return true;
+    return update(key, [&](key_contents_t& contents) { return contents.erase(name); });
+}
+
+} // namespace orvane::platform::registry

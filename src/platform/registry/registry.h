@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The current user's registry, kept as files: the key "Software\<maker>\<product>\main" is the
+// file "<config folder>/<maker>/<product>/main.reg", one file per key. Every write reaches the
+// disk before the call returns (temporary file, fsync, rename), so values such as the crash
+// guard survive a crash right after they were written. The files are readable by their owner
+// only: some values (the user's account) are private.
+namespace orvane::platform::registry {
+
+// Value types, numbered as the program stores them.
+inline constexpr std::uint32_t REG_NONE = 0;
+inline constexpr std::uint32_t REG_SZ = 1;
+inline constexpr std::uint32_t REG_BINARY = 3;
+inline constexpr std::uint32_t REG_DWORD = 4;
+inline constexpr std::uint32_t REG_MULTI_SZ = 7;
+inline constexpr std::uint32_t REG_QWORD = 11;
+
+struct value_t {
+    std::uint32_t type = REG_NONE;
+    std::string data; // the value's bytes as stored (a DWORD is 4 little-endian bytes)
+};
+
+// The folder the keys live under: the XDG configuration folder unless set otherwise (tests
+// root the store in a temporary folder). An empty path restores the default.
+void set_root(const std::filesystem::path& root);
+std::filesystem::path root();
+
+// `key` is a backslash-separated key path below HKEY_CURRENT_USER, starting with "Software";
+// value names compare without regard to ASCII case, as the registry's do.
+std::optional<value_t> query_value(std::string_view key, std::string_view name);
+
+// Creates the key when missing and replaces the value. False (and a log line) when the key path
+// is not valid or the file cannot be written; the stored key is then unchanged.
+bool set_value(std::string_view key, std::string_view name, std::uint32_t type, std::string_view data);
+
+// True when the value is gone afterwards: a missing key or value counts as success.
+bool delete_value(std::string_view key, std::string_view name);
+
+// The file that holds `key`, or an empty path when the key path is not valid.
+std::filesystem::path key_file(std::string_view key);
+
+} // namespace orvane::platform::registry

@@ -1,0 +1,95 @@
+#include "platform/registry/registry.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace orvane;
+using namespace orvane::platform::registry;
+
+namespace {
+
+constexpr const char* main_key = "Software\\MarlinnWorks\\lorvik_1_trial\\main";
+
+class Registry : public testing::Test {
+protected:
+    void SetUp() override { set_root(folder.path()); }
+    void TearDown() override { set_root({}); }
+    test::temp_folder folder;
+};
+
+unsigned mode_of(const std::filesystem::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+} // namespace
+
+TEST_F(Registry, KeysMapToOneFilePerKeyBelowTheRoot)
+{
+    EXPECT_EQ(key_file(main_key), folder / "MarlinnWorks/lorvik_1_trial/main.reg");
+    EXPECT_EQ(key_file("Software\\MarlinnWorks\\Common\\v1_font"), folder / "MarlinnWorks/Common/v1_font.reg");
+    EXPECT_EQ(key_file("software\\MarlinnWorks\\lorvik_1_trial"), folder / "MarlinnWorks/lorvik_1_trial.reg");
+    for (const char* bad : {"", "Software", "Hardware\\x", "Software\\..\\x", "Software\\a\\\\b",
+                            "Software\\a/b", "Software\\a\\", "Software\\.\\x"})
+        EXPECT_TRUE(key_file(bad).empty()) << bad;
+    EXPECT_FALSE(set_value("Software\\..\\escape", "x", REG_DWORD, "1234"));
+}
+
+TEST_F(Registry, WrittenValuesAreReadBackAndPrivateToTheOwner)
+{
+    ASSERT_TRUE(set_value(main_key, "UserAccount", REG_BINARY, "secret account"));
+    ASSERT_TRUE(set_value(main_key, "SafetyQuit", REG_DWORD, std::string("\x01\0\0\0", 4)));
+    auto account = query_value(main_key, "useraccount");
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->type, REG_BINARY);
+    EXPECT_EQ(account->data, "secret account");
+    EXPECT_EQ(query_value(main_key, "SafetyQuit")->data, std::string("\x01\0\0\0", 4));
+
+    EXPECT_EQ(mode_of(key_file(main_key)), 0600u);
+    EXPECT_EQ(mode_of(folder / "MarlinnWorks"), 0700u);
+    // Nothing but the key itself is left behind by the write.
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "MarlinnWorks/lorvik_1_trial"))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(Registry, ValuesAreKeptApartByKey)
+{
+    ASSERT_TRUE(set_value(main_key, "male", REG_DWORD, "\1\0\0\0"));
+    EXPECT_FALSE(query_value("Software\\MarlinnWorks\\lorvik_1_trial\\voice", "male"));
+    EXPECT_FALSE(query_value(main_key, "female"));
+}
+
+TEST_F(Registry, DeleteCountsMissingKeysAndValuesAsDone)
+{
+    EXPECT_TRUE(delete_value("Software\\MarlinnWorks\\nowhere", "x"));
+    ASSERT_TRUE(set_value(main_key, "a", REG_DWORD, "\1\0\0\0"));
+    ASSERT_TRUE(set_value(main_key, "b", REG_DWORD, "\2\0\0\0"));
+    EXPECT_TRUE(delete_value(main_key, "missing"));
+    EXPECT_TRUE(delete_value(main_key, "A"));
+    EXPECT_FALSE(query_value(main_key, "a"));
+    EXPECT_TRUE(query_value(main_key, "b"));
+}
+
+TEST_F(Registry, ADamagedFileLosesOnlyItsDamagedLines)
+{
+    test::write_file_bytes(key_file(main_key), "\"Good\"=dword:00000005\n\x01\x02garbage\n");
+    EXPECT_EQ(query_value(main_key, "Good")->data, std::string("\5\0\0\0", 4));
+    ASSERT_TRUE(set_value(main_key, "New", REG_DWORD, "\6\0\0\0"));
+    EXPECT_TRUE(query_value(main_key, "Good"));
+    EXPECT_TRUE(query_value(main_key, "New"));
+}
+
+TEST_F(Registry, AKeyThatCannotBeWrittenFailsAndKeepsTheOtherKeys)
+{
+    ASSERT_TRUE(set_value("Software\\MarlinnWorks\\Common\\v1_font", "Kept", REG_DWORD, "\1\0\0\0"));
+    // A plain file where the product's folder belongs: even root cannot create the key there.
+    test::write_file_bytes(folder / "MarlinnWorks/lorvik_1_trial", "in the way");
+    EXPECT_FALSE(set_value(main_key, "SafetyQuit", REG_DWORD, "\1\0\0\0"));
+    EXPECT_FALSE(query_value(main_key, "SafetyQuit"));
+    EXPECT_TRUE(query_value("Software\\MarlinnWorks\\Common\\v1_font", "Kept"));
+}
