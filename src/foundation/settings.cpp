@@ -145,8 +145,10 @@ int store_wnd_color_hsv()
 
 std::uint32_t hsv_to_color(const wnd_color_hsv_t& hsv)
 {
-    // 64-bit arithmetic: a damaged stored record must not overflow.
-    const std::int64_t h = hsv[0], s = hsv[1], v = hsv[2], a = hsv[3];
+    // A damaged stored record is brought into range first; in-range records are unchanged.
+    auto byte = [](std::int32_t x) { return std::int64_t(std::clamp(x, 0, 255)); };
+    const std::int64_t h = (std::int64_t(hsv[0]) % 360 + 360) % 360;
+    const std::int64_t s = byte(hsv[1]), v = byte(hsv[2]), a = byte(hsv[3]);
     std::int64_t r = v, g = v, b = v;
     if (s != 0) {
         const std::int64_t within = h % 60;
@@ -162,7 +164,7 @@ std::uint32_t hsv_to_color(const wnd_color_hsv_t& hsv)
         default: r = v, g = p, b = q; break;
         }
     }
-    return std::uint32_t(a & 0xFF) << 24 | std::uint32_t(r & 0xFF) << 16 | std::uint32_t(g & 0xFF) << 8 |
+    return std::uint32_t(a) << 24 | std::uint32_t(r & 0xFF) << 16 | std::uint32_t(g & 0xFF) << 8 |
            std::uint32_t(b & 0xFF);
 }
 

@@ -160,8 +160,9 @@ TEST(WindowColour, ConversionsBothWays)
         EXPECT_EQ(color_to_hsv(c.color), c.hsv) << std::hex << c.color;
         EXPECT_EQ(hsv_to_color(c.hsv), c.color) << std::hex << c.color;
     }
-    // A damaged record gives some colour, without overflow.
-    hsv_to_color({-7, 0x7FFFFFFF, 0x7FFFFFFF, -1});
+    // A damaged record is brought into range: hue 360 + 120, saturation and value above 255.
+    EXPECT_EQ(hsv_to_color({480, 0x7FFFFFFF, 0x7FFFFFFF, -1}), 0x0000FF00u);
+    EXPECT_EQ(hsv_to_color({-240, 255, 255, 255}), 0xFF00FF00u);
 }
 
 TEST_F(Settings, StoreWndColorHsvSkipsTheUnstoredDefault)
