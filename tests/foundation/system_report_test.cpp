@@ -5,7 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <regex>
+#include <cstdio>
 
 using namespace orvane;
 
@@ -95,7 +95,12 @@ TEST(SystemReport, WritesTheInformationSectionOnceAtTheTopOfTheLog)
                              "\r\nDrive List:      /"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " missing in\n" << log;
 #if defined(__x86_64__)
-    EXPECT_TRUE(std::regex_search(log, std::regex("\r\nCPU ID:          Type:[0-9a-f]{2} Family:[0-9a-f]{2} Model:[0-9a-f]{2} Stepping:[0-9a-f]{2}\r\n")));
+    std::size_t id_line = log.find("\r\nCPU ID:          Type:");
+    ASSERT_NE(id_line, std::string::npos);
+    unsigned type = 99, family = 99, model = 99, stepping = 99;
+    EXPECT_EQ(std::sscanf(log.c_str() + id_line, "\r\nCPU ID:          Type:%2x Family:%2x Model:%2x Stepping:%2x",
+                          &type, &family, &model, &stepping), 4);
+    EXPECT_LT(type, 4u);
     EXPECT_NE(log.find("\r\nCPU Vendor:      " + info->vendor + "\r\n"), std::string::npos);
     EXPECT_FALSE(info->processor_name.empty());
 #endif
