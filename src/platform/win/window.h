@@ -1,0 +1,39 @@
+#pragma once
+// The program's one top-level window on SDL, and its message queue. Events of the window become
+// message records with the numbers the program uses; posted messages wait in the same queue.
+#include "platform/win/messages.h"
+
+namespace orvane::platform::win {
+
+// Without a display: the "offscreen" driver, or "dummy" when that cannot start. Call before the
+// first window.
+void use_headless_video();
+
+// The window exists from the first call on, hidden, so that boxes shown before the main window
+// have one; later calls give the same window. None when no video driver starts.
+HWND early_window();
+
+// Gives the early window its title, size and procedure, sends WM_CREATE and shows it.
+HWND create_main_window(const char* title, int client_width, int client_height, WNDPROC procedure);
+
+} // namespace orvane::platform::win
+
+// Windows-shaped calls of the message loop.
+LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+BOOL PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+void PostQuitMessage(int exit_code);
+inline constexpr UINT PM_NOREMOVE = 0;
+inline constexpr UINT PM_REMOVE = 1;
+BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove);
+// Waits for the next message; 0 for WM_QUIT.
+BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last);
+LRESULT DispatchMessage(const MSG* message);
+// WM_CLOSE destroys the window; everything else is answered with 0.
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// Sends WM_DESTROY and hides the window; the SDL window itself lives on for the device.
+BOOL DestroyWindow(HWND window);
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
+BOOL ShowWindow(HWND window, int command);
+BOOL IsWindowVisible(HWND window);
+BOOL IsIconic(HWND window);
