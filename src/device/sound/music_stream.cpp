@@ -2,7 +2,9 @@
 
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
+#include "foundation/string_cast.h"
 #include "platform/audio_codecs/wav.h"
+#include "platform/fs/native_path.h"
 #include "platform/sys/clock.h"
 
 #include <algorithm>
@@ -19,8 +21,7 @@ constexpr long data_start = long(platform::audio_codecs::wav_header_size);
 
 std::FILE* open_track(const std::string& path)
 {
-    std::string disk = path;
-    std::replace(disk.begin(), disk.end(), '\\', '/');
+    const auto disk = platform::fs::native_path(string_cast_t<char16_t, char>::cast(path));
     return std::fopen(disk.c_str(), "rb");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the sound layer takes from the foundation and the shell, in one narrow place: finding
-// and reading data files, the volume settings, the clock, result-code texts and the main
-// thread's timers. Each answers here as the program's own service will, until it exists.
+// and reading data files (through the file layer), the volume settings, the clock,
+// result-code texts and the main thread's timers. Those that have no service of their own in
+// the program yet answer here as it will.
 #include "platform/sys/hresult.h"
 
 #include <cstdint>
@@ -16,12 +17,11 @@ namespace orvane {
 // Data categories of the sound files.
 inline constexpr int sound_category = 9; // "sound\%s", ".ogg", then ".wav"
 inline constexpr int voice_category = 11; // "voice\%s", ".ogg", then ".wav"
-inline constexpr int music_category = 2; // "music\bgm%02da", ".wav"
 
 // The path of a sound or voice file (categories 9 and 11): the ".ogg" file when it exists,
 // else the ".wav" path whether or not it exists.
 std::string resolve_sound_path(int category, const std::string& name);
-// The path of streamed music track `track`.
+// The path of streamed music track `track` (its intro file).
 std::string resolve_music_path(int track);
 
 // At most `limit` bytes (0: all) of a file, or none when it cannot be found or read;
@@ -29,9 +29,6 @@ std::string resolve_music_path(int track);
 std::optional<std::vector<std::uint8_t>> read_sound_file(const std::string& path, std::size_t limit,
                                                          std::uint64_t* file_size);
 bool sound_file_exists(const std::string& path);
-
-// The folder the data paths start from (the program's folder); tests point it elsewhere.
-void set_sound_data_folder(const std::string& folder);
 
 // ---- settings ------------------------------------------------------------------------
 

@@ -48,7 +48,7 @@ TEST_F(MusicTest, TheLoopPartFollowsTheIntroWithoutAGap)
     music_stream_t stream;
     ASSERT_TRUE(stream.open(resolve_music_path(1), music_intro_then_loop));
     EXPECT_TRUE(music_state.playing);
-    EXPECT_EQ(music_state.currentName, data_path("music\\bgm01b.wav"));
+    EXPECT_EQ(music_state.currentName, music_loop_part_name(resolve_music_path(1)));
     const auto out = stream_for(stream, 45); // well past one lap of the ring
     for (std::size_t i = 0; i < out.size() / 2; ++i) {
         const auto expected = i < intro ? std::int16_t(1 + i) : std::int16_t(-20000 + std::int16_t((i - intro) % loop));

@@ -6,6 +6,7 @@
 #include "device/sound/volume.h"
 #include "foundation/log.h"
 #include "platform/audio_codecs/wav.h"
+#include "platform/fs/folders.h"
 
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,8 @@
 namespace orvane::test {
 
 namespace {
+
+std::filesystem::path program_folder() { return platform::fs::module_path().parent_path(); }
 
 void reset_sound_globals()
 {
@@ -35,7 +38,6 @@ void SoundTest::SetUp()
 {
     log_start();
     reset_sound_globals();
-    set_sound_data_folder(data.path().string());
     platform::dsound::select_loopback_output(true);
     ASSERT_EQ(DirectSound::Initialize(&timers), S_OK);
 }
@@ -52,9 +54,14 @@ void SoundTest::TearDown()
     }
     platform::dsound::select_loopback_output(false);
     reset_sound_globals();
+    for (const char* folder : {"sound", "voice", "music"})
+        std::filesystem::remove_all(program_folder() / folder);
 }
 
-std::string SoundTest::data_path(const std::string& relative) const { return data.path().string() + "\\" + relative; }
+std::string SoundTest::data_path(const std::string& relative) const
+{
+    return (program_folder() / "").string() + relative;
+}
 
 void SoundTest::write_data(const std::string& relative, const std::vector<std::uint8_t>& bytes)
 {
@@ -62,7 +69,7 @@ void SoundTest::write_data(const std::string& relative, const std::vector<std::u
     for (auto& c : slashed)
         if (c == '\\')
             c = '/';
-    const auto path = data.path() / slashed;
+    const auto path = program_folder() / slashed;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }

@@ -2,7 +2,6 @@
 // A sound device on the loopback output, a data folder of generated sounds, the main-thread
 // timers fired by hand, and every sound global back at its start value between tests.
 #include "device/sound/direct_sound.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +50,6 @@ protected:
     std::vector<float> render(std::uint32_t frames);
     std::string log_text() const;
 
-    temp_folder data;
     manual_timers timers;
 };
 
