@@ -1,0 +1,236 @@
+#include "platform/d3dx/image.h"
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <functional>
+
+using namespace orvane::platform::d3dx;
+
+namespace {
+
+using bytes_t = std::vector<std::uint8_t>;
+
+struct dds_spec_t {
+    std::uint32_t width = 4, height = 4, mips = 0; // 0: no mip count flag
+    std::uint32_t pixel_flags = 0x41, four_cc = 0, bits = 32;
+    std::uint32_t masks[4] = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    std::uint32_t caps2 = 0;
+    std::size_t texel_bytes = 64;
+};
+
+void put32(bytes_t& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+
+// A DDS file whose texel bytes count up from 0, so each level's place in the file shows.
+bytes_t make_dds(const dds_spec_t& s)
+{
+    bytes_t b(128 + s.texel_bytes);
+    put32(b, 0, 0x20534444);
+    put32(b, 4, 124);
+    put32(b, 8, 0x1007 | (s.mips ? 0x20000 : 0));
+    put32(b, 12, s.height);
+    put32(b, 16, s.width);
+    put32(b, 28, s.mips);
+    put32(b, 76, 32);
+    put32(b, 80, s.pixel_flags);
+    put32(b, 84, s.four_cc);
+    put32(b, 88, s.bits);
+    for (int i = 0; i < 4; ++i)
+        put32(b, 92 + 4 * i, s.masks[i]);
+    put32(b, 108, 0x1000);
+    put32(b, 112, s.caps2);
+    for (std::size_t i = 0; i < s.texel_bytes; ++i)
+        b[128 + i] = std::uint8_t(i);
+    return b;
+}
+
+HRESULT decode(const bytes_t& b, image_t& out) { return decode_image(b, "test", out); }
+
+using writer_t = std::function<int(stbi_write_func*, void*)>;
+
+bytes_t written(const writer_t& write)
+{
+    bytes_t out;
+    const auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<const std::uint8_t*>(data);
+        static_cast<bytes_t*>(context)->insert(static_cast<bytes_t*>(context)->end(), bytes, bytes + size);
+    };
+    EXPECT_TRUE(write(append, &out));
+    return out;
+}
+
+// Three texels of a 3x1 RGBA picture: red opaque, green half, blue clear.
+const std::uint8_t rgba_row[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0};
+
+} // namespace
+
+TEST(DdsReader, PlainMipChainKeepsEachLevelInPlace)
+{
+    dds_spec_t spec;
+    spec.mips = 3;
+    spec.texel_bytes = 64 + 16 + 4;
+    image_t image;
+    ASSERT_EQ(decode(make_dds(spec), image), S_OK);
+    EXPECT_EQ(image.format, D3DFMT_A8R8G8B8);
+    EXPECT_EQ(image.width, 4u);
+    EXPECT_EQ(image.levels, 3u);
+    EXPECT_FALSE(image.cube);
+    const auto smallest = image.level(0, 2);
+    ASSERT_EQ(smallest.size(), 4u);
+    EXPECT_EQ(std::to_integer<int>(smallest[0]), 80);
+}
+
+TEST(DdsReader, MaskLayoutsPickTheirFormats)
+{
+    struct case_t {
+        std::uint32_t flags, bits, r, g, b, a;
+        D3DFORMAT format;
+    };
+    const case_t cases[] = {
+        {0x40, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000, D3DFMT_X8R8G8B8}, // alpha mask without the flag
+        {0x40, 16, 0xF800, 0x7E0, 0x1F, 0, D3DFMT_R5G6B5},
+        {0x41, 16, 0x7C00, 0x3E0, 0x1F, 0x8000, D3DFMT_A1R5G5B5},
+        {0x41, 16, 0xF00, 0xF0, 0xF, 0xF000, D3DFMT_A4R4G4B4},
+        {0x20000, 8, 0xFF, 0, 0, 0, D3DFMT_L8},
+        {0x20001, 16, 0xFF, 0, 0, 0xFF00, D3DFMT_A8L8},
+        {0x2, 8, 0, 0, 0, 0xFF, D3DFMT_A8},
+    };
+    for (const case_t& c : cases) {
+        dds_spec_t spec;
+        spec.pixel_flags = c.flags;
+        spec.bits = c.bits;
+        std::uint32_t masks[] = {c.r, c.g, c.b, c.a};
+        std::memcpy(spec.masks, masks, sizeof masks);
+        image_t image;
+        ASSERT_EQ(decode(make_dds(spec), image), S_OK) << c.format;
+        EXPECT_EQ(image.format, c.format);
+        EXPECT_EQ(image.texels.size(), 16u * c.bits / 8);
+    }
+}
+
+TEST(DdsReader, DxtCubeMapHoldsSixFaces)
+{
+    dds_spec_t spec;
+    spec.width = spec.height = 8;
+    spec.mips = 4; // 8, 4, 2, 1: one 8-byte block each below 8x8
+    spec.pixel_flags = 0x4;
+    spec.four_cc = D3DFMT_DXT1;
+    spec.caps2 = 0x200 | 0xFC00;
+    spec.texel_bytes = 6 * (32 + 8 + 8 + 8);
+    image_t image;
+    ASSERT_EQ(decode(make_dds(spec), image), S_OK);
+    EXPECT_EQ(image.format, D3DFMT_DXT1);
+    EXPECT_TRUE(image.cube);
+    EXPECT_EQ(image.faces(), 6u);
+    const auto face5_top = image.level(5, 0);
+    ASSERT_EQ(face5_top.size(), 32u);
+    EXPECT_EQ(std::to_integer<int>(face5_top[0]), std::uint8_t(5 * 56)); // fill bytes wrap at 256
+    EXPECT_EQ(image.level(5, 3).size(), 8u);
+}
+
+TEST(DdsReader, DamagedFilesAreRefusedAndLeaveNothing)
+{
+    struct case_t {
+        const char* what;
+        std::function<void(dds_spec_t&)> change;
+        std::function<void(bytes_t&)> damage;
+    };
+    const auto none = [](bytes_t&) {};
+    const case_t cases[] = {
+        {"zero width", [](dds_spec_t& s) { s.width = 0; }, none},
+        {"absurd height", [](dds_spec_t& s) { s.height = 0x7FFFFFFF; }, none},
+        {"edge beyond the limit", [](dds_spec_t& s) { s.width = max_image_edge + 1; }, none},
+        {"volume texture", [](dds_spec_t& s) { s.caps2 = 0x200000; }, none},
+        {"cube with five faces", [](dds_spec_t& s) { s.caps2 = 0x200 | 0x7C00; s.texel_bytes = 6 * 64; }, none},
+        {"non-square cube", [](dds_spec_t& s) { s.width = 8; s.caps2 = 0x200 | 0xFC00; s.texel_bytes = 6 * 128; }, none},
+        {"DX10 header", [](dds_spec_t& s) { s.pixel_flags = 0x4; s.four_cc = 0x30315844; }, none},
+        {"unknown masks", [](dds_spec_t& s) { s.masks[0] = 0xFF; }, none},
+        {"24-bit texels", [](dds_spec_t& s) { s.bits = 24; }, none},
+        {"more mips than the size allows", [](dds_spec_t& s) { s.mips = 4; s.texel_bytes = 1000; }, none},
+        {"texels one byte short", [](dds_spec_t& s) { s.texel_bytes = 63; }, none},
+        {"mip chain cut off", [](dds_spec_t& s) { s.mips = 3; s.texel_bytes = 64 + 16; }, none},
+        {"header cut off", [](dds_spec_t&) {}, [](bytes_t& b) { b.resize(100); }},
+        {"wrong header size", [](dds_spec_t&) {}, [](bytes_t& b) { put32(b, 4, 128); }},
+        {"wrong pixel format size", [](dds_spec_t&) {}, [](bytes_t& b) { put32(b, 76, 0); }},
+    };
+    for (const case_t& c : cases) {
+        dds_spec_t spec;
+        c.change(spec);
+        bytes_t file = make_dds(spec);
+        c.damage(file);
+        image_t image;
+        image.texels.resize(3);
+        EXPECT_EQ(decode(file, image), D3DXERR_INVALIDDATA) << c.what;
+        EXPECT_TRUE(image.texels.empty()) << c.what;
+        EXPECT_EQ(image.format, D3DFMT_UNKNOWN) << c.what;
+    }
+}
+
+TEST(ImageDecode, PngTexelsArriveInDeviceOrder)
+{
+    const bytes_t png = written([](stbi_write_func* f, void* c) {
+        return stbi_write_png_to_func(f, c, 3, 1, 4, rgba_row, 12);
+    });
+    image_t image;
+    ASSERT_EQ(decode(png, image), S_OK);
+    EXPECT_EQ(image.format, D3DFMT_A8R8G8B8);
+    ASSERT_EQ(image.texels.size(), 12u);
+    const std::uint8_t bgra[] = {0, 0, 255, 255, 0, 255, 0, 128, 255, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(image.texels.data(), bgra, 12), 0);
+}
+
+TEST(ImageDecode, PicturesWithoutAlphaAreOpaqueX8R8G8B8)
+{
+    const std::uint8_t rgb[] = {10, 20, 30, 40, 50, 60};
+    const writer_t writers[] = {
+        [&](stbi_write_func* f, void* c) { return stbi_write_png_to_func(f, c, 2, 1, 3, rgb, 6); },
+        [&](stbi_write_func* f, void* c) { return stbi_write_bmp_to_func(f, c, 2, 1, 3, rgb); },
+        [&](stbi_write_func* f, void* c) { return stbi_write_jpg_to_func(f, c, 2, 1, 3, rgb, 100); },
+    };
+    for (const writer_t& write : writers) {
+        image_t image;
+        ASSERT_EQ(decode(written(write), image), S_OK);
+        EXPECT_EQ(image.format, D3DFMT_X8R8G8B8);
+        EXPECT_EQ(image.width, 2u);
+        EXPECT_EQ(image.height, 1u);
+        ASSERT_EQ(image.texels.size(), 8u);
+        EXPECT_EQ(std::to_integer<int>(image.texels[3]), 255);
+    }
+}
+
+TEST(ImageDecode, DamagedPicturesAreRefused)
+{
+    std::vector<std::uint8_t> grey(64 * 64, 90);
+    for (std::size_t i = 0; i < grey.size(); ++i)
+        grey[i] = std::uint8_t(i * 7);
+    const bytes_t png = written([&](stbi_write_func* f, void* c) {
+        return stbi_write_png_to_func(f, c, 64, 64, 1, grey.data(), 64);
+    });
+    const bytes_t bmp = written([&](stbi_write_func* f, void* c) {
+        return stbi_write_bmp_to_func(f, c, 64, 64, 1, grey.data());
+    });
+    const bytes_t jpeg = written([&](stbi_write_func* f, void* c) {
+        return stbi_write_jpg_to_func(f, c, 64, 64, 1, grey.data(), 90);
+    });
+    bytes_t wide_png = png;
+    wide_png[16] = 0x7F; // IHDR width far beyond any texture
+
+    const struct {
+        const char* what;
+        bytes_t file;
+    } cases[] = {
+        {"empty", {}},
+        {"unknown kind", {'G', 'I', 'F', '8', '9', 'a', 0, 0}},
+        {"PNG cut in half", bytes_t(png.begin(), png.begin() + png.size() / 2)},
+        {"PNG of absurd width", wide_png},
+        {"BMP one byte short", bytes_t(bmp.begin(), bmp.end() - 1)},
+        {"BMP header only", bytes_t(bmp.begin(), bmp.begin() + 20)},
+        {"JPEG cut in half", bytes_t(jpeg.begin(), jpeg.begin() + jpeg.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        image_t image;
+        EXPECT_EQ(decode(c.file, image), D3DXERR_INVALIDDATA) << c.what;
+        EXPECT_TRUE(image.texels.empty()) << c.what;
+    }
+}
