@@ -128,7 +128,7 @@ HRESULT read_dds(std::span<const std::uint8_t> bytes, std::string_view name, ima
     if (levels > full_chain)
         return refuse(name, "DDS has more mip levels than its size allows", out);
 
-    image_t image{format, width, height, levels, cube, {}};
+    image_t image{format, width, height, levels, cube, D3DXIFF_DDS, {}};
     std::size_t face_bytes = 0;
     for (UINT level = 0; level < levels; ++level)
         face_bytes += image_level_bytes(format, width, height, level);

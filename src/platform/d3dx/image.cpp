@@ -91,7 +91,12 @@ HRESULT decode_with_stb(std::span<const std::uint8_t> bytes, std::string_view na
     // A8R8G8B8 lies in memory as B, G, R, A.
     const std::size_t texels = std::size_t(width) * std::size_t(height);
     image_t image{channels == 2 || channels == 4 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8,
-                  UINT(width), UINT(height), 1, false, std::vector<std::byte>(texels * 4)};
+                  UINT(width),
+                  UINT(height),
+                  1,
+                  false,
+                  is_png(bytes) ? D3DXIFF_PNG : is_jpeg(bytes) ? D3DXIFF_JPG : D3DXIFF_BMP,
+                  std::vector<std::byte>(texels * 4)};
     for (std::size_t i = 0; i < texels; ++i) {
         const stbi_uc* from = rgba + 4 * i;
         std::byte* to = image.texels.data() + 4 * i;

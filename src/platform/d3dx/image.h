@@ -11,6 +11,8 @@
 
 inline constexpr HRESULT D3DXERR_INVALIDDATA = make_d3d_hresult(2905);
 
+enum D3DXIMAGE_FILEFORMAT : DWORD { D3DXIFF_BMP = 0, D3DXIFF_JPG = 1, D3DXIFF_PNG = 3, D3DXIFF_DDS = 4 };
+
 namespace orvane::platform::d3dx {
 
 // Larger edges are refused before anything is allocated: no texture the device makes is bigger.
@@ -22,6 +24,7 @@ struct image_t {
     UINT height = 0;
     UINT levels = 0;
     bool cube = false;
+    D3DXIMAGE_FILEFORMAT file_format = D3DXIFF_BMP;
     // Face after face (one face unless cube), each with its levels from the largest down,
     // rows top-down and tightly packed.
     std::vector<std::byte> texels;
