@@ -132,6 +132,22 @@ D3DFORMAT chosen_format(D3DFORMAT asked, const image_t& image)
     return asked == D3DFMT_UNKNOWN || DWORD(asked) == D3DX_DEFAULT ? image.format : asked;
 }
 
+// Fills a texture just made and hands it out only when every level took its texels.
+template <class texture_t>
+HRESULT hand_out(HRESULT made_result, texture_t* made, const image_t& image, D3DRESOURCETYPE type,
+                 D3DXIMAGE_INFO* info, texture_t** out)
+{
+    const HRESULT hr = SUCCEEDED(made_result) ? fill_texture(made, image) : made_result;
+    if (FAILED(hr)) {
+        if (made)
+            made->Release();
+        return hr;
+    }
+    fill_info(image, type, info);
+    *out = made;
+    return S_OK;
+}
+
 } // namespace
 
 } // namespace orvane::platform::d3dx
@@ -162,18 +178,9 @@ HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
     height = is_default(height) ? image.height : height;
     const D3DFORMAT made_format = chosen_format(format, image);
     IDirect3DTexture9* made = nullptr;
-    HRESULT hr = device->CreateTexture(width, height, level_count(mip_levels, width, height, made_format, image),
+    const HRESULT hr = device->CreateTexture(width, height, level_count(mip_levels, width, height, made_format, image),
                                        usage, made_format, pool, &made, nullptr);
-    if (SUCCEEDED(hr))
-        hr = fill_texture(made, image);
-    if (FAILED(hr)) {
-        if (made)
-            made->Release();
-        return hr;
-    }
-    fill_info(image, D3DRTYPE_TEXTURE, info);
-    *texture = made;
-    return S_OK;
+    return hand_out(hr, made, image, D3DRTYPE_TEXTURE, info, texture);
 }
 
 HRESULT D3DXCreateCubeTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, UINT size, UINT edge,
@@ -194,16 +201,7 @@ HRESULT D3DXCreateCubeTextureFromFileInMemoryEx(IDirect3DDevice9* device, const 
     edge = is_default(edge) ? image.width : edge;
     const D3DFORMAT made_format = chosen_format(format, image);
     IDirect3DCubeTexture9* made = nullptr;
-    HRESULT hr = device->CreateCubeTexture(edge, level_count(mip_levels, edge, edge, made_format, image), usage,
+    const HRESULT hr = device->CreateCubeTexture(edge, level_count(mip_levels, edge, edge, made_format, image), usage,
                                            made_format, pool, &made, nullptr);
-    if (SUCCEEDED(hr))
-        hr = fill_texture(made, image);
-    if (FAILED(hr)) {
-        if (made)
-            made->Release();
-        return hr;
-    }
-    fill_info(image, D3DRTYPE_CUBETEXTURE, info);
-    *texture = made;
-    return S_OK;
+    return hand_out(hr, made, image, D3DRTYPE_CUBETEXTURE, info, texture);
 }
