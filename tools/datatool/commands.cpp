@@ -1,0 +1,34 @@
+#include "datatool/commands.h"
+
+#include "documents/document_commands.h"
+
+namespace orvane::tools {
+
+namespace {
+
+int compile_document(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return compile_document_command(args, errors);
+}
+
+int write_fld(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return write_fld_command(args, errors);
+}
+
+constexpr command table[] = {
+    {"pack", "<folder> <archive.pak> [--level N]", pack_command},
+    {"zf", "<input> <block> [--level N]", zf_command},
+    {"compile-document", "<source.json> <document.dat>", compile_document},
+    {"dump-document", "<document.dat>", dump_document_command},
+    {"write-fld", "<data name> <source.tsv> <table.dat>", write_fld},
+};
+
+} // namespace
+
+std::span<const command> commands()
+{
+    return table;
+}
+
+} // namespace orvane::tools
