@@ -1,5 +1,7 @@
 #include "app/cursor_table.h"
 
+#include "foundation/little_endian.h"
+
 #include <cstring>
 #include <stdexcept>
 
@@ -11,20 +13,6 @@ constexpr std::size_t image_name_size = 32;
 constexpr std::size_t width_offset = 96;
 constexpr std::size_t hot_spot_offset = 104;
 constexpr std::size_t animation_offset = 232;
-
-std::int32_t read_int32(const char* at)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(at);
-    return static_cast<std::int32_t>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                                     std::uint32_t(b[3]) << 24);
-}
-
-void write_int32(char* at, std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
 
 // A NUL-terminated text field; one without a NUL ends at the field's end.
 std::string read_text(const char* at, std::size_t size)
@@ -50,13 +38,13 @@ std::vector<cursor_entry_t> parse_cursor_table(std::string_view bytes)
         cursor_entry_t& entry = entries.emplace_back();
         entry.display_name = read_text(record, display_name_size);
         entry.image_name = read_text(record + display_name_size, image_name_size);
-        entry.width = read_int32(record + width_offset);
-        entry.height = read_int32(record + width_offset + 4);
+        entry.width = load_le<std::int32_t>(record + width_offset);
+        entry.height = load_le<std::int32_t>(record + width_offset + 4);
         for (int mode = 0; mode < cursor_mode_count; ++mode) {
-            entry.hot_spots[mode] = {read_int32(record + hot_spot_offset + 8 * mode),
-                                     read_int32(record + hot_spot_offset + 8 * mode + 4)};
-            entry.animations[mode] = {read_int32(record + animation_offset + 8 * mode),
-                                      read_int32(record + animation_offset + 8 * mode + 4)};
+            entry.hot_spots[mode] = {load_le<std::int32_t>(record + hot_spot_offset + 8 * mode),
+                                     load_le<std::int32_t>(record + hot_spot_offset + 8 * mode + 4)};
+            entry.animations[mode] = {load_le<std::int32_t>(record + animation_offset + 8 * mode),
+                                      load_le<std::int32_t>(record + animation_offset + 8 * mode + 4)};
         }
     }
     return entries;
@@ -69,13 +57,13 @@ std::string write_cursor_table(const std::vector<cursor_entry_t>& entries)
     for (const auto& entry : entries) {
         write_text(record, display_name_size, entry.display_name, "display name");
         write_text(record + display_name_size, image_name_size, entry.image_name, "image name");
-        write_int32(record + width_offset, entry.width);
-        write_int32(record + width_offset + 4, entry.height);
+        store_le<std::int32_t>(record + width_offset, entry.width);
+        store_le<std::int32_t>(record + width_offset + 4, entry.height);
         for (int mode = 0; mode < cursor_mode_count; ++mode) {
-            write_int32(record + hot_spot_offset + 8 * mode, entry.hot_spots[mode].x);
-            write_int32(record + hot_spot_offset + 8 * mode + 4, entry.hot_spots[mode].y);
-            write_int32(record + animation_offset + 8 * mode, entry.animations[mode].frame_count);
-            write_int32(record + animation_offset + 8 * mode + 4, entry.animations[mode].frame_duration_ms);
+            store_le<std::int32_t>(record + hot_spot_offset + 8 * mode, entry.hot_spots[mode].x);
+            store_le<std::int32_t>(record + hot_spot_offset + 8 * mode + 4, entry.hot_spots[mode].y);
+            store_le<std::int32_t>(record + animation_offset + 8 * mode, entry.animations[mode].frame_count);
+            store_le<std::int32_t>(record + animation_offset + 8 * mode + 4, entry.animations[mode].frame_duration_ms);
         }
         record += cursor_record_size;
     }

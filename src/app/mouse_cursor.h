@@ -74,8 +74,10 @@ struct mouse_cursor_t {
 // The process-wide cursor (main thread only).
 mouse_cursor_t& mouse_cursor();
 
-// Takes the records of "mainCursor.dat"; a missing file leaves the system cursor throughout.
+// Takes the records of "mainCursor.dat"; no records leave the system cursor throughout.
 void load_cursor_table(std::string_view bytes);
+// Reads "mainCursor.dat" of the data category 5 (start-up); a missing file gives no records.
+void load_cursor_table_file();
 
 // Mode 4 rebuilds the cursor at once; any other mode is applied by the next frame.
 void request_cursor(std::int32_t mode);

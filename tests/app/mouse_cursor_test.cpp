@@ -139,6 +139,15 @@ TEST_F(MouseCursor, AChoiceBeyondTheTableMeansTheSystemCursor)
     EXPECT_TRUE(mouse_cursor().cursor_table.empty());
 }
 
+TEST_F(MouseCursor, WithoutARecordFileTheSystemCursorIsUsed)
+{
+    load_cursor_table_file(); // no data folder beside the test program
+    EXPECT_TRUE(mouse_cursor().cursor_table.empty());
+    request_cursor(1);
+    EXPECT_TRUE(update_cursor(0.0));
+    EXPECT_EQ(device.arrows.back(), true);
+}
+
 TEST_F(MouseCursor, ADisguiseHidesAndTheHardwareCursorFollowsTheMode)
 {
     show_hardware_cursor(true, false);
