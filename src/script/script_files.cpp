@@ -1,48 +1,29 @@
 #include "script/script_files.h"
 
-#include "foundation/log.h"
-#include "platform/fs/folders.h"
-
-#include <fstream>
-#include <iterator>
+#include "foundation/file_read.h"
+#include "foundation/path_table.h"
 
 namespace orvane::script {
 
 namespace {
 
-std::string program_folder()
-{
-    return platform::fs::module_path().parent_path().string() + "/";
-}
-
-std::string to_host_path(std::string path)
-{
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    return path;
-}
+constexpr int script_category = 7;
 
 } // namespace
 
 std::string script_file_path(std::string_view name)
 {
-    std::string path = program_folder() + "script\\" + std::string(name);
-    std::size_t file = path.find_last_of("\\/");
-    if (path.find('.', file) == std::string::npos)
-        path += ".scb";
-    return path;
+    const char* path = resolve_resource_path(data_path_table, script_category, name);
+    return path ? path : "";
 }
 
 std::optional<std::string> read_script_file(const std::string& name)
 {
-    std::string path = to_host_path(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log_printf("File not found. \"%s\"", name.c_str());
+    std::uint32_t size = 0;
+    file_bytes bytes = read_whole_file_a(name, &size);
+    if (!bytes)
         return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::string(bytes.get(), size);
 }
 
 std::string script_folder_path_if_relative(const std::string& path)
