@@ -1,5 +1,6 @@
 #include "device/sound/direct_sound.h"
 
+#include "foundation/error_text.h"
 #include "foundation/log.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ using sound_guard = std::lock_guard<std::recursive_mutex>;
 
 void log_failure(const char* operation, HRESULT result)
 {
-    log_printf("%s: %s", operation, sound_result_text(result).c_str());
+    log_printf("%s: %s", operation, hresult_text(result));
 }
 
 // The enumeration step: the first device with an id that opens becomes the device; the
@@ -208,7 +209,7 @@ HRESULT DirectSound::CreateWaveBuffer(const char* name, DSSound** out, DWORD fla
         result = CreateBuffer(out, flags, &format, data.data(), DWORD(data.size()));
     }
     if (FAILED(result))
-        log_printf("%s: %s \"%s\"", "DirectSound::CreateWaveBuffer", sound_result_text(result).c_str(), name ? name : "");
+        log_printf("%s: %s \"%s\"", "DirectSound::CreateWaveBuffer", hresult_text(result), name ? name : "");
     return result;
 }
 

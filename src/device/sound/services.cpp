@@ -3,7 +3,6 @@
 #include "foundation/file_find.h"
 #include "foundation/file_read.h"
 #include "foundation/path_table.h"
-#include "platform/sys/clock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,15 +41,6 @@ volume_settings_t& volume_settings()
 {
     static volume_settings_t settings;
     return settings;
-}
-
-double sound_clock_seconds() { return double(platform::sys::monotonic_nanoseconds()) / 1e9; }
-
-std::string sound_result_text(HRESULT result)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", unsigned(result));
-    return text;
 }
 
 } // namespace orvane

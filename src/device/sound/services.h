@@ -1,8 +1,7 @@
 #pragma once
 // What the sound layer takes from the foundation and the shell, in one narrow place: finding
-// and reading data files (through the file layer), the volume settings, the clock,
-// result-code texts and the main thread's timers. Those that have no service of their own in
-// the program yet answer here as it will.
+// and reading data files (through the file layer), the volume settings and the main thread's
+// timers. Those with no service of their own in the program yet answer here as it will.
 #include "platform/sys/hresult.h"
 
 #include <cstdint>
@@ -48,13 +47,6 @@ struct volume_settings_t {
     std::int32_t MusicDevice = 1;
 };
 volume_settings_t& volume_settings();
-
-// ---- clock and texts -----------------------------------------------------------------
-
-// Seconds of the frame clock.
-double sound_clock_seconds();
-// The text of a result code for the log.
-std::string sound_result_text(HRESULT result);
 
 // ---- main-thread timers --------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "device/sound/sound_cache.h"
 
 #include "device/sound/volume.h"
+#include "foundation/clock.h"
 #include "foundation/log.h"
 
 #include <cmath>
@@ -124,7 +125,7 @@ buffer_ptr get_sound_buffer(std::int32_t kind, const char* name, bool remember)
     std::lock_guard lock(c.lock);
     auto& entry = c.entries[key];
     if (entry.buffer) {
-        entry.last_use = sound_clock_seconds();
+        entry.last_use = query_clock();
         return entry.buffer;
     }
 
@@ -147,7 +148,7 @@ buffer_ptr get_sound_buffer(std::int32_t kind, const char* name, bool remember)
     buffer->duration = buffer->format.avgBytesPerSec != 0
                            ? double(buffer->length) / double(buffer->format.avgBytesPerSec)
                            : std::numeric_limits<double>::min();
-    entry.last_use = sound_clock_seconds();
+    entry.last_use = query_clock();
     entry.buffer = buffer;
     if (c.entries.size() > sound_cache_limit)
         evict_least_recent(c);
