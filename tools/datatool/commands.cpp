@@ -1,5 +1,6 @@
 #include "datatool/commands.h"
 
+#include "cursors/cursor_commands.h"
 #include "documents/document_commands.h"
 
 namespace orvane::tools {
@@ -16,12 +17,18 @@ int write_fld(std::span<const std::string_view> args, std::ostream&, std::ostrea
     return write_fld_command(args, errors);
 }
 
+int write_cursors(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return write_cursors_command(args, errors);
+}
+
 constexpr command table[] = {
     {"pack", "<folder> <archive.pak> [--level N]", pack_command},
     {"zf", "<input> <block> [--level N]", zf_command},
     {"compile-document", "<source.json> <document.dat>", compile_document},
     {"dump-document", "<document.dat>", dump_document_command},
     {"write-fld", "<data name> <source.tsv> <table.dat>", write_fld},
+    {"write-cursors", "<source.txt> <mainCursor.dat>", write_cursors},
 };
 
 } // namespace
