@@ -1,11 +1,31 @@
+#include "app/main_window.h"
+#include "app/shell_state.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"
+#include "foundation/write_folder.h"
+#include "platform/win/instance_lock.h"
+#include "platform/win/window.h"
 
 int main()
 {
-    orvane::log_start();
-    orvane::system_info();
-    orvane::log_printf("ExecutePath: %s", orvane::execute_path().c_str());
-    orvane::log_printf("LogPath: %s", orvane::log_file_path().c_str());
+    using namespace orvane;
+    // A second copy ends here, before it writes anything, so the running copy's log and crash
+    // guard stay as they are.
+    const auto instance = platform::win::instance_lock_t::acquire(write_folder() / "lorvik_1.lock");
+    if (!instance)
+        return 0;
+    log_start();
+    system_info();
+    log_printf("ExecutePath:     %s", execute_path().c_str());
+    log_printf("WritePath:       %s", write_folder().string().c_str());
+    log_printf("LogPath:         %s", log_file_path().string().c_str());
+    log_printf("SafetyQuit: no settings store in this build, crash guard skipped");
+    HWND window = platform::win::create_main_window("lorvik_1", 1280, 720, app::main_wnd_proc);
+    if (!window)
+        return 0;
+    app::startup_done = 1;
+    const bool quit = app::run_message_loop();
+    app::shutting_down = 1;
+    log_printf(quit ? "Quit." : "Message loop failed.");
     return 0;
 }

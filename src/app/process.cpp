@@ -31,6 +31,14 @@ void CProcess::Release()
         delete this;
 }
 
+std::vector<CProcess*>::const_iterator CProcess::Find(std::string_view name)
+{
+    const auto& processes = stack();
+    auto found = std::find_if(processes.rbegin(), processes.rend(),
+                              [&](const CProcess* process) { return process->name == name; });
+    return found.base();
+}
+
 CProcess* CProcess::Top()
 {
     return stack().empty() ? nullptr : stack().back();

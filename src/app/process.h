@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The root of the older engine objects.
@@ -42,6 +43,9 @@ public:
 
     bool is_named(const char* text) const { return name == text; }
 
+    // The position just above the topmost process of that name (exact bytes), or the beginning of
+    // the stack when none has it.
+    static std::vector<CProcess*>::const_iterator Find(std::string_view name);
     static CProcess* Top();
     // Moves the process to the top, the ones above it moving down in their order; none when the
     // process is not on the stack.

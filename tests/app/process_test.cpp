@@ -49,3 +49,15 @@ TEST(ProcessStack, ReleasingTheLastReferenceDeletesTheProcess)
     process->Release();
     EXPECT_EQ(CProcess::process_stack_size(), 0u);
 }
+
+TEST(ProcessStack, FindGivesThePositionAboveTheTopmostOfThatName)
+{
+    auto script = std::make_unique<CProcess>("Script");
+    auto lower = std::make_unique<CProcess>("Battle");
+    auto upper = std::make_unique<CProcess>("Battle");
+    const auto& stack = CProcess::process_stack();
+    EXPECT_EQ(CProcess::Find("Battle"), stack.end());
+    EXPECT_EQ(*std::prev(CProcess::Find("Battle")), upper.get());
+    EXPECT_EQ(CProcess::Find("battle"), stack.begin());
+    EXPECT_EQ(CProcess::Find("Script"), stack.begin() + 1);
+}

@@ -1,0 +1,150 @@
+#include "app/frame.h"
+
+#include "app/process.h"
+#include "app/shell_state.h"
+#include "platform/sys/clock.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orvane::app {
+
+namespace {
+
+double monotonic_seconds() { return static_cast<double>(platform::sys::monotonic_nanoseconds()) * 1e-9; }
+
+template <typename Result, typename... Args>
+Result call_or(const std::function<Result(Args...)>& part, Result fallback, Args... args)
+{
+    return part ? part(args...) : fallback;
+}
+
+template <typename... Args>
+void call_if(const std::function<void(Args...)>& part, Args... args)
+{
+    if (part)
+        part(args...);
+}
+
+std::string top_name()
+{
+    const CProcess* top = CProcess::Top();
+    return top ? top->name : std::string();
+}
+
+frame_parts_t default_parts()
+{
+    frame_parts_t parts;
+    parts.clock = monotonic_seconds;
+    parts.sleep_1ms = [] { platform::sys::sleep_ms(1); };
+    return parts;
+}
+
+} // namespace
+
+frame_parts_t& frame_parts()
+{
+    static frame_parts_t parts = default_parts();
+    return parts;
+}
+
+void reset_frame_parts() { frame_parts() = default_parts(); }
+
+double measure_elapsed()
+{
+    const auto& parts = frame_parts();
+    double now = parts.clock();
+    double elapsed = 0.0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (last_frame_time == 0.0 || window_active == 0 || paused != 0)
+            last_frame_time = now;
+        elapsed = now - last_frame_time;
+        if (elapsed >= shortest_frame || attempt == 1)
+            break;
+        // Never busy-wait: give the time back once, then take what there is.
+        parts.sleep_1ms();
+        now = parts.clock();
+    }
+    last_frame_time = now;
+    if (elapsed > 0.0)
+        elapsed = std::max(std::min(elapsed, longest_frame), shortest_frame);
+    return elapsed;
+}
+
+void update_processes(double elapsed, std::string_view top_before)
+{
+    std::string remembered(top_before);
+    for (;;) {
+        const auto& stack = CProcess::process_stack();
+        if (!stack.empty()) {
+            const auto found = CProcess::Find("SystemMenu");
+            if (found != stack.begin()) {
+                CProcess* system_menu = *std::prev(found);
+                const int lets_below_run = system_menu->Update(elapsed);
+                const auto& now = CProcess::process_stack();
+                if (lets_below_run != 0 && now.size() >= 2) {
+                    CProcess* below = now[now.size() - 2];
+                    if (below != system_menu && below->update_enabled)
+                        below->Update(elapsed);
+                }
+            } else if (CProcess* top = CProcess::Top(); top->update_enabled) {
+                top->Update(elapsed);
+            }
+        }
+        // A new mode on top gets its first update in the same frame, with no time.
+        std::string name = top_name();
+        if (name == remembered)
+            return;
+        remembered = std::move(name);
+        elapsed = 0.0;
+    }
+}
+
+} // namespace orvane::app
+
+void D3DApplication::Present(bool timed)
+{
+    using namespace orvane::app;
+    const auto& parts = frame_parts();
+    const std::string top_before = top_name();
+    const bool disguised = call_or(parts.disguise_active, false);
+    if (paused == 0 && disguised)
+        paused = 1;
+
+    double elapsed = measure_elapsed();
+    if (!call_or(parts.can_draw, false))
+        return;
+    if (timed && elapsed <= 0.0)
+        elapsed = smallest_step;
+    if (call_or(parts.dialog_mode, false) || paused != 0 || !timed)
+        elapsed = 0.0;
+    if (step_frame != 0) {
+        elapsed = single_step_frame;
+        paused = 1;
+    }
+
+    call_if(parts.advance_input_clock, elapsed);
+    if (timed && call_or(parts.poll_input, false))
+        call_if(parts.post_system_menu_command);
+    call_if(parts.advance_overlays, elapsed);
+    call_if(parts.begin_scene);
+
+    update_processes(elapsed, top_before);
+
+    if (skip_next_draw != 0) {
+        skip_next_draw = 0;
+        call_if(parts.end_scene);
+        return;
+    }
+    if (!call_or(parts.script_running, false))
+        call_if(parts.clear_black);
+    else if (CProcess* top = CProcess::Top(); top && top->draw_enabled)
+        top->Draw();
+    call_if(parts.draw_overlays, elapsed);
+    step_frame = 0;
+
+    const bool show = call_or(parts.may_show, true);
+    call_if(parts.end_scene);
+    if (show)
+        call_if(parts.present);
+}

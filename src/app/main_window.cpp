@@ -1,0 +1,87 @@
+#include "app/main_window.h"
+
+#include "app/frame.h"
+#include "app/process.h"
+#include "app/shell_state.h"
+#include "platform/win/window.h"
+
+namespace orvane::app {
+
+namespace {
+
+// Pause and Space: stop the game, and step it one frame at a time while stopped.
+bool handle_pause_keys(WPARAM key)
+{
+    if (key == VK_PAUSE) {
+        step_frame = 0;
+        paused = paused ? 0 : 1;
+        return true;
+    }
+    if (key == VK_SPACE && paused) {
+        step_frame = 1;
+        paused = 0;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void run_frame(bool timed)
+{
+    D3DApplication::Present(timed);
+    if (frame_repeat_requested) {
+        frame_repeat_requested = 0;
+        D3DApplication::Present(timed);
+    }
+}
+
+LRESULT main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (CProcess* top = CProcess::Top(); top && top->OnMessage(window, message, wparam, lparam) == 0)
+        return 0;
+    switch (message) {
+    case WM_DESTROY:
+        shutting_down = 1;
+        PostQuitMessage(0);
+        return 0;
+    case WM_PAINT:
+        if (startup_done)
+            run_frame(false);
+        return 0;
+    case WM_CLOSE:
+        // The quit question belongs to the front-end; without it the close goes on at once.
+        PostMessage(window, WM_APP_CLOSE_NOW, 0, 0);
+        return 0;
+    case WM_APP_CLOSE_NOW:
+        shutting_down = 1;
+        DestroyWindow(window);
+        return 0;
+    case WM_KEYDOWN:
+        if (handle_pause_keys(wparam))
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+bool run_message_loop()
+{
+    MSG message;
+    for (;;) {
+        if (!paused && !PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            run_frame(true);
+            continue;
+        }
+        const BOOL result = GetMessage(&message, nullptr, 0, 0);
+        if (result == 0)
+            return true;
+        if (result < 0)
+            return false;
+        DispatchMessage(&message);
+    }
+}
+
+} // namespace orvane::app

@@ -1,0 +1,26 @@
+#include "app/shell_state.h"
+
+namespace orvane::app {
+
+std::int32_t paused = 0;
+std::int32_t step_frame = 0;
+std::int32_t window_active = 1;
+std::int32_t shutting_down = 0;
+std::uint8_t startup_done = 0;
+std::int32_t frame_repeat_requested = 0;
+std::int32_t skip_next_draw = 0;
+double last_frame_time = 0.0;
+
+void reset_shell_state()
+{
+    paused = 0;
+    step_frame = 0;
+    window_active = 1;
+    shutting_down = 0;
+    startup_done = 0;
+    frame_repeat_requested = 0;
+    skip_next_draw = 0;
+    last_frame_time = 0.0;
+}
+
+} // namespace orvane::app
