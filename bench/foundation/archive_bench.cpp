@@ -134,7 +134,9 @@ void BM_Mount50000Entries(benchmark::State& state)
     }
     auto wide = platform::text::utf8_to_utf16(path.string());
     for (auto _ : state) {
+        state.PauseTiming();
         unmount_pak_archives();
+        state.ResumeTiming();
         if (!open_pak_archive(wide, nullptr))
             state.SkipWithError("mount failed");
     }

@@ -51,8 +51,6 @@ public:
     // False when no file was held.
     bool Close();
 
-    bool is_open() const { return handle >= 0; }
-
     int handle = -1;
     std::uint32_t last_error = 0;
 

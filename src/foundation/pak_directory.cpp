@@ -39,6 +39,7 @@ std::vector<pak_directory_entry> parse_pak_directory(std::span<const std::uint8_
                                                      std::uint32_t root_count, std::uint64_t data_size)
 {
     std::vector<pak_directory_entry> entries;
+    entries.reserve(directory.size() / (smallest_record + 8));
     // Entries still to read in each open folder, the root's at the bottom.
     std::vector<std::uint32_t> remaining{root_count};
     std::size_t cursor = 0;

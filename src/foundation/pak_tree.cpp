@@ -42,14 +42,19 @@ void pak_tree::index(const std::vector<pak_directory_entry>& entries, std::uint1
             open.pop_back();
         --open.back().remaining;
         pak_folder& folder = *open.back().folder;
-        auto name = platform::text::to_upper(platform::text::cp932_to_utf16(entry.name));
+        auto name = platform::text::cp932_to_utf16(entry.name);
+        for (auto& c : name)
+            c = platform::text::to_upper(c);
         if (entry.record.is_folder()) {
             auto [it, added] = folder.nodes.try_emplace(std::move(name));
             if (added) {
                 it->second.record = entry.record;
                 it->second.archive = archive;
             }
-            open.push_back({&children_of(it->second), std::uint32_t(entry.record.size)});
+            auto count = std::uint32_t(entry.record.size);
+            pak_folder& children = children_of(it->second);
+            children.nodes.reserve(children.nodes.size() + count);
+            open.push_back({&children, count});
         } else {
             add_file(folder, std::move(name), entry.record, archive);
         }
