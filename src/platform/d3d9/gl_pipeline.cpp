@@ -215,7 +215,10 @@ in vec4 v_texcoord[3];
 in float v_fog;
 in float v_depth;
 out vec4 out_colour;
+// The interpolated values where Direct3D would take them (see the edge nudge).
 vec4 v_texcoord_at[3];
+vec4 diffuse;
+vec4 specular;
 
 uniform sampler2D plain_texture[3];
 uniform samplerCube cube_texture[3];
@@ -240,11 +243,11 @@ vec4 argument(int code, int stage, vec4 current, vec4 texel, vec4 temp)
 {
     vec4 value;
     int source = code & 15;
-    if (source == 0) value = v_diffuse;
+    if (source == 0) value = diffuse;
     else if (source == 1) value = current;
     else if (source == 2) value = texel;
     else if (source == 3) value = texture_factor;
-    else if (source == 4) value = v_specular;
+    else if (source == 4) value = specular;
     else if (source == 5) value = temp;
     else value = stage_constant[stage];
     if ((code & 16) != 0) value = vec4(1.0) - value;
@@ -264,7 +267,7 @@ vec4 operate(int op, vec4 a1, vec4 a2, vec4 a0, vec4 current, vec4 texel)
     if (op == 9) return 2.0 * (a1 + a2 - 0.5);
     if (op == 10) return a1 - a2;
     if (op == 11) return a1 + a2 - a1 * a2;
-    if (op == 12) return mix(a2, a1, v_diffuse.a);
+    if (op == 12) return mix(a2, a1, diffuse.a);
     if (op == 13) return mix(a2, a1, texel.a);
     if (op == 14) return mix(a2, a1, texture_factor.a);
     if (op == 15) return a1 + a2 * (1.0 - texel.a);
@@ -294,16 +297,13 @@ bool passes(int function, float value, float reference)
 
 void main()
 {
-    if (vertex_flags.x != 0) {
-        // Undo the edge nudge of screen vertices: look up where Direct3D would.
-        for (int stage = 0; stage < 3; ++stage)
-            v_texcoord_at[stage] =
-                v_texcoord[stage] - (dFdx(v_texcoord[stage]) + dFdy(v_texcoord[stage])) * edge_nudge;
-    } else {
-        for (int stage = 0; stage < 3; ++stage)
-            v_texcoord_at[stage] = v_texcoord[stage];
-    }
-    vec4 current = v_diffuse;
+    // Screen vertices were nudged: take the nudge out of what was interpolated.
+    float nudge = vertex_flags.x != 0 ? edge_nudge : 0.0;
+    for (int stage = 0; stage < 3; ++stage)
+        v_texcoord_at[stage] = v_texcoord[stage] - (dFdx(v_texcoord[stage]) + dFdy(v_texcoord[stage])) * nudge;
+    diffuse = clamp(v_diffuse - (dFdx(v_diffuse) + dFdy(v_diffuse)) * nudge, 0.0, 1.0);
+    specular = clamp(v_specular - (dFdx(v_specular) + dFdy(v_specular)) * nudge, 0.0, 1.0);
+    vec4 current = diffuse;
     vec4 temp = vec4(0.0);
     for (int stage = 0; stage < 3; ++stage) {
         int colour_op = stage_colour[stage].x;
@@ -327,7 +327,7 @@ void main()
         if (stage_misc[stage].x == 5) temp = result;
         else current = result;
     }
-    if (light_info.y != 0) current.rgb = clamp(current.rgb + v_specular.rgb, 0.0, 1.0);
+    if (light_info.y != 0) current.rgb = clamp(current.rgb + specular.rgb, 0.0, 1.0);
 
     if (alpha_test.x != 0 && !passes(alpha_test.y, floor(current.a * 255.0 + 0.5), float(alpha_test.z)))
         discard;
