@@ -41,15 +41,7 @@ layout(std140) uniform fixed_state {
     vec4 texture_factor;
     vec4 stage_constant[3];
     vec4 clip_planes[6];
-    ivec4 vertex_flags;
-    ivec4 light_info;
-    ivec4 material_sources;
-    ivec4 fog_info;
-    ivec4 alpha_test;
-    ivec4 stage_colour[3];
-    ivec4 stage_alpha[3];
-    ivec4 stage_misc[3];
-    ivec4 input_info;
+    vec4 alpha_reference;
 };
 const float edge_nudge = 1.0 / 128.0;
 
@@ -329,7 +321,7 @@ void main()
     }
     if (light_info.y != 0) current.rgb = clamp(current.rgb + specular.rgb, 0.0, 1.0);
 
-    if (alpha_test.x != 0 && !passes(alpha_test.y, floor(current.a * 255.0 + 0.5), float(alpha_test.z)))
+    if (alpha_test.x != 0 && !passes(alpha_test.y, floor(current.a * 255.0 + 0.5), alpha_reference.x))
         discard;
 
     if (fog_info.x != 0) {
@@ -399,6 +391,34 @@ void transform_point(const D3DVECTOR& p, const D3DMATRIX& m, float w, float (&ou
 
 float float_state(const device_state_t& state, DWORD rs) { return std::bit_cast<float>(state.render[rs]); }
 
+std::string ivec4_text(const std::int32_t (&v)[4])
+{
+    return "ivec4(" + std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " + std::to_string(v[2]) + ", " +
+           std::to_string(v[3]) + ")";
+}
+
+std::string per_stage_text(const std::int32_t (&v)[drawn_stage_count][4])
+{
+    std::string text = "ivec4[3](";
+    for (DWORD s = 0; s < drawn_stage_count; ++s)
+        text += ivec4_text(v[s]) + (s + 1 < drawn_stage_count ? ", " : ")");
+    return text;
+}
+
+// The key as GLSL constants under the names the pipeline code reads.
+std::string key_constants(const pipeline_key_t& key)
+{
+    return "const ivec4 vertex_flags = " + ivec4_text(key.vertex_flags) + ";\n" +
+           "const ivec4 light_info = " + ivec4_text(key.light_info) + ";\n" +
+           "const ivec4 material_sources = " + ivec4_text(key.material_sources) + ";\n" +
+           "const ivec4 fog_info = " + ivec4_text(key.fog_info) + ";\n" +
+           "const ivec4 alpha_test = " + ivec4_text(key.alpha_test) + ";\n" +
+           "const ivec4 stage_colour[3] = " + per_stage_text(key.stage_colour) + ";\n" +
+           "const ivec4 stage_alpha[3] = " + per_stage_text(key.stage_alpha) + ";\n" +
+           "const ivec4 stage_misc[3] = " + per_stage_text(key.stage_misc) + ";\n" +
+           "const ivec4 input_info = " + ivec4_text(key.input_info) + ";\n";
+}
+
 unsigned compile(GLenum kind, const std::string& source)
 {
     const GLuint shader = glCreateShader(kind);
@@ -420,9 +440,10 @@ unsigned compile(GLenum kind, const std::string& source)
 } // namespace
 
 void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
-                    const texture_kind_t (&textures)[drawn_stage_count], fixed_uniforms_t& out)
+                    const texture_kind_t (&textures)[drawn_stage_count], fixed_uniforms_t& out, pipeline_key_t& key)
 {
     std::memset(&out, 0, sizeof out);
+    std::memset(&key, 0, sizeof key);
     const D3DMATRIX world_view = multiply(state.world[0], state.view);
     copy_matrix(multiply(world_view, state.projection), out.world_view_projection);
     copy_matrix(world_view, out.world_view);
@@ -469,24 +490,24 @@ void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
             out.light_spot[used][1] = std::cos(light.Phi / 2.0f);
             ++used;
         }
-        out.light_info[0] = used;
+        key.light_info[0] = used;
     }
-    out.light_info[1] = rs[D3DRS_SPECULARENABLE] != 0;
-    out.light_info[2] = rs[D3DRS_LOCALVIEWER] != 0;
-    out.vertex_flags[0] = inputs.pretransformed;
-    out.vertex_flags[1] = lighting;
-    out.vertex_flags[2] = rs[D3DRS_NORMALIZENORMALS] != 0;
-    out.vertex_flags[3] = rs[D3DRS_COLORVERTEX] != 0;
-    out.material_sources[0] = static_cast<std::int32_t>(rs[D3DRS_DIFFUSEMATERIALSOURCE]);
-    out.material_sources[1] = static_cast<std::int32_t>(rs[D3DRS_AMBIENTMATERIALSOURCE]);
-    out.material_sources[2] = static_cast<std::int32_t>(rs[D3DRS_SPECULARMATERIALSOURCE]);
-    out.material_sources[3] = static_cast<std::int32_t>(rs[D3DRS_EMISSIVEMATERIALSOURCE]);
+    key.light_info[1] = rs[D3DRS_SPECULARENABLE] != 0;
+    key.light_info[2] = rs[D3DRS_LOCALVIEWER] != 0;
+    key.vertex_flags[0] = inputs.pretransformed;
+    key.vertex_flags[1] = lighting;
+    key.vertex_flags[2] = rs[D3DRS_NORMALIZENORMALS] != 0;
+    key.vertex_flags[3] = rs[D3DRS_COLORVERTEX] != 0;
+    key.material_sources[0] = static_cast<std::int32_t>(rs[D3DRS_DIFFUSEMATERIALSOURCE]);
+    key.material_sources[1] = static_cast<std::int32_t>(rs[D3DRS_AMBIENTMATERIALSOURCE]);
+    key.material_sources[2] = static_cast<std::int32_t>(rs[D3DRS_SPECULARMATERIALSOURCE]);
+    key.material_sources[3] = static_cast<std::int32_t>(rs[D3DRS_EMISSIVEMATERIALSOURCE]);
 
     if (rs[D3DRS_FOGENABLE]) {
-        out.fog_info[0] = 1;
-        out.fog_info[1] = static_cast<std::int32_t>(rs[D3DRS_FOGVERTEXMODE]);
-        out.fog_info[2] = static_cast<std::int32_t>(rs[D3DRS_FOGTABLEMODE]);
-        out.fog_info[3] = rs[D3DRS_RANGEFOGENABLE] != 0;
+        key.fog_info[0] = 1;
+        key.fog_info[1] = static_cast<std::int32_t>(rs[D3DRS_FOGVERTEXMODE]);
+        key.fog_info[2] = static_cast<std::int32_t>(rs[D3DRS_FOGTABLEMODE]);
+        key.fog_info[3] = rs[D3DRS_RANGEFOGENABLE] != 0;
         packed_colour(rs[D3DRS_FOGCOLOR], out.fog_colour);
         out.fog_params[0] = float_state(state, D3DRS_FOGSTART);
         out.fog_params[1] = float_state(state, D3DRS_FOGEND);
@@ -499,37 +520,38 @@ void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
             for (int k = 0; k < 4; ++k)
                 out.clip_planes[i][k] = state.clip_planes[i][k];
 
-    out.alpha_test[0] = rs[D3DRS_ALPHATESTENABLE] != 0;
-    out.alpha_test[1] = static_cast<std::int32_t>(rs[D3DRS_ALPHAFUNC]);
-    out.alpha_test[2] = static_cast<std::int32_t>(rs[D3DRS_ALPHAREF] & 0xFF);
+    key.alpha_test[0] = rs[D3DRS_ALPHATESTENABLE] != 0;
+    key.alpha_test[1] = static_cast<std::int32_t>(rs[D3DRS_ALPHAFUNC]);
+    out.alpha_reference[0] = static_cast<float>(rs[D3DRS_ALPHAREF] & 0xFF);
 
     for (DWORD s = 0; s < drawn_stage_count; ++s) {
         const auto& st = state.stage[s];
-        out.stage_colour[s][0] = static_cast<std::int32_t>(st[D3DTSS_COLOROP]);
-        out.stage_colour[s][1] = static_cast<std::int32_t>(st[D3DTSS_COLORARG1]);
-        out.stage_colour[s][2] = static_cast<std::int32_t>(st[D3DTSS_COLORARG2]);
-        out.stage_colour[s][3] = static_cast<std::int32_t>(st[D3DTSS_COLORARG0]);
-        out.stage_alpha[s][0] = static_cast<std::int32_t>(st[D3DTSS_ALPHAOP]);
-        out.stage_alpha[s][1] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG1]);
-        out.stage_alpha[s][2] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG2]);
-        out.stage_alpha[s][3] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG0]);
-        out.stage_misc[s][0] = st[D3DTSS_RESULTARG] == D3DTA_TEMP ? 5 : 1;
-        out.stage_misc[s][1] = static_cast<std::int32_t>(
+        key.stage_colour[s][0] = static_cast<std::int32_t>(st[D3DTSS_COLOROP]);
+        key.stage_colour[s][1] = static_cast<std::int32_t>(st[D3DTSS_COLORARG1]);
+        key.stage_colour[s][2] = static_cast<std::int32_t>(st[D3DTSS_COLORARG2]);
+        key.stage_colour[s][3] = static_cast<std::int32_t>(st[D3DTSS_COLORARG0]);
+        key.stage_alpha[s][0] = static_cast<std::int32_t>(st[D3DTSS_ALPHAOP]);
+        key.stage_alpha[s][1] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG1]);
+        key.stage_alpha[s][2] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG2]);
+        key.stage_alpha[s][3] = static_cast<std::int32_t>(st[D3DTSS_ALPHAARG0]);
+        key.stage_misc[s][0] = st[D3DTSS_RESULTARG] == D3DTA_TEMP ? 5 : 1;
+        key.stage_misc[s][1] = static_cast<std::int32_t>(
             std::min<DWORD>(st[D3DTSS_TEXCOORDINDEX] & 0xFFFF, texcoord_attribute_count - 1));
-        out.stage_misc[s][2] = static_cast<std::int32_t>(st[D3DTSS_TEXTURETRANSFORMFLAGS]);
-        out.stage_misc[s][3] = static_cast<std::int32_t>(textures[s]);
+        key.stage_misc[s][2] = static_cast<std::int32_t>(st[D3DTSS_TEXTURETRANSFORMFLAGS]);
+        key.stage_misc[s][3] = static_cast<std::int32_t>(textures[s]);
         packed_colour(st[D3DTSS_CONSTANT], out.stage_constant[s]);
     }
-    out.input_info[0] = inputs.diffuse;
-    out.input_info[1] = inputs.specular;
-    out.input_info[2] = inputs.normal;
-    out.input_info[3] = inputs.texcoord_sets;
+    key.input_info[0] = inputs.diffuse;
+    key.input_info[1] = inputs.specular;
+    key.input_info[2] = inputs.normal;
+    key.input_info[3] = inputs.texcoord_sets;
 }
 
-unsigned compile_fixed_program(bool clip_control)
+unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key)
 {
     const std::string header = std::string("#version 330 core\n") +
-                               (clip_control ? "" : "#define EMULATE_CLIP_CONTROL\n") + uniform_block;
+                               (clip_control ? "" : "#define EMULATE_CLIP_CONTROL\n") + uniform_block +
+                               key_constants(key);
     const GLuint vertex = compile(GL_VERTEX_SHADER, header + vertex_body);
     const GLuint fragment = compile(GL_FRAGMENT_SHADER, header + fragment_body);
     if (!vertex || !fragment)

@@ -42,11 +42,17 @@ struct fixed_uniforms_t {
     float texture_factor[4];
     float stage_constant[drawn_stage_count][4];
     float clip_planes[clip_plane_count][4];
+    float alpha_reference[4];
+};
+
+// The switches of the pipeline: compiled into the program as constants, so each combination
+// runs only its own code (one program per key, made when first needed).
+struct pipeline_key_t {
     std::int32_t vertex_flags[4];     // pretransformed, lighting, normalize normals, colour vertex
     std::int32_t light_info[4];       // lights in use, specular enable, local viewer
     std::int32_t material_sources[4]; // diffuse, ambient, specular, emissive
     std::int32_t fog_info[4];         // fog enable, vertex mode, table mode, range fog
-    std::int32_t alpha_test[4];       // enable, function, reference
+    std::int32_t alpha_test[4];       // enable, function
     std::int32_t stage_colour[drawn_stage_count][4]; // op, arg1, arg2, arg0
     std::int32_t stage_alpha[drawn_stage_count][4];  // op, arg1, arg2, arg0
     std::int32_t stage_misc[drawn_stage_count][4];   // result arg, coordinate set, transform flags, texture kind
@@ -55,13 +61,14 @@ struct fixed_uniforms_t {
 
 static_assert(sizeof(fixed_uniforms_t) % 16 == 0);
 
-// Fills the block from the state for vertices with the given inputs and bound texture kinds.
+// Fills the block and the key from the state for vertices with the given inputs and bound
+// texture kinds.
 void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
-                    const texture_kind_t (&textures)[drawn_stage_count], fixed_uniforms_t& out);
+                    const texture_kind_t (&textures)[drawn_stage_count], fixed_uniforms_t& out, pipeline_key_t& key);
 
-// Compiles and links the program; 0 (and a line on the debug output) when it fails.
+// Compiles and links the program of a key; 0 (and a line on the debug output) when it fails.
 // `clip_control`: the context maps depth [0, 1] and the top-left origin itself.
-unsigned compile_fixed_program(bool clip_control);
+unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key);
 
 // Attribute locations of the program.
 enum attribute_location : unsigned {

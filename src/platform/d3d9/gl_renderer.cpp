@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -258,7 +260,7 @@ public:
             offset = 0;
         }
         void* target = glMapBufferRange(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
-                                        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+                                        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
         std::memcpy(target, data, size);
         glUnmapBuffer(target_);
         position_ = offset + size;
@@ -274,7 +276,7 @@ private:
 
 class gl_renderer_t final : public renderer_t {
 public:
-    gl_renderer_t(std::unique_ptr<gl_context_t> context, GLuint program);
+    explicit gl_renderer_t(std::unique_ptr<gl_context_t> context);
     ~gl_renderer_t() override;
 
     void draw(const draw_call_t& call, const device_state_t& state, std::uint32_t& dirty) override;
@@ -299,13 +301,16 @@ private:
     void apply_render_states(const device_state_t& state);
     void apply_samplers(const device_state_t& state);
     void apply_viewport(const device_state_t& state);
-    void apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs);
+    // False when the program of the state's key cannot be made.
+    bool apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs);
     void set_attributes(const std::vector<D3DVERTEXELEMENT9>& elements, GLuint buffer, std::size_t base,
                         UINT stride);
     void fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCOLOR colour);
 
     std::unique_ptr<gl_context_t> context_;
-    GLuint program_;
+    std::map<std::string, GLuint> programs_; // by the bytes of their key
+    pipeline_key_t key_{};
+    GLuint program_ = 0;
     GLuint uniform_buffer_ = 0;
     GLuint vertex_array_ = 0;
     GLuint draw_framebuffer_ = 0;
@@ -327,8 +332,8 @@ private:
     std::uint32_t pending_dirty_ = 0;
 };
 
-gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context, GLuint program)
-    : context_(std::move(context)), program_(program), vertex_stream_(GL_ARRAY_BUFFER, 8u << 20),
+gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context)
+    : context_(std::move(context)), vertex_stream_(GL_ARRAY_BUFFER, 8u << 20),
       index_stream_(GL_ELEMENT_ARRAY_BUFFER, 2u << 20)
 {
     if (context_->has_clip_control())
@@ -346,7 +351,6 @@ gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context, GLuint progr
         glBindSampler(s, samplers_[s]);
         glBindSampler(cube_unit_base + s, samplers_[s]);
     }
-    glUseProgram(program_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
@@ -358,7 +362,8 @@ gl_renderer_t::~gl_renderer_t()
     glDeleteFramebuffers(1, &read_framebuffer_);
     glDeleteBuffers(1, &uniform_buffer_);
     glDeleteVertexArrays(1, &vertex_array_);
-    glDeleteProgram(program_);
+    for (const auto& [key, program] : programs_)
+        glDeleteProgram(program);
 }
 
 // --- resources ---------------------------------------------------------------------------
@@ -642,16 +647,29 @@ void gl_renderer_t::apply_viewport(const device_state_t& state)
     glScissor(s.left, s.top, std::max(0, s.right - s.left), std::max(0, s.bottom - s.top));
 }
 
-void gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs)
+bool gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs)
 {
     fixed_uniforms_t next;
-    build_uniforms(state, inputs, texture_kinds_, next);
-    if (uniforms_valid_ && std::memcmp(&next, &uniforms_, sizeof next) == 0)
-        return;
-    uniforms_ = next;
-    uniforms_valid_ = true;
-    glBindBuffer(GL_UNIFORM_BUFFER, uniform_buffer_);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof uniforms_, &uniforms_);
+    pipeline_key_t key;
+    build_uniforms(state, inputs, texture_kinds_, next, key);
+    if (!program_ || std::memcmp(&key, &key_, sizeof key) != 0) {
+        const std::string name(reinterpret_cast<const char*>(&key), sizeof key);
+        auto found = programs_.find(name);
+        if (found == programs_.end())
+            found = programs_.emplace(name, compile_fixed_program(context_->has_clip_control(), key)).first;
+        if (!found->second)
+            return false;
+        program_ = found->second;
+        key_ = key;
+        glUseProgram(program_);
+    }
+    if (!uniforms_valid_ || std::memcmp(&next, &uniforms_, sizeof next) != 0) {
+        uniforms_ = next;
+        uniforms_valid_ = true;
+        glBindBuffer(GL_UNIFORM_BUFFER, uniform_buffer_);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof uniforms_, &uniforms_);
+    }
+    return true;
 }
 
 void gl_renderer_t::set_attributes(const std::vector<D3DVERTEXELEMENT9>& elements, GLuint buffer, std::size_t base,
@@ -706,8 +724,9 @@ void gl_renderer_t::draw(const draw_call_t& call, const device_state_t& state, s
         if (e.Usage == D3DDECLUSAGE_TEXCOORD)
             inputs.texcoord_sets = std::max(inputs.texcoord_sets, e.UsageIndex + 1);
     }
-    apply_uniforms(state, inputs);
     dirty = 0;
+    if (!apply_uniforms(state, inputs))
+        return; // the shader could not be built: told on the debug output when it failed
 
     const GLenum mode = primitive_mode(call.type);
     const auto count = static_cast<GLsizei>(call.vertex_count);
@@ -882,10 +901,7 @@ std::unique_ptr<renderer_t> make_gl_renderer(HWND window, const D3DPRESENT_PARAM
                                         std::max(1u, params.BackBufferHeight));
     if (!context)
         return nullptr;
-    const GLuint program = compile_fixed_program(context->has_clip_control());
-    if (!program)
-        return nullptr;
-    return std::make_unique<gl_renderer_t>(std::move(context), program);
+    return std::make_unique<gl_renderer_t>(std::move(context));
 }
 
 } // namespace orvane::platform::d3d9
