@@ -5,8 +5,6 @@
 // formulas so that results match what the program was tuned against. Matrix products read left to
 // right: M1 * M2 applies M1 first.
 
-#include "platform/d3d9/d3d9_types.h" // D3DMATRIX, the record device transforms take
-
 struct D3DXVECTOR2 {
     D3DXVECTOR2() = default;
     D3DXVECTOR2(float x, float y) : x(x), y(y) {}
