@@ -25,11 +25,6 @@ int metrics_index = 0;
 LOGFONTA reference_font;
 std::map<std::int32_t, int> reference_ascents;
 
-std::string_view face_name(const LOGFONTA& font)
-{
-    return {font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName)};
-}
-
 int ascent_of(const LOGFONTA& description)
 {
     const auto metrics = get_outline_metrics(description);
@@ -64,8 +59,8 @@ void set_baseline_reference(const LOGFONTA& reference)
 
 int baseline_offset(const LOGFONTA& description)
 {
-    if (description.lfHeight == 0 || face_name(reference_font).empty() ||
-        platform::text::compare_no_case(face_name(description), face_name(reference_font)) == 0)
+    if (description.lfHeight == 0 || logfont_face_name(reference_font).empty() ||
+        platform::text::compare_no_case(logfont_face_name(description), logfont_face_name(reference_font)) == 0)
         return 0;
     const std::int32_t height = description.lfHeight;
     auto it = reference_ascents.find(height);

@@ -11,11 +11,6 @@ constexpr std::uint32_t fnv_prime = 0x01000193;
 constexpr std::size_t fixed_part = offsetof(LOGFONTA, lfFaceName);
 static_assert(fixed_part == 28);
 
-std::string_view face_name(const LOGFONTA& font)
-{
-    return {font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName)};
-}
-
 std::uint32_t fnv1a(std::uint32_t hash, const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -28,12 +23,12 @@ std::uint32_t fnv1a(std::uint32_t hash, const void* data, std::size_t size)
 
 bool same_font(const LOGFONTA& a, const LOGFONTA& b)
 {
-    return face_name(a) == face_name(b) && std::memcmp(&a, &b, fixed_part) == 0;
+    return logfont_face_name(a) == logfont_face_name(b) && std::memcmp(&a, &b, fixed_part) == 0;
 }
 
 std::uint32_t font_hash(const LOGFONTA& font)
 {
-    const std::string_view name = face_name(font);
+    const std::string_view name = logfont_face_name(font);
     std::uint32_t hash = fnv1a(fnv_offset_basis, name.data(), name.size());
     return hash ^ font.lfQuality ^ static_cast<std::uint32_t>(font.lfWeight) ^
            static_cast<std::uint32_t>(font.lfHeight);
@@ -41,7 +36,7 @@ std::uint32_t font_hash(const LOGFONTA& font)
 
 std::uint32_t font_hash_whole(const LOGFONTA& font)
 {
-    const std::string_view name = face_name(font);
+    const std::string_view name = logfont_face_name(font);
     return fnv1a(fnv1a(fnv_offset_basis, &font, fixed_part), name.data(), name.size());
 }
 

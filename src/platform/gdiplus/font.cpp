@@ -28,12 +28,6 @@ FT_Library freetype()
     return library;
 }
 
-std::string_view face_name(const LOGFONTA& description)
-{
-    const char* name = description.lfFaceName;
-    return {name, strnlen(name, sizeof description.lfFaceName)};
-}
-
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
 
 } // namespace
@@ -69,7 +63,7 @@ std::shared_ptr<font_t> font_t::create(const LOGFONTA& description, status_t* st
         return fail(status_t::generic_error);
     const int weight = description.lfWeight == 0 ? FW_NORMAL : description.lfWeight;
     const bool italic = description.lfItalic != 0;
-    const auto file = find_face_file(face_name(description), weight, italic);
+    const auto file = find_face_file(logfont_face_name(description), weight, italic);
     if (!file)
         return fail(status_t::font_family_not_found);
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 // The Windows font description the program builds its fonts from. The face name is narrow
 // (code page 932) text. A negative height is the character (em) height in pixels, a positive
@@ -21,6 +23,12 @@ struct LOGFONTA {
     char lfFaceName[32] = {};
 };
 static_assert(sizeof(LOGFONTA) == 60);
+
+// The face name up to its terminator (or all 32 bytes when it has none).
+inline std::string_view logfont_face_name(const LOGFONTA& font)
+{
+    return {font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName)};
+}
 
 constexpr std::uint8_t ANSI_CHARSET = 0;
 constexpr std::uint8_t SHIFTJIS_CHARSET = 128;

@@ -1,0 +1,199 @@
+#include "device/d3d/glyph_quads.h"
+
+#include "device/d3d/font_environment.h"
+#include "device/d3d/result_text.h"
+#include "foundation/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace orvane::d3d {
+namespace {
+
+// Pre-transformed, coloured, textured vertex (FVF XYZRHW | DIFFUSE | TEX1).
+struct glyph_vertex_t {
+    float x, y, z, rhw;
+    D3DCOLOR colour;
+    float u, v;
+};
+static_assert(sizeof(glyph_vertex_t) == 28);
+constexpr DWORD glyph_fvf = 0x144;
+
+// Process-wide arrays that only grow: drawing text allocates nothing once they are large enough.
+std::vector<glyph_vertex_t> vertices;
+std::vector<std::uint16_t> indices;
+
+void ensure_indices(int quads)
+{
+    const std::size_t needed = static_cast<std::size_t>(quads) * 6;
+    for (std::size_t quad = indices.size() / 6; indices.size() < needed; ++quad) {
+        const auto base = static_cast<std::uint16_t>(quad * 4);
+        for (int corner : {0, 1, 3, 3, 2, 0})
+            indices.push_back(static_cast<std::uint16_t>(base + corner));
+    }
+}
+
+struct float_rect_t {
+    float left, top, right, bottom;
+};
+
+// Queues one quad per offset and draws them all at once.
+HRESULT draw_quads(const font_texture_t& texture, const float_rect_t& dest, const float_rect_t& uv, D3DCOLOR colour,
+                   float angle, const POINT* offsets, int offset_count)
+{
+    IDirect3DDevice9* device = font_environment().device;
+    if (!device)
+        return E_FAIL;
+    const float z = font_environment().depth_2d;
+    vertices.clear();
+    const float cosine = std::cos(angle), sine = std::sin(angle);
+    for (int i = 0; i < offset_count; ++i) {
+        const float ox = static_cast<float>(offsets[i].x) - 0.5f;
+        const float oy = static_cast<float>(offsets[i].y) - 0.5f;
+        const float corners[4][4] = {{dest.left, dest.top, uv.left, uv.top},
+                                     {dest.right, dest.top, uv.right, uv.top},
+                                     {dest.left, dest.bottom, uv.left, uv.bottom},
+                                     {dest.right, dest.bottom, uv.right, uv.bottom}};
+        const float cx = (dest.left + dest.right) / 2, cy = (dest.top + dest.bottom) / 2;
+        for (const auto& corner : corners) {
+            float x = corner[0], y = corner[1];
+            if (angle != 0) {
+                const float dx = x - cx, dy = y - cy;
+                x = cx + dx * cosine - dy * sine;
+                y = cy + dx * sine + dy * cosine;
+            }
+            vertices.push_back({x + ox, y + oy, z, 1.0f, colour, corner[2], corner[3]});
+        }
+    }
+    ensure_indices(offset_count);
+    HRESULT result = device->SetTexture(0, texture.texture());
+    if (FAILED(result)) {
+        log_printf("%s: %s", "D3D_SetTexture", result_text(result).c_str());
+        return result;
+    }
+    result = device->SetFVF(glyph_fvf);
+    if (SUCCEEDED(result))
+        result = device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<UINT>(vertices.size()),
+                                                static_cast<UINT>(offset_count * 2), indices.data(), D3DFMT_INDEX16,
+                                                vertices.data(), sizeof(glyph_vertex_t));
+    return result;
+}
+
+// Source texels to texture coordinates, allowing for an image stored scaled in its texture.
+float_rect_t texture_coordinates(const font_texture_t& texture, float left, float top, float right, float bottom)
+{
+    float sx = 1.0f, sy = 1.0f;
+    if (texture.image_width() != 0 && texture.image_width() != texture.width())
+        sx = static_cast<float>(texture.width()) / texture.image_width();
+    if (texture.image_height() != 0 && texture.image_height() != texture.height())
+        sy = static_cast<float>(texture.height()) / texture.image_height();
+    const float w = static_cast<float>(std::max(texture.width(), 1u));
+    const float h = static_cast<float>(std::max(texture.height(), 1u));
+    return {left * sx / w, top * sy / h, right * sx / w, bottom * sy / h};
+}
+
+// Sets a state for the length of one call and puts the old value back afterwards.
+class stage_state_scope {
+public:
+    stage_state_scope(IDirect3DDevice9* device, D3DTEXTURESTAGESTATETYPE type, DWORD value) : device_(device), type_(type)
+    {
+        device_->GetTextureStageState(0, type_, &old_);
+        device_->SetTextureStageState(0, type_, value);
+    }
+    ~stage_state_scope() { device_->SetTextureStageState(0, type_, old_); }
+
+private:
+    IDirect3DDevice9* device_;
+    D3DTEXTURESTAGESTATETYPE type_;
+    DWORD old_ = 0;
+};
+
+class sampler_state_scope {
+public:
+    sampler_state_scope(IDirect3DDevice9* device, D3DSAMPLERSTATETYPE type, DWORD value) : device_(device), type_(type)
+    {
+        device_->GetSamplerState(0, type_, &old_);
+        device_->SetSamplerState(0, type_, value);
+    }
+    ~sampler_state_scope() { device_->SetSamplerState(0, type_, old_); }
+
+private:
+    IDirect3DDevice9* device_;
+    D3DSAMPLERSTATETYPE type_;
+    DWORD old_ = 0;
+};
+
+} // namespace
+
+HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad, const RECT& clip,
+                        const glyph_transform_t& transform, const POINT* offsets, int offset_count)
+{
+    IDirect3DDevice9* device = font_environment().device;
+    if (!device)
+        return E_FAIL;
+    const float source_width = static_cast<float>(quad.source.right - quad.source.left);
+    const float source_height = static_cast<float>(quad.source.bottom - quad.source.top);
+    const float left = quad.x + transform.shift_x;
+    const float top = quad.y + transform.shift_y;
+    float_rect_t dest{left, top, left + source_width * quad.scale_x, top + source_height * quad.scale_y};
+    if (dest.right <= clip.left || dest.left >= clip.right || dest.bottom <= clip.top || dest.top >= clip.bottom)
+        return S_OK;
+
+    float_rect_t source{static_cast<float>(quad.source.left), static_cast<float>(quad.source.top),
+                        static_cast<float>(quad.source.right), static_cast<float>(quad.source.bottom)};
+    const float texels_per_x = source_width / (dest.right - dest.left);
+    const float texels_per_y = source_height / (dest.bottom - dest.top);
+    if (dest.left < clip.left) {
+        source.left += (clip.left - dest.left) * texels_per_x;
+        dest.left = static_cast<float>(clip.left);
+    }
+    if (dest.right > clip.right) {
+        source.right -= (dest.right - clip.right) * texels_per_x;
+        dest.right = static_cast<float>(clip.right);
+    }
+    if (dest.top < clip.top) {
+        source.top += (clip.top - dest.top) * texels_per_y;
+        dest.top = static_cast<float>(clip.top);
+    }
+    if (dest.bottom > clip.bottom) {
+        source.bottom -= (dest.bottom - clip.bottom) * texels_per_y;
+        dest.bottom = static_cast<float>(clip.bottom);
+    }
+    const bool unscaled = quad.scale_x == 1.0f && quad.scale_y == 1.0f;
+    if (unscaled)
+        dest = {std::trunc(dest.left), std::trunc(dest.top), std::trunc(dest.right), std::trunc(dest.bottom)};
+
+    // A8 holds no colour: the stage takes white from its constant instead.
+    std::optional<stage_state_scope> colour_argument, constant;
+    if (texture.format() == D3DFMT_A8) {
+        constant.emplace(device, D3DTSS_CONSTANT, 0xFFFFFFFF);
+        colour_argument.emplace(device, D3DTSS_COLORARG1, D3DTA_CONSTANT);
+    }
+    std::optional<sampler_state_scope> min_filter, mag_filter;
+    if (transform.active || !unscaled) {
+        min_filter.emplace(device, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+        mag_filter.emplace(device, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    }
+    const POINT origin{0, 0};
+    if (offset_count <= 0) {
+        offsets = &origin;
+        offset_count = 1;
+    }
+    return draw_quads(texture, dest, texture_coordinates(texture, source.left, source.top, source.right, source.bottom),
+                      quad.colour, transform.angle, offsets, offset_count);
+}
+
+HRESULT draw_texture_rect(const font_texture_t& texture, const RECT& destination, const RECT& source, D3DCOLOR colour)
+{
+    const POINT origin{0, 0};
+    const float_rect_t dest{static_cast<float>(destination.left), static_cast<float>(destination.top),
+                            static_cast<float>(destination.right), static_cast<float>(destination.bottom)};
+    return draw_quads(texture, dest,
+                      texture_coordinates(texture, static_cast<float>(source.left), static_cast<float>(source.top),
+                                          static_cast<float>(source.right), static_cast<float>(source.bottom)),
+                      colour, 0.0f, &origin, 1);
+}
+
+} // namespace orvane::d3d

@@ -1,0 +1,36 @@
+#pragma once
+#include "device/d3d/d3dfont.h"
+#include "device/d3d/font_environment.h"
+#include "device/d3d/gdiplus_startup.h"
+#include "platform/d3d9/null_device.h"
+#include "platform/text/cp932.h"
+
+#include "font_description.h"
+
+#include <vector>
+
+namespace orvane::test {
+
+// One recorded glyph vertex (FVF XYZRHW | DIFFUSE | TEX1).
+struct recorded_vertex_t {
+    float x, y, z, rhw;
+    D3DCOLOR colour;
+    float u, v;
+};
+
+// Fonts on a null device of 640 × 480, with the rasteriser running.
+class font_test : public null_device_test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    D3DFont* create_font(const char* face_utf8, int height, std::uint32_t flags = 0, UINT cache_size = 0,
+                         std::uint8_t charset = SHIFTJIS_CHARSET);
+    // Draws narrow text (given in UTF-8) at (x, y) in the base colour with the font's own scale.
+    HRESULT draw(D3DFont* font, const std::string& utf8, float x, float y, std::uint32_t flags = 0,
+                 D3DCOLOR base = 0xFFFFFFFF);
+    d3d::text_size_t measure(D3DFont* font, const std::string& utf8, std::uint32_t flags = 0);
+    std::vector<recorded_vertex_t> vertices(std::size_t draw) const;
+};
+
+} // namespace orvane::test
