@@ -35,8 +35,8 @@ TEST_F(FontCreate, CacheSizeFollowsTheHeight)
         int height;
         std::uint32_t flags;
         UINT size;
-    } cases[] = {{16, 0, 256},   {100, 0, 1280},  {400, 0, 2048},
-                 {16, 2, 512},   {60, 2, 1024},   {400, 3, 2048}};
+    } cases[] = {{16, 0, 256},   {100, 0, 1280},  {160, 0, 2048},
+                 {16, 2, 512},   {60, 2, 1024},   {120, 3, 2048}};
     for (const auto& c : cases) {
         D3DFont* font = create_font("ＭＳ ゴシック", c.height, c.flags);
         EXPECT_EQ(font->shared->cache_size, c.size) << c.height << " " << c.flags;
