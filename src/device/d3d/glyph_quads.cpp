@@ -94,34 +94,40 @@ float_rect_t texture_coordinates(const font_texture_t& texture, float left, floa
     return {left * sx / w, top * sy / h, right * sx / w, bottom * sy / h};
 }
 
-// Sets a state for the length of one call and puts the old value back afterwards.
+// Stage 0 state reads and writes by kind, for the scope below.
+void read_state(IDirect3DDevice9* device, D3DTEXTURESTAGESTATETYPE type, DWORD* value)
+{
+    device->GetTextureStageState(0, type, value);
+}
+void write_state(IDirect3DDevice9* device, D3DTEXTURESTAGESTATETYPE type, DWORD value)
+{
+    device->SetTextureStageState(0, type, value);
+}
+void read_state(IDirect3DDevice9* device, D3DSAMPLERSTATETYPE type, DWORD* value)
+{
+    device->GetSamplerState(0, type, value);
+}
+void write_state(IDirect3DDevice9* device, D3DSAMPLERSTATETYPE type, DWORD value)
+{
+    device->SetSamplerState(0, type, value);
+}
+
+// Sets a state of stage 0 for the length of one call and puts the old value back afterwards.
+template <typename State>
 class stage_state_scope {
 public:
-    stage_state_scope(IDirect3DDevice9* device, D3DTEXTURESTAGESTATETYPE type, DWORD value) : device_(device), type_(type)
+    stage_state_scope(IDirect3DDevice9* device, State type, DWORD value) : device_(device), type_(type)
     {
-        device_->GetTextureStageState(0, type_, &old_);
-        device_->SetTextureStageState(0, type_, value);
+        read_state(device_, type_, &old_);
+        write_state(device_, type_, value);
     }
-    ~stage_state_scope() { device_->SetTextureStageState(0, type_, old_); }
+    ~stage_state_scope() { write_state(device_, type_, old_); }
+    stage_state_scope(const stage_state_scope&) = delete;
+    stage_state_scope& operator=(const stage_state_scope&) = delete;
 
 private:
     IDirect3DDevice9* device_;
-    D3DTEXTURESTAGESTATETYPE type_;
-    DWORD old_ = 0;
-};
-
-class sampler_state_scope {
-public:
-    sampler_state_scope(IDirect3DDevice9* device, D3DSAMPLERSTATETYPE type, DWORD value) : device_(device), type_(type)
-    {
-        device_->GetSamplerState(0, type_, &old_);
-        device_->SetSamplerState(0, type_, value);
-    }
-    ~sampler_state_scope() { device_->SetSamplerState(0, type_, old_); }
-
-private:
-    IDirect3DDevice9* device_;
-    D3DSAMPLERSTATETYPE type_;
+    State type_;
     DWORD old_ = 0;
 };
 
@@ -166,12 +172,12 @@ HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad,
         dest = {std::trunc(dest.left), std::trunc(dest.top), std::trunc(dest.right), std::trunc(dest.bottom)};
 
     // A8 holds no colour: the stage takes white from its constant instead.
-    std::optional<stage_state_scope> colour_argument, constant;
+    std::optional<stage_state_scope<D3DTEXTURESTAGESTATETYPE>> colour_argument, constant;
     if (texture.format() == D3DFMT_A8) {
         constant.emplace(device, D3DTSS_CONSTANT, 0xFFFFFFFF);
         colour_argument.emplace(device, D3DTSS_COLORARG1, D3DTA_CONSTANT);
     }
-    std::optional<sampler_state_scope> min_filter, mag_filter;
+    std::optional<stage_state_scope<D3DSAMPLERSTATETYPE>> min_filter, mag_filter;
     if (transform.active || !unscaled) {
         min_filter.emplace(device, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
         mag_filter.emplace(device, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
