@@ -1,9 +1,6 @@
 #include "app/status_overlay.h"
 
-#include "device/d3d/d3dfont.h"
-#include "device/d3d/font_environment.h"
-#include "device/d3d/gdiplus_startup.h"
-#include "platform/d3d9/null_device.h"
+#include "device/d3d/font_fixture.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
@@ -53,26 +50,13 @@ TEST(StatusOverlay, FontHeightGrowsWithTheScreen)
     EXPECT_EQ(status_overlay_font_height(5120), 26);
 }
 
-class StatusOverlayDraw : public test::null_device_test {
+class StatusOverlayDraw : public test::font_test {
 protected:
-    void SetUp() override
-    {
-        null_device_test::SetUp();
-        D3DPRESENT_PARAMETERS params = device->present_parameters();
-        params.BackBufferWidth = 640;
-        params.BackBufferHeight = 480;
-        ASSERT_EQ(device->Reset(&params), S_OK);
-        ASSERT_TRUE(D3D_StartupGdiplus());
-        d3d::font_environment().device = device;
-    }
     void TearDown() override
     {
         status_overlay_on = 0;
-        D3D_ReleaseAllFonts();
+        font_test::TearDown();
         forget_status_overlay_font();
-        D3D_ShutdownGdiplus();
-        d3d::font_environment() = {};
-        null_device_test::TearDown();
     }
 };
 

@@ -6,25 +6,6 @@
 
 namespace orvane::test {
 
-void font_test::SetUp()
-{
-    null_device_test::SetUp();
-    D3DPRESENT_PARAMETERS params = device->present_parameters();
-    params.BackBufferWidth = 640;
-    params.BackBufferHeight = 480;
-    ASSERT_EQ(device->Reset(&params), S_OK);
-    ASSERT_TRUE(D3D_StartupGdiplus());
-    d3d::font_environment().device = device;
-}
-
-void font_test::TearDown()
-{
-    D3D_ReleaseAllFonts();
-    D3D_ShutdownGdiplus();
-    d3d::font_environment() = {};
-    null_device_test::TearDown();
-}
-
 D3DFont* font_test::create_font(const char* face_utf8, int height, std::uint32_t flags, UINT cache_size,
                                 std::uint8_t charset)
 {

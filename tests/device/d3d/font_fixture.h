@@ -21,8 +21,24 @@ struct recorded_vertex_t {
 // Fonts on a null device of 640 × 480, with the rasteriser running.
 class font_test : public null_device_test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override
+    {
+        null_device_test::SetUp();
+        D3DPRESENT_PARAMETERS params = device->present_parameters();
+        params.BackBufferWidth = 640;
+        params.BackBufferHeight = 480;
+        ASSERT_EQ(device->Reset(&params), S_OK);
+        ASSERT_TRUE(D3D_StartupGdiplus());
+        d3d::font_environment().device = device;
+    }
+
+    void TearDown() override
+    {
+        D3D_ReleaseAllFonts();
+        D3D_ShutdownGdiplus();
+        d3d::font_environment() = {};
+        null_device_test::TearDown();
+    }
 
     D3DFont* create_font(const char* face_utf8, int height, std::uint32_t flags = 0, UINT cache_size = 0,
                          std::uint8_t charset = SHIFTJIS_CHARSET);
