@@ -1,12 +1,15 @@
 #include "device/d3d/font_markup.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/hex_digit.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace orvane::d3d {
 namespace {
+
+using platform::text::hex_digit;
 
 bool is_lead(const char* at, const char* end)
 {
@@ -17,17 +20,6 @@ bool is_lead(const char* at, const char* end)
 const char* next_character(const char* at, const char* end)
 {
     return is_lead(at, end) ? at + 2 : at + 1;
-}
-
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Hexadecimal digits after the opening character up to the closing one, or up to any other

@@ -1,6 +1,7 @@
 #include "platform/registry/key_file.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/hex_digit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,18 +11,9 @@ namespace orvane::platform::registry {
 
 namespace {
 
-constexpr std::string_view header = "; settings of one registry key, one value a line\r\n";
+using platform::text::hex_digit;
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+constexpr std::string_view header = "; settings of one registry key, one value a line\r\n";
 
 void append_hex_byte(std::string& out, unsigned char byte)
 {
