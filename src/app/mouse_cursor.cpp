@@ -1,12 +1,12 @@
 #include "app/mouse_cursor.h"
 
+#include "foundation/error_text.h"
 #include "foundation/file_read.h"
 #include "foundation/log.h"
 #include "foundation/path_table.h"
 #include "platform/dinput/input_devices.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace orvane::app {
 namespace {
@@ -24,9 +24,7 @@ std::int32_t frame_at(double t, const cursor_entry_t::animation_t& animation)
 
 void log_cursor_failure(HRESULT result)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(result));
-    log_printf("%s: %s", "update_cursor", text);
+    log_printf("%s: %s", "update_cursor", hresult_text(result));
 }
 
 int rounded(double v) { return static_cast<int>(std::trunc(v + 0.5)); }

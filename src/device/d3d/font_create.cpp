@@ -7,7 +7,7 @@
 #include "device/d3d/glyph_texture.h"
 #include "device/d3d/logfont_key.h"
 #include "device/d3d/render_bitmap.h"
-#include "device/d3d/result_text.h"
+#include "foundation/error_text.h"
 #include "foundation/log.h"
 #include "platform/gdiplus/text_layout.h"
 
@@ -189,7 +189,7 @@ HRESULT D3DFont::Create(const font_descriptor_t& desc, UINT cache_size, std::uin
     const auto hint = static_cast<gdiplus::text_hint_t>(object->hint);
     const auto gdiplus_font = get_gdiplus_font(logfont);
     if (!gdiplus_font) {
-        orvane::log_printf("%s: %s", "D3DFont::Create", result_text(E_FAIL).c_str());
+        orvane::log_printf("%s: %s", "D3DFont::Create", orvane::hresult_text(E_FAIL));
         return E_FAIL;
     }
 
@@ -218,7 +218,7 @@ HRESULT D3DFont::Create(const font_descriptor_t& desc, UINT cache_size, std::uin
         result = create_glyph_texture(font_environment().device, cache_size,
                                       logfont.lfQuality != NONANTIALIASED_QUALITY, object->cache);
         if (FAILED(result)) {
-            orvane::log_printf("%s: %s", "D3DFont::Create", result_text(result).c_str());
+            orvane::log_printf("%s: %s", "D3DFont::Create", orvane::hresult_text(result));
             return result;
         }
         object->cache->set_name("SJIS:" + std::string(logfont_face_name(logfont)) + "(" + std::to_string(logfont.lfWidth) + "," +

@@ -3,7 +3,7 @@
 #include "device/d3d/font_environment.h"
 #include "device/d3d/font_markup.h"
 #include "device/d3d/glyph_quads.h"
-#include "device/d3d/result_text.h"
+#include "foundation/error_text.h"
 #include "foundation/log.h"
 
 #include <algorithm>
@@ -173,7 +173,7 @@ HRESULT D3DFont::Draw(float x, float y, const POINT* offsets, int offset_count, 
     if (current)
         *current = colour;
     if (FAILED(result))
-        orvane::log_printf("%s: %s", "D3DFont::Draw", result_text(result).c_str());
+        orvane::log_printf("%s: %s", "D3DFont::Draw", orvane::hresult_text(result));
     return result;
 }
 

@@ -2,7 +2,7 @@
 
 #include "device/d3d/gdiplus_startup.h"
 #include "device/d3d/logfont_key.h"
-#include "device/d3d/text_clock.h"
+#include "foundation/clock.h"
 
 #include <cstdlib>
 #include <unordered_map>
@@ -50,7 +50,7 @@ std::shared_ptr<platform::gdiplus::font_t> get_gdiplus_font(const LOGFONTA& desc
         character_height.lfHeight = -std::abs(description.lfHeight);
         entry.font = platform::gdiplus::font_t::create(character_height);
     }
-    entry.last_use = text_clock();
+    entry.last_use = query_clock();
     return entry.font;
 }
 

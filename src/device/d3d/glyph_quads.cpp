@@ -1,7 +1,7 @@
 #include "device/d3d/glyph_quads.h"
 
 #include "device/d3d/font_environment.h"
-#include "device/d3d/result_text.h"
+#include "foundation/error_text.h"
 #include "foundation/log.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ HRESULT draw_quads(const font_texture_t& texture, const float_rect_t& dest, cons
     ensure_indices(offset_count);
     HRESULT result = device->SetTexture(0, texture.texture());
     if (FAILED(result)) {
-        log_printf("%s: %s", "D3D_SetTexture", result_text(result).c_str());
+        log_printf("%s: %s", "D3D_SetTexture", orvane::hresult_text(result));
         return result;
     }
     result = device->SetFVF(glyph_fvf);

@@ -3,14 +3,12 @@
 #include "core/cursor_keeper.h"
 #include "core/input_info.h"
 #include "device/input/di_application.h"
-#include "platform/sys/clock.h"
+#include "foundation/clock.h"
 
 #include <cfloat>
 
 namespace orvane::input {
 namespace {
-
-double monotonic_seconds() { return static_cast<double>(platform::sys::monotonic_nanoseconds()) * 1e-9; }
 
 input_info::device_view_t device_view(const DIApplication& di, bool wheel_enable)
 {
@@ -93,7 +91,7 @@ std::shared_ptr<input_info::input_inf_t> core_input_port_t::make_input_info()
 void core_input_port_t::update_input_info(input_info::input_inf_t& info)
 {
     const auto* di = DIApplication::current();
-    const double now = clock ? clock() : monotonic_seconds();
+    const double now = clock ? clock() : query_clock();
     if (di)
         info.update(device_view(*di, wheel_enable), now);
     else

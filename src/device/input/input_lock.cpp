@@ -1,8 +1,7 @@
 #include "device/input/input_lock.h"
 
+#include "foundation/error_text.h"
 #include "foundation/log.h"
-
-#include <cstdio>
 
 namespace orvane::input {
 
@@ -14,9 +13,7 @@ CRITICAL_SECTION& input_lock()
 
 void log_failure(const char* method, HRESULT result)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(result));
-    log_printf("%s: %s", method, text);
+    log_printf("%s: %s", method, hresult_text(result));
 }
 
 } // namespace orvane::input

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/sys/critical_section.h"
+#include "foundation/locks.h"
 #include "platform/sys/hresult.h"
 
 namespace orvane::input {
@@ -7,11 +7,8 @@ namespace orvane::input {
 // Guards the input device record; re-entrant, as the set-up calls nest.
 CRITICAL_SECTION& input_lock();
 
-struct input_lock_guard {
-    input_lock_guard() { EnterCriticalSection(&input_lock()); }
-    ~input_lock_guard() { LeaveCriticalSection(&input_lock()); }
-    input_lock_guard(const input_lock_guard&) = delete;
-    input_lock_guard& operator=(const input_lock_guard&) = delete;
+struct input_lock_guard : critical_section_guard_t {
+    input_lock_guard() : critical_section_guard_t(&input_lock()) {}
 };
 
 // Logs "method: result text".
