@@ -1,11 +1,14 @@
 #include "platform/win/window.h"
 
 #include "platform/sys/debug_output.h"
+#include "platform/sys/timer_table.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
+#include <utility>
 
 namespace orvane::platform::win {
 
@@ -16,6 +19,7 @@ struct window_state_t {
     WNDPROC procedure = nullptr;
     bool destroyed = false;
     std::deque<MSG> queue;
+    event_filter_t filter;
 };
 
 window_state_t& state()
@@ -130,6 +134,8 @@ void translate_mouse_button(const SDL_MouseButtonEvent& event)
 
 void translate(const SDL_Event& event)
 {
+    if (state().filter && state().filter(event))
+        return;
     switch (event.type) {
     case SDL_QUIT:
         post(WM_CLOSE);
@@ -189,6 +195,17 @@ void use_headless_video()
     if (driver && *driver)
         return;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen,dummy");
+}
+
+bool headless_display()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
+event_filter_t set_event_filter(event_filter_t filter)
+{
+    return std::exchange(state().filter, std::move(filter));
 }
 
 HWND early_window()
@@ -262,12 +279,17 @@ BOOL PeekMessage(MSG* message, HWND, UINT first, UINT last, UINT remove)
 
 BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last)
 {
+    using namespace orvane::platform;
+    auto& timers = sys::main_thread_timers();
     while (!PeekMessage(message, window, first, last, PM_REMOVE)) {
-        SDL_Event event;
-        if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_WaitEventTimeout(&event, 50))
-            orvane::platform::win::translate(event);
-        else if (!SDL_WasInit(SDL_INIT_VIDEO))
+        if (!SDL_WasInit(SDL_INIT_VIDEO))
             return -1; // nothing could ever arrive
+        // A blocked loop still runs its timers, as WM_TIMER arrives through GetMessage.
+        timers.fire_due(sys::timer_clock_ms());
+        const std::int64_t wait = timers.wait_before_next(sys::timer_clock_ms()).value_or(50);
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp<std::int64_t>(wait, 1, 50))))
+            win::translate(event);
     }
     return message->message == WM_QUIT ? FALSE : TRUE;
 }

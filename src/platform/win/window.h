@@ -3,6 +3,10 @@
 // message records with the numbers the program uses; posted messages wait in the same queue.
 #include "platform/win/messages.h"
 
+#include <functional>
+
+union SDL_Event;
+
 namespace orvane::platform::win {
 
 // Without a display: the "offscreen" driver, or "dummy" when that cannot start. Call before the
@@ -12,6 +16,14 @@ void use_headless_video();
 // The window exists from the first call on, hidden, so that boxes shown before the main window
 // have one; later calls give the same window. None when no video driver starts.
 HWND early_window();
+
+// True on the "offscreen" and "dummy" drivers, where nobody can see or answer the window.
+bool headless_display();
+
+// Sees every window-system event before it becomes a message; true consumes it. The modal
+// dialogs install one for their nested loop. Answers the filter it replaces.
+using event_filter_t = std::function<bool(const SDL_Event&)>;
+event_filter_t set_event_filter(event_filter_t filter);
 
 // Gives the early window its title, size and procedure, sends WM_CREATE and shows it.
 HWND create_main_window(const char* title, int client_width, int client_height, WNDPROC procedure);

@@ -1,0 +1,341 @@
+#include "platform/win/dialog.h"
+
+#include "platform/sys/debug_output.h"
+#include "platform/sys/timer_table.h"
+#include "platform/text/cp932.h"
+#include "platform/win/dialog_surface.h"
+#include "platform/win/window.h"
+
+#include <SDL2/SDL.h>
+#include <imgui.h>
+
+#include <cstdlib>
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace orvane::platform::win {
+
+namespace {
+
+constexpr const char* answers_variable = "ORVANE_DIALOG_ANSWERS";
+constexpr Uint32 turn_wait_ms = 15;
+
+std::deque<int>& answer_queue()
+{
+    static std::deque<int> queue;
+    return queue;
+}
+
+std::vector<shown_dialog_t>& shown()
+{
+    static std::vector<shown_dialog_t> dialogs;
+    return dialogs;
+}
+
+// The harness's answers for a whole run: "6,1,2". Anything that is not a number is skipped.
+void read_answer_variable_once()
+{
+    static bool read = false;
+    if (std::exchange(read, true))
+        return;
+    const char* value = std::getenv(answers_variable);
+    for (const char* at = value; at && *at;) {
+        char* end = nullptr;
+        const long command = std::strtol(at, &end, 10);
+        if (end != at)
+            answer_queue().push_back(static_cast<int>(command));
+        at = *end ? end + 1 : end;
+    }
+}
+
+std::optional<int> next_scripted_answer()
+{
+    if (answer_queue().empty())
+        return std::nullopt;
+    const int command = answer_queue().front();
+    answer_queue().pop_front();
+    return command;
+}
+
+// Labels keep the program's "(&Y)" accelerator marks; ImGui shows them without the '&'.
+std::string shown_label(std::string_view cp932)
+{
+    std::string utf8 = text::cp932_to_utf8(cp932);
+    std::string label;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        if (utf8[at] == '&' && at + 1 < utf8.size() && utf8[at + 1] != '&')
+            continue;
+        label += utf8[at];
+    }
+    return label;
+}
+
+std::string without_carriage_returns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+class imgui_frame_t : public dialog_frame_t {
+public:
+    explicit imgui_frame_t(dialog_surface_t& surface) : surface_(surface) {}
+
+    void start(std::optional<int> pressed, bool first)
+    {
+        pressed_ = pressed;
+        consumed_ = false;
+        first_ = first;
+        same_line_ = false;
+    }
+    bool first_turn() const override { return first_; }
+    std::optional<int> pressed() const { return pressed_; }
+    bool consumed() const { return consumed_; }
+    std::optional<int> result() const { return result_; }
+    const std::string& first_text() const { return first_text_; }
+
+    void text(std::string_view cp932) override
+    {
+        const std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
+        remember(utf8);
+        place();
+        ImGui::TextUnformatted(utf8.c_str());
+    }
+    void text_box(std::string_view cp932, int lines) override
+    {
+        std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
+        remember(utf8);
+        place();
+        ImGui::PushID(static_cast<int>(++controls_));
+        const float height = ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(lines);
+        ImGui::InputTextMultiline("##box", utf8.data(), utf8.size() + 1, ImVec2(560.0f, height),
+                                  ImGuiInputTextFlags_ReadOnly);
+        ImGui::PopID();
+    }
+    bool button(int command, std::string_view label) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        place();
+        ImGui::PushID(command);
+        const bool clicked = ImGui::Button(utf8.c_str());
+        ImGui::PopID();
+        return clicked || take(command);
+    }
+    bool check_box(int command, std::string_view label, bool& checked) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        place();
+        ImGui::PushID(command);
+        bool changed = ImGui::Checkbox(utf8.c_str(), &checked);
+        ImGui::PopID();
+        if (take(command)) {
+            checked = !checked;
+            changed = true;
+        }
+        return changed;
+    }
+    bool edit_text(int control, std::string_view label, std::string& cp932) override
+    {
+        const std::string label_utf8 = shown_label(label);
+        std::string utf8 = text::cp932_to_utf8(cp932);
+        surface_.want_text(label_utf8);
+        surface_.want_text(utf8);
+        place();
+        utf8.resize(utf8.size() + 256); // room to type into
+        ImGui::PushID(control);
+        const bool changed = ImGui::InputText(label_utf8.c_str(), utf8.data(), utf8.size());
+        ImGui::PopID();
+        if (changed)
+            cp932 = text::utf8_to_cp932(utf8.c_str());
+        return changed;
+    }
+    void same_line() override { same_line_ = true; }
+    void end(int result) override
+    {
+        if (!result_)
+            result_ = result;
+    }
+
+private:
+    bool take(int command)
+    {
+        if (consumed_ || pressed_ != command)
+            return false;
+        consumed_ = true;
+        return true;
+    }
+    void remember(const std::string& utf8)
+    {
+        surface_.want_text(utf8);
+        if (!first_)
+            return;
+        if (!first_text_.empty())
+            first_text_ += '\n';
+        first_text_ += utf8;
+    }
+    void place()
+    {
+        if (std::exchange(same_line_, false))
+            ImGui::SameLine();
+    }
+
+    dialog_surface_t& surface_;
+    std::optional<int> pressed_;
+    std::optional<int> result_;
+    bool consumed_ = false;
+    bool first_ = true;
+    bool same_line_ = false;
+    unsigned controls_ = 0;
+    std::string first_text_;
+};
+
+// The loop's view of the window while the dialog runs: input goes to the dialog, the close box
+// and the quit request press the cancel command.
+struct modal_input_t {
+    dialog_surface_t& surface;
+    bool close_requested = false;
+
+    bool filter(const SDL_Event& event)
+    {
+        surface.process_event(event);
+        switch (event.type) {
+        case SDL_QUIT:
+            close_requested = true;
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                close_requested = true;
+                return true;
+            }
+            return false;
+        case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
+        case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Dispatches what was posted meanwhile; answers the exit code of a quit message.
+std::optional<int> dispatch_posted_messages()
+{
+    std::optional<int> quit;
+    MSG message;
+    while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            quit = static_cast<int>(message.wParam);
+        else if (message.message != WM_PAINT) // the dialog's own turn repaints the window
+            DispatchMessage(&message);
+    }
+    sys::main_thread_timers().fire_due(sys::timer_clock_ms());
+    return quit;
+}
+
+// The command pressed in this turn by a script, a key, the close box or, for nobody, the default.
+std::optional<int> command_of_turn(const dialog_t& dialog, modal_input_t& input)
+{
+    if (auto answer = next_scripted_answer())
+        return answer;
+    const bool cancel = std::exchange(input.close_requested, false) ||
+                        ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+    if (cancel && dialog.cancel_command != 0)
+        return dialog.cancel_command;
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+        ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))
+        return dialog.default_command;
+    return std::nullopt;
+}
+
+int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& input,
+              std::optional<int>& quit, std::string& first_text)
+{
+    const std::string title = text::cp932_to_utf8(dialog.title) + "##modal";
+    surface.want_text(title);
+    imgui_frame_t frame(surface);
+    for (bool first = true;; first = false) {
+        if (auto code = dispatch_posted_messages())
+            quit = code;
+        surface.begin_turn();
+        std::optional<int> pressed = command_of_turn(dialog, input);
+        if (quit && !pressed)
+            pressed = dialog.cancel_command != 0 ? dialog.cancel_command : dialog.default_command;
+        const bool unattended = !pressed && headless_display();
+        if (unattended)
+            pressed = dialog.default_command;
+        frame.start(pressed, first);
+
+        const ImVec2 centre(ImGui::GetIO().DisplaySize.x * 0.5f, ImGui::GetIO().DisplaySize.y * 0.5f);
+        ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+        bool open = true;
+        ImGui::Begin(title.c_str(), dialog.cancel_command != 0 ? &open : nullptr,
+                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
+                         ImGuiWindowFlags_NoSavedSettings);
+        if (dialog.body)
+            dialog.body(frame);
+        ImGui::End();
+        if (!open)
+            input.close_requested = true;
+        surface.end_turn();
+        if (first)
+            first_text = frame.first_text();
+
+        // A press no button took ends the dialog with it, as the default dialog procedure
+        // ends on IDOK and IDCANCEL; neither a script nor nobody can leave the dialog waiting.
+        if (!frame.result() && pressed && !frame.consumed())
+            frame.end(*pressed);
+        if (!frame.result() && (unattended || quit))
+            frame.end(dialog.default_command);
+        if (frame.result())
+            return *frame.result();
+        if (!headless_display() || !answer_queue().empty())
+            SDL_WaitEventTimeout(nullptr, answer_queue().empty() ? turn_wait_ms : 0);
+    }
+}
+
+} // namespace
+
+int run_modal_dialog(HWND, const dialog_t& dialog)
+{
+    read_answer_variable_once();
+    HWND window = early_window();
+    const bool show_for_dialog = window && !IsWindowVisible(window);
+    if (show_for_dialog)
+        ShowWindow(window, SW_SHOW);
+
+    std::optional<int> quit;
+    std::string first_text;
+    int result = 0;
+    {
+        dialog_surface_t surface(reinterpret_cast<SDL_Window*>(window));
+        modal_input_t input{surface};
+        event_filter_t previous =
+            set_event_filter([&input](const SDL_Event& event) { return input.filter(event); });
+        result = run_turns(dialog, surface, input, quit, first_text);
+        set_event_filter(std::move(previous));
+    }
+
+    if (show_for_dialog)
+        ShowWindow(window, SW_HIDE);
+    if (quit)
+        PostQuitMessage(*quit);
+    sys::debug_output("win: dialog \"" + text::cp932_to_utf8(dialog.title) + "\" answered " +
+                      std::to_string(result) + "\n");
+    shown().push_back(shown_dialog_t{dialog.title, text::utf8_to_cp932(first_text), result});
+    return result;
+}
+
+void queue_dialog_answer(int command) { answer_queue().push_back(command); }
+
+std::size_t pending_dialog_answers() { return answer_queue().size(); }
+
+void clear_dialog_answers() { answer_queue().clear(); }
+
+const std::vector<shown_dialog_t>& shown_dialogs() { return shown(); }
+
+void clear_shown_dialogs() { shown().clear(); }
+
+} // namespace orvane::platform::win

@@ -1,0 +1,84 @@
+#pragma once
+// Modal dialogs and message boxes, drawn with Dear ImGui in the program's own window.
+//
+// A modal call returns when the dialog ends, as DialogBoxParam and MessageBox do: meanwhile a
+// nested loop pumps the window events, dispatches the posted messages to the main window
+// (WM_PAINT excepted: the dialog repaints the window itself), fires the main-thread timers and
+// redraws. A quit message that arrives meanwhile cancels the dialog and is posted again.
+// Before the main window exists the early window is shown for the dialog and hidden after it.
+//
+// Answering without a person: each loop turn takes the next entry of the scripted answer queue,
+// if any, as the command pressed in that turn. Tests fill the queue with queue_dialog_answer;
+// a run of the program takes the comma-separated command numbers of the environment variable
+// ORVANE_DIALOG_ANSWERS (read once, at the first dialog). A scripted command that no button of
+// the dialog takes ends the dialog with that value. With the queue empty on a display nobody
+// sees (the "offscreen" and "dummy" drivers) the default command is pressed, and the dialog
+// ends with it unless a button ended it otherwise. Every dialog is logged through debug_output
+// and recorded (shown_dialogs) with its result.
+#include "platform/win/messages.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+namespace orvane::platform::win {
+
+// What a dialog's body draws with, once per loop turn. Texts are code page 932.
+class dialog_frame_t {
+public:
+    virtual ~dialog_frame_t() = default;
+    // True in the dialog's first turn only (where WM_INITDIALOG work goes).
+    virtual bool first_turn() const = 0;
+    virtual void text(std::string_view text) = 0;
+    // A read-only, scrolling text box of that many lines.
+    virtual void text_box(std::string_view text, int lines) = 0;
+    // True when the button was pressed in this turn: clicked, Enter on the default command, Esc
+    // or the close box on the cancel command, or a scripted answer.
+    virtual bool button(int command, std::string_view label) = 0;
+    // Toggles `checked` on a press; true when it changed.
+    virtual bool check_box(int command, std::string_view label, bool& checked) = 0;
+    // A one-line edit field; true when the text changed.
+    virtual bool edit_text(int control, std::string_view label, std::string& text) = 0;
+    // The next control goes on the same line as the last one.
+    virtual void same_line() = 0;
+    // Ends the dialog with the result (EndDialog) once the turn is over.
+    virtual void end(int result) = 0;
+};
+
+struct dialog_t {
+    std::string title; // code page 932
+    // Enter presses it, and it answers for nobody on a headless display.
+    int default_command = IDOK;
+    // Esc and the close box press it; 0 when the dialog cannot be cancelled.
+    int cancel_command = IDCANCEL;
+    std::function<void(dialog_frame_t&)> body;
+};
+
+// Runs the dialog until its body ends it; answers the result. `owner` is informational: every
+// dialog belongs to the program's one window.
+int run_modal_dialog(HWND owner, const dialog_t& dialog);
+
+// The scripted answer queue.
+void queue_dialog_answer(int command);
+std::size_t pending_dialog_answers();
+void clear_dialog_answers();
+
+// What was shown, oldest first.
+struct shown_dialog_t {
+    std::string title; // code page 932
+    std::string text;  // the first turn's texts, one per line
+    int result = 0;
+};
+const std::vector<shown_dialog_t>& shown_dialogs();
+void clear_shown_dialogs();
+
+} // namespace orvane::platform::win

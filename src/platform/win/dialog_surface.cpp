@@ -1,0 +1,194 @@
+#include "platform/win/dialog_surface.h"
+
+#include "platform/gdiplus/face_lookup.h"
+#include "platform/sys/debug_output.h"
+#include "platform/text/cp932.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <optional>
+#include <string>
+
+namespace orvane::platform::win {
+
+namespace {
+
+constexpr float font_pixels = 18.0f;
+constexpr int canvas_width = 640, canvas_height = 480;
+
+// One GL context for every dialog, made on the program's window at the first dialog drawn.
+SDL_GLContext dialog_gl_context(SDL_Window* window)
+{
+    static SDL_Window* made_for = nullptr;
+    static SDL_GLContext context = nullptr;
+    if (made_for == window)
+        return context;
+    made_for = window;
+    context = nullptr;
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0)
+        return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    context = SDL_GL_CreateContext(window);
+    if (!context)
+        sys::debug_output(std::string("win: dialogs are not drawn, no GL context: ") + SDL_GetError() + "\n");
+    return context;
+}
+
+// The installed Japanese gothic face; none leaves ImGui's own (ASCII) font.
+const std::optional<std::string>& dialog_font_file()
+{
+    static const std::optional<std::string> path = []() -> std::optional<std::string> {
+        const auto face = gdiplus::find_face_file(text::utf8_to_cp932("ＭＳ ゴシック"), 400, false);
+        if (!face)
+            return std::nullopt;
+        return face->path;
+    }();
+    return path;
+}
+
+// Keeps the previous GL context current again when the turn is drawn.
+class current_context_scope_t {
+public:
+    current_context_scope_t(SDL_Window* window, SDL_GLContext context)
+        : previous_window_(SDL_GL_GetCurrentWindow()), previous_(SDL_GL_GetCurrentContext())
+    {
+        SDL_GL_MakeCurrent(window, context);
+    }
+    ~current_context_scope_t()
+    {
+        if (previous_)
+            SDL_GL_MakeCurrent(previous_window_, previous_);
+    }
+
+private:
+    SDL_Window* previous_window_;
+    SDL_GLContext previous_;
+};
+
+} // namespace
+
+struct dialog_surface_t::font_t {
+    ImFontGlyphRangesBuilder wanted;
+    ImVector<ImWchar> ranges; // must outlive the atlas build
+    bool outdated = true;
+};
+
+dialog_surface_t::dialog_surface_t(SDL_Window* window)
+    : window_(window), previous_(ImGui::GetCurrentContext()), context_(ImGui::CreateContext()),
+      font_(std::make_unique<font_t>())
+{
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    font_->wanted.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    font_->wanted.AddText("・…　、。「」（）？！");
+    if (!window_)
+        return;
+    SDL_GLContext gl = dialog_gl_context(window_);
+    ImGui_ImplSDL2_InitForOpenGL(window_, gl);
+    if (gl) {
+        current_context_scope_t current(window_, gl);
+        drawing_ = ImGui_ImplOpenGL3_Init("#version 330 core");
+    }
+}
+
+dialog_surface_t::~dialog_surface_t()
+{
+    if (drawing_) {
+        current_context_scope_t current(window_, dialog_gl_context(window_));
+        ImGui_ImplOpenGL3_Shutdown();
+    }
+    if (window_)
+        ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(context_);
+    ImGui::SetCurrentContext(previous_);
+}
+
+void dialog_surface_t::process_event(const SDL_Event& event)
+{
+    if (window_)
+        ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void dialog_surface_t::want_text(std::string_view utf8)
+{
+    const char* text = utf8.data();
+    const char* end = text + utf8.size();
+    while (text < end) {
+        unsigned int code = 0;
+        text += ImTextCharFromUtf8(&code, text, end);
+        if (code == 0 || code > IM_UNICODE_CODEPOINT_MAX || font_->wanted.GetBit(code))
+            continue;
+        font_->wanted.AddChar(static_cast<ImWchar>(code));
+        font_->outdated = true;
+    }
+}
+
+void dialog_surface_t::rebuild_font()
+{
+    font_->outdated = false;
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
+    font_->ranges.clear();
+    font_->wanted.BuildRanges(&font_->ranges);
+    const auto& file = dialog_font_file();
+    // Without drawing only the layout needs a font: ImGui's own is enough and quick.
+    if (!drawing_ || !file || !io.Fonts->AddFontFromFileTTF(file->c_str(), font_pixels, nullptr, font_->ranges.Data))
+        io.Fonts->AddFontDefault();
+    io.Fonts->Build();
+    if (drawing_) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
+}
+
+void dialog_surface_t::begin_turn()
+{
+    if (font_->outdated) {
+        std::optional<current_context_scope_t> current;
+        if (drawing_)
+            current.emplace(window_, dialog_gl_context(window_));
+        rebuild_font();
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    const std::uint64_t now = SDL_GetTicks64();
+    io.DeltaTime = last_turn_ms_ == 0 || now <= last_turn_ms_ ? 1.0f / 60.0f : (now - last_turn_ms_) / 1000.0f;
+    last_turn_ms_ = now;
+    if (drawing_) {
+        current_context_scope_t current(window_, dialog_gl_context(window_));
+        ImGui_ImplOpenGL3_NewFrame();
+    }
+    if (window_)
+        ImGui_ImplSDL2_NewFrame();
+    else
+        io.DisplaySize = ImVec2(static_cast<float>(canvas_width), static_cast<float>(canvas_height));
+    if (io.DisplaySize.x <= 0 || io.DisplaySize.y <= 0) // a minimised window still lays out
+        io.DisplaySize = ImVec2(static_cast<float>(canvas_width), static_cast<float>(canvas_height));
+    ImGui::NewFrame();
+}
+
+void dialog_surface_t::end_turn()
+{
+    ImGui::Render();
+    if (!drawing_)
+        return;
+    current_context_scope_t current(window_, dialog_gl_context(window_));
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    glViewport(0, 0, width, height);
+    glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window_);
+}
+
+} // namespace orvane::platform::win

@@ -1,0 +1,43 @@
+#pragma once
+// The Dear ImGui side of one modal dialog: its own ImGui context (a dialog may open another
+// from inside its body, mid-frame), input from the window's events, a font atlas holding the
+// characters the dialog shows, and drawing through a GL context of the dialogs' own, so the
+// Direct3D layer's GL state is never touched.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+struct ImGuiContext;
+struct SDL_Window;
+union SDL_Event;
+
+namespace orvane::platform::win {
+
+class dialog_surface_t {
+public:
+    // Without a window (no video at all) the dialog runs its logic on a fixed-size canvas.
+    explicit dialog_surface_t(SDL_Window* window);
+    ~dialog_surface_t();
+    dialog_surface_t(const dialog_surface_t&) = delete;
+    dialog_surface_t& operator=(const dialog_surface_t&) = delete;
+
+    void process_event(const SDL_Event& event);
+    // Makes sure the characters of a UTF-8 text get into the font by the next turn.
+    void want_text(std::string_view utf8);
+    void begin_turn();
+    // Draws the turn when a GL context exists; the window is presented.
+    void end_turn();
+
+private:
+    void rebuild_font();
+
+    SDL_Window* window_;
+    ImGuiContext* previous_;
+    ImGuiContext* context_;
+    bool drawing_ = false;
+    std::uint64_t last_turn_ms_ = 0;
+    struct font_t;
+    std::unique_ptr<font_t> font_;
+};
+
+} // namespace orvane::platform::win

@@ -1,0 +1,213 @@
+#include "platform/win/dialog.h"
+#include "platform/win/message_box.h"
+
+#include "platform/sys/timer_table.h"
+#include "platform/text/cp932.h"
+#include "platform/win/window.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace orvane::platform;
+using namespace orvane::platform::win;
+
+constexpr UINT private_message = WM_USER + 22;
+constexpr int keep_open = 100; // a button that does not end the dialog
+
+std::vector<UINT> dispatched;
+
+LRESULT recording_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    dispatched.push_back(message);
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+class Dialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        use_headless_video();
+        window = create_main_window("dialogs", 320, 200, recording_procedure);
+        ASSERT_NE(window, nullptr);
+        MSG drained;
+        while (PeekMessage(&drained, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        dispatched.clear();
+        clear_dialog_answers();
+        clear_shown_dialogs();
+    }
+    void TearDown() override { clear_dialog_answers(); }
+
+    // A dialog with a button that keeps it open and one (IDOK) that ends it.
+    static dialog_t two_buttons(std::function<void(dialog_frame_t&)> extra = {})
+    {
+        dialog_t dialog;
+        dialog.title = "two";
+        dialog.body = [extra](dialog_frame_t& frame) {
+            if (extra)
+                extra(frame);
+            frame.button(keep_open, "keep");
+            if (frame.button(IDOK, "OK"))
+                frame.end(IDOK);
+        };
+        return dialog;
+    }
+
+    HWND window = nullptr;
+};
+
+TEST_F(Dialog, MessageBoxTakesTheScriptedAnswerAndIsRecorded)
+{
+    const std::string caption = text::utf8_to_cp932("確認");
+    const std::string question = text::utf8_to_cp932("接続しますか？\r\n二行目");
+    queue_dialog_answer(IDNO);
+    EXPECT_EQ(MessageBox(nullptr, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(pending_dialog_answers(), 0u);
+    ASSERT_EQ(shown_dialogs().size(), 1u);
+    EXPECT_EQ(shown_dialogs()[0].title, caption);
+    EXPECT_EQ(shown_dialogs()[0].text, text::utf8_to_cp932("接続しますか？\n二行目"));
+    EXPECT_EQ(shown_dialogs()[0].result, IDNO);
+}
+
+TEST_F(Dialog, NobodyOnAHeadlessDisplayPressesTheDefaultButton)
+{
+    struct case_t {
+        UINT type;
+        int expected;
+    };
+    const case_t cases[] = {
+        {MB_OK, IDOK},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_RETRYCANCEL | MB_DEFBUTTON3, IDCANCEL}, // beyond the buttons: the last one
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(MessageBox(window, "text", "caption", entry.type), entry.expected) << entry.type;
+}
+
+TEST_F(Dialog, ButtonsThatKeepTheDialogOpenRunAndTheLoopGoesOn)
+{
+    int kept = 0;
+    dialog_t dialog = two_buttons();
+    dialog.body = [&kept](dialog_frame_t& frame) {
+        if (frame.button(keep_open, "keep"))
+            ++kept;
+        if (frame.button(IDOK, "OK"))
+            frame.end(IDOK);
+    };
+    for (int answer : {keep_open, keep_open, IDOK})
+        queue_dialog_answer(answer);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDOK);
+    EXPECT_EQ(kept, 2);
+}
+
+TEST_F(Dialog, AScriptedCommandNoButtonTakesEndsTheDialogWithIt)
+{
+    queue_dialog_answer(41028);
+    EXPECT_EQ(run_modal_dialog(window, two_buttons()), 41028);
+}
+
+TEST_F(Dialog, FirstTurnRunsOnceAndCheckBoxesToggle)
+{
+    int first_turns = 0;
+    bool checked = false;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        first_turns += frame.first_turn() ? 1 : 0;
+        frame.check_box(30, "check", checked);
+    });
+    for (int answer : {30, keep_open, IDOK})
+        queue_dialog_answer(answer);
+    run_modal_dialog(window, dialog);
+    EXPECT_EQ(first_turns, 1);
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(Dialog, TheNestedLoopDispatchesPostedMessagesAndFiresTimersButNotPaint)
+{
+    int fired = 0;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        if (!frame.first_turn())
+            return;
+        PostMessage(window, private_message, 0, 0);
+        PostMessage(window, WM_PAINT, 0, 0);
+        sys::main_thread_timers().set_timer(0, [&fired](std::uint32_t id) {
+            ++fired;
+            sys::main_thread_timers().kill_timer(id);
+        }, sys::timer_clock_ms());
+    });
+    for (int answer : {keep_open, keep_open, IDOK})
+        queue_dialog_answer(answer);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDOK);
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), private_message), 1);
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), WM_PAINT), 0);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Dialog, AQuitMessageCancelsTheDialogAndIsPostedAgain)
+{
+    dialog_t dialog = two_buttons([](dialog_frame_t& frame) {
+        if (frame.first_turn())
+            PostQuitMessage(3);
+    });
+    queue_dialog_answer(keep_open);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDCANCEL);
+    MSG message{};
+    ASSERT_TRUE(PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 3u);
+}
+
+TEST_F(Dialog, EscapeCancelsAndInputNeverReachesTheMainWindow)
+{
+    dialog_t dialog = two_buttons([](dialog_frame_t& frame) {
+        if (!frame.first_turn())
+            return;
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&event);
+    });
+    queue_dialog_answer(keep_open);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDCANCEL);
+    MSG message{};
+    EXPECT_FALSE(PeekMessage(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), WM_KEYDOWN), 0);
+}
+
+TEST_F(Dialog, ADialogOpensAMessageBoxFromItsBody)
+{
+    int inner = 0;
+    dialog_t dialog = two_buttons();
+    dialog.body = [&inner](dialog_frame_t& frame) {
+        if (frame.button(keep_open, "ask"))
+            inner = MessageBox(nullptr, "inner", "inner", MB_YESNO | MB_DEFBUTTON2);
+        if (frame.button(IDOK, "OK"))
+            frame.end(IDOK);
+    };
+    for (int answer : {keep_open, IDYES, IDOK})
+        queue_dialog_answer(answer);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDOK);
+    EXPECT_EQ(inner, IDYES);
+    ASSERT_EQ(shown_dialogs().size(), 2u);
+    EXPECT_EQ(shown_dialogs()[0].title, "inner");
+}
+
+TEST_F(Dialog, TheEarlyWindowIsShownForTheDialogOnlyWhileItRuns)
+{
+    ShowWindow(window, SW_HIDE);
+    bool visible_inside = false;
+    dialog_t dialog = two_buttons([&](dialog_frame_t&) { visible_inside = IsWindowVisible(window); });
+    queue_dialog_answer(IDOK);
+    run_modal_dialog(nullptr, dialog);
+    EXPECT_TRUE(visible_inside);
+    EXPECT_FALSE(IsWindowVisible(window));
+}
+
+} // namespace
