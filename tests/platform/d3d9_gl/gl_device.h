@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace orvane::test {
 
@@ -25,10 +26,19 @@ struct textured_screen_vertex {
 inline constexpr DWORD screen_fvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE;
 inline constexpr DWORD textured_screen_fvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
-class gl_device_test : public testing::Test {
+// A copy of a render target's pixels as 0xAARRGGBB, row by row.
+struct target_pixels {
+    UINT width = 0;
+    UINT height = 0;
+    std::vector<D3DCOLOR> values;
+    D3DCOLOR at(int x, int y) const { return values.at(static_cast<std::size_t>(y) * width + x); }
+};
+
+template <UINT Width, UINT Height>
+class sized_gl_device_test : public testing::Test {
 protected:
-    static constexpr UINT width = 32;
-    static constexpr UINT height = 32;
+    static constexpr UINT width = Width;
+    static constexpr UINT height = Height;
 
     void SetUp() override
     {
@@ -58,7 +68,10 @@ protected:
     }
 
     // The pixel of the current render target 0 as 0xAARRGGBB.
-    D3DCOLOR pixel(int x, int y)
+    D3DCOLOR pixel(int x, int y) { return pixels().at(x, y); }
+
+    // Every pixel of the current render target 0.
+    target_pixels pixels()
     {
         IDirect3DSurface9* target = nullptr;
         EXPECT_EQ(device->GetRenderTarget(0, &target), S_OK);
@@ -70,12 +83,14 @@ protected:
         EXPECT_EQ(device->GetRenderTargetData(target, copy), S_OK);
         D3DLOCKED_RECT locked{};
         EXPECT_EQ(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY), S_OK);
-        D3DCOLOR value = 0;
-        std::memcpy(&value, static_cast<std::byte*>(locked.pBits) + y * locked.Pitch + x * 4, 4);
+        target_pixels result{desc.Width, desc.Height, std::vector<D3DCOLOR>(std::size_t{desc.Width} * desc.Height)};
+        for (UINT y = 0; y < desc.Height; ++y)
+            std::memcpy(&result.values[std::size_t{y} * desc.Width],
+                        static_cast<std::byte*>(locked.pBits) + y * locked.Pitch, 4 * desc.Width);
         copy->UnlockRect();
         copy->Release();
         target->Release();
-        return value;
+        return result;
     }
 
     void fill_quad(float left, float top, float right, float bottom, D3DCOLOR colour, float z = 0.0f)
@@ -119,6 +134,8 @@ protected:
     IDirect3D9* direct3d = nullptr;
     IDirect3DDevice9* device = nullptr;
 };
+
+using gl_device_test = sized_gl_device_test<32, 32>;
 
 // Channels of two colours within `tolerance` units of each other.
 inline testing::AssertionResult near_colour(D3DCOLOR actual, D3DCOLOR expected, int tolerance = 1)
