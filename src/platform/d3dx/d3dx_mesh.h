@@ -1,0 +1,96 @@
+#pragma once
+// ID3DXMesh-shaped meshes: vertices in one declared layout (stream 0), 16- or 32-bit triangle
+// indices, one attribute per face and an attribute table. The data lives in memory; a subset is
+// drawn from it with DrawIndexedPrimitiveUP, so meshes work on every backend of the device.
+#include "platform/d3d9/device.h"
+
+#include <cstddef>
+#include <vector>
+
+inline constexpr DWORD D3DXMESH_32BIT = 0x001;
+inline constexpr DWORD D3DXMESH_DYNAMIC = 0x600; // vertex and index buffers dynamic
+inline constexpr DWORD D3DXMESH_VB_DYNAMIC = 0x200;
+inline constexpr DWORD D3DXMESH_MANAGED = 0x220;
+inline constexpr UINT MAX_FVF_DECL_SIZE = MAXD3DDECLLENGTH + 1;
+
+struct D3DXATTRIBUTERANGE {
+    DWORD AttribId;
+    DWORD FaceStart;
+    DWORD FaceCount;
+    DWORD VertexStart;
+    DWORD VertexCount;
+};
+
+class ID3DXMesh : public IUnknown {
+public:
+    ID3DXMesh(DWORD faces, DWORD vertices, DWORD options, std::vector<D3DVERTEXELEMENT9> elements, DWORD fvf,
+              IDirect3DDevice9* device);
+
+    DWORD GetNumFaces() const { return faces_; }
+    DWORD GetNumVertices() const { return vertices_; }
+    DWORD GetFVF() const { return fvf_; }
+    // Copies the elements with the closing D3DDECL_END (at most MAX_FVF_DECL_SIZE entries).
+    HRESULT GetDeclaration(D3DVERTEXELEMENT9* elements) const;
+    DWORD GetNumBytesPerVertex() const { return stride_; }
+    DWORD GetOptions() const { return options_; }
+    HRESULT GetDevice(IDirect3DDevice9** device);
+
+    HRESULT LockVertexBuffer(DWORD flags, void** data);
+    HRESULT UnlockVertexBuffer();
+    HRESULT LockIndexBuffer(DWORD flags, void** data);
+    HRESULT UnlockIndexBuffer();
+    HRESULT LockAttributeBuffer(DWORD flags, DWORD** data);
+    HRESULT UnlockAttributeBuffer();
+
+    HRESULT GetAttributeTable(D3DXATTRIBUTERANGE* table, DWORD* count) const;
+    HRESULT SetAttributeTable(const D3DXATTRIBUTERANGE* table, DWORD count);
+    HRESULT DrawSubset(DWORD attribute);
+
+    // A copy in another layout: elements of the same usage, usage index and type are copied,
+    // new ones start zeroed.
+    HRESULT CloneMeshFVF(DWORD options, DWORD fvf, IDirect3DDevice9* device, ID3DXMesh** out) const;
+    HRESULT CloneMesh(DWORD options, const D3DVERTEXELEMENT9* declaration, IDirect3DDevice9* device,
+                      ID3DXMesh** out) const;
+
+    // The layer's own view.
+    const std::vector<D3DVERTEXELEMENT9>& elements() const { return elements_; }
+    std::byte* vertex_data() { return vertex_memory_.data(); }
+    const std::byte* vertex_data() const { return vertex_memory_.data(); }
+
+private:
+    ~ID3DXMesh() override;
+    HRESULT clone(DWORD options, std::vector<D3DVERTEXELEMENT9> elements, DWORD fvf, IDirect3DDevice9* device,
+                  ID3DXMesh** out) const;
+
+    DWORD faces_;
+    DWORD vertices_;
+    DWORD options_;
+    std::vector<D3DVERTEXELEMENT9> elements_; // without D3DDECL_END
+    DWORD fvf_;
+    DWORD stride_;
+    IDirect3DDevice9* device_;
+    IDirect3DVertexDeclaration9* declaration_ = nullptr;
+    std::vector<std::byte> vertex_memory_;
+    std::vector<std::byte> index_memory_;
+    std::vector<DWORD> attributes_;
+    std::vector<D3DXATTRIBUTERANGE> table_;
+};
+
+// A mesh of that size in the layout of an FVF code or a declaration; the device may be null
+// for meshes that are only computed with, never drawn.
+HRESULT D3DXCreateMeshFVF(DWORD faces, DWORD vertices, DWORD options, DWORD fvf, IDirect3DDevice9* device,
+                          ID3DXMesh** out);
+HRESULT D3DXCreateMesh(DWORD faces, DWORD vertices, DWORD options, const D3DVERTEXELEMENT9* declaration,
+                       IDirect3DDevice9* device, ID3DXMesh** out);
+
+namespace orvane::platform::d3dx {
+
+// The element list of a declaration up to D3DDECL_END; empty when it has none within
+// MAX_FVF_DECL_SIZE entries.
+std::vector<D3DVERTEXELEMENT9> declaration_elements(const D3DVERTEXELEMENT9* declaration);
+// Bytes of one vertex of a stream-0 layout: the end of its furthest element.
+UINT declaration_stride(const std::vector<D3DVERTEXELEMENT9>& elements);
+// The offset of the element with that usage and index, -1 when absent.
+int element_offset(const std::vector<D3DVERTEXELEMENT9>& elements, BYTE usage, BYTE usage_index);
+
+} // namespace orvane::platform::d3dx

@@ -1,0 +1,16 @@
+#pragma once
+// Quaternions and the matrix decomposition the animation controller blends with, in D3DX's
+// conventions (row vectors: a point is scaled, then rotated, then translated).
+#include "platform/d3dx/d3dx_math.h"
+
+D3DXQUATERNION* D3DXQuaternionNormalize(D3DXQUATERNION* out, const D3DXQUATERNION* q);
+// Spherical interpolation along the shorter arc.
+D3DXQUATERNION* D3DXQuaternionSlerp(D3DXQUATERNION* out, const D3DXQUATERNION* a, const D3DXQUATERNION* b, float t);
+D3DXMATRIX* D3DXMatrixRotationQuaternion(D3DXMATRIX* out, const D3DXQUATERNION* q);
+D3DXQUATERNION* D3DXQuaternionRotationMatrix(D3DXQUATERNION* out, const D3DXMATRIX* m);
+// Scale, then rotation, then translation.
+D3DXMATRIX* D3DXMatrixTransformationSRT(D3DXMATRIX* out, const D3DXVECTOR3* scale, const D3DXQUATERNION* rotation,
+                                        const D3DXVECTOR3* translation);
+// Fails (E_FAIL) for a matrix with a zero scale.
+HRESULT D3DXMatrixDecompose(D3DXVECTOR3* scale, D3DXQUATERNION* rotation, D3DXVECTOR3* translation,
+                            const D3DXMATRIX* m);
