@@ -27,6 +27,15 @@ UINT declaration_stride(const std::vector<D3DVERTEXELEMENT9>& elements)
     return stride;
 }
 
+HRESULT copy_declaration(const std::vector<D3DVERTEXELEMENT9>& elements, D3DVERTEXELEMENT9* out)
+{
+    if (!out)
+        return D3DERR_INVALIDCALL;
+    std::copy(elements.begin(), elements.end(), out);
+    out[elements.size()] = D3DDECL_END;
+    return S_OK;
+}
+
 int element_offset(const std::vector<D3DVERTEXELEMENT9>& elements, BYTE usage, BYTE usage_index)
 {
     for (const D3DVERTEXELEMENT9& element : elements)
@@ -72,11 +81,7 @@ ID3DXMesh::~ID3DXMesh()
 
 HRESULT ID3DXMesh::GetDeclaration(D3DVERTEXELEMENT9* elements) const
 {
-    if (!elements)
-        return D3DERR_INVALIDCALL;
-    std::copy(elements_.begin(), elements_.end(), elements);
-    elements[elements_.size()] = D3DDECL_END;
-    return S_OK;
+    return d3dx::copy_declaration(elements_, elements);
 }
 
 HRESULT ID3DXMesh::GetDevice(IDirect3DDevice9** device)

@@ -90,6 +90,8 @@ namespace orvane::platform::d3dx {
 std::vector<D3DVERTEXELEMENT9> declaration_elements(const D3DVERTEXELEMENT9* declaration);
 // Bytes of one vertex of a stream-0 layout: the end of its furthest element.
 UINT declaration_stride(const std::vector<D3DVERTEXELEMENT9>& elements);
+// Copies the elements with the closing D3DDECL_END.
+HRESULT copy_declaration(const std::vector<D3DVERTEXELEMENT9>& elements, D3DVERTEXELEMENT9* out);
 // The offset of the element with that usage and index, -1 when absent.
 int element_offset(const std::vector<D3DVERTEXELEMENT9>& elements, BYTE usage, BYTE usage_index);
 

@@ -83,11 +83,7 @@ HRESULT ID3DXSkinInfo::GetMaxVertexInfluences(DWORD* most) const
 
 HRESULT ID3DXSkinInfo::GetDeclaration(D3DVERTEXELEMENT9* elements) const
 {
-    if (!elements)
-        return D3DERR_INVALIDCALL;
-    std::copy(elements_.begin(), elements_.end(), elements);
-    elements[elements_.size()] = D3DDECL_END;
-    return S_OK;
+    return d3dx::copy_declaration(elements_, elements);
 }
 
 HRESULT ID3DXSkinInfo::SetFVF(DWORD fvf)
