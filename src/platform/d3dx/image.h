@@ -11,7 +11,16 @@
 
 inline constexpr HRESULT D3DXERR_INVALIDDATA = make_d3d_hresult(2905);
 
-enum D3DXIMAGE_FILEFORMAT : DWORD { D3DXIFF_BMP = 0, D3DXIFF_JPG = 1, D3DXIFF_PNG = 3, D3DXIFF_DDS = 4 };
+// Image file formats, numbered as D3DX numbers them.
+enum D3DXIMAGE_FILEFORMAT : DWORD {
+    D3DXIFF_BMP = 0,
+    D3DXIFF_JPG = 1,
+    D3DXIFF_TGA = 2,
+    D3DXIFF_PNG = 3,
+    D3DXIFF_DDS = 4,
+    D3DXIFF_PPM = 5,
+    D3DXIFF_DIB = 6,
+};
 
 namespace orvane::platform::d3dx {
 

@@ -2,6 +2,7 @@
 
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/formats.h"
+#include "platform/d3dx/dds_writer.h"
 #include "platform/sys/debug_output.h"
 #include "platform/text/cp932.h"
 
@@ -79,38 +80,6 @@ void append(void* context, void* data, int size)
     static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
-void put32(std::string& out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>(value >> (8 * i) & 0xFF);
-}
-
-// An uncompressed 32-bit DDS: the header, then the BGRA rows.
-std::string encode_dds(const std::vector<std::uint8_t>& bgra, UINT width, UINT height)
-{
-    std::string out = "DDS ";
-    put32(out, 124);
-    put32(out, 0x100F); // caps, height, width, pitch, pixel format
-    put32(out, height);
-    put32(out, width);
-    put32(out, width * 4);
-    for (int i = 0; i < 13; ++i)
-        put32(out, 0); // depth, mip count, reserved
-    put32(out, 32);
-    put32(out, 0x41); // RGB with alpha
-    put32(out, 0);
-    put32(out, 32);
-    put32(out, 0x00FF0000);
-    put32(out, 0x0000FF00);
-    put32(out, 0x000000FF);
-    put32(out, 0xFF000000);
-    put32(out, 0x1000); // a texture
-    for (int i = 0; i < 4; ++i)
-        put32(out, 0);
-    out.append(reinterpret_cast<const char*>(bgra.data()), bgra.size());
-    return out;
-}
-
 } // namespace
 
 HRESULT D3DXSaveSurfaceToFileW(const char16_t* path, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface,
@@ -151,7 +120,7 @@ HRESULT D3DXSaveSurfaceToFileW(const char16_t* path, D3DXIMAGE_FILEFORMAT format
         written = stbi_write_png_to_func(append, &encoded, width, height, 3, to_rgb(bgra).data(), width * 3);
         break;
     case D3DXIFF_DDS:
-        encoded = encode_dds(bgra, static_cast<UINT>(width), static_cast<UINT>(height));
+        encoded = orvane::platform::d3dx::encode_dds(bgra, static_cast<UINT>(width), static_cast<UINT>(height), true);
         break;
     default:
         return fail("image file format not supported", E_NOTIMPL);

@@ -1,0 +1,95 @@
+#pragma once
+// Textures of the program and the texture cache: every live texture is registered, and loading
+// a path that is already loaded hands out the same texture with its count raised.
+#include "platform/d3d9/device.h"
+
+#include <string>
+
+class D3DTexture {
+public:
+    enum kind_bits : DWORD { created_empty = 1, cube = 2 };
+
+    // Count 1, registered in the texture list.
+    D3DTexture();
+    D3DTexture(const D3DTexture&) = delete;
+    D3DTexture& operator=(const D3DTexture&) = delete;
+
+    LONG AddRef() { return ++refcount; }
+    // The new count; at zero the texture is unregistered and destroyed.
+    LONG Release();
+
+    HRESULT Create(UINT width, UINT height, DWORD usage, D3DFORMAT format, D3DPOOL pool);
+    HRESULT CreateFromMemory(const void* data, UINT size, D3DFORMAT format, D3DPOOL pool, const char* name);
+    HRESULT CreateFromFile(const char* path, D3DFORMAT format, D3DPOOL pool);
+    HRESULT CreateCubeTexFromMemory(const void* data, UINT size);
+    HRESULT CreateCubeTexFromFile(const char* path);
+    // Around a device reset, for default-pool textures: a system-memory copy of level 0, and back.
+    HRESULT Backup();
+    HRESULT Restore();
+    // Decodes an image file held in memory into level 0 (the whole level without a rectangle).
+    HRESULT Load(const void* data, UINT size, const RECT* rect);
+    HRESULT ColorFill(const RECT* rect, D3DCOLOR colour);
+
+    // Draw with the texture in stage 0, or untextured when `texture` is null.
+    static HRESULT DrawPrimitive(D3DTexture* texture, DWORD fvf, const void* vertices, UINT stride);
+    // Destination (left, top, right, bottom) in screen pixels; the source rectangle, when given,
+    // in the image's own pixels. The quad turns by `angle` about its centre.
+    static HRESULT Draw(D3DTexture* texture, const float* dest, const float* source, D3DCOLOR colour, float angle);
+    static HRESULT DrawRect(D3DTexture* texture, const RECT& dest, const RECT* source, D3DCOLOR colour, float angle);
+
+    IDirect3DTexture9* plain_texture() const;
+    IDirect3DCubeTexture9* cube_texture() const;
+    // The name for log lines: `name`, or `fallback` when there is none.
+    const char* log_name(const char* fallback) const { return name.empty() ? fallback : name.c_str(); }
+
+    LONG refcount = 1;
+    DWORD kind = 0;
+    std::string path; // exactly as passed to the loader; the cache key
+    std::string name;
+    IDirect3DBaseTexture9* texture = nullptr;
+    IDirect3DBaseTexture9* backup = nullptr;
+    DWORD usage = 0;
+    D3DFORMAT format = D3DFMT_UNKNOWN;
+    D3DPOOL pool = D3DPOOL_DEFAULT;
+    DWORD filter = 0;
+    UINT tex_width = 0, tex_height = 0;
+    UINT width = 0, height = 0;             // the image inside the texture, in texels
+    UINT image_width = 0, image_height = 0; // the source image in its own pixels
+
+private:
+    ~D3DTexture();
+    HRESULT create_storage(UINT levels);
+    void release_texture();
+};
+
+// The texture of `path` (letter case ignored, the text otherwise exactly as given); textures
+// created by size are skipped when asked, and only `format` is taken unless it is 0. The count
+// is not raised.
+D3DTexture* D3D_FindTexture(const char* path, bool skip_created_empty, D3DFORMAT format);
+
+// Load-flag bit 0: always make a new texture, even when one of the path is loaded.
+inline constexpr DWORD D3D_LOAD_NEW_TEXTURE = 0x1;
+HRESULT D3D_LoadTexture(const char* path, D3DTexture** out, DWORD load_flags, D3DFORMAT format, D3DPOOL pool);
+HRESULT D3D_CreateTexture(D3DTexture** out, UINT width, UINT height, DWORD usage, D3DFORMAT format, D3DPOOL pool);
+HRESULT D3D_CreateTextureFromMemory(const void* data, UINT size, D3DTexture** out, D3DPOOL pool);
+
+// Settings of the next load, set by their owners around it: images are made smaller by the
+// reduction divisor (>= 1), and get this many mip levels.
+struct D3DTextureLoadSettings {
+    UINT reduction = 1;
+    UINT mip_levels = 1;
+};
+D3DTextureLoadSettings& D3D_TextureLoadSettings();
+
+namespace orvane::d3d {
+
+// The device-reset steps for every default-pool texture: back up and let go of the device
+// texture; afterwards make it again and fill it from the backup. Restoring stops at the first
+// failure and answers it.
+void backup_default_pool_textures();
+HRESULT restore_default_pool_textures();
+
+// Releases the first texture until none is left (shutdown): also those others still hold.
+void release_all_textures();
+
+} // namespace orvane::d3d

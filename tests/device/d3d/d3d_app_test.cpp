@@ -1,0 +1,78 @@
+#include "d3d_app_fixture.h"
+
+#include <vector>
+
+namespace orvane::test {
+namespace {
+
+using d3d_app_report_test = d3d_app_test;
+
+TEST_F(d3d_app_report_test, device_creation_reports_the_adapter_and_the_mode_in_order)
+{
+    const std::string log = log_text();
+    const char* lines[] = {"Display Driver Name: null device\r\n",
+                           "Driver File Name: null\r\n",
+                           "Driver Version: 0.00.00.0000\r\n",
+                           "Device Type: HAL\r\n",
+                           "Behavior: ",
+                           "Pixel Shader: ",
+                           "Vertex Shader: ",
+                           "Backend: Direct3D 9\r\n",
+                           "Desktop: 1280x720x32(60Hz)\r\n",
+                           "\r\nChanged windowed mode: 640x480x32:60Hz\r\n",
+                           "Back Buffer:  640x480(X8R8G8B8)\r\n",
+                           "Depth Buffer: 640x480(D24S8)\r\n"};
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        const std::size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " missing after " << at << " in\n" << log;
+        at = found;
+    }
+    EXPECT_EQ(log.find("WHQL"), std::string::npos);
+    D3DVIEWPORT9 viewport{};
+    ASSERT_EQ(device->GetViewport(&viewport), S_OK);
+    EXPECT_EQ(viewport.Width, 640u);
+    EXPECT_EQ(D3D_GetApp()->viewport.Height, 480u);
+}
+
+TEST_F(d3d_app_report_test, video_memory_has_no_source_here_and_is_reported_as_zero)
+{
+    D3D_GetApp()->LogVideoMemory(0x4000, "Video Memory");
+    EXPECT_NE(log_text().find("Video Memory            : 0"), std::string::npos) << log_text();
+}
+
+struct heard_t {
+    std::vector<std::pair<int, int>> calls;
+};
+
+void listen(int phase, int ok, void* user)
+{
+    static_cast<heard_t*>(user)->calls.emplace_back(phase, ok);
+}
+
+void other(int, int, void*) {}
+
+TEST_F(d3d_app_report_test, reset_listeners_hear_before_and_after_and_leave_by_exact_pair)
+{
+    heard_t first, second;
+    D3DApp& app = *D3D_GetApp();
+    app.AddResetCallback(listen, &first);
+    app.AddResetCallback(listen, &second);
+    D3DPRESENT_PARAMETERS params = app.present_params;
+    params.BackBufferWidth = 800;
+    params.BackBufferHeight = 600;
+    ASSERT_EQ(app.Reset(&params), S_OK);
+    EXPECT_EQ(first.calls, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}));
+    EXPECT_EQ(device->present_parameters().BackBufferWidth, 800u);
+    EXPECT_NE(log_text().find("Changed windowed mode: 800x600x32"), std::string::npos);
+
+    EXPECT_EQ(app.RemoveResetCallback(other, &first), 0);
+    EXPECT_EQ(app.RemoveResetCallback(listen, &first), 1);
+    EXPECT_EQ(app.RemoveResetCallback(listen, &first), 0);
+    ASSERT_EQ(app.Reset(nullptr), S_OK);
+    EXPECT_EQ(first.calls.size(), 2u);
+    EXPECT_EQ(second.calls.size(), 4u);
+}
+
+} // namespace
+} // namespace orvane::test
