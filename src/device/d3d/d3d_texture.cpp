@@ -171,36 +171,41 @@ HRESULT D3DTexture::Create(UINT w, UINT h, DWORD new_usage, D3DFORMAT new_format
     return S_OK;
 }
 
-HRESULT D3DTexture::CreateFromMemory(const void* data, UINT size, D3DFORMAT wanted, D3DPOOL new_pool,
-                                     const char* log_as)
-{
-    D3DApp* app = D3D_GetApp();
-    if (!app || !app->device)
-        return E_FAIL;
-    release_texture();
+namespace {
+
+// What a load from memory makes: the image's size, the format the device takes, and the
+// reduction in force.
+struct load_plan_t {
     D3DXIMAGE_INFO info{};
-    HRESULT result = D3DXGetImageInfoFromFileInMemory(data, size, &info);
-    D3DFORMAT made_format = wanted ? wanted : info.Format;
+    D3DFORMAT format = D3DFMT_UNKNOWN;
+    UINT divisor = 1;
+    DWORD filter = D3DX_FILTER_NONE;
+};
+
+HRESULT plan_load(D3DApp& app, const void* data, UINT size, D3DFORMAT wanted, load_plan_t& plan)
+{
+    HRESULT result = D3DXGetImageInfoFromFileInMemory(data, size, &plan.info);
+    plan.format = wanted ? wanted : plan.info.Format;
     if (SUCCEEDED(result))
-        result = supported_format(*app, made_format);
-    const D3DTextureLoadSettings& load = D3D_TextureLoadSettings();
-    const UINT divisor = std::max(load.reduction, 1u);
-    const DWORD image_filter = divisor == 1 ? D3DX_FILTER_NONE : D3DX_FILTER_LINEAR;
-    IDirect3DTexture9* made = nullptr;
-    if (SUCCEEDED(result))
-        result = D3DXCreateTextureFromFileInMemoryEx(app->device, data, size, info.Width / divisor,
-                                                     info.Height / divisor, load.mip_levels, 0, made_format,
-                                                     new_pool, image_filter, D3DX_DEFAULT, 0, nullptr, nullptr, &made);
+        result = supported_format(app, plan.format);
+    plan.divisor = std::max(D3D_TextureLoadSettings().reduction, 1u);
+    plan.filter = plan.divisor == 1 ? D3DX_FILTER_NONE : D3DX_FILTER_LINEAR;
+    return result;
+}
+
+} // namespace
+
+HRESULT D3DTexture::adopt_loaded(HRESULT result, IDirect3DBaseTexture9* made, UINT image_w, UINT image_h,
+                                 DWORD image_filter, D3DPOOL new_pool)
+{
     D3DSURFACE_DESC desc{};
     if (SUCCEEDED(result))
         result = made->GetLevelDesc(0, &desc);
     if (FAILED(result)) {
         if (made)
             made->Release();
-        log_failure("D3DTexture::Create(memory)", result, log_as ? log_as : "(NULL)");
         return result;
     }
-    kind &= ~DWORD(cube);
     texture = made;
     tex_width = desc.Width;
     tex_height = desc.Height;
@@ -208,11 +213,33 @@ HRESULT D3DTexture::CreateFromMemory(const void* data, UINT size, D3DFORMAT want
     format = desc.Format;
     pool = new_pool;
     filter = image_filter;
-    width = std::min(tex_width, info.Width);
-    height = std::min(tex_height, info.Height);
-    image_width = info.Width;
-    image_height = info.Height;
+    width = std::min(tex_width, image_w);
+    height = std::min(tex_height, image_h);
+    image_width = image_w;
+    image_height = image_h;
     return S_OK;
+}
+
+HRESULT D3DTexture::CreateFromMemory(const void* data, UINT size, D3DFORMAT wanted, D3DPOOL new_pool,
+                                     const char* log_as)
+{
+    D3DApp* app = D3D_GetApp();
+    if (!app || !app->device)
+        return E_FAIL;
+    release_texture();
+    load_plan_t plan;
+    HRESULT result = plan_load(*app, data, size, wanted, plan);
+    IDirect3DTexture9* made = nullptr;
+    if (SUCCEEDED(result))
+        result = D3DXCreateTextureFromFileInMemoryEx(
+            app->device, data, size, plan.info.Width / plan.divisor, plan.info.Height / plan.divisor,
+            D3D_TextureLoadSettings().mip_levels, 0, plan.format, new_pool, plan.filter, D3DX_DEFAULT, 0, nullptr,
+            nullptr, &made);
+    kind &= ~DWORD(cube);
+    result = adopt_loaded(result, made, plan.info.Width, plan.info.Height, plan.filter, new_pool);
+    if (FAILED(result))
+        log_failure("D3DTexture::Create(memory)", result, log_as ? log_as : "(NULL)");
+    return result;
 }
 
 HRESULT D3DTexture::CreateCubeTexFromMemory(const void* data, UINT size)
@@ -221,41 +248,19 @@ HRESULT D3DTexture::CreateCubeTexFromMemory(const void* data, UINT size)
     if (!app || !app->device)
         return E_FAIL;
     release_texture();
-    D3DXIMAGE_INFO info{};
-    HRESULT result = D3DXGetImageInfoFromFileInMemory(data, size, &info);
-    D3DFORMAT made_format = info.Format;
-    if (SUCCEEDED(result))
-        result = supported_format(*app, made_format);
-    const D3DTextureLoadSettings& load = D3D_TextureLoadSettings();
-    const UINT divisor = std::max(load.reduction, 1u);
-    const DWORD image_filter = divisor == 1 ? D3DX_FILTER_NONE : D3DX_FILTER_LINEAR;
+    load_plan_t plan;
+    HRESULT result = plan_load(*app, data, size, D3DFMT_UNKNOWN, plan);
     IDirect3DCubeTexture9* made = nullptr;
     if (SUCCEEDED(result))
-        result = D3DXCreateCubeTextureFromFileInMemoryEx(app->device, data, size, info.Width / divisor,
-                                                         load.mip_levels, 0, made_format, D3DPOOL_MANAGED,
-                                                         image_filter, D3DX_DEFAULT, 0, nullptr, nullptr, &made);
-    D3DSURFACE_DESC desc{};
-    if (SUCCEEDED(result))
-        result = made->GetLevelDesc(0, &desc);
-    if (FAILED(result)) {
-        if (made)
-            made->Release();
-        log_failure("D3DTexture::CreateCubeTex(memory)", result);
-        return result;
-    }
+        result = D3DXCreateCubeTextureFromFileInMemoryEx(app->device, data, size, plan.info.Width / plan.divisor,
+                                                         D3D_TextureLoadSettings().mip_levels, 0, plan.format,
+                                                         D3DPOOL_MANAGED, plan.filter, D3DX_DEFAULT, 0, nullptr,
+                                                         nullptr, &made);
     kind |= cube;
-    texture = made;
-    tex_width = desc.Width;
-    tex_height = desc.Height;
-    usage = 0;
-    format = desc.Format;
-    pool = D3DPOOL_MANAGED;
-    filter = image_filter;
-    width = std::min(tex_width, info.Width);
-    height = std::min(tex_height, info.Height);
-    image_width = info.Width;
-    image_height = info.Height;
-    return S_OK;
+    result = adopt_loaded(result, made, plan.info.Width, plan.info.Height, plan.filter, D3DPOOL_MANAGED);
+    if (FAILED(result))
+        log_failure("D3DTexture::CreateCubeTex(memory)", result);
+    return result;
 }
 
 namespace {

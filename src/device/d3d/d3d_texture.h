@@ -58,6 +58,9 @@ public:
 
 private:
     ~D3DTexture();
+    // Takes the texture a load made and its sizes; a failure releases it and is answered.
+    HRESULT adopt_loaded(HRESULT result, IDirect3DBaseTexture9* made, UINT image_w, UINT image_h, DWORD image_filter,
+                         D3DPOOL new_pool);
     HRESULT create_storage(UINT levels);
     void release_texture();
 };

@@ -15,6 +15,22 @@ namespace {
 
 using texture_cache_test = d3d_app_test;
 
+// The first texel of level 0, read through a fresh system-memory backup.
+std::uint32_t first_texel(D3DTexture* texture)
+{
+    if (texture->backup)
+        texture->backup->Release();
+    texture->backup = nullptr;
+    EXPECT_EQ(texture->Backup(), S_OK);
+    auto* copy = static_cast<IDirect3DTexture9*>(texture->backup);
+    D3DLOCKED_RECT locked{};
+    if (!copy || FAILED(copy->LockRect(0, &locked, nullptr, D3DLOCK_READONLY)))
+        return 0;
+    const std::uint32_t texel = *static_cast<const std::uint32_t*>(locked.pBits);
+    copy->UnlockRect(0);
+    return texel;
+}
+
 TEST_F(texture_cache_test, one_texture_per_path_ignoring_letter_case_but_not_separators)
 {
     write("face.png", solid_png(8, 4, 0xFF102030));
@@ -149,15 +165,7 @@ TEST_F(texture_cache_test, default_pool_textures_come_back_after_a_reset_and_man
     ASSERT_NE(target->texture, nullptr);
     ASSERT_NE(target->backup, nullptr);
 
-    // Read the restored texture through a second backup.
-    target->backup->Release();
-    target->backup = nullptr;
-    ASSERT_EQ(target->Backup(), S_OK);
-    D3DLOCKED_RECT locked{};
-    auto* copy = static_cast<IDirect3DTexture9*>(target->backup);
-    ASSERT_EQ(copy->LockRect(0, &locked, nullptr, D3DLOCK_READONLY), S_OK);
-    EXPECT_EQ(*static_cast<const std::uint32_t*>(locked.pBits), 0xFF123456u);
-    copy->UnlockRect(0);
+    EXPECT_EQ(first_texel(target), 0xFF123456u);
     managed->Release();
     target->Release();
 }
@@ -169,12 +177,7 @@ TEST_F(texture_cache_test, a_default_pool_texture_without_a_backup_comes_back_bl
     target->texture->Release();
     target->texture = nullptr; // as a reset leaves it when its backup could not be made
     ASSERT_EQ(target->Restore(), S_OK);
-    ASSERT_EQ(target->Backup(), S_OK);
-    D3DLOCKED_RECT locked{};
-    auto* copy = static_cast<IDirect3DTexture9*>(target->backup);
-    ASSERT_EQ(copy->LockRect(0, &locked, nullptr, D3DLOCK_READONLY), S_OK);
-    EXPECT_EQ(*static_cast<const std::uint32_t*>(locked.pBits), 0xFF000000u);
-    copy->UnlockRect(0);
+    EXPECT_EQ(first_texel(target), 0xFF000000u);
     target->Release();
 }
 
