@@ -3,6 +3,7 @@
 #include "device/sound/direct_sound.h"
 #include "device/sound/music_stream.h"
 #include "device/sound/volume.h"
+#include "foundation/settings.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/event.h"
 
@@ -205,7 +206,7 @@ bool create_music_window(timer_host* timers)
         destroy_music_window();
     }
     music_state.musicEnabled = false;
-    switch (volume_settings().MusicDevice) {
+    switch (settings.music_device) {
     case 1:
         if (!sound_device || !sound_device->device)
             return false;

@@ -43,7 +43,7 @@ struct music_state_t {
 };
 extern music_state_t music_state;
 
-// Creates the window the setting MusicDevice selects (1 streaming, 2 CD, else none), replacing
+// Creates the window the setting music_device selects (1 streaming, 2 CD, else none), replacing
 // an existing one. Streaming needs the sound device. `timers` runs the fade timer.
 bool create_music_window(timer_host* timers);
 void destroy_music_window();

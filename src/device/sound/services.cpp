@@ -37,10 +37,4 @@ std::optional<std::vector<std::uint8_t>> read_sound_file(const std::string& path
     return std::vector<std::uint8_t>(first, first + read);
 }
 
-volume_settings_t& volume_settings()
-{
-    static volume_settings_t settings;
-    return settings;
-}
-
 } // namespace orvane

@@ -1,7 +1,6 @@
 #pragma once
 // What the sound layer takes from the foundation and the shell, in one narrow place: finding
-// and reading data files (through the file layer), the volume settings and the main thread's
-// timers. Those with no service of their own in the program yet answer here as it will.
+// and reading data files (through the file layer) and the main thread's timers.
 #include "platform/sys/hresult.h"
 
 #include <cstdint>
@@ -28,25 +27,6 @@ std::string resolve_music_path(int track);
 std::optional<std::vector<std::uint8_t>> read_sound_file(const std::string& path, std::size_t limit,
                                                          std::uint64_t* file_size);
 bool sound_file_exists(const std::string& path);
-
-// ---- settings ------------------------------------------------------------------------
-
-// The registry values of "main" the sound layer reads and writes.
-struct volume_settings_t {
-    std::int32_t MasterVolume = 100;
-    std::int32_t MusicVolume = 35;
-    std::int32_t SoundVolume = 95;
-    std::int32_t VoiceVolume = 100;
-    std::int32_t BackVolume = 100;
-    std::int32_t MasterMute = 0;
-    std::int32_t MusicMute = 0;
-    std::int32_t SoundMute = 0;
-    std::int32_t VoiceMute = 0;
-    std::int32_t BackMute = 0;
-    std::int32_t VoicePower = 0;
-    std::int32_t MusicDevice = 1;
-};
-volume_settings_t& volume_settings();
 
 // ---- main-thread timers --------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "device/sound/volume.h"
 #include "foundation/clock.h"
 #include "foundation/log.h"
+#include "foundation/settings.h"
 
 #include <cmath>
 #include <limits>
@@ -132,7 +133,7 @@ buffer_ptr get_sound_buffer(std::int32_t kind, const char* name, bool remember)
     auto buffer = std::make_shared<buffer_t>();
     buffer->effectiveFactor = not_computed;
     if (sound_device) {
-        const float gain = kind == kind_voice && volume_settings().VoicePower ? 2.0f : 1.0f;
+        const float gain = kind == kind_voice && settings.voice_power ? 2.0f : 1.0f;
         // A missing file is an everyday answer here, not worth a log line.
         const std::int32_t saved_log = log_enabled;
         log_enabled = 0;

@@ -4,6 +4,7 @@
 #include "device/sound/music.h"
 #include "device/sound/services.h"
 #include "device/sound/volume_reduction.h"
+#include "foundation/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,16 +30,16 @@ LONG clamped_decibels(double x)
 }
 
 // The settings' factor for one channel percentage, 0 ... 1; negative when muted.
-double channel_factor(std::int32_t channel_volume, std::int32_t channel_mute, double factor)
+double channel_factor(std::uint32_t channel_volume, std::uint32_t channel_mute, double factor)
 {
-    const auto& s = volume_settings();
-    if (s.MasterMute || channel_mute)
+    const auto& s = settings;
+    if (s.master_mute || channel_mute)
         return -1.0;
-    const double x = double(channel_volume) * double(s.MasterVolume) * factor / 1000000.0;
+    const double x = double(channel_volume) * double(s.master_volume) * factor / 1000000.0;
     return std::clamp(x, 0.0, 1.0);
 }
 
-std::int32_t channel_level(std::int32_t channel_volume, std::int32_t channel_mute, double factor)
+std::int32_t channel_level(std::uint32_t channel_volume, std::uint32_t channel_mute, double factor)
 {
     const double x = channel_factor(channel_volume, channel_mute, factor);
     return x < 0.0 ? 0 : volume_to_level(x);
@@ -95,24 +96,24 @@ std::int32_t scale_music_volume()
 
 std::int32_t music_volume_level(double factor)
 {
-    const auto& s = volume_settings();
-    const double x = channel_factor(s.MusicVolume, s.MusicMute, factor);
+    const auto& s = settings;
+    const double x = channel_factor(s.music_volume, s.music_mute, factor);
     return x < 0.0 ? 0 : std::int32_t(std::trunc(x * 10000.0));
 }
 
 std::int32_t se_volume_level(double factor)
 {
-    return channel_level(volume_settings().SoundVolume, volume_settings().SoundMute, factor);
+    return channel_level(settings.sound_volume, settings.sound_mute, factor);
 }
 
 std::int32_t voice_volume_level(double factor)
 {
-    return channel_level(volume_settings().VoiceVolume, volume_settings().VoiceMute, factor);
+    return channel_level(settings.voice_volume, settings.voice_mute, factor);
 }
 
 std::int32_t back_volume_level(double factor)
 {
-    return channel_level(volume_settings().BackVolume, volume_settings().BackMute, factor);
+    return channel_level(settings.back_volume, settings.back_mute, factor);
 }
 
 sound_level_scope_t::sound_level_scope_t(float factor) : saved_se_level(se_level), saved_voice_level(voice_level)
@@ -151,7 +152,7 @@ LONG sound_volume_cap() { return sound_device ? sound_device->maxVolume : standa
 
 long master_volume_notify(volume_notify_t code)
 {
-    auto& s = volume_settings();
+    auto& s = settings;
     switch (code) {
     case volume_notify_t::apply:
         music_volume_notify(code);
@@ -160,11 +161,11 @@ long master_volume_notify(volume_notify_t code)
         back_volume_notify(code);
         return 0;
     case volume_notify_t::reset:
-        s.MasterVolume = 100;
-        s.MasterMute = 0;
+        s.master_volume = 100;
+        s.master_mute = 0;
         return 0;
     case volume_notify_t::muted:
-        return s.MasterMute != 0;
+        return s.master_mute != 0;
     default:
         return 0;
     }
@@ -172,7 +173,7 @@ long master_volume_notify(volume_notify_t code)
 
 long music_volume_notify(volume_notify_t code)
 {
-    auto& s = volume_settings();
+    auto& s = settings;
     switch (code) {
     case volume_notify_t::apply:
         music_volume_value = music_volume_level(100.0);
@@ -182,11 +183,11 @@ long music_volume_notify(volume_notify_t code)
         }
         return 0;
     case volume_notify_t::reset:
-        s.MusicVolume = 35;
-        s.MusicMute = 0;
+        s.music_volume = default_music_volume;
+        s.music_mute = 0;
         return 0;
     case volume_notify_t::muted:
-        return s.MasterMute || s.MusicMute;
+        return s.master_mute || s.music_mute;
     case volume_notify_t::level:
         return music_volume_value;
     default:
@@ -198,10 +199,10 @@ namespace {
 
 // The three level channels answer alike.
 long level_channel_notify(volume_notify_t code, std::int32_t& level, std::int32_t (*compute)(double),
-                          std::int32_t volume_settings_t::*volume, std::int32_t volume_settings_t::*mute,
-                          std::int32_t default_volume)
+                          std::uint32_t settings_t::*volume, std::uint32_t settings_t::*mute,
+                          std::uint32_t default_volume)
 {
-    auto& s = volume_settings();
+    auto& s = settings;
     switch (code) {
     case volume_notify_t::apply:
         level = compute(100.0);
@@ -211,7 +212,7 @@ long level_channel_notify(volume_notify_t code, std::int32_t& level, std::int32_
         s.*mute = 0;
         return 0;
     case volume_notify_t::muted:
-        return s.MasterMute || s.*mute;
+        return s.master_mute || s.*mute;
     case volume_notify_t::level:
         return level;
     default:
@@ -223,20 +224,20 @@ long level_channel_notify(volume_notify_t code, std::int32_t& level, std::int32_
 
 long sound_volume_notify(volume_notify_t code)
 {
-    return level_channel_notify(code, se_level, se_volume_level, &volume_settings_t::SoundVolume,
-                                &volume_settings_t::SoundMute, 95);
+    return level_channel_notify(code, se_level, se_volume_level, &settings_t::sound_volume,
+                                &settings_t::sound_mute, default_sound_volume);
 }
 
 long voice_volume_notify(volume_notify_t code)
 {
-    return level_channel_notify(code, voice_level, voice_volume_level, &volume_settings_t::VoiceVolume,
-                                &volume_settings_t::VoiceMute, 100);
+    return level_channel_notify(code, voice_level, voice_volume_level, &settings_t::voice_volume,
+                                &settings_t::voice_mute, default_voice_volume);
 }
 
 long back_volume_notify(volume_notify_t code)
 {
-    return level_channel_notify(code, back_voice_level, back_volume_level, &volume_settings_t::BackVolume,
-                                &volume_settings_t::BackMute, 100);
+    return level_channel_notify(code, back_voice_level, back_volume_level, &settings_t::back_volume,
+                                &settings_t::back_mute, default_back_volume);
 }
 
 } // namespace orvane

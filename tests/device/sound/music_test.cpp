@@ -158,7 +158,7 @@ TEST_F(MusicTest, TheWindowPlaysPausesAndStopsATrack)
 
 TEST_F(MusicTest, CdAudioIsAbsentAndRequestsAreIgnored)
 {
-    volume_settings().MusicDevice = 2;
+    settings.music_device = 2;
     ASSERT_TRUE(create_music_window(&timers));
     EXPECT_TRUE(music_state.musicEnabled);
     EXPECT_EQ(send_music_message(music_message_play, 1, 3), 0);
@@ -169,10 +169,10 @@ TEST_F(MusicTest, CdAudioIsAbsentAndRequestsAreIgnored)
 
 TEST_F(MusicTest, NoWindowWithoutADeviceOrWhenSwitchedOff)
 {
-    volume_settings().MusicDevice = 0;
+    settings.music_device = 0;
     EXPECT_FALSE(create_music_window(&timers));
     EXPECT_FALSE(music_window_exists());
-    volume_settings().MusicDevice = 1;
+    settings.music_device = 1;
     DirectSound* device = sound_device;
     sound_device = nullptr;
     EXPECT_FALSE(create_music_window(&timers));

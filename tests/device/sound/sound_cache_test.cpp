@@ -138,7 +138,7 @@ TEST_F(PlayByName, SettingsChangesRecomputeTheFactor)
 TEST_F(PlayByName, VoicePowerDoublesVoiceSamples)
 {
     write_data("voice\\v01.wav", constant_wav(10, 1000));
-    volume_settings().VoicePower = 1;
+    settings.voice_power = 1;
     const auto voice = sound::get_sound_buffer(2, "v01", false);
     ASSERT_TRUE(voice);
     std::int16_t first;

@@ -21,7 +21,7 @@ std::filesystem::path program_folder() { return platform::fs::module_path().pare
 
 void reset_sound_globals()
 {
-    volume_settings() = {};
+    settings = settings_t{};
     music_volume_value = 3500;
     se_level = 9927;
     voice_level = 10000;

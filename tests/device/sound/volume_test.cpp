@@ -38,7 +38,7 @@ TEST_F(ChannelLevels, DefaultsAndMute)
     EXPECT_EQ(music_volume_notify(volume_notify_t::level), 3500);
     EXPECT_EQ(sound_volume_notify(volume_notify_t::level), 9927);
 
-    volume_settings().MasterMute = 1;
+    settings.master_mute = 1;
     master_volume_notify(volume_notify_t::apply);
     EXPECT_EQ(music_volume_value, 0);
     EXPECT_EQ(se_level, 0);
@@ -51,18 +51,18 @@ TEST_F(ChannelLevels, DefaultsAndMute)
 
 TEST_F(ChannelLevels, ResetRestoresEachDefault)
 {
-    auto& s = volume_settings();
-    s.MasterVolume = s.MusicVolume = s.SoundVolume = s.VoiceVolume = s.BackVolume = 7;
-    s.MusicMute = s.SoundMute = 1;
+    auto& s = settings;
+    s.master_volume = s.music_volume = s.sound_volume = s.voice_volume = s.back_volume = 7;
+    s.music_mute = s.sound_mute = 1;
     for (auto notify : {master_volume_notify, music_volume_notify, sound_volume_notify, voice_volume_notify,
                         back_volume_notify})
         EXPECT_EQ(notify(volume_notify_t::reset), 0);
-    EXPECT_EQ(s.MasterVolume, 100);
-    EXPECT_EQ(s.MusicVolume, 35);
-    EXPECT_EQ(s.SoundVolume, 95);
-    EXPECT_EQ(s.VoiceVolume, 100);
-    EXPECT_EQ(s.BackVolume, 100);
-    EXPECT_EQ(s.MusicMute + s.SoundMute, 0);
+    EXPECT_EQ(s.master_volume, 100);
+    EXPECT_EQ(s.music_volume, 35);
+    EXPECT_EQ(s.sound_volume, 95);
+    EXPECT_EQ(s.voice_volume, 100);
+    EXPECT_EQ(s.back_volume, 100);
+    EXPECT_EQ(s.music_mute + s.sound_mute, 0);
 }
 
 TEST_F(ChannelLevels, LevelScopeLowersAndRestores)
