@@ -1,0 +1,26 @@
+#pragma once
+// An image of the image table: the texture it lies in and where.
+#include "ui/menu2/image_texture.h"
+#include "ui/menu2/screen_draw.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::widget {
+
+struct image_source_t {
+    std::shared_ptr<menu2::image_texture_t> texture;
+    menu2::frect_t source{}; // texels of the image within the texture
+
+    explicit operator bool() const { return texture != nullptr; }
+    // The source in texture coordinates, shrunk to the fractions of its width and height given.
+    menu2::frect_t uv(const menu2::frect_t& part = {0, 0, 1, 1}) const;
+};
+
+// The image of row `id` of "btImage"; empty when the row or its texture is missing. A row with an
+// empty source rectangle stands for the whole texture.
+image_source_t find_image(std::uint32_t id);
+// The whole texture.
+image_source_t whole_image(std::shared_ptr<menu2::image_texture_t> texture);
+
+} // namespace orvane::widget

@@ -1,0 +1,14 @@
+#pragma once
+// Icon sheets for texts, from rows of the image table.
+#include "device/d3d/d3dfont.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::widget {
+
+// The icon sheet of image `id`: its texture cut into cells of the row's icon size (16 when the
+// row gives none). Empty when the row or its image is missing.
+std::shared_ptr<D3DFont_UserIcon> make_user_icon_font(std::uint32_t id);
+
+} // namespace orvane::widget
