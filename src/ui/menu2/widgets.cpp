@@ -31,28 +31,30 @@ void CWidgets::Register(CWidget& widget)
     widgets_.push_back(&widget);
 }
 
-void CWidgets::Unregister(CWidget& widget)
+bool CWidgets::take_out(CWidget& widget)
 {
-    lock_guard_t guard;
     auto found = std::find(widgets_.begin(), widgets_.end(), &widget);
     if (found == widgets_.end())
-        return;
+        return false;
+    // A running walk keeps its indices; it erases the hole when it ends.
     if (walk_depth_ > 0)
         *found = nullptr;
     else
         widgets_.erase(found);
+    return true;
+}
+
+void CWidgets::Unregister(CWidget& widget)
+{
+    lock_guard_t guard;
+    take_out(widget);
 }
 
 void CWidgets::Resort(CWidget& widget)
 {
     lock_guard_t guard;
-    auto found = std::find(widgets_.begin(), widgets_.end(), &widget);
-    if (found == widgets_.end())
+    if (!take_out(widget))
         return;
-    if (walk_depth_ > 0)
-        *found = nullptr;
-    else
-        widgets_.erase(found);
     widget.sequence_ = next_sequence();
     widgets_.push_back(&widget);
 }

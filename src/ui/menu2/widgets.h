@@ -56,6 +56,7 @@ private:
     template <class Visit>
     void for_each(Visit visit);
     std::uint32_t next_sequence();
+    bool take_out(CWidget& widget);
 
     std::vector<CWidget*> widgets_; // ascending sequence; null where removed during a walk
     int walk_depth_ = 0;

@@ -86,4 +86,23 @@ private:
     std::uint32_t changes_ = 0;
 };
 
+// A widget over a rectangle of layout units, moved by its position.
+class rect_widget_t : public base_t {
+public:
+    explicit rect_widget_t(const menu2::frect_t& rect) : rect_(rect) {}
+
+    void set_rect(const menu2::frect_t& rect) { assign(rect_, rect); }
+    const menu2::frect_t& rect() const { return rect_; }
+
+protected:
+    // The rectangle moved by the position.
+    menu2::frect_t placed_rect() const
+    {
+        return {rect_.left + x(), rect_.top + y(), rect_.right + x(), rect_.bottom + y()};
+    }
+
+private:
+    menu2::frect_t rect_;
+};
+
 } // namespace orvane::widget

@@ -4,24 +4,23 @@
 
 namespace orvane::widget {
 
-solid_box_t::solid_box_t(const menu2::frect_t& rect, D3DCOLOR colour) : rect_(rect) { set_colour(colour); }
+solid_box_t::solid_box_t(const menu2::frect_t& rect, D3DCOLOR colour) : rect_widget_t(rect) { set_colour(colour); }
 
 void solid_box_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
 {
-    const menu2::frect_t r{rect_.left + x(), rect_.top + y(), rect_.right + x(), rect_.bottom + y()};
-    menu2::fill_rect(scope, paint.screen(r), menu2::with_opacity(colour(), paint.alpha));
+    menu2::fill_rect(scope, paint.screen(placed_rect()), menu2::with_opacity(colour(), paint.alpha));
 }
 
 gradation_box_t::gradation_box_t(const menu2::frect_t& rect, int direction, D3DCOLOR first, D3DCOLOR second,
                                  double opacity, float band)
-    : rect_(rect), direction_(direction), first_(first), second_(second), band_(band)
+    : rect_widget_t(rect), direction_(direction), first_(first), second_(second), band_(band)
 {
     set_opacity(opacity);
 }
 
 void gradation_box_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
 {
-    const menu2::frect_t whole{rect_.left + x(), rect_.top + y(), rect_.right + x(), rect_.bottom + y()};
+    const menu2::frect_t whole = placed_rect();
     const D3DCOLOR inner = menu2::with_opacity(first_, paint.alpha);
     const D3DCOLOR edge = menu2::with_opacity(second_, paint.alpha);
     menu2::frect_t body = whole, band = whole;

@@ -8,35 +8,25 @@ namespace orvane::widget {
 // Sides, clockwise from the top: gradation bands and gauge growth name one.
 enum side_t : int { side_top = 0, side_right = 1, side_bottom = 2, side_left = 3 };
 
-class solid_box_t : public base_t {
+class solid_box_t : public rect_widget_t {
 public:
     solid_box_t(const menu2::frect_t& rect, D3DCOLOR colour);
 
-    void set_rect(const menu2::frect_t& rect) { assign(rect_, rect); }
-    const menu2::frect_t& rect() const { return rect_; }
-
 protected:
     void paint(menu2::state_scope_t& scope, const paint_t& paint) override;
-
-private:
-    menu2::frect_t rect_;
 };
 
 // Filled with the first colour; a band of the given width along one side shades from the first
 // colour inside to the second at that edge.
-class gradation_box_t : public base_t {
+class gradation_box_t : public rect_widget_t {
 public:
     gradation_box_t(const menu2::frect_t& rect, int direction, D3DCOLOR first, D3DCOLOR second, double opacity,
                     float band);
-
-    void set_rect(const menu2::frect_t& rect) { assign(rect_, rect); }
-    const menu2::frect_t& rect() const { return rect_; }
 
 protected:
     void paint(menu2::state_scope_t& scope, const paint_t& paint) override;
 
 private:
-    menu2::frect_t rect_;
     int direction_;
     D3DCOLOR first_, second_;
     float band_;

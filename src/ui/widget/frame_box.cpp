@@ -7,18 +7,17 @@
 
 namespace orvane::widget {
 
-frame_box_t::frame_box_t(const menu2::frect_t& rect) : rect_(rect), appearance_(frame_style_flag) {}
+frame_box_t::frame_box_t(const menu2::frect_t& rect) : rect_widget_t(rect), appearance_(frame_style_flag) {}
 
 void frame_box_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
 {
-    const menu2::frect_t screen =
-        paint.screen({rect_.left + x(), rect_.top + y(), rect_.right + x(), rect_.bottom + y()});
+    const menu2::frect_t screen = paint.screen(placed_rect());
     appearance_.SetOuterRect(screen);
     appearance_.opacity = paint.alpha;
     appearance_.LayoutAndDraw(scope, screen);
 }
 
-balloon_box_t::balloon_box_t(const menu2::frect_t& rect) : rect_(rect) {}
+balloon_box_t::balloon_box_t(const menu2::frect_t& rect) : rect_widget_t(rect) {}
 
 void balloon_box_t::set_bokeh(bool on)
 {
@@ -31,8 +30,7 @@ void balloon_box_t::set_bokeh(bool on)
 void balloon_box_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
 {
     const double a = std::min(1.0, paint.alpha);
-    const menu2::frect_t screen =
-        paint.screen({rect_.left + x(), rect_.top + y(), rect_.right + x(), rect_.bottom + y()});
+    const menu2::frect_t screen = paint.screen(placed_rect());
     if (bokeh_) {
         const auto whole = [](float v) { return static_cast<LONG>(std::lround(v)); };
         const RECT area{whole(screen.left), whole(screen.top), whole(screen.right), whole(screen.bottom)};

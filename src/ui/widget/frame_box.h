@@ -7,29 +7,23 @@
 
 namespace orvane::widget {
 
-class frame_box_t : public base_t {
+class frame_box_t : public rect_widget_t {
 public:
     // Takes the alternative skin while the frame style flag is set.
     explicit frame_box_t(const menu2::frect_t& rect);
 
-    void set_rect(const menu2::frect_t& rect) { assign(rect_, rect); }
-    const menu2::frect_t& rect() const { return rect_; }
     menu2::CStandardFrameAppearance& appearance() { return appearance_; }
 
 protected:
     void paint(menu2::state_scope_t& scope, const paint_t& paint) override;
 
 private:
-    menu2::frect_t rect_;
     menu2::CStandardFrameAppearance appearance_;
 };
 
-class balloon_box_t : public base_t {
+class balloon_box_t : public rect_widget_t {
 public:
     explicit balloon_box_t(const menu2::frect_t& rect);
-
-    void set_rect(const menu2::frect_t& rect) { assign(rect_, rect); }
-    const menu2::frect_t& rect() const { return rect_; }
     // The balloon's alpha is its opacity.
     void set_alpha(double alpha) { set_opacity(alpha); }
     double alpha() const { return opacity(); }
@@ -44,7 +38,6 @@ protected:
     void paint(menu2::state_scope_t& scope, const paint_t& paint) override;
 
 private:
-    menu2::frect_t rect_;
     double value_ = 0;
     bool bokeh_ = false;
     std::shared_ptr<menu2::CVirtual> holder_;

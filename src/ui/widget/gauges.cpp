@@ -34,57 +34,49 @@ menu2::frect_t gauge_part(const menu2::frect_t& rect, int direction, double frac
     return part;
 }
 
-solid_gauge_t::solid_gauge_t(const menu2::frect_t& rect, int direction, D3DCOLOR colour, double opacity)
-    : rect_(rect), direction_(direction)
-{
-    set_colour(colour);
-    set_opacity(opacity);
-}
-
-void solid_gauge_t::set_range(double minimum, double maximum)
+void gauge_t::set_range(double minimum, double maximum)
 {
     assign(range_.minimum, minimum);
     assign(range_.maximum, maximum);
 }
 
-void solid_gauge_t::set_value(double value) { assign(range_.value, value); }
+void gauge_t::set_value(double value) { assign(range_.value, value); }
+
+solid_gauge_t::solid_gauge_t(const menu2::frect_t& rect, int direction, D3DCOLOR colour, double opacity)
+    : gauge_t(direction), rect_(rect)
+{
+    set_colour(colour);
+    set_opacity(opacity);
+}
 
 void solid_gauge_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
 {
-    const double fraction = range_.fraction();
+    const double fraction = range().fraction();
     if (fraction <= 0)
         return;
     const menu2::frect_t rect{rect_.left + x(), rect_.top + y(), rect_.right + x(), rect_.bottom + y()};
-    menu2::fill_rect(scope, paint.screen(gauge_part(rect, direction_, fraction)),
+    menu2::fill_rect(scope, paint.screen(gauge_part(rect, direction(), fraction)),
                      menu2::with_opacity(colour(), paint.alpha));
 }
 
 image_gauge_t::image_gauge_t(std::uint32_t image_id, int direction, float x, float y, float scale, double opacity)
-    : image_(find_image(image_id)), direction_(direction)
+    : gauge_t(direction), image_(find_image(image_id))
 {
     set_position(x, y);
     set_scale(scale, scale);
     set_opacity(opacity);
 }
 
-void image_gauge_t::set_range(double minimum, double maximum)
-{
-    assign(range_.minimum, minimum);
-    assign(range_.maximum, maximum);
-}
-
-void image_gauge_t::set_value(double value) { assign(range_.value, value); }
-
 void image_gauge_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
 {
-    const double fraction = range_.fraction();
+    const double fraction = range().fraction();
     if (!image_ || fraction <= 0)
         return;
     const float w = image_.source.width() * scale_x(), h = image_.source.height() * scale_y();
     float left = 0, top = 0;
     aligned_origin(w, h, left, top);
     const menu2::frect_t whole{left, top, left + w, top + h};
-    const menu2::frect_t part = gauge_part(whole, direction_, fraction);
+    const menu2::frect_t part = gauge_part(whole, direction(), fraction);
     // The same share of the image as of the box, so the image is cut, not squeezed.
     const menu2::frect_t share{(part.left - whole.left) / w, (part.top - whole.top) / h,
                                (part.right - whole.left) / w, (part.bottom - whole.top) / h};

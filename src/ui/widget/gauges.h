@@ -16,38 +16,42 @@ public:
 // The part of a rectangle a fraction fills when growing towards the side.
 menu2::frect_t gauge_part(const menu2::frect_t& rect, int direction, double fraction);
 
-class solid_gauge_t : public base_t {
+class gauge_t : public base_t {
 public:
-    solid_gauge_t(const menu2::frect_t& rect, int direction, D3DCOLOR colour, double opacity);
+    explicit gauge_t(int direction) : direction_(direction) {}
 
     void set_range(double minimum, double maximum);
     void set_value(double value);
     const gauge_range_t& range() const { return range_; }
+
+protected:
+    int direction() const { return direction_; }
+
+private:
+    int direction_;
+    gauge_range_t range_;
+};
+
+class solid_gauge_t : public gauge_t {
+public:
+    solid_gauge_t(const menu2::frect_t& rect, int direction, D3DCOLOR colour, double opacity);
 
 protected:
     void paint(menu2::state_scope_t& scope, const paint_t& paint) override;
 
 private:
     menu2::frect_t rect_;
-    int direction_;
-    gauge_range_t range_;
 };
 
-class image_gauge_t : public base_t {
+class image_gauge_t : public gauge_t {
 public:
     image_gauge_t(std::uint32_t image_id, int direction, float x, float y, float scale, double opacity);
-
-    void set_range(double minimum, double maximum);
-    void set_value(double value);
-    const gauge_range_t& range() const { return range_; }
 
 protected:
     void paint(menu2::state_scope_t& scope, const paint_t& paint) override;
 
 private:
     image_source_t image_;
-    int direction_;
-    gauge_range_t range_;
 };
 
 } // namespace orvane::widget
