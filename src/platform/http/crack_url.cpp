@@ -19,7 +19,8 @@ bool copy_component(std::string_view value, char* buffer, DWORD& length)
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return false;
     }
-    std::memcpy(buffer, value.data(), value.size());
+    if (!value.empty())
+        std::memcpy(buffer, value.data(), value.size());
     buffer[value.size()] = '\0';
     length = static_cast<DWORD>(value.size());
     return true;
