@@ -28,6 +28,7 @@ constexpr command table[] = {
     {"compile-document", "<source.json> <document.dat>", compile_document},
     {"dump-document", "<document.dat>", dump_document_command},
     {"write-fld", "<data name> <source.tsv> <table.dat>", write_fld},
+    {"write-data", "<source folder> <data folder>", write_data_command},
     {"write-cursors", "<source.txt> <mainCursor.dat>", write_cursors},
 };
 

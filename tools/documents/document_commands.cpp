@@ -1,5 +1,6 @@
 #include "documents/document_commands.h"
 
+#include "documents/data_folder.h"
 #include "documents/fld_text_table.h"
 #include "documents/json_document.h"
 #include "documents/row_layouts.h"
@@ -78,6 +79,16 @@ int write_fld_command(std::span<const std::string_view> args, std::ostream& erro
         if (!layout)
             throw std::runtime_error(std::string(args[1]) + ": error: no row layout for the table " + std::string(args[0]));
         write_file(args[2], fld_table_from_text(*layout, read_file(args[1]), args[1]));
+    });
+}
+
+int write_data_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors)
+{
+    if (args.size() != 2)
+        return usage(errors, "write-data <source folder> <data folder>");
+    return run_command(errors, [&] {
+        for (const auto& path : write_data_folder(std::filesystem::path(args[0]), std::filesystem::path(args[1])))
+            out << path.string() << '\n';
     });
 }
 

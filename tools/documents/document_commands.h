@@ -15,5 +15,7 @@ int compile_document_command(std::span<const std::string_view> args, std::ostrea
 int dump_document_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 // write-fld <data name> <source.tsv> <table.dat>
 int write_fld_command(std::span<const std::string_view> args, std::ostream& errors);
+// write-data <source folder> <data folder>: every table and document source of the folder
+int write_data_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 
 } // namespace orvane::tools

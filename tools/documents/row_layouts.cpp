@@ -1,11 +1,12 @@
 #include "documents/row_layouts.h"
 
+#include "data/row_layouts.h"
+
 namespace orvane::tools {
 
 std::span<const fld_layout_t> row_layouts()
 {
-    // The data tables' row types arrive with the game data; their layouts are listed here.
-    return {};
+    return info::row_layouts();
 }
 
 const fld_layout_t* find_row_layout(std::string_view data_name)

@@ -1,0 +1,38 @@
+#pragma once
+// The summon (deviltry) index: which deviltry rows a party with a given summon key may use.
+#include "data/tables.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace orvane::info {
+
+class deviltry_index_t {
+public:
+    // The rows whose value is at most `key`, in table order.
+    explicit deviltry_index_t(std::int32_t key);
+
+    std::int32_t key() const { return key_; }
+    const std::vector<const deviltryinf_t*>& entries() const { return entries_; }
+    std::vector<std::int32_t> entry_ids() const;
+    // The largest gauge cap among the entries; 0 without entries.
+    std::int32_t maximum() const { return maximum_; }
+    // The gain of the smallest DP bound not below `dp`; 1 past the last bound.
+    float gain_for(std::int32_t dp) const;
+
+private:
+    std::int32_t key_;
+    std::vector<const deviltryinf_t*> entries_;
+    std::int32_t maximum_ = 0;
+    std::map<std::int32_t, float> gain_by_bound_;
+};
+
+// The key whose index gives the DP cap.
+inline constexpr std::int32_t deviltry_cap_key = 99;
+
+// The program-wide change counter of the summon data.
+std::int32_t summon_change_count();
+void note_summons_changed();
+
+} // namespace orvane::info

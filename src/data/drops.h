@@ -1,0 +1,33 @@
+#pragma once
+// The drop tables: one per dungeon mode and one per difficulty, all of one row layout.
+#include "data/tables.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace orvane::info {
+
+// The maze-like mode of the run: kind 0, 1 or 3 and its rank 0..3.
+struct maze_mode_t {
+    std::int32_t kind = 0;
+    std::int32_t rank = 0;
+};
+
+// The drop table of a maze mode, and of a difficulty (0 normal, +-1 easy, below -1 very easy,
+// above 1 nightmare).
+drop_table_t drop_table_for_mode(maze_mode_t mode);
+drop_table_t drop_table_for_difficulty(std::int32_t difficulty);
+// The flag-byte bit that lets a row take part in the mode, or 0 when none does.
+std::uint8_t drop_mode_bit(maze_mode_t mode);
+
+// Rows of a mode's table and of a difficulty's table.
+std::span<const droppedinf_t> dropped_rows_for_mode(maze_mode_t mode);
+const droppedinf_t* dropped_begin_for(std::int32_t difficulty);
+const droppedinf_t* dropped_end_for(std::int32_t difficulty);
+
+// The fixed item ids of a floor level, in table order: the difficulty table's rows that take
+// part in the mode, then the mode table's rows whose id was not seen yet.
+std::vector<std::int32_t> fixed_items_for_level(std::int32_t difficulty, std::int32_t level, maze_mode_t mode);
+
+} // namespace orvane::info

@@ -1,0 +1,401 @@
+#pragma once
+// The rows of the game data tables, as they lie in the table files. Every row is a packed
+// record: its members fix the offsets (checked below) and the data tool writes the tables from
+// the same declarations (row_layouts()). Members of a packed record are read by value, which
+// the compiler does without assuming alignment; bytes that carry a second meaning are read
+// through rd_* (row_read.h).
+#include "data/row_read.h"
+#include "foundation/fld_layout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace orvane::info {
+
+inline constexpr std::int32_t unset_int = std::int32_t(0x80000000u);
+
+#pragma pack(push, 1)
+
+// Units, traps, items and other floor objects.
+struct unitinf_t {
+    std::int32_t id;
+    std::int32_t growth_or_group; // units: growth id; items: group id
+    std::int32_t graphic_id;      // 0x21FFFFFF: use the id; items: class 0x21000020-0x21000063
+    std::int32_t kind;            // 1 unit, 3-5 traps, 6-11 items
+    std::int32_t size;
+    std::int32_t sub_kind;        // traps: 2 warp, 5 limited uses; characters: equipment match
+    std::int32_t class_or_limit;  // stack limit; kind 7: equipment mask; units: move duration
+    std::int32_t stack_default;
+    std::int32_t level_word;      // traps: default level; items: use kind; byte 32 rank, 33 minimum level
+    std::int32_t price_word;      // bits 0-20 signed price in tens, 21-31 other currencies
+    std::int32_t uses;
+    float coefficients[4];        // units; items read 44 as unlock mask and 48 as order number
+    float exp_value;
+    std::int32_t order;           // file order, written on load
+    std::uint8_t flags68;
+    std::uint8_t flags69;
+    std::uint8_t place_flags;
+    std::uint8_t flags71;
+    std::uint8_t flags72;
+    std::uint8_t spawn_flags;
+    std::uint8_t flags74;
+    std::uint8_t reserved75;
+
+    static constexpr std::int32_t use_own_id = 0x21FFFFFF;
+
+    std::int32_t image_id() const { return graphic_id == use_own_id ? id : graphic_id; }
+    std::int8_t rank() const { return rd_i8(this, 32); }
+    std::int8_t minimum_level() const { return rd_i8(this, 33); }
+    std::int32_t use_kind() const { return level_word; }
+    std::int32_t unlock_mask() const { return rd_i32(this, 44); }
+    std::int32_t order_number() const { return rd_i32(this, 48); }
+    // Sign-extended low 21 bits, in tens.
+    std::int32_t price() const { return std::int32_t(std::uint32_t(price_word) << 11) >> 11; }
+    std::uint32_t other_currencies() const { return std::uint32_t(price_word) >> 21; }
+    std::uint32_t weapon_icon() const { return std::uint32_t(class_or_limit) & 0x1F; }
+
+    bool is_item() const { return kind >= 6 && kind <= 11; }
+    bool is_equipment() const { return kind >= 7 && kind <= 9; }
+    bool is_trap() const { return kind >= 3 && kind <= 5; }
+    bool is_kind_6_10_11() const { return kind == 6 || kind == 10 || kind == 11; }
+    // Item rows of kind 6-10 in the food, breakable and class-0x63 classes.
+    bool is_21000060() const { return is_class_item(0x21000060); }
+    bool is_21000061() const { return is_class_item(0x21000061); }
+    bool is_21000063() const { return is_class_item(0x21000063); }
+    bool is_class_item(std::int32_t item_class) const { return kind >= 6 && kind <= 10 && graphic_id == item_class; }
+    bool identified_by_default() const { return flags68 & 0x01; }
+    bool no_rewards() const { return flags68 & 0x02; }
+    bool cursed_kind() const { return flags68 & 0x04; }
+    bool two_appends() const { return flags68 & 0x08; }
+    bool developer_list() const { return flags68 & 0x40; }
+    bool usable() const { return flags68 & 0x80; }
+    bool drops_from_object() const { return flags69 & 0x08; }
+    bool quiet_unit() const { return flags69 & 0x40; }
+    bool is_inert() const { return place_flags & 0x02; }
+    bool speaks() const { return place_flags & 0x20; }
+    bool trap_charge() const { return flags71 & 0x01; }
+    bool aims() const { return flags71 & 0x04; }
+    bool hidden() const { return flags71 & 0x08; }
+    bool has_variant() const { return spawn_flags & 0x02; }
+    bool summoned_kind() const { return spawn_flags & 0x04; }
+    bool passes_inert_units() const { return spawn_flags & 0x80; }
+    bool in_family() const { return flags74 & 0x08; }
+    std::int32_t family_id() const { return id / 10 * 10; }
+};
+
+// One row of a skill; every row of one id belongs to that skill, in file order.
+struct skillinf_t {
+    std::int32_t id;
+    std::int8_t sp_cost; // 127: all current points
+    std::uint8_t reserved5;
+    std::int16_t gauge;
+    std::int32_t effect_id;
+    std::int32_t reach_range;
+    std::int32_t area_range;
+    std::int32_t reserved20;
+    std::int32_t order; // file order, written on load
+    std::int32_t effect_kind;
+    std::int32_t param;
+    std::int32_t values[4]; // unset_int: not set
+    float reals[4];         // NaN: not set
+    std::int32_t element;   // 0-2; -2 the user's own
+    std::uint8_t target_mask;
+    std::uint8_t reserved73[3];
+    std::uint8_t leader_switch[2];
+    std::uint8_t reserved78[2];
+    std::uint8_t flags[8];
+
+    static constexpr std::int8_t all_points = 127;
+
+    std::uint8_t param_byte(int i) const { return rd_u8(this, 32 + std::size_t(i)); }
+    // Attack rows: critical, miss and fatal chances in percent.
+    std::uint8_t critical_chance() const { return rd_u8(this, 40); }
+    std::uint8_t miss_chance() const { return rd_u8(this, 41); }
+    std::uint8_t fatal_chance() const { return rd_u8(this, 42); }
+    std::uint32_t flag_word(int i) const { return rd_u32(this, 80 + 4 * std::size_t(i)); }
+    bool flag(int byte, int bit) const { return (flags[byte - 80] >> bit) & 1; }
+    bool gets_partner() const { return (std::uint32_t(id) >> 24) == 0x14; }
+    // Byte 84 bit 7 has two readings; both stay until one is settled.
+    bool seal_class_3() const { return flag(84, 7); }
+    bool basic_flag() const { return flag(84, 7); }
+    // Kind 4 rows need the condition's flag; find_condition answers that (tables.h).
+    bool is_hostile() const;
+};
+
+// A growth row: two curves of four segments each.
+struct curve_segment_t {
+    std::int16_t lo;
+    std::int16_t hi;
+    std::int16_t start;
+    std::int16_t end;
+};
+
+struct growinf_t {
+    std::int32_t id;
+    curve_segment_t curves[2][4];
+    std::int32_t reserved68;
+
+    std::span<const curve_segment_t> curve(int i) const { return curves[i]; }
+};
+
+// Row i is level i.
+struct levelinf_t {
+    double exp_value;
+    std::int32_t threshold;
+};
+
+struct master_entry_t {
+    std::int32_t skill_id; // 0: empty
+    std::int16_t lo;       // rank_entry: a youriki-rank entry with the rank in hi
+    std::int16_t hi;
+    std::int32_t value;
+
+    static constexpr std::int16_t rank_entry = 0x7FFF;
+};
+
+struct masterinf_t {
+    std::int32_t unit_id;
+    std::int32_t reserved4;
+    master_entry_t entries[10];
+};
+
+// The shop's and the exchange's goods (two tables of one layout): one row per goods number.
+struct goodsinf_t {
+    std::int32_t id;
+    std::int32_t item_id;
+    std::int32_t price;
+    std::int32_t stock; // -1: unlimited
+    std::int32_t unlock_mask;
+};
+using shopinf_t = goodsinf_t;
+using exchangeinf_t = goodsinf_t;
+
+struct floorinf_t {
+    std::int32_t id; // signed order; the row unset_int holds the enemy columns' race ids
+    std::int32_t level;
+    std::int32_t serial; // 0x25000000-0x25FFFFFF; bits 20-23 choose a terrain record
+    std::uint16_t floor_number;
+    std::uint8_t floor_type; // 3: boss
+    std::uint8_t floor_flags;
+    std::int32_t layout_key; // rank, or two 16-bit room sizes
+    char terrain[24];
+    std::int8_t item_counts[26]; // (total, count) for item categories 1-13
+    std::uint8_t reserved70[8];
+    std::uint8_t trap_range[2];
+    std::uint8_t room_stop_range[2];
+    std::uint8_t corridor_stop_range[2];
+    float youkon_chance[2];
+    std::int8_t youkon_amount[2];
+    std::uint8_t enemy_range[2];
+    std::uint32_t environment_flags;
+    float enemy_weights[16];
+    std::uint8_t reserved164[4];
+
+    // Operate step run on the freshly read rows; no rule changes them so far.
+    struct modify_t {
+        template <typename Rows>
+        void operator()(Rows&&) const
+        {
+        }
+    };
+
+    static constexpr std::int32_t columns_row_id = unset_int;
+
+    // Byte 14 is also read as the low byte of 16-bit "name flags".
+    std::uint16_t name_flags() const { return rd_u16(this, 14); }
+    bool is_boss_floor() const { return floor_type == 3; }
+    std::int16_t room_width() const { return rd_i16(this, 16); }
+    std::int16_t room_height() const { return rd_i16(this, 18); }
+    std::int8_t category_total(int category) const { return item_counts[2 * (category - 1)]; }
+    std::int8_t category_count(int category) const { return item_counts[2 * (category - 1) + 1]; }
+};
+
+struct passiveinf_t {
+    std::int32_t id;
+    std::int32_t source_id;
+    std::int32_t target_id;
+    std::int32_t kind;
+    std::int32_t param;
+    std::int32_t ivalue[3]; // unset_int: not set
+    float fvalue[3];        // NaN: not set
+    std::uint8_t flags;
+    std::uint8_t reserved45[3];
+
+    static constexpr std::int32_t level_passives_id = 0x2C000001;
+    static constexpr std::int32_t level_passive_kind = 145;
+
+    std::int16_t param_lo() const { return rd_i16(this, 16); }
+    std::int16_t param_hi() const { return rd_i16(this, 18); }
+    bool curable() const { return flags & 0x01; }
+    bool inverted() const { return flags & 0x04; }
+    bool transferable_by_oust() const { return flags & 0x40; }
+};
+
+struct conditioninf_t {
+    std::int32_t id; // 0x24000000 + n
+    std::int32_t cancels[3];
+    std::int32_t reflects[2];
+    std::int16_t turns[12]; // (lo, hi) per strength column and side; >= 32767 unlimited
+    std::int8_t turn_adjust[2];
+    std::uint8_t flags50;
+    std::uint8_t flags51;
+    std::uint8_t flags52;
+    std::uint8_t flags53;
+
+    bool not_for_valets() const { return flags50 & 0x04; }
+    // Byte 50 bit 4 and byte 51 bit 2 have two readings each; both stay until one is settled.
+    bool clears_all() const { return flags50 & 0x10; }
+    bool kind38_follow_up() const { return flags50 & 0x10; }
+    bool fixed_turns() const { return flags50 & 0x20; }
+    bool reapplies() const { return flags51 & 0x01; }
+    bool removes_condition_25() const { return flags51 & 0x04; }
+    bool cannot_fall_asleep() const { return flags51 & 0x04; }
+    bool copies_to_allies() const { return flags51 & 0x20; }
+    bool copies_to_enemies() const { return flags51 & 0x40; }
+    bool is_bad() const { return flags52 & 0x02; }
+    bool on_resistance_line() const { return flags53 & 0x01; }
+};
+
+struct depth_entry_t {
+    std::uint16_t floor_limit; // 0 ends the table
+    std::int8_t offsets[4];
+};
+
+struct difficultyinf_t {
+    std::int32_t id;
+    char name[72];
+    depth_entry_t depths[6];
+    std::int8_t trap_stop_offsets[4];
+    std::int8_t reward_offsets[4];
+    std::uint8_t reserved120[88];
+    std::uint8_t flags;
+    std::uint8_t reserved209[3];
+
+    bool world_state_flag() const { return flags & 0x01; }
+    bool free_skills() const { return flags & 0x02; }
+    bool hides_equal_best_level() const { return flags & 0x08; }
+    bool hides_exp_to_next() const { return flags & 0x40; }
+};
+
+struct mazeinf_t {
+    std::int32_t id;
+    char name[64];
+    std::int32_t first_floor;
+    std::int32_t floor_count;
+    std::uint8_t reserved76[60];
+};
+
+struct captureinf_t {
+    std::int32_t unit_kind;
+    std::int32_t result_unit;
+    std::int32_t required_count;
+    std::uint8_t reserved12[16];
+    float auto_chance;
+};
+
+struct deviltryinf_t {
+    std::int32_t skill_id;
+    std::int32_t dp_bound;    // the gauge bound this summon adds
+    std::uint16_t value;      // summon key from which the row counts
+    std::uint16_t reserved10;
+    float gain;               // gauge gain factor at dp_bound
+    std::int32_t dp_cap;      // the gauge maximum while the row counts
+    std::uint8_t reserved20[8];
+};
+
+struct removerinf_t {
+    std::int32_t id;
+    std::int32_t value;
+};
+
+struct racenoinf_t {
+    std::uint16_t kind;
+    std::uint16_t sub_kind;
+    std::uint32_t unit_id;
+    std::uint32_t race_no;
+};
+
+struct expansioninf_t {
+    std::int32_t price;
+};
+
+// The nine drop tables share this layout.
+struct droppedinf_t {
+    std::int32_t item_id;
+    std::uint16_t level_lo;
+    std::uint16_t level_hi;
+    std::int32_t step;
+    curve_segment_t weight_curve[2];
+    std::int32_t reserved28;
+    std::uint8_t mode_flags;
+    std::uint8_t reserved33[3];
+
+    std::uint8_t drop_type() const { return rd_u8(this, 3); }
+    std::span<const curve_segment_t> curve() const { return weight_curve; }
+};
+
+#pragma pack(pop)
+
+// Offsets the callers rely on.
+static_assert(sizeof(unitinf_t) == 76);
+static_assert(offsetof(unitinf_t, graphic_id) == 8 && offsetof(unitinf_t, kind) == 12);
+static_assert(offsetof(unitinf_t, size) == 16 && offsetof(unitinf_t, sub_kind) == 20);
+static_assert(offsetof(unitinf_t, class_or_limit) == 24 && offsetof(unitinf_t, stack_default) == 28);
+static_assert(offsetof(unitinf_t, level_word) == 32 && offsetof(unitinf_t, price_word) == 36);
+static_assert(offsetof(unitinf_t, uses) == 40 && offsetof(unitinf_t, coefficients) == 44);
+static_assert(offsetof(unitinf_t, exp_value) == 60 && offsetof(unitinf_t, order) == 64);
+static_assert(offsetof(unitinf_t, flags68) == 68 && offsetof(unitinf_t, place_flags) == 70);
+static_assert(offsetof(unitinf_t, spawn_flags) == 73 && offsetof(unitinf_t, flags74) == 74);
+
+static_assert(sizeof(skillinf_t) == 88);
+static_assert(offsetof(skillinf_t, sp_cost) == 4 && offsetof(skillinf_t, gauge) == 6);
+static_assert(offsetof(skillinf_t, effect_id) == 8 && offsetof(skillinf_t, reach_range) == 12);
+static_assert(offsetof(skillinf_t, area_range) == 16 && offsetof(skillinf_t, order) == 24);
+static_assert(offsetof(skillinf_t, effect_kind) == 28 && offsetof(skillinf_t, param) == 32);
+static_assert(offsetof(skillinf_t, values) == 36 && offsetof(skillinf_t, reals) == 52);
+static_assert(offsetof(skillinf_t, element) == 68 && offsetof(skillinf_t, target_mask) == 72);
+static_assert(offsetof(skillinf_t, leader_switch) == 76 && offsetof(skillinf_t, flags) == 80);
+
+static_assert(sizeof(growinf_t) == 72 && sizeof(curve_segment_t) == 8);
+static_assert(sizeof(levelinf_t) == 12 && offsetof(levelinf_t, threshold) == 8);
+static_assert(sizeof(masterinf_t) == 128 && offsetof(masterinf_t, entries) == 8 && sizeof(master_entry_t) == 12);
+static_assert(sizeof(goodsinf_t) == 20);
+
+static_assert(sizeof(floorinf_t) == 168);
+static_assert(offsetof(floorinf_t, level) == 4 && offsetof(floorinf_t, serial) == 8);
+static_assert(offsetof(floorinf_t, floor_number) == 12 && offsetof(floorinf_t, floor_type) == 14);
+static_assert(offsetof(floorinf_t, floor_flags) == 15 && offsetof(floorinf_t, layout_key) == 16);
+static_assert(offsetof(floorinf_t, terrain) == 20 && offsetof(floorinf_t, item_counts) == 44);
+static_assert(offsetof(floorinf_t, trap_range) == 78 && offsetof(floorinf_t, room_stop_range) == 80);
+static_assert(offsetof(floorinf_t, corridor_stop_range) == 82 && offsetof(floorinf_t, youkon_chance) == 84);
+static_assert(offsetof(floorinf_t, youkon_amount) == 92 && offsetof(floorinf_t, enemy_range) == 94);
+static_assert(offsetof(floorinf_t, environment_flags) == 96 && offsetof(floorinf_t, enemy_weights) == 100);
+
+static_assert(sizeof(passiveinf_t) == 48);
+static_assert(offsetof(passiveinf_t, target_id) == 8 && offsetof(passiveinf_t, kind) == 12);
+static_assert(offsetof(passiveinf_t, param) == 16 && offsetof(passiveinf_t, ivalue) == 20);
+static_assert(offsetof(passiveinf_t, fvalue) == 32 && offsetof(passiveinf_t, flags) == 44);
+
+static_assert(sizeof(conditioninf_t) == 54);
+static_assert(offsetof(conditioninf_t, turns) == 24 && offsetof(conditioninf_t, turn_adjust) == 48);
+static_assert(offsetof(conditioninf_t, flags50) == 50 && offsetof(conditioninf_t, flags53) == 53);
+
+static_assert(sizeof(difficultyinf_t) == 212 && sizeof(depth_entry_t) == 6);
+static_assert(offsetof(difficultyinf_t, depths) == 76 && offsetof(difficultyinf_t, trap_stop_offsets) == 112);
+static_assert(offsetof(difficultyinf_t, reward_offsets) == 116 && offsetof(difficultyinf_t, flags) == 208);
+
+static_assert(sizeof(mazeinf_t) == 136);
+static_assert(sizeof(captureinf_t) == 32 && offsetof(captureinf_t, auto_chance) == 28);
+static_assert(sizeof(deviltryinf_t) == 28 && offsetof(deviltryinf_t, value) == 8);
+static_assert(sizeof(removerinf_t) == 8);
+static_assert(sizeof(racenoinf_t) == 12 && offsetof(racenoinf_t, unit_id) == 4);
+static_assert(sizeof(expansioninf_t) == 4);
+static_assert(sizeof(droppedinf_t) == 36);
+static_assert(offsetof(droppedinf_t, level_lo) == 4 && offsetof(droppedinf_t, step) == 8);
+static_assert(offsetof(droppedinf_t, mode_flags) == 32);
+
+// Every table's data name with its row layout, for the data tool.
+std::span<const fld_layout_t> row_layouts();
+
+} // namespace orvane::info

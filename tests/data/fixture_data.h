@@ -1,0 +1,21 @@
+#pragma once
+#include "data/tables.h"
+#include "documents/data_folder.h"
+#include "platform/fs/folders.h"
+
+namespace orvane::test {
+
+// Writes the fixture tables and documents (tests/data/fixtures) into the data folder beside the
+// test program once, with the data tool's own writer, and drops rows loaded before.
+inline void use_fixture_data()
+{
+    static const bool written = [] {
+        tools::write_data_folder(ORVANE_DATA_FIXTURES, platform::fs::module_path().parent_path() / "data");
+        return true;
+    }();
+    (void)written;
+    info::unload_game_tables();
+    info::raceno_table().unload();
+}
+
+} // namespace orvane::test

@@ -1,0 +1,69 @@
+#include "documents/data_folder.h"
+
+#include "documents/fld_text_table.h"
+#include "documents/json_document.h"
+#include "documents/row_layouts.h"
+#include "documents/source_error.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace orvane::tools {
+
+namespace {
+
+std::string read_source(const std::filesystem::path& path)
+{
+    std::ifstream in{path, std::ios::binary};
+    if (!in)
+        throw std::runtime_error(path.string() + ": error: cannot be opened");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_output(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out{path, std::ios::binary | std::ios::trunc};
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error(path.string() + ": error: cannot be written");
+}
+
+std::vector<std::uint8_t> compile_source(const std::filesystem::path& source)
+{
+    const std::string path = source.string();
+    const std::string text = read_source(source);
+    if (source.extension() == ".json")
+        return document_from_json(text, path);
+    const std::string data_name = source.stem().string();
+    const fld_layout_t* layout = find_row_layout(data_name);
+    if (!layout)
+        source_error(path, 0, "no row layout for the table " + data_name);
+    return fld_table_from_text(*layout, text, path);
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> write_data_folder(const std::filesystem::path& sources,
+                                                     const std::filesystem::path& data_folder)
+{
+    std::vector<std::filesystem::path> inputs;
+    for (const auto& entry : std::filesystem::directory_iterator(sources)) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".tsv" || extension == ".json"))
+            inputs.push_back(entry.path());
+    }
+    std::sort(inputs.begin(), inputs.end());
+    std::filesystem::create_directories(data_folder);
+    std::vector<std::filesystem::path> written;
+    for (const auto& source : inputs) {
+        auto bytes = compile_source(source);
+        written.push_back(data_folder / (source.stem().string() + ".dat"));
+        write_output(written.back(), bytes);
+    }
+    return written;
+}
+
+} // namespace orvane::tools
