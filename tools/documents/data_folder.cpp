@@ -4,10 +4,9 @@
 #include "documents/json_document.h"
 #include "documents/row_layouts.h"
 #include "documents/source_error.h"
+#include "documents/source_files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -15,26 +14,10 @@ namespace orvane::tools {
 
 namespace {
 
-std::string read_source(const std::filesystem::path& path)
-{
-    std::ifstream in{path, std::ios::binary};
-    if (!in)
-        throw std::runtime_error(path.string() + ": error: cannot be opened");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_output(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out{path, std::ios::binary | std::ios::trunc};
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error(path.string() + ": error: cannot be written");
-}
-
 std::vector<std::uint8_t> compile_source(const std::filesystem::path& source)
 {
     const std::string path = source.string();
-    const std::string text = read_source(source);
+    const std::string text = read_source_text(source);
     if (source.extension() == ".json")
         return document_from_json(text, path);
     const std::string data_name = source.stem().string();
@@ -61,7 +44,7 @@ std::vector<std::filesystem::path> write_data_folder(const std::filesystem::path
     for (const auto& source : inputs) {
         auto bytes = compile_source(source);
         written.push_back(data_folder / (source.stem().string() + ".dat"));
-        write_output(written.back(), bytes);
+        write_output_bytes(written.back(), bytes);
     }
     return written;
 }

@@ -4,11 +4,10 @@
 #include "documents/fld_text_table.h"
 #include "documents/json_document.h"
 #include "documents/row_layouts.h"
+#include "documents/source_files.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,22 +15,6 @@
 namespace orvane::tools {
 
 namespace {
-
-std::string read_file(std::string_view path)
-{
-    std::ifstream in{std::filesystem::path(path), std::ios::binary};
-    if (!in)
-        throw std::runtime_error(std::string(path) + ": error: cannot be opened");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_file(std::string_view path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out{std::filesystem::path(path), std::ios::binary | std::ios::trunc};
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error(std::string(path) + ": error: cannot be written");
-}
 
 template <typename Run>
 int run_command(std::ostream& errors, Run run)
@@ -57,7 +40,10 @@ int compile_document_command(std::span<const std::string_view> args, std::ostrea
 {
     if (args.size() != 2)
         return usage(errors, "compile-document <source.json> <document.dat>");
-    return run_command(errors, [&] { write_file(args[1], document_from_json(read_file(args[0]), args[0])); });
+    return run_command(errors, [&] {
+        auto document = document_from_json(read_source_text(std::filesystem::path(args[0])), args[0]);
+        write_output_bytes(std::filesystem::path(args[1]), document);
+    });
 }
 
 int dump_document_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors)
@@ -65,7 +51,7 @@ int dump_document_command(std::span<const std::string_view> args, std::ostream& 
     if (args.size() != 1)
         return usage(errors, "dump-document <document.dat>");
     return run_command(errors, [&] {
-        std::string bytes = read_file(args[0]);
+        std::string bytes = read_source_text(std::filesystem::path(args[0]));
         out << document_to_text(std::vector<std::uint8_t>(bytes.begin(), bytes.end())) << '\n';
     });
 }
@@ -78,7 +64,8 @@ int write_fld_command(std::span<const std::string_view> args, std::ostream& erro
         const fld_layout_t* layout = find_row_layout(args[0]);
         if (!layout)
             throw std::runtime_error(std::string(args[1]) + ": error: no row layout for the table " + std::string(args[0]));
-        write_file(args[2], fld_table_from_text(*layout, read_file(args[1]), args[1]));
+        auto table = fld_table_from_text(*layout, read_source_text(std::filesystem::path(args[1])), args[1]);
+        write_output_bytes(std::filesystem::path(args[2]), table);
     });
 }
 

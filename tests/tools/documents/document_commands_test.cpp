@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -34,4 +35,23 @@ TEST(DocumentCommands, FailuresAndUsage)
     errors.str("");
     EXPECT_EQ(write_fld_command(unknown_table, errors), 1);
     EXPECT_EQ(errors.str(), "rows.tsv: error: no row layout for the table btNothing\n");
+}
+
+TEST(DocumentCommands, WriteDataBuildsTablesAndDocumentsOfAFolder)
+{
+    test::temp_folder folder;
+    std::filesystem::create_directories(folder / "src");
+    test::write_file_bytes(folder / "src" / "btExpansion.tsv", "price\n100\n250\n");
+    test::write_file_bytes(folder / "src" / "btConfig.json", "[null, 5]");
+    test::write_file_bytes(folder / "src" / "notes.txt", "not a source");
+    std::string source = (folder / "src").string(), target = (folder / "data").string();
+    std::ostringstream errors, out;
+    std::vector<std::string_view> args{source, target};
+    ASSERT_EQ(write_data_command(args, out, errors), 0) << errors.str();
+    EXPECT_EQ(out.str(), target + "/btConfig.dat\n" + target + "/btExpansion.dat\n");
+    EXPECT_EQ(test::read_file_bytes(folder / "data" / "btExpansion.dat").size(), 16u + 8u);
+
+    test::write_file_bytes(folder / "src" / "btNothing.tsv", "id\n1\n");
+    EXPECT_EQ(write_data_command(args, out, errors), 1);
+    EXPECT_NE(errors.str().find("no row layout for the table btNothing"), std::string::npos) << errors.str();
 }
