@@ -36,6 +36,11 @@ float deviltry_index_t::gain_for(std::int32_t dp) const
     return found != gain_by_bound_.end() ? found->second : 1.0f;
 }
 
+float deviltry_cap()
+{
+    return float(deviltry_index_t(deviltry_cap_key).maximum());
+}
+
 std::int32_t summon_change_count()
 {
     return summon_changes.load();

@@ -31,6 +31,9 @@ private:
 // The key whose index gives the DP cap.
 inline constexpr std::int32_t deviltry_cap_key = 99;
 
+// The DP cap: the maximum of the index built for deviltry_cap_key.
+float deviltry_cap();
+
 // The program-wide change counter of the summon data.
 std::int32_t summon_change_count();
 void note_summons_changed();

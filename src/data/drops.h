@@ -30,4 +30,9 @@ const droppedinf_t* dropped_end_for(std::int32_t difficulty);
 // part in the mode, then the mode table's rows whose id was not seen yet.
 std::vector<std::int32_t> fixed_items_for_level(std::int32_t difficulty, std::int32_t level, maze_mode_t mode);
 
+// The same for the game record's current maze mode.
+const droppedinf_t* dropped_begin();
+const droppedinf_t* dropped_end();
+std::vector<std::int32_t> fixed_items_for_level(std::int32_t difficulty, std::int32_t level);
+
 } // namespace orvane::info

@@ -55,6 +55,9 @@ void select_passive_rows(std::int32_t kind, std::int32_t level, bool flag, std::
 
 // Unit kind -> the skill keys enabled for it.
 using map_of_sets_t = std::unordered_map<std::int32_t, std::unordered_set<std::int32_t>>;
+// Fills the map from the level-granted rows of kind 145 at the level (source id -> target id);
+// does nothing unless more than one player is present.
+void apply_level_passives(std::int32_t level, map_of_sets_t& map);
 bool map_of_sets_contains(const map_of_sets_t& map, std::int32_t a, std::int32_t b);
 
 // Item category 1..13 of an item row.

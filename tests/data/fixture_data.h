@@ -1,4 +1,6 @@
 #pragma once
+#include "data/config_documents.h"
+#include "data/game_record.h"
 #include "data/tables.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
@@ -6,7 +8,8 @@
 namespace orvane::test {
 
 // Writes the fixture tables and documents (tests/data/fixtures) into the data folder beside the
-// test program once, with the data tool's own writer, and drops rows loaded before.
+// test program once, with the data tool's own writer; every test starts from a new game record
+// with nothing loaded.
 inline void use_fixture_data()
 {
     static const bool written = [] {
@@ -14,7 +17,8 @@ inline void use_fixture_data()
         return true;
     }();
     (void)written;
-    info::unload_game_tables();
+    data::clear_game_data();
+    data::unload_config_documents();
     info::raceno_table().unload();
 }
 

@@ -1,0 +1,117 @@
+#include "data/game_record.h"
+
+#include "data/config_documents.h"
+#include "data/record_caches.h"
+#include "data/tables.h"
+#include "foundation/ovd_writer.h"
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+namespace orvane::data {
+
+namespace {
+
+const codec::reader_t record_reader{"record"};
+
+// Finds the section stored under `key` and hands it the bytes; false for an unknown key.
+bool restore_section(game_record_t& record, const std::string& key, std::vector<std::uint8_t> bytes)
+{
+    bool found = false;
+    record.each_section([&](auto& section) {
+        if (!found && key == section.key()) {
+            section.restore(std::move(bytes));
+            found = true;
+        }
+    });
+    return found;
+}
+
+} // namespace
+
+game_record_t& game_record()
+{
+    static game_record_t record;
+    return record;
+}
+
+std::vector<std::uint8_t> save_game_record()
+{
+    ovd::value_writer_t writer(ovd::value_writer_t::container_t::object);
+    game_record().each_section([&](auto& section) {
+        const std::vector<std::uint8_t>& bytes = section.encoded();
+        writer.put_key(section.key());
+        writer.put_bytes(bytes.data(), bytes.size());
+    });
+    std::vector<std::uint8_t> document;
+    writer.append_encoded(document);
+    return document;
+}
+
+void load_game_record(std::span<const std::uint8_t> bytes)
+{
+    ovd::decode_fault_t fault;
+    const ovd::value_t root = ovd::decode(bytes.data(), bytes.data() + bytes.size(), false, &fault);
+    if (fault.reason)
+        record_reader.fail(std::string("damaged at byte ") + std::to_string(fault.offset) + ": " + fault.reason);
+    auto fresh = std::make_unique<game_record_t>();
+    for (const ovd::member_t& member : codec::members_of(record_reader, root).members()) {
+        const ovd::binary_t stored = member.value.view().as_binary();
+        if (!member.value.is_scalar() || !stored.ok)
+            codec::reader_t{member.key.c_str()}.fail("a section that is not a byte string");
+        if (!restore_section(*fresh, member.key, std::vector<std::uint8_t>(stored.first, stored.end)))
+            record_reader.fail("the unknown key \"" + member.key + "\"");
+    }
+    // Every section is checked before the record is replaced, so a damaged one loses nothing.
+    fresh->each_section([](auto& section) {
+        if constexpr (requires { section.read(); })
+            section.read();
+    });
+    game_record() = std::move(*fresh);
+    forget_record_caches();
+}
+
+void reset_game_record()
+{
+    game_record().each_section([](auto& section) { section.reset(); });
+    forget_record_caches();
+}
+
+void clear_game_data()
+{
+    reset_game_record();
+    info::unload_game_tables();
+}
+
+info::maze_mode_t maze_mode()
+{
+    const record_info_t& info = game_record().inf.read();
+    return {info.maze_kind, info.maze_rank};
+}
+
+void set_maze_mode(info::maze_mode_t mode)
+{
+    record_info_t& info = game_record().inf.change();
+    info.maze_kind = mode.kind;
+    info.maze_rank = mode.rank;
+}
+
+bool read_seeds_bytes(const ovd::value_t& object, std::uint8_t (&seeds)[16])
+{
+    const ovd::value_t& member = object["seeds"];
+    const ovd::binary_t bytes = member.view().as_binary();
+    const bool is_text = member.view().is_text();
+    auto text = member.view().text_view();
+    if (bytes.ok && bytes.end - bytes.first == 16) {
+        std::memcpy(seeds, bytes.first, 16);
+        return true;
+    }
+    if (is_text && text.ok && text.value.size() == 16) {
+        std::memcpy(seeds, text.value.data(), 16);
+        return true;
+    }
+    return false;
+}
+
+} // namespace orvane::data
