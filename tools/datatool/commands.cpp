@@ -1,6 +1,7 @@
 #include "datatool/commands.h"
 
 #include "cursors/cursor_commands.h"
+#include "datatool/conversions.h"
 #include "documents/document_commands.h"
 
 namespace orvane::tools {
@@ -22,6 +23,29 @@ int write_cursors(std::span<const std::string_view> args, std::ostream&, std::os
     return write_cursors_command(args, errors);
 }
 
+int convert_named(std::string_view name, std::span<const std::string_view> args, std::ostream& errors)
+{
+    for (const conversion_t& conversion : conversions())
+        if (conversion.command == name)
+            return convert_file_command(conversion, args, errors);
+    return 2;
+}
+
+int write_image(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return convert_named("write-image", args, errors);
+}
+
+int write_tone(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return convert_named("write-tone", args, errors);
+}
+
+int compile_script(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return convert_named("compile-script", args, errors);
+}
+
 constexpr command table[] = {
     {"pack", "<folder> <archive.pak> [--level N]", pack_command},
     {"zf", "<input> <block> [--level N]", zf_command},
@@ -30,6 +54,10 @@ constexpr command table[] = {
     {"write-fld", "<data name> <source.tsv> <table.dat>", write_fld},
     {"write-data", "<source folder> <data folder>", write_data_command},
     {"write-cursors", "<source.txt> <mainCursor.dat>", write_cursors},
+    {"write-image", "<source.image> <image.png>", write_image},
+    {"write-tone", "<source.tone> <sound.wav>", write_tone},
+    {"compile-script", "<source.lua> <script.scb>", compile_script},
+    {"build-game", "<data folder> <program folder>", build_game_command},
 };
 
 } // namespace

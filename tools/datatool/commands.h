@@ -22,5 +22,9 @@ std::span<const command> commands();
 int pack_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 // zf <input> <block> [--level N]: one file as a "ZF" block.
 int zf_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
+// build-game <data folder> <program folder>: the sample game from its sources. Every folder
+// "gameNN" becomes the archive "gameNN.pak", the folder "program" is written loose; sources are
+// converted by their extension (see conversions.h), other files taken as they are.
+int build_game_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 
 } // namespace orvane::tools

@@ -1,0 +1,113 @@
+#include "e2e/sample_run.h"
+
+#include "platform/registry/registry.h"
+#include "platform/text/cp932.h"
+
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+
+namespace orvane::e2e {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char settings_key[] = "Software\\MarlinnWorks\\lorvik_1_trial\\main";
+
+void place_program(const fs::path& folder)
+{
+    const fs::path program(ORVANE_PROGRAM);
+    std::error_code error;
+    fs::create_hard_link(program, folder / program.filename(), error);
+    if (error)
+        fs::copy_file(program, folder / program.filename());
+}
+
+} // namespace
+
+sample_install_t::sample_install_t()
+    : program_folder_(folder_ / "program"), home_(folder_ / "home")
+{
+    fs::create_directories(home_);
+    const exit_t built = run_to_end({ORVANE_DATA_TOOL, "build-game", ORVANE_SAMPLE_DATA, program_folder_.string()},
+                                    current_environment(), std::chrono::seconds(60));
+    if (built.status != 0)
+        throw std::runtime_error("the sample game did not build:\n" + built.output);
+    place_program(program_folder_);
+}
+
+fs::path sample_install_t::write_folder() const
+{
+    return home_ / "Documents" / "MarlinnWorks" / "lorvik_1_trial";
+}
+
+fs::path sample_install_t::log_file() const
+{
+    return write_folder() / "lorvik_1.log";
+}
+
+std::optional<std::uint32_t> sample_install_t::main_setting(std::string_view name) const
+{
+    platform::registry::set_root(home_ / ".config");
+    const auto value = platform::registry::query_value(settings_key, name);
+    platform::registry::set_root({});
+    if (!value || value->type != platform::registry::REG_DWORD || value->data.size() != 4)
+        return std::nullopt;
+    std::uint32_t number = 0;
+    std::memcpy(&number, value->data.data(), 4);
+    return number;
+}
+
+std::map<std::string, std::string> sample_install_t::environment() const
+{
+    auto environment = current_environment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.erase(name);
+    environment["HOME"] = home_.string();
+    environment["SDL_VIDEODRIVER"] = "offscreen";
+    environment["SDL_AUDIODRIVER"] = "dummy";
+    environment["ALSOFT_DRIVERS"] = "null";
+    return environment;
+}
+
+std::vector<std::string> read_log_lines(const fs::path& file)
+{
+    const std::string text = test::read_file_bytes(file);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        auto end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(platform::text::cp932_to_utf8(text.substr(start, end - start)));
+        start = end + 2;
+    }
+    return lines;
+}
+
+program_run_t run_until_ready(const sample_install_t& install, std::string_view ready_line,
+                              std::chrono::milliseconds limit)
+{
+    program_run_t run;
+    child_process_t child({(install.program_folder() / "lorvik_1").string()}, install.environment(),
+                          install.program_folder());
+    auto ready = [&] {
+        if (run.asked_to_close || !child.catches(SIGTERM) || !fs::exists(install.log_file()))
+            return false;
+        for (const auto& line : read_log_lines(install.log_file()))
+            if (line.rfind(ready_line, 0) == 0)
+                return true;
+        return false;
+    };
+    run.exit = child.wait(limit, [&] {
+        if (ready()) {
+            child.send(SIGTERM);
+            run.asked_to_close = true;
+        }
+    });
+    if (fs::exists(install.log_file()))
+        run.log_lines = read_log_lines(install.log_file());
+    return run;
+}
+
+} // namespace orvane::e2e

@@ -1,0 +1,53 @@
+#pragma once
+#include "e2e/child_process.h"
+#include "support/temp_folder.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::e2e {
+
+// The program with the sample game in a temporary folder, and a fresh home folder for it: the
+// data tool builds the game there and the program is linked (or copied) beside it, so the
+// program folder is the temporary one.
+class sample_install_t {
+public:
+    sample_install_t();
+
+    const std::filesystem::path& program_folder() const { return program_folder_; }
+    const std::filesystem::path& home() const { return home_; }
+    std::filesystem::path write_folder() const;
+    std::filesystem::path log_file() const;
+    // The settings store's value of the sub-key "main", read through the store's own code.
+    std::optional<std::uint32_t> main_setting(std::string_view name) const;
+    // The environment of a headless run: this home, the offscreen video driver, no sound device.
+    std::map<std::string, std::string> environment() const;
+
+private:
+    test::temp_folder folder_;
+    std::filesystem::path program_folder_;
+    std::filesystem::path home_;
+};
+
+struct program_run_t {
+    exit_t exit;
+    std::vector<std::string> log_lines; // UTF-8, without line ends
+    bool asked_to_close = false;
+};
+
+// Starts the program and waits until its log holds a line starting with `ready_line` and the
+// program has taken over the close request of the desktop (SIGTERM, which the window layer
+// turns into the window's close message); then asks it to close that way and waits for its
+// end. A program that ends by itself before is not asked.
+program_run_t run_until_ready(const sample_install_t& install, std::string_view ready_line,
+                              std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+// The log file's lines (code page 932 converted to UTF-8, CR LF taken off).
+std::vector<std::string> read_log_lines(const std::filesystem::path& file);
+
+} // namespace orvane::e2e

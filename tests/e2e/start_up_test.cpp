@@ -1,0 +1,57 @@
+// The program on the sample game, from start to the normal end, headless.
+#include "e2e/sample_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+using namespace orvane;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool has_line_starting(const std::vector<std::string>& lines, std::string_view start)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
+// A line that reports a fault: an error of any part of the program, or a file it did not find
+// (every file the program asks for should be in the sample game).
+bool reports_fault(std::string line)
+{
+    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return line.find("error") != std::string::npos || line.find("file not found") != std::string::npos;
+}
+
+TEST(SampleGame, StartsHeadlessAndEndsThroughTheCloseRequest)
+{
+    e2e::sample_install_t install;
+    // The last line of the log header; the program takes over the close request with its window.
+    const auto run = e2e::run_until_ready(install, "LogPath:");
+    ASSERT_FALSE(run.exit.timed_out) << run.exit.output << joined(run.log_lines);
+    EXPECT_TRUE(run.asked_to_close);
+    EXPECT_EQ(run.exit.signal, 0);
+    EXPECT_EQ(run.exit.status, 0) << run.exit.output;
+
+    const auto& log = run.log_lines;
+    EXPECT_TRUE(has_line_starting(log, "[Information]")) << joined(log);
+    EXPECT_TRUE(has_line_starting(log, "ExecutePath:     " + (install.program_folder() / "lorvik_1").string()))
+        << joined(log);
+    EXPECT_TRUE(has_line_starting(log, "WritePath:       " + install.write_folder().string())) << joined(log);
+    EXPECT_TRUE(has_line_starting(log, "LogPath:         " + install.log_file().string())) << joined(log);
+    for (const auto& line : log)
+        EXPECT_FALSE(reports_fault(line)) << line;
+
+    // A normal end never leaves the crash guard set.
+    EXPECT_NE(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(1));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "scripts/script_source.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+// A bare Lua state with a compiled script loaded, calling the three functions as the host does.
+class compiled_script {
+public:
+    compiled_script(const std::string& source, const std::string& name) : L_(luaL_newstate(), lua_close)
+    {
+        luaL_openlibs(L_.get());
+        const std::string text = tools::compile_script(source, name, name);
+        if (luaL_loadbuffer(L_.get(), text.data(), text.size(), name.c_str()) != 0 || lua_pcall(L_.get(), 0, 0, 0) != 0)
+            throw std::runtime_error(lua_tostring(L_.get(), -1));
+    }
+
+    // The results of "_<id>_<function>_"(label) as text; "nil" for nil, "error: ..." for an error.
+    std::vector<std::string> call(const std::string& function, const std::string& label)
+    {
+        lua_State* L = L_.get();
+        lua_settop(L, 0);
+        lua_getglobal(L, function.c_str());
+        lua_pushstring(L, label.c_str());
+        if (lua_pcall(L, 1, LUA_MULTRET, 0) != 0)
+            return {std::string("error: ") + lua_tostring(L, -1)};
+        std::vector<std::string> results;
+        for (int i = 1; i <= lua_gettop(L); ++i)
+            results.push_back(lua_isnil(L, i) ? "nil" : lua_isboolean(L, i) ? (lua_toboolean(L, i) ? "true" : "false")
+                                                                             : lua_tostring(L, i));
+        return results;
+    }
+
+private:
+    std::unique_ptr<lua_State, void (*)(lua_State*)> L_;
+};
+
+using results = std::vector<std::string>;
+
+TEST(ScriptSource, LabelsRunFrameByFrameAndHandTheirCodeToTheHost)
+{
+    compiled_script script(R"(
+label "top" (function()
+  coroutine.yield()
+  coroutine.yield("c", "other", "start")
+  return "j", nil, "second"
+end)
+label "second" (function() end)
+)",
+                           "my-script.lua");
+    EXPECT_EQ(script.call("_my_script_exist_", "top"), results{"true"});
+    EXPECT_EQ(script.call("_my_script_exist_", "third"), results{"false"});
+    EXPECT_EQ(script.call("_my_script_jump_", "top"), results{});
+    EXPECT_EQ(script.call("_my_script_loop_", "top"), (results{"nil", "nil", "nil"})); // next frame
+    EXPECT_EQ(script.call("_my_script_loop_", "top"), (results{"c", "other", "start"}));
+    EXPECT_EQ(script.call("_my_script_loop_", "top"), (results{"j", "nil", "second"}));
+    // Ended: whatever comes next returns to the caller.
+    EXPECT_EQ(script.call("_my_script_loop_", "top"), results{"r"});
+    EXPECT_EQ(script.call("_my_script_jump_", "second"), results{});
+    EXPECT_EQ(script.call("_my_script_loop_", "second"), (results{"r", "nil", "nil"}));
+}
+
+TEST(ScriptSource, ErrorsKeepTheSourceLines)
+{
+    compiled_script script("label \"top\" (function()\n  local x = nil\n  return x.field\nend)\n", "errors.lua");
+    EXPECT_EQ(script.call("_errors_jump_", "nowhere")[0].rfind("error: ", 0), 0u);
+    script.call("_errors_jump_", "top");
+    const auto failed = script.call("_errors_loop_", "top");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find("errors.lua\"]:3:"), std::string::npos) << failed[0];
+    // The broken label is dropped: the next frame returns.
+    EXPECT_EQ(script.call("_errors_loop_", "top"), results{"r"});
+}
+
+TEST(ScriptSource, GlobalFunctionsStayGlobal)
+{
+    compiled_script script("function reload() return 7 end\n", "_global.lua");
+    EXPECT_EQ(script.call("reload", ""), results{"7"});
+    EXPECT_EQ(script.call("__global_exist_", "top"), results{"false"});
+}
+
+TEST(ScriptSource, SyntaxErrorNamesItsLine)
+{
+    try {
+        tools::compile_script("label \"top\" (function()\n\n  if then\nend)\n", "bad.lua", "data/bad.lua");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("data/bad.lua(3): error: ", 0), 0u) << error.what();
+    }
+}
+
+} // namespace

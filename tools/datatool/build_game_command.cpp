@@ -1,0 +1,81 @@
+#include "datatool/commands.h"
+#include "datatool/conversions.h"
+#include "datatool/file_bytes.h"
+#include "datatool/folder_pack.h"
+
+#include <algorithm>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+namespace orvane::tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file a source becomes: converted when a conversion takes its extension, else as it is.
+packed_file_t made_file(const fs::path& source, const fs::path& relative)
+{
+    const auto text = read_input_file(source);
+    const conversion_t* conversion = conversion_for(source);
+    if (!conversion)
+        return {relative, text};
+    fs::path target = relative;
+    target.replace_extension(conversion->target_extension);
+    return {target, conversion->make(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source)};
+}
+
+// The loose files go beside the program as they are made; they win over the archives.
+std::size_t write_loose_files(const fs::path& folder, const fs::path& output)
+{
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        const packed_file_t file = made_file(source, source.lexically_relative(folder));
+        fs::create_directories((output / file.relative).parent_path());
+        write_output_file(output / file.relative, file.bytes.data(), file.bytes.size());
+    }
+    return sources.size();
+}
+
+} // namespace
+
+int build_game_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors)
+{
+    if (args.size() != 2) {
+        errors << "usage: build-game <data folder> <program folder>\n";
+        return 2;
+    }
+    try {
+        const fs::path data(args[0]), output(args[1]);
+        if (!fs::is_directory(data))
+            throw std::runtime_error(data.string() + ": error: not a folder");
+        fs::create_directories(output);
+        std::vector<fs::path> parts;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.is_directory())
+                parts.push_back(entry.path());
+        std::sort(parts.begin(), parts.end());
+        static const std::regex archive_folder("game[0-9][0-9]");
+        for (const fs::path& part : parts) {
+            const std::string name = part.filename().string();
+            if (std::regex_match(name, archive_folder)) {
+                const auto packed = pack_folder(part, -1, made_file);
+                write_output_file(output / (name + ".pak"), packed.archive.data(), packed.archive.size());
+                out << name << ".pak: " << packed.files << " files, " << packed.archive.size() << " bytes\n";
+            } else if (name == "program") {
+                out << "program folder: " << write_loose_files(part, output) << " files\n";
+            }
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        errors << error.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace orvane::tools

@@ -1,0 +1,105 @@
+#include "datatool/conversions.h"
+
+#include "cursors/cursor_source.h"
+#include "datatool/file_bytes.h"
+#include "documents/fld_text_table.h"
+#include "documents/json_document.h"
+#include "documents/row_layouts.h"
+#include "images/image_source.h"
+#include "scripts/script_source.h"
+#include "sounds/tone_source.h"
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace orvane::tools {
+
+namespace {
+
+std::vector<std::uint8_t> bytes_of(std::string_view text)
+{
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::vector<std::uint8_t> make_image(std::string_view text, const std::filesystem::path& source)
+{
+    return encode_png(image_from_text(text, source.string()));
+}
+
+std::vector<std::uint8_t> make_tone(std::string_view text, const std::filesystem::path& source)
+{
+    return encode_wav(tones_from_text(text, source.string()));
+}
+
+std::vector<std::uint8_t> make_script(std::string_view text, const std::filesystem::path& source)
+{
+    return bytes_of(compile_script(text, source.filename().string(), source.string()));
+}
+
+std::vector<std::uint8_t> make_cursors(std::string_view text, const std::filesystem::path& source)
+{
+    return bytes_of(app::write_cursor_table(cursors_from_text(text, source.string())));
+}
+
+std::vector<std::uint8_t> make_document(std::string_view text, const std::filesystem::path& source)
+{
+    return document_from_json(text, source.string());
+}
+
+// The table's data name is the source's file name without its extension.
+std::vector<std::uint8_t> make_table(std::string_view text, const std::filesystem::path& source)
+{
+    const std::string data_name = source.stem().string();
+    const fld_layout_t* layout = find_row_layout(data_name);
+    if (!layout)
+        throw std::runtime_error(source.string() + ": error: no row layout for the table " + data_name);
+    return fld_table_from_text(*layout, text, source.string());
+}
+
+constexpr conversion_t table[] = {
+    {"write-image", ".image", ".png", make_image},
+    {"write-tone", ".tone", ".wav", make_tone},
+    {"compile-script", ".lua", ".scb", make_script},
+    {"", ".cursors", ".dat", make_cursors},
+    {"", ".json", ".dat", make_document},
+    {"", ".tsv", ".dat", make_table},
+};
+
+} // namespace
+
+std::span<const conversion_t> conversions()
+{
+    return table;
+}
+
+const conversion_t* conversion_for(const std::filesystem::path& source)
+{
+    const std::string extension = source.extension().string();
+    for (const conversion_t& conversion : table)
+        if (conversion.source_extension == extension)
+            return &conversion;
+    return nullptr;
+}
+
+int convert_file_command(const conversion_t& conversion, std::span<const std::string_view> args,
+                         std::ostream& errors)
+{
+    if (args.size() != 2) {
+        errors << "usage: " << conversion.command << " <source" << conversion.source_extension << "> <file"
+               << conversion.target_extension << ">\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path source(args[0]);
+        const auto text = read_input_file(source);
+        const auto bytes = conversion.make(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source);
+        write_output_file(std::filesystem::path(args[1]), bytes.data(), bytes.size());
+        return 0;
+    } catch (const std::exception& e) {
+        errors << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace orvane::tools
