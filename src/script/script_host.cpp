@@ -5,6 +5,8 @@
 #include "script/bit32_library.h"
 #include "script/coroutine_resume.h"
 #include "script/error_report.h"
+#include "script/script_package.h"
+#include "script/script_variables.h"
 
 #include <cstdio>
 #include <memory>
@@ -88,6 +90,7 @@ bool CreateLuaState()
         lua_atpanic(h.state, host_print);
         open_bit32_libraries(h.state);
         lua_register(h.state, "coroutine_resume", coroutine_resume);
+        tolua_orvane_open(h.state);
     }
     h.event_callback = nullptr;
     h.event_user = 0;
@@ -114,10 +117,11 @@ void ResetScriptHost()
 
 void ShutdownScriptEngine()
 {
-    if (!host)
-        return;
-    ResetScriptHost();
-    host.reset();
+    if (host) {
+        ResetScriptHost();
+        host.reset();
+    }
+    script_variables.clear();
 }
 
 bool CallLuaFunction(std::string_view name, lua_args_t* results, int result_count,

@@ -1,7 +1,9 @@
 #include "script/script_system.h"
 
+#include "script/global_utilities.h"
 #include "script/script_files.h"
 #include "script/script_stack.h"
+#include "script/script_variables.h"
 
 namespace orvane::script {
 
@@ -25,11 +27,13 @@ bool init_script_system()
     host.event_user = 0;
     // A missing global script or entry point is logged where it fails; start-up goes on.
     LoadScript(script_file_path(global_script_name));
+    bind_to_global_for_lua();
     CallLuaFunction("reload");
     if (!init_done) {
         CallLuaFunction("init");
         init_done = true;
     }
+    RegisterSystemMemoryVariables();
     return true;
 }
 
