@@ -55,27 +55,19 @@ protected:
         reset_not_available_reports();
         ScriptFixture::TearDown();
     }
-    std::string value(const char* expression)
-    {
-        luaL_dostring(L, (std::string("return tostring(") + expression + ")").c_str());
-        std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(error)";
-        lua_pop(L, 1);
-        return text;
-    }
-
     fake_record record;
 };
 
 TEST_F(GameValues, IntegerVariables)
 {
     run("DAT_SetSigned(2, -1)");
-    EXPECT_EQ(value("DAT_GetSigned(2)"), "-1");
-    EXPECT_EQ(value("DAT_GetUnsigned(2)"), "4294967295");
+    EXPECT_EQ(results("return DAT_GetSigned(2)"), "-1");
+    EXPECT_EQ(results("return DAT_GetUnsigned(2)"), "4294967295");
     run("DAT_SetUnsigned(3, 4294967295)");
-    EXPECT_EQ(value("DAT_GetSigned(3)"), "-1");
+    EXPECT_EQ(results("return DAT_GetSigned(3)"), "-1");
     run("DAT_SetSigned(4, 7.9)");
-    EXPECT_EQ(value("DAT_GetSigned(4)"), "7");
-    EXPECT_EQ(value("DAT_GetSigned(100)"), "0");
+    EXPECT_EQ(results("return DAT_GetSigned(4)"), "7");
+    EXPECT_EQ(results("return DAT_GetSigned(100)"), "0");
 }
 
 TEST_F(GameValues, RealVariablesKeepNoTrailingZeros)
@@ -90,42 +82,42 @@ TEST_F(GameValues, RealVariablesKeepNoTrailingZeros)
     EXPECT_EQ(record.reals_marked, 1);
     run("DAT_SetReal(4, -3.25)");
     EXPECT_EQ(record.reals, (std::vector<double>{1.0, 0.0, 0.0, 0.0, -3.25}));
-    EXPECT_EQ(value("DAT_GetReal(4)"), "-3.25");
-    EXPECT_EQ(value("DAT_GetReal(40)"), "0");
+    EXPECT_EQ(results("return DAT_GetReal(4)"), "-3.25");
+    EXPECT_EQ(results("return DAT_GetReal(40)"), "0");
 }
 
 TEST_F(GameValues, StringVariables)
 {
-    EXPECT_EQ(value("DAT_GetString(3)"), "");
+    EXPECT_EQ(results("return DAT_GetString(3)"), "");
     run("DAT_SetString(3, 'north')");
-    EXPECT_EQ(value("DAT_GetString(3)"), "north");
+    EXPECT_EQ(results("return DAT_GetString(3)"), "north");
     EXPECT_EQ(record.strings_marked, 1);
     run("DAT_SetString(3, 'north')");
     EXPECT_EQ(record.strings_marked, 1);
     run("DAT_SetString(3, nil) DAT_SetString(3, '') DAT_SetString(9, '')");
     EXPECT_EQ(record.strings_marked, 2);
-    EXPECT_EQ(value("DAT_GetString(3)"), "");
+    EXPECT_EQ(results("return DAT_GetString(3)"), "");
 }
 
 TEST_F(GameValues, DungeonKindNamesAndImports)
 {
-    EXPECT_EQ(value("DAT_IsMazeLike()"), "false");
+    EXPECT_EQ(results("return DAT_IsMazeLike()"), "false");
     record.rank = 2;
-    EXPECT_EQ(value("DAT_IsMazeLike()"), "true");
-    EXPECT_EQ(value("DAT_GetMazeRank()"), "2");
-    EXPECT_EQ(value("DAT_ToName(5)"), "Fox");
-    EXPECT_EQ(value("_DAT_GetEquipName(7, 77, false, true)"), "Long Blade+3");
-    EXPECT_EQ(value("_DAT_GetEquipName(8, 77, true, true)"), "Blade-2");
-    EXPECT_EQ(value("_DAT_GetEquipName(7, 77, true, false)"), "Blade");
-    EXPECT_EQ(value("_DAT_GetEquipName(3, 77, true, true)"), "Blade");
-    EXPECT_EQ(value("_DAT_GetEquipName(7, 1, true, true)"), "");
-    EXPECT_EQ(value("BTL_ApplyImported()"), "false");
+    EXPECT_EQ(results("return DAT_IsMazeLike()"), "true");
+    EXPECT_EQ(results("return DAT_GetMazeRank()"), "2");
+    EXPECT_EQ(results("return DAT_ToName(5)"), "Fox");
+    EXPECT_EQ(results("return _DAT_GetEquipName(7, 77, false, true)"), "Long Blade+3");
+    EXPECT_EQ(results("return _DAT_GetEquipName(8, 77, true, true)"), "Blade-2");
+    EXPECT_EQ(results("return _DAT_GetEquipName(7, 77, true, false)"), "Blade");
+    EXPECT_EQ(results("return _DAT_GetEquipName(3, 77, true, true)"), "Blade");
+    EXPECT_EQ(results("return _DAT_GetEquipName(7, 1, true, true)"), "");
+    EXPECT_EQ(results("return BTL_ApplyImported()"), "false");
 }
 
 TEST_F(GameValues, WithoutAGameRecordTheyAnswerNothing)
 {
     ports::game_values.uninstall();
     run("DAT_SetReal(1, 2) DAT_SetString(1, 'x')");
-    EXPECT_EQ(value("DAT_GetReal(1)"), "0");
-    EXPECT_EQ(value("DAT_GetString(1)"), "");
+    EXPECT_EQ(results("return DAT_GetReal(1)"), "0");
+    EXPECT_EQ(results("return DAT_GetString(1)"), "");
 }

@@ -23,26 +23,6 @@ protected:
         register_battle_globals = nullptr;
         ScriptFixture::TearDown();
     }
-    // The results of a chunk, joined with commas.
-    std::string results(const std::string& chunk)
-    {
-        int top = lua_gettop(L);
-        if (luaL_dostring(L, chunk.c_str()) != 0) {
-            std::string error = lua_tostring(L, -1);
-            lua_settop(L, top);
-            return "error: " + error;
-        }
-        std::string joined;
-        for (int i = top + 1; i <= lua_gettop(L); ++i) {
-            lua_getglobal(L, "tostring");
-            lua_pushvalue(L, i);
-            lua_call(L, 1, 1);
-            joined += (i > top + 1 ? "," : "") + std::string(lua_tostring(L, -1));
-            lua_pop(L, 1);
-        }
-        lua_settop(L, top);
-        return joined;
-    }
 };
 
 TEST_F(GlobalUtilities, ArgumentListFunctions)

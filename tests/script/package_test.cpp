@@ -1,5 +1,6 @@
 #include "binding_signatures.h"
 #include "script/binding_port.h"
+#include "script/message_port.h"
 #include "script/script_package.h"
 #include "script/script_variables.h"
 #include "script_fixture.h"
@@ -70,14 +71,6 @@ protected:
         lua_pop(L, 1);
         std::string where = "[string \"" + chunk + "\"]:1: ";
         return message.substr(message.starts_with(where) ? where.size() : 0);
-    }
-
-    double number(const char* chunk)
-    {
-        luaL_dostring(L, (std::string("return ") + chunk).c_str());
-        double value = lua_tonumber(L, -1);
-        lua_pop(L, 1);
-        return value;
     }
 };
 
@@ -182,6 +175,22 @@ TEST_F(ScriptPackage, UserIconInfoFieldsAndTypes)
     EXPECT_EQ(error_of("getmetatable(info)['.get'].div_y(1)"), "invalid 'self' in accessing variable 'div_y'");
     // The objects the package made for the script are freed with it (the sanitizer build checks).
     run("info, loaded = nil, nil collectgarbage()");
+}
+
+TEST_F(ScriptPackage, SavedLabelIsAnUnownedConstValue)
+{
+    struct labelled : script::message_port {
+        const script::label_text* saved_label() override { return label; }
+        char label[64] = "chapter 1";
+    } port;
+    script::ports::message.install(port);
+    run("first, second = _saved_label(), _saved_label()");
+    script::ports::message.uninstall();
+    EXPECT_EQ(results("return tolua.type(first), first == second"), "const,true");
+    lua_getglobal(L, "first");
+    EXPECT_EQ(*static_cast<void**>(lua_touserdata(L, -1)), port.label);
+    lua_pop(L, 1);
+    run("first, second = nil, nil collectgarbage()"); // the buffer is the engine's: not freed
 }
 
 TEST_F(ScriptPackage, AbsentSubsystemAnswersNotAvailableOnce)

@@ -46,6 +46,37 @@ protected:
         ASSERT_EQ(luaL_dostring(state, source.c_str()), 0) << lua_tostring(state, -1);
     }
 
+    // The value of an expression as a number; a boolean gives 1 or 0.
+    double number(const std::string& expression)
+    {
+        luaL_dostring(L, ("return " + expression).c_str());
+        double value = lua_isboolean(L, -1) ? lua_toboolean(L, -1) : lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        return value;
+    }
+
+    // The results of a chunk through tostring, joined with commas; "error: " and the message
+    // when it fails.
+    std::string results(const std::string& chunk)
+    {
+        int top = lua_gettop(L);
+        if (luaL_dostring(L, chunk.c_str()) != 0) {
+            std::string error = lua_tostring(L, -1);
+            lua_settop(L, top);
+            return "error: " + error;
+        }
+        std::string joined;
+        for (int i = top + 1; i <= lua_gettop(L); ++i) {
+            lua_getglobal(L, "tostring");
+            lua_pushvalue(L, i);
+            lua_call(L, 1, 1);
+            joined += (i > top + 1 ? "," : "") + std::string(lua_tostring(L, -1));
+            lua_pop(L, 1);
+        }
+        lua_settop(L, top);
+        return joined;
+    }
+
     lua_State* L = nullptr;
 
 private:

@@ -79,14 +79,6 @@ protected:
         ScriptFixture::TearDown();
     }
 
-    double number(const char* expression)
-    {
-        luaL_dostring(L, (std::string("return ") + expression).c_str());
-        double value = lua_isboolean(L, -1) ? lua_toboolean(L, -1) : lua_tonumber(L, -1);
-        lua_pop(L, 1);
-        return value;
-    }
-
     fake_shell shell;
     fake_scenario scenario;
 };

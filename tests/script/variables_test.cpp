@@ -45,14 +45,6 @@ protected:
         memory_variable_names.clear();
         ScriptFixture::TearDown();
     }
-
-    double number(const char* expression)
-    {
-        luaL_dostring(L, (std::string("return ") + expression).c_str());
-        double value = lua_tonumber(L, -1);
-        lua_pop(L, 1);
-        return value;
-    }
 };
 
 TEST_F(ScriptVariables, TheTwoViewsOfOneValue)
