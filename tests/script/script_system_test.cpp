@@ -1,6 +1,7 @@
 #include "script/script_files.h"
 #include "script/script_stack.h"
 #include "script/script_system.h"
+#include "script/script_variables.h"
 #include "script_fixture.h"
 
 using namespace orvane;
@@ -54,6 +55,17 @@ TEST_F(ScriptSystem, StartsOnceAndRunsInitOncePerProcess)
     EXPECT_EQ(global_number("loads"), 1); // a new state runs the global script again
     EXPECT_EQ(global_number("reloads"), 1);
     EXPECT_EQ(global_number("inits"), 0);
+}
+
+TEST_F(ScriptSystem, StartUpAddsTheUtilitiesAndTheSystemMemoryVariables)
+{
+    write_script("_global", "function reload() seen = _argc(1, 2) end\n");
+    script::memory_variable_names.clear();
+    ASSERT_TRUE(script::init_script_system());
+    EXPECT_EQ(global_number("seen"), 2); // the utilities are there before "reload" runs
+    EXPECT_EQ(script::memory_variable_names,
+              (std::vector<std::string>{"SystemFlag", "CompleteFlag", "MazeClear", "MazeID"}));
+    script::memory_variable_names.clear();
 }
 
 TEST_F(ScriptSystem, EveryStackEntryHasAScenarioProcess)
