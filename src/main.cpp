@@ -1,3 +1,4 @@
+#include "app/crash_guard.h"
 #include "app/main_window.h"
 #include "app/shell_state.h"
 #include "foundation/log.h"
@@ -14,17 +15,21 @@ int main()
     const auto instance = platform::win::instance_lock_t::acquire(write_folder() / "lorvik_1.lock");
     if (!instance)
         return 0;
+    if (!app::pass_crash_guard())
+        return 0;
     log_start();
     system_info();
     log_printf("ExecutePath:     %s", execute_path().c_str());
     log_printf("WritePath:       %s", write_folder().string().c_str());
     log_printf("LogPath:         %s", log_file_path().string().c_str());
-    log_printf("SafetyQuit: no settings store in this build, crash guard skipped");
+    app::mark_run_started();
     HWND window = platform::win::create_main_window("lorvik_1", 1280, 720, app::main_wnd_proc);
     if (!window)
         return 0;
     app::startup_done = 1;
     const bool quit = app::run_message_loop();
+    // Both ends of the loop are the orderly way out; every earlier exit leaves the flag set.
+    app::mark_run_ended_normally();
     app::shutting_down = 1;
     log_printf(quit ? "Quit." : "Message loop failed.");
     return 0;

@@ -3,6 +3,7 @@
 #include "app/frame.h"
 #include "app/process.h"
 #include "app/shell_state.h"
+#include "platform/sys/timer_table.h"
 #include "platform/win/window.h"
 
 namespace orvane::app {
@@ -71,6 +72,7 @@ bool run_message_loop()
 {
     MSG message;
     for (;;) {
+        platform::sys::main_thread_timers().fire_due(platform::sys::timer_clock_ms());
         if (!paused && !PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             run_frame(true);
             continue;
