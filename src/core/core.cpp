@@ -45,6 +45,7 @@ core_t::core_t(std::weak_ptr<core_t> self, has_3d_t* layer3d, has_adv_t* adventu
       input_info(input_port().make_input_info()),
       vsync_off(shell_port().vsync_off())
 {
+    draw_port().add_core_nodes(*this);
     shell_port().add_toplevel_hook(&core_t::on_toplevel_menu, this);
     if (!weak_self().expired())
         input_port().register_core(weak_self());

@@ -51,6 +51,9 @@ public:
     virtual ~shell_port_t() = default;
 
     virtual bool is_top(const CProcess* /*body*/) const { return true; }
+    // Draws the first process below the top that is not `body` and draws, without letting it
+    // draw `body` again (a mode drawn over the one beneath).
+    virtual void draw_process_below(CProcess* /*body*/) {}
     virtual bool update_enabled(const CProcess* /*body*/) const { return true; }
     // The top process is the scenario ("Script") and the scenario's skip mode is on.
     virtual bool scenario_skipping() const { return false; }
@@ -77,6 +80,8 @@ class draw_port_t {
 public:
     virtual ~draw_port_t() = default;
     virtual void draw_pass(core_t& /*core*/, CProcess* /*body*/) {}
+    // Adds the draw nodes every core owns (the letterbox bars, the world-transform reset).
+    virtual void add_core_nodes(core_t& /*core*/) {}
 };
 
 input_port_t& input_port();

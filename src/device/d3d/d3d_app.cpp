@@ -1,13 +1,14 @@
 #include "device/d3d/d3d_app.h"
 
+#include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_lock.h"
+#include "device/d3d/d3d_plane.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dfont.h"
 #include "device/d3d/font_environment_link.h"
 #include "device/d3d/format_names.h"
 #include "device/d3d/image_cache.h"
 #include "device/d3d/screen_vertex.h"
-#include "foundation/error_text.h"
 #include "foundation/log.h"
 #include "foundation/system_helpers.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 D3DApp* the_app = nullptr;
 
-void log_failure(const char* method, HRESULT result)
-{
-    orvane::log_printf("%s: %s", method, orvane::hresult_text(result));
-}
-
 // The adapter's capabilities and the two device-type checks; answers the windowed check.
 HRESULT check_capabilities(D3DApp& app, UINT adapter, D3DDEVTYPE type)
 {
@@ -31,7 +27,7 @@ HRESULT check_capabilities(D3DApp& app, UINT adapter, D3DDEVTYPE type)
     if (SUCCEEDED(result))
         result = app.direct3d->GetAdapterDisplayMode(adapter, &desktop);
     if (FAILED(result)) {
-        log_failure("", result);
+        orvane::d3d::log_failure("", result);
         return result;
     }
     app.support_flags = 0;
@@ -41,7 +37,7 @@ HRESULT check_capabilities(D3DApp& app, UINT adapter, D3DDEVTYPE type)
     if (SUCCEEDED(result))
         app.support_flags |= 2;
     else
-        log_failure("", result);
+        orvane::d3d::log_failure("", result);
     // Bit 2, the 9-on-12 entry point, never exists here.
     app.adapter = adapter;
     app.device_type = type;
@@ -155,7 +151,7 @@ HRESULT D3DApp::SetDevice(const D3DPRESENT_PARAMETERS* params, D3DDEVTYPE type)
         result = D3D_SetViewport(&whole);
     }
     if (FAILED(result)) {
-        log_failure("D3DApp::SetDevice", result);
+        orvane::d3d::log_failure("D3DApp::SetDevice", result);
         return result;
     }
     LogDisplayMode();
@@ -184,7 +180,7 @@ void D3DApp::LogDisplayMode()
 void D3DApp::LogVideoMemory(DWORD, const char* label)
 {
     // There is no DirectDraw to ask: the query fails as it would without one, and 0 is reported.
-    log_failure("", E_NOTIMPL);
+    orvane::d3d::log_failure("", E_NOTIMPL);
     char total[32], available[32];
     orvane::format_byte_size(total, sizeof total, 0);
     orvane::format_byte_size(available, sizeof available, 0);
@@ -212,21 +208,24 @@ HRESULT D3DApp::Reset(const D3DPRESENT_PARAMETERS* params)
         return E_FAIL;
     HRESULT result = device->TestCooperativeLevel();
     if (result == D3DERR_DEVICELOST) {
-        log_failure("D3DApplication::Reset", result);
+        orvane::d3d::log_failure("D3DApplication::Reset", result);
         return result;
     }
     // A copy: a listener may add or remove listeners while it is told.
     const auto listeners = reset_callbacks;
     for (const auto& [callback, user] : listeners)
         callback(0, 0, user);
+    orvane::d3d::release_default_pool_plane_surfaces();
     orvane::d3d::backup_default_pool_textures();
     if (params)
         present_params = *params;
     result = device->Reset(&present_params);
     if (SUCCEEDED(result))
         result = orvane::d3d::restore_default_pool_textures();
+    if (SUCCEEDED(result))
+        result = orvane::d3d::restore_plane_surfaces();
     if (FAILED(result)) {
-        log_failure("D3DApplication::Reset", result);
+        orvane::d3d::log_failure("D3DApplication::Reset", result);
         for (const auto& [callback, user] : listeners)
             callback(1, 0, user);
         return result;
@@ -242,6 +241,7 @@ void D3DApp::Release()
     orvane::critical_section_guard_t lock(&orvane::d3d::d3d_lock());
     D3D_ReleaseAllFonts();
     orvane::d3d::unlink_font_environment();
+    orvane::d3d::release_all_planes();
     orvane::d3d::release_all_textures();
     D3D_ClearImageCache();
     D3DApp* app = the_app;
@@ -273,7 +273,7 @@ HRESULT D3D_SetRenderTarget(D3DTexture* texture)
     if (surface)
         surface->Release();
     if (FAILED(result))
-        log_failure("D3D_SetRenderTarget", result);
+        orvane::d3d::log_failure("D3D_SetRenderTarget", result);
     return result;
 }
 
@@ -317,7 +317,7 @@ HRESULT D3D_ColorFill(const float* rect, D3DCOLOR colour)
         if (back_buffer)
             back_buffer->Release();
         if (FAILED(result)) {
-            log_failure("D3D_ColorFill", result);
+            orvane::d3d::log_failure("D3D_ColorFill", result);
             return result;
         }
         area[2] = float(desc.Width);
@@ -336,12 +336,12 @@ HRESULT D3D_ColorFill(const float* rect, D3DCOLOR colour)
     if (SUCCEEDED(result)) {
         result = device->SetTexture(0, nullptr);
         if (FAILED(result))
-            log_failure("D3D_SetTexture", result);
+            orvane::d3d::log_failure("D3D_SetTexture", result);
     }
     if (SUCCEEDED(result))
         result = device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(colour_vertex));
     if (FAILED(result))
-        log_failure("D3D_ColorFill", result);
+        orvane::d3d::log_failure("D3D_ColorFill", result);
     return result;
 }
 

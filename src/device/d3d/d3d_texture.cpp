@@ -1,11 +1,10 @@
 #include "device/d3d/d3d_texture.h"
 
 #include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/file_name_part.h"
 #include "device/d3d/image_cache.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
 #include "foundation/settings.h"
 #include "platform/d3dx/load_surface.h"
 #include "platform/text/cp932.h"
@@ -19,38 +18,6 @@ std::vector<D3DTexture*>& texture_list()
 {
     static std::vector<D3DTexture*> list;
     return list;
-}
-
-void log_failure(const char* method, HRESULT result)
-{
-    orvane::log_printf("%s: %s", method, orvane::hresult_text(result));
-}
-
-void log_failure(const char* method, HRESULT result, const char* name)
-{
-    orvane::log_printf("%s: %s \"%s\"", method, orvane::hresult_text(result), name);
-}
-
-// The given format, or the next one down the chain the device takes for textures.
-HRESULT supported_format(D3DApp& app, D3DFORMAT& format)
-{
-    while (FAILED(app.direct3d->CheckDeviceFormat(app.adapter, D3DDEVTYPE_HAL, app.present_params.BackBufferFormat, 0,
-                                                   D3DRTYPE_TEXTURE, format))) {
-        switch (format) {
-        case D3DFMT_A8R8G8B8:
-            format = D3DFMT_A4R4G4B4;
-            break;
-        case D3DFMT_X8R8G8B8:
-            format = D3DFMT_R5G6B5;
-            break;
-        case D3DFMT_R5G6B5:
-            return D3DERR_NOTAVAILABLE;
-        default:
-            format = D3DFMT_X8R8G8B8;
-            break;
-        }
-    }
-    return S_OK;
 }
 
 IDirect3DSurface9* level_zero(IDirect3DBaseTexture9* texture, bool cube, UINT face)
@@ -160,7 +127,7 @@ HRESULT D3DTexture::Create(UINT w, UINT h, DWORD new_usage, D3DFORMAT new_format
         result = texture->GetLevelDesc(0, &desc);
     if (FAILED(result)) {
         release_texture();
-        log_failure("D3DTexture::Create", result);
+        orvane::d3d::log_failure("D3DTexture::Create", result);
         return result;
     }
     tex_width = desc.Width;
@@ -187,7 +154,7 @@ HRESULT plan_load(D3DApp& app, const void* data, UINT size, D3DFORMAT wanted, lo
     HRESULT result = D3DXGetImageInfoFromFileInMemory(data, size, &plan.info);
     plan.format = wanted ? wanted : plan.info.Format;
     if (SUCCEEDED(result))
-        result = supported_format(app, plan.format);
+        result = orvane::d3d::supported_format(app, D3DRTYPE_TEXTURE, plan.format);
     plan.divisor = std::max(D3D_TextureLoadSettings().reduction, 1u);
     plan.filter = plan.divisor == 1 ? D3DX_FILTER_NONE : D3DX_FILTER_LINEAR;
     return result;
@@ -238,7 +205,7 @@ HRESULT D3DTexture::CreateFromMemory(const void* data, UINT size, D3DFORMAT want
     kind &= ~DWORD(cube);
     result = adopt_loaded(result, made, plan.info.Width, plan.info.Height, plan.filter, new_pool);
     if (FAILED(result))
-        log_failure("D3DTexture::Create(memory)", result, log_as ? log_as : "(NULL)");
+        orvane::d3d::log_failure("D3DTexture::Create(memory)", result, log_as ? log_as : "(NULL)");
     return result;
 }
 
@@ -259,7 +226,7 @@ HRESULT D3DTexture::CreateCubeTexFromMemory(const void* data, UINT size)
     kind |= cube;
     result = adopt_loaded(result, made, plan.info.Width, plan.info.Height, plan.filter, D3DPOOL_MANAGED);
     if (FAILED(result))
-        log_failure("D3DTexture::CreateCubeTex(memory)", result);
+        orvane::d3d::log_failure("D3DTexture::CreateCubeTex(memory)", result);
     return result;
 }
 
@@ -275,7 +242,7 @@ HRESULT create_from_file(D3DTexture& texture, const char* path, const char* meth
     const bool use_cache = orvane::settings.enable_image_cache != 0 && D3D_ImageCacheBypass() == 0;
     const D3DImageData image = D3D_ReadImage(path, use_cache);
     if (!image.data) {
-        log_failure(method, E_FAIL, path ? path : "(NULL)");
+        orvane::d3d::log_failure(method, E_FAIL, path ? path : "(NULL)");
         return E_FAIL;
     }
     const HRESULT result = decode(image.data, image.size);
@@ -322,7 +289,7 @@ HRESULT D3DTexture::Backup()
     if (SUCCEEDED(result))
         result = copy_level_zero(texture, backup, is_cube);
     if (FAILED(result))
-        log_failure(method, result, log_name("no name"));
+        orvane::d3d::log_failure(method, result, log_name("no name"));
     return result;
 }
 
@@ -333,7 +300,7 @@ HRESULT D3DTexture::Restore()
     if (SUCCEEDED(result))
         result = backup ? copy_level_zero(backup, texture, is_cube) : ColorFill(nullptr, 0xFF000000);
     if (FAILED(result))
-        log_failure(is_cube ? "D3DTexture::Restore(cube)" : "D3DTexture::Restore", result, log_name("no name"));
+        orvane::d3d::log_failure(is_cube ? "D3DTexture::Restore(cube)" : "D3DTexture::Restore", result, log_name("no name"));
     return result;
 }
 
@@ -346,7 +313,7 @@ HRESULT D3DTexture::Load(const void* data, UINT size, const RECT* rect)
     if (surface)
         surface->Release();
     if (FAILED(result))
-        log_failure("D3DTexture::Load", result);
+        orvane::d3d::log_failure("D3DTexture::Load", result);
     return result;
 }
 
@@ -363,7 +330,7 @@ HRESULT D3DTexture::ColorFill(const RECT* rect, D3DCOLOR colour)
     if (surface)
         surface->Release();
     if (FAILED(result))
-        log_failure("D3DTexture::ColorFill", result, log_name("no name"));
+        orvane::d3d::log_failure("D3DTexture::ColorFill", result, log_name("no name"));
     return result;
 }
 

@@ -1,8 +1,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/screen_vertex.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "device/d3d/d3d_failure.h"
 
 #include <cmath>
 
@@ -25,15 +24,15 @@ HRESULT D3DTexture::DrawPrimitive(D3DTexture* texture, DWORD fvf, const void* ve
         return E_FAIL;
     HRESULT result = device->SetTexture(0, texture ? texture->texture : nullptr);
     if (FAILED(result)) {
-        orvane::log_printf("%s: %s", "D3D_SetTexture", orvane::hresult_text(result));
+        orvane::d3d::log_failure("D3D_SetTexture", result);
         return result;
     }
     result = device->SetFVF(fvf);
     if (SUCCEEDED(result))
         result = device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, vertices, stride);
     if (FAILED(result))
-        orvane::log_printf("%s: %s \"%s\"", "D3DTexture::DrawPrimitive", orvane::hresult_text(result),
-                           texture ? texture->log_name("no name") : "no name");
+        orvane::d3d::log_failure("D3DTexture::DrawPrimitive", result,
+                                 texture ? texture->log_name("no name") : "no name");
     return result;
 }
 
