@@ -32,7 +32,7 @@ struct game_record_t {
     packed_section_t<valet_map_t> valet{"valet"};
     packed_section_t<id_value_map_t> vyriki{"vyriki"};
     packed_section_t<id_value_map_t> ryriki{"ryriki"};
-    packed_section_t<id_value_map_t> oyriki{"oyriki"};
+    packed_section_t<race_records_t> oyriki{"oyriki"};
     opaque_section_t skill{"skill"};
     opaque_section_t items{"items"};
     opaque_section_t strage{"strage"};

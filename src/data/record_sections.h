@@ -332,6 +332,9 @@ struct shortcut_t {
 // Entries 0-9 for member 10, 10-19 for member 20.
 using shortcuts_t = std::array<shortcut_t, 20>;
 
+// Race number -> {experience, youriki, two more values, three youkon slots}.
+using race_records_t = std::map<std::int32_t, std::array<std::int32_t, 7>>;
+
 // Random streams by key: xorshift64 states.
 using random_streams_t = std::map<std::int32_t, Xorshift::xorshift_t<64>>;
 

@@ -5,6 +5,7 @@
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
+#include "data/progression.h"
 #include "data/record_caches.h"
 
 #include <algorithm>
@@ -21,10 +22,9 @@ packed_section_t<id_value_map_t>& id_map_section(id_map_t which)
     case id_map_t::capture_counts: return record.cvalet;
     case id_map_t::best_experience: return record.bexp;
     case id_map_t::youriki: return record.vyriki;
-    case id_map_t::youriki_ranks: return record.ryriki;
-    case id_map_t::race_records: break;
+    case id_map_t::youriki_ranks: break;
     }
-    return record.oyriki;
+    return record.ryriki;
 }
 
 bool valid_slot(int slot)
@@ -117,9 +117,8 @@ std::int32_t remaining_experience(std::int32_t id)
 
 void note_valet_best_level(std::int32_t id)
 {
-    const valet_record_t* valet = find_valet(id);
-    if (valet && valet->level.experience > id_value(id_map_t::best_experience, id))
-        set_id_value(id_map_t::best_experience, id, valet->level.experience);
+    if (const valet_record_t* valet = find_valet(id))
+        note_best_level(*valet);
 }
 
 const id_set_t& active_valets()

@@ -33,6 +33,10 @@ std::int32_t valet_best_level(std::int32_t id);
 // Experience still needed for the next level: 0 for an unknown valet, at the valet cap, or past
 // the level table.
 std::int32_t remaining_experience(std::int32_t id);
+inline std::int32_t valet_exp_to_next(std::int32_t id)
+{
+    return remaining_experience(id);
+}
 // Raises the valet's best experience to its current experience.
 void note_valet_best_level(std::int32_t id);
 
@@ -40,7 +44,7 @@ const id_set_t& active_valets();
 void set_valet_active(std::int32_t id, bool active);
 void reset_active_valets();
 
-enum class id_map_t { capture_counts, best_experience, youriki, youriki_ranks, race_records };
+enum class id_map_t { capture_counts, best_experience, youriki, youriki_ranks };
 const id_value_map_t& id_values(id_map_t which);
 std::int32_t id_value(id_map_t which, std::int32_t id);
 // A value of 0 removes the entry.

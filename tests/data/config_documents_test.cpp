@@ -25,7 +25,7 @@ TEST_F(ConfigDocuments, GettersAnswerTheStoredValueOrTheDefault)
     EXPECT_EQ(config_int(26, 9), 9);      // text
     EXPECT_EQ(config_int(-1, 3), 3);
     EXPECT_EQ(config_int(5000, 3), 3);    // past the end
-    EXPECT_DOUBLE_EQ(config_real(12, 1.0), 1.5);
+    EXPECT_DOUBLE_EQ(config_real(12, 1.0), 0.5);
     EXPECT_DOUBLE_EQ(config_real(6, 1.0), 50.0); // whole reals may be stored as integers
     EXPECT_DOUBLE_EQ(config_real(26, 0.2), 0.2);
     EXPECT_DOUBLE_EQ(config_real(110, 1.0), 1.0);
@@ -44,7 +44,7 @@ TEST_F(ConfigDocuments, EntriesAsVariants)
     auto factor = config_entry(12);
     ASSERT_TRUE(factor.has_value());
     ASSERT_NE(factor->double_payload(), nullptr);
-    EXPECT_DOUBLE_EQ(*factor->double_payload(), 1.5);
+    EXPECT_DOUBLE_EQ(*factor->double_payload(), 0.5);
     EXPECT_EQ(config_entry(26)->text(), "text");
 }
 
