@@ -1,4 +1,5 @@
 #include "data/game_record.h"
+#include "data/floor_candidates.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/random_streams.h"
@@ -356,7 +357,7 @@ TEST_F(GameRecord, DropTablesFollowTheRecordedMode)
 {
     EXPECT_EQ(info::fixed_items_for_level(0, 4), (std::vector<std::int32_t>{0x21000300, 0x21000302}));
     set_maze_mode({1, 1});
-    EXPECT_EQ(info::dropped_end() - info::dropped_begin(), 1);
+    EXPECT_EQ(info::dropped_end() - info::dropped_begin(), 3);
     EXPECT_EQ(info::fixed_items_for_level(0, 5), (std::vector<std::int32_t>{0x21000301, 0x21000300}));
 }
 
@@ -368,4 +369,26 @@ TEST_F(GameRecord, ClearGameDataEmptiesTheRecord)
     EXPECT_TRUE(unpack_valets().empty());
     EXPECT_EQ(unpack_latest_result().kind, -1);
     EXPECT_EQ(maze_mode().kind, 0);
+}
+
+TEST_F(GameRecord, InitialItemAndTrapCandidatesOfAFloor)
+{
+    // Drop rows of the mode table need a weight curve: only the kaeraz1 table has one.
+    set_maze_mode({1, 1});
+    // Floor 5 is at level 12: the row of 0x21000300 has no weight there (and no unit row).
+    auto items = info::pick_initial_items(5, false);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].id, 300);
+    EXPECT_DOUBLE_EQ(items[0].weight, 0.5);
+    EXPECT_EQ(items[1].id, 500);
+    auto object_drops = info::pick_initial_items(5, true);
+    ASSERT_EQ(object_drops.size(), 1u);
+    EXPECT_EQ(object_drops[0].id, 300);
+    EXPECT_TRUE(info::pick_initial_items(4, false).empty());
+
+    auto traps = info::collect_trap_candidates(5);
+    ASSERT_EQ(traps.size(), 1u);
+    EXPECT_EQ(traps[0].id, -100);
+    EXPECT_EQ(info::pick_initial_traps(5).size(), 1u);
+    EXPECT_TRUE(info::collect_trap_candidates(4).empty());
 }

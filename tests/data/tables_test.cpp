@@ -1,5 +1,6 @@
 #include "data/deviltry.h"
 #include "data/drops.h"
+#include "data/floor_candidates.h"
 #include "data/lookups.h"
 #include "fixture_data.h"
 
@@ -52,7 +53,8 @@ TEST_F(Tables, UnitFieldsReadAtTheirOffsets)
     EXPECT_EQ(stack_init(*food), 3);
     EXPECT_EQ(item_category(*food), 2);
     EXPECT_EQ(food->price(), 100);
-    EXPECT_EQ(static_flags(*food), 0x81u);
+    EXPECT_EQ(static_flags(*food), 0x0881u); // bytes 68-71, little-endian
+    EXPECT_TRUE(food->drops_from_object());
 
     const unitinf_t* sword = find_unitinf(500);
     EXPECT_TRUE(sword->is_equipment());
@@ -275,4 +277,12 @@ TEST(RowLayouts, EveryTableHasALayoutMatchingItsRowSize)
         EXPECT_FALSE(layout.fields.empty()) << layout.data_name;
         EXPECT_EQ(layout.fields[0].offset, 0u) << layout.data_name;
     }
+}
+
+TEST_F(Tables, StatBlockScalesByTheGrowthCurve)
+{
+    const std::array<double, 4> coefficients{10.0, 20.0, 30.0, 40.0};
+    auto half = scaled_stat_block(coefficients, find_grow(1), 20);
+    EXPECT_DOUBLE_EQ(half[3], 20.0);
+    EXPECT_EQ(scaled_stat_block(coefficients, nullptr, 20), coefficients);
 }
