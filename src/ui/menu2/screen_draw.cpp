@@ -1,5 +1,6 @@
 #include "ui/menu2/screen_draw.h"
 
+#include "core/view_rect.h"
 #include "device/d3d/font_environment.h"
 
 #include <algorithm>
@@ -41,6 +42,17 @@ placement_t placement_t::of(const graphic::context_t& context)
         return {};
     const D3DXMATRIXA16& m = *context.transform;
     return {m(0, 0), m(1, 1), m(3, 0), m(3, 1)};
+}
+
+placement_t placement_t::layout()
+{
+    constexpr float layout_width = 1280, layout_height = 720;
+    const core::view_rect_t& view = core::view_rect();
+    if (view.right <= view.left || view.bottom <= view.top)
+        return {};
+    return {static_cast<float>(view.right - view.left) / layout_width,
+            static_cast<float>(view.bottom - view.top) / layout_height, static_cast<float>(view.left),
+            static_cast<float>(view.top)};
 }
 
 frect_t placement_t::apply(const frect_t& rect) const

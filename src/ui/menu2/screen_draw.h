@@ -28,6 +28,8 @@ struct placement_t {
     float scale_x = 1, scale_y = 1, offset_x = 0, offset_y = 0;
 
     static placement_t of(const graphic::context_t& context);
+    // The 1280 x 720 layout on the letterboxed view (the identity before a view is set).
+    static placement_t layout();
     frect_t apply(const frect_t& rect) const;
 };
 
