@@ -1,16 +1,21 @@
 #pragma once
-// Images of the image folder as textures. The texture type is the fonts' texture holder until the
-// program's texture wrapper takes over; loading goes through the loader the device layer installs.
-#include "device/d3d/font_texture.h"
+// Images of the image folder as shared textures of the texture cache.
+#include "device/d3d/d3d_texture.h"
+#include "ui/menu2/screen_draw.h"
 
 #include <memory>
 #include <string_view>
 
 namespace orvane::menu2 {
 
-using image_texture_t = d3d::font_texture_t;
+// Image `name` of data category 18, as ".png" and then as ".jpg", loaded under the Direct3D
+// lock; empty when neither loads.
+std::shared_ptr<D3DTexture> load_image_texture(std::string_view name);
+// Shares a texture the caller holds one count of.
+std::shared_ptr<D3DTexture> share_texture(D3DTexture* texture);
 
-// Image `name` of data category 18, as ".png" and then as ".jpg"; empty when neither loads.
-std::shared_ptr<image_texture_t> load_image_texture(std::string_view name);
+// A rectangle of the image's own pixels in texture coordinates (the image may be reduced and
+// lie in a larger texture).
+frect_t image_uv(const D3DTexture& texture, const frect_t& pixels);
 
 } // namespace orvane::menu2

@@ -60,7 +60,7 @@ image_box_t::image_box_t(std::uint32_t image_id, float scale, D3DCOLOR colour, b
     set_round(snap);
 }
 
-image_box_t::image_box_t(std::shared_ptr<menu2::image_texture_t> texture, const RECT* source, float scale,
+image_box_t::image_box_t(std::shared_ptr<D3DTexture> texture, const RECT* source, float scale,
                          D3DCOLOR colour, bool snap)
     : image_(whole_image(std::move(texture)))
 {
@@ -78,7 +78,7 @@ void image_box_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
         return;
     float left = 0, top = 0;
     aligned_origin(width(), height(), left, top);
-    menu2::draw_texture(scope, image_.texture->texture(), paint.screen({left, top, left + width(), top + height()}),
+    menu2::draw_texture(scope, image_.texture->plain_texture(), paint.screen({left, top, left + width(), top + height()}),
                         image_.uv(), menu2::with_opacity(colour(), paint.alpha));
 }
 

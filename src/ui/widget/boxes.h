@@ -38,7 +38,7 @@ class image_box_t : public base_t {
 public:
     explicit image_box_t(std::uint32_t image_id, float scale = 1.0f, D3DCOLOR colour = 0xFFFFFFFF,
                          bool snap = false);
-    image_box_t(std::shared_ptr<menu2::image_texture_t> texture, const RECT* source, float scale = 1.0f,
+    image_box_t(std::shared_ptr<D3DTexture> texture, const RECT* source, float scale = 1.0f,
                 D3DCOLOR colour = 0xFFFFFFFF, bool snap = false);
 
     const image_source_t& image() const { return image_; }

@@ -80,7 +80,7 @@ void image_gauge_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
     // The same share of the image as of the box, so the image is cut, not squeezed.
     const menu2::frect_t share{(part.left - whole.left) / w, (part.top - whole.top) / h,
                                (part.right - whole.left) / w, (part.bottom - whole.top) / h};
-    menu2::draw_texture(scope, image_.texture->texture(), paint.screen(part), image_.uv(share),
+    menu2::draw_texture(scope, image_.texture->plain_texture(), paint.screen(part), image_.uv(share),
                         menu2::with_opacity(colour(), paint.alpha));
 }
 

@@ -8,18 +8,17 @@ namespace orvane::widget {
 
 menu2::frect_t image_source_t::uv(const menu2::frect_t& part) const
 {
-    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
     const float l = source.left + part.left * source.width(), r = source.left + part.right * source.width();
     const float t = source.top + part.top * source.height(), b = source.top + part.bottom * source.height();
-    return {l / w, t / h, r / w, b / h};
+    return menu2::image_uv(*texture, {l, t, r, b});
 }
 
-image_source_t whole_image(std::shared_ptr<menu2::image_texture_t> texture)
+image_source_t whole_image(std::shared_ptr<D3DTexture> texture)
 {
     image_source_t image{std::move(texture), {}};
     if (image.texture)
-        image.source = {0, 0, static_cast<float>(image.texture->image_width()),
-                        static_cast<float>(image.texture->image_height())};
+        image.source = {0, 0, static_cast<float>(image.texture->image_width),
+                        static_cast<float>(image.texture->image_height)};
     return image;
 }
 

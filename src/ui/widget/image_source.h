@@ -9,18 +9,18 @@
 namespace orvane::widget {
 
 struct image_source_t {
-    std::shared_ptr<menu2::image_texture_t> texture;
-    menu2::frect_t source{}; // texels of the image within the texture
+    std::shared_ptr<D3DTexture> texture;
+    menu2::frect_t source{}; // the image's own pixels
 
-    explicit operator bool() const { return texture != nullptr; }
+    explicit operator bool() const { return texture && texture->plain_texture(); }
     // The source in texture coordinates, shrunk to the fractions of its width and height given.
     menu2::frect_t uv(const menu2::frect_t& part = {0, 0, 1, 1}) const;
 };
 
 // The image of row `id` of "btImage"; empty when the row or its texture is missing. A row with an
-// empty source rectangle stands for the whole texture.
+// empty source rectangle stands for the whole image.
 image_source_t find_image(std::uint32_t id);
-// The whole texture.
-image_source_t whole_image(std::shared_ptr<menu2::image_texture_t> texture);
+// The whole image.
+image_source_t whole_image(std::shared_ptr<D3DTexture> texture);
 
 } // namespace orvane::widget

@@ -56,7 +56,7 @@ void image_text_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
         const float cy = static_cast<float>(glyph / font_->columns()) * gh;
         const float sw = sheet_.source.width(), sh = sheet_.source.height();
         const menu2::frect_t cell{cx / sw, cy / sh, (cx + gw) / sw, (cy + gh) / sh};
-        menu2::draw_texture(scope, sheet_.texture->texture(),
+        menu2::draw_texture(scope, sheet_.texture->plain_texture(),
                             paint.screen({left, top, left + gw * scale_x(), top + gh * scale_y()}), sheet_.uv(cell),
                             colour);
         left += static_cast<float>(font_->advance()) * scale_x();

@@ -1,55 +1,78 @@
 #pragma once
-// Widgets drawn by the GL backend into a 1280 x 720 back buffer, with images served from
-// textures the test makes instead of files.
+// Widgets drawn by the GL backend into a 1280 x 720 back buffer.
+#include "device/d3d/d3d_app.h"
 #include "device/d3d/font_environment.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "foundation/data_folder_file.h"
 #include "foundation/fld_format.h"
 #include "platform/d3d9_gl/gl_device.h"
+#include "platform/d3dx/image_files.h"
+#include "platform/fs/folders.h"
+#include "ui/menu2/screen_draw.h"
 
+#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace orvane::test {
 
-class widget_gl_test : public gl_device_test {
+// The application object with a GL device of 1280 x 720; image files go into the image folder
+// beside the test program.
+class widget_gl_test : public testing::Test {
 protected:
     static constexpr UINT screen_width = 1280;
     static constexpr UINT screen_height = 720;
 
     void SetUp() override
     {
-        gl_device_test::SetUp();
-        if (HasFatalFailure())
-            return;
-        device->EndScene();
-        D3DPRESENT_PARAMETERS params = device->present_parameters();
+        platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
+        ASSERT_TRUE(D3DApp::CreateDirect3D(false));
+        D3DPRESENT_PARAMETERS params{};
         params.BackBufferWidth = screen_width;
         params.BackBufferHeight = screen_height;
-        ASSERT_EQ(device->Reset(&params), S_OK);
+        params.BackBufferFormat = D3DFMT_A8R8G8B8;
+        params.Windowed = TRUE;
+        params.EnableAutoDepthStencil = TRUE;
+        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK) << "no GL 3.3 context";
+        device = D3D_GetDevice();
         ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0), S_OK);
         ASSERT_EQ(device->BeginScene(), S_OK);
         ASSERT_TRUE(D3D_StartupGdiplus());
-        auto& environment = d3d::font_environment();
-        environment.device = device;
-        environment.load_texture = [this](const std::string& path, UINT) -> std::shared_ptr<d3d::font_texture_t> {
-            for (auto& [name, make] : images)
-                if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
-                    return make();
-            return {};
-        };
+        d3d::font_environment().device = device;
     }
 
     void TearDown() override
     {
-        images.clear();
+        std::error_code ignored;
+        for (const auto& file : image_files)
+            std::filesystem::remove(file, ignored);
         D3D_ReleaseAllFonts();
         D3D_ShutdownGdiplus();
         d3d::font_environment() = {};
-        gl_device_test::TearDown();
+        if (device)
+            device->EndScene();
+        D3DApp::Release();
+    }
+
+    // A PNG of the image folder ("bmp\<name>.png") whose texels the function gives.
+    void write_image(const std::string& name, int width, int height, const std::function<D3DCOLOR(int, int)>& texel)
+    {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const D3DCOLOR c = texel(x, y);
+                rgba.insert(rgba.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), std::uint8_t(c >> 24)});
+            }
+        const auto png = written([&](stbi_write_func* f, void* context) {
+            return stbi_write_png_to_func(f, context, width, height, 4, rgba.data(), width * 4);
+        });
+        const auto path = platform::fs::module_path().parent_path() / "bmp" / (name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        write_file_bytes(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        image_files.push_back(path);
     }
 
     // An A8R8G8B8 texture whose texels the function gives.
@@ -68,6 +91,14 @@ protected:
             }
         texture->UnlockRect(0);
         return std::make_shared<d3d::font_texture_t>(texture, width, height);
+    }
+
+    // A filled rectangle, as a backdrop.
+    void fill(const menu2::frect_t& rect, D3DCOLOR colour)
+    {
+        menu2::state_scope_t scope(device);
+        scope.begin_2d(true);
+        menu2::fill_rect(scope, rect, colour);
     }
 
     // Reads the whole render target once; px then answers from the copy, alpha left out (blending
@@ -101,9 +132,9 @@ protected:
         return false;
     }
 
+    IDirect3DDevice9* device = nullptr;
     std::vector<D3DCOLOR> frame;
-    // Image files by the end of their resolved path ("digits.png").
-    std::map<std::string, std::function<std::shared_ptr<d3d::font_texture_t>()>> images;
+    std::vector<std::filesystem::path> image_files;
 };
 
 // A table file of the data folder made of rows of one type.

@@ -47,9 +47,7 @@ TEST_F(widget_pixels_test, a_gauge_fills_its_share_where_it_is_placed)
 TEST_F(widget_pixels_test, a_number_draws_its_glyphs_from_the_image_font)
 {
     // Glyph i of the sheet is a 8 x 12 cell whose red channel is 20 i + 10; glyph 10 is "/".
-    images["digits.png"] = [this] {
-        return make_texture(88, 12, [](UINT x, UINT) { return 0xFF000000 | ((x / 8 * 20 + 10) << 16); });
-    };
+    write_image("digits", 88, 12, [](int x, int) { return 0xFF000000u | D3DCOLOR(x / 8 * 20 + 10) << 16; });
     auto images_file = test::table_file<imageinf_t>("btImage", {image_row(7, "digits", {0, 0, 88, 12})});
     charcodeinf_t font{};
     store_le<std::uint32_t>(font.bytes + charcodeinf_t::id_offset, 3);
@@ -149,8 +147,8 @@ TEST_F(widget_pixels_test, a_frame_box_draws_its_skin_and_puts_every_state_back)
 
 TEST_F(widget_pixels_test, the_blur_mixes_across_an_edge_and_leaves_far_pixels_alone)
 {
-    fill_quad(0, 0, 640, 720, 0xFFFF0000);
-    fill_quad(640, 0, 1280, 720, 0xFF0000FF);
+    fill({0, 0, 640, 720}, 0xFFFF0000);
+    fill({640, 0, 1280, 720}, 0xFF0000FF);
     std::shared_ptr<menu2::CVirtual> holder;
     menu2::DrawBokeh(holder, RECT{560, 200, 720, 280}, 1.0f);
     ASSERT_NE(holder, nullptr);
@@ -164,7 +162,7 @@ TEST_F(widget_pixels_test, the_blur_mixes_across_an_edge_and_leaves_far_pixels_a
 
 TEST_F(widget_pixels_test, a_blurred_balloon_draws_over_its_backdrop_and_puts_every_state_back)
 {
-    fill_quad(0, 0, 1280, 720, 0xFF808080);
+    fill({0, 0, 1280, 720}, 0xFF808080);
     const auto before = device->state();
     {
         balloon_box_t balloon({400, 100, 600, 200});
