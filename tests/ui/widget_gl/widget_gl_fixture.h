@@ -8,6 +8,7 @@
 #include "platform/d3d9_gl/gl_device.h"
 #include "platform/d3dx/image_files.h"
 #include "platform/fs/folders.h"
+#include "ui/menu2/font.h"
 #include "ui/menu2/screen_draw.h"
 
 #include <filesystem>
@@ -49,6 +50,7 @@ protected:
         std::error_code ignored;
         for (const auto& file : image_files)
             std::filesystem::remove(file, ignored);
+        menu2::ReleaseFonts();
         D3D_ReleaseAllFonts();
         D3D_ShutdownGdiplus();
         d3d::font_environment() = {};

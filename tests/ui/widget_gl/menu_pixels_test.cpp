@@ -1,0 +1,69 @@
+#include "ui/menu2/balloon.h"
+#include "ui/menu2/grid_menu.h"
+
+#include "widget_gl_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane::menu2 {
+namespace {
+
+using menu_pixels_test = test::widget_gl_test;
+
+int brightness(D3DCOLOR c) { return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)); }
+
+TEST_F(menu_pixels_test, a_grid_menu_draws_its_frame_cursor_items_and_scroll_bar)
+{
+    CMenu2 menu;
+    menu.SetPosition(100, 100);
+    menu.SetSize(200, 5 * 24 + 16);
+    menu.SetCellSize(184, 24);
+    menu.SetFrameAppearance(std::make_shared<CStandardFrameAppearance>());
+    auto cursor = std::make_shared<CStandardCursorAppearance>();
+    cursor->plain = true;
+    menu.SetCursorAppearance(cursor);
+    for (int i = 0; i < 10; ++i)
+        menu.Append(make_item_data_plain(0, "MMMM"));
+    menu.SetCursor(0, 1);
+    menu.Draw();
+    capture();
+
+    EXPECT_TRUE(test::near_colour(px(100, 100), 0xFFC8D0E8));
+    // The fill of the frame, the cursor over row 1, and text in row 2.
+    const int fill = brightness(px(250, 220));
+    EXPECT_GT(brightness(px(250, 108 + 24 + 2)), fill + 100);
+    EXPECT_TRUE(any_pixel(108, 108 + 48, 160, 108 + 72, [](D3DCOLOR c) { return brightness(c) > 600; }));
+    // The scroll bar: the thumb over the first half of the track, the track dimmer below.
+    const int thumb = brightness(px(290, 112)), track = brightness(px(290, 220));
+    EXPECT_GT(thumb, 600);
+    EXPECT_GT(track, fill + 50);
+    EXPECT_LT(track, thumb);
+    EXPECT_EQ(brightness(px(280, 220)), fill);
+}
+
+TEST_F(menu_pixels_test, a_tooltip_draws_its_text_in_a_balloon_unless_hidden)
+{
+    CBalloon* tip = CBalloon::CreateText(200, 200, "Tip");
+    ASSERT_NE(tip, nullptr);
+    const frect_t outer = tip->Outer();
+    tip->state |= CBalloon::state_hidden;
+    CBalloon::DrawAll();
+    EXPECT_FALSE(tip->DrawnThisFrame());
+    capture();
+    EXPECT_EQ(px(static_cast<int>(outer.left) + 1, static_cast<int>(outer.top) + 1), 0xFF000000u);
+
+    tip->state &= ~CBalloon::state_hidden;
+    CBalloon::DrawAll();
+    EXPECT_TRUE(tip->DrawnThisFrame());
+    capture();
+    EXPECT_TRUE(test::near_colour(px(static_cast<int>(outer.left) + 1, static_cast<int>(outer.top) + 1), 0xFFF0F0F0));
+    const point_t inner = tip->InnerOrigin();
+    EXPECT_TRUE(any_pixel(static_cast<int>(inner.x), static_cast<int>(inner.y), static_cast<int>(outer.right) - 8,
+                          static_cast<int>(outer.bottom) - 8, [](D3DCOLOR c) { return brightness(c) > 600; }));
+    CBalloon::ClearDrawnMarks();
+    EXPECT_FALSE(tip->DrawnThisFrame());
+    CBalloon::Destroy(tip);
+}
+
+} // namespace
+} // namespace orvane::menu2
