@@ -126,6 +126,7 @@ public:
     // Visible, enabled and the front-most widget that takes input.
     bool IsActive() const;
     bool IsTakingInput() const override { return visible_ && enabled_; }
+    bool OnInput(int id, bool repeat) override { return Input(static_cast<Input_ID>(id), false, false, repeat); }
     bool HasFocus() const { return IsActive(); }
 
     void Advance(double elapsed) override;

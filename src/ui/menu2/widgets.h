@@ -19,6 +19,8 @@ public:
     virtual void Draw() {}
     // True while the widget takes input.
     virtual bool IsTakingInput() const { return false; }
+    // One command from the keyboard, pad or wheel; true when it was used.
+    virtual bool OnInput(int /*id*/, bool /*repeat*/) { return false; }
 
     std::uint32_t GetSequence() const { return sequence_; }
 
