@@ -51,7 +51,7 @@ void feed_widget_input(const DIApplication& input)
 {
     for (const widget_input_t& command : read_widget_inputs(input)) {
         CWidget* owner = CWidgets::GetInstance().InputOwner();
-        if (!owner)
+        if (!owner || owner->owned)
             return;
         owner->OnInput(command.id, command.repeat);
     }

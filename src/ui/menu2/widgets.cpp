@@ -81,7 +81,10 @@ void CWidgets::Advance(double elapsed)
 
 void CWidgets::Draw()
 {
-    for_each([](CWidget& widget) { widget.Draw(); });
+    for_each([](CWidget& widget) {
+        if (!widget.owned)
+            widget.Draw();
+    });
     previous_draw_serial_ = draw_serial_;
     if (++draw_serial_ == 0)
         ++draw_serial_;

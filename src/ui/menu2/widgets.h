@@ -24,6 +24,10 @@ public:
 
     std::uint32_t GetSequence() const { return sequence_; }
 
+    // Drawn and fed input by the object that holds it (a list widget in a draw pass), not by the
+    // registry; it still advances with the others and keeps its place in the order.
+    bool owned = false;
+
 private:
     friend class CWidgets;
     std::uint32_t sequence_ = 0;
