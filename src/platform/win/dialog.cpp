@@ -9,6 +9,8 @@
 #include <SDL2/SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -151,6 +153,17 @@ public:
         if (changed)
             cp932 = text::utf8_to_cp932(utf8.c_str());
         return changed;
+    }
+    void progress(float fraction) override
+    {
+        place();
+        if (fraction >= 0.0f) {
+            ImGui::ProgressBar(std::min(fraction, 1.0f), ImVec2(360.0f, 0.0f));
+            return;
+        }
+        // No share to show: a band that keeps moving, so the dialog visibly works.
+        const float phase = static_cast<float>(std::fmod(ImGui::GetTime(), 1.0));
+        ImGui::ProgressBar(phase, ImVec2(360.0f, 0.0f), "");
     }
     void same_line() override { same_line_ = true; }
     void end(int result) override

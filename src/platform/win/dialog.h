@@ -48,6 +48,8 @@ public:
     virtual bool check_box(int command, std::string_view label, bool& checked) = 0;
     // A one-line edit field; true when the text changed.
     virtual bool edit_text(int control, std::string_view label, std::string& text) = 0;
+    // A progress bar filled to `fraction` (0-1); a negative fraction shows work of unknown length.
+    virtual void progress(float fraction) = 0;
     // The next control goes on the same line as the last one.
     virtual void same_line() = 0;
     // Ends the dialog with the result (EndDialog) once the turn is over.

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/info_server.h"
+#include "app/online_config.h"
+#include "foundation/settings.h"
+#include "front/http_client.h"
+#include "support/http_server/loopback_server.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane::test {
+
+// The shell's online functions against a loopback server: network allowed, an account set,
+// both servers' addresses below the test's own server.
+class online_test : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        front::install_http_client();
+        saved_info_url_ = app::info_server_url;
+        saved_update_url_ = app::update_server_url;
+        app::info_server_url = server.url("/info/");
+        app::update_server_url = server.url("/update/");
+        settings.connect_network = 1;
+        app::set_user_account(std::string(12, '\x01') + "player");
+    }
+    void TearDown() override
+    {
+        app::info_server_url = saved_info_url_;
+        app::update_server_url = saved_update_url_;
+        settings = settings_t{};
+        app::set_http_connection_factory(nullptr);
+    }
+
+    loopback_server server;
+
+private:
+    std::string saved_info_url_;
+    std::string saved_update_url_;
+};
+
+} // namespace orvane::test
