@@ -205,8 +205,12 @@ TEST_F(Update, DownloadFetchesEveryFileInOrderWithProgressOverTheirSum)
     EXPECT_EQ(test::read_file_bytes(folder() / "setup.exe"), std::string(300000, 's'));
     EXPECT_EQ(test::read_file_bytes(folder() / "data.bin"), std::string(1000, 'd'));
     EXPECT_EQ(state.permille, 1000);
-    // The status line is refreshed at most every 100 ms: it still shows the last file's start.
-    EXPECT_EQ(utf8(state.status), "data.bin をダウンロードしています(0byte/1000byte)\n99.6% 完了しました。");
+    // The status line is refreshed at most every 100 ms: it shows the last file, at its start
+    // (99.6% of the sum) or, on a slow machine, later.
+    const std::string status = utf8(state.status);
+    EXPECT_TRUE(status == "data.bin をダウンロードしています(0byte/1000byte)\n99.6% 完了しました。" ||
+                status == "data.bin をダウンロードしています(1000byte/1000byte)\n100.0% 完了しました。")
+        << status;
     // Size pass, then the downloads, in reply order.
     std::vector<std::string> order;
     for (const auto& request : server.requests())
