@@ -3,6 +3,8 @@
 #include "app/online_config.h"
 #include "foundation/settings.h"
 #include "front/http_client.h"
+#include "platform/win/dialog.h"
+#include "platform/win/window.h"
 #include "support/http_server/loopback_server.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,8 @@
 namespace orvane::test {
 
 // The shell's online functions against a loopback server: network allowed, an account set,
-// both servers' addresses below the test's own server.
+// both servers' addresses below the test's own server, dialogs headless with an empty answer
+// queue.
 class online_test : public testing::Test {
 protected:
     void SetUp() override
@@ -22,9 +25,14 @@ protected:
         app::update_server_url = server.url("/update/");
         settings.connect_network = 1;
         app::set_user_account(std::string(12, '\x01') + "player");
+        platform::win::use_headless_video();
+        ASSERT_NE(platform::win::early_window(), nullptr);
+        platform::win::clear_dialog_answers();
+        platform::win::clear_shown_dialogs();
     }
     void TearDown() override
     {
+        platform::win::clear_dialog_answers();
         app::info_server_url = saved_info_url_;
         app::update_server_url = saved_update_url_;
         settings = settings_t{};

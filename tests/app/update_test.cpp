@@ -6,7 +6,6 @@
 #include "online_fixture.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
-#include "platform/win/window.h"
 #include "support/temp_folder.h"
 
 #include <chrono>
@@ -73,14 +72,9 @@ protected:
         const char* old = std::getenv("TMPDIR");
         old_tmpdir_ = old ? old : "";
         setenv("TMPDIR", temp_.path().c_str(), 1);
-        platform::win::use_headless_video();
-        ASSERT_NE(platform::win::early_window(), nullptr);
-        platform::win::clear_dialog_answers();
-        platform::win::clear_shown_dialogs();
     }
     void TearDown() override
     {
-        platform::win::clear_dialog_answers();
         if (old_tmpdir_.empty())
             unsetenv("TMPDIR");
         else

@@ -66,7 +66,7 @@ loopback_server::handler_t loopback_server::recording(handler_t handler)
     return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         {
             std::lock_guard lock(lock_);
-            requests_.push_back({request.method, request.target, request.headers, request.body});
+            requests_.push_back({request.method, request.target, request.headers, request.body, request.files});
         }
         handler(request, response);
     };

@@ -14,7 +14,8 @@ struct recorded_request_t {
     std::string method;
     std::string target; // path and query as sent
     httplib::Headers headers;
-    std::string body;
+    std::string body;                 // empty for a multipart body, which httplib takes apart:
+    httplib::MultipartFormDataMap parts; // its parts by name
 
     std::string header(const std::string& name) const;
 };

@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/win/dialog.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane::test {
+
+// Runs a dialog's body turn by turn without a window: the test presses commands and types into
+// the edit fields; message boxes the body opens still go to the window layer's queue.
+class scripted_frame_t : public platform::win::dialog_frame_t {
+public:
+    explicit scripted_frame_t(const platform::win::dialog_t& dialog) : dialog_(dialog) {}
+
+    // One turn: `press` is the command pressed in it, `typed` replaces the text of every edit.
+    void turn(std::optional<int> press = std::nullopt, std::optional<std::string> typed = std::nullopt)
+    {
+        press_ = press;
+        typed_ = std::move(typed);
+        texts.clear();
+        dialog_.body(*this);
+        ++turns_;
+    }
+
+    bool first_turn() const override { return turns_ == 0; }
+    void text(std::string_view text) override { texts.emplace_back(text); }
+    void text_box(std::string_view text, int) override { texts.emplace_back(text); }
+    bool button(int command, std::string_view) override { return take(command); }
+    bool check_box(int command, std::string_view, bool& checked) override
+    {
+        if (!take(command))
+            return false;
+        checked = !checked;
+        return true;
+    }
+    bool edit_text(int, std::string_view, std::string& text) override
+    {
+        if (!typed_)
+            return false;
+        text = *typed_;
+        return true;
+    }
+    void progress(float fraction) override { last_progress = fraction; }
+    void same_line() override {}
+    void end(int value) override
+    {
+        if (!result)
+            result = value;
+    }
+
+    std::vector<std::string> texts; // this turn's texts
+    std::optional<float> last_progress;
+    std::optional<int> result;
+
+private:
+    bool take(int command)
+    {
+        if (press_ != command)
+            return false;
+        press_.reset();
+        return true;
+    }
+
+    const platform::win::dialog_t& dialog_;
+    std::optional<int> press_;
+    std::optional<std::string> typed_;
+    int turns_ = 0;
+};
+
+} // namespace orvane::test
