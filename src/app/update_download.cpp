@@ -102,21 +102,16 @@ void update_download_t::run()
     if (!size_pass(total))
         return;
     std::uint64_t downloaded = 0;
-    for (std::size_t index = 0; index < files_.size(); ++index) {
+    for (std::size_t index = 0; index < files_.size() && !cancelled_; ++index)
         if (!download(index, total, downloaded))
             return;
-        if (cancelled_)
-            break;
-    }
-    if (cancelled_) {
+    if (!cancelled_)
+        platform::sys::sleep_ms(finish_pause_ms_);
+    // A cancel that comes while the finished download is still shown counts too.
+    if (cancelled_)
         delete_downloads();
-        std::lock_guard lock(lock_);
-        state_.ended = stopped;
-        return;
-    }
-    platform::sys::sleep_ms(finish_pause_ms_);
     std::lock_guard lock(lock_);
-    state_.ended = completed;
+    state_.ended = cancelled_ ? stopped : completed;
 }
 
 bool update_download_t::size_pass(std::uint64_t& total)
