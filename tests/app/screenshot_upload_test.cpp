@@ -62,6 +62,15 @@ protected:
         });
     }
 
+    // The form as the dialog opens it once the rules allowed posting.
+    upload_form_state_t ready_form() const
+    {
+        upload_form_state_t state;
+        state.file = shot_;
+        state.rules = "*rules";
+        return state;
+    }
+
     test::temp_folder folder_;
     std::filesystem::path shot_;
 };
@@ -85,9 +94,7 @@ TEST_F(ScreenshotUpload, NoRulesNoDialog)
 TEST_F(ScreenshotUpload, AnEmptyTitleNeverReachesTheServer)
 {
     server.start();
-    upload_form_state_t state;
-    state.file = shot_;
-    state.rules = "*rules";
+    upload_form_state_t state = ready_form();
     const auto dialog = upload_dialog(state);
     test::scripted_frame_t frame(dialog);
 
@@ -109,9 +116,7 @@ TEST_F(ScreenshotUpload, ConfirmedFormIsPostedWithTitleSpoilerAndFile)
         response.set_content("100 Thanks", "text/plain");
     });
     server.start();
-    upload_form_state_t state;
-    state.file = shot_;
-    state.rules = "*rules";
+    upload_form_state_t state = ready_form();
     const auto dialog = upload_dialog(state);
     test::scripted_frame_t frame(dialog);
 
