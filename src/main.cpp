@@ -1,5 +1,6 @@
 #include "app/crash_guard.h"
 #include "app/main_window.h"
+#include "app/replay_clock.h"
 #include "app/shell_state.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"
@@ -26,6 +27,7 @@ int main()
     HWND window = platform::win::create_main_window("lorvik_1", 1280, 720, app::main_wnd_proc);
     if (!window)
         return 0;
+    app::use_environment_replay();
     app::startup_done = 1;
     const bool quit = app::run_message_loop();
     // Both ends of the loop are the orderly way out; every earlier exit leaves the flag set.

@@ -24,6 +24,17 @@ void place_program(const fs::path& folder)
         fs::copy_file(program, folder / program.filename());
 }
 
+child_process_t start_program(const sample_install_t& install, std::map<std::string, std::string> environment)
+{
+    return child_process_t({(install.program_folder() / "lorvik_1").string()}, environment, install.program_folder());
+}
+
+void read_log(const sample_install_t& install, program_run_t& run)
+{
+    if (fs::exists(install.log_file()))
+        run.log_lines = read_log_lines(install.log_file());
+}
+
 } // namespace
 
 sample_install_t::sample_install_t()
@@ -85,12 +96,23 @@ std::vector<std::string> read_log_lines(const fs::path& file)
     return lines;
 }
 
+program_run_t run_replay(const sample_install_t& install, std::string_view replay, std::chrono::milliseconds limit)
+{
+    const fs::path file = install.program_folder() / "replay.txt";
+    test::write_file_bytes(file, replay);
+    auto environment = install.environment();
+    environment["ORVANE_REPLAY"] = file.string();
+    program_run_t run;
+    run.exit = start_program(install, environment).wait(limit);
+    read_log(install, run);
+    return run;
+}
+
 program_run_t run_until_ready(const sample_install_t& install, std::string_view ready_line,
                               std::chrono::milliseconds limit)
 {
     program_run_t run;
-    child_process_t child({(install.program_folder() / "lorvik_1").string()}, install.environment(),
-                          install.program_folder());
+    child_process_t child = start_program(install, install.environment());
     auto ready = [&] {
         if (run.asked_to_close || !child.catches(SIGTERM) || !fs::exists(install.log_file()))
             return false;
@@ -105,8 +127,7 @@ program_run_t run_until_ready(const sample_install_t& install, std::string_view 
             run.asked_to_close = true;
         }
     });
-    if (fs::exists(install.log_file()))
-        run.log_lines = read_log_lines(install.log_file());
+    read_log(install, run);
     return run;
 }
 

@@ -40,6 +40,11 @@ struct program_run_t {
     bool asked_to_close = false;
 };
 
+// Runs the program on a recording of input and clock (platform/win/replay.h), written into the
+// program folder as "replay.txt"; the recording ends the run with the desktop's close request.
+program_run_t run_replay(const sample_install_t& install, std::string_view replay,
+                         std::chrono::milliseconds limit = std::chrono::seconds(60));
+
 // Starts the program and waits until its log holds a line starting with `ready_line` and the
 // program has taken over the close request of the desktop (SIGTERM, which the window layer
 // turns into the window's close message); then asks it to close that way and waits for its

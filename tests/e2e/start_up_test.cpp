@@ -31,16 +31,13 @@ bool reports_fault(std::string line)
     return line.find("error") != std::string::npos || line.find("file not found") != std::string::npos;
 }
 
-TEST(SampleGame, StartsHeadlessAndEndsThroughTheCloseRequest)
+// What every run that ended normally shows: a clean exit, the log header and no fault in the
+// log, and the crash guard not left set.
+void expect_normal_run(const e2e::sample_install_t& install, const e2e::program_run_t& run)
 {
-    e2e::sample_install_t install;
-    // The last line of the log header; the program takes over the close request with its window.
-    const auto run = e2e::run_until_ready(install, "LogPath:");
     ASSERT_FALSE(run.exit.timed_out) << run.exit.output << joined(run.log_lines);
-    EXPECT_TRUE(run.asked_to_close);
     EXPECT_EQ(run.exit.signal, 0);
     EXPECT_EQ(run.exit.status, 0) << run.exit.output;
-
     const auto& log = run.log_lines;
     EXPECT_TRUE(has_line_starting(log, "[Information]")) << joined(log);
     EXPECT_TRUE(has_line_starting(log, "ExecutePath:     " + (install.program_folder() / "lorvik_1").string()))
@@ -49,9 +46,30 @@ TEST(SampleGame, StartsHeadlessAndEndsThroughTheCloseRequest)
     EXPECT_TRUE(has_line_starting(log, "LogPath:         " + install.log_file().string())) << joined(log);
     for (const auto& line : log)
         EXPECT_FALSE(reports_fault(line)) << line;
-
-    // A normal end never leaves the crash guard set.
     EXPECT_NE(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(1));
+}
+
+TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_replay(install, "ticks 120\n"
+                                              "10 move 640 360\n"
+                                              "20 key Return down\n"
+                                              "22 key Return up\n"
+                                              "30 button left down\n"
+                                              "31 button left up\n"
+                                              "40 wheel -1\n");
+    expect_normal_run(install, run);
+    EXPECT_TRUE(has_line_starting(run.log_lines, "@replay: 120 ticks of 0.016667 s")) << joined(run.log_lines);
+}
+
+TEST(SampleGame, EndsThroughTheDesktopCloseRequest)
+{
+    e2e::sample_install_t install;
+    // The last line of the log header; the program takes over the close request with its window.
+    const auto run = e2e::run_until_ready(install, "LogPath:");
+    EXPECT_TRUE(run.asked_to_close);
+    expect_normal_run(install, run);
 }
 
 } // namespace

@@ -2,9 +2,7 @@
 
 #include "cursors/cursor_source.h"
 #include "datatool/file_bytes.h"
-#include "documents/fld_text_table.h"
-#include "documents/json_document.h"
-#include "documents/row_layouts.h"
+#include "documents/data_folder.h"
 #include "images/image_source.h"
 #include "scripts/script_source.h"
 #include "sounds/tone_source.h"
@@ -42,28 +40,13 @@ std::vector<std::uint8_t> make_cursors(std::string_view text, const std::filesys
     return bytes_of(app::write_cursor_table(cursors_from_text(text, source.string())));
 }
 
-std::vector<std::uint8_t> make_document(std::string_view text, const std::filesystem::path& source)
-{
-    return document_from_json(text, source.string());
-}
-
-// The table's data name is the source's file name without its extension.
-std::vector<std::uint8_t> make_table(std::string_view text, const std::filesystem::path& source)
-{
-    const std::string data_name = source.stem().string();
-    const fld_layout_t* layout = find_row_layout(data_name);
-    if (!layout)
-        throw std::runtime_error(source.string() + ": error: no row layout for the table " + data_name);
-    return fld_table_from_text(*layout, text, source.string());
-}
-
 constexpr conversion_t table[] = {
     {"write-image", ".image", ".png", make_image},
     {"write-tone", ".tone", ".wav", make_tone},
     {"compile-script", ".lua", ".scb", make_script},
     {"", ".cursors", ".dat", make_cursors},
-    {"", ".json", ".dat", make_document},
-    {"", ".tsv", ".dat", make_table},
+    {"", ".json", ".dat", data_file_from_source},
+    {"", ".tsv", ".dat", data_file_from_source},
 };
 
 } // namespace

@@ -12,12 +12,9 @@
 
 namespace orvane::tools {
 
-namespace {
-
-std::vector<std::uint8_t> compile_source(const std::filesystem::path& source)
+std::vector<std::uint8_t> data_file_from_source(std::string_view text, const std::filesystem::path& source)
 {
     const std::string path = source.string();
-    const std::string text = read_source_text(source);
     if (source.extension() == ".json")
         return document_from_json(text, path);
     const std::string data_name = source.stem().string();
@@ -26,8 +23,6 @@ std::vector<std::uint8_t> compile_source(const std::filesystem::path& source)
         source_error(path, 0, "no row layout for the table " + data_name);
     return fld_table_from_text(*layout, text, path);
 }
-
-} // namespace
 
 std::vector<std::filesystem::path> write_data_folder(const std::filesystem::path& sources,
                                                      const std::filesystem::path& data_folder)
@@ -42,7 +37,7 @@ std::vector<std::filesystem::path> write_data_folder(const std::filesystem::path
     std::filesystem::create_directories(data_folder);
     std::vector<std::filesystem::path> written;
     for (const auto& source : inputs) {
-        auto bytes = compile_source(source);
+        auto bytes = data_file_from_source(read_source_text(source), source);
         written.push_back(data_folder / (source.stem().string() + ".dat"));
         write_output_bytes(written.back(), bytes);
     }

@@ -1,0 +1,197 @@
+#include "platform/win/replay.h"
+
+#include "platform/sys/debug_output.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace orvane::platform::win {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line)
+{
+    std::vector<std::string_view> result;
+    for (std::size_t start = 0;;) {
+        start = line.find_first_not_of(" \t\r", start);
+        if (start == std::string_view::npos)
+            return result;
+        const auto end = std::min(line.find_first_of(" \t\r", start), line.size());
+        result.push_back(line.substr(start, end - start));
+        start = end;
+    }
+}
+
+template <typename Number>
+bool number(std::string_view text, Number& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+bool down_or_up(std::string_view text, bool& down)
+{
+    down = text == "down";
+    return down || text == "up";
+}
+
+// Everything after the tick and the kind, joined again: SDL key names may hold blanks.
+std::string rest_of(const std::vector<std::string_view>& fields, std::size_t first, std::size_t last)
+{
+    std::string text;
+    for (std::size_t i = first; i < last; ++i)
+        text += (i > first ? " " : "") + std::string(fields[i]);
+    return text;
+}
+
+std::optional<replay_event_t> parse_event(const std::vector<std::string_view>& f, std::string& error)
+{
+    replay_event_t event;
+    if (!number(f[0], event.tick) || f.size() < 3) {
+        error = "expected \"<tick> <event> ...\"";
+        return std::nullopt;
+    }
+    const std::string_view kind = f[1];
+    if (kind == "key" && f.size() >= 4) {
+        event.kind = replay_event_t::kind_t::key;
+        const std::string name = rest_of(f, 2, f.size() - 1);
+        event.code = SDL_GetScancodeFromName(name.c_str());
+        if (event.code == SDL_SCANCODE_UNKNOWN)
+            error = "\"" + name + "\" is not a key name";
+        else if (!down_or_up(f.back(), event.down))
+            error = "a key goes \"down\" or \"up\"";
+    } else if (kind == "move" && f.size() == 4) {
+        event.kind = replay_event_t::kind_t::move;
+        if (!number(f[2], event.x) || !number(f[3], event.y))
+            error = "a move needs two whole numbers";
+    } else if (kind == "button" && f.size() == 4) {
+        event.kind = replay_event_t::kind_t::button;
+        event.code = f[2] == "left" ? SDL_BUTTON_LEFT : f[2] == "right" ? SDL_BUTTON_RIGHT
+                                                      : f[2] == "middle" ? SDL_BUTTON_MIDDLE : 0;
+        if (event.code == 0)
+            error = "a button is \"left\", \"right\" or \"middle\"";
+        else if (!down_or_up(f[3], event.down))
+            error = "a button goes \"down\" or \"up\"";
+    } else if (kind == "wheel" && f.size() == 3) {
+        event.kind = replay_event_t::kind_t::wheel;
+        if (!number(f[2], event.code))
+            error = "a wheel turn is a whole number of notches";
+    } else {
+        error = "unknown event or wrong number of fields: \"" + std::string(kind) + "\"";
+    }
+    if (!error.empty())
+        return std::nullopt;
+    return event;
+}
+
+SDL_Event sdl_event(const replay_event_t& event)
+{
+    SDL_Event sdl{};
+    SDL_Window* window = SDL_GetKeyboardFocus() ? SDL_GetKeyboardFocus() : SDL_GetMouseFocus();
+    const Uint32 window_id = window ? SDL_GetWindowID(window) : 0;
+    switch (event.kind) {
+    case replay_event_t::kind_t::key:
+        sdl.type = event.down ? SDL_KEYDOWN : SDL_KEYUP;
+        sdl.key.windowID = window_id;
+        sdl.key.state = event.down ? SDL_PRESSED : SDL_RELEASED;
+        sdl.key.keysym.scancode = SDL_Scancode(event.code);
+        sdl.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(event.code));
+        break;
+    case replay_event_t::kind_t::move:
+        sdl.type = SDL_MOUSEMOTION;
+        sdl.motion.windowID = window_id;
+        sdl.motion.x = event.x;
+        sdl.motion.y = event.y;
+        break;
+    case replay_event_t::kind_t::button:
+        sdl.type = event.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        sdl.button.windowID = window_id;
+        sdl.button.button = Uint8(event.code);
+        sdl.button.state = event.down ? SDL_PRESSED : SDL_RELEASED;
+        sdl.button.clicks = 1;
+        break;
+    case replay_event_t::kind_t::wheel:
+        sdl.type = SDL_MOUSEWHEEL;
+        sdl.wheel.windowID = window_id;
+        sdl.wheel.y = event.code;
+        sdl.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        break;
+    }
+    return sdl;
+}
+
+} // namespace
+
+std::optional<replay_t> replay_t::parse(std::string_view text, std::string& error)
+{
+    replay_t replay;
+    std::size_t number_of_line = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        auto end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number_of_line;
+        const auto fields = words(line.substr(0, line.find('#')));
+        if (fields.empty())
+            continue;
+        std::string fault;
+        if (fields[0] == "step") {
+            if (fields.size() != 2 || !number(fields[1], replay.step_) || !(replay.step_ > 0 && replay.step_ <= 1))
+                fault = "\"step <seconds>\" takes a step above 0 and up to 1";
+        } else if (fields[0] == "ticks") {
+            if (fields.size() != 2 || !number(fields[1], replay.ticks_))
+                fault = "\"ticks <count>\" takes a whole number";
+        } else if (auto event = parse_event(fields, fault)) {
+            replay.events_.push_back(*event);
+        }
+        if (!fault.empty()) {
+            error = "line " + std::to_string(number_of_line) + ": " + fault;
+            return std::nullopt;
+        }
+    }
+    std::stable_sort(replay.events_.begin(), replay.events_.end(),
+                     [](const auto& a, const auto& b) { return a.tick < b.tick; });
+    return replay;
+}
+
+double replay_t::next_tick()
+{
+    ++tick_;
+    for (; next_event_ < events_.size() && events_[next_event_].tick <= tick_; ++next_event_) {
+        SDL_Event event = sdl_event(events_[next_event_]);
+        SDL_PushEvent(&event);
+    }
+    if (tick_ > ticks_ && !closed_) {
+        closed_ = true;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    return double(tick_) * step_;
+}
+
+replay_t* environment_replay()
+{
+    static std::optional<replay_t> replay = [] () -> std::optional<replay_t> {
+        const char* file = std::getenv("ORVANE_REPLAY");
+        if (!file || !*file)
+            return std::nullopt;
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error = in ? "" : "cannot be read";
+        std::optional<replay_t> parsed;
+        if (error.empty())
+            parsed = replay_t::parse(text, error);
+        if (!parsed)
+            sys::debug_output(std::string("win: replay ") + file + ": " + error + "\n");
+        return parsed;
+    }();
+    return replay ? &*replay : nullptr;
+}
+
+} // namespace orvane::platform::win
