@@ -4,7 +4,6 @@
 #include "datatool/folder_pack.h"
 
 #include <algorithm>
-#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +23,13 @@ packed_file_t made_file(const fs::path& source, const fs::path& relative)
     fs::path target = relative;
     target.replace_extension(conversion->target_extension);
     return {target, conversion->make(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source)};
+}
+
+// "gameNN": the folder of one archive.
+bool is_archive_folder(std::string_view name)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return name.size() == 6 && name.substr(0, 4) == "game" && digit(name[4]) && digit(name[5]);
 }
 
 // The loose files go beside the program as they are made; they win over the archives.
@@ -60,10 +66,9 @@ int build_game_command(std::span<const std::string_view> args, std::ostream& out
             if (entry.is_directory())
                 parts.push_back(entry.path());
         std::sort(parts.begin(), parts.end());
-        static const std::regex archive_folder("game[0-9][0-9]");
         for (const fs::path& part : parts) {
             const std::string name = part.filename().string();
-            if (std::regex_match(name, archive_folder)) {
+            if (is_archive_folder(name)) {
                 const auto packed = pack_folder(part, -1, made_file);
                 write_output_file(output / (name + ".pak"), packed.archive.data(), packed.archive.size());
                 out << name << ".pak: " << packed.files << " files, " << packed.archive.size() << " bytes\n";
