@@ -82,10 +82,11 @@ void append(void* context, void* data, int size)
 
 } // namespace
 
-HRESULT D3DXSaveSurfaceToFileW(const char16_t* path, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface,
-                               const void*, const RECT* rect)
+HRESULT D3DXSaveSurfaceToMemory(std::string& encoded, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface,
+                                 const RECT* rect)
 {
-    if (!path || !surface)
+    encoded.clear();
+    if (!surface)
         return D3DERR_INVALIDCALL;
     const D3DSURFACE_DESC& desc = surface->desc();
     const RECT area = rect ? *rect : RECT{0, 0, static_cast<LONG>(desc.Width), static_cast<LONG>(desc.Height)};
@@ -103,7 +104,6 @@ HRESULT D3DXSaveSurfaceToFileW(const char16_t* path, D3DXIMAGE_FILEFORMAT format
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
 
-    std::string encoded;
     int written = 1;
     switch (format) {
     case D3DXIFF_BMP:
@@ -125,8 +125,21 @@ HRESULT D3DXSaveSurfaceToFileW(const char16_t* path, D3DXIMAGE_FILEFORMAT format
     default:
         return fail("image file format not supported", E_NOTIMPL);
     }
-    if (!written || encoded.empty())
+    if (!written || encoded.empty()) {
+        encoded.clear();
         return fail("encoding failed", E_FAIL);
+    }
+    return S_OK;
+}
+
+HRESULT D3DXSaveSurfaceToFileW(const char16_t* path, D3DXIMAGE_FILEFORMAT format, IDirect3DSurface9* surface,
+                               const void*, const RECT* rect)
+{
+    if (!path || !surface)
+        return D3DERR_INVALIDCALL;
+    std::string encoded;
+    if (const HRESULT result = D3DXSaveSurfaceToMemory(encoded, format, surface, rect); FAILED(result))
+        return result;
 
     std::ofstream file(orvane::platform::text::utf16_to_utf8(path), std::ios::binary | std::ios::trunc);
     file.write(encoded.data(), static_cast<std::streamsize>(encoded.size()));

@@ -1,0 +1,97 @@
+#include "data/save_header.h"
+
+#include "foundation/disk_find.h"
+#include "foundation/little_endian.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace orvane::data {
+namespace {
+
+void store_text(std::uint8_t* field, std::size_t field_size, const std::string& text)
+{
+    std::memcpy(field, text.data(), std::min(text.size(), field_size - 1));
+}
+
+std::string load_text(const std::uint8_t* field, std::size_t field_size)
+{
+    const auto* begin = reinterpret_cast<const char*>(field);
+    return std::string(begin, strnlen(begin, field_size));
+}
+
+} // namespace
+
+std::array<std::uint8_t, slot_header_size> encode_slot_header(const slot_header_t& header)
+{
+    namespace at = slot_header_offset;
+    std::array<std::uint8_t, slot_header_size> bytes{};
+    std::uint8_t* b = bytes.data();
+    store_le(b + at::tag, header.tag);
+    store_le(b + at::version, header.version);
+    store_le(b + at::used, header.used);
+    store_le(b + at::time_stamp, header.time_stamp);
+    store_text(b + at::title, 64, header.title);
+    store_le(b + at::data_size, header.data_size);
+    store_le(b + at::body_crc, header.body_crc);
+    store_le(b + at::product_version, header.product_version);
+    store_text(b + at::product_name, 24, header.product_name);
+    store_text(b + at::script_file, 32, header.script_file);
+    store_text(b + at::label, 64, header.label);
+    return bytes;
+}
+
+slot_header_t decode_slot_header(std::span<const std::uint8_t, slot_header_size> bytes)
+{
+    namespace at = slot_header_offset;
+    const std::uint8_t* b = bytes.data();
+    slot_header_t header;
+    header.tag = load_le<std::uint32_t>(b + at::tag);
+    header.version = load_le<std::uint32_t>(b + at::version);
+    header.used = load_le<std::uint32_t>(b + at::used);
+    header.time_stamp = load_le<std::uint64_t>(b + at::time_stamp);
+    header.title = load_text(b + at::title, 64);
+    header.data_size = load_le<std::uint32_t>(b + at::data_size);
+    header.body_crc = load_le<std::uint32_t>(b + at::body_crc);
+    header.product_version = load_le<std::uint16_t>(b + at::product_version);
+    header.product_name = load_text(b + at::product_name, 24);
+    header.script_file = load_text(b + at::script_file, 32);
+    header.label = load_text(b + at::label, 64);
+    return header;
+}
+
+std::array<slot_header_t, slot_header_table_size>& slot_header_table()
+{
+    static std::array<slot_header_t, slot_header_table_size> table;
+    return table;
+}
+
+bool read_header(unsigned slot, slot_header_t& out)
+{
+    if (slot >= static_cast<unsigned>(save_slot_count)) {
+        out = slot_header_t{};
+        return false;
+    }
+    out = slot_header_table()[slot];
+    return out.used != 0;
+}
+
+int save_slot_for_command(int command)
+{
+    const int slot = command - first_save_command;
+    return slot >= 0 && slot < save_slot_count ? slot : -1;
+}
+
+int load_slot_for_command(int command)
+{
+    const int slot = command - first_load_command;
+    return slot >= 0 && slot < save_slot_count ? slot : -1;
+}
+
+std::uint64_t filetime_now()
+{
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    return filetime_from_unix_ns(std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
+}
+
+} // namespace orvane::data
