@@ -8,6 +8,7 @@
 
 namespace orvane::info {
 
+// Points into the deviltry table: build it again after the tables were dropped.
 class deviltry_index_t {
 public:
     // The rows whose value is at most `key`, in table order.

@@ -392,3 +392,23 @@ TEST_F(GameRecord, InitialItemAndTrapCandidatesOfAFloor)
     EXPECT_EQ(info::pick_initial_traps(5).size(), 1u);
     EXPECT_TRUE(info::collect_trap_candidates(4).empty());
 }
+
+TEST_F(GameRecord, SavesTheThirtySevenKeysInOrderAndKeepsForeignSections)
+{
+    const std::vector<std::uint8_t> items{0x08, 0x14, 0x05, 0x80};
+    load_game_record(test::record_bytes({{"items", items}}));
+    const auto saved = save_game_record();
+    const ovd::value_t root = ovd::decode(saved.data(), saved.data() + saved.size(), false);
+    ASSERT_TRUE(root.is_object());
+    const char* keys[] = {"battle", "inf",      "ivalue", "fvalue", "svalue",    "pc",     "exist",    "svalet",
+                          "lvalet", "cvalet",   "hvalet", "kvalet", "pvalet",    "dvalet", "avalet",   "valet",
+                          "vyriki", "ryriki",   "oyriki", "skill",  "items",     "strage", "delivery", "notimport",
+                          "build",  "result",   "rvalue", "rflags", "key_kb",    "status", "dungeon",  "dung2",
+                          "shortcut", "pwords", "kill",   "bexp",   "rdrp"};
+    ASSERT_EQ(root.members()->size(), game_record_key_count);
+    for (std::size_t i = 0; i < game_record_key_count; ++i)
+        EXPECT_EQ(root.members()->members()[i].key, keys[i]);
+    const ovd::binary_t stored = root["items"].view().as_binary();
+    ASSERT_TRUE(stored.ok);
+    EXPECT_EQ(std::vector<std::uint8_t>(stored.first, stored.end), items);
+}
