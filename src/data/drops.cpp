@@ -1,6 +1,5 @@
 #include "data/drops.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace orvane::info {

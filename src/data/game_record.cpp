@@ -1,13 +1,12 @@
 #include "data/game_record.h"
 
-#include "data/config_documents.h"
 #include "data/record_caches.h"
 #include "data/tables.h"
 #include "foundation/ovd_writer.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
-#include <type_traits>
 
 namespace orvane::data {
 

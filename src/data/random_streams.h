@@ -7,6 +7,8 @@
 namespace orvane::data {
 
 // The xorshift64 stream of a key, made on first use from variables 8-11 (each XOR the key).
+// Taking it marks the streams changed, so take it again for each run of draws rather than
+// keeping the reference across a save.
 Xorshift::xorshift_t<64>& random_stream_for(std::int32_t key);
 // A uniform double in [0, 1), advancing the stream.
 double uniform01(Xorshift::xorshift_t<64>& stream);
