@@ -1,7 +1,7 @@
 #include "ui/menu2/screen_draw.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/font_environment.h"
+#include "device/d3d/d3d_app.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +23,11 @@ struct texture_vertex_t {
 constexpr DWORD colour_fvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE;
 constexpr DWORD texture_fvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
-float depth() { return d3d::font_environment().depth_2d; }
+float depth() { return D3D_Depth2D(); }
 
 } // namespace
 
-IDirect3DDevice9* draw_device() { return d3d::font_environment().device; }
+IDirect3DDevice9* draw_device() { return D3D_GetDevice(); }
 
 D3DCOLOR with_opacity(D3DCOLOR colour, double opacity)
 {
@@ -61,84 +61,23 @@ frect_t placement_t::apply(const frect_t& rect) const
             rect.bottom * scale_y + offset_y};
 }
 
-state_scope_t::state_scope_t(IDirect3DDevice9* device) : device_(device) {}
-
-state_scope_t::~state_scope_t()
-{
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-        switch (it->kind) {
-        case kind_t::render:
-            device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(it->state), it->value);
-            break;
-        case kind_t::sampler:
-            device_->SetSamplerState(0, static_cast<D3DSAMPLERSTATETYPE>(it->state), it->value);
-            break;
-        case kind_t::stage:
-            device_->SetTextureStageState(it->stage, static_cast<D3DTEXTURESTAGESTATETYPE>(it->state), it->value);
-            break;
-        }
-    }
-    if (texture_saved_) {
-        device_->SetTexture(0, saved_texture_);
-        if (saved_texture_)
-            saved_texture_->Release();
-    }
-    if (fvf_saved_)
-        device_->SetFVF(saved_fvf_);
-}
-
-void state_scope_t::remember(kind_t kind, DWORD stage, DWORD state)
-{
-    for (const saved_t& saved : saved_)
-        if (saved.kind == kind && saved.stage == stage && saved.state == state)
-            return;
-    DWORD value = 0;
-    HRESULT result = E_FAIL;
-    switch (kind) {
-    case kind_t::render:
-        result = device_->GetRenderState(static_cast<D3DRENDERSTATETYPE>(state), &value);
-        break;
-    case kind_t::sampler:
-        result = device_->GetSamplerState(0, static_cast<D3DSAMPLERSTATETYPE>(state), &value);
-        break;
-    case kind_t::stage:
-        result = device_->GetTextureStageState(stage, static_cast<D3DTEXTURESTAGESTATETYPE>(state), &value);
-        break;
-    }
-    if (SUCCEEDED(result))
-        saved_.push_back({kind, stage, state, value});
-}
-
-void state_scope_t::render(D3DRENDERSTATETYPE state, DWORD value)
-{
-    remember(kind_t::render, 0, state);
-    device_->SetRenderState(state, value);
-}
-
-void state_scope_t::sampler(D3DSAMPLERSTATETYPE state, DWORD value)
-{
-    remember(kind_t::sampler, 0, state);
-    device_->SetSamplerState(0, state, value);
-}
-
-void state_scope_t::stage(DWORD stage, D3DTEXTURESTAGESTATETYPE state, DWORD value)
-{
-    remember(kind_t::stage, stage, state);
-    device_->SetTextureStageState(stage, state, value);
-}
-
 void state_scope_t::texture(IDirect3DBaseTexture9* texture)
 {
-    if (!texture_saved_)
-        texture_saved_ = SUCCEEDED(device_->GetTexture(0, &saved_texture_));
+    if (!texture_saved_) {
+        stack_.unbind_texture(0);
+        texture_saved_ = true;
+    }
     device_->SetTexture(0, texture);
 }
 
 void state_scope_t::fvf(DWORD fvf)
 {
-    if (!fvf_saved_)
-        fvf_saved_ = SUCCEEDED(device_->GetFVF(&saved_fvf_));
-    device_->SetFVF(fvf);
+    if (!fvf_saved_) {
+        stack_.fvf(fvf);
+        fvf_saved_ = true;
+    } else {
+        device_->SetFVF(fvf);
+    }
 }
 
 void state_scope_t::begin_2d(bool point_filter)

@@ -2,10 +2,10 @@
 // The toolkit's 2D drawing: filled, shaded and textured screen rectangles on the device the
 // fonts draw on, inside a scope that puts back every state it changed.
 #include "core/graphic_context.h"
+#include "device/d3d/graphic_states.h"
 #include "platform/d3d9/device.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace orvane::menu2 {
 
@@ -17,7 +17,7 @@ struct frect_t {
     bool operator==(const frect_t&) const = default;
 };
 
-// The device the toolkit draws on; null while there is none.
+// The device of the Direct3D application; null while there is none.
 IDirect3DDevice9* draw_device();
 
 // The colour with its alpha multiplied by the opacity (clamped to 0..1).
@@ -33,18 +33,18 @@ struct placement_t {
     frect_t apply(const frect_t& rect) const;
 };
 
-// Saves each state the first time it is changed through the scope and restores all of them,
-// last changed first, when the scope ends.
+// Keeps each state changed through the scope and puts them all back, last changed first, when
+// the scope ends.
 class state_scope_t {
 public:
-    explicit state_scope_t(IDirect3DDevice9* device);
-    ~state_scope_t();
+    explicit state_scope_t(IDirect3DDevice9* device) : device_(device) {}
     state_scope_t(const state_scope_t&) = delete;
     state_scope_t& operator=(const state_scope_t&) = delete;
 
-    void render(D3DRENDERSTATETYPE state, DWORD value);
-    void sampler(D3DSAMPLERSTATETYPE state, DWORD value);
-    void stage(DWORD stage, D3DTEXTURESTAGESTATETYPE state, DWORD value);
+    void render(D3DRENDERSTATETYPE state, DWORD value) { stack_.render_state(state, value); }
+    void sampler(D3DSAMPLERSTATETYPE state, DWORD value) { stack_.sampler_state(0, state, value); }
+    void stage(DWORD stage, D3DTEXTURESTAGESTATETYPE state, DWORD value) { stack_.stage_state(stage, state, value); }
+    // The texture of stage 0 and the vertex format are saved once, then only set.
     void texture(IDirect3DBaseTexture9* texture);
     void fvf(DWORD fvf);
 
@@ -55,20 +55,9 @@ public:
     IDirect3DDevice9* device() const { return device_; }
 
 private:
-    enum class kind_t { render, sampler, stage };
-    struct saved_t {
-        kind_t kind;
-        DWORD stage;
-        DWORD state;
-        DWORD value;
-    };
-    void remember(kind_t kind, DWORD stage, DWORD state);
-
     IDirect3DDevice9* device_;
-    std::vector<saved_t> saved_;
-    IDirect3DBaseTexture9* saved_texture_ = nullptr;
+    graphic::state_stack_t stack_;
     bool texture_saved_ = false;
-    DWORD saved_fvf_ = 0;
     bool fvf_saved_ = false;
 };
 

@@ -1,7 +1,10 @@
 #pragma once
-// Widgets on a null device of 1280 x 720, drawing through the fonts' device.
+// Widgets on the application's null-backend device of 1280 x 720.
+#include "device/d3d/d3d_app.h"
 #include "device/d3d/font_environment.h"
-#include "platform/d3d9/null_device.h"
+#include "platform/d3d9/null_renderer.h"
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
@@ -14,22 +17,31 @@ struct colour_vertex {
     D3DCOLOR colour;
 };
 
-class widget_test : public null_device_test {
+class widget_test : public testing::Test {
 protected:
     void SetUp() override
     {
-        null_device_test::SetUp();
-        D3DPRESENT_PARAMETERS params = device->present_parameters();
+        platform::d3d9::set_backend(platform::d3d9::backend_t::null);
+        ASSERT_TRUE(D3DApp::CreateDirect3D(false));
+        D3DPRESENT_PARAMETERS params{};
         params.BackBufferWidth = 1280;
         params.BackBufferHeight = 720;
-        ASSERT_EQ(device->Reset(&params), S_OK);
+        params.BackBufferFormat = D3DFMT_A8R8G8B8;
+        params.Windowed = TRUE;
+        params.EnableAutoDepthStencil = TRUE;
+        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK);
+        device = D3D_GetDevice();
+        recorder = platform::d3d9::null_renderer_of(device);
+        ASSERT_NE(recorder, nullptr);
         d3d::font_environment().device = device;
     }
 
     void TearDown() override
     {
         d3d::font_environment() = {};
-        null_device_test::TearDown();
+        D3DApp::Release();
+        platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
     }
 
     // The states a draw may touch: render, sampler and stage states, texture 0 and the FVF.
@@ -58,6 +70,9 @@ protected:
         std::memcpy(result.data(), bytes.data(), result.size() * sizeof(Vertex));
         return result;
     }
+
+    IDirect3DDevice9* device = nullptr;
+    platform::d3d9::null_renderer_t* recorder = nullptr;
 };
 
 } // namespace orvane::test
