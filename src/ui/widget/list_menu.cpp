@@ -134,9 +134,9 @@ void menu_t::set_icon_image(std::string_view name)
     icons_ = texture ? icon_sheet(*texture, icon_size) : nullptr;
 }
 
-void menu_t::set_row_text(std::string text, D3DCOLOR colour, std::uint32_t cell_flags)
+// The title row never takes the cursor, so its cell flags change nothing.
+void menu_t::set_row_text(std::string text, D3DCOLOR colour, std::uint32_t /*cell_flags*/)
 {
-    (void)cell_flags; // the title row never takes the cursor
     title_ = std::move(text);
     title_right_.clear();
     title_colour_ = colour;
