@@ -1,10 +1,12 @@
 #include "app/crash_guard.h"
+#include "app/launcher.h"
 #include "app/main_window.h"
 #include "app/replay_clock.h"
 #include "app/shell_state.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"
 #include "foundation/write_folder.h"
+#include "front/http_client.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/window.h"
 
@@ -23,6 +25,10 @@ int main()
     log_printf("ExecutePath:     %s", execute_path().c_str());
     log_printf("WritePath:       %s", write_folder().string().c_str());
     log_printf("LogPath:         %s", log_file_path().string().c_str());
+    front::install_http_client();
+    // The launcher's close box ends the program before the main window exists.
+    if (app::run_launcher() == 2)
+        return 0;
     app::mark_run_started();
     HWND window = platform::win::create_main_window("lorvik_1", 1280, 720, app::main_wnd_proc);
     if (!window)

@@ -206,7 +206,7 @@ void update_download_t::show_status(const std::string& name, std::uint64_t recei
 
 void update_download_t::fail(const std::string& message)
 {
-    log_puts(message);
+    log_printf("%s", message.c_str());
     std::lock_guard lock(lock_);
     state_.error = message;
     state_.ended = stopped;

@@ -2,6 +2,7 @@
 
 #include "platform/http/transfer.h"
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -36,10 +37,11 @@ struct internet_handle_t {
 
 namespace {
 
-std::mutex handles_lock;
-std::unordered_set<internet_handle_t*> live_handles;
-DWORD connect_timeout_ms = 30000;
-DWORD receive_timeout_ms = 30000;
+// Never destroyed: a request still running on a detached thread at exit may close its handles.
+std::mutex& handles_lock = *new std::mutex;
+std::unordered_set<internet_handle_t*>& live_handles = *new std::unordered_set<internet_handle_t*>;
+std::atomic<DWORD> connect_timeout_ms{30000};
+std::atomic<DWORD> receive_timeout_ms{30000};
 
 HINTERNET make_handle(internet_handle_t::kind_t kind, internet_handle_t* session, DWORD_PTR context)
 {
