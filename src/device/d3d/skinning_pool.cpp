@@ -75,12 +75,12 @@ void skinning_worker()
         guard.unlock();
         // A worker's failure is not reported: the container is skinned again when drawn.
         run_skinning_job(container, buffer);
+        // Dropped outside the lock (it may destroy the object) and before the job counts as
+        // done, so no waiter sees the pool idle while a worker still holds an object.
+        { keep_alive_t dropped = std::move(keep); }
         guard.lock();
         p.in_progress.erase(container);
         p.idle.notify_all();
-        guard.unlock();
-        { keep_alive_t dropped = std::move(keep); } // may destroy the object: outside the lock
-        guard.lock();
     }
 }
 
@@ -181,9 +181,12 @@ void shutdown_skinning_pool()
     }
     for (std::thread& thread : threads)
         thread.join();
-    std::lock_guard guard(p.lock);
-    p.quit = false;
-    p.pending = false;
+    {
+        std::lock_guard guard(p.lock);
+        p.quit = false;
+        p.pending = false;
+    }
+    release_all_objects();
 }
 
 void begin_skinning_pass()

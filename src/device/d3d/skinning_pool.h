@@ -20,7 +20,8 @@ void wait_skinning_jobs();
 bool skinning_jobs_pending();
 // Enters and leaves the job lock, so no worker is half-way through a table change.
 void touch_skinning_lock();
-// Stops the workers (they start again on the next queued job).
+// Stops the workers (they start again on the next queued job), then releases every mesh object
+// and container left: the device's shutdown.
 void shutdown_skinning_pool();
 
 // The model layer's update pass: jobs are queued only inside one. The outermost end waits for

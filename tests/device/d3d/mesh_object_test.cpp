@@ -43,7 +43,6 @@ protected:
     void TearDown() override
     {
         wait_skinning_jobs();
-        release_all_objects();
         shutdown_skinning_pool();
         mesh_environment() = {};
         orvane::platform::sys::set_debug_output_enabled(true);
