@@ -713,6 +713,12 @@ IDirect3DVertexDeclaration9* IDirect3DDevice9::declaration_for_fvf(DWORD fvf)
     return declaration;
 }
 
+HRESULT IDirect3DDevice9::SetShaderProgram(orvane::platform::d3d9::shader_program_t* program)
+{
+    state_.program = program;
+    return S_OK;
+}
+
 HRESULT IDirect3DDevice9::SetFVF(DWORD fvf)
 {
     if (fvf == state_.fvf && state_.declaration)

@@ -85,6 +85,11 @@ public:
     HRESULT ColorFill(IDirect3DSurface9* surface, const RECT* rect, D3DCOLOR colour);
     HRESULT GetRenderTargetData(IDirect3DSurface9* render_target, IDirect3DSurface9* dest);
 
+    // The layer's own: a program of the caller's in place of the fixed-function pipeline (null
+    // for none). The caller keeps it alive while it is set.
+    HRESULT SetShaderProgram(orvane::platform::d3d9::shader_program_t* program);
+    orvane::platform::d3d9::shader_program_t* GetShaderProgram() const { return state_.program; }
+
     HRESULT SetFVF(DWORD fvf);
     HRESULT GetFVF(DWORD* fvf);
     HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration);

@@ -1,5 +1,7 @@
 #include "platform/d3d9/gl_pipeline.h"
 
+#include "platform/d3d9/shader_program.h"
+
 #include "platform/sys/debug_output.h"
 
 #include <epoxy/gl.h>
@@ -547,15 +549,15 @@ void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
     key.input_info[3] = inputs.texcoord_sets;
 }
 
-unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key)
+namespace {
+
+unsigned link_program(unsigned vertex, unsigned fragment)
 {
-    const std::string header = std::string("#version 330 core\n") +
-                               (clip_control ? "" : "#define EMULATE_CLIP_CONTROL\n") + uniform_block +
-                               key_constants(key);
-    const GLuint vertex = compile(GL_VERTEX_SHADER, header + vertex_body);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, header + fragment_body);
-    if (!vertex || !fragment)
+    if (!vertex || !fragment) {
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
         return 0;
+    }
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -571,6 +573,29 @@ unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key)
         glDeleteProgram(program);
         return 0;
     }
+    return program;
+}
+
+} // namespace
+
+unsigned compile_shader_program(bool clip_control, const shader_program_t& program)
+{
+    const GLuint vertex =
+        compile(GL_VERTEX_SHADER, shader_prelude(true, clip_control, program.uniforms) + program.vertex_source);
+    const GLuint fragment =
+        compile(GL_FRAGMENT_SHADER, shader_prelude(false, clip_control, program.uniforms) + program.fragment_source);
+    return link_program(vertex, fragment);
+}
+
+unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key)
+{
+    const std::string header = std::string("#version 330 core\n") +
+                               (clip_control ? "" : "#define EMULATE_CLIP_CONTROL\n") + uniform_block +
+                               key_constants(key);
+    const GLuint program =
+        link_program(compile(GL_VERTEX_SHADER, header + vertex_body), compile(GL_FRAGMENT_SHADER, header + fragment_body));
+    if (!program)
+        return 0;
     glUseProgram(program);
     glUniformBlockBinding(program, glGetUniformBlockIndex(program, "fixed_state"), 0);
     for (int s = 0; s < static_cast<int>(drawn_stage_count); ++s) {

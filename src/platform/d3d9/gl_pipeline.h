@@ -70,6 +70,12 @@ void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
 // `clip_control`: the context maps depth [0, 1] and the top-left origin itself.
 unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key);
 
+struct shader_program_t;
+
+// Compiles and links a caller's program (see shader_program.h); 0 and a line on the debug output
+// when it fails.
+unsigned compile_shader_program(bool clip_control, const shader_program_t& program);
+
 // Attribute locations of the program.
 enum attribute_location : unsigned {
     attribute_position = 0,

@@ -5,6 +5,7 @@
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/gl_formats.h"
 #include "platform/d3d9/gl_pipeline.h"
+#include "platform/d3d9/shader_program.h"
 #include "platform/d3d9/surface_ops.h"
 #include "platform/d3d9/vertex_format.h"
 
@@ -303,6 +304,8 @@ private:
     void apply_viewport(const device_state_t& state);
     // False when the program of the state's key cannot be made.
     bool apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs);
+    // The caller's program in place of the fixed pipeline; false when it does not build.
+    bool apply_program(shader_program_t& program);
     void set_attributes(const std::vector<D3DVERTEXELEMENT9>& elements, GLuint buffer, std::size_t base,
                         UINT stride);
     void fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCOLOR colour);
@@ -672,6 +675,50 @@ bool gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inp
     return true;
 }
 
+namespace {
+
+// A caller's program as GL built it, with the uniform locations in the program's order.
+struct gl_program_t final : backend_object_t {
+    explicit gl_program_t(GLuint name) : name(name) {}
+    ~gl_program_t() override { glDeleteProgram(name); }
+    GLuint name;
+    std::vector<GLint> locations;
+};
+
+} // namespace
+
+bool gl_renderer_t::apply_program(shader_program_t& program)
+{
+    auto* built = static_cast<gl_program_t*>(program.backend.get());
+    if (!built) {
+        auto made = std::make_unique<gl_program_t>(compile_shader_program(context_->has_clip_control(), program));
+        for (const shader_uniform_t& uniform : program.uniforms)
+            made->locations.push_back(made->name ? glGetUniformLocation(made->name, uniform.name.c_str()) : -1);
+        built = made.get();
+        program.backend = std::move(made);
+    }
+    if (!built->name || built->locations.size() != program.uniforms.size())
+        return false;
+    glUseProgram(built->name);
+    program_ = 0; // the fixed pipeline binds its program again on its next draw
+    for (std::size_t i = 0; i < program.uniforms.size(); ++i) {
+        const shader_uniform_t& uniform = program.uniforms[i];
+        const GLint at = built->locations[i];
+        const float* v = uniform.value.data();
+        switch (uniform.kind) {
+        case uniform_kind_t::float1: glUniform1f(at, v[0]); break;
+        case uniform_kind_t::float2: glUniform2fv(at, 1, v); break;
+        case uniform_kind_t::float3: glUniform3fv(at, 1, v); break;
+        case uniform_kind_t::float4: glUniform4fv(at, 1, v); break;
+        // Rows as Direct3D keeps them, so shaders multiply row vectors on the left: v * M.
+        case uniform_kind_t::matrix: glUniformMatrix4fv(at, 1, GL_TRUE, v); break;
+        case uniform_kind_t::integer: glUniform1i(at, static_cast<GLint>(v[0])); break;
+        case uniform_kind_t::sampler: glUniform1i(at, uniform.stage); break;
+        }
+    }
+    return true;
+}
+
 void gl_renderer_t::set_attributes(const std::vector<D3DVERTEXELEMENT9>& elements, GLuint buffer, std::size_t base,
                                    UINT stride)
 {
@@ -725,7 +772,7 @@ void gl_renderer_t::draw(const draw_call_t& call, const device_state_t& state, s
             inputs.texcoord_sets = std::max(inputs.texcoord_sets, e.UsageIndex + 1);
     }
     dirty = 0;
-    if (!apply_uniforms(state, inputs))
+    if (!(state.program ? apply_program(*state.program) : apply_uniforms(state, inputs)))
         return; // the shader could not be built: told on the debug output when it failed
 
     const GLenum mode = primitive_mode(call.type);

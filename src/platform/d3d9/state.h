@@ -38,6 +38,8 @@ struct stream_source_t {
     UINT stride = 0;
 };
 
+struct shader_program_t;
+
 struct device_state_t {
     std::array<DWORD, render_state_count> render{};
     std::array<std::array<DWORD, sampler_state_count>, sampler_count> sampler{};
@@ -58,6 +60,7 @@ struct device_state_t {
     std::array<IDirect3DBaseTexture9*, sampler_count> textures{};
     std::array<IDirect3DSurface9*, render_target_count> render_targets{};
     IDirect3DSurface9* depth_stencil = nullptr;
+    shader_program_t* program = nullptr; // in place of the fixed-function pipeline when set
 };
 
 D3DMATRIX identity_matrix();

@@ -1,0 +1,42 @@
+#include "platform/d3d9/shader_program.h"
+
+#include "platform/d3d9/gl_pipeline.h"
+
+namespace orvane::platform::d3d9 {
+namespace {
+
+const char* glsl_type(uniform_kind_t kind)
+{
+    switch (kind) {
+    case uniform_kind_t::float2: return "vec2";
+    case uniform_kind_t::float3: return "vec3";
+    case uniform_kind_t::float4: return "vec4";
+    case uniform_kind_t::matrix: return "mat4";
+    case uniform_kind_t::integer: return "int";
+    case uniform_kind_t::sampler: return "sampler2D";
+    default: return "float";
+    }
+}
+
+} // namespace
+
+std::string shader_prelude(bool vertex, bool clip_control, const std::vector<shader_uniform_t>& uniforms)
+{
+    std::string text = "#version 330 core\n";
+    if (vertex) {
+        text += "layout(location = " + std::to_string(attribute_position) + ") in vec3 in_position;\n";
+        text += "layout(location = " + std::to_string(attribute_normal) + ") in vec3 in_normal;\n";
+        text += "layout(location = " + std::to_string(attribute_diffuse) + ") in vec4 in_diffuse;\n";
+        text += "layout(location = " + std::to_string(attribute_texcoord0) + ") in vec2 in_texcoord0;\n";
+        // Direct3D's clip space (depth 0 to w, y up on a top-down target) in GL's terms.
+        text += clip_control ? "vec4 to_gl_clip(vec4 p) { return p; }\n"
+                             : "vec4 to_gl_clip(vec4 p) { return vec4(p.x, -p.y, 2.0 * p.z - p.w, p.w); }\n";
+    } else {
+        text += "out vec4 out_colour;\n";
+    }
+    for (const shader_uniform_t& uniform : uniforms)
+        text += std::string("uniform ") + glsl_type(uniform.kind) + " " + uniform.name + ";\n";
+    return text + "#line 1\n";
+}
+
+} // namespace orvane::platform::d3d9

@@ -1,0 +1,37 @@
+#pragma once
+// A program of the caller's own in place of the fixed-function pipeline: GLSL bodies and the
+// uniform values to give them. The device keeps a pointer to the one in force (the owner keeps
+// it alive while it is set); a backend builds it once and keeps its own object in `backend`.
+#include "platform/d3d9/resources.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvane::platform::d3d9 {
+
+enum class uniform_kind_t { float1, float2, float3, float4, matrix, integer, sampler };
+
+struct shader_uniform_t {
+    std::string name;
+    uniform_kind_t kind = uniform_kind_t::float1;
+    std::array<float, 16> value{}; // matrices as Direct3D keeps them: rows, for row vectors
+    int stage = 0;                 // the texture stage of a sampler
+};
+
+struct shader_program_t {
+    // Bodies without a version line. The vertex body reads in_position, in_normal, in_diffuse
+    // and in_texcoord0 and hands to_gl_clip(position) to gl_Position; the fragment body writes
+    // out_colour. Both see every uniform declared for them.
+    std::string vertex_source;
+    std::string fragment_source;
+    std::vector<shader_uniform_t> uniforms;
+    std::unique_ptr<backend_object_t> backend;
+};
+
+// The declarations put before each body.
+std::string shader_prelude(bool vertex, bool clip_control, const std::vector<shader_uniform_t>& uniforms);
+
+} // namespace orvane::platform::d3d9

@@ -1,0 +1,111 @@
+// The test arm drawn on the GL device, lit through the fixed-function pipeline and through an
+// effect, checked against the colours its materials and light should give.
+#include "device/d3d/d3dobject.h"
+#include "platform/d3d9_gl/gl_device.h"
+#include "platform/d3dx/d3dx_effect.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace orvane::d3d;
+
+namespace {
+
+// White for the lower quad (untextured here), the shared material's colour for the upper one.
+constexpr D3DCOLOR lower_colour = 0xFFFFFFFF;
+constexpr D3DCOLOR upper_colour = D3DCOLOR_XRGB(51, 102, 153);
+constexpr D3DCOLOR background = 0x00000000;
+
+class MeshPixels : public orvane::test::sized_gl_device_test<64, 64> {
+protected:
+    void SetUp() override
+    {
+        sized_gl_device_test::SetUp();
+        mesh_environment().device = device;
+        const std::string file = orvane::test::read_file_bytes(ORVANE_TEST_MESHES "/skinned_arm.x");
+        object = new D3DObject;
+        ASSERT_EQ(object->LoadObjectFromMemory("arm.x", file.data(), static_cast<DWORD>(file.size())), S_OK);
+        object->UpdateTransform(0);
+        // The arm (x -0.5..0.5, y 0..2) fills the middle of the target.
+        D3DXMATRIX scaling, moving;
+        D3DXMatrixScaling(&scaling, 0.8f, 0.8f, 1.0f);
+        D3DXMatrixTranslation(&moving, 0.0f, -0.8f, 0.5f);
+        projection = scaling * moving;
+        D3DXMATRIX identity;
+        D3DXMatrixIdentity(&identity);
+        device->SetTransform(D3DTS_VIEW, &identity);
+        device->SetTransform(D3DTS_PROJECTION, &projection);
+        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        device->SetRenderState(D3DRS_AMBIENT, 0);
+    }
+    void TearDown() override
+    {
+        if (object)
+            object->Release();
+        mesh_environment() = {};
+        sized_gl_device_test::TearDown();
+    }
+
+    void expect_arm_pixels()
+    {
+        const orvane::test::target_pixels shot = pixels();
+        const auto near = [](D3DCOLOR got, D3DCOLOR want) {
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 3)
+                    return false;
+            return true;
+        };
+        // Rows: mesh y 0.5 lands on row 44, y 1.5 on row 19; x 0 on column 32.
+        EXPECT_TRUE(near(shot.at(32, 44), lower_colour)) << std::hex << shot.at(32, 44);
+        EXPECT_TRUE(near(shot.at(32, 19), upper_colour)) << std::hex << shot.at(32, 19);
+        EXPECT_TRUE(near(shot.at(4, 32), background)) << std::hex << shot.at(4, 32);
+        EXPECT_TRUE(near(shot.at(32, 2), background)) << std::hex << shot.at(32, 2);
+    }
+
+    D3DObject* object = nullptr;
+    D3DXMATRIX projection;
+};
+
+} // namespace
+
+TEST_F(MeshPixels, FixedFunctionLighting)
+{
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Diffuse = {1, 1, 1, 1};
+    light.Direction = {0, 0, 1};
+    device->SetLight(0, &light);
+    device->LightEnable(0, TRUE);
+    device->SetRenderState(D3DRS_LIGHTING, TRUE);
+    ASSERT_EQ(object->Render(), S_OK);
+    expect_arm_pixels();
+}
+
+TEST_F(MeshPixels, LitThroughAnEffect)
+{
+    const std::string text = orvane::test::read_file_bytes(ORVANE_TEST_EFFECTS "/lit.fx");
+    ID3DXEffect* fx = nullptr;
+    ASSERT_EQ(D3DXCreateEffect(device, text.data(), static_cast<UINT>(text.size()), nullptr, nullptr, 0, nullptr, &fx,
+                               nullptr),
+              S_OK);
+    fx->SetMatrix(fx->GetParameterBySemantic(nullptr, "WORLDVIEWPROJECTION"), &projection);
+    fx->SetFloat(fx->GetParameterByName(nullptr, "Ambient"), 0.0f);
+    const D3DXHANDLE diffuse = fx->GetParameterBySemantic(nullptr, "DIFFUSE");
+    auto* arm = static_cast<D3DMesh*>(object->root->pMeshContainer);
+    UINT passes = 0;
+    ASSERT_EQ(fx->Begin(&passes, 0), S_OK);
+    ASSERT_EQ(fx->BeginPass(0), S_OK);
+    for (DWORD a = 0; a < arm->NumMaterials; ++a) {
+        const D3DCOLORVALUE& c = arm->pMaterials[a].MatD3D.Diffuse;
+        const D3DXVECTOR4 colour(c.r, c.g, c.b, c.a);
+        fx->SetVector(diffuse, &colour);
+        fx->CommitChanges();
+        ASSERT_EQ(arm->drawn_mesh()->DrawSubset(a), S_OK);
+    }
+    fx->EndPass();
+    fx->End();
+    fx->Release();
+    expect_arm_pixels();
+}

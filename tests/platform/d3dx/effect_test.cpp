@@ -1,0 +1,121 @@
+#include "platform/d3dx/d3dx_effect.h"
+#include "platform/d3dx/image.h"
+
+#include "platform/d3d9/null_device.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace effect = orvane::platform::d3dx::effect;
+
+namespace {
+
+std::string lit_file() { return orvane::test::read_file_bytes(ORVANE_TEST_EFFECTS "/lit.fx"); }
+
+class Effect : public orvane::test::null_device_test {
+protected:
+    ID3DXEffect* create(const std::string& text, std::string* errors = nullptr)
+    {
+        ID3DXEffect* made = nullptr;
+        EXPECT_EQ(D3DXCreateEffect(device, text.data(), static_cast<UINT>(text.size()), nullptr, nullptr, 0, nullptr,
+                                   &made, errors),
+                  S_OK);
+        return made;
+    }
+};
+
+} // namespace
+
+TEST_F(Effect, ReadsParametersShadersAndTechniques)
+{
+    effect::description_t d;
+    std::string error;
+    ASSERT_EQ(effect::read_effect(lit_file(), "lit.fx", d, error), S_OK) << error;
+    ASSERT_EQ(d.parameters.size(), 7u);
+    EXPECT_EQ(d.parameters[0].semantic, "WORLDVIEWPROJECTION");
+    EXPECT_EQ(d.parameters[0].value[5], 1.0f); // matrices default to identity
+    EXPECT_EQ(d.parameters[4].value[0], 0.25f);
+    ASSERT_EQ(d.shaders.size(), 2u);
+    EXPECT_TRUE(d.shaders[1].pixel);
+    EXPECT_NE(d.shaders[0].source.find("to_gl_clip"), std::string::npos);
+    ASSERT_EQ(d.techniques.size(), 2u);
+    const effect::pass_t& pass = d.techniques[0].passes[0];
+    EXPECT_EQ(pass.vertex_shader, 0);
+    EXPECT_EQ(pass.pixel_shader, 1);
+    ASSERT_EQ(pass.textures.size(), 1u);
+    EXPECT_EQ(pass.textures[0].parameter, 6u);
+    const effect::pass_t& blended = d.techniques[1].passes[0];
+    ASSERT_EQ(blended.states.size(), 4u);
+    EXPECT_EQ(blended.states[1].state, D3DRS_SRCBLEND);
+    EXPECT_EQ(blended.states[1].value, DWORD(D3DBLEND_SRCALPHA));
+}
+
+TEST_F(Effect, DamagedFilesAreRefusedWithALine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"float4 A = {1, 2, 3, 4, 5};", "too many values"},
+        {"float A", "expected ';'"},
+        {"matrix A;", "unknown parameter type"},
+        {"float A; float A;", "declared twice"},
+        {"vertex_shader V { void main() { ", "not closed"},
+        {"technique T { pass P { VertexShader = Missing; } }", "missing shader"},
+        {"technique T { pass P { Texture[9] = X; } }", "stage out of range"},
+        {"technique T { pass P { NoSuchState = 1; } }", "unknown render state"},
+        {"technique T { pass P { ZEnable = Sideways; } }", "unknown state value"},
+        {"technique T { pass P { ZEnable = true; }", "not closed"},
+        {"/* open", "comment is not closed"},
+        {"bool B = maybe;", "true or false"},
+        {"$", "expected a parameter"},
+    };
+    for (const auto& [text, message] : cases) {
+        effect::description_t d;
+        std::string error;
+        EXPECT_EQ(effect::read_effect(text, "bad.fx", d, error), D3DXERR_INVALIDDATA) << text;
+        EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
+        EXPECT_EQ(error.rfind("bad.fx(1): error: ", 0), 0u) << error;
+        EXPECT_TRUE(d.parameters.empty() && d.techniques.empty());
+    }
+}
+
+TEST_F(Effect, PassesSetStatesAndProgramAndEndRestores)
+{
+    ID3DXEffect* fx = create(lit_file());
+    ASSERT_NE(fx, nullptr);
+    device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    D3DXMATRIX turn;
+    D3DXMatrixRotationY(&turn, 0.5f);
+    ASSERT_EQ(fx->SetMatrix(fx->GetParameterBySemantic(nullptr, "worldviewprojection"), &turn), S_OK);
+    EXPECT_EQ(fx->SetFloat(fx->GetParameterByName(nullptr, "Missing"), 1.0f), D3DERR_INVALIDCALL);
+    UINT passes = 0;
+    ASSERT_EQ(fx->Begin(&passes, 0), S_OK);
+    EXPECT_EQ(passes, 1u);
+    ASSERT_EQ(fx->BeginPass(0), S_OK);
+    DWORD cull = 0;
+    device->GetRenderState(D3DRS_CULLMODE, &cull);
+    EXPECT_EQ(cull, DWORD(D3DCULL_NONE));
+    orvane::platform::d3d9::shader_program_t* program = device->GetShaderProgram();
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(program->uniforms[0].name, "WorldViewProj");
+    EXPECT_EQ(program->uniforms[0].value[0], turn._11);
+    // A change reaches the program on CommitChanges.
+    fx->SetFloat(fx->GetParameterByName(nullptr, "Ambient"), 0.5f);
+    fx->CommitChanges();
+    EXPECT_EQ(program->uniforms[4].value[0], 0.5f);
+    fx->EndPass();
+    EXPECT_EQ(device->GetShaderProgram(), nullptr);
+    fx->End();
+    device->GetRenderState(D3DRS_CULLMODE, &cull);
+    EXPECT_EQ(cull, DWORD(D3DCULL_CCW));
+
+    // A technique without shaders runs the fixed pipeline.
+    ASSERT_EQ(fx->SetTechnique(fx->GetTechniqueByName("Blended")), S_OK);
+    fx->Begin(&passes, D3DXFX_DONOTSAVESTATE);
+    fx->BeginPass(0);
+    EXPECT_EQ(device->GetShaderProgram(), nullptr);
+    fx->EndPass();
+    fx->End();
+    DWORD blend = 0;
+    device->GetRenderState(D3DRS_ALPHABLENDENABLE, &blend);
+    EXPECT_EQ(blend, 1u); // not restored: the caller asked for that
+    fx->Release();
+}
