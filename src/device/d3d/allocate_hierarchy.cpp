@@ -1,5 +1,6 @@
 #include "device/d3d/allocate_hierarchy.h"
 
+#include "device/d3d/d3d_app.h"
 #include "foundation/error_text.h"
 #include "foundation/log.h"
 #include "platform/text/cp932.h"
@@ -80,7 +81,7 @@ HRESULT AllocateHierarchy::CreateMeshContainer(const char* name, const D3DXMESHD
             mesh->pMesh->AddRef();
             ID3DXMesh* drawn = nullptr;
             result = mesh->pMesh->CloneMeshFVF(mesh->pMesh->GetOptions(), mesh->pMesh->GetFVF(),
-                                               mesh_environment().device, &drawn);
+                                               D3D_GetDevice(), &drawn);
             if (SUCCEEDED(result)) {
                 container->MeshData.pMesh->Release();
                 container->MeshData.pMesh = drawn;

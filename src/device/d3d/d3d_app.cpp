@@ -4,11 +4,13 @@
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/d3d_texture.h"
+#include "device/d3d/d3deffect.h"
 #include "device/d3d/d3dfont.h"
 #include "device/d3d/font_environment_link.h"
 #include "device/d3d/format_names.h"
 #include "device/d3d/image_cache.h"
 #include "device/d3d/screen_vertex.h"
+#include "device/d3d/skinning_pool.h"
 #include "foundation/log.h"
 #include "foundation/system_helpers.h"
 
@@ -215,6 +217,7 @@ HRESULT D3DApp::Reset(const D3DPRESENT_PARAMETERS* params)
     const auto listeners = reset_callbacks;
     for (const auto& [callback, user] : listeners)
         callback(0, 0, user);
+    D3D_LostDeviceEffects();
     orvane::d3d::release_default_pool_plane_surfaces();
     orvane::d3d::backup_default_pool_textures();
     if (params)
@@ -222,6 +225,7 @@ HRESULT D3DApp::Reset(const D3DPRESENT_PARAMETERS* params)
     result = device->Reset(&present_params);
     if (SUCCEEDED(result))
         result = orvane::d3d::restore_default_pool_textures();
+    D3D_ResetDeviceEffects();
     if (SUCCEEDED(result))
         result = orvane::d3d::restore_plane_surfaces();
     if (FAILED(result)) {
@@ -241,6 +245,8 @@ void D3DApp::Release()
     orvane::critical_section_guard_t lock(&orvane::d3d::d3d_lock());
     D3D_ReleaseAllFonts();
     orvane::d3d::unlink_font_environment();
+    orvane::d3d::shutdown_skinning_pool();
+    D3D_ReleaseAllEffects();
     orvane::d3d::release_all_planes();
     orvane::d3d::release_all_textures();
     D3D_ClearImageCache();

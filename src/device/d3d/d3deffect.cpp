@@ -1,6 +1,8 @@
 #include "device/d3d/d3deffect.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_lock.h"
+#include "device/d3d/file_name_part.h"
 #include "foundation/error_text.h"
 #include "foundation/file_read.h"
 #include "foundation/locks.h"
@@ -16,13 +18,6 @@ namespace {
 
 constexpr DWORD effect_flags = D3DXSHADER_SKIPVALIDATION | D3DXFX_NOT_CLONEABLE;
 
-// Guards the effect list and the current effect.
-CRITICAL_SECTION& effect_lock()
-{
-    static CRITICAL_SECTION section;
-    return section;
-}
-
 std::list<D3DEffect*>& effect_list()
 {
     static std::list<D3DEffect*> effects;
@@ -37,13 +32,13 @@ const char* name_of(const D3DEffect* effect) { return effect->name.empty() ? "(n
 
 D3DEffect::D3DEffect()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     effect_list().push_back(this);
 }
 
 D3DEffect::~D3DEffect()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     if (current == this) {
         orvane::log_printf("%s: %s", "D3DEffect::destructor", name_of(this));
         End();
@@ -55,7 +50,7 @@ D3DEffect::~D3DEffect()
 
 LONG D3DEffect::AddRef()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     return ++refcount;
 }
 
@@ -63,7 +58,7 @@ LONG D3DEffect::Release()
 {
     LONG left;
     {
-        critical_section_guard_t guard(&effect_lock());
+        critical_section_guard_t guard(&orvane::d3d::d3d_lock());
         left = --refcount;
     }
     if (left == 0)
@@ -82,7 +77,7 @@ HRESULT D3DEffect::Load(const char* file)
     if (!bytes)
         return E_OUTOFMEMORY;
     std::string errors;
-    const HRESULT result = D3DXCreateEffect(orvane::d3d::mesh_environment().device, bytes.get(), size, nullptr,
+    const HRESULT result = D3DXCreateEffect(D3D_GetDevice(), bytes.get(), size, nullptr,
                                             nullptr, effect_flags, nullptr, &effect, &errors);
     if (FAILED(result)) {
         if (!errors.empty())
@@ -91,16 +86,14 @@ HRESULT D3DEffect::Load(const char* file)
         return result;
     }
     path = file;
-    if (name.empty()) {
-        const std::size_t slash = path.find_last_of("\\/");
-        name = slash == std::string::npos ? path : path.substr(slash + 1);
-    }
+    if (name.empty())
+        name = orvane::d3d::file_name_part(path);
     return S_OK;
 }
 
 HRESULT D3DEffect::Begin()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     if (current) {
         orvane::log_printf("%s: %s", "D3DEffect::Begin", name_of(current));
         current->End();
@@ -111,7 +104,7 @@ HRESULT D3DEffect::Begin()
 
 HRESULT D3DEffect::End()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     if (current == this)
         current = nullptr;
     return effect ? effect->End() : E_FAIL;
@@ -133,7 +126,7 @@ D3DEffect* D3D_FindEffect(const char* path)
 {
     if (!path)
         return nullptr;
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     const auto found = std::find_if(effect_list().begin(), effect_list().end(), [path](const D3DEffect* effect) {
         return orvane::platform::text::compare_no_case(effect->path, path) == 0;
     });
@@ -142,15 +135,22 @@ D3DEffect* D3D_FindEffect(const char* path)
 
 void D3D_LostDeviceEffects()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     for (D3DEffect* loaded : effect_list())
         if (loaded->effect)
             loaded->effect->OnLostDevice();
 }
 
+void D3D_ReleaseAllEffects()
+{
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
+    while (!effect_list().empty())
+        effect_list().front()->Release();
+}
+
 void D3D_ResetDeviceEffects()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     for (D3DEffect* loaded : effect_list())
         if (loaded->effect)
             loaded->effect->OnResetDevice();
@@ -160,13 +160,13 @@ namespace orvane::d3d {
 
 D3DEffect* current_effect()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     return current;
 }
 
 std::size_t live_effect_count()
 {
-    critical_section_guard_t guard(&effect_lock());
+    critical_section_guard_t guard(&orvane::d3d::d3d_lock());
     return effect_list().size();
 }
 

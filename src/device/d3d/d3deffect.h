@@ -33,6 +33,8 @@ D3DEffect* D3D_FindEffect(const char* path);
 // Run by the device reset on every effect.
 void D3D_LostDeviceEffects();
 void D3D_ResetDeviceEffects();
+// Releases the first effect until none is left (shutdown).
+void D3D_ReleaseAllEffects();
 
 namespace orvane::d3d {
 

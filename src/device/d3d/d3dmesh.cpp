@@ -1,6 +1,9 @@
 // Mesh containers: materials and their textures, vertex alpha, copies.
 #include "device/d3d/d3dobject.h"
 
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_texture.h"
+#include "device/d3d/file_name_part.h"
 #include "device/d3d/skinning_pool.h"
 #include "foundation/locks.h"
 
@@ -11,38 +14,47 @@ using namespace orvane::d3d;
 
 namespace {
 
-std::string file_name_part(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string with_file_name(const std::string& path, const std::string& name)
 {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+    return path.substr(0, path.size() - file_name_part(path).size()) + name;
+}
+
+void release_all(std::vector<D3DTexture*>& textures)
+{
+    for (D3DTexture* texture : textures)
+        if (texture)
+            texture->Release();
+    textures.clear();
+}
+
+std::vector<D3DTexture*> shared(const std::vector<D3DTexture*>& textures)
+{
+    for (D3DTexture* texture : textures)
+        if (texture)
+            texture->AddRef();
+    return textures;
 }
 
 // A copy of `mesh` with one more colour element, in the same kind of layout.
 HRESULT clone_with_colour(const ID3DXMesh* mesh, ID3DXMesh** out)
 {
     if (mesh->GetFVF())
-        return mesh->CloneMeshFVF(mesh->GetOptions(), mesh->GetFVF() | D3DFVF_DIFFUSE, mesh_environment().device,
+        return mesh->CloneMeshFVF(mesh->GetOptions(), mesh->GetFVF() | D3DFVF_DIFFUSE, D3D_GetDevice(),
                                   out);
     D3DVERTEXELEMENT9 declaration[MAX_FVF_DECL_SIZE];
     mesh->GetDeclaration(declaration);
     D3D_AddDeclElement(declaration, {0, 0, D3DDECLTYPE_D3DCOLOR, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_COLOR, 0});
-    return mesh->CloneMesh(mesh->GetOptions(), declaration, mesh_environment().device, out);
+    return mesh->CloneMesh(mesh->GetOptions(), declaration, D3D_GetDevice(), out);
 }
 
 // The same layout as `mesh`, as a new copy.
 HRESULT clone_same(const ID3DXMesh* mesh, ID3DXMesh** out)
 {
     if (mesh->GetFVF())
-        return mesh->CloneMeshFVF(mesh->GetOptions(), mesh->GetFVF(), mesh_environment().device, out);
+        return mesh->CloneMeshFVF(mesh->GetOptions(), mesh->GetFVF(), D3D_GetDevice(), out);
     D3DVERTEXELEMENT9 declaration[MAX_FVF_DECL_SIZE];
     mesh->GetDeclaration(declaration);
-    return mesh->CloneMesh(mesh->GetOptions(), declaration, mesh_environment().device, out);
+    return mesh->CloneMesh(mesh->GetOptions(), declaration, D3D_GetDevice(), out);
 }
 
 void fill_colours(ID3DXMesh* mesh, int offset, D3DCOLOR colour)
@@ -67,6 +79,8 @@ D3DMesh::~D3DMesh()
         source_mesh->Release();
     if (pSkinInfo)
         pSkinInfo->Release();
+    release_all(textures);
+    release_all(textures2);
     unregister_mesh(this);
 }
 
@@ -94,6 +108,7 @@ HRESULT D3DMesh::LoadMaterials(const char* base, const D3DXMATERIAL* materials, 
     material_store.assign(materials, materials + count);
     texture_file_store.assign(count, {});
     material_names.assign(count, {});
+    release_all(textures);
     textures.assign(count, nullptr);
     at_flags.assign(count, 0);
     const std::string folder = base && *base ? base : texture_base;
@@ -105,7 +120,7 @@ HRESULT D3DMesh::LoadMaterials(const char* base, const D3DXMATERIAL* materials, 
             continue;
         texture_file_store[i] = materials[i].pTextureFilename;
         material.pTextureFilename = texture_file_store[i].data();
-        const std::string file = file_name_part(texture_file_store[i]);
+        const std::string file(file_name_part(texture_file_store[i]));
         std::string texture = file;
         if (const std::size_t hash = file.find('#'); hash != std::string::npos) {
             const std::string source = file.substr(hash + 1);
@@ -115,10 +130,11 @@ HRESULT D3DMesh::LoadMaterials(const char* base, const D3DXMATERIAL* materials, 
             if (const std::string named = source.substr(0, dot); !named.empty())
                 material_names[i] = named;
         }
-        if (texture.empty() || !mesh_environment().load_texture)
+        if (texture.empty())
             continue;
-        textures[i] = mesh_environment().load_texture(with_file_name(folder, texture));
-        if (textures[i] && file_name_part(textures[i]->name()).starts_with('@'))
+        // A texture that does not load leaves the material untextured.
+        D3D_LoadTexture(with_file_name(folder, texture).c_str(), &textures[i], 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED);
+        if (textures[i] && file_name_part(textures[i]->path).starts_with('@'))
             at_flags[i] = 1;
     }
     pMaterials = material_store.data();
@@ -137,12 +153,10 @@ HRESULT D3DMesh::read_attribute_table()
 
 void D3DMesh::SetWorldTransform(const frame_t* frame, const D3DMesh* container)
 {
-    IDirect3DDevice9* device = mesh_environment().device;
-    if (!device)
-        return;
     D3DXMATRIX identity;
     D3DXMatrixIdentity(&identity);
-    device->SetTransform(D3DTS_WORLD, container->pSkinInfo ? &identity : &frame->combined);
+    // Through the application object, which keeps the world matrix it set.
+    D3D_SetTransform(D3DTS_WORLD, container->pSkinInfo ? &identity : &frame->combined);
 }
 
 HRESULT D3DMesh::add_colour_element()
@@ -245,8 +259,8 @@ HRESULT D3DMesh::Clone(D3DMesh** out) const
     copy->at_flags = at_flags;
     copy->adjacency_store = adjacency_store;
     copy->pAdjacency = copy->adjacency_store.data();
-    copy->textures = textures;
-    copy->textures2 = textures2;
+    copy->textures = shared(textures);
+    copy->textures2 = shared(textures2);
     copy->alpha = alpha;
     copy->saved_colors = saved_colors;
     copy->read_attribute_table();

@@ -2,11 +2,9 @@
 // Mesh objects loaded from X files: a frame hierarchy with mesh containers, materials with
 // textures and names, skinning, an animation controller with cross-fades and event tables, a
 // world transform, drawing, vertex alpha and duplication.
-#include "device/d3d/font_texture.h"
 #include "platform/d3dx/d3dx_hierarchy.h"
 #include "platform/sys/critical_section.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 
 class D3DMesh;
 class D3DObject;
+class D3DTexture;
 namespace orvane {
 class DSSound;
 }
@@ -54,18 +53,6 @@ struct event_table_t {
     std::vector<object_event_t> events;
 };
 
-// The texture wrapper meshes use until the program's texture cache takes this over.
-using mesh_texture_ref = std::shared_ptr<font_texture_t>;
-
-// What meshes take from the Direct3D application: the device and texture loading (managed pool,
-// full mip chain); empty when the file cannot be loaded.
-struct mesh_environment_t {
-    IDirect3DDevice9* device = nullptr;
-    std::function<mesh_texture_ref(const std::string& path)> load_texture;
-};
-
-mesh_environment_t& mesh_environment();
-
 // Guards the object and mesh-container lists.
 CRITICAL_SECTION& object_lock();
 void register_mesh(D3DMesh* mesh);
@@ -99,8 +86,8 @@ public:
     int alpha = 255;
     std::vector<D3DCOLOR> saved_colors;
     std::vector<std::string> material_names;
-    std::vector<orvane::d3d::mesh_texture_ref> textures;
-    std::vector<orvane::d3d::mesh_texture_ref> textures2;
+    std::vector<D3DTexture*> textures;  // one count each
+    std::vector<D3DTexture*> textures2; // filled by other code; released with the container
     std::vector<DWORD> at_flags;
     ID3DXMesh* source_mesh = nullptr;
     DWORD attribute_count = 0;

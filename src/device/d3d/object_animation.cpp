@@ -2,8 +2,8 @@
 // built from the event tables and answered here.
 #include "device/d3d/d3dobject.h"
 
-#include "foundation/error_text.h"
 #include "device/sound/direct_sound.h"
+#include "foundation/error_text.h"
 #include "foundation/log.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "device/d3d/d3dobject.h"
 
 #include "device/d3d/allocate_hierarchy.h"
-#include "foundation/error_text.h"
 #include "device/d3d/skinning_pool.h"
+#include "foundation/error_text.h"
 #include "foundation/log.h"
 
 #include <cstring>

@@ -2,10 +2,12 @@
 #include "device/d3d/d3dobject.h"
 
 #include "device/d3d/allocate_hierarchy.h"
-#include "foundation/error_text.h"
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/file_name_part.h"
 #include "device/d3d/skinning_pool.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"
+#include "foundation/error_text.h"
 #include "foundation/file_read.h"
 #include "foundation/log.h"
 #include "foundation/mb_text.h"
@@ -103,7 +105,7 @@ HRESULT D3DObject::LoadObjectFromMemory(const char* file, const void* bytes, DWO
         allocator.LoadMaterialNames(document);
         D3DXFRAME* loaded = nullptr;
         result = orvane::platform::d3dx::load_mesh_hierarchy(document, path, D3DXMESH_MANAGED,
-                                                             mesh_environment().device, &allocator, &user_data,
+                                                             D3D_GetDevice(), &allocator, &user_data,
                                                              &loaded, &controller);
         root = static_cast<frame_t*>(loaded);
     }
@@ -113,10 +115,8 @@ HRESULT D3DObject::LoadObjectFromMemory(const char* file, const void* bytes, DWO
         log_path_failure("D3DObject::LoadObject", result, file);
         return result;
     }
-    if (name.empty()) {
-        const std::size_t slash = path.find_last_of("\\/");
-        name = slash == std::string::npos ? path : path.substr(slash + 1);
-    }
+    if (name.empty())
+        name = orvane::d3d::file_name_part(path);
     if (controller && set_names.empty())
         fill_set_names();
     return S_OK;

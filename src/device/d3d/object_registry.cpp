@@ -28,12 +28,6 @@ std::list<D3DMesh*>& mesh_list()
 
 } // namespace
 
-mesh_environment_t& mesh_environment()
-{
-    static mesh_environment_t environment;
-    return environment;
-}
-
 CRITICAL_SECTION& object_lock()
 {
     static CRITICAL_SECTION section;

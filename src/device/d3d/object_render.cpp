@@ -1,8 +1,10 @@
 // World transforms, frame matrices, drawing and vertex alpha of mesh objects.
 #include "device/d3d/d3dobject.h"
 
-#include "foundation/error_text.h"
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_texture.h"
 #include "device/d3d/skinning_pool.h"
+#include "foundation/error_text.h"
 #include "foundation/log.h"
 
 using namespace orvane::d3d;
@@ -11,7 +13,7 @@ namespace {
 
 HRESULT draw_container(const frame_t* frame, D3DMesh* container)
 {
-    IDirect3DDevice9* device = mesh_environment().device;
+    IDirect3DDevice9* device = D3D_GetDevice();
     D3DMesh::SetWorldTransform(frame, container);
     if (const HRESULT result = run_skinning_job_inline(container); FAILED(result))
         return result;
@@ -22,8 +24,8 @@ HRESULT draw_container(const frame_t* frame, D3DMesh* container)
         if (a >= container->NumMaterials)
             continue;
         device->SetMaterial(&container->pMaterials[a].MatD3D);
-        const mesh_texture_ref& texture = container->textures[a];
-        if (const HRESULT result = device->SetTexture(0, texture ? texture->texture() : nullptr); FAILED(result))
+        const D3DTexture* texture = container->textures[a];
+        if (const HRESULT result = device->SetTexture(0, texture ? texture->texture : nullptr); FAILED(result))
             orvane::log_printf("%s: %s", "D3D_SetTexture", orvane::hresult_text(result));
         if (const HRESULT result = container->drawn_mesh()->DrawSubset(a); FAILED(result)) {
             orvane::log_printf("%s: %s", "D3DMesh::Draw", orvane::hresult_text(result));
@@ -100,7 +102,7 @@ HRESULT D3DObject::Render()
         wait_skinning_jobs();
     else
         touch_skinning_lock();
-    if (!mesh_environment().device)
+    if (!D3D_GetDevice())
         return E_FAIL;
     const HRESULT result = draw_frame(root);
     if (FAILED(result))

@@ -1,10 +1,8 @@
+#include "device/d3d/d3d_app.h"
 #include "device/d3d/d3deffect.h"
-#include "device/d3d/d3dobject.h"
-#include "foundation/log.h"
 #include "platform/d3dx/image.h"
 
-#include "platform/d3d9/null_device.h"
-#include "support/temp_folder.h"
+#include "d3d_app_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +10,15 @@ using namespace orvane::d3d;
 
 namespace {
 
-class EffectObject : public orvane::test::null_device_test {
+class EffectObject : public orvane::test::d3d_app_test {
 protected:
     void SetUp() override
     {
-        null_device_test::SetUp();
-        mesh_environment().device = device;
+        d3d_app_test::SetUp();
         orvane::test::write_file_bytes(folder / "lit.fx", orvane::test::read_file_bytes(ORVANE_TEST_EFFECTS "/lit.fx"));
         orvane::test::write_file_bytes(folder / "broken.fx", "float4 A = {1, 2;\n");
-        orvane::log_enabled = 1;
-        orvane::log_start();
     }
-    void TearDown() override
-    {
-        mesh_environment() = {};
-        null_device_test::TearDown();
-    }
-    std::string path(const char* name) const { return (folder / name).string(); }
-    std::string log_text() const { return orvane::test::read_file_bytes(orvane::log_file_path()); }
-
-    orvane::test::temp_folder folder;
+    std::string path(const char* name) const { return file(name); }
 };
 
 } // namespace
@@ -56,9 +43,10 @@ TEST_F(EffectObject, LoadFindBeginAndEnd)
     second->Release();
     EXPECT_EQ(current_effect(), nullptr);
     EXPECT_NE(log_text().find("D3DEffect::destructor: second"), std::string::npos);
-    D3D_LostDeviceEffects();
-    D3D_ResetDeviceEffects();
-    first->Release();
+    // A device reset reaches the effect, and the device's shutdown releases it.
+    ASSERT_EQ(D3D_GetApp()->Reset(nullptr), S_OK);
+    EXPECT_EQ(live_effect_count(), 1u);
+    D3DApp::Release();
     EXPECT_EQ(live_effect_count(), 0u);
 }
 

@@ -1,10 +1,11 @@
+#include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dobject.h"
 #include "device/d3d/skinning_pool.h"
 #include "foundation/log.h"
 #include "platform/sys/debug_output.h"
 
-#include "platform/d3d9/null_device.h"
-#include "support/temp_folder.h"
+#include "d3d_app_fixture.h"
+#include "platform/d3d9/null_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,34 +26,30 @@ std::vector<event_seen_t> seen_events;
 
 void record_event(D3DObject*, const char* set, void* data, DWORD) { seen_events.push_back({set, data}); }
 
-class MeshObject : public orvane::test::null_device_test {
+class MeshObject : public orvane::test::d3d_app_test {
 protected:
     void SetUp() override
     {
-        null_device_test::SetUp();
-        mesh_environment().device = device;
-        mesh_environment().load_texture = [this](const std::string& path) {
-            loaded_textures.push_back(path);
-            std::shared_ptr<font_texture_t> texture;
-            font_texture_t::create(device, 4, 4, D3DFMT_A8R8G8B8, texture);
-            texture->set_name(path);
-            return texture;
-        };
+        d3d_app_test::SetUp();
+        recorder = orvane::platform::d3d9::null_renderer_of(device);
+        for (const char* texture : {"wood.png", "@glow.png", "plain.png"})
+            write(texture, orvane::test::solid_png(4, 4, 0xFF808080));
         seen_events.clear();
     }
     void TearDown() override
     {
         wait_skinning_jobs();
-        shutdown_skinning_pool();
-        mesh_environment() = {};
         orvane::platform::sys::set_debug_output_enabled(true);
-        null_device_test::TearDown();
+        d3d_app_test::TearDown(); // the device's shutdown stops the pool and releases the objects
+        EXPECT_EQ(live_object_count(), 0u);
+        EXPECT_EQ(live_mesh_count(), 0u);
     }
 
-    D3DObject* load(const std::string& bytes, const char* path = "meshes\\skinned_arm.x")
+    D3DObject* load(const std::string& bytes)
     {
+        const std::string path = file("skinned_arm.x");
         auto* object = new D3DObject;
-        if (FAILED(object->LoadObjectFromMemory(path, bytes.data(), static_cast<DWORD>(bytes.size()))) ||
+        if (FAILED(object->LoadObjectFromMemory(path.c_str(), bytes.data(), static_cast<DWORD>(bytes.size()))) ||
             (object->controller && FAILED(object->AssignEvent()))) {
             object->Release();
             return nullptr;
@@ -62,7 +59,7 @@ protected:
 
     D3DMesh* arm(D3DObject* object) { return static_cast<D3DMesh*>(object->root->pMeshContainer); }
 
-    std::vector<std::string> loaded_textures;
+    orvane::platform::d3d9::null_renderer_t* recorder = nullptr;
 };
 
 D3DXVECTOR3 vertex_position(ID3DXMesh* mesh, DWORD v)
@@ -108,8 +105,8 @@ TEST_F(MeshObject, LoadsHierarchyMaterialsNamesAndCustomObjects)
     ASSERT_EQ(mesh->NumMaterials, 2u);
     // The MeshMaterialName object overrides the name "bark" taken from "wood#bark.png".
     EXPECT_EQ(mesh->material_names, (std::vector<std::string>{"lower", "upper"}));
-    EXPECT_EQ(loaded_textures, (std::vector<std::string>{"meshes\\wood.png"}));
-    EXPECT_NE(mesh->textures[0], nullptr);
+    ASSERT_NE(mesh->textures[0], nullptr);
+    EXPECT_EQ(mesh->textures[0]->path, file("wood.png"));
     EXPECT_EQ(mesh->textures[1], nullptr);
     EXPECT_EQ(mesh->pMaterials[1].MatD3D.Ambient.b, mesh->pMaterials[1].MatD3D.Diffuse.b);
     ASSERT_NE(mesh->pSkinInfo, nullptr);
@@ -145,23 +142,22 @@ TEST_F(MeshObject, MaterialTextureNameForms)
         DWORD at_flag;
     };
     const case_t cases[] = {
-        {"wood#table.png", "meshes\\wood.png", "table", 0},
+        {"wood#table.png", "wood.png", "table", 0},
         {"#table.png", nullptr, "table", 0},
-        {"@glow.png", "meshes\\@glow.png", "", 1},
-        {"sub\\\\plain.png", "meshes\\plain.png", "", 0},
+        {"@glow.png", "@glow.png", "", 1},
+        {"sub\\\\plain.png", "plain.png", "", 0},
     };
     for (const case_t& c : cases) {
         std::string text = arm_file();
         text.replace(text.find("wood#bark.png"), 13, c.file);
         text.replace(text.find("MeshMaterialName"), 16, "VertexDuplicationIndices");
         text.replace(text.find("2; \"lower\", \"upper\";"), 20, "0; 0;");
-        loaded_textures.clear();
         D3DObject* object = load(text);
         ASSERT_NE(object, nullptr) << c.file;
         D3DMesh* mesh = arm(object);
-        EXPECT_EQ(loaded_textures.size(), c.texture ? 1u : 0u) << c.file;
-        if (c.texture && !loaded_textures.empty()) {
-            EXPECT_EQ(loaded_textures[0], c.texture);
+        ASSERT_EQ(mesh->textures[0] != nullptr, c.texture != nullptr) << c.file;
+        if (c.texture) {
+            EXPECT_EQ(mesh->textures[0]->path, file(c.texture));
         }
         EXPECT_EQ(mesh->material_names[0], c.material) << c.file;
         EXPECT_EQ(mesh->at_flags[0], c.at_flag) << c.file;

@@ -1,5 +1,6 @@
 // The test arm drawn on the GL device, lit through the fixed-function pipeline and through an
 // effect, checked against the colours its materials and light should give.
+#include "device/d3d/d3d_app.h"
 #include "device/d3d/d3dobject.h"
 #include "platform/d3d9_gl/gl_device.h"
 #include "platform/d3dx/d3dx_effect.h"
@@ -18,12 +19,24 @@ constexpr D3DCOLOR lower_colour = 0xFFFFFFFF;
 constexpr D3DCOLOR upper_colour = D3DCOLOR_XRGB(51, 102, 153);
 constexpr D3DCOLOR background = 0x00000000;
 
+// The application object's device on the GL backend, read back through the GL fixture's helpers.
 class MeshPixels : public orvane::test::sized_gl_device_test<64, 64> {
 protected:
     void SetUp() override
     {
-        sized_gl_device_test::SetUp();
-        mesh_environment().device = device;
+        orvane::platform::d3d9::set_backend(orvane::platform::d3d9::backend_t::gl);
+        ASSERT_TRUE(D3DApp::CreateDirect3D(false));
+        D3DPRESENT_PARAMETERS params{};
+        params.BackBufferWidth = width;
+        params.BackBufferHeight = height;
+        params.BackBufferFormat = D3DFMT_A8R8G8B8;
+        params.Windowed = TRUE;
+        params.EnableAutoDepthStencil = TRUE;
+        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK) << "no GL 3.3 context";
+        device = D3D_GetDevice();
+        ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0), S_OK);
+        ASSERT_EQ(device->BeginScene(), S_OK);
         const std::string file = orvane::test::read_file_bytes(ORVANE_TEST_MESHES "/skinned_arm.x");
         object = new D3DObject;
         ASSERT_EQ(object->LoadObjectFromMemory("arm.x", file.data(), static_cast<DWORD>(file.size())), S_OK);
@@ -44,8 +57,10 @@ protected:
     {
         if (object)
             object->Release();
-        mesh_environment() = {};
-        sized_gl_device_test::TearDown();
+        if (device)
+            device->EndScene();
+        device = nullptr; // the application object's, released with it
+        D3DApp::Release();
     }
 
     void expect_arm_pixels()
