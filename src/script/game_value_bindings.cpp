@@ -1,7 +1,11 @@
 #include "script/game_value_bindings.h"
 
+#include "data/game_record.h"
+#include "data/game_variables.h"
+#include "foundation/log.h"
 #include "script/binding_values.h"
 #include "script/game_values_port.h"
+#include "script/script_host.h"
 
 #include <cstdio>
 
@@ -13,6 +17,21 @@ namespace {
 bool shows_plus(int kind)
 {
     return kind == 7 || kind == 8;
+}
+
+// The game record refuses indices past its limit; a script asking for one gets a log line.
+bool index_allowed(std::size_t index, const char* binding)
+{
+    if (index <= data::max_variable_index)
+        return true;
+    log_printf("%s : %s : index %zu is past %zu.", script_source_path, binding, index, data::max_variable_index);
+    return false;
+}
+
+void store_variable(std::size_t index, std::int32_t value, const char* binding)
+{
+    if (index_allowed(index, binding))
+        data::set_variable(index, value);
 }
 
 } // namespace
@@ -29,100 +48,83 @@ void BTL_ResetCannotImportItems() {}
 
 int DAT_GetSigned(double index)
 {
-    return ports::game_values->variable(to_uint32(index));
+    return data::get_variable(to_uint32(index));
 }
 
 double DAT_GetUnsigned(double index)
 {
-    return std::uint32_t(ports::game_values->variable(to_uint32(index)));
+    return std::uint32_t(data::get_variable(to_uint32(index)));
 }
 
 void DAT_SetSigned(double index, double value)
 {
-    ports::game_values->set_variable(to_uint32(index), to_int32(value));
+    store_variable(to_uint32(index), to_int32(value), "DAT_SetSigned");
 }
 
 void DAT_SetUnsigned(double index, double value)
 {
-    ports::game_values->set_variable(to_uint32(index), std::int32_t(to_uint32(value)));
+    store_variable(to_uint32(index), std::int32_t(to_uint32(value)), "DAT_SetUnsigned");
 }
 
 double DAT_GetReal(double index)
 {
-    std::vector<double>* reals = ports::game_values->real_variables();
+    const data::real_variables_t& reals = data::game_record().fvalue.read();
     std::uint32_t at = to_uint32(index);
-    return reals && at < reals->size() ? (*reals)[at] : 0.0;
+    return at < reals.size() ? reals[at] : 0.0;
 }
 
 void DAT_SetReal(double index, double value)
 {
-    std::vector<double>* reals = ports::game_values->real_variables();
-    if (!reals)
-        return;
     std::size_t at = to_uint32(index);
-    double current = at < reals->size() ? (*reals)[at] : 0.0;
-    if (current == value)
+    if (DAT_GetReal(double(at)) == value)
         return; // the saved copy stays current
-    ports::game_values->mark_real_variables_stale();
-    if (at < reals->size()) {
-        if (value == 0.0 && at + 1 == reals->size()) {
+    if (!index_allowed(at, "DAT_SetReal"))
+        return;
+    data::real_variables_t& reals = data::game_record().fvalue.change();
+    if (at < reals.size()) {
+        if (value == 0.0 && at + 1 == reals.size()) {
             // Trailing zeros are not kept.
-            reals->pop_back();
-            while (!reals->empty() && reals->back() == 0.0)
-                reals->pop_back();
+            reals.pop_back();
+            while (!reals.empty() && reals.back() == 0.0)
+                reals.pop_back();
         } else {
-            (*reals)[at] = value;
+            reals[at] = value;
         }
         return;
     }
     if (value == 0.0)
         return;
-    if (reals->capacity() <= at)
-        reals->reserve(at + 10);
-    reals->resize(at, 0.0);
-    reals->push_back(value);
+    if (reals.capacity() <= at)
+        reals.reserve(at + 10);
+    reals.resize(at, 0.0);
+    reals.push_back(value);
 }
 
 std::string DAT_GetString(double index)
 {
-    auto* strings = ports::game_values->string_variables();
-    std::uint32_t at = to_uint32(index);
-    if (!strings || at >= strings->size() || !(*strings)[at])
-        return {};
-    return *(*strings)[at];
+    const auto& text = data::string_variable_slot(to_uint32(index));
+    return text ? *text : std::string();
 }
 
 void DAT_SetString(double index, const char* value)
 {
-    auto* strings = ports::game_values->string_variables();
-    if (!strings)
-        return;
     std::size_t at = to_uint32(index);
     std::string_view text = text_or_empty(value);
-    const std::string* current = at < strings->size() ? (*strings)[at].get() : nullptr;
-    if (text.empty()) {
-        if (!current)
-            return;
-        ports::game_values->mark_string_variables_stale();
-        (*strings)[at].reset();
-        return;
-    }
-    if (current && *current == text)
-        return;
-    ports::game_values->mark_string_variables_stale();
-    if (at >= strings->size())
-        strings->resize(at + 1);
-    (*strings)[at] = std::make_shared<const std::string>(text);
+    const auto& current = data::string_variable_slot(at);
+    if (text.empty() ? !current : current && *current == text)
+        return; // unchanged: the saved copy stays current
+    if (index_allowed(at, "DAT_SetString"))
+        data::store_string_variable(at, text.empty() ? nullptr : std::make_shared<const std::string>(text));
 }
 
 bool DAT_IsMazeLike()
 {
-    return ports::game_values->maze_rank() > 0;
+    return data::maze_mode().rank > 0;
 }
 
 int DAT_GetMazeRank()
 {
-    return ports::game_values->maze_rank();
+    return data::maze_mode().rank;
 }
 
 std::string DAT_ToName(int id)
