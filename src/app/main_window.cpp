@@ -3,6 +3,7 @@
 #include "app/frame.h"
 #include "app/process.h"
 #include "app/shell_state.h"
+#include "app/text_request.h"
 #include "platform/sys/timer_table.h"
 #include "platform/win/window.h"
 
@@ -57,6 +58,9 @@ LRESULT main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_APP_CLOSE_NOW:
         shutting_down = 1;
         DestroyWindow(window);
+        return 0;
+    case WM_APP_INPUT_TEXT:
+        show_text_input(window);
         return 0;
     case WM_KEYDOWN:
         if (handle_pause_keys(wparam))

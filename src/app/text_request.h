@@ -1,6 +1,8 @@
 #pragma once
 // The text-input request: a script asks for a text, the main window shows the text box (message
 // 1047) and fills the record; the requester polls it.
+#include "platform/win/messages.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,5 +25,9 @@ struct INPUTTEXTINFO {
 std::shared_ptr<INPUTTEXTINFO> request_input_text(std::string prompt, std::string default_text);
 // The latest request, which the main window's handler shows.
 std::shared_ptr<INPUTTEXTINFO> current_text_request();
+
+// The main window's answer to message 1047: shows the text box for the current request, modally.
+// OK stores the entered text and sets the OK flag; Cancel leaves the record as it was.
+void show_text_input(HWND owner);
 
 } // namespace orvane::app
