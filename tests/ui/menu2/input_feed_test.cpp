@@ -1,4 +1,5 @@
 #include "device/input/di_application.h"
+#include "ui/menu2/frame_steps.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/menu2/input_feed.h"
 
@@ -49,6 +50,22 @@ TEST_F(input_feed_test, commands_go_to_the_front_most_grid)
     front.SetEnabled(false);
     feed_widget_input(*input);
     EXPECT_EQ(back.GetCursor().row, 1);
+}
+
+TEST_F(input_feed_test, the_frame_step_feeds_input_advances_and_moves_the_draw_serial_on)
+{
+    CMenu2 menu;
+    for (int i = 0; i < 3; ++i)
+        menu.Append(make_item_data_plain(0, "row"));
+    double advanced = 0;
+    menu.on_update = [&](CMenu2&, double elapsed) { advanced += elapsed; };
+    input->keyRepeat[208] = -0.5;
+    advance_toolkit(0.25);
+    EXPECT_EQ(menu.GetCursor().row, 1);
+    EXPECT_DOUBLE_EQ(advanced, 0.25);
+    const std::uint32_t serial = CWidgets::GetInstance().DrawSerial();
+    draw_toolkit();
+    EXPECT_EQ(CWidgets::GetInstance().PreviousDrawSerial(), serial);
 }
 
 } // namespace

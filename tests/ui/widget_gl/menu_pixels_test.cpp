@@ -1,5 +1,6 @@
 #include "ui/menu2/balloon.h"
 #include "ui/menu2/grid_menu.h"
+#include "ui/widget/list_menu.h"
 
 #include "widget_gl_fixture.h"
 
@@ -63,6 +64,28 @@ TEST_F(menu_pixels_test, a_tooltip_draws_its_text_in_a_balloon_unless_hidden)
     CBalloon::ClearDrawnMarks();
     EXPECT_FALSE(tip->DrawnThisFrame());
     CBalloon::Destroy(tip);
+}
+
+TEST_F(menu_pixels_test, a_list_draws_its_frame_title_rows_and_cursor_centred_on_the_layout)
+{
+    widget::menu::menu_t list(20, widget::menu::unset, widget::menu::unset, -1, 400.0f, 1, 0u);
+    list.set_row_text("TITLE", 0xFFFFFF00);
+    list.add_labeled_row("MMMM", "99", any::CAny(std::int64_t(1)), 0xFFFFFFFF, 0);
+    list.add_labeled_row("WWWW", "77", any::CAny(std::int64_t(2)), 0xFFFFFFFF, 0);
+    list.show();
+    list.grid().Advance(0);
+    graphic::context_t context;
+    list.draw(context);
+    capture();
+    const frect_t outer = list.outer_rect();
+    ASSERT_FLOAT_EQ(outer.left, 440);
+    EXPECT_TRUE(test::near_colour(px(440, static_cast<int>(outer.top)), 0xFFC8D0E8));
+    const int title_top = static_cast<int>(outer.top) + 12, row_top = title_top + 24;
+    const auto yellow = [](D3DCOLOR c) { return ((c >> 16) & 0xFF) > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) < 0x60; };
+    EXPECT_TRUE(any_pixel(458, title_top, 560, title_top + 24, yellow));
+    // The right-hand cells end near the right margin; nothing is drawn in the gap between.
+    EXPECT_TRUE(any_pixel(800, row_top, 822, row_top + 48, [](D3DCOLOR c) { return brightness(c) > 600; }));
+    EXPECT_FALSE(any_pixel(600, row_top + 24, 700, row_top + 48, [](D3DCOLOR c) { return brightness(c) > 600; }));
 }
 
 } // namespace
