@@ -46,6 +46,12 @@ void set_variable(std::size_t index, std::int32_t value)
         invalidate_player_caches();
 }
 
+std::int32_t radar_mode()
+{
+    const std::int32_t mode = get_variable(var_radar_mode);
+    return mode == 0 ? 2 : mode;
+}
+
 real_variables_t& unpack_real_variables()
 {
     return game_record().fvalue.change();

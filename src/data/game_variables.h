@@ -35,6 +35,9 @@ std::int32_t get_variable(std::size_t index);
 // max_variable_index logs and throws std::out_of_range.
 void set_variable(std::size_t index, std::int32_t value);
 
+// Variable 5; 0 stands for mode 2.
+std::int32_t radar_mode();
+
 real_variables_t& unpack_real_variables();
 string_variables_t& unpack_string_variables();
 // The slot of string variable `index`, or an empty slot past the end.

@@ -153,6 +153,9 @@ TEST_F(GameRecord, SetVariableGrowsAndTrims)
     set_variable(15, 0);
     EXPECT_NE(player_cache_revision(), revision);
     EXPECT_THROW(set_variable(max_variable_index + 1, 1), std::out_of_range);
+    EXPECT_EQ(radar_mode(), 2);
+    set_variable(var_radar_mode, 1);
+    EXPECT_EQ(radar_mode(), 1);
 }
 
 TEST_F(GameRecord, StringVariablesGrowAndTrimNulls)
