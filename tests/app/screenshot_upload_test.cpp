@@ -121,9 +121,11 @@ TEST_F(ScreenshotUpload, ConfirmedFormIsPostedWithTitleSpoilerAndFile)
     test::scripted_frame_t frame(dialog);
 
     // The title keeps 140 characters, a two-byte character counting as one.
-    frame.turn(std::nullopt, cp932("タイトル") + std::string(200, 't'));
+    frame.type(cp932("タイトル") + std::string(200, 't'));
+    frame.turn();
     EXPECT_EQ(state.title, cp932("タイトル") + std::string(136, 't'));
-    frame.turn(1306, "Cave");
+    frame.type("Cave");
+    frame.turn(1306);
     EXPECT_TRUE(state.spoiler);
 
     platform::win::queue_dialog_answer(IDNO);

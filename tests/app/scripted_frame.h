@@ -13,13 +13,15 @@ class scripted_frame_t : public platform::win::dialog_frame_t {
 public:
     explicit scripted_frame_t(const platform::win::dialog_t& dialog) : dialog_(dialog) {}
 
-    // One turn: `press` is the command pressed in it, `typed` replaces the text of every edit.
-    void turn(std::optional<int> press = std::nullopt, std::optional<std::string> typed = std::nullopt)
+    // The next turn types `text` into every edit field.
+    void type(std::string text) { typed_ = std::move(text); }
+    // One turn, with `press` the command pressed in it.
+    void turn(std::optional<int> press = std::nullopt)
     {
         press_ = press;
-        typed_ = std::move(typed);
         texts.clear();
         dialog_.body(*this);
+        typed_.reset();
         ++turns_;
     }
 

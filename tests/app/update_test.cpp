@@ -6,6 +6,7 @@
 #include "online_fixture.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
+#include "scripted_frame.h"
 #include "support/temp_folder.h"
 
 #include <chrono>
@@ -282,6 +283,62 @@ TEST_F(Update, CancellingEmptiesTheDownloadFolder)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(download.state().ended, update_download_t::stopped);
     EXPECT_TRUE(std::filesystem::is_empty(folder()));
+}
+
+TEST_F(Update, DownloadDialogShowsProgressAndReportsFailures)
+{
+    server.get("/files/cut.bin", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(5000, "application/octet-stream", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            sink.write("part", 4);
+            return false;
+        });
+    });
+    server.start();
+
+    update_download_t download({server.url("/files/cut.bin")}, 0);
+    const auto dialog = update_download_dialog("title", download);
+    EXPECT_EQ(dialog.default_command, IDCANCEL) << "nobody there cancels";
+    test::scripted_frame_t frame(dialog);
+    run_to_end(download);
+    // Declining the cancel question keeps the dialog; the failure then ends it with its message.
+    platform::win::queue_dialog_answer(IDNO);
+    frame.turn(IDCANCEL);
+    ASSERT_EQ(frame.result, update_download_t::stopped);
+    const auto& shown = platform::win::shown_dialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(utf8(shown[0].text), "アップデートを中断しますか？");
+    EXPECT_EQ(shown[0].result, IDNO);
+    EXPECT_EQ(utf8(shown[1].title), "エラー");
+    EXPECT_EQ(utf8(shown[1].text), server.url("/files/cut.bin") + " のダウンロードでエラーが発生しました。\nアップデートを中断します。");
+    ASSERT_TRUE(frame.last_progress);
+    EXPECT_GE(*frame.last_progress, 0.0f);
+}
+
+TEST_F(Update, ConfirmedCancelInTheDialogStopsTheDownload)
+{
+    server.get("/files/big.bin", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content_provider(1 << 20, "application/octet-stream", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            sink.write(std::string(4096, 'b').data(), offset + 4096 <= (1u << 20) ? 4096 : (1u << 20) - offset);
+            return true;
+        });
+    });
+    server.start();
+
+    update_download_t download({server.url("/files/big.bin")}, 0);
+    const auto dialog = update_download_dialog("title", download);
+    test::scripted_frame_t frame(dialog);
+    download.start();
+    platform::win::queue_dialog_answer(IDYES);
+    platform::win::queue_dialog_answer(IDOK);
+    frame.turn(IDCANCEL);
+    EXPECT_EQ(utf8(platform::win::shown_dialogs().back().text), "環境設定でアップデートのチェックを行わないようにすることが出来ます。");
+    for (int i = 0; i < 500 && !frame.result; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frame.turn();
+    }
+    EXPECT_EQ(frame.result, update_download_t::stopped);
+    EXPECT_TRUE(!std::filesystem::exists(folder()) || std::filesystem::is_empty(folder()));
 }
 
 } // namespace
