@@ -103,6 +103,18 @@ protected:
         });
     }
 
+    // "/files/big.bin": 1 MB in 4 KB pieces, 20 ms apart, so that a cancel comes mid-way.
+    void serve_slow_big_file()
+    {
+        server.get("/files/big.bin", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(1 << 20, "application/octet-stream", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                sink.write(std::string(4096, 'b').data(), offset + 4096 <= (1u << 20) ? 4096 : (1u << 20) - offset);
+                return true;
+            });
+        });
+    }
+
     test::temp_folder temp_;
     std::string old_tmpdir_;
 };
@@ -265,13 +277,7 @@ TEST_F(Update, FailuresStopTheDownloadWithTheirMessage)
 
 TEST_F(Update, CancellingEmptiesTheDownloadFolder)
 {
-    server.get("/files/big.bin", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(1 << 20, "application/octet-stream", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            sink.write(std::string(4096, 'b').data(), offset + 4096 <= (1u << 20) ? 4096 : (1u << 20) - offset);
-            return true;
-        });
-    });
+    serve_slow_big_file();
     server.start();
 
     update_download_t download({server.url("/files/big.bin")}, 0);
@@ -316,13 +322,7 @@ TEST_F(Update, DownloadDialogShowsProgressAndReportsFailures)
 
 TEST_F(Update, ConfirmedCancelInTheDialogStopsTheDownload)
 {
-    server.get("/files/big.bin", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(1 << 20, "application/octet-stream", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            sink.write(std::string(4096, 'b').data(), offset + 4096 <= (1u << 20) ? 4096 : (1u << 20) - offset);
-            return true;
-        });
-    });
+    serve_slow_big_file();
     server.start();
 
     update_download_t download({server.url("/files/big.bin")}, 0);
