@@ -32,7 +32,7 @@ bool reports_fault(std::string line)
 }
 
 // What every run that ended normally shows: a clean exit, the log header and no fault in the
-// log, and the crash guard not left set.
+// log, and the crash guard cleared.
 void expect_normal_run(const e2e::sample_install_t& install, const e2e::program_run_t& run)
 {
     ASSERT_FALSE(run.exit.timed_out) << run.exit.output << joined(run.log_lines);
@@ -46,7 +46,7 @@ void expect_normal_run(const e2e::sample_install_t& install, const e2e::program_
     EXPECT_TRUE(has_line_starting(log, "LogPath:         " + install.log_file().string())) << joined(log);
     for (const auto& line : log)
         EXPECT_FALSE(reports_fault(line)) << line;
-    EXPECT_NE(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(1));
+    EXPECT_EQ(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(0));
 }
 
 TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)

@@ -49,14 +49,18 @@ std::uint32_t measure_cpu_frequency()
         }
     }
     sched_yield();
-    unsigned int ignored = 0;
+    // A fenced RDTSC orders the read as RDTSCP does, and runs under valgrind, which lacks RDTSCP.
+    const auto read_ticks = [] {
+        _mm_lfence();
+        return __rdtsc();
+    };
     const std::int64_t start = monotonic_nanoseconds();
-    const std::uint64_t start_ticks = __rdtscp(&ignored);
+    const std::uint64_t start_ticks = read_ticks();
     std::int64_t now = start;
     std::uint64_t ticks = start_ticks;
     while (now - start < 500'000) {
         now = monotonic_nanoseconds();
-        ticks = __rdtscp(&ignored);
+        ticks = read_ticks();
     }
     if (pinned)
         sched_setaffinity(0, sizeof original, &original);
