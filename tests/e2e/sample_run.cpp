@@ -24,8 +24,13 @@ void place_program(const fs::path& folder)
         fs::copy_file(program, folder / program.filename());
 }
 
-child_process_t start_program(const sample_install_t& install, std::map<std::string, std::string> environment)
+// The program started on a recording, which is written into the program folder.
+child_process_t start_program(const sample_install_t& install, std::string_view replay)
 {
+    const fs::path file = install.program_folder() / "replay.txt";
+    test::write_file_bytes(file, replay);
+    auto environment = install.environment();
+    environment["ORVANE_REPLAY"] = file.string();
     return child_process_t({(install.program_folder() / "lorvik_1").string()}, environment, install.program_folder());
 }
 
@@ -46,6 +51,8 @@ sample_install_t::sample_install_t()
     if (built.status != 0)
         throw std::runtime_error("the sample game did not build:\n" + built.output);
     place_program(program_folder_);
+    set_main_setting("ConnectNetwork", 0);
+    set_main_setting("AutoUpdate", 0);
 }
 
 fs::path sample_install_t::write_folder() const
@@ -68,6 +75,17 @@ std::optional<std::uint32_t> sample_install_t::main_setting(std::string_view nam
     std::uint32_t number = 0;
     std::memcpy(&number, value->data.data(), 4);
     return number;
+}
+
+void sample_install_t::set_main_setting(std::string_view name, std::uint32_t value) const
+{
+    std::string data(4, '\0');
+    std::memcpy(data.data(), &value, 4);
+    platform::registry::set_root(home_ / ".config");
+    const bool stored = platform::registry::set_value(settings_key, name, platform::registry::REG_DWORD, data);
+    platform::registry::set_root({});
+    if (!stored)
+        throw std::runtime_error("the setting " + std::string(name) + " cannot be stored");
 }
 
 std::map<std::string, std::string> sample_install_t::environment() const
@@ -98,21 +116,17 @@ std::vector<std::string> read_log_lines(const fs::path& file)
 
 program_run_t run_replay(const sample_install_t& install, std::string_view replay, std::chrono::milliseconds limit)
 {
-    const fs::path file = install.program_folder() / "replay.txt";
-    test::write_file_bytes(file, replay);
-    auto environment = install.environment();
-    environment["ORVANE_REPLAY"] = file.string();
     program_run_t run;
-    run.exit = start_program(install, environment).wait(limit);
+    run.exit = start_program(install, replay).wait(limit);
     read_log(install, run);
     return run;
 }
 
-program_run_t run_until_ready(const sample_install_t& install, std::string_view ready_line,
+program_run_t run_until_ready(const sample_install_t& install, std::string_view replay, std::string_view ready_line,
                               std::chrono::milliseconds limit)
 {
     program_run_t run;
-    child_process_t child = start_program(install, install.environment());
+    child_process_t child = start_program(install, replay);
     auto ready = [&] {
         if (run.asked_to_close || !child.catches(SIGTERM) || !fs::exists(install.log_file()))
             return false;

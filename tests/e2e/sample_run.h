@@ -14,7 +14,9 @@ namespace orvane::e2e {
 
 // The program with the sample game in a temporary folder, and a fresh home folder for it: the
 // data tool builds the game there and the program is linked (or copied) beside it, so the
-// program folder is the temporary one.
+// program folder is the temporary one. The runs stay offline: the settings store holds the
+// answer No to the network question (ConnectNetwork and AutoUpdate 0), so the launcher shows
+// the sample game's local news page and no update check is made.
 class sample_install_t {
 public:
     sample_install_t();
@@ -25,6 +27,7 @@ public:
     std::filesystem::path log_file() const;
     // The settings store's value of the sub-key "main", read through the store's own code.
     std::optional<std::uint32_t> main_setting(std::string_view name) const;
+    void set_main_setting(std::string_view name, std::uint32_t value) const;
     // The environment of a headless run: this home, the offscreen video driver, no sound device.
     std::map<std::string, std::string> environment() const;
 
@@ -45,11 +48,11 @@ struct program_run_t {
 program_run_t run_replay(const sample_install_t& install, std::string_view replay,
                          std::chrono::milliseconds limit = std::chrono::seconds(60));
 
-// Starts the program and waits until its log holds a line starting with `ready_line` and the
-// program has taken over the close request of the desktop (SIGTERM, which the window layer
-// turns into the window's close message); then asks it to close that way and waits for its
-// end. A program that ends by itself before is not asked.
-program_run_t run_until_ready(const sample_install_t& install, std::string_view ready_line,
+// Starts the program on a recording and waits until its log holds a line starting with
+// `ready_line` and the program has taken over the close request of the desktop (SIGTERM, which
+// the window layer turns into the window's close message); then asks it to close that way and
+// waits for its end. A program that ends by itself before is not asked.
+program_run_t run_until_ready(const sample_install_t& install, std::string_view replay, std::string_view ready_line,
                               std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 // The log file's lines (code page 932 converted to UTF-8, CR LF taken off).

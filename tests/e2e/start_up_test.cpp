@@ -66,8 +66,8 @@ TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)
 TEST(SampleGame, EndsThroughTheDesktopCloseRequest)
 {
     e2e::sample_install_t install;
-    // The last line of the log header; the program takes over the close request with its window.
-    const auto run = e2e::run_until_ready(install, "LogPath:");
+    // A recording far longer than the test; its log line comes once the main window is up.
+    const auto run = e2e::run_until_ready(install, "ticks 100000000\n", "@replay:");
     EXPECT_TRUE(run.asked_to_close);
     expect_normal_run(install, run);
 }
