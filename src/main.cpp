@@ -3,11 +3,14 @@
 #include "app/main_window.h"
 #include "app/replay_clock.h"
 #include "app/shell_state.h"
+#include "device/d3d/d3d_startup.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"
 #include "foundation/write_folder.h"
 #include "front/http_client.h"
+#include "platform/text/cp932.h"
 #include "platform/win/instance_lock.h"
+#include "platform/win/message_box.h"
 #include "platform/win/window.h"
 
 int main()
@@ -33,12 +36,22 @@ int main()
     HWND window = platform::win::create_main_window("lorvik_1", 1280, 720, app::main_wnd_proc);
     if (!window)
         return 0;
+    if (!d3d::start_direct3d(window, 1280, 720, true)) {
+        using platform::text::utf8_to_cp932;
+        MessageBox(window,
+                   utf8_to_cp932("Direct3Dの初期化に失敗しました。ビデオカードのドライバを更新するか、\r\n"
+                                 "起動設定を変えてもだめな場合は動作基準を満たしていない可能性があります。")
+                       .c_str(),
+                   utf8_to_cp932("エラー").c_str(), MB_OK | MB_ICONERROR);
+        return 0;
+    }
     app::use_environment_replay();
     app::startup_done = 1;
     const bool quit = app::run_message_loop();
     // Both ends of the loop are the orderly way out; every earlier exit leaves the flag set.
     app::mark_run_ended_normally();
     app::shutting_down = 1;
+    d3d::shutdown_direct3d();
     log_printf(quit ? "Quit." : "Message loop failed.");
     return 0;
 }

@@ -1,5 +1,12 @@
 #include "d3d_app_fixture.h"
 
+#include "core/ports.h"
+#include "core/view_rect.h"
+#include "device/d3d/d3d_startup.h"
+#include "foundation/log.h"
+
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace orvane::test {
@@ -72,6 +79,35 @@ TEST_F(d3d_app_report_test, reset_listeners_hear_before_and_after_and_leave_by_e
     ASSERT_EQ(app.Reset(nullptr), S_OK);
     EXPECT_EQ(first.calls.size(), 2u);
     EXPECT_EQ(second.calls.size(), 4u);
+}
+
+TEST(d3d_startup, the_device_step_reports_memory_and_sets_the_letterbox)
+{
+    log_start();
+    platform::d3d9::set_backend(platform::d3d9::backend_t::null);
+    ASSERT_TRUE(d3d::start_direct3d(nullptr, 1600, 1200, true));
+    EXPECT_NE(D3D_GetDevice(), nullptr);
+    const core::view_rect_t view = core::view_rect();
+    EXPECT_EQ(view.top, 150);
+    EXPECT_EQ(view.bottom, 1050);
+    EXPECT_DOUBLE_EQ(core::view_scale(), 1.25);
+    EXPECT_NE(&core::draw_port(), nullptr);
+    d3d::shutdown_direct3d();
+    EXPECT_EQ(D3D_GetApp(), nullptr);
+    core::view_rect() = {};
+    core::view_scale() = 1.0;
+    platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
+
+    std::ifstream in(log_file_path(), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const char* lines[] = {"\r\n[Direct3D]\r\n", "Display Driver Name: ", "\r\nAvailableTextureMem     : ",
+                           "Video Memory            : ", "Local Video Memory      : ", "Non-Local Video Memory  : ",
+                           "Texture Memory          : "};
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " in\n" << log;
+    }
 }
 
 } // namespace
