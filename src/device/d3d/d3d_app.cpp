@@ -306,6 +306,26 @@ HRESULT D3D_SetViewport(const D3DVIEWPORT9* viewport)
     return app->device->SetViewport(viewport);
 }
 
+HRESULT D3D_SetPerspective(float fov, float aspect, float near_z, float far_z)
+{
+    D3DApp* app = D3D_GetApp();
+    if (!app || !app->device)
+        return E_FAIL;
+    app->fov = fov;
+    app->aspect = aspect;
+    app->near_z = near_z;
+    app->far_z = far_z;
+    D3DXMATRIX projection;
+    D3DXMatrixPerspectiveFovLH(&projection, fov, aspect, near_z, far_z);
+    // Normalised so the w column ends in 1.
+    const float w = projection(2, 3);
+    if (w != 0 && w != 1)
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                projection(row, column) /= w;
+    return D3D_SetTransform(D3DTS_PROJECTION, &projection);
+}
+
 HRESULT D3D_ColorFill(const float* rect, D3DCOLOR colour)
 {
     IDirect3DDevice9* device = D3D_GetDevice();

@@ -58,6 +58,8 @@ class D3DTexture;
 HRESULT D3D_SetRenderTarget(D3DTexture* texture);
 HRESULT D3D_SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix);
 HRESULT D3D_SetViewport(const D3DVIEWPORT9* viewport);
+// A left-handed perspective projection, kept with its four values.
+HRESULT D3D_SetPerspective(float fov, float aspect, float near_z, float far_z);
 // An untextured quad in the current render states; the whole back buffer without a rectangle.
 HRESULT D3D_ColorFill(const float* rect, D3DCOLOR colour);
 HRESULT D3D_ColorFill(const RECT* rect, D3DCOLOR colour);

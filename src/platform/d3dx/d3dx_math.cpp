@@ -147,3 +147,13 @@ D3DXMATRIX* D3DXMatrixRotationAxis(D3DXMATRIX* out, const D3DXVECTOR3* axis, flo
                       0, 0, 0, 1);
     return out;
 }
+
+D3DXMATRIX* D3DXMatrixPerspectiveFovLH(D3DXMATRIX* out, float fov_y, float aspect, float near_z, float far_z)
+{
+    const float y = 1.0f / std::tan(fov_y / 2), x = y / aspect, q = far_z / (far_z - near_z);
+    *out = D3DXMATRIX(x, 0, 0, 0,
+                      0, y, 0, 0,
+                      0, 0, q, 1,
+                      0, 0, -near_z * q, 0);
+    return out;
+}

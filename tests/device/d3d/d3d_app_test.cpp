@@ -81,6 +81,25 @@ TEST_F(d3d_app_report_test, reset_listeners_hear_before_and_after_and_leave_by_e
     EXPECT_EQ(second.calls.size(), 4u);
 }
 
+TEST_F(d3d_app_report_test, a_left_handed_perspective_is_kept_and_set_unchanged)
+{
+    ASSERT_EQ(D3D_SetPerspective(0.7853982f, 16.0f / 9.0f, 1.0f, 2000.0f), S_OK);
+    const D3DApp& app = *D3D_GetApp();
+    EXPECT_FLOAT_EQ(app.far_z, 2000.0f);
+    D3DXMATRIX expected, set;
+    D3DXMatrixPerspectiveFovLH(&expected, 0.7853982f, 16.0f / 9.0f, 1.0f, 2000.0f);
+    EXPECT_EQ(expected(2, 3), 1.0f);
+    EXPECT_EQ(static_cast<const D3DXMATRIX&>(app.projection), expected);
+    ASSERT_EQ(device->GetTransform(D3DTS_PROJECTION, &set), S_OK);
+    EXPECT_EQ(set, expected);
+    // A point on the near plane has depth 0, one on the far plane depth 1.
+    D3DXVECTOR3 near_point(0, 0, 1), far_point(0, 0, 2000), out;
+    D3DXVec3TransformCoord(&out, &near_point, &expected);
+    EXPECT_NEAR(out.z, 0.0f, 1e-6);
+    D3DXVec3TransformCoord(&out, &far_point, &expected);
+    EXPECT_NEAR(out.z, 1.0f, 1e-6);
+}
+
 TEST(d3d_startup, the_device_step_reports_memory_and_sets_the_letterbox)
 {
     log_start();
