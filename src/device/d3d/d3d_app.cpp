@@ -3,6 +3,7 @@
 #include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/d3d_plane.h"
+#include "device/d3d/d3d_surface.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3deffect.h"
 #include "device/d3d/d3dfont.h"
@@ -218,6 +219,7 @@ HRESULT D3DApp::Reset(const D3DPRESENT_PARAMETERS* params)
     for (const auto& [callback, user] : listeners)
         callback(0, 0, user);
     D3D_LostDeviceEffects();
+    orvane::d3d::release_default_pool_surfaces();
     orvane::d3d::release_default_pool_plane_surfaces();
     orvane::d3d::backup_default_pool_textures();
     if (params)
@@ -228,6 +230,8 @@ HRESULT D3DApp::Reset(const D3DPRESENT_PARAMETERS* params)
     D3D_ResetDeviceEffects();
     if (SUCCEEDED(result))
         result = orvane::d3d::restore_plane_surfaces();
+    if (SUCCEEDED(result))
+        result = orvane::d3d::restore_default_pool_surfaces();
     if (FAILED(result)) {
         orvane::d3d::log_failure("D3DApplication::Reset", result);
         for (const auto& [callback, user] : listeners)
@@ -247,6 +251,7 @@ void D3DApp::Release()
     orvane::d3d::unlink_font_environment();
     orvane::d3d::shutdown_skinning_pool();
     D3D_ReleaseAllEffects();
+    orvane::d3d::release_all_surfaces();
     orvane::d3d::release_all_planes();
     orvane::d3d::release_all_textures();
     D3D_ClearImageCache();

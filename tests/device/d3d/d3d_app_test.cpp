@@ -3,6 +3,7 @@
 #include "core/ports.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_startup.h"
+#include "device/d3d/d3d_surface.h"
 #include "foundation/log.h"
 
 #include <fstream>
@@ -79,6 +80,40 @@ TEST_F(d3d_app_report_test, reset_listeners_hear_before_and_after_and_leave_by_e
     ASSERT_EQ(app.Reset(nullptr), S_OK);
     EXPECT_EQ(first.calls.size(), 2u);
     EXPECT_EQ(second.calls.size(), 4u);
+}
+
+TEST_F(d3d_app_report_test, default_pool_surfaces_are_made_again_from_their_description)
+{
+    auto* target = new D3DSurface;
+    target->name = "shadow";
+    ASSERT_EQ(device->CreateRenderTarget(16, 8, D3DFMT_A8R8G8B8, D3DMULTISAMPLE_NONE, 0, FALSE, &target->surface,
+                                         nullptr),
+              S_OK);
+    target->surface->GetDesc(&target->desc);
+    target->lockable = FALSE;
+    auto* depth = new D3DSurface;
+    ASSERT_EQ(device->CreateDepthStencilSurface(16, 8, D3DFMT_D16, D3DMULTISAMPLE_NONE, 0, TRUE, &depth->surface,
+                                                nullptr),
+              S_OK);
+    depth->surface->GetDesc(&depth->desc);
+    depth->discard = TRUE;
+
+    heard_t heard;
+    D3D_GetApp()->AddResetCallback(listen, &heard);
+    ASSERT_EQ(D3D_GetApp()->Reset(nullptr), S_OK);
+    ASSERT_NE(target->surface, nullptr);
+    EXPECT_EQ(target->surface->desc().Width, 16u);
+    EXPECT_TRUE(target->surface->is_render_target());
+    ASSERT_NE(depth->surface, nullptr);
+    EXPECT_TRUE(depth->surface->is_depth_stencil());
+
+    // A description the device refuses fails the reset, which the listeners learn.
+    target->desc.Format = D3DFMT_UNKNOWN;
+    EXPECT_TRUE(FAILED(D3D_GetApp()->Reset(nullptr)));
+    EXPECT_EQ(heard.calls.back(), (std::pair<int, int>{1, 0}));
+    EXPECT_NE(log_text().find("D3DSurface::Restore: "), std::string::npos);
+    EXPECT_NE(log_text().find("\"shadow\""), std::string::npos);
+    // Shutdown destroys both.
 }
 
 TEST_F(d3d_app_report_test, a_left_handed_perspective_is_kept_and_set_unchanged)
