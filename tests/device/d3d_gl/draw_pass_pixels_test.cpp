@@ -78,22 +78,7 @@ protected:
         core::view_scale() = 1.0;
     }
 
-    D3DCOLOR pixel(int x, int y)
-    {
-        IDirect3DSurface9* target = nullptr;
-        EXPECT_EQ(device->GetRenderTarget(0, &target), S_OK);
-        const D3DSURFACE_DESC desc = target->desc();
-        IDirect3DSurface9* copy = nullptr;
-        EXPECT_EQ(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_SYSTEMMEM, &copy,
-                                                      nullptr),
-                  S_OK);
-        EXPECT_EQ(device->GetRenderTargetData(target, copy), S_OK);
-        D3DCOLOR value = 0;
-        std::memcpy(&value, copy->bits() + std::size_t(y) * copy->pitch() + std::size_t(x) * 4, 4);
-        copy->Release();
-        target->Release();
-        return value;
-    }
+    D3DCOLOR pixel(int x, int y) { return read_render_target(device).at(x, y); }
 
     IDirect3DDevice9* device = nullptr;
     temp_folder folder;

@@ -34,6 +34,29 @@ struct target_pixels {
     D3DCOLOR at(int x, int y) const { return values.at(static_cast<std::size_t>(y) * width + x); }
 };
 
+// Every pixel of the device's current render target 0.
+inline target_pixels read_render_target(IDirect3DDevice9* device)
+{
+    IDirect3DSurface9* target = nullptr;
+    EXPECT_EQ(device->GetRenderTarget(0, &target), S_OK);
+    const D3DSURFACE_DESC desc = target->desc();
+    IDirect3DSurface9* copy = nullptr;
+    EXPECT_EQ(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_SYSTEMMEM, &copy,
+                                                  nullptr),
+              S_OK);
+    EXPECT_EQ(device->GetRenderTargetData(target, copy), S_OK);
+    D3DLOCKED_RECT locked{};
+    EXPECT_EQ(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY), S_OK);
+    target_pixels result{desc.Width, desc.Height, std::vector<D3DCOLOR>(std::size_t{desc.Width} * desc.Height)};
+    for (UINT y = 0; y < desc.Height; ++y)
+        std::memcpy(&result.values[std::size_t{y} * desc.Width],
+                    static_cast<std::byte*>(locked.pBits) + y * locked.Pitch, 4 * desc.Width);
+    copy->UnlockRect();
+    copy->Release();
+    target->Release();
+    return result;
+}
+
 template <UINT Width, UINT Height>
 class sized_gl_device_test : public testing::Test {
 protected:
@@ -71,27 +94,7 @@ protected:
     D3DCOLOR pixel(int x, int y) { return pixels().at(x, y); }
 
     // Every pixel of the current render target 0.
-    target_pixels pixels()
-    {
-        IDirect3DSurface9* target = nullptr;
-        EXPECT_EQ(device->GetRenderTarget(0, &target), S_OK);
-        const D3DSURFACE_DESC desc = target->desc();
-        IDirect3DSurface9* copy = nullptr;
-        EXPECT_EQ(device->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_SYSTEMMEM, &copy,
-                                                      nullptr),
-                  S_OK);
-        EXPECT_EQ(device->GetRenderTargetData(target, copy), S_OK);
-        D3DLOCKED_RECT locked{};
-        EXPECT_EQ(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY), S_OK);
-        target_pixels result{desc.Width, desc.Height, std::vector<D3DCOLOR>(std::size_t{desc.Width} * desc.Height)};
-        for (UINT y = 0; y < desc.Height; ++y)
-            std::memcpy(&result.values[std::size_t{y} * desc.Width],
-                        static_cast<std::byte*>(locked.pBits) + y * locked.Pitch, 4 * desc.Width);
-        copy->UnlockRect();
-        copy->Release();
-        target->Release();
-        return result;
-    }
+    target_pixels pixels() { return read_render_target(device); }
 
     void fill_quad(float left, float top, float right, float bottom, D3DCOLOR colour, float z = 0.0f)
     {
