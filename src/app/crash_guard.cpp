@@ -1,8 +1,8 @@
 #include "app/crash_guard.h"
 
-#include "foundation/file_read.h"
+#include "app/optional_file.h"
+
 #include "foundation/log.h"
-#include "foundation/path_table.h"
 #include "foundation/product.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
@@ -17,7 +17,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <utility>
 
 namespace orvane::app {
 
@@ -25,19 +24,8 @@ namespace {
 
 constexpr char main_key[] = "main";
 
-// A document beside the program (category 4), read without logging its absence: both
-// documents are optional.
-std::optional<std::string> read_document(const char* name)
-{
-    const std::int32_t was_enabled = std::exchange(log_enabled, 0);
-    std::uint32_t size = 0;
-    const char* path = resolve_resource_path(data_path_table, 4, name);
-    const file_bytes bytes = path ? read_whole_file_a(path, &size) : nullptr;
-    log_enabled = was_enabled;
-    if (!bytes)
-        return std::nullopt;
-    return std::string(bytes.get(), size);
-}
+// The documents beside the program: both are optional.
+constexpr int document_category = 4;
 
 std::optional<std::string> read_log_file()
 {
@@ -91,7 +79,7 @@ int show_crash_guard_notice()
     notice.body = [&emergency_text](platform::win::dialog_frame_t& frame) {
         using platform::text::utf8_to_cp932;
         if (frame.first_turn())
-            emergency_text = read_document("emergency.txt").value_or("");
+            emergency_text = read_optional_data_file(document_category, "emergency.txt").value_or("");
         frame.text_box(emergency_text, 12);
         // The manual button stays hidden: there is no manual to open.
         if (frame.button(crash_guard_start_game, utf8_to_cp932("ゲームを起動する(&G)"))) {
@@ -126,7 +114,7 @@ void send_support_mail()
 {
     // The mail still opens without a log; the clipboard then stays empty.
     if (auto report = read_log_file()) {
-        if (auto support = read_document("support.txt"))
+        if (auto support = read_optional_data_file(document_category, "support.txt"))
             *report += *support;
         platform::win::set_clipboard_text(*report);
     } else {

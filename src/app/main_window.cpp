@@ -4,6 +4,7 @@
 #include "app/process.h"
 #include "app/shell_state.h"
 #include "app/text_request.h"
+#include "device/input/di_application.h"
 #include "platform/sys/timer_table.h"
 #include "platform/win/window.h"
 
@@ -87,6 +88,11 @@ bool run_message_loop()
         if (result < 0)
             return false;
         DispatchMessage(&message);
+        // A mouse button changed: the game sees it in a frame at once.
+        if (DIApplication* input = DIApplication::current(); input && input->inputChanged) {
+            input->inputChanged = 0;
+            run_frame(true);
+        }
     }
 }
 

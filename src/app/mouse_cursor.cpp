@@ -1,9 +1,8 @@
 #include "app/mouse_cursor.h"
 
+#include "app/optional_file.h"
 #include "foundation/error_text.h"
-#include "foundation/file_read.h"
 #include "foundation/log.h"
-#include "foundation/path_table.h"
 #include "platform/dinput/input_devices.h"
 
 #include <cmath>
@@ -52,10 +51,7 @@ void load_cursor_table(std::string_view bytes) { mouse_cursor().cursor_table = p
 
 void load_cursor_table_file()
 {
-    std::uint32_t size = 0;
-    const char* path = resolve_resource_path(data_path_table, 5, "mainCursor.dat");
-    const file_bytes bytes = path ? read_whole_file_a(path, &size) : nullptr;
-    load_cursor_table(bytes ? std::string_view(bytes.get(), size) : std::string_view());
+    load_cursor_table(read_optional_data_file(5, "mainCursor.dat").value_or(""));
 }
 
 void request_cursor(std::int32_t mode)

@@ -209,10 +209,14 @@ private:
 // and the quit request press the cancel command.
 struct modal_input_t {
     dialog_surface_t& surface;
+    // The program's own filter still sees every event, so the input devices keep track.
+    event_filter_t observer;
     bool close_requested = false;
 
     bool filter(const SDL_Event& event)
     {
+        if (observer)
+            observer(event);
         surface.process_event(event);
         switch (event.type) {
         case SDL_QUIT:
@@ -324,11 +328,10 @@ int run_modal_dialog(HWND, const dialog_t& dialog)
     int result = 0;
     {
         dialog_surface_t surface(reinterpret_cast<SDL_Window*>(window));
-        modal_input_t input{surface};
-        event_filter_t previous =
-            set_event_filter([&input](const SDL_Event& event) { return input.filter(event); });
+        modal_input_t input{surface, set_event_filter({})};
+        set_event_filter([&input](const SDL_Event& event) { return input.filter(event); });
         result = run_turns(dialog, surface, input, quit, first_text);
-        set_event_filter(std::move(previous));
+        set_event_filter(std::move(input.observer));
     }
 
     if (show_for_dialog)

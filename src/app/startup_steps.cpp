@@ -1,0 +1,171 @@
+#include "app/startup_steps.h"
+
+#include "app/dialog_mode.h"
+#include "app/frame.h"
+#include "app/mouse_cursor.h"
+#include "app/shell_state.h"
+#include "app/window_timers.h"
+#include "core/cursor_keeper.h"
+#include "device/d3d/d3d_startup.h"
+#include "device/d3d/gdiplus_font_cache.h"
+#include "device/d3d/gdiplus_startup.h"
+#include "device/input/core_input_port.h"
+#include "device/input/di_application.h"
+#include "device/sound/direct_sound.h"
+#include "device/sound/music.h"
+#include "foundation/log.h"
+#include "foundation/pak_archive.h"
+#include "foundation/path_table.h"
+#include "foundation/registry.h"
+#include "foundation/settings.h"
+#include "platform/dinput/input_devices.h"
+#include "platform/dinput/raw_input.h"
+#include "platform/text/cp932.h"
+#include "platform/win/message_box.h"
+#include "platform/win/window.h"
+
+#include <array>
+#include <cstring>
+
+namespace orvane::app {
+
+namespace {
+
+constexpr std::uint32_t any_pad = 0xFFFFFFFF;
+constexpr int system_menu_pad_button = 9;
+
+input::core_input_port_t* input_port = nullptr;
+
+bool ask_connect_network()
+{
+    using platform::text::utf8_to_cp932;
+    const std::string text = utf8_to_cp932("起動時にインターネットで最新の情報を受け取ることが出来ます。\r\n"
+                                           "インターネットに接続するように設定しますか？");
+    return MessageBox(nullptr, text.c_str(), utf8_to_cp932("確認").c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void load_cursor_settings()
+{
+    load_cursor_table_file();
+    auto& cursor = mouse_cursor();
+    if (!cursor.cursor_table.empty() && settings.cursor_image >= cursor.cursor_table.size())
+        settings.cursor_image = static_cast<std::uint32_t>(cursor.cursor_table.size() - 1);
+    cursor.cursor_image = settings.cursor_image;
+    cursor.auto_move = settings.cursor_auto_move != 0;
+    cursor.speed = static_cast<std::int32_t>(settings.cursor_speed);
+}
+
+// The automatic choice; the second attempt sets up XInput user 0 even with nothing plugged in,
+// so that a pad connected later works.
+void choose_pad_automatically(HWND window, bool second_attempt)
+{
+    const HRESULT result = DIApplication::SetPadDevice(window, nullptr, any_pad);
+    if (second_attempt && (result < 0 || result == NO_PAD_FOUND))
+        DIApplication::SetPadDevice(window, nullptr, 0);
+}
+
+// `PadState` 0 chooses automatically; otherwise `PadIdentity` holds an XInput user index
+// (4 bytes) or a DirectInput instance (16 bytes).
+void choose_pad(HWND window)
+{
+    if (reg_read_main_dword("PadState", 0) == 0) {
+        choose_pad_automatically(window, true);
+        return;
+    }
+    std::array<std::uint8_t, 16> identity{};
+    std::uint32_t size = 0;
+    if (!reg_read_value("main", "PadIdentity", identity.data(), identity.size(), &size))
+        size = 0;
+    if (size == 4) {
+        std::uint32_t user = 0;
+        std::memcpy(&user, identity.data(), sizeof user);
+        DIApplication::SetPadDevice(window, nullptr, user);
+    } else if (size == sizeof(GUID)) {
+        GUID instance{};
+        std::memcpy(&instance, identity.data(), sizeof instance);
+        DIApplication::SetPadDevice(window, &instance, any_pad);
+    } else {
+        choose_pad_automatically(window, false);
+    }
+}
+
+} // namespace
+
+void log_skipped_step(const char* step) { log_printf("%s: not in this build, skipped", step); }
+
+void mount_archives()
+{
+    if (const char* pattern = resolve_resource_path(data_path_table, 0, "*.pak"))
+        mount_pak_archives(platform::text::cp932_to_utf16(pattern));
+}
+
+void read_settings()
+{
+    read_startup_settings();
+    settle_network_options(ask_connect_network);
+    load_cursor_settings();
+}
+
+void start_sound()
+{
+    log_printf("\r\n[DirectSound]");
+    DirectSound::Initialize(&window_timers());
+    // A music window of an earlier start is stopped and faded out before it is replaced.
+    if (music_window_exists()) {
+        stop_music();
+        fade_music(0, 1);
+    }
+    create_music_window(&window_timers());
+}
+
+void start_input(HWND window)
+{
+    log_printf("\r\n[DirectInput]");
+    DIApplication::Initialize();
+    DIApplication::SetMouseDevice(window);
+    DIApplication::SetKeyboardDevice(window);
+    if (reg_read_main_dword("PadEnable", 1) != 0) {
+        choose_pad(window);
+        DIApplication::ReportDevices();
+    }
+    platform::win::set_event_filter([](const SDL_Event& event) {
+        platform::dinput::feed_event(event);
+        return false;
+    });
+    platform::dinput::set_raw_input_handler([](HRAWINPUT report) { DIApplication::OnRawInput(report); });
+    input_port = &input::install_core_input_port();
+    core::set_cursor_request_handler(&request_cursor);
+}
+
+void install_frame_parts()
+{
+    auto& parts = frame_parts();
+    parts.dialog_mode = [] { return dialog_mode != 0; };
+    parts.advance_input_clock = [](double elapsed) {
+        if (DIApplication* input = DIApplication::current())
+            input->inputClock += elapsed;
+    };
+    parts.poll_input = [] {
+        if (!DIApplication::current() || !input_port)
+            return false;
+        DIApplication::Poll();
+        return input_port->pad_button_pressed(system_menu_pad_button);
+    };
+}
+
+void release_devices()
+{
+    release_cursor();
+    d3d::release_gdiplus_fonts();
+    D3D_ShutdownGdiplus();
+    DIApplication::Release();
+    d3d::shutdown_direct3d();
+    destroy_music_window(); // its stream plays through the sound device
+    if (sound_device) {
+        sound_device->Release();
+        delete sound_device;
+        sound_device = nullptr;
+    }
+}
+
+} // namespace orvane::app

@@ -1,0 +1,32 @@
+#pragma once
+// The steps of start-up and shutdown that belong to the shell; the program's entry runs them
+// in order with the steps of the layers above.
+#include "platform/win/messages.h"
+
+namespace orvane::app {
+
+// Logs that a step is left out because its part of the program is not in this build.
+void log_skipped_step(const char* step);
+
+// Mounts every "*.pak" archive of the program folder; indexing runs on from here.
+void mount_archives();
+
+// Reads the start-up settings, asks the network question once, loads the cursor table and
+// fits `CursorImage` into it.
+void read_settings();
+
+// DirectSound and the music window; failures leave the game without sound.
+void start_sound();
+
+// Keyboard, mouse and the pad of the settings, the device report, and the feeds from the
+// window's events to the input devices, the engine cores and the cursor.
+void start_input(HWND window);
+
+// The frame's parts of the shell: the input clock and poll, dialog mode.
+void install_frame_parts();
+
+// Shutdown from the cursor on, in order: cursor, fonts and the rasteriser, input, Direct3D,
+// music and sound.
+void release_devices();
+
+} // namespace orvane::app
