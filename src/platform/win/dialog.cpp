@@ -219,9 +219,9 @@ struct modal_input_t {
             observer(event);
         surface.process_event(event);
         switch (event.type) {
-        case SDL_QUIT:
+        case SDL_QUIT: // also a close request of the program itself, handled after the dialog
             close_requested = true;
-            return true;
+            return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 close_requested = true;
@@ -237,14 +237,17 @@ struct modal_input_t {
     }
 };
 
-// Dispatches what was posted meanwhile; answers the exit code of a quit message.
-std::optional<int> dispatch_posted_messages()
+// Dispatches what was posted meanwhile; answers the exit code of a quit message. A close
+// request waits for the end of the dialog, as the owner window is disabled while it runs.
+std::optional<int> dispatch_posted_messages(std::vector<MSG>& deferred)
 {
     std::optional<int> quit;
     MSG message;
     while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT)
             quit = static_cast<int>(message.wParam);
+        else if (message.message == WM_CLOSE)
+            deferred.push_back(message);
         else if (message.message != WM_PAINT) // the dialog's own turn repaints the window
             DispatchMessage(&message);
     }
@@ -268,13 +271,13 @@ std::optional<int> command_of_turn(const dialog_t& dialog, modal_input_t& input)
 }
 
 int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& input,
-              std::optional<int>& quit, std::string& first_text)
+              std::optional<int>& quit, std::vector<MSG>& deferred, std::string& first_text)
 {
     const std::string title = text::cp932_to_utf8(dialog.title) + "##modal";
     surface.want_text(title);
     imgui_frame_t frame(surface);
     for (bool first = true;; first = false) {
-        if (auto code = dispatch_posted_messages())
+        if (auto code = dispatch_posted_messages(deferred))
             quit = code;
         surface.begin_turn();
         std::optional<int> pressed = command_of_turn(dialog, input);
@@ -324,18 +327,21 @@ int run_modal_dialog(HWND, const dialog_t& dialog)
         ShowWindow(window, SW_SHOW);
 
     std::optional<int> quit;
+    std::vector<MSG> deferred;
     std::string first_text;
     int result = 0;
     {
         dialog_surface_t surface(reinterpret_cast<SDL_Window*>(window));
         modal_input_t input{surface, set_event_filter({})};
         set_event_filter([&input](const SDL_Event& event) { return input.filter(event); });
-        result = run_turns(dialog, surface, input, quit, first_text);
+        result = run_turns(dialog, surface, input, quit, deferred, first_text);
         set_event_filter(std::move(input.observer));
     }
 
     if (show_for_dialog)
         ShowWindow(window, SW_HIDE);
+    for (const MSG& message : deferred)
+        PostMessage(message.hwnd, message.message, message.wParam, message.lParam);
     if (quit)
         PostQuitMessage(*quit);
     sys::debug_output("win: dialog \"" + text::cp932_to_utf8(dialog.title) + "\" answered " +

@@ -163,6 +163,24 @@ TEST_F(Dialog, AQuitMessageCancelsTheDialogAndIsPostedAgain)
     EXPECT_EQ(message.wParam, 3u);
 }
 
+TEST_F(Dialog, AProgramCloseRequestWaitsForTheEndOfTheDialog)
+{
+    dialog_t dialog = two_buttons([](dialog_frame_t& frame) {
+        if (!frame.first_turn())
+            return;
+        SDL_Event event{};
+        event.type = SDL_QUIT; // what a SIGTERM becomes
+        SDL_PushEvent(&event);
+    });
+    dialog.cancel_command = 0; // a Yes/No box: nothing can cancel it
+    for (int answer : {keep_open, keep_open, IDOK})
+        queue_dialog_answer(answer);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDOK);
+    EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), WM_CLOSE), 0);
+    MSG message{};
+    EXPECT_TRUE(PeekMessage(&message, nullptr, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+}
+
 TEST_F(Dialog, EscapeCancelsAndInputNeverReachesTheMainWindow)
 {
     dialog_t dialog = two_buttons([](dialog_frame_t& frame) {
