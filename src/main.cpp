@@ -6,6 +6,7 @@
 #include "app/replay_clock.h"
 #include "app/shell_state.h"
 #include "app/startup_steps.h"
+#include "app/window_placement.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "foundation/log.h"
@@ -25,10 +26,10 @@ using namespace orvane;
 // From the main window to the message loop; false when start-up ends early.
 bool start_and_run()
 {
-    HWND window = platform::win::create_main_window(version_file_description(), 1280, 720, app::main_wnd_proc);
+    HWND window = app::create_placed_main_window(version_file_description(), 1280, 720, app::main_wnd_proc);
     if (!window)
         return false;
-    app::log_skipped_step("Screen mode");
+    app::apply_window_mode(window, app::windowed_mode);
     app::start_sound();
     if (!d3d::start_direct3d(window, 1280, 720, true)) {
         using platform::text::utf8_to_cp932;

@@ -3,14 +3,56 @@
 #include "app/frame.h"
 #include "app/process.h"
 #include "app/shell_state.h"
+#include "app/status_overlay.h"
 #include "app/text_request.h"
+#include "app/window_placement.h"
 #include "device/input/di_application.h"
 #include "platform/sys/timer_table.h"
+#include "platform/win/accelerator.h"
 #include "platform/win/window.h"
+
+#include <vector>
 
 namespace orvane::app {
 
 namespace {
+
+// Accelerator table 103.
+const std::vector<ACCEL> game_accelerators = {
+    {FVIRTKEY, VK_F1, 41027},
+    {FVIRTKEY, VK_F1 + 2, 41017},
+    {FVIRTKEY, VK_F1 + 3, 41018},
+    {FVIRTKEY, VK_F1 + 4, 41019},
+    {FVIRTKEY, VK_F1 + 5, 41020},
+    {FVIRTKEY, VK_F1 + 6, 41011},
+    {FVIRTKEY, VK_F1 + 7, 41012},
+    {FVIRTKEY, VK_F1 + 8, 41013},
+    {FVIRTKEY, VK_F1 + 9, 41014},
+    {FVIRTKEY, VK_F1 + 10, 41015},
+    {FVIRTKEY, VK_F1 + 11, 1337},
+    {FVIRTKEY | FALT, VK_F1 + 3, command_quit},
+    {FVIRTKEY | FALT, VK_RETURN, command_switch_screen_mode},
+    {FVIRTKEY | FSHIFT, 'I', command_status_overlay},
+};
+
+// The commands of the shell itself; the others belong to the layers that handle them.
+bool handle_command(HWND window, WORD command)
+{
+    switch (command) {
+    case command_quit:
+        SendMessage(window, WM_CLOSE, 0, 0);
+        return true;
+    case command_switch_screen_mode:
+        save_window_rect(window);
+        toggle_screen_mode(window);
+        return true;
+    case command_status_overlay:
+        status_overlay_on = status_overlay_on ? 0 : 1;
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Pause and Space: stop the game, and step it one frame at a time while stopped.
 bool handle_pause_keys(WPARAM key)
@@ -58,11 +100,19 @@ LRESULT main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
         return 0;
     case WM_APP_CLOSE_NOW:
         shutting_down = 1;
+        if (device_ready && windowed_now) {
+            ShowWindow(window, SW_SHOW);
+            save_window_rect(window);
+        }
         DestroyWindow(window);
         return 0;
     case WM_APP_INPUT_TEXT:
         show_text_input(window);
         return 0;
+    case WM_COMMAND:
+        if (handle_command(window, static_cast<WORD>(wparam & 0xFFFF)))
+            return 0;
+        break;
     case WM_KEYDOWN:
         if (handle_pause_keys(wparam))
             return 0;
@@ -87,7 +137,8 @@ bool run_message_loop()
             return true;
         if (result < 0)
             return false;
-        DispatchMessage(&message);
+        if (!TranslateAccelerator(message.hwnd, &game_accelerators, &message))
+            DispatchMessage(&message);
         // A mouse button changed: the game sees it in a frame at once.
         if (DIApplication* input = DIApplication::current(); input && input->inputChanged) {
             input->inputChanged = 0;

@@ -8,6 +8,11 @@ namespace orvane::app {
 inline constexpr UINT WM_APP_CLOSE_NOW = 1034;
 inline constexpr UINT WM_APP_SETTINGS_CHANGED = 1046;
 
+// Window commands the shell handles itself.
+inline constexpr WORD command_quit = 41003;
+inline constexpr WORD command_switch_screen_mode = 41004;
+inline constexpr WORD command_status_overlay = 41016;
+
 LRESULT main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // One frame, and a second one at once when the frame asked for it.

@@ -360,4 +360,11 @@ const std::vector<shown_dialog_t>& shown_dialogs() { return shown(); }
 
 void clear_shown_dialogs() { shown().clear(); }
 
+void keep_dialog_pictures(bool keep) { keep_presented_pictures(keep); }
+
+std::vector<std::uint32_t> last_dialog_picture(int& width, int& height)
+{
+    return last_presented_picture(width, height);
+}
+
 } // namespace orvane::platform::win

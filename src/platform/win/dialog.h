@@ -19,6 +19,7 @@
 // and recorded (shown_dialogs) with its result.
 #include "platform/win/messages.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -84,5 +85,10 @@ struct shown_dialog_t {
 };
 const std::vector<shown_dialog_t>& shown_dialogs();
 void clear_shown_dialogs();
+
+// Screenshots of the dialogs: while kept, every turn drawn is read back (which costs time), and
+// the last one is the window's picture, rows top-down, 0xAARRGGBB; empty when none was drawn.
+void keep_dialog_pictures(bool keep);
+std::vector<std::uint32_t> last_dialog_picture(int& width, int& height);
 
 } // namespace orvane::platform::win

@@ -11,6 +11,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -74,6 +75,46 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+struct kept_picture_t {
+    bool keep = false;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+kept_picture_t& kept_picture()
+{
+    static kept_picture_t picture;
+    return picture;
+}
+
+// Reads the drawn back buffer; GL rows go bottom-up.
+void keep_back_buffer(int width, int height)
+{
+    auto& kept = kept_picture();
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    kept.pixels.resize(rows.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    kept.pixels.begin() + static_cast<std::ptrdiff_t>(height - 1 - y) * width);
+    kept.width = width;
+    kept.height = height;
+}
+
+} // namespace
+
+void keep_presented_pictures(bool keep) { kept_picture().keep = keep; }
+
+const std::vector<std::uint32_t>& last_presented_picture(int& width, int& height)
+{
+    width = kept_picture().width;
+    height = kept_picture().height;
+    return kept_picture().pixels;
+}
 
 struct dialog_surface_t::font_t {
     ImFontGlyphRangesBuilder wanted;
@@ -188,6 +229,8 @@ void dialog_surface_t::end_turn()
     glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (kept_picture().keep)
+        keep_back_buffer(width, height);
     SDL_GL_SwapWindow(window_);
 }
 

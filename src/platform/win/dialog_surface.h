@@ -6,12 +6,18 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 struct ImGuiContext;
 struct SDL_Window;
 union SDL_Event;
 
 namespace orvane::platform::win {
+
+// Each turn drawn from now on is kept (read back before it is presented), for screenshots.
+void keep_presented_pictures(bool keep);
+// The last turn kept, rows top-down, 0xAARRGGBB; empty when none was kept.
+const std::vector<std::uint32_t>& last_presented_picture(int& width, int& height);
 
 class dialog_surface_t {
 public:

@@ -13,6 +13,10 @@ inline constexpr DWORD MONITOR_DEFAULTTONEAREST = 2;
 // The display that holds most of the window; with MONITOR_DEFAULTTONULL none when the window
 // is on no display (or there is no window).
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
+// The display that holds most of the rectangle, or the nearest one (MONITOR_DEFAULTTONEAREST).
+HMONITOR MonitorFromRect(const RECT* rectangle, DWORD flags);
+// The display's whole rectangle in screen coordinates.
+BOOL GetMonitorRect(HMONITOR monitor, RECT* rectangle);
 
 namespace orvane::platform::win {
 

@@ -242,9 +242,78 @@ HWND create_main_window(const char* title, int client_width, int client_height, 
     return handle;
 }
 
+bool set_screen_mode(HWND window, screen_mode_t mode)
+{
+    auto* sdl = reinterpret_cast<SDL_Window*>(window);
+    if (!sdl)
+        return false;
+    const Uint32 flags = mode == screen_mode_t::full_screen ? SDL_WINDOW_FULLSCREEN
+                         : mode == screen_mode_t::desktop   ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                                                            : 0;
+    if (SDL_SetWindowFullscreen(sdl, flags) != 0) {
+        sys::debug_output(std::string("win: screen mode not changed: ") + SDL_GetError() + "\n");
+        return false;
+    }
+    return true;
+}
+
+screen_mode_t screen_mode(HWND window)
+{
+    auto* sdl = reinterpret_cast<SDL_Window*>(window);
+    const Uint32 flags = sdl ? SDL_GetWindowFlags(sdl) : 0;
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP)
+        return screen_mode_t::desktop;
+    return (flags & SDL_WINDOW_FULLSCREEN) ? screen_mode_t::full_screen : screen_mode_t::windowed;
+}
+
+bool set_client_size(HWND window, int width, int height)
+{
+    auto* sdl = reinterpret_cast<SDL_Window*>(window);
+    if (!sdl || width <= 0 || height <= 0)
+        return false;
+    SDL_SetWindowSize(sdl, width, height);
+    return true;
+}
+
+bool move_window(HWND window, int left, int top)
+{
+    auto* sdl = reinterpret_cast<SDL_Window*>(window);
+    if (!sdl)
+        return false;
+    int frame_top = 0, frame_left = 0;
+    SDL_GetWindowBordersSize(sdl, &frame_top, &frame_left, nullptr, nullptr);
+    SDL_SetWindowPosition(sdl, left + frame_left, top + frame_top);
+    return true;
+}
+
 } // namespace orvane::platform::win
 
 using orvane::platform::win::state;
+
+BOOL GetWindowRect(HWND window, RECT* rectangle)
+{
+    auto* sdl = reinterpret_cast<SDL_Window*>(window);
+    if (!sdl || !rectangle)
+        return FALSE;
+    int x = 0, y = 0, width = 0, height = 0;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowPosition(sdl, &x, &y);
+    SDL_GetWindowSize(sdl, &width, &height);
+    SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right); // zero where nobody tells
+    *rectangle = RECT{x - left, y - top, x + width + right, y + height + bottom};
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND window, RECT* rectangle)
+{
+    auto* sdl = reinterpret_cast<SDL_Window*>(window);
+    if (!sdl || !rectangle)
+        return FALSE;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sdl, &width, &height);
+    *rectangle = RECT{0, 0, width, height};
+    return TRUE;
+}
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {

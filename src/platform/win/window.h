@@ -28,7 +28,24 @@ event_filter_t set_event_filter(event_filter_t filter);
 // Gives the early window its title, size and procedure, sends WM_CREATE and shows it.
 HWND create_main_window(const char* title, int client_width, int client_height, WNDPROC procedure);
 
+// How the window covers the screen: a framed window, exclusive full screen at the client size,
+// or a borderless window over the whole display (the desktop full screen).
+enum class screen_mode_t { windowed, full_screen, desktop };
+bool set_screen_mode(HWND window, screen_mode_t mode);
+screen_mode_t screen_mode(HWND window);
+
+// Gives the window a client area of that size.
+bool set_client_size(HWND window, int width, int height);
+
+// Moves the window's outer top-left corner to a screen position.
+bool move_window(HWND window, int left, int top);
+
 } // namespace orvane::platform::win
+
+// The outer rectangle in screen coordinates: the frame the window manager reports is included.
+BOOL GetWindowRect(HWND window, RECT* rectangle);
+// The client area at (0, 0).
+BOOL GetClientRect(HWND window, RECT* rectangle);
 
 // Windows-shaped calls of the message loop.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
