@@ -36,12 +36,14 @@ constexpr int system_menu_pad_button = 9;
 
 input::core_input_port_t* input_port = nullptr;
 
+// No is the default button: the program goes online only on an explicit yes (and never for
+// nobody, on a headless display).
 bool ask_connect_network()
 {
     using platform::text::utf8_to_cp932;
     const std::string text = utf8_to_cp932("起動時にインターネットで最新の情報を受け取ることが出来ます。\r\n"
                                            "インターネットに接続するように設定しますか？");
-    return MessageBox(nullptr, text.c_str(), utf8_to_cp932("確認").c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(nullptr, text.c_str(), utf8_to_cp932("確認").c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void load_cursor_settings()
