@@ -7,6 +7,7 @@
 #include "app/shell_state.h"
 #include "app/startup_steps.h"
 #include "app/window_placement.h"
+#include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "foundation/log.h"
@@ -48,6 +49,7 @@ bool start_and_run()
     app::use_environment_replay();
     app::log_skipped_step("Menu frame");
     app::mouse_cursor().cursor_mode = 0;
+    data::prepare_save_files();
     app::log_skipped_step("Game state and entry script");
     app::startup_done = 1;
     const bool quit = app::run_message_loop();
