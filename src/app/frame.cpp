@@ -2,6 +2,7 @@
 
 #include "app/process.h"
 #include "app/shell_state.h"
+#include "foundation/clock.h"
 #include "platform/sys/clock.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace orvane::app {
 
 namespace {
-
-double monotonic_seconds() { return static_cast<double>(platform::sys::monotonic_nanoseconds()) * 1e-9; }
 
 template <typename Result, typename... Args>
 Result call_or(const std::function<Result(Args...)>& part, Result fallback, Args... args)
@@ -35,7 +34,7 @@ std::string top_name()
 frame_parts_t default_parts()
 {
     frame_parts_t parts;
-    parts.clock = monotonic_seconds;
+    parts.clock = query_clock;
     parts.sleep_1ms = [] { platform::sys::sleep_ms(1); };
     return parts;
 }

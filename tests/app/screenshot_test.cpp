@@ -106,8 +106,9 @@ TEST_F(Screenshot, EveryFormatWritesAReadableImage)
         const image_t image = decode(with_extension);
         EXPECT_EQ(image.width, 64) << format;
         EXPECT_EQ(image.height, 32) << format;
-        if (format != D3DXIFF_JPG)
+        if (format != D3DXIFF_JPG) {
             EXPECT_EQ(image.first, 0xFF2010u) << format;
+        }
     }
 }
 
