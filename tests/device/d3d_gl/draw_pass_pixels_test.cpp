@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <vector>
+#include "platform/d3d9/test_present_parameters.h"
 
 namespace orvane::test {
 namespace {
@@ -57,13 +58,7 @@ protected:
     {
         platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
         ASSERT_TRUE(D3DApp::CreateDirect3D(false));
-        D3DPRESENT_PARAMETERS params{};
-        params.BackBufferWidth = UINT(width);
-        params.BackBufferHeight = UINT(height);
-        params.BackBufferFormat = D3DFMT_A8R8G8B8;
-        params.Windowed = TRUE;
-        params.EnableAutoDepthStencil = TRUE;
-        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        D3DPRESENT_PARAMETERS params = test_present_parameters(UINT(width), UINT(height));
         ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK) << "no GL 3.3 context";
         device = D3D_GetDevice();
         core::apply_letterbox(width, height);

@@ -5,6 +5,7 @@
 #include "platform/d3d9/null_renderer.h"
 
 #include <gtest/gtest.h>
+#include "platform/d3d9/test_present_parameters.h"
 
 namespace orvane::test {
 
@@ -15,13 +16,7 @@ protected:
         platform::d3d9::set_backend(platform::d3d9::backend_t::null);
         direct3d = Direct3DCreate9(D3D_SDK_VERSION);
         ASSERT_NE(direct3d, nullptr);
-        D3DPRESENT_PARAMETERS params{};
-        params.BackBufferWidth = 64;
-        params.BackBufferHeight = 32;
-        params.BackBufferFormat = D3DFMT_A8R8G8B8;
-        params.Windowed = 1;
-        params.EnableAutoDepthStencil = 1;
-        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        D3DPRESENT_PARAMETERS params = test_present_parameters(64, 32);
         ASSERT_EQ(direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, 0, &params, &device), S_OK);
         recorder = platform::d3d9::null_renderer_of(device);
         ASSERT_NE(recorder, nullptr);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <vector>
+#include "platform/d3d9/test_present_parameters.h"
 
 namespace orvane::test {
 
@@ -23,13 +24,7 @@ protected:
     {
         platform::d3d9::set_backend(platform::d3d9::backend_t::null);
         ASSERT_TRUE(D3DApp::CreateDirect3D(false));
-        D3DPRESENT_PARAMETERS params{};
-        params.BackBufferWidth = 1280;
-        params.BackBufferHeight = 720;
-        params.BackBufferFormat = D3DFMT_A8R8G8B8;
-        params.Windowed = TRUE;
-        params.EnableAutoDepthStencil = TRUE;
-        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        D3DPRESENT_PARAMETERS params = test_present_parameters(1280, 720);
         ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK);
         device = D3D_GetDevice();
         recorder = platform::d3d9::null_renderer_of(device);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/d3d9/test_present_parameters.h"
 
 namespace orvane::test {
 
@@ -30,13 +31,7 @@ protected:
     {
         platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
         ASSERT_TRUE(D3DApp::CreateDirect3D(false));
-        D3DPRESENT_PARAMETERS params{};
-        params.BackBufferWidth = screen_width;
-        params.BackBufferHeight = screen_height;
-        params.BackBufferFormat = D3DFMT_A8R8G8B8;
-        params.Windowed = TRUE;
-        params.EnableAutoDepthStencil = TRUE;
-        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        D3DPRESENT_PARAMETERS params = test_present_parameters(screen_width, screen_height);
         ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK) << "no GL 3.3 context";
         device = D3D_GetDevice();
         ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0), S_OK);
