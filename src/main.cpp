@@ -1,4 +1,6 @@
 #include "app/crash_guard.h"
+#include "app/frame_device.h"
+#include "app/frame_overlays.h"
 #include "app/launcher.h"
 #include "app/log_header.h"
 #include "app/main_window.h"
@@ -19,10 +21,21 @@
 #include "platform/win/instance_lock.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
+#include "ui/menu2/font.h"
+#include "ui/menu2/frame_steps.h"
 
 namespace {
 
 using namespace orvane;
+
+// The widget toolkit's steps in every frame and at shutdown.
+void join_toolkit()
+{
+    auto& layers = app::overlay_layers();
+    layers.advance_menus = menu2::advance_toolkit;
+    layers.draw_menus = menu2::draw_toolkit;
+    layers.release_fonts = menu2::ReleaseFonts;
+}
 
 // From the main window to the message loop; false when start-up ends early.
 bool start_and_run()
@@ -41,11 +54,13 @@ bool start_and_run()
                    utf8_to_cp932("エラー").c_str(), MB_OK | MB_ICONERROR);
         return false;
     }
+    app::install_device_frame_parts(window);
     app::start_input(window);
     log_printf("");
     if (!D3D_StartupGdiplus())
         return false;
     app::install_frame_parts();
+    join_toolkit();
     app::use_environment_replay();
     app::log_skipped_step("Menu frame");
     app::mouse_cursor().cursor_mode = 0;

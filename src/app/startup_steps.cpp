@@ -2,6 +2,8 @@
 
 #include "app/dialog_mode.h"
 #include "app/frame.h"
+#include "app/frame_device.h"
+#include "app/frame_overlays.h"
 #include "app/mouse_cursor.h"
 #include "app/shell_state.h"
 #include "app/window_timers.h"
@@ -153,14 +155,18 @@ void install_frame_parts()
         DIApplication::Poll();
         return input_port->pad_button_pressed(system_menu_pad_button);
     };
+    install_overlay_frame_parts();
 }
 
 void release_devices()
 {
     release_cursor();
+    if (const auto& release_fonts = overlay_layers().release_fonts)
+        release_fonts();
     d3d::release_gdiplus_fonts();
     D3D_ShutdownGdiplus();
     DIApplication::Release();
+    remove_device_frame_parts();
     d3d::shutdown_direct3d();
     destroy_music_window(); // its stream plays through the sound device
     if (sound_device) {

@@ -22,11 +22,11 @@ void start_sound();
 // window's events to the input devices, the engine cores and the cursor.
 void start_input(HWND window);
 
-// The frame's parts of the shell: the input clock and poll, dialog mode.
+// The frame's parts of the shell: the input clock and poll, dialog mode, the overlays.
 void install_frame_parts();
 
-// Shutdown from the cursor on, in order: cursor, fonts and the rasteriser, input, Direct3D,
-// music and sound.
+// Shutdown from the cursor on, in order: cursor, the menus' fonts, fonts and the rasteriser,
+// input, the frame's drawing, Direct3D, music and sound.
 void release_devices();
 
 } // namespace orvane::app

@@ -429,6 +429,39 @@ HRESULT restore_plane_surfaces()
     return S_OK;
 }
 
+void update_planes(double elapsed)
+{
+    critical_section_guard_t lock(&d3d_lock());
+    for (D3DPlane* plane : plane_list())
+        if (plane->update_callback)
+            plane->flags |= D3DPlane::update_pending;
+    // An update may add or remove planes, so every turn looks for the first marked one again.
+    for (;;) {
+        const auto& list = plane_list();
+        const auto marked = std::find_if(list.begin(), list.end(),
+                                         [](const D3DPlane* plane) { return plane->flags & D3DPlane::update_pending; });
+        if (marked == list.end())
+            return;
+        D3DPlane* plane = *marked;
+        plane->flags &= ~DWORD(D3DPlane::update_pending);
+        plane->Update(elapsed);
+    }
+}
+
+void draw_overlay_planes()
+{
+    critical_section_guard_t lock(&d3d_lock());
+    IDirect3DDevice9* device = D3D_GetDevice();
+    if (!device)
+        return;
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    for (D3DPlane* plane : plane_list())
+        if (plane->flags & D3DPlane::overlay)
+            plane->Draw(true);
+}
+
 void release_all_planes()
 {
     critical_section_guard_t lock(&d3d_lock());

@@ -101,6 +101,10 @@ namespace orvane::d3d {
 // their system-memory copies (stopping at the first failure).
 void release_default_pool_plane_surfaces();
 HRESULT restore_plane_surfaces();
+// The frame's plane steps: every plane with an update callback is updated once (planes added
+// meanwhile are not), then the overlay planes are drawn in list order with their blending.
+void update_planes(double elapsed);
+void draw_overlay_planes();
 // Drops references of the first plane until none is left (shutdown).
 void release_all_planes();
 

@@ -5,6 +5,8 @@
 #include "platform/d3d9/null_renderer.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace orvane::test {
 namespace {
@@ -161,6 +163,68 @@ TEST_F(plane_test, a_default_pool_surface_comes_back_after_a_reset)
     EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(plane->surface->bits()) & 0xFFFFFF, 0x204060u);
     copy->Release();
     plane->Release();
+}
+
+// What the frame's plane update saw, in order.
+struct update_log_t {
+    std::vector<DWORD> updated;
+    D3DPlane* to_release = nullptr;
+    D3DPlane* made = nullptr;
+};
+update_log_t* update_log = nullptr;
+
+int logging_update(D3DPlane*, double, DWORD user)
+{
+    update_log->updated.push_back(user);
+    if (user == 1 && update_log->to_release) {
+        std::exchange(update_log->to_release, nullptr)->Release();
+        update_log->made = new D3DPlane;
+        update_log->made->update_callback = logging_update;
+        update_log->made->update_user = 9;
+    }
+    return 1;
+}
+
+TEST_F(plane_test, the_frame_updates_each_plane_once_even_when_an_update_changes_the_list)
+{
+    update_log_t log;
+    update_log = &log;
+    D3DPlane* planes[3] = {new D3DPlane, new D3DPlane, new D3DPlane};
+    for (DWORD i = 0; i < 3; ++i) {
+        planes[i]->update_callback = logging_update;
+        planes[i]->update_user = i;
+    }
+    // The second plane's update releases the third (never updated then) and makes a new one
+    // (updated from the next frame on).
+    log.to_release = planes[2];
+    d3d::update_planes(0.1);
+    EXPECT_EQ(log.updated, (std::vector<DWORD>{0, 1}));
+    log.updated.clear();
+    d3d::update_planes(0.1);
+    EXPECT_EQ(log.updated, (std::vector<DWORD>{0, 1, 9}));
+    for (D3DPlane* plane : {planes[0], planes[1], log.made})
+        EXPECT_FALSE(plane->flags & D3DPlane::update_pending);
+    planes[0]->Release();
+    planes[1]->Release();
+    log.made->Release();
+    update_log = nullptr;
+}
+
+TEST_F(plane_test, the_frame_draws_only_overlay_planes_with_their_blending)
+{
+    D3DPlane* overlay = quad_plane();
+    D3DPlane* hidden = quad_plane();
+    overlay->flags |= D3DPlane::overlay;
+    overlay->dest_blend = D3DBLEND_ONE;
+    auto* renderer = platform::d3d9::null_renderer_of(device);
+    d3d::draw_overlay_planes();
+    ASSERT_EQ(renderer->draws.size(), 1u);
+    const auto& state = renderer->draws[0].state;
+    EXPECT_EQ(state.render[D3DRS_ALPHABLENDENABLE], DWORD(TRUE));
+    EXPECT_EQ(state.render[D3DRS_SRCBLEND], DWORD(D3DBLEND_SRCALPHA));
+    EXPECT_EQ(state.render[D3DRS_DESTBLEND], DWORD(D3DBLEND_ONE));
+    overlay->Release();
+    hidden->Release();
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// What a frame advances and draws above the game: screen planes, the menus of the layers above
+// the shell, the top-level draw list and the mouse cursor.
+#include <functional>
+
+namespace orvane::app {
+
+// The layers above the shell set these at start-up; an unset one is left out.
+struct overlay_layers_t {
+    // Menus move on by the elapsed time, right after the input poll.
+    std::function<void(double)> advance_menus;
+    // Menus and balloons are drawn above the overlay planes.
+    std::function<void()> draw_menus;
+    // A top-level menu is open: the top-level draw list waits until it closes.
+    std::function<bool()> toplevel_menu_open;
+    // The menus let go of their fonts before the font cache is released at shutdown.
+    std::function<void()> release_fonts;
+};
+
+overlay_layers_t& overlay_layers();
+
+// The frame's overlay parts: planes and menus move on, then the 2D states, overlay planes,
+// menus, the top-level draw list and the cursor are drawn.
+void install_overlay_frame_parts();
+
+} // namespace orvane::app
