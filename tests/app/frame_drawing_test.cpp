@@ -10,6 +10,7 @@
 #include "device/d3d/d3d_app.h"
 #include "foundation/log.h"
 #include "platform/d3d9/null_renderer.h"
+#include "platform/d3d9/test_present_parameters.h"
 #include "platform/win/window.h"
 #include "support/temp_folder.h"
 
@@ -49,13 +50,7 @@ protected:
         ShowWindow(window, SW_SHOW);
         platform::d3d9::set_backend(platform::d3d9::backend_t::null);
         ASSERT_TRUE(D3DApp::CreateDirect3D(false));
-        D3DPRESENT_PARAMETERS params{};
-        params.BackBufferWidth = 320;
-        params.BackBufferHeight = 200;
-        params.BackBufferFormat = D3DFMT_X8R8G8B8;
-        params.Windowed = TRUE;
-        params.EnableAutoDepthStencil = TRUE;
-        params.AutoDepthStencilFormat = D3DFMT_D24S8;
+        const D3DPRESENT_PARAMETERS params = test::test_present_parameters(320, 200);
         ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK);
         renderer = null_renderer_of(D3D_GetDevice());
         app::install_device_frame_parts(window);
