@@ -1,6 +1,8 @@
+#include "adv/game_start.h"
 #include "app/crash_guard.h"
 #include "app/frame_device.h"
 #include "app/frame_overlays.h"
+#include "app/frame_parts.h"
 #include "app/launcher.h"
 #include "app/log_header.h"
 #include "app/main_window.h"
@@ -21,6 +23,8 @@
 #include "platform/win/instance_lock.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
+#include "script/script_files.h"
+#include "script/script_host.h"
 #include "ui/menu2/font.h"
 #include "ui/menu2/frame_steps.h"
 
@@ -35,6 +39,23 @@ void join_toolkit()
     layers.advance_menus = menu2::advance_toolkit;
     layers.draw_menus = menu2::draw_toolkit;
     layers.release_fonts = menu2::ReleaseFonts;
+}
+
+// The script the game starts from, at its label "top".
+constexpr char entry_script[] = "start";
+
+// The game state, then the entry script, whose scenario process the frame runs and draws from
+// then on.
+void start_game_scripts()
+{
+    adv::install_scenario_port();
+    app::frame_parts().script_running = [] {
+        const script::ScriptHost* host = script::script_host();
+        return host && !host->stack.empty();
+    };
+    adv::initialize_game_state(true, false);
+    app::log_skipped_step("Voice settings");
+    adv::start_script(script::script_file_path(entry_script), "top");
 }
 
 // From the main window to the message loop; false when start-up ends early.
@@ -65,7 +86,7 @@ bool start_and_run()
     app::log_skipped_step("Menu frame");
     app::mouse_cursor().cursor_mode = 0;
     data::prepare_save_files();
-    app::log_skipped_step("Game state and entry script");
+    start_game_scripts();
     app::startup_done = 1;
     const bool quit = app::run_message_loop();
     // Both ends of the loop are the orderly way out; every earlier exit leaves the flag set.
@@ -98,6 +119,7 @@ int main()
     app::log_skipped_step("Message font");
     app::mark_run_started();
     start_and_run();
+    script::ShutdownScriptEngine();
     app::shutting_down = 1;
     app::release_devices();
     return 0;

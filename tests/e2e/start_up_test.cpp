@@ -63,6 +63,21 @@ TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)
     EXPECT_TRUE(has_line_starting(run.log_lines, "@replay: 120 ticks of 0.016667 s")) << joined(run.log_lines);
 }
 
+TEST(SampleGame, TheScriptsStartAfterEverythingElseAndTheEntryScriptReachesItsLabels)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_replay(install, "ticks 10\n");
+    expect_normal_run(install, run);
+    const std::vector<std::string> expected = {"@replay:",        "_global: reload", "_global: init",
+                                               "_global: initialized", "start: top", "start: idle",
+                                               "Quit."};
+    auto line = run.log_lines.begin();
+    for (const auto& start : expected) {
+        line = std::find_if(line, run.log_lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        ASSERT_NE(line, run.log_lines.end()) << "no \"" << start << "\" in its place:\n" << joined(run.log_lines);
+    }
+}
+
 TEST(SampleGame, EndsThroughTheDesktopCloseRequest)
 {
     e2e::sample_install_t install;

@@ -1,0 +1,59 @@
+#include "adv/game_start.h"
+
+#include "data/game_record.h"
+#include "script/script_system.h"
+#include "script/script_stack.h"
+#include "script/script_variables.h"
+#include "script/system_ports.h"
+
+namespace orvane::adv {
+
+namespace {
+
+void collect_garbage()
+{
+    if (const script::ScriptHost* host = script::script_host(); host && host->state)
+        lua_gc(host->state, LUA_GCCOLLECT, 0);
+}
+
+class scenario_port_t final : public script::scenario_port {
+public:
+    void reset_game_state(bool flag) override { initialize_game_state(flag, false); }
+};
+
+} // namespace
+
+void initialize_game_state(bool reset, bool keep_record)
+{
+    script::init_script_system();
+    script::script_variables.clear();
+    collect_garbage();
+    if (reset && !keep_record)
+        data::reset_game_record();
+    script::lua_args_t arguments;
+    arguments.push_boolean(reset);
+    script::CallLuaFunction("initialized", nullptr, 0, &arguments);
+    collect_garbage();
+}
+
+bool start_script(const std::string& name, const std::string& label)
+{
+    if (!script::init_script_system())
+        return false;
+    std::string entered = name;
+    if (entered.empty()) {
+        const script::ScriptHost* host = script::script_host();
+        if (host->stack.empty())
+            return false;
+        entered = host->stack.back().name;
+    }
+    return script::ExecScript(entered, label);
+}
+
+void install_scenario_port()
+{
+    static scenario_port_t port;
+    script::ports::scenario.install(port);
+}
+
+} // namespace orvane::adv
