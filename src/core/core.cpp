@@ -43,8 +43,11 @@ core_t::core_t(std::weak_ptr<core_t> self, has_3d_t* layer3d, has_adv_t* adventu
       adventure(adventure),
       state_maker(state_maker_t::obtain()),
       input_info(input_port().make_input_info()),
+      debug_overlay(std::make_shared<tracemode::implement_t>(draws)),
+      debug(debug_overlay.get()),
       vsync_off(shell_port().vsync_off())
 {
+    inputters.add(debug_overlay);
     draw_port().add_core_nodes(*this);
     shell_port().add_toplevel_hook(&core_t::on_toplevel_menu, this);
     if (!weak_self().expired())

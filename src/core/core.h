@@ -4,6 +4,7 @@
 #include "core/has_adv.h"
 #include "core/inputter.h"
 #include "core/suicider.h"
+#include "core/tracemode.h"
 #include "foundation/pre_shared.h"
 
 #include <cstdint>
@@ -72,6 +73,9 @@ public:
     advancer::container_t advancers;
     inputter::container_t inputters;
     std::shared_ptr<input_info::input_inf_t> input_info;
+    // The developer overlay: an input node of this core, and the handle modules use.
+    std::shared_ptr<tracemode::implement_t> debug_overlay;
+    tracemode::debug_t debug;
     std::weak_ptr<advance_booster_t> booster;
     bool vsync_off;
     std::vector<settings_listener_t> settings_listeners;

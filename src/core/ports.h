@@ -3,8 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class CProcess;
+
+namespace orvane::tracemode {
+class font_t;
+struct band_vertex_t;
+} // namespace orvane::tracemode
 
 namespace orvane::core {
 
@@ -73,6 +79,12 @@ public:
 
     // Settings changed: the sound layer computes its cached volumes again.
     virtual void refresh_sound_volumes() {}
+
+    // The last characters typed into the main window, oldest first, and emptying them.
+    virtual std::string_view typed_chars() const { return {}; }
+    virtual void clear_typed_chars() {}
+    // A sound effect by name ("se001") at full volume, centred.
+    virtual void play_sound(const char* /*name*/) {}
 };
 
 // The draw pass of a core's frame, installed by the graphics layer. Headless: nothing is drawn.
@@ -82,6 +94,10 @@ public:
     virtual void draw_pass(core_t& /*core*/, CProcess* /*body*/) {}
     // Adds the draw nodes every core owns (the letterbox bars, the world-transform reset).
     virtual void add_core_nodes(core_t& /*core*/) {}
+    // The developer overlay's text layer: its font (none when it cannot be made) and the
+    // half-transparent band behind its lines, drawn as a fan without a texture.
+    virtual std::shared_ptr<tracemode::font_t> make_debug_font() { return nullptr; }
+    virtual void draw_debug_band(const tracemode::band_vertex_t (&/*band*/)[4]) {}
 };
 
 input_port_t& input_port();

@@ -2,6 +2,7 @@
 #include "core/ports.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace orvane::test {
@@ -46,6 +47,9 @@ struct fake_shell_port : core::shell_port_t {
         hook_user = user;
     }
     void remove_toplevel_hook(core::toplevel_hook_t, void*) override { hook = nullptr; }
+    std::string_view typed_chars() const override { return typed; }
+    void clear_typed_chars() override { typed.clear(); }
+    void play_sound(const char* name) override { sounds.emplace_back(name); }
 
     bool on_top = true;
     bool window_active = true;
@@ -56,6 +60,8 @@ struct fake_shell_port : core::shell_port_t {
     int sound_refreshes = 0;
     core::toplevel_hook_t hook = nullptr;
     void* hook_user = nullptr;
+    std::string typed;
+    std::vector<std::string> sounds;
 };
 
 } // namespace orvane::test

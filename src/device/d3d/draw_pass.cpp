@@ -3,6 +3,7 @@
 #include "core/ports.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
+#include "device/d3d/debug_panel.h"
 #include "device/d3d/graphic_context.h"
 #include "device/d3d/graphic_states.h"
 
@@ -64,6 +65,9 @@ public:
         core.draws.add(restore);
         suicider::own(core.owned_nodes, restore);
     }
+
+    std::shared_ptr<tracemode::font_t> make_debug_font() override { return d3d::make_debug_font(); }
+    void draw_debug_band(const tracemode::band_vertex_t (&band)[4]) override { d3d::draw_debug_band(band); }
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "d3d_app_fixture.h"
 
 #include "core/view_rect.h"
+#include "device/d3d/d3d_texture.h"
+#include "device/d3d/debug_panel.h"
 #include "device/d3d/draw_pass.h"
 
 namespace orvane::test {
@@ -34,6 +36,29 @@ TEST(letterbox_node, bars_beside_or_above_and_below_the_view)
             EXPECT_EQ(node->bars[i].bottom, expected.bottom);
         }
     }
+}
+
+using debug_band = d3d_app_test;
+
+TEST_F(debug_band, the_stage_0_texture_and_the_fvf_come_back_after_the_band)
+{
+    write("tile.png", solid_png(4, 4, 0xFFFFFFFF));
+    D3DTexture* texture = nullptr;
+    ASSERT_EQ(D3D_LoadTexture(file("tile.png").c_str(), &texture, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED), S_OK);
+    ASSERT_EQ(device->SetTexture(0, texture->texture), S_OK);
+    ASSERT_EQ(device->SetFVF(0x144), S_OK);
+    const tracemode::band_vertex_t band[4] = {
+        {0, 0, 0, 1, 0x80000000}, {10, 0, 0, 1, 0x80000000}, {10, 10, 0, 1, 0x80000000}, {0, 10, 0, 1, 0x80000000}};
+    d3d::draw_debug_band(band);
+    IDirect3DBaseTexture9* bound = nullptr;
+    ASSERT_EQ(device->GetTexture(0, &bound), S_OK);
+    EXPECT_EQ(bound, texture->texture);
+    if (bound)
+        bound->Release();
+    DWORD fvf = 0;
+    device->GetFVF(&fvf);
+    EXPECT_EQ(fvf, 0x144u);
+    texture->Release();
 }
 
 } // namespace

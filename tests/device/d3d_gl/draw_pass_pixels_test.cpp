@@ -7,7 +7,10 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/d3d_texture.h"
+#include "device/d3d/d3dfont.h"
 #include "device/d3d/draw_pass.h"
+#include "device/d3d/font_environment_link.h"
+#include "device/d3d/gdiplus_startup.h"
 #include "device/d3d/graphic_states.h"
 #include "foundation/pre_shared.h"
 #include "platform/d3d9_gl/gl_device.h"
@@ -180,6 +183,44 @@ TEST_F(states_2d_pixels, a_textured_quad_is_alpha_blended_and_alpha_tested_as_th
     EXPECT_EQ(z, DWORD(TRUE));
     half_red->Release();
     clear->Release();
+}
+
+using debug_panel_pixels = d3d_app_gl_test;
+
+// The developer overlay with one line: a half-black band over the bottom 14 rows of the view
+// plus one and a half (alpha blends like the colour), green text inside it, the picture above
+// untouched.
+TEST_F(debug_panel_pixels, the_text_layer_darkens_its_band_and_writes_green)
+{
+    ASSERT_NO_FATAL_FAILURE(create_device(1280, 720));
+    ASSERT_TRUE(D3D_StartupGdiplus());
+    d3d::link_font_environment();
+    {
+        auto core = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
+        auto background = std::make_shared<whole_screen_t>();
+        core->draws.add(background);
+        auto line = core->debug.raw_push([](string_t& s) { s = "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"; });
+        core->debug_overlay->enabled = true;
+        core->debug_overlay->text->update_visibility(true);
+        ASSERT_EQ(device->BeginScene(), S_OK);
+        core->draw_frame(nullptr);
+        ASSERT_EQ(device->EndScene(), S_OK);
+        EXPECT_EQ(core->debug_overlay->text->height(), 14);
+    }
+    const auto surface = read_render_target(device);
+    EXPECT_TRUE(near_colour(surface.at(640, 700), 0xFFFFFFFF)) << "above the band";
+    EXPECT_TRUE(near_colour(surface.at(900, 719), 0xBF7F7F7F, 2)) << "the band right of the text";
+    EXPECT_TRUE(near_colour(surface.at(900, 706), 0xBF7F7F7F, 2)) << "the band's top row";
+    int green = 0;
+    for (int y = 706; y < 720; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const D3DCOLOR c = surface.at(x, y);
+            green += ((c >> 8) & 0xFF) > 0xC0 && ((c >> 16) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
+        }
+    EXPECT_GT(green, 40) << "green text on the band";
+    D3D_ReleaseAllFonts();
+    d3d::unlink_font_environment();
+    D3D_ShutdownGdiplus();
 }
 
 } // namespace
