@@ -10,6 +10,7 @@
 #include "app/replay_clock.h"
 #include "app/shell_state.h"
 #include "app/startup_steps.h"
+#include "app/update_check.h"
 #include "app/window_placement.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
@@ -112,7 +113,8 @@ int main()
     app::write_log_header();
     app::read_settings();
     front::install_http_client();
-    app::log_skipped_step("Update check");
+    if (app::update_ends_start())
+        return 0;
     // The launcher's close box ends the program before the main window exists.
     if (app::run_launcher() == 2)
         return 0;

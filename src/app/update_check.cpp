@@ -3,6 +3,7 @@
 #include "app/online_config.h"
 #include "app/update_reply.h"
 #include "foundation/log.h"
+#include "foundation/settings.h"
 #include "foundation/product.h"
 #include "foundation/version.h"
 #include "platform/text/cp932.h"
@@ -119,6 +120,11 @@ int check_for_update(HWND parent)
         return 0;
     message_box(parent, downloaded_update_text(info), "お知らせ", MB_OK | MB_ICONINFORMATION);
     return 1;
+}
+
+bool update_ends_start()
+{
+    return settings.connect_network != 0 && settings.auto_update != 0 && check_for_update(nullptr) != 0;
 }
 
 } // namespace orvane::app

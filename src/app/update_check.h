@@ -18,6 +18,10 @@ bool query_update_version(http_connection_t& connection, std::string& reply);
 // 0 otherwise (no update, declined, cancelled, failed).
 int check_for_update(HWND parent);
 
+// Start-up's check, made only while the network and automatic updates are both allowed; true
+// when an update was downloaded and the program ends so that it can be installed.
+bool update_ends_start();
+
 // The download dialog over a started download: its status, progress and cancel button; it
 // ends with the download's command.
 platform::win::dialog_t update_download_dialog(const std::string& title, update_download_t& download);

@@ -161,6 +161,24 @@ TEST_F(Update, NoUpdateAsksNothing)
     EXPECT_TRUE(platform::win::shown_dialogs().empty());
 }
 
+TEST_F(Update, StartUpChecksOnlyWithTheNetworkAndAutomaticUpdatesBothAllowed)
+{
+    serve_update_reply("100\nname=Game\n");
+    server.start();
+    struct case_t {
+        std::uint32_t connect_network, auto_update;
+        std::size_t requests;
+    };
+    std::size_t expected = 0;
+    for (const case_t c : {case_t{0, 1, 0}, case_t{1, 0, 0}, case_t{0, 0, 0}, case_t{1, 1, 1}}) {
+        settings.connect_network = c.connect_network;
+        settings.auto_update = c.auto_update;
+        EXPECT_FALSE(update_ends_start());
+        expected += c.requests;
+        EXPECT_EQ(server.requests().size(), expected) << c.connect_network << c.auto_update;
+    }
+}
+
 TEST_F(Update, DecliningTellsHowToStopTheChecksAndClearsOldDownloads)
 {
     serve_update_reply("101\nname=Game\nmajor=1\nminor=5\nrevision=2\nfile=" + server.url("/files/setup.exe") + "\n");
