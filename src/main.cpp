@@ -20,6 +20,7 @@
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
 #include "front/http_client.h"
+#include "front/script_shell_port.h"
 #include "platform/text/cp932.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/message_box.h"
@@ -49,6 +50,7 @@ constexpr char entry_script[] = "start";
 // then on.
 void start_game_scripts()
 {
+    front::install_script_shell_port();
     adv::install_scenario_port();
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
