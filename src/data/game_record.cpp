@@ -74,6 +74,8 @@ void load_game_record(std::span<const std::uint8_t> bytes)
 void reset_game_record()
 {
     game_record().each_section([](auto& section) { section.reset(); });
+    for (item_list_id list : {item_list_id::inventory, item_list_id::storage, item_list_id::delivery})
+        item_list_t::reset(list);
     forget_record_caches();
 }
 

@@ -4,6 +4,7 @@
 // one section. Sections are decoded on first access and encoded again only when changed.
 #include "data/packed_section.h"
 #include "data/drops.h"
+#include "data/item_list.h"
 #include "data/record_sections.h"
 #include "foundation/ovd_value.h"
 
@@ -34,9 +35,9 @@ struct game_record_t {
     packed_section_t<id_value_map_t> ryriki{"ryriki"};
     packed_section_t<race_records_t> oyriki{"oyriki"};
     opaque_section_t skill{"skill"};
-    opaque_section_t items{"items"};
-    opaque_section_t strage{"strage"};
-    opaque_section_t delivery{"delivery"};
+    packed_section_t<item_list_t> items{"items"};
+    packed_section_t<item_list_t> strage{"strage"};
+    packed_section_t<item_list_t> delivery{"delivery"};
     opaque_section_t notimport{"notimport"};
     opaque_section_t build{"build"};
     packed_section_t<latest_result_t> result{"result"};

@@ -398,8 +398,8 @@ TEST_F(GameRecord, InitialItemAndTrapCandidatesOfAFloor)
 
 TEST_F(GameRecord, SavesTheThirtySevenKeysInOrderAndKeepsForeignSections)
 {
-    const std::vector<std::uint8_t> items{0x08, 0x14, 0x05, 0x80};
-    load_game_record(test::record_bytes({{"items", items}}));
+    const std::vector<std::uint8_t> foreign{0x08, 0x14, 0x05, 0x80};
+    load_game_record(test::record_bytes({{"skill", foreign}}));
     const auto saved = save_game_record();
     const ovd::value_t root = ovd::decode(saved.data(), saved.data() + saved.size(), false);
     ASSERT_TRUE(root.is_object());
@@ -411,7 +411,7 @@ TEST_F(GameRecord, SavesTheThirtySevenKeysInOrderAndKeepsForeignSections)
     ASSERT_EQ(root.members()->size(), game_record_key_count);
     for (std::size_t i = 0; i < game_record_key_count; ++i)
         EXPECT_EQ(root.members()->members()[i].key, keys[i]);
-    const ovd::binary_t stored = root["items"].view().as_binary();
+    const ovd::binary_t stored = root["skill"].view().as_binary();
     ASSERT_TRUE(stored.ok);
-    EXPECT_EQ(std::vector<std::uint8_t>(stored.first, stored.end), items);
+    EXPECT_EQ(std::vector<std::uint8_t>(stored.first, stored.end), foreign);
 }

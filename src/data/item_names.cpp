@@ -1,0 +1,78 @@
+#include "data/item_names.h"
+
+#include "data/display_text.h"
+#include "data/item_list.h"
+#include "platform/text/cp932.h"
+
+#include <string>
+
+namespace orvane::data {
+
+namespace {
+
+// Element `element` of the id's name entry, the entry itself when that element is empty, cut
+// to `width` characters.
+std::u16string name_of(std::int32_t id, std::int32_t element, std::int32_t width)
+{
+    std::string narrow = display_text(name_group, id, std::uint32_t(std::max(element, 0)));
+    if (narrow.empty() && element != 0)
+        narrow = display_text(name_group, id, 0);
+    std::u16string wide = platform::text::cp932_to_utf16(narrow);
+    if (width >= 0 && wide.size() > std::size_t(width))
+        wide.resize(std::size_t(width));
+    return wide;
+}
+
+std::u16string ascii(const std::string& text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
+std::u16string plus_text(std::int32_t level)
+{
+    return ascii((level > 0 ? "+" : "") + std::to_string(level));
+}
+
+bool shows_plus(const item_t& slot)
+{
+    return slot.is_equipment() && (slot.kind() == 7 || slot.kind() == 8) && slot.level != 0;
+}
+
+} // namespace
+
+std::u16string item_t::compose_name(const name_format_t& format) const
+{
+    if (id == 0)
+        return {};
+    if (!is_identified())
+        return name_of(row ? row->graphic_id : id, format.unidentified_element, format.unidentified_width);
+    std::u16string name = name_of(id, format.element, format.width);
+    if (format.show_plus && shows_plus(*this))
+        name += plus_text(level);
+    if (format.show_appends)
+        name.append(std::size_t(append_count()), u'*');
+    return name;
+}
+
+std::u16string item_t::name_with_count() const
+{
+    std::u16string name = short_name();
+    if (!is_equipment() && count() != 1)
+        name += ascii(" x" + std::to_string(count()));
+    return name;
+}
+
+std::u16string equip_name(std::int32_t kind, std::int32_t wearer, bool short_form, bool with_plus)
+{
+    if (kind < 7 || kind > 9)
+        return {};
+    const item_t* worn = item_list_t::unpack(item_list_id::inventory).find_equipped(wearer, kind - 7);
+    if (!worn)
+        return {};
+    name_format_t format = short_form ? short_name_format : long_name_format;
+    format.show_plus = with_plus;
+    format.show_appends = 0;
+    return worn->compose_name(format);
+}
+
+} // namespace orvane::data

@@ -1,0 +1,12 @@
+#pragma once
+// Names of worn equipment for the scripts; the slot's own names are on item_t.
+#include <cstdint>
+#include <string>
+
+namespace orvane::data {
+
+// The name of the inventory's item of that kind worn by `wearer`, in the short or long form;
+// with `with_plus`, kinds 7 and 8 add a non-zero plus value as "%+d". Empty when none is worn.
+std::u16string equip_name(std::int32_t kind, std::int32_t wearer, bool short_form, bool with_plus);
+
+} // namespace orvane::data
