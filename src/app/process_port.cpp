@@ -14,4 +14,9 @@ bool process_port_t::update_enabled(const CProcess* body) const
     return body->update_enabled != 0;
 }
 
+bool process_port_t::top_process_named(const char* name) const
+{
+    return CProcess::IsTop(name);
+}
+
 } // namespace orvane::app

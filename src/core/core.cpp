@@ -1,5 +1,6 @@
 #include "core/core.h"
 
+#include "core/has_3d.h"
 #include "core/ports.h"
 #include "core/skip_binding.h"
 
@@ -79,6 +80,8 @@ void core_t::release_held_objects()
 
 void core_t::on_activate()
 {
+    if (layer3d)
+        attach_owner_to_core(*layer3d, *this);
     input_port().refresh_devices();
 }
 

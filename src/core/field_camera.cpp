@@ -39,10 +39,11 @@ Xorshift::xorshift128_t& shake_random()
 
 } // namespace
 
-void field_camera_t::damp(double dt)
+void damp_camera(graphic::raw_camera_t& current, const graphic::raw_camera_t& target,
+                 const std::array<float, 6>& rates, double dt)
 {
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        const float k = damping[i];
+    for (int i = 0; i < graphic::raw_camera_t::count; ++i) {
+        const float k = rates[std::size_t(i)];
         if (k <= 1.0f)
             current[i] = target[i];
         else if (dt > 0)
@@ -50,49 +51,27 @@ void field_camera_t::damp(double dt)
     }
 }
 
-void field_camera_t::add_shake(float amplitude, double duration)
-{
-    shakes.push_back({amplitude, amplitude, 0.0, duration});
-}
-
-void field_camera_t::advance_shakes(double dt)
+float advance_shakes(std::vector<camera_shake_t>& shakes, double dt, float amplitude)
 {
     if (shakes.empty())
-        return;
-    float largest = 0;
+        return amplitude;
     for (camera_shake_t& shake : shakes) {
         shake.elapsed += dt;
         if (shake.elapsed < shake.duration)
             shake.amplitude = static_cast<float>(shake.start * (1.0 - shake.elapsed / shake.duration));
     }
     std::erase_if(shakes, [](const camera_shake_t& shake) { return shake.elapsed >= shake.duration; });
+    float largest = 0;
     for (const camera_shake_t& shake : shakes)
         largest = std::max(largest, shake.amplitude);
-    shake_amplitude = largest;
+    return largest;
 }
 
-void field_camera_t::with_shake_random(const std::function<void()>& build_view)
+void with_shake_random(const std::function<void()>& build_view)
 {
     std::swap(program_random(), shake_random());
     build_view();
     std::swap(program_random(), shake_random());
-}
-
-std::string field_camera_t::debug_line() const
-{
-    const float axis = current[3], angle = current[4], distance = -current[5];
-    // The eye: the look-at point plus the spherical offset (axis, angle, -distance).
-    const float ex = current[0] + distance * std::cos(angle) * std::sin(axis);
-    const float ey = current[1] + distance * std::sin(angle);
-    const float ez = current[2] + distance * std::cos(angle) * std::cos(axis);
-    return "At(" + general(current[0]) + "," + general(current[1]) + "," + general(current[2]) + ")  Axis:" +
-           general(axis * to_degrees) + " Angle:" + general(angle * to_degrees) + " Dis:" + general(current[5]) +
-           "  Orth(" + general(ex) + "," + general(ey) + "," + general(ez) + ")";
-}
-
-std::string perspective_line(const perspective_values_t& p)
-{
-    return "Fov:" + general(p[0]) + " Aspect:" + general(p[1]) + " Near:" + general(p[2]) + " Far:" + general(p[3]);
 }
 
 float field_of_view_for_aspect(float field_of_view, double display_aspect)
@@ -102,20 +81,21 @@ float field_of_view_for_aspect(float field_of_view, double display_aspect)
     return field_of_view;
 }
 
-int field_lights_t::find_free_light() const
+std::string camera_line(const graphic::raw_camera_t& c)
 {
-    for (int i = 0; i < count; ++i)
-        if (!in_use[i])
-            return i;
-    return -1;
+    using graphic::raw_camera_t;
+    const D3DVECTOR eye = graphic::camera_eye(c);
+    return "At(" + general(c[raw_camera_t::x]) + "," + general(c[raw_camera_t::y]) + "," + general(c[raw_camera_t::z]) +
+           ")  Axis:" + general(c[raw_camera_t::yaw] * to_degrees) + " Angle:" +
+           general(c[raw_camera_t::pitch] * to_degrees) + " Dis:" + general(c[raw_camera_t::distance]) + "  Orth(" +
+           general(eye.x) + "," + general(eye.y) + "," + general(eye.z) + ")";
 }
 
-bool field_lights_t::set_light(unsigned index, const D3DLIGHT9& light)
+std::string perspective_line(const graphic::_FLDPERS& p)
 {
-    if (index >= count)
-        return false;
-    lights[index] = light;
-    return true;
+    using graphic::_FLDPERS;
+    return "Fov:" + general(p[_FLDPERS::fov]) + " Aspect:" + general(p[_FLDPERS::aspect]) + " Near:" +
+           general(p[_FLDPERS::near_z]) + " Far:" + general(p[_FLDPERS::far_z]);
 }
 
 } // namespace orvane::core

@@ -1,7 +1,7 @@
 #pragma once
-// The damped field camera of the 3D layer, its shakes, its lights and its debug lines: what the
-// layer does every sub-step before it builds the view.
-#include "platform/d3d9/d3d9_types.h"
+// The field camera's motion: damping towards its target, fading shakes that never touch the
+// game's random sequence, the aspect rule for the field of view, and its debug lines.
+#include "core/camera_records.h"
 
 #include <array>
 #include <functional>
@@ -10,13 +10,6 @@
 
 namespace orvane::core {
 
-// Six values in the layout of the program's camera record: look-at x, y, z, axis angle,
-// elevation angle, distance.
-using camera_values_t = std::array<float, 6>;
-
-// Field of view, aspect, near plane, far plane.
-using perspective_values_t = std::array<float, 4>;
-
 struct camera_shake_t {
     float amplitude = 0;
     float start = 0;
@@ -24,43 +17,24 @@ struct camera_shake_t {
     double duration = 0;
 };
 
-class field_camera_t {
-public:
-    camera_values_t current{};
-    camera_values_t target{};
-    camera_values_t damping{};
-    std::vector<camera_shake_t> shakes;
-    float shake_amplitude = 0;
+// Each component closes 1/(k + 1) of its gap per 1/60 s (k <= 1 snaps to the target).
+void damp_camera(graphic::raw_camera_t& current, const graphic::raw_camera_t& target,
+                 const std::array<float, 6>& rates, double dt);
 
-    // Each component closes 1/(k + 1) of its gap per 1/60 s (k <= 1 snaps to the target).
-    void damp(double dt);
-    void add_shake(float amplitude, double duration);
-    // Shakes fade linearly and go at their end; the amplitude in force is the largest left.
-    void advance_shakes(double dt);
-    // Runs `build_view` with a private random generator in place of the program's, so a shake
-    // never moves the game's random sequence.
-    void with_shake_random(const std::function<void()>& build_view);
+// Shakes fade linearly and go at their end. Answers the largest amplitude left (0 when none is),
+// or `amplitude` unchanged when there were no shakes.
+float advance_shakes(std::vector<camera_shake_t>& shakes, double dt, float amplitude);
 
-    // "At(x,y,z)  Axis:a Angle:e Dis:d  Orth(x,y,z)" with the angles in degrees.
-    std::string debug_line() const;
-};
-
-// "Fov:f Aspect:a Near:n Far:f".
-std::string perspective_line(const perspective_values_t& perspective);
+// Runs `build_view` with a private random generator in place of the program's, so a shake never
+// moves the game's random sequence.
+void with_shake_random(const std::function<void()>& build_view);
 
 // Narrower screens than 16:9 widen the field of view so the horizontal extent stays.
 float field_of_view_for_aspect(float field_of_view, double display_aspect);
 
-class field_lights_t {
-public:
-    static constexpr int count = 8;
-    std::array<DWORD, count> in_use{};
-    std::array<D3DLIGHT9, count> lights{};
-
-    // The first slot not in use, or -1.
-    int find_free_light() const;
-    // False for an index above 7; the slot's in-use flag is left alone.
-    bool set_light(unsigned index, const D3DLIGHT9& light);
-};
+// "At(x,y,z)  Axis:a Angle:e Dis:d  Orth(x,y,z)" with the angles in degrees and the eye last.
+std::string camera_line(const graphic::raw_camera_t& camera);
+// "Fov:f Aspect:a Near:n Far:f".
+std::string perspective_line(const graphic::_FLDPERS& perspective);
 
 } // namespace orvane::core

@@ -63,6 +63,8 @@ public:
     virtual bool update_enabled(const CProcess* /*body*/) const { return true; }
     // The top process is the scenario ("Script") and the scenario's skip mode is on.
     virtual bool scenario_skipping() const { return false; }
+    // The process stack is not empty and its top has this name.
+    virtual bool top_process_named(const char* /*name*/) const { return false; }
 
     virtual bool is_main_window(const void* /*window*/) const { return true; }
     virtual bool main_window_active() const { return true; }

@@ -39,6 +39,7 @@ struct fake_shell_port : core::shell_port_t {
     bool pause_inactive() const override { return pause_when_inactive; }
     bool vsync_off() const override { return vsync_is_off; }
     bool modal_menu_open() const override { return menu_open; }
+    bool top_process_named(const char* name) const override { return top_name == name; }
     void post_system_menu_command() override { ++system_menu_posts; }
     void refresh_sound_volumes() override { ++sound_refreshes; }
     void add_toplevel_hook(core::toplevel_hook_t h, void* user) override
@@ -56,6 +57,7 @@ struct fake_shell_port : core::shell_port_t {
     bool pause_when_inactive = false;
     bool vsync_is_off = false;
     bool menu_open = false;
+    std::string top_name;
     int system_menu_posts = 0;
     int sound_refreshes = 0;
     core::toplevel_hook_t hook = nullptr;

@@ -5,29 +5,31 @@
 #include <gtest/gtest.h>
 
 using namespace orvane::core;
+using orvane::graphic::_FLDPERS;
+using orvane::graphic::raw_camera_t;
 
 TEST(FieldCamera, DampingClosesAShareOfTheGapPerFrame)
 {
-    field_camera_t camera;
-    camera.damping = {1, 2, 0.5f, 2, 2, 2};
-    camera.target = {10, 9, 8, 0, 0, 0};
-    camera.damp(1.0 / 60.0);
-    EXPECT_FLOAT_EQ(camera.current[0], 10.0f); // k <= 1 snaps
-    EXPECT_FLOAT_EQ(camera.current[1], 3.0f);  // k = 2: a third of the way
-    EXPECT_FLOAT_EQ(camera.current[2], 8.0f);
-    camera.damp(0.0);
-    EXPECT_FLOAT_EQ(camera.current[1], 3.0f);
+    raw_camera_t current{};
+    const raw_camera_t target{{10, 9, 8, 0, 0, 0}};
+    const std::array<float, 6> rates = {1, 2, 0.5f, 2, 2, 2};
+    damp_camera(current, target, rates, 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(current[raw_camera_t::x], 10.0f); // k <= 1 snaps
+    EXPECT_FLOAT_EQ(current[raw_camera_t::y], 3.0f);  // k = 2: a third of the way
+    EXPECT_FLOAT_EQ(current[raw_camera_t::z], 8.0f);
+    damp_camera(current, target, rates, 0.0);
+    EXPECT_FLOAT_EQ(current[raw_camera_t::y], 3.0f);
 }
 
 TEST(FieldCamera, ShakesFadeAndGo)
 {
-    field_camera_t camera;
-    camera.add_shake(0.2f, 0.5);
-    camera.advance_shakes(0.25);
-    EXPECT_NEAR(camera.shake_amplitude, 0.1f, 1e-6f);
-    camera.advance_shakes(0.25);
-    EXPECT_TRUE(camera.shakes.empty());
-    EXPECT_EQ(camera.shake_amplitude, 0.0f);
+    std::vector<camera_shake_t> shakes{{0.2f, 0.2f, 0.0, 0.5}};
+    float amplitude = advance_shakes(shakes, 0.25, 0.0f);
+    EXPECT_NEAR(amplitude, 0.1f, 1e-6f);
+    amplitude = advance_shakes(shakes, 0.25, amplitude);
+    EXPECT_TRUE(shakes.empty());
+    EXPECT_EQ(amplitude, 0.0f);
+    EXPECT_EQ(advance_shakes(shakes, 0.25, 0.7f), 0.7f); // no shakes: the amplitude is left as it is
 }
 
 TEST(FieldCamera, ShakingLeavesTheGameRandomSequenceAlone)
@@ -39,9 +41,8 @@ TEST(FieldCamera, ShakingLeavesTheGameRandomSequenceAlone)
     game.z = 3;
     game.w = 4;
     orvane::Xorshift::xorshift128_t unshaken = game;
-    field_camera_t camera;
     std::uint32_t drawn = 0;
-    camera.with_shake_random([&] { drawn = orvane::program_random().next(); });
+    with_shake_random([&] { drawn = orvane::program_random().next(); });
     orvane::Xorshift::xorshift128_t copy = unshaken;
     EXPECT_NE(drawn, copy.next()); // the shake drew from a generator of its own
     EXPECT_EQ(game.next(), unshaken.next());
@@ -56,19 +57,11 @@ TEST(FieldCamera, NarrowScreensWidenTheFieldOfView)
     EXPECT_FLOAT_EQ(field_of_view_for_aspect(0.6f, 21.0 / 9.0), 0.6f);
 }
 
-TEST(FieldCamera, LightsAndDebugLines)
+TEST(FieldCamera, DebugLinesShowTheEyeTheViewIsBuiltFrom)
 {
-    field_lights_t lights;
-    D3DLIGHT9 light{};
-    light.Type = D3DLIGHT_POINT;
-    EXPECT_FALSE(lights.set_light(8, light));
-    EXPECT_TRUE(lights.set_light(0, light));
-    EXPECT_EQ(lights.find_free_light(), 0); // setting a light does not take its slot
-    lights.in_use.fill(1);
-    EXPECT_EQ(lights.find_free_light(), -1);
-
-    field_camera_t camera;
-    camera.current = {1, 2, 3, 0, 0, 10};
-    EXPECT_EQ(camera.debug_line(), "At(1,2,3)  Axis:0 Angle:0 Dis:10  Orth(1,2,-7)");
-    EXPECT_EQ(perspective_line({0.785398f, 1.77778f, 1, 1000}), "Fov:0.785398 Aspect:1.77778 Near:1 Far:1000");
+    EXPECT_EQ(camera_line(raw_camera_t{{1, 2, 3, 0, 0, 10}}), "At(1,2,3)  Axis:0 Angle:0 Dis:10  Orth(1,2,-7)");
+    // Pitched up by 90 degrees: the eye stands above the look-at point.
+    const std::string pitched = camera_line(raw_camera_t{{0, 0, 0, 0, 1.5707964f, 10}});
+    EXPECT_NE(pitched.find("Angle:90 Dis:10  Orth(0,10,"), std::string::npos) << pitched;
+    EXPECT_EQ(perspective_line(_FLDPERS{{0.785398f, 1.77778f, 1, 1000}}), "Fov:0.785398 Aspect:1.77778 Near:1 Far:1000");
 }

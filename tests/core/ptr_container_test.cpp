@@ -94,8 +94,8 @@ TEST(DrawContainer, ResortsOnlyWhenTheOrderCounterMoved)
 TEST(RenderContainer, FarthestFirstWithoutExpiredEntries)
 {
     struct named_render : render::node_t {
-        explicit named_render(std::string n, float d) : name(std::move(n)) { depth = d; }
-        void render() override {}
+        explicit named_render(std::string n, float d) : name(std::move(n)) { set_depth(d); }
+        void render(const render::params_t&) override {}
         std::string name;
     };
     render::container_t renders;

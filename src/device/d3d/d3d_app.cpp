@@ -331,6 +331,19 @@ HRESULT D3D_SetPerspective(float fov, float aspect, float near_z, float far_z)
     return D3D_SetTransform(D3DTS_PROJECTION, &projection);
 }
 
+HRESULT D3D_SetCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& look_at, const D3DXVECTOR3& up)
+{
+    D3DApp* app = D3D_GetApp();
+    if (!app || !app->device)
+        return E_FAIL;
+    app->eye = eye;
+    app->look_at = look_at;
+    app->up = up;
+    D3DXMATRIX view;
+    D3DXMatrixLookAtLH(&view, &eye, &look_at, &up);
+    return D3D_SetTransform(D3DTS_VIEW, &view);
+}
+
 HRESULT D3D_ColorFill(const float* rect, D3DCOLOR colour)
 {
     IDirect3DDevice9* device = D3D_GetDevice();

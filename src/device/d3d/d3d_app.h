@@ -28,6 +28,8 @@ struct alignas(16) D3DApp {
     float fov = 0, aspect = 0, near_z = 0, far_z = 0;
     D3DXMATRIXA16 world{}, view{}, projection{};
     D3DVIEWPORT9 viewport{};
+    // The last camera set through D3D_SetCamera.
+    D3DXVECTOR3 eye{0, 0, 0}, look_at{0, 0, 0}, up{0, 1, 0};
     std::vector<std::pair<D3DResetCallback, void*>> reset_callbacks;
 
     // Releases an existing record and makes a new one with its Direct3D object; false when none
@@ -60,6 +62,8 @@ HRESULT D3D_SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix);
 HRESULT D3D_SetViewport(const D3DVIEWPORT9* viewport);
 // A left-handed perspective projection, kept with its four values.
 HRESULT D3D_SetPerspective(float fov, float aspect, float near_z, float far_z);
+// A left-handed look-at view, kept with its eye, look-at point and up vector.
+HRESULT D3D_SetCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& look_at, const D3DXVECTOR3& up);
 // An untextured quad in the current render states; the whole back buffer without a rectangle.
 HRESULT D3D_ColorFill(const float* rect, D3DCOLOR colour);
 HRESULT D3D_ColorFill(const RECT* rect, D3DCOLOR colour);

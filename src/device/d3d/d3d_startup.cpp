@@ -5,6 +5,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/draw_pass.h"
+#include "device/d3d/render_pass_3d.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "foundation/system_helpers.h"
@@ -49,12 +50,14 @@ bool start_direct3d(HWND window, int screen_width, int screen_height, bool windo
     const D3DPRESENT_PARAMETERS& made = app.present_params;
     core::apply_letterbox(int(made.BackBufferWidth), int(made.BackBufferHeight));
     core::install_d3d_draw_port();
+    core::install_d3d_layer3d_port();
     return true;
 }
 
 void shutdown_direct3d()
 {
     core::install_draw_port(nullptr);
+    core::install_layer3d_device_port(nullptr);
     D3DApp::Release();
 }
 

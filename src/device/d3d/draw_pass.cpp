@@ -6,6 +6,7 @@
 #include "device/d3d/debug_panel.h"
 #include "device/d3d/graphic_context.h"
 #include "device/d3d/graphic_states.h"
+#include "device/d3d/render_pass_3d.h"
 
 #include <climits>
 
@@ -42,9 +43,12 @@ public:
             device->Clear(0, nullptr, D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0, 1.0f, 0);
         }
         graphic::canvas_transform();
-        // The 3D layer's render pass draws the 2D layers itself through the functions below.
-        if (core.layer3d)
+        if (core.layer3d) {
+            render_3d_pass(
+                *core.layer3d->implement, [&core] { prepare_2d_nodes(core); },
+                [&core](has_3d_t::LAYER layer) { draw_2d_layer(core, layer); });
             return;
+        }
         graphic::states_2d_t states;
         graphic::context_t context = graphic::make_root_context();
         core.draws.for_each([&](draw::node_t& node) { node.prepare(context); });
@@ -112,10 +116,10 @@ void prepare_2d_nodes(core_t& core)
     core.draws.for_each([&](draw::node_t& node) { node.prepare(context); });
 }
 
-void draw_2d_layer(core_t& core, has_3d_layer::LAYER layer)
+void draw_2d_layer(core_t& core, has_3d_t::LAYER layer)
 {
     graphic::states_2d_t states;
-    if (layer == has_3d_layer::back)
+    if (layer == has_3d_t::back)
         draw_nodes(core, INT32_MIN, -1);
     else
         draw_nodes(core, 0, INT32_MAX);

@@ -3,6 +3,7 @@
 // the 1280 × 720 canvas mapped onto the letterboxed view, and the nodes every core owns.
 #include "core/core.h"
 #include "core/draw_node.h"
+#include "core/has_3d.h"
 #include "core/suicider.h"
 #include "core/view_rect.h"
 #include "platform/sys/win_types.h"
@@ -27,14 +28,10 @@ public:
     void draw(graphic::context_t& context) override;
 };
 
-// The 2D layers the 3D render pass asks for: the back one (priorities below 0) and the front one.
-struct has_3d_layer {
-    enum LAYER { back = 0, front = 1 };
-};
-
-// What the 3D render pass calls: the prepare walk with the 2D filter, then each layer.
+// What the 3D render pass calls: the prepare walk with the 2D filter, then each layer (the back
+// one draws priorities below 0, the front one the rest).
 void prepare_2d_nodes(core_t& core);
-void draw_2d_layer(core_t& core, has_3d_layer::LAYER layer);
+void draw_2d_layer(core_t& core, has_3d_t::LAYER layer);
 
 // Makes the device's draw pass the one every core uses.
 void install_d3d_draw_port();

@@ -1,6 +1,7 @@
 #include "device/d3d/graphic_scopes.h"
 
 #include "device/d3d/d3d_app.h"
+#include "core/camera_records.h"
 #include "device/d3d/graphic_texture.h"
 
 namespace orvane::graphic {
@@ -23,6 +24,40 @@ matrix_ptr make_translation_matrix(float x, float y)
     auto matrix = std::make_shared<D3DXMATRIXA16>();
     D3DXMatrixTranslation(matrix.get(), x, y, 0);
     return matrix;
+}
+
+const matrix_ptr& make_default_view()
+{
+    static const matrix_ptr view = [] {
+        const raw_camera_t& camera = *default_camera();
+        const D3DXVECTOR3 eye = camera_eye(camera), up{0, 1, 0};
+        const D3DXVECTOR3 at{camera[raw_camera_t::x], camera[raw_camera_t::y], camera[raw_camera_t::z]};
+        auto matrix = std::make_shared<D3DXMATRIXA16>();
+        D3DXMatrixLookAtLH(matrix.get(), &eye, &at, &up);
+        return matrix;
+    }();
+    return view;
+}
+
+const matrix_ptr& default_projection()
+{
+    static const matrix_ptr projection = [] {
+        const _FLDPERS& p = *default_perspective();
+        auto matrix = std::make_shared<D3DXMATRIXA16>();
+        D3DXMatrixPerspectiveFovLH(matrix.get(), p[_FLDPERS::fov], p[_FLDPERS::aspect], p[_FLDPERS::near_z],
+                                   p[_FLDPERS::far_z]);
+        return matrix;
+    }();
+    return projection;
+}
+
+D3DVIEWPORT9 default_viewport()
+{
+    // Read each time: a device reset may change the back buffer's size.
+    const D3DApp* app = D3D_GetApp();
+    if (!app)
+        return {0, 0, 0, 0, 0.0f, 1.0f};
+    return {0, 0, app->present_params.BackBufferWidth, app->present_params.BackBufferHeight, 0.0f, 1.0f};
 }
 
 void set_world_transform(const D3DMATRIX& matrix)

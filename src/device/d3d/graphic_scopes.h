@@ -19,6 +19,12 @@ const matrix_ptr& identity_matrix();
 // The identity itself for (0, 0), else a new translation by (x, y, 0).
 matrix_ptr make_translation_matrix(float x, float y);
 
+// The view from the default camera (up along +y) and the projection of the default perspective.
+const matrix_ptr& make_default_view();
+const matrix_ptr& default_projection();
+// The whole back buffer of the device's presentation parameters, depth 0 to 1.
+D3DVIEWPORT9 default_viewport();
+
 // Through the application's cached copy of the world transform.
 void set_world_transform(const D3DMATRIX& matrix);
 

@@ -157,3 +157,17 @@ D3DXMATRIX* D3DXMatrixPerspectiveFovLH(D3DXMATRIX* out, float fov_y, float aspec
                       0, 0, -near_z * q, 0);
     return out;
 }
+
+D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3DXVECTOR3* at, const D3DXVECTOR3* up)
+{
+    D3DXVECTOR3 z = *at - *eye, x, y;
+    D3DXVec3Normalize(&z, &z);
+    D3DXVec3Cross(&x, up, &z);
+    D3DXVec3Normalize(&x, &x);
+    D3DXVec3Cross(&y, &z, &x);
+    *out = D3DXMATRIX(x.x, y.x, z.x, 0,
+                      x.y, y.y, z.y, 0,
+                      x.z, y.z, z.z, 0,
+                      -D3DXVec3Dot(&x, eye), -D3DXVec3Dot(&y, eye), -D3DXVec3Dot(&z, eye), 1);
+    return out;
+}

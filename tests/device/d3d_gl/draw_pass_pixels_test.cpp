@@ -13,8 +13,7 @@
 #include "device/d3d/gdiplus_startup.h"
 #include "device/d3d/graphic_states.h"
 #include "foundation/pre_shared.h"
-#include "platform/d3d9_gl/gl_device.h"
-#include "support/temp_folder.h"
+#include "gl_app_fixture.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -22,7 +21,6 @@
 #include <cstring>
 #include <fstream>
 #include <vector>
-#include "platform/d3d9/test_present_parameters.h"
 
 namespace orvane::test {
 namespace {
@@ -53,33 +51,6 @@ class whole_screen_t : public draw::node_t {
 public:
     whole_screen_t() : draw::node_t(-10, 0.0f) {}
     void draw(graphic::context_t&) override { EXPECT_EQ(D3D_ColorFill(static_cast<const RECT*>(nullptr), 0xFFFFFFFF), S_OK); }
-};
-
-class d3d_app_gl_test : public testing::Test {
-protected:
-    void create_device(int width, int height)
-    {
-        platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
-        ASSERT_TRUE(D3DApp::CreateDirect3D(false));
-        D3DPRESENT_PARAMETERS params = test_present_parameters(UINT(width), UINT(height));
-        ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK) << "no GL 3.3 context";
-        device = D3D_GetDevice();
-        core::apply_letterbox(width, height);
-        core::install_d3d_draw_port();
-    }
-
-    void TearDown() override
-    {
-        core::install_draw_port(nullptr);
-        D3DApp::Release();
-        core::view_rect() = {};
-        core::view_scale() = 1.0;
-    }
-
-    D3DCOLOR pixel(int x, int y) { return read_render_target(device).at(x, y); }
-
-    IDirect3DDevice9* device = nullptr;
-    temp_folder folder;
 };
 
 class draw_pass_pixels : public d3d_app_gl_test, public testing::WithParamInterface<std::pair<int, int>> {};

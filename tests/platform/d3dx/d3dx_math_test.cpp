@@ -93,3 +93,20 @@ TEST(D3dxMath, VectorHelpers)
     D3DXVECTOR3 zero;
     EXPECT_EQ(*D3DXVec3Normalize(&out, &zero), D3DXVECTOR3());
 }
+
+// The view puts the look-at point straight ahead (+z) at its distance, with +x to the right.
+TEST(D3dxMath, LookAtLeftHanded)
+{
+    D3DXMATRIX view;
+    const D3DXVECTOR3 eye{0, 100, -100}, at{0, 0, 0}, up{0, 1, 0};
+    D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+    D3DXVECTOR3 out;
+    D3DXVec3TransformCoord(&out, &at, &view);
+    EXPECT_NEAR(out.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(out.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(out.z, std::sqrt(20000.0f), 1e-3f);
+    const D3DXVECTOR3 right{1, 0, 0};
+    D3DXVec3TransformCoord(&out, &right, &view);
+    EXPECT_NEAR(out.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(out.y, 0.0f, 1e-4f);
+}

@@ -1,0 +1,50 @@
+#include "core/layer3d_ports.h"
+
+namespace orvane::core {
+namespace {
+
+scene_port_t default_scene;
+effect_port_t default_effects;
+layer3d_device_port_t default_device;
+scene_port_t* scene = &default_scene;
+effect_port_t* effects = &default_effects;
+layer3d_device_port_t* device = &default_device;
+
+} // namespace
+
+field_map_ptr scene_port_t::make_field_map()
+{
+    return std::make_shared<field_map_t>();
+}
+
+void scene_port_t::set_render_hook(field_render_hook_t hook, void* user)
+{
+    hook_ = hook;
+    hook_user_ = user;
+}
+
+void scene_port_t::release_render_hook(void* user)
+{
+    if (hook_user_ == user)
+        set_render_hook(nullptr, nullptr);
+}
+
+void scene_port_t::draw_field_map(field_map_t& map, const SFieldSetting&, const RECT&)
+{
+    if (!hook_)
+        return;
+    for (int stage : field_scene_stages)
+        if (!hook_(stage, 0, &map, hook_user_))
+            break;
+    hook_(field_closing_stage, 0, nullptr, hook_user_);
+}
+
+scene_port_t& scene_port() { return *scene; }
+effect_port_t& effect_port() { return *effects; }
+layer3d_device_port_t& layer3d_device_port() { return *device; }
+
+void install_scene_port(scene_port_t* port) { scene = port ? port : &default_scene; }
+void install_effect_port(effect_port_t* port) { effects = port ? port : &default_effects; }
+void install_layer3d_device_port(layer3d_device_port_t* port) { device = port ? port : &default_device; }
+
+} // namespace orvane::core
