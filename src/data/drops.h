@@ -8,10 +8,15 @@
 
 namespace orvane::info {
 
-// The maze-like mode of the run: kind 0, 1 or 3 and its rank 0..3.
+// The maze-like mode of the run: kind 0, 1 or 3 and its rank 0..3 (0: off), with the script's
+// sub-value and flag.
 struct maze_mode_t {
     std::int32_t kind = 0;
     std::int32_t rank = 0;
+    std::int32_t sub = 0;
+    bool flag = false;
+
+    bool off() const { return rank <= 0; }
 };
 
 // The drop table of a maze mode, and of a difficulty (0 normal, +-1 easy, below -1 very easy,

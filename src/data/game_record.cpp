@@ -2,6 +2,7 @@
 
 #include "data/record_caches.h"
 #include "data/tables.h"
+#include "device/sound/sound_cache.h"
 #include "foundation/ovd_writer.h"
 
 #include <cstring>
@@ -79,16 +80,34 @@ void reset_game_record()
     forget_record_caches();
 }
 
+namespace {
+
+std::vector<std::function<void()>>& reset_steps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+} // namespace
+
 void clear_game_data()
 {
     reset_game_record();
     info::unload_game_tables();
+    sound::clear_sound_cache();
+    for (const auto& step : reset_steps())
+        step();
+}
+
+void add_game_data_reset_step(std::function<void()> step)
+{
+    reset_steps().push_back(std::move(step));
 }
 
 info::maze_mode_t maze_mode()
 {
     const record_info_t& info = game_record().inf.read();
-    return {info.maze_kind, info.maze_rank};
+    return {info.maze_kind, info.maze_rank, info.maze_sub, info.maze_flag};
 }
 
 void set_maze_mode(info::maze_mode_t mode)
@@ -96,6 +115,18 @@ void set_maze_mode(info::maze_mode_t mode)
     record_info_t& info = game_record().inf.change();
     info.maze_kind = mode.kind;
     info.maze_rank = mode.rank;
+    info.maze_sub = mode.sub;
+    info.maze_flag = mode.flag;
+}
+
+std::int32_t maze_rank()
+{
+    return maze_mode().rank;
+}
+
+bool maze_flag()
+{
+    return maze_mode().flag;
 }
 
 bool read_seeds_bytes(const ovd::value_t& object, std::uint8_t (&seeds)[16])

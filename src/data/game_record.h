@@ -9,6 +9,7 @@
 #include "foundation/ovd_value.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -78,13 +79,19 @@ void load_game_record(std::span<const std::uint8_t> bytes);
 
 // Every section empty: a new game's record.
 void reset_game_record();
-// The game-data reset: a new record, the tables dropped (the race numbers stay), the caches
-// built from them forgotten.
+// The game-data reset: a new record (the pending battle state with it), the tables dropped (the
+// race numbers stay), the caches built from them forgotten, the cached sounds released, then the
+// reset steps of the libraries above this one.
 void clear_game_data();
+// Adds a step to the game-data reset (the battle text table empties itself through one).
+void add_game_data_reset_step(std::function<void()> step);
 
-// The maze-like mode of the run (kind 0, 1 or 3; rank 0-3).
+// The maze-like mode of the run (kind 0, 1 or 3; rank 0-3), kept with the record so that a save
+// restores it.
 info::maze_mode_t maze_mode();
 void set_maze_mode(info::maze_mode_t mode);
+std::int32_t maze_rank();
+bool maze_flag();
 
 // Copies the "seeds" member (a byte string of exactly 16 bytes) of a battle-state object.
 bool read_seeds_bytes(const ovd::value_t& object, std::uint8_t (&seeds)[16]);

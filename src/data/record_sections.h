@@ -1,5 +1,6 @@
 #pragma once
 // What the game record's sections hold once decoded.
+#include "data/passives.h"
 #include "foundation/random.h"
 
 #include <array>
@@ -63,7 +64,7 @@ using valet_map_t = std::map<std::int32_t, valet_record_t>;
 struct member_state_t {
     using record_tag = void;
     double hp = DBL_MAX; // DBL_MAX: full
-    id_value_map_t passives;
+    stored_passive_map_t passives;
     std::vector<std::int32_t> pending_states;
 
     template <typename Self, typename V>
@@ -83,7 +84,7 @@ struct party_record_t {
     std::int32_t satiety_max = 0;
     float dp_gauge = 0.0f;
     std::int32_t deviltry = 0;
-    id_value_map_t passives;
+    stored_passive_map_t passives;
     std::map<std::int32_t, member_state_t> members;
     // Caches: 0 = compute again.
     std::int32_t sight_radius = 0;
@@ -343,12 +344,16 @@ struct record_info_t {
     using record_tag = void;
     std::int32_t maze_kind = 0;
     std::int32_t maze_rank = 0;
+    std::int32_t maze_sub = 0;
+    bool maze_flag = false;
 
     template <typename Self, typename V>
     static void fields(Self& s, V& v)
     {
         v("maze_kind", s.maze_kind);
         v("maze_rank", s.maze_rank);
+        v("maze_sub", s.maze_sub);
+        v("maze_flag", s.maze_flag);
     }
 };
 

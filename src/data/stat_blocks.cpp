@@ -1,0 +1,72 @@
+#include "data/stat_blocks.h"
+
+#include "data/derived_passives.h"
+#include "data/floor_candidates.h"
+#include "data/lookups.h"
+#include "data/valets.h"
+
+#include <cmath>
+
+namespace orvane::data {
+
+namespace {
+
+double value_or_zero(float value)
+{
+    return std::isnan(value) ? 0.0 : double(value);
+}
+
+void add_kind1_rows_of(stat_block_t& bonus, std::int32_t id, const stat_block_t& base)
+{
+    for (const info::passiveinf_t& row : info::passive_rows(id))
+        if (row.kind == kind_parameter_bonus)
+            add_parameter_bonus(bonus, row, base);
+}
+
+} // namespace
+
+stat_block_t stat_block_at_level(const info::unitinf_t& row, std::int32_t level)
+{
+    const stat_block_t coefficients{row.coefficients[0], row.coefficients[1], row.coefficients[2],
+                                    row.coefficients[3]};
+    return info::scaled_stat_block(coefficients, info::find_grow(row.growth_or_group), level);
+}
+
+void add_parameter_bonus(stat_block_t& bonus, const info::passiveinf_t& row, const stat_block_t& base)
+{
+    if (row.param < 0 || row.param >= std::int32_t(bonus.size()))
+        return;
+    const std::size_t index = std::size_t(row.param);
+    bonus[index] += value_or_zero(row.fvalue[1]) * base[index] + value_or_zero(row.fvalue[0]);
+}
+
+stat_block_t passive_bonuses(const stat_block_t& base, const derived_passive_map_t* derived,
+                             const stored_passive_map_t* stored, const append_conditions_t* appended)
+{
+    stat_block_t bonus{};
+    any_passive(kind_parameter_bonus, derived, stored, appended, [&](const info::passiveinf_t& row) {
+        add_parameter_bonus(bonus, row, base);
+        return false;
+    });
+    return bonus;
+}
+
+stat_block_t add_passive_stats(const stat_block_t& stats, const info::unitinf_t& row,
+                               std::span<const info::master_entry_t* const> entries)
+{
+    stat_block_t bonus{};
+    for (const info::master_entry_t* entry : entries)
+        if (entry && entry->skill_id != 0)
+            add_kind1_rows_of(bonus, entry->skill_id, stats);
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::int32_t lines = valet_youkon(row.id, slot);
+        for (std::int32_t line = 1; line <= lines; ++line)
+            add_kind1_rows_of(bonus, youkon_line_passive_id(slot, line), stats);
+    }
+    stat_block_t result = stats;
+    for (std::size_t i = 0; i < result.size(); ++i)
+        result[i] += bonus[i];
+    return result;
+}
+
+} // namespace orvane::data
