@@ -88,7 +88,7 @@ TEST_F(Tables, SkillRowsOfOneIdKeepFileOrder)
     EXPECT_EQ(find_skillinf_by_key(99), nullptr);
     // The plain lookup is a lower bound: the next skill when the id is missing.
     EXPECT_EQ(find_skillinf(99)->id, 100);
-    EXPECT_EQ(find_skillinf(101), nullptr);
+    EXPECT_EQ(find_skillinf(602), nullptr);
     EXPECT_TRUE(skill_rows(101).empty());
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// The player's passives and statistics that follow its worn equipment.
+#include "data/item_list.h"
+#include "data/stat_blocks.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace orvane::data {
+
+// The inventory's items the wearer has on, in list order.
+std::vector<const item_t*> worn_items(const item_list_t& inventory, std::int32_t wearer);
+
+// The passive rows of the items, each with count 1.
+derived_passive_map_t equipment_passives(const std::vector<const item_t*>& items);
+// The plus values the items add: kind 7 to parameter 1, kind 8 to 2, kind 9 to 3.
+stat_block_t equipment_bonus_block(const std::vector<const item_t*>& items);
+
+// The player's derived passives: the rows of what the current member (variable 0) wears. Kept
+// until the player caches are invalidated.
+shared_derived_map_t player_passives();
+
+} // namespace orvane::data
