@@ -47,7 +47,29 @@ frame_parts_t& frame_parts()
     return parts;
 }
 
-void reset_frame_parts() { frame_parts() = default_parts(); }
+void reset_frame_parts()
+{
+    frame_parts() = default_parts();
+    frame_rate() = {};
+}
+
+frame_rate_t& frame_rate()
+{
+    static frame_rate_t rate;
+    return rate;
+}
+
+void count_frame(frame_rate_t& rate, double now)
+{
+    if (now - rate.period_start > frame_rate_period) {
+        rate.last_count = rate.count;
+        rate.count = 1;
+        rate.last_period = now - rate.period_start;
+        rate.period_start = now;
+    } else {
+        ++rate.count;
+    }
+}
 
 double measure_elapsed()
 {
@@ -141,6 +163,14 @@ void D3DApplication::Present(bool timed)
         top->Draw();
     call_if(parts.draw_overlays, elapsed);
     step_frame = 0;
+    // The clock value this frame was measured at.
+    const double now = last_frame_time;
+    frame_rate_t& rate = frame_rate();
+    if (rate.period_start == 0)
+        rate.period_start = now;
+    call_if(parts.draw_status_overlay);
+    count_frame(rate, now);
+    call_if(parts.draw_cursor, elapsed);
 
     const bool show = call_or(parts.may_show, true);
     call_if(parts.end_scene);

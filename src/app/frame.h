@@ -2,6 +2,7 @@
 // One frame of the whole game: elapsed time, the update pass over the process stack, the draw of
 // the top process and the overlays, and the present.
 #include "app/frame_parts.h"
+#include "app/frame_rate.h"
 
 #include <string_view>
 

@@ -26,15 +26,19 @@ struct frame_parts_t {
     // A script is on the script stack; without one the picture is cleared to black.
     std::function<bool()> script_running;
     std::function<void()> clear_black;
-    // Planes, sprites, menus, balloons, the top-level draw list, thumbnails, overlay and cursor.
+    // Planes, sprites, menus, balloons, the top-level draw list and thumbnails.
     std::function<void(double)> draw_overlays;
+    // The status overlay with the frame rate, while it is switched on.
+    std::function<void()> draw_status_overlay;
+    // The cursor's animation, glide and software drawing.
+    std::function<void(double)> draw_cursor;
     // False while a disguise holds the frame back.
     std::function<bool()> may_show;
     std::function<void()> present;
 };
 
 frame_parts_t& frame_parts();
-// Back to the real clock with nothing else installed.
+// Back to the real clock with nothing else installed and no frames counted.
 void reset_frame_parts();
 
 } // namespace orvane::app

@@ -6,8 +6,11 @@
 #include "app/process.h"
 #include "app/shell_state.h"
 #include "app/startup_steps.h"
+#include "app/status_overlay.h"
 #include "app/toplevel_draw.h"
 #include "device/d3d/d3d_app.h"
+#include "device/d3d/d3dfont.h"
+#include "device/d3d/gdiplus_startup.h"
 #include "foundation/log.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/test_present_parameters.h"
@@ -147,6 +150,20 @@ TEST_F(FrameDrawing, OverlaysDrawWithoutDepthOrFogAndWithAlphaBlending)
     EXPECT_EQ(value, DWORD(D3DTEXF_POINT));
     device->GetSamplerState(0, D3DSAMP_MAGFILTER, &value);
     EXPECT_EQ(value, DWORD(D3DTEXF_POINT));
+}
+
+TEST_F(FrameDrawing, TheStatusOverlayIsDrawnOnlyWhileSwitchedOn)
+{
+    ASSERT_TRUE(D3D_StartupGdiplus());
+    app::run_frame(true);
+    EXPECT_TRUE(renderer->draws.empty());
+    app::status_overlay_on = 1;
+    app::run_frame(true);
+    EXPECT_FALSE(renderer->draws.empty());
+    app::status_overlay_on = 0;
+    D3D_ReleaseAllFonts();
+    app::forget_status_overlay_font();
+    D3D_ShutdownGdiplus();
 }
 
 TEST_F(FrameDrawing, ShutdownLetsTheMenusReleaseTheirFontsWhileTheDeviceStillExists)

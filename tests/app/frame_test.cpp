@@ -199,3 +199,35 @@ TEST_F(Frame, ANewPressOfPadButtonNinePostsTheSystemMenuCommand)
     frame_after(0.02, top, false);
     EXPECT_EQ(posted, 1);
 }
+
+TEST_F(Frame, TheOverlaysComeAfterTheGameWithTheStatusBeforeTheCursorAndThePresentLast)
+{
+    recording_process top("Script");
+    std::vector<std::string> order;
+    auto& parts = frame_parts();
+    top.on_update = [&] { order.push_back("update"); };
+    parts.draw_overlays = [&](double) { order.push_back("overlays"); };
+    parts.draw_status_overlay = [&] { order.push_back("status"); };
+    parts.draw_cursor = [&](double) { order.push_back("cursor"); };
+    parts.end_scene = [&] { order.push_back("end scene"); };
+    parts.present = [&] { order.push_back("present"); };
+    frame_after(0.02, top);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "overlays", "status", "cursor", "end scene", "present"}));
+}
+
+TEST_F(Frame, TheFrameRateIsCountedOverPeriodsLongerThanASecond)
+{
+    recording_process top("Script");
+    frame_after(0.25, top);
+    const double start = frame_rate().period_start;
+    EXPECT_EQ(start, now);
+    for (int i = 0; i < 4; ++i)
+        frame_after(0.25, top); // the fifth frame is exactly one second on: still the first period
+    EXPECT_EQ(frame_rate().count, 5);
+    EXPECT_EQ(frame_rate().last_count, 0);
+    frame_after(0.25, top);
+    EXPECT_EQ(frame_rate().last_count, 5);
+    EXPECT_EQ(frame_rate().count, 1);
+    EXPECT_DOUBLE_EQ(frame_rate().last_period, 1.25);
+    EXPECT_EQ(frame_rate().period_start, now);
+}

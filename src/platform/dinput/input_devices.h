@@ -29,6 +29,9 @@ const std::array<std::uint8_t, 256>& key_states();
 void set_keyboard_failure(std::int32_t result);
 std::int32_t keyboard_failure();
 
+// Scroll Lock is toggled on (the keyboard's own lock state).
+bool scroll_lock_toggled();
+
 // --- window focus: the devices are foreground-only
 void set_input_focus(bool focused);
 bool has_input_focus();

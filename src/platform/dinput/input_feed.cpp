@@ -251,4 +251,6 @@ void feed_event(const SDL_Event& event)
     }
 }
 
+bool scroll_lock_toggled() { return (SDL_GetModState() & KMOD_SCROLL) != 0; }
+
 } // namespace orvane::platform::dinput
