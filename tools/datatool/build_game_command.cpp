@@ -2,6 +2,8 @@
 #include "datatool/conversions.h"
 #include "datatool/file_bytes.h"
 #include "datatool/folder_pack.h"
+#include "datatool/number_option.h"
+#include "foundation/disk_find.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -49,6 +51,29 @@ std::size_t write_loose_files(const fs::path& folder, const fs::path& output)
 }
 
 } // namespace
+
+int build_archive_command(std::span<const std::string_view> given, std::ostream& out, std::ostream& errors)
+{
+    std::vector<std::string_view> args(given.begin(), given.end());
+    std::int64_t seconds = -1;
+    // Up to the year 2255, as far as nanoseconds in 64 bits reach.
+    if (!take_number_option(args, "--time", seconds, 0, 9'000'000'000) || args.size() != 2) {
+        errors << "usage: build-archive <source folder> <archive.pak> [--time <Unix seconds>]\n";
+        return 2;
+    }
+    try {
+        std::optional<std::uint64_t> stamp;
+        if (seconds >= 0)
+            stamp = filetime_from_unix_ns(seconds * 1000000000);
+        const auto packed = pack_folder(fs::path(args[0]), -1, made_file, stamp);
+        write_output_file(fs::path(args[1]), packed.archive.data(), packed.archive.size());
+        out << args[1] << ": " << packed.files << " files, " << packed.archive.size() << " bytes\n";
+        return 0;
+    } catch (const std::exception& error) {
+        errors << error.what() << '\n';
+        return 1;
+    }
+}
 
 int build_game_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors)
 {

@@ -26,5 +26,14 @@ int zf_command(std::span<const std::string_view> args, std::ostream& out, std::o
 // "gameNN" becomes the archive "gameNN.pak", the folder "program" is written loose; sources are
 // converted by their extension (see conversions.h), other files taken as they are.
 int build_game_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
+// build-archive <source folder> <archive.pak> [--time <Unix seconds>]: one archive of a folder,
+// sources converted as build-game converts them. With a time every entry carries it, so an
+// archive stamped later than the game's own wins where both hold a file (tests replace the
+// entry script this way).
+int build_archive_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
+// write-golden <image.png> <golden.txt> [--cell N]: the golden of a screenshot (images/golden_image.h).
+int write_golden_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
+// compare-golden <image.png> <golden.txt> [--tolerance N]: 0 when the image matches the golden.
+int compare_golden_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 
 } // namespace orvane::tools

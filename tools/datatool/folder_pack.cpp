@@ -34,7 +34,7 @@ std::uint64_t last_write_filetime(const fs::path& path)
     return filetime_from_unix_ns(std::chrono::duration_cast<std::chrono::nanoseconds>(unix_time).count());
 }
 
-packed_folder_t pack_folder(const fs::path& folder, int level, const pack_maker& make)
+packed_folder_t pack_folder(const fs::path& folder, int level, const pack_maker& make, std::optional<std::uint64_t> stamp)
 {
     if (!fs::is_directory(folder))
         throw std::runtime_error(folder.string() + ": error: not a folder");
@@ -45,11 +45,12 @@ packed_folder_t pack_folder(const fs::path& folder, int level, const pack_maker&
     for (const auto& entry : entries) {
         const fs::path relative = entry.path().lexically_relative(folder);
         try {
+            const std::uint64_t time = stamp ? *stamp : last_write_filetime(entry.path());
             if (entry.is_directory()) {
-                writer.add_folder(archive_name(relative), last_write_filetime(entry.path()));
+                writer.add_folder(archive_name(relative), time);
             } else if (entry.is_regular_file()) {
                 packed_file_t file = make(entry.path(), relative);
-                writer.add_file(archive_name(file.relative), file.bytes, level, last_write_filetime(entry.path()));
+                writer.add_file(archive_name(file.relative), file.bytes, level, time);
                 ++packed.files;
             }
         } catch (const std::invalid_argument& error) {

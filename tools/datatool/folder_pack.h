@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orvane::tools {
@@ -22,8 +23,10 @@ struct packed_folder_t {
 
 // An archive of every file and folder below `folder`, in name order so the same folder always
 // gives the same archive; names are code page 932 with '\' between folders. Throws
-// std::runtime_error ("path: error: ...") for a file that cannot be read or named.
-packed_folder_t pack_folder(const std::filesystem::path& folder, int level, const pack_maker& make);
+// std::runtime_error ("path: error: ...") for a file that cannot be read or named. Entries carry
+// the files' own last-write times, or `stamp` (a FILETIME) when one is given.
+packed_folder_t pack_folder(const std::filesystem::path& folder, int level, const pack_maker& make,
+                            std::optional<std::uint64_t> stamp = std::nullopt);
 
 // The file's time as the archive stores it.
 std::uint64_t last_write_filetime(const std::filesystem::path& path);

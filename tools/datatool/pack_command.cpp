@@ -1,7 +1,7 @@
 #include "datatool/commands.h"
 #include "datatool/file_bytes.h"
 #include "datatool/folder_pack.h"
-#include "datatool/level_option.h"
+#include "datatool/number_option.h"
 
 #include <stdexcept>
 

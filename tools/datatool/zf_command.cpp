@@ -1,6 +1,6 @@
 #include "datatool/commands.h"
 #include "datatool/file_bytes.h"
-#include "datatool/level_option.h"
+#include "datatool/number_option.h"
 
 #include "foundation/zf_block.h"
 

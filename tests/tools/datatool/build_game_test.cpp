@@ -89,6 +89,60 @@ TEST(BuildGame, FaultNamesTheSourceAndWritesNoArchive)
     EXPECT_NE(errors.find("error: not a folder"), std::string::npos) << errors;
 }
 
+int build_archive(const std::vector<std::string>& args, std::string* errors = nullptr)
+{
+    for (const auto& command : tools::commands())
+        if (command.name == "build-archive") {
+            const std::vector<std::string_view> views(args.begin(), args.end());
+            std::ostringstream out, error_stream;
+            const int status = command.run(views, out, error_stream);
+            if (errors)
+                *errors = error_stream.str();
+            return status;
+        }
+    return -1;
+}
+
+TEST(BuildArchive, StampedArchiveReplacesTheGamesFilesWhateverTheSourceTimes)
+{
+    test::temp_folder folder;
+    test::write_file_bytes(folder / "test" / "script" / "start.lua", "label \"top\" (function() print('test') end)\n");
+    test::write_file_bytes(folder / "test" / "data" / "extra.txt", "extra");
+    // The game's sources are written after the test's, so their own times are the later ones.
+    test::write_file_bytes(folder / "data" / "game00" / "script" / "start.lua", "label \"top\" (function() end)\n");
+    test::write_file_bytes(folder / "data" / "game00" / "data" / "kept.txt", "kept");
+    ASSERT_EQ(build_game(folder / "data", folder / "program"), 0);
+    std::string errors;
+    const auto archive = (folder / "program" / "game90.pak").string();
+    ASSERT_EQ(build_archive({(folder / "test").string(), archive, "--time", "4102444800"}, &errors), 0) << errors;
+
+    unmount_pak_archives();
+    mount(folder / "program" / "game00.pak");
+    mount(archive);
+    EXPECT_NE(archived(u"script\\start.scb").find("print('test')"), std::string::npos);
+    EXPECT_EQ(archived(u"data\\extra.txt"), "extra");
+    EXPECT_EQ(archived(u"data\\kept.txt"), "kept");
+    pak_find_record record;
+    ASSERT_TRUE(pak_find_first(record, u"script\\start.scb"));
+    EXPECT_EQ(record.last_write_time, 116444736000000000ull + 4102444800ull * 10000000ull);
+    unmount_pak_archives();
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } faults[] = {
+        {{(folder / "test").string()}, 2, "usage: build-archive"},
+        {{(folder / "test").string(), archive, "--time", "-1"}, 2, "usage: build-archive"},
+        {{(folder / "test").string(), archive, "--time", "soon"}, 2, "usage: build-archive"},
+        {{(folder / "none").string(), archive}, 1, "error: not a folder"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_EQ(build_archive(fault.args, &errors), fault.status);
+        EXPECT_NE(errors.find(fault.message), std::string::npos) << errors;
+    }
+}
+
 TEST(BuildGame, SampleGameHoldsWhatStartUpReads)
 {
     test::temp_folder folder;

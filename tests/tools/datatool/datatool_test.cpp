@@ -100,3 +100,39 @@ TEST(DataTool, BadArgumentsAndInputsAreReported)
     EXPECT_NE(errors.find("invalid archive entry name"), std::string::npos) << errors;
     EXPECT_FALSE(std::filesystem::exists(folder / "x.pak"));
 }
+
+TEST(DataTool, GoldenOfAScreenshotMatchesItAndNotAChangedOne)
+{
+    test::temp_folder folder;
+    test::write_file_bytes(folder / "shot.image", "size 64 32\nfill 0 0 64 32 #000000\ndisc 16 16 8 #ffcc00\n");
+    test::write_file_bytes(folder / "moved.image", "size 64 32\nfill 0 0 64 32 #000000\ndisc 48 16 8 #ffcc00\n");
+    for (const char* name : {"shot", "moved"})
+        ASSERT_EQ(run("write-image", {(folder / (std::string(name) + ".image")).string(),
+                                      (folder / (std::string(name) + ".png")).string()}),
+                  0);
+    const auto golden = (folder / "shot.golden").string();
+    std::string errors;
+    ASSERT_EQ(run("write-golden", {(folder / "shot.png").string(), golden, "--cell", "8"}, &errors), 0) << errors;
+    EXPECT_EQ(test::read_file_bytes(golden).substr(0, 13), "golden 8 4 8\n");
+    EXPECT_EQ(run("compare-golden", {(folder / "shot.png").string(), golden, "--tolerance", "0"}, &errors), 0) << errors;
+    EXPECT_EQ(run("compare-golden", {(folder / "moved.png").string(), golden}, &errors), 1);
+    EXPECT_NE(errors.find("moved.png: 8 cells differ, the first at column 1, row 1"), std::string::npos) << errors;
+
+    const struct {
+        std::string_view command;
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } faults[] = {
+        {"write-golden", {"only.png"}, 2, "usage: write-golden"},
+        {"write-golden", {"a.png", "b.txt", "--cell", "0"}, 2, "usage: write-golden"},
+        {"compare-golden", {"a.png", "b.txt", "--tolerance", "256"}, 2, "usage: compare-golden"},
+        {"write-golden", {golden, (folder / "x.golden").string()}, 1, "shot.golden: error: not a PNG image"},
+        {"compare-golden", {(folder / "shot.png").string(), (folder / "shot.image").string()}, 1,
+         "shot.image(1): error: expected \"golden"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_EQ(run(fault.command, fault.args, &errors), fault.status) << fault.command;
+        EXPECT_NE(errors.find(fault.message), std::string::npos) << errors;
+    }
+}
