@@ -102,6 +102,7 @@ bool start_and_run()
 
 int main()
 {
+    app::start_environment_replay();
     // A second copy ends here, before it writes anything, so the running copy's log and crash
     // guard stay as they are.
     const auto instance = platform::win::instance_lock_t::acquire(write_folder() / "lorvik_1.lock");

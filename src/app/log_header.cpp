@@ -2,6 +2,7 @@
 
 #include "foundation/log.h"
 #include "foundation/path_table.h"
+#include "platform/sys/clock.h"
 #include "platform/text/cp932.h"
 
 #include <cstdio>
@@ -36,7 +37,7 @@ void write_log_header()
     log_printf("%s", log_product_line(version_file_description(), version ? *version : fixed_file_info_t{}).c_str());
     log_printf("Locale:          %s", "ja-JP");
     tzset();
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = std::time_t(platform::sys::calendar_nanoseconds() / 1'000'000'000);
     std::tm local_time{};
     localtime_r(&now, &local_time);
     // `timezone`: seconds west of UTC in standard time

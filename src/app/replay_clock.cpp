@@ -1,10 +1,26 @@
 #include "app/replay_clock.h"
 
 #include "app/frame.h"
+#include "foundation/clock.h"
 #include "foundation/log.h"
+#include "foundation/random.h"
+#include "platform/sys/clock.h"
 #include "platform/win/replay.h"
 
 namespace orvane::app {
+
+bool start_environment_replay()
+{
+    const platform::win::replay_t* replay = platform::win::environment_replay();
+    if (!replay)
+        return false;
+    set_clock_source([replay] { return replay->seconds(); });
+    platform::sys::set_calendar([replay] {
+        return replay_calendar_start * 1'000'000'000 + static_cast<long long>(replay->seconds() * 1e9);
+    });
+    fix_random_seed(replay_seed_word);
+    return true;
+}
 
 bool use_environment_replay()
 {

@@ -2,6 +2,7 @@
 
 #include "foundation/write_folder.h"
 #include "platform/d3dx/save_surface.h"
+#include "platform/sys/clock.h"
 #include "platform/text/cp932.h"
 
 #include <cstdio>
@@ -61,7 +62,7 @@ bool make_screenshot(std::u16string& path, IDirect3DDevice9* device, std::uint32
         if (!file.has_extension())
             file += extension;
     } else {
-        const std::time_t now = std::time(nullptr);
+        const std::time_t now = std::time_t(platform::sys::calendar_nanoseconds() / 1'000'000'000);
         std::tm local{};
         localtime_r(&now, &local);
         file = screenshot_file(write_folder() / "ss", local, extension);

@@ -2,8 +2,8 @@
 
 #include "foundation/disk_find.h"
 #include "foundation/little_endian.h"
+#include "platform/sys/clock.h"
 
-#include <chrono>
 #include <cstring>
 
 namespace orvane::data {
@@ -90,8 +90,7 @@ int load_slot_for_command(int command)
 
 std::uint64_t filetime_now()
 {
-    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    return filetime_from_unix_ns(std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
+    return filetime_from_unix_ns(platform::sys::calendar_nanoseconds());
 }
 
 } // namespace orvane::data

@@ -16,11 +16,28 @@ double frame_clock_t::read(std::int64_t counter_nanoseconds)
     return last_value_;
 }
 
+namespace {
+
+std::function<double()>& clock_source()
+{
+    static std::function<double()> source;
+    return source;
+}
+
+} // namespace
+
 double query_clock()
 {
     // Main thread only after the first call, as every reader is.
     static frame_clock_t clock;
+    if (const auto& source = clock_source())
+        return source();
     return clock.read(platform::sys::monotonic_nanoseconds());
+}
+
+void set_clock_source(std::function<double()> source)
+{
+    clock_source() = std::move(source);
 }
 
 } // namespace orvane

@@ -31,16 +31,36 @@ std::array<std::uint32_t, 4> seed_words_from(const std::function<std::uint32_t()
     return seed;
 }
 
+namespace {
+
+std::mutex seed_lock;
+
+std::mt19937 warmed_twister(std::uint32_t word)
+{
+    std::mt19937 built(word);
+    built.discard(twister_warm_up);
+    return built;
+}
+
+// Under `seed_lock`.
+std::mt19937& seed_twister()
+{
+    static std::mt19937 twister = warmed_twister(system_random_word());
+    return twister;
+}
+
+} // namespace
+
 std::array<std::uint32_t, 4> make_random_seed()
 {
-    static std::mutex lock;
-    std::lock_guard guard(lock);
-    static std::mt19937 twister = [] {
-        std::mt19937 built(system_random_word());
-        built.discard(twister_warm_up);
-        return built;
-    }();
-    return seed_words_from([] { return std::uint32_t(twister()); });
+    std::lock_guard guard(seed_lock);
+    return seed_words_from([] { return std::uint32_t(seed_twister()()); });
+}
+
+void fix_random_seed(std::uint32_t word)
+{
+    std::lock_guard guard(seed_lock);
+    seed_twister() = warmed_twister(word);
 }
 
 std::uint32_t random_seed_word()

@@ -99,6 +99,9 @@ std::array<std::uint32_t, 4> make_random_seed();
 // Steps 3 and 4 of the seeding, over any source of twister outputs.
 std::array<std::uint32_t, 4> seed_words_from(const std::function<std::uint32_t()>& draw);
 std::uint32_t random_seed_word();
+// The twister behind every seed starts again from this word instead of the system's random
+// source, so a recorded run draws the same numbers every time.
+void fix_random_seed(std::uint32_t word);
 
 // The process-wide generators: the program-wide one, and the presentation orders' one-word one.
 Xorshift::xorshift128_t& program_random();

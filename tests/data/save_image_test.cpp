@@ -1,4 +1,5 @@
 #include "data/save_image.h"
+#include "platform/sys/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,18 @@ TEST(SaveImage, HeadersOutsideTheTableAreEmpty)
     EXPECT_EQ(header.title, "");
     EXPECT_EQ(header.tag, slot_header_tag);
     slot_header_table()[110] = slot_header_t{};
+}
+
+} // namespace
+
+namespace {
+
+TEST(SaveImage, StampFollowsTheCalendarOfARecordedRun)
+{
+    orvane::platform::sys::set_calendar([] { return std::int64_t(1'767'225'600'000'000'100); });
+    // 100 ns ticks since 1601: the Unix epoch is 11644473600 s later.
+    EXPECT_EQ(filetime_now(), (11'644'473'600ull + 1'767'225'600ull) * 10'000'000ull + 1);
+    orvane::platform::sys::set_calendar({});
 }
 
 } // namespace

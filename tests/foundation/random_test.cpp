@@ -205,6 +205,19 @@ TEST(Random, WeightedIndexWalksIndividualWeights)
     EXPECT_THROW(random_weighted_index(generator, std::span<const weighted_entry_t<char>>(), 1.0), std::invalid_argument);
 }
 
+TEST(Random, FixedSeedWordGivesTheSameSeedsAgain)
+{
+    fix_random_seed(7);
+    const auto first = make_random_seed();
+    const auto second = make_random_seed();
+    fix_random_seed(7);
+    EXPECT_EQ(make_random_seed(), first);
+    EXPECT_EQ(make_random_seed(), second);
+    EXPECT_NE(first, second);
+    fix_random_seed(8);
+    EXPECT_NE(make_random_seed(), first);
+}
+
 TEST(Random, SeedWordsAreReorderedAndZeroWordsRedrawn)
 {
     std::deque<std::uint32_t> draws{1, 2, 0, 4, 0, 0, 9};

@@ -26,6 +26,12 @@ TEST(FrameClock, StartsAtZeroAndNeverGoesBack)
     double second = query_clock();
     EXPECT_GE(first, 0.0);
     EXPECT_GE(second, first);
+
+    // A recorded run's clock stands in for the counter until it is taken away again.
+    set_clock_source([] { return 42.5; });
+    EXPECT_DOUBLE_EQ(query_clock(), 42.5);
+    set_clock_source({});
+    EXPECT_GE(query_clock(), second);
 }
 
 TEST(Locks, GuardReentersAndLeavesOnException)

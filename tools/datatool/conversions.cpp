@@ -4,6 +4,7 @@
 #include "datatool/file_bytes.h"
 #include "documents/data_folder.h"
 #include "images/image_source.h"
+#include "platform/text/cp932.h"
 #include "scripts/script_source.h"
 #include "sounds/tone_source.h"
 
@@ -35,6 +36,23 @@ std::vector<std::uint8_t> make_script(std::string_view text, const std::filesyst
     return bytes_of(compile_script(text, source.filename().string(), source.string()));
 }
 
+// Text documents are read in the program's code page, with Windows line ends.
+std::vector<std::uint8_t> make_text_document(std::string_view text, const std::filesystem::path& source)
+{
+    std::string lines;
+    for (char c : text) {
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            lines += '\r';
+        lines += c;
+    }
+    const std::string narrow = platform::text::utf8_to_cp932(lines);
+    if (platform::text::cp932_to_utf8(narrow) != lines)
+        throw std::runtime_error(source.string() + ": error: text that code page 932 cannot hold");
+    return bytes_of(narrow);
+}
+
 std::vector<std::uint8_t> make_cursors(std::string_view text, const std::filesystem::path& source)
 {
     return bytes_of(app::write_cursor_table(cursors_from_text(text, source.string())));
@@ -47,6 +65,7 @@ constexpr conversion_t table[] = {
     {"", ".cursors", ".dat", make_cursors},
     {"", ".json", ".dat", data_file_from_source},
     {"", ".tsv", ".dat", data_file_from_source},
+    {"", ".txt", ".txt", make_text_document},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace orvane::platform::sys {
 
@@ -10,5 +11,11 @@ std::int64_t monotonic_nanoseconds();
 std::uint32_t tick_count_ms();
 
 void sleep_ms(std::uint32_t milliseconds);
+
+// The calendar: Unix time in nanoseconds. A recorded run puts its own in place (an empty
+// function gives the system's back), so the times it writes into names, stamps and logs come
+// out the same on every run.
+std::int64_t calendar_nanoseconds();
+void set_calendar(std::function<std::int64_t()> source);
 
 } // namespace orvane::platform::sys

@@ -172,7 +172,7 @@ double replay_t::next_tick()
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     }
-    return double(tick_) * step_;
+    return seconds();
 }
 
 replay_t* environment_replay()

@@ -39,6 +39,8 @@ public:
     // once the last tick has passed; answers the simulated seconds.
     double next_tick();
 
+    // The simulated seconds so far, without moving on.
+    double seconds() const { return double(tick_) * step_; }
     double step() const { return step_; }
     std::uint64_t ticks() const { return ticks_; }
     const std::vector<replay_event_t>& events() const { return events_; }

@@ -77,6 +77,20 @@ TEST(BuildGame, ArchiveFoldersArePackedAndProgramFilesWrittenLooseWithSourcesCon
     unmount_pak_archives();
 }
 
+TEST(BuildGame, TextDocumentsBecomeCodePage932WithWindowsLineEnds)
+{
+    test::temp_folder folder;
+    test::write_file_bytes(folder / "data" / "program" / "doc" / "note.txt", "一行目\n二行目\r\n");
+    ASSERT_EQ(build_game(folder / "data", folder / "out"), 0);
+    EXPECT_EQ(test::read_file_bytes(folder / "out" / "doc" / "note.txt"),
+              platform::text::utf8_to_cp932("一行目\r\n二行目\r\n"));
+
+    test::write_file_bytes(folder / "data" / "program" / "doc" / "note.txt", "smile \U0001F600\n");
+    std::string errors;
+    EXPECT_EQ(build_game(folder / "data", folder / "out", &errors), 1);
+    EXPECT_NE(errors.find("note.txt: error: text that code page 932 cannot hold"), std::string::npos) << errors;
+}
+
 TEST(BuildGame, FaultNamesTheSourceAndWritesNoArchive)
 {
     test::temp_folder folder;
@@ -149,6 +163,11 @@ TEST(BuildGame, SampleGameHoldsWhatStartUpReads)
     std::string errors;
     ASSERT_EQ(build_game(ORVANE_SAMPLE_DATA, folder.path(), &errors), 0) << errors;
     EXPECT_TRUE(std::filesystem::exists(folder / "doc" / "index.html"));
+    // The crash-guard notice shows its text as the program's own narrow text.
+    const std::string notice = test::read_file_bytes(folder / "doc" / "emergency.txt");
+    EXPECT_NE(notice.find("\r\n"), std::string::npos);
+    EXPECT_NE(platform::text::cp932_to_utf8(notice).find("ゲームを起動する"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder / "doc" / "support.txt"));
     unmount_pak_archives();
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         if (entry.path().extension() == ".pak")
