@@ -3,7 +3,11 @@
 #include "platform/registry/registry.h"
 #include "platform/text/cp932.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <cstring>
 #include <stdexcept>
 
@@ -14,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char settings_key[] = "Software\\MarlinnWorks\\lorvik_1_trial\\main";
+// 2100-01-01 00:00:00 UTC: later than any source of the game was written.
+const char test_archive_time[] = "4102444800";
 
 void place_program(const fs::path& folder)
 {
@@ -65,6 +71,41 @@ fs::path sample_install_t::log_file() const
     return write_folder() / "lorvik_1.log";
 }
 
+std::vector<fs::path> sample_install_t::screenshots() const
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(write_folder() / "ss", error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void sample_install_t::add_test_archive(std::string_view suite) const
+{
+    const fs::path source = fs::path(ORVANE_E2E_SUITES) / suite;
+    const exit_t built = run_to_end({ORVANE_DATA_TOOL, "build-archive", source.string(),
+                                     (program_folder_ / "game90.pak").string(), "--time", test_archive_time},
+                                    current_environment(), std::chrono::seconds(60));
+    if (built.status != 0)
+        throw std::runtime_error("the test archive did not build:\n" + built.output);
+}
+
+void sample_install_t::keep_output_of_failure() const
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test || !testing::Test::HasFailure())
+        return;
+    const fs::path output = fs::current_path() / "e2e_output" / (std::string(test->test_suite_name()) + "." + test->name());
+    std::error_code ignored;
+    fs::remove_all(output, ignored);
+    fs::create_directories(output);
+    for (const char* kept : {"lorvik_1.log", "ss", "save"})
+        if (fs::exists(write_folder() / kept))
+            fs::copy(write_folder() / kept, output / kept, fs::copy_options::recursive, ignored);
+    std::cerr << "kept the run's output in " << output.string() << "\n";
+}
+
 std::optional<std::uint32_t> sample_install_t::main_setting(std::string_view name) const
 {
     platform::registry::set_root(home_ / ".config");
@@ -97,6 +138,7 @@ std::map<std::string, std::string> sample_install_t::environment() const
     environment["SDL_VIDEODRIVER"] = "offscreen";
     environment["SDL_AUDIODRIVER"] = "dummy";
     environment["ALSOFT_DRIVERS"] = "null";
+    environment["TZ"] = "UTC";
     return environment;
 }
 

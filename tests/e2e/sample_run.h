@@ -25,10 +25,20 @@ public:
     const std::filesystem::path& home() const { return home_; }
     std::filesystem::path write_folder() const;
     std::filesystem::path log_file() const;
+    // Screenshots the program saved into the write folder's "ss" folder, in name order.
+    std::vector<std::filesystem::path> screenshots() const;
+    // Packs a suite of test scripts (tests/e2e/suites/<suite>, sources as the data tool takes
+    // them) into a test archive beside the program. Its entries are stamped later than any of
+    // the game's, so its "script\start" replaces the game's entry script.
+    void add_test_archive(std::string_view suite) const;
+    // When the running test has failed: the log, the screenshots and the saves are copied
+    // into "e2e_output/<test name>" below the test's working folder, for a look afterwards.
+    void keep_output_of_failure() const;
     // The settings store's value of the sub-key "main", read through the store's own code.
     std::optional<std::uint32_t> main_setting(std::string_view name) const;
     void set_main_setting(std::string_view name, std::uint32_t value) const;
-    // The environment of a headless run: this home, the offscreen video driver, no sound device.
+    // The environment of a headless run: this home, the offscreen video driver, no sound device,
+    // UTC as the time zone.
     std::map<std::string, std::string> environment() const;
 
 private:

@@ -1,52 +1,36 @@
 // The program on the sample game, from start to the normal end, headless.
-#include "e2e/sample_run.h"
+#include "e2e/run_expectations.h"
+
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <map>
 
 using namespace orvane;
 
 namespace {
 
-std::string joined(const std::vector<std::string>& lines)
+using e2e::expect_normal_run;
+using e2e::has_line_starting;
+using e2e::joined;
+
+// The log after its header, which names the install's own folders.
+std::vector<std::string> after_header(const std::vector<std::string>& lines)
 {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\n";
-    return text;
+    const auto header_end = std::find_if(lines.begin(), lines.end(),
+                                         [](const std::string& line) { return line.rfind("LogPath:", 0) == 0; });
+    return header_end == lines.end() ? lines : std::vector<std::string>(header_end + 1, lines.end());
 }
 
-bool has_line_starting(const std::vector<std::string>& lines, std::string_view start)
+// The files of two runs by name, with their bytes.
+std::map<std::string, std::string> contents(const std::vector<std::filesystem::path>& files)
 {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
-}
-
-// A line that reports a fault: an error of any part of the program, or a file it did not find
-// (every file the program asks for should be in the sample game).
-bool reports_fault(std::string line)
-{
-    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return line.find("error") != std::string::npos || line.find("file not found") != std::string::npos;
-}
-
-// What every run that ended normally shows: a clean exit, the log header and no fault in the
-// log, and the crash guard cleared.
-void expect_normal_run(const e2e::sample_install_t& install, const e2e::program_run_t& run)
-{
-    ASSERT_FALSE(run.exit.timed_out) << run.exit.output << joined(run.log_lines);
-    EXPECT_EQ(run.exit.signal, 0);
-    EXPECT_EQ(run.exit.status, 0) << run.exit.output;
-    const auto& log = run.log_lines;
-    EXPECT_TRUE(has_line_starting(log, "[Information]")) << joined(log);
-    EXPECT_TRUE(has_line_starting(log, "ExecutePath:     " + (install.program_folder() / "lorvik_1").string()))
-        << joined(log);
-    EXPECT_TRUE(has_line_starting(log, "WritePath:       " + install.write_folder().string())) << joined(log);
-    EXPECT_TRUE(has_line_starting(log, "LogPath:         " + install.log_file().string())) << joined(log);
-    for (const auto& line : log)
-        EXPECT_FALSE(reports_fault(line)) << line;
-    EXPECT_EQ(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(0));
+    std::map<std::string, std::string> named;
+    for (const auto& file : files)
+        named[file.filename().string()] = test::read_file_bytes(file);
+    return named;
 }
 
 TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)
@@ -61,6 +45,7 @@ TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)
                                               "40 wheel -1\n");
     expect_normal_run(install, run);
     EXPECT_TRUE(has_line_starting(run.log_lines, "@replay: 120 ticks of 0.016667 s")) << joined(run.log_lines);
+    install.keep_output_of_failure();
 }
 
 TEST(SampleGame, TheScriptsStartAfterEverythingElseAndTheEntryScriptReachesItsLabels)
@@ -81,10 +66,31 @@ TEST(SampleGame, TheScriptsStartAfterEverythingElseAndTheEntryScriptReachesItsLa
 TEST(SampleGame, EndsThroughTheDesktopCloseRequest)
 {
     e2e::sample_install_t install;
-    // A recording far longer than the test; its log line comes once the main window is up.
-    const auto run = e2e::run_until_ready(install, "ticks 100000000\n", "@replay:");
+    // A recording far longer than the test; the close request comes once the entry script runs.
+    const auto run = e2e::run_until_ready(install, "ticks 100000000\n", "start: idle");
     EXPECT_TRUE(run.asked_to_close);
     expect_normal_run(install, run);
+    install.keep_output_of_failure();
+}
+
+TEST(SampleGame, ARecordingGivesTheSameRunEveryTime)
+{
+    const char recording[] = "ticks 90\n"
+                             "10 move 300 200\n"
+                             "20 key Return down\n"
+                             "21 key Return up\n"
+                             "45 key PrintScreen down\n"
+                             "46 key PrintScreen up\n";
+    e2e::sample_install_t first, second;
+    const auto one = e2e::run_replay(first, recording);
+    const auto two = e2e::run_replay(second, recording);
+    expect_normal_run(first, one);
+    expect_normal_run(second, two);
+    // The calendar of a recorded run starts at a fixed time and moves with its clock.
+    EXPECT_TRUE(has_line_starting(one.log_lines, "Time:            2026-01-01T00:00:00+00:00")) << joined(one.log_lines);
+    EXPECT_EQ(after_header(one.log_lines), after_header(two.log_lines));
+    EXPECT_EQ(contents(first.screenshots()), contents(second.screenshots()));
+    first.keep_output_of_failure();
 }
 
 } // namespace

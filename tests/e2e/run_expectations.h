@@ -1,0 +1,17 @@
+#pragma once
+#include "e2e/sample_run.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::e2e {
+
+std::string joined(const std::vector<std::string>& lines);
+bool has_line_starting(const std::vector<std::string>& lines, std::string_view start);
+
+// What every run that ended normally shows: a clean exit, the log header and no fault in the
+// log (no line reporting an error or a file not found), and the crash guard cleared.
+void expect_normal_run(const sample_install_t& install, const program_run_t& run);
+
+} // namespace orvane::e2e
