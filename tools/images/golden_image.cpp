@@ -1,6 +1,7 @@
 #include "images/golden_image.h"
 
 #include "documents/source_error.h"
+#include "documents/source_lines.h"
 
 #include <stb_image.h>
 
@@ -17,19 +18,6 @@ namespace orvane::tools {
 namespace {
 
 constexpr int largest_cell = 1024;
-
-std::vector<std::string_view> fields_of(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        start = line.find_first_not_of(" \t\r", start);
-        if (start == std::string_view::npos)
-            return fields;
-        const auto end = std::min(line.find_first_of(" \t\r", start), line.size());
-        fields.push_back(line.substr(start, end - start));
-        start = end;
-    }
-}
 
 bool whole_number(std::string_view text, int& value, int base = 10)
 {
@@ -89,42 +77,37 @@ std::string golden_text(const golden_image_t& golden)
 golden_image_t golden_from_text(std::string_view text, std::string_view path)
 {
     golden_image_t golden;
-    std::size_t line_number = 0;
+    std::size_t last_line = 0;
     int rows_read = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const auto end = std::min(text.find('\n', start), text.size());
-        const auto fields = fields_of(text.substr(start, end - start));
-        start = end + 1;
-        ++line_number;
-        if (fields.empty())
-            continue;
+    for_each_source_line(text, path, field_separator::blanks, [&](const source_line_t& line) {
+        last_line = line.number;
+        const auto& fields = line.fields;
         if (golden.cell == 0) {
-            if (fields.size() != 4 || fields[0] != "golden" || !whole_number(fields[1], golden.columns) ||
-                !whole_number(fields[2], golden.rows) || !whole_number(fields[3], golden.cell) || golden.columns < 1 ||
-                golden.rows < 1 || golden.cell < 1 || golden.cell > largest_cell || golden.columns > 4096 ||
-                golden.rows > 4096)
-                source_error(path, line_number, "expected \"golden <columns> <rows> <cell size>\"");
+            if (fields.size() != 4 || fields[0] != "golden")
+                line.fail("expected \"golden <columns> <rows> <cell size>\"");
+            golden.columns = line.integer(1, 1, 4096);
+            golden.rows = line.integer(2, 1, 4096);
+            golden.cell = line.integer(3, 1, largest_cell);
             golden.cells.reserve(std::size_t(golden.columns) * std::size_t(golden.rows));
-            continue;
+            return;
         }
         if (rows_read == golden.rows)
-            source_error(path, line_number, "more rows than the " + std::to_string(golden.rows) + " announced");
+            line.fail("more rows than the " + std::to_string(golden.rows) + " announced");
         if (int(fields.size()) != golden.columns)
-            source_error(path, line_number, "a row of " + std::to_string(fields.size()) + " cells instead of " +
-                                                std::to_string(golden.columns));
+            line.fail("a row of " + std::to_string(fields.size()) + " cells instead of " + std::to_string(golden.columns));
         for (const auto field : fields) {
             int colour = 0;
             const bool hex = std::all_of(field.begin(), field.end(), [](unsigned char c) { return std::isxdigit(c); });
             if (field.size() != 6 || !hex || !whole_number(field, colour, 16))
-                source_error(path, line_number, "\"" + std::string(field) + "\" is not a colour \"rrggbb\"");
+                line.fail("\"" + std::string(field) + "\" is not a colour \"rrggbb\"");
             golden.cells.push_back(std::uint32_t(colour));
         }
         ++rows_read;
-    }
+    });
     if (golden.cell == 0)
-        source_error(path, line_number, "empty golden image");
+        source_error(path, last_line, "empty golden image");
     if (rows_read != golden.rows)
-        source_error(path, line_number, std::to_string(rows_read) + " rows instead of " + std::to_string(golden.rows));
+        source_error(path, last_line, std::to_string(rows_read) + " rows instead of " + std::to_string(golden.rows));
     return golden;
 }
 

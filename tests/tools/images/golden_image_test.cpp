@@ -49,7 +49,7 @@ TEST(GoldenImage, TextRoundTripsAndDamagedTextNamesItsLine)
     } cases[] = {
         {"", "a.golden(0): error: empty golden image"},
         {"golden 2 1\n", "a.golden(1): error: expected \"golden <columns> <rows> <cell size>\""},
-        {"golden 2 1 0\n", "a.golden(1): error: expected"},
+        {"golden 2 1 0\n", "a.golden(1): error:"},
         {"golden 2 1 4\n000000\n", "a.golden(2): error: a row of 1 cells instead of 2"},
         {"golden 2 1 4\n000000 00000g\n", "a.golden(2): error: \"00000g\" is not a colour"},
         {"golden 2 1 4\n000000 -00000\n", "a.golden(2): error: \"-00000\" is not a colour"},
