@@ -5,9 +5,11 @@
 #include "documents/data_folder.h"
 #include "images/image_source.h"
 #include "platform/text/cp932.h"
+#include "scenario/scenario_table_source.h"
 #include "scripts/script_source.h"
 #include "sounds/tone_source.h"
 
+#include <bit>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -53,6 +55,26 @@ std::vector<std::uint8_t> make_text_document(std::string_view text, const std::f
     return bytes_of(narrow);
 }
 
+template <typename Record>
+std::vector<std::uint8_t> record_bytes(const Record* records, std::size_t count)
+{
+    static_assert(std::endian::native == std::endian::little, "the records are stored as they lie in memory");
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(records);
+    return std::vector<std::uint8_t>(bytes, bytes + sizeof(Record) * count);
+}
+
+std::vector<std::uint8_t> make_speaker_names(std::string_view text, const std::filesystem::path& source)
+{
+    const auto records = speaker_names_from_text(text, source.string());
+    return record_bytes(records.data(), records.size());
+}
+
+std::vector<std::uint8_t> make_frame_layout(std::string_view text, const std::filesystem::path& source)
+{
+    const auto layout = frame_layout_from_text(text, source.string());
+    return record_bytes(&layout, 1);
+}
+
 std::vector<std::uint8_t> make_cursors(std::string_view text, const std::filesystem::path& source)
 {
     return bytes_of(app::write_cursor_table(cursors_from_text(text, source.string())));
@@ -66,6 +88,8 @@ constexpr conversion_t table[] = {
     {"", ".json", ".dat", data_file_from_source},
     {"", ".tsv", ".dat", data_file_from_source},
     {"", ".txt", ".txt", make_text_document},
+    {"", ".speakers", ".dat", make_speaker_names},
+    {"", ".framelayout", ".dat", make_frame_layout},
 };
 
 } // namespace

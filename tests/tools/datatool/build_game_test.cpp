@@ -1,3 +1,4 @@
+#include "adv/scenario_tables.h"
 #include "app/cursor_table.h"
 #include "datatool/commands.h"
 #include "foundation/file_read.h"
@@ -176,6 +177,12 @@ TEST(BuildGame, SampleGameHoldsWhatStartUpReads)
                                  u"bmp\\frame2.png", u"bmp\\frame3.png", u"bmp\\frame4.png", u"bmp\\cursor.png",
                                  u"sound\\se001.wav", u"sound\\se002.wav", u"sound\\se003.wav", u"sound\\se005.wav"})
         EXPECT_NE(archived(path), "<missing>") << platform::text::utf16_to_utf8(path);
+    // The scenario engine's tables: whole name records, and a frame layout of exactly 64 bytes.
+    const std::string names = archived(u"data\\mainName.dat");
+    EXPECT_EQ(names.size() % sizeof(adv::NAME_RECORD), 0u);
+    EXPECT_GE(names.size() / sizeof(adv::NAME_RECORD), 2u);
+    EXPECT_EQ(names.substr(0, 2), std::string("*\0", 2));
+    EXPECT_EQ(archived(u"data\\mainFrame.dat").size(), sizeof(adv::frame_layout_t));
     const std::string cursors = archived(u"data\\mainCursor.dat");
     ASSERT_EQ(cursors.size() % app::cursor_record_size, 0u);
     EXPECT_GE(cursors.size() / app::cursor_record_size, 1u);
