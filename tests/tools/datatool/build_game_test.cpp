@@ -183,6 +183,7 @@ TEST(BuildGame, SampleGameHoldsWhatStartUpReads)
     EXPECT_GE(names.size() / sizeof(adv::NAME_RECORD), 2u);
     EXPECT_EQ(names.substr(0, 2), std::string("*\0", 2));
     EXPECT_EQ(archived(u"data\\mainFrame.dat").size(), sizeof(adv::frame_layout_t));
+    EXPECT_NE(archived(u"data\\btConfig.dat"), "<missing>");
     const std::string cursors = archived(u"data\\mainCursor.dat");
     ASSERT_EQ(cursors.size() % app::cursor_record_size, 0u);
     EXPECT_GE(cursors.size() / app::cursor_record_size, 1u);
