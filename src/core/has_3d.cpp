@@ -229,6 +229,7 @@ void attach_owner_to_core(has_3d_t& owner, core_t& core)
     layer->core = &core;
     core.advancers.add(layer);
     core.inputters.add(layer);
+    core.debug_overlay->text->add_supplier(layer);
 }
 
 bool& in_3d_pass()

@@ -10,6 +10,7 @@
 #include "core/inputter.h"
 #include "core/layer3d_ports.h"
 #include "core/render_node.h"
+#include "core/tracemode.h"
 
 #include <functional>
 #include <memory>
@@ -76,7 +77,7 @@ public:
     std::shared_ptr<implement_t> implement;
 };
 
-class has_3d_implement_t : public advancer::node_t, public inputter::node_t {
+class has_3d_implement_t : public advancer::node_t, public inputter::node_t, public tracemode::supplier_t {
 public:
     // Advances after every other node of its core.
     static constexpr std::int32_t advance_priority = 0x7FFFFFFE;
@@ -100,7 +101,7 @@ public:
     bool set_light(unsigned index, const D3DLIGHT9& light);
 
     // The debug overlay's lines: 0 the camera, 1 the perspective, null for any other.
-    const char* line(std::size_t index);
+    const char* line(std::size_t index) override;
 
     // The view, perspective, world and viewport of the live settings.
     void apply_camera();
@@ -132,8 +133,8 @@ private:
     std::string perspective_text_;
 };
 
-// Registers an owner part's implementation with the core: its core link, an advance node and
-// an input node.
+// Registers an owner part's implementation with the core: its core link, an advance node, an
+// input node and a line supplier of the core's debug overlay.
 void attach_owner_to_core(has_3d_t& owner, core_t& core);
 
 // Set while a 3D render pass or an effect update of a 3D layer runs.

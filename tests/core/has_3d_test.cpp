@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "core/display_aspect.h"
+#include "core/graphic_context.h"
 #include "core/has_3d.h"
 #include "fake_ports.h"
 #include "foundation/log.h"
@@ -299,6 +300,14 @@ TEST(Layer3dInCore, AdvancesWithItsCoreAndGivesUpTheRenderHookWhenGone)
     mode->load_field(nullptr);
     mode->advance_frame(nullptr, false, 0.0);
     EXPECT_EQ(device.views.size(), 1u);
+
+    // The overlay's text layer shows the camera and perspective lines.
+    graphic::context_t context;
+    mode->debug_overlay->text->draw(context);
+    const auto& lines = mode->debug_overlay->text->lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::string(lines[0]).rfind("At(", 0), 0u);
+    EXPECT_EQ(std::string(lines[1]).rfind("Fov:", 0), 0u);
 
     // Under a scenario scene on top, the mode's effects still update in full.
     alignas(8) static char body_storage[8];

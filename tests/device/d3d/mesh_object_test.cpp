@@ -1,3 +1,4 @@
+#include "core/has_3d.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dobject.h"
 #include "device/d3d/skinning_pool.h"
@@ -329,4 +330,30 @@ TEST_F(MeshObject, AlphaChangesVertexColoursAndDuplicatesKeepTheirOwn)
     EXPECT_EQ(copy->SetAlpha(128), 1);
     EXPECT_EQ(colour(copied, 3), 0x80FFFFFFu);
     EXPECT_EQ(colour(mesh, 3), 0xFFFFFFFFu);
+}
+
+// A field's models start their first animation set at once when the field loads.
+TEST_F(MeshObject, FieldLoadStartsTheFirstAnimationOfAnimatedModels)
+{
+    // The layer holds its models through the field's model interface.
+    struct object_model : orvane::core::field_model_t {
+        explicit object_model(D3DObject* object) : object(object) {}
+        ~object_model() override { object->Release(); }
+        void clear_draw_hook() override {}
+        bool has_animation() const override { return object->controller != nullptr; }
+        HRESULT set_animation(int set, double blend) override { return object->SetAnimation(set, blend); }
+        const char* object_name() const override { return object->name.c_str(); }
+        D3DObject* object;
+    };
+    D3DObject* object = load(arm_file());
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(object->current_set, -1);
+    {
+        orvane::core::has_3d_t part;
+        part.load_field([&](orvane::core::field_work_t& work) {
+            work.models.push_back(std::make_shared<object_model>(object));
+            return true;
+        });
+        EXPECT_EQ(object->current_set, 0);
+    }
 }
