@@ -3,6 +3,7 @@
 #include "data/config_documents.h"
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
 
 namespace orvane::data {
@@ -21,7 +22,10 @@ std::uint32_t player_cache_revision()
 
 void invalidate_player_caches()
 {
-    ++player_revision;
+    // 0 means "never computed", so the revision skips it when it wraps.
+    std::uint32_t current = player_revision.load();
+    while (!player_revision.compare_exchange_weak(current, current == UINT32_MAX ? 1 : current + 1)) {
+    }
 }
 
 std::int32_t valet_level_cap()
