@@ -698,6 +698,16 @@ HRESULT IDirect3DDevice9::GetRenderTargetData(IDirect3DSurface9* render_target, 
     return S_OK;
 }
 
+HRESULT IDirect3DDevice9::SetCursorProperties(UINT hot_x, UINT hot_y, IDirect3DSurface9* bitmap)
+{
+    if (!bitmap)
+        return D3DERR_INVALIDCALL;
+    bring_memory_up_to_date(*bitmap);
+    return cursor_.set_image(hot_x, hot_y, *bitmap);
+}
+
+BOOL IDirect3DDevice9::ShowCursor(BOOL show) { return cursor_.show(show); }
+
 // --- vertex input and drawing ------------------------------------------------------------
 
 IDirect3DVertexDeclaration9* IDirect3DDevice9::declaration_for_fvf(DWORD fvf)

@@ -2,6 +2,7 @@
 // The Direct3D-9-shaped device: the state mirror, resource creation and validation of every
 // call, with a backend (GL or null) doing the drawing.
 #include "platform/d3d9/d3d9_types.h"
+#include "platform/d3d9/device_cursor.h"
 #include "platform/d3d9/renderer.h"
 #include "platform/d3d9/resources.h"
 #include "platform/d3d9/state.h"
@@ -85,6 +86,11 @@ public:
     HRESULT ColorFill(IDirect3DSurface9* surface, const RECT* rect, D3DCOLOR colour);
     HRESULT GetRenderTargetData(IDirect3DSurface9* render_target, IDirect3DSurface9* dest);
 
+    // The hardware cursor: an A8R8G8B8 image shown by the window system over the picture.
+    HRESULT SetCursorProperties(UINT hot_x, UINT hot_y, IDirect3DSurface9* bitmap);
+    // The visibility before the call.
+    BOOL ShowCursor(BOOL show);
+
     // The layer's own: a program of the caller's in place of the fixed-function pipeline (null
     // for none). The caller keeps it alive while it is set.
     HRESULT SetShaderProgram(orvane::platform::d3d9::shader_program_t* program);
@@ -111,6 +117,7 @@ public:
     orvane::platform::d3d9::renderer_t& renderer() { return *renderer_; }
     const D3DPRESENT_PARAMETERS& present_parameters() const { return params_; }
     bool in_scene() const { return in_scene_; }
+    const orvane::platform::d3d9::device_cursor_t& cursor() const { return cursor_; }
     // Called by surfaces before their memory is handed out.
     void bring_memory_up_to_date(IDirect3DSurface9& surface);
     // Called by a resource or declaration as it goes: bindings hold no references.
@@ -136,4 +143,5 @@ private:
     IDirect3DSurface9* auto_depth_stencil_ = nullptr;
     std::map<DWORD, IDirect3DVertexDeclaration9*> fvf_declarations_;
     bool in_scene_ = false;
+    orvane::platform::d3d9::device_cursor_t cursor_;
 };
