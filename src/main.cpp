@@ -1,5 +1,6 @@
 #include "adv/game_start.h"
 #include "app/crash_guard.h"
+#include "app/cursor_device.h"
 #include "app/frame_device.h"
 #include "app/frame_overlays.h"
 #include "app/frame_parts.h"
@@ -79,6 +80,7 @@ bool start_and_run()
         return false;
     }
     app::install_device_frame_parts(window);
+    app::install_d3d_cursor_device();
     app::start_input(window);
     log_printf("");
     if (!D3D_StartupGdiplus())

@@ -162,6 +162,27 @@ void draw_software_cursor(bool dialog_mode)
     c.device->draw_software_cursor(pointer.x - entry->hot_spots[row].x, pointer.y - entry->hot_spots[row].y);
 }
 
+void pointer_over_client()
+{
+    auto& c = mouse_cursor();
+    if (!c.image_cursor())
+        return;
+    if (c.device)
+        c.device->show_system_arrow(false);
+    if (c.hardware)
+        show_hardware_cursor(true, true);
+}
+
+void pointer_over_frame()
+{
+    auto& c = mouse_cursor();
+    if (!c.hardware)
+        return;
+    show_hardware_cursor(false, true);
+    if (c.device)
+        c.device->show_system_arrow(true);
+}
+
 void start_cursor_glide(std::int32_t x, std::int32_t y)
 {
     auto& c = mouse_cursor();

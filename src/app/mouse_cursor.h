@@ -88,6 +88,12 @@ void release_cursor();
 // The end of every drawn frame: the software cursor at the mouse, outside dialog mode.
 void draw_software_cursor(bool dialog_mode);
 
+// The main window's mouse moves: over the client area an image cursor hides the system cursor
+// and, with HWCursor, shows the hardware cursor at once (it follows the mouse by itself); over
+// the frame the hardware cursor goes and the system arrow shows.
+void pointer_over_client();
+void pointer_over_frame();
+
 // Glides the mouse to a client position, starting where it is.
 void start_cursor_glide(std::int32_t x, std::int32_t y);
 void cancel_cursor_glide();

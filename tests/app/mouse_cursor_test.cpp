@@ -114,6 +114,39 @@ TEST_F(MouseCursor, AFourFrameRowShowsEachFrameForItsDuration)
     EXPECT_EQ(device.loads.size(), 1u) << "the image stays loaded";
 }
 
+TEST_F(MouseCursor, OverTheClientAreaAnImageCursorReplacesTheSystemCursor)
+{
+    request_cursor(1);
+    ASSERT_TRUE(update_cursor(0.0));
+    device.arrows.clear();
+    device.hardware_shows.clear();
+    pointer_over_client();
+    EXPECT_EQ(device.arrows, std::vector<bool>{false});
+    EXPECT_EQ(device.hardware_shows, std::vector<bool>{true});
+    pointer_over_client(); // forced every time
+    EXPECT_EQ(device.hardware_shows, (std::vector<bool>{true, true}));
+
+    pointer_over_frame();
+    EXPECT_EQ(device.hardware_shows.back(), false);
+    EXPECT_EQ(device.arrows.back(), true);
+    EXPECT_FALSE(mouse_cursor().hardware_cursor_wanted);
+
+    // The software cursor leaves the hardware cursor alone.
+    device.hardware_shows.clear();
+    mouse_cursor().hardware = false;
+    pointer_over_client();
+    pointer_over_frame();
+    EXPECT_TRUE(device.hardware_shows.empty());
+}
+
+TEST_F(MouseCursor, SystemCursorEntriesKeepTheSystemCursorOverTheClientArea)
+{
+    mouse_cursor().cursor_image = 0;
+    pointer_over_client();
+    EXPECT_TRUE(device.arrows.empty());
+    EXPECT_TRUE(device.hardware_shows.empty());
+}
+
 TEST_F(MouseCursor, SystemEntriesUseTheArrowAndLoadNothing)
 {
     mouse_cursor().cursor_image = 0;
