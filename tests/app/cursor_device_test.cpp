@@ -1,48 +1,24 @@
 // The cursor's device side on the null device: frames of the cursor image reach the device's
 // hardware cursor or the software cursor texture, and damaged records or images fail cleanly.
 #include "app/cursor_device.h"
+#include "app/cursor_image_file.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/d3d_texture.h"
 #include "foundation/log.h"
 #include "platform/d3d9/device_cursor.h"
 #include "platform/dinput/input_devices.h"
-#include "platform/fs/folders.h"
 #include "platform/d3d9/test_present_parameters.h"
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace orvane;
 using namespace orvane::app;
 
 namespace {
-
-constexpr int frame_size = 8;
-
-// The colour of a frame: its row (cursor mode) in red, its column (frame number) in green.
-std::uint32_t frame_colour(int row, int column)
-{
-    return 0xFF000000u | std::uint32_t(row * 0x40) << 16 | std::uint32_t(column * 0x80) << 8 | 0x20u;
-}
-
-cursor_entry_t two_frame_entry(const std::string& image)
-{
-    cursor_entry_t entry;
-    entry.display_name = "test";
-    entry.image_name = image;
-    entry.width = entry.height = frame_size;
-    for (int mode = 1; mode < 4; ++mode) {
-        entry.animations[mode] = {2, 100};
-        entry.hot_spots[mode] = {mode, 2};
-    }
-    return entry;
-}
 
 class CursorDevice : public testing::Test {
 protected:
@@ -53,10 +29,10 @@ protected:
         ASSERT_TRUE(D3DApp::CreateDirect3D(false));
         D3DPRESENT_PARAMETERS params = test::test_present_parameters(64, 64);
         ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK);
-        write_image();
+        ASSERT_TRUE(image_file.written());
         auto& cursor = mouse_cursor();
         cursor = {};
-        cursor.cursor_table = {two_frame_entry(image_name)};
+        cursor.cursor_table = {test::two_frame_cursor_entry(image_file.name())};
         cursor.cursor_image = 0;
         cursor.device = &device;
         cursor.cursor_mode = 1;
@@ -69,24 +45,6 @@ protected:
         mouse_cursor() = {};
         D3DApp::Release();
         platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
-        std::filesystem::remove(image_path);
-    }
-
-    // Two frames in a row, one row per cursor mode 0-3, in the image category's folder.
-    void write_image()
-    {
-        const int width = 2 * frame_size, height = 4 * frame_size;
-        std::vector<std::uint8_t> rgba(std::size_t(width * height * 4));
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t c = frame_colour(y / frame_size, x / frame_size);
-                std::uint8_t* p = &rgba[std::size_t((y * width + x) * 4)];
-                p[0] = std::uint8_t(c >> 16), p[1] = std::uint8_t(c >> 8), p[2] = std::uint8_t(c), p[3] = 0xFF;
-            }
-        const auto folder = platform::fs::module_path().parent_path() / "bmp";
-        std::filesystem::create_directories(folder);
-        image_path = folder / (image_name + ".png");
-        ASSERT_NE(stbi_write_png(image_path.string().c_str(), width, height, 4, rgba.data(), width * 4), 0);
     }
 
     const platform::d3d9::cursor_image_t& hardware_image() { return D3D_GetDevice()->cursor().image(); }
@@ -100,8 +58,7 @@ protected:
     }
 
     d3d_cursor_device_t device;
-    std::string image_name = "cursor_test_" + std::to_string(getpid());
-    std::filesystem::path image_path;
+    test::cursor_image_file image_file;
 };
 
 } // namespace
@@ -112,20 +69,20 @@ TEST_F(CursorDevice, HardwareCursorTakesTheFrameOfTheModeAndItsHotSpot)
     ASSERT_NE(device.hardware_surface(), nullptr);
     EXPECT_EQ(device.hardware_surface()->name, "HW Cursor");
     const auto& image = hardware_image();
-    ASSERT_EQ(image.width, UINT(frame_size));
-    ASSERT_EQ(image.height, UINT(frame_size));
+    ASSERT_EQ(image.width, UINT(test::cursor_frame_size));
+    ASSERT_EQ(image.height, UINT(test::cursor_frame_size));
     EXPECT_EQ(image.hot_x, 1u);
     EXPECT_EQ(image.hot_y, 2u);
-    EXPECT_EQ(image.pixels.front(), frame_colour(1, 0));
-    EXPECT_EQ(image.pixels.back(), frame_colour(1, 0));
+    EXPECT_EQ(image.pixels.front(), test::cursor_frame_colour(1, 0));
+    EXPECT_EQ(image.pixels.back(), test::cursor_frame_colour(1, 0));
 
     // The animation moves on to the second frame after 0.1 s.
     ASSERT_TRUE(update_cursor(0.1));
-    EXPECT_EQ(hardware_image().pixels.front(), frame_colour(1, 1));
+    EXPECT_EQ(hardware_image().pixels.front(), test::cursor_frame_colour(1, 1));
 
     request_cursor(3);
     ASSERT_TRUE(update_cursor(0));
-    EXPECT_EQ(hardware_image().pixels.front(), frame_colour(3, 1));
+    EXPECT_EQ(hardware_image().pixels.front(), test::cursor_frame_colour(3, 1));
     EXPECT_EQ(hardware_image().hot_x, 3u);
 }
 
@@ -187,15 +144,15 @@ TEST_F(CursorDevice, MissingImageOrFramesOutsideItShowNothingAndTryAgain)
     EXPECT_EQ(device.image(), nullptr);
 
     // A record whose frames lie beyond the image: logged, everything released.
-    mouse_cursor().cursor_table[0] = two_frame_entry(image_name);
-    mouse_cursor().cursor_table[0].width = 4 * frame_size;
+    mouse_cursor().cursor_table[0] = test::two_frame_cursor_entry(image_file.name());
+    mouse_cursor().cursor_table[0].width = 4 * test::cursor_frame_size;
     mouse_cursor().cursor_mode = 1;
     EXPECT_FALSE(update_cursor(0));
     EXPECT_EQ(device.image(), nullptr);
     EXPECT_EQ(device.hardware_surface(), nullptr);
     EXPECT_NE(log_text().find("update_cursor: D3DERR_INVALIDCALL"), std::string::npos) << log_text();
 
-    mouse_cursor().cursor_table[0] = two_frame_entry(image_name);
+    mouse_cursor().cursor_table[0] = test::two_frame_cursor_entry(image_file.name());
     mouse_cursor().cursor_mode = 1;
     EXPECT_TRUE(update_cursor(0));
 }
