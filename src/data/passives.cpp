@@ -82,6 +82,18 @@ void bind_entry(stored_passive_map_t& map, std::map<std::int32_t, std::shared_pt
 
 } // namespace
 
+template <>
+derived_passive_map_t derived_passive_map_t::select(const item_t& slot, std::int32_t first_kind, std::uint32_t count)
+{
+    derived_passive_map_t map;
+    if (slot.id == 0)
+        return map;
+    for (const info::passiveinf_t& row : info::passive_rows(slot.id))
+        if (row.kind >= first_kind)
+            map.emplace(row.kind, std::pair{passive_t{row.id, row.source_id, &row}, count});
+    return map;
+}
+
 passive_counts_t collect_passives(std::int32_t kind, const derived_passive_map_t* derived,
                                   const stored_passive_map_t* stored, const append_conditions_t* appended)
 {

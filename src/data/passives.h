@@ -3,6 +3,7 @@
 // grouped by their kind. Three sources make up a unit's passives: the derived map (from its race,
 // level and equipment), the stored map (entries added in play, saved with their owner) and the
 // conditions that the floor appends to every unit.
+#include "data/item_slot.h"
 #include "data/row_layouts.h"
 #include "foundation/ovd_value.h"
 #include "foundation/ovd_writer.h"
@@ -35,10 +36,16 @@ template <typename Key, typename Value>
 class multimap_ex : public std::multimap<Key, Value> {
 public:
     using std::multimap<Key, Value>::multimap;
+
+    // The passive rows of an item (those of its id) whose kind is at least `first_kind`, each
+    // with `count`.
+    static multimap_ex select(const item_t& slot, std::int32_t first_kind, std::uint32_t count);
 };
 
 // Kind -> (entry, count); held by shared pointer by the units that derive it.
 using derived_passive_map_t = multimap_ex<std::int32_t, std::pair<passive_t, std::uint32_t>>;
+template <>
+derived_passive_map_t derived_passive_map_t::select(const item_t& slot, std::int32_t first_kind, std::uint32_t count);
 using shared_derived_map_t = std::shared_ptr<const derived_passive_map_t>;
 
 // What applied a stored entry: entries of one application share it and are told apart from other

@@ -294,3 +294,23 @@ TEST_F(DataIo, SkillsAndLevelPassives)
     EXPECT_TRUE(io.level_passives().empty()); // one player
     EXPECT_EQ(io.skill_note(1000, nullptr), "note1000");
 }
+
+TEST_F(DataIo, CampInterfaceDefaults)
+{
+    for (std::int32_t kind : {-1, 0, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        info::unitinf_t row{};
+        row.kind = kind;
+        EXPECT_EQ(row.is_kind_6_10_11(), kind == 6 || kind == 10 || kind == 11) << kind;
+    }
+
+    set_variable(var_player, 40);
+    change_player_level_record() = {10, 10, 0};
+    EXPECT_EQ(io.get_equipment_params_default().values, io.get_equipment_params_ex(nullptr, 1, 0).values);
+
+    // A test that answers something other than 1 still makes the state exactly 1.
+    struct odd_io_t : io_t {
+        bool can_use_item(std::int32_t index) override { return index == 3; }
+    } odd;
+    EXPECT_EQ(odd.use_item_state(3), 1);
+    EXPECT_EQ(odd.use_item_state(2), 0);
+}

@@ -257,3 +257,16 @@ TEST_F(Passives, ValetPassivesAddTheYoukonLinesHeld)
     for (const auto& [kind, entry] : map)
         EXPECT_EQ(entry.second, 1u);
 }
+
+// Item 800 has one kind-1 row.
+TEST_F(Passives, SelectTheRowsOfAnItem)
+{
+    const item_t shield(info::find_unitinf(800), 2);
+    const derived_passive_map_t all = derived_passive_map_t::select(shield, 0, 1);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.begin()->first, 1);
+    EXPECT_EQ(all.begin()->second.second, 1u);
+    EXPECT_EQ(all.begin()->second.first.row, &info::passive_rows(800)[0]);
+    EXPECT_TRUE(derived_passive_map_t::select(shield, 10, 1).empty());
+    EXPECT_TRUE(derived_passive_map_t::select(item_t{}, 0, 1).empty());
+}
