@@ -28,6 +28,28 @@ bool restore_section(game_record_t& record, const std::string& key, std::vector<
     return found;
 }
 
+// The record of a saved document, every section checked; throws game_record_error.
+std::unique_ptr<game_record_t> decode_game_record(std::span<const std::uint8_t> bytes)
+{
+    ovd::decode_fault_t fault;
+    const ovd::value_t root = ovd::decode(bytes.data(), bytes.data() + bytes.size(), false, &fault);
+    if (fault.reason)
+        record_reader.fail(std::string("damaged at byte ") + std::to_string(fault.offset) + ": " + fault.reason);
+    auto fresh = std::make_unique<game_record_t>();
+    for (const ovd::member_t& member : codec::members_of(record_reader, root).members()) {
+        const ovd::binary_t stored = member.value.view().as_binary();
+        if (!member.value.is_scalar() || !stored.ok)
+            codec::reader_t{member.key.c_str()}.fail("a section that is not a byte string");
+        if (!restore_section(*fresh, member.key, std::vector<std::uint8_t>(stored.first, stored.end)))
+            record_reader.fail("the unknown key \"" + member.key + "\"");
+    }
+    fresh->each_section([](auto& section) {
+        if constexpr (requires { section.read(); })
+            section.read();
+    });
+    return fresh;
+}
+
 } // namespace
 
 game_record_t& game_record()
@@ -49,26 +71,15 @@ std::vector<std::uint8_t> save_game_record()
     return document;
 }
 
+void check_game_record(std::span<const std::uint8_t> bytes)
+{
+    decode_game_record(bytes);
+}
+
 void load_game_record(std::span<const std::uint8_t> bytes)
 {
-    ovd::decode_fault_t fault;
-    const ovd::value_t root = ovd::decode(bytes.data(), bytes.data() + bytes.size(), false, &fault);
-    if (fault.reason)
-        record_reader.fail(std::string("damaged at byte ") + std::to_string(fault.offset) + ": " + fault.reason);
-    auto fresh = std::make_unique<game_record_t>();
-    for (const ovd::member_t& member : codec::members_of(record_reader, root).members()) {
-        const ovd::binary_t stored = member.value.view().as_binary();
-        if (!member.value.is_scalar() || !stored.ok)
-            codec::reader_t{member.key.c_str()}.fail("a section that is not a byte string");
-        if (!restore_section(*fresh, member.key, std::vector<std::uint8_t>(stored.first, stored.end)))
-            record_reader.fail("the unknown key \"" + member.key + "\"");
-    }
     // Every section is checked before the record is replaced, so a damaged one loses nothing.
-    fresh->each_section([](auto& section) {
-        if constexpr (requires { section.read(); })
-            section.read();
-    });
-    game_record() = std::move(*fresh);
+    game_record() = std::move(*decode_game_record(bytes));
     forget_record_caches();
 }
 

@@ -76,6 +76,8 @@ std::vector<std::uint8_t> save_game_record();
 // Replaces the record with a saved one. A damaged record (wrong kinds, short arrays, sizes that do
 // not fit, unknown keys) logs one line and throws game_record_error; the record stays as it was.
 void load_game_record(std::span<const std::uint8_t> bytes);
+// Throws game_record_error, as load_game_record would, without replacing the record.
+void check_game_record(std::span<const std::uint8_t> bytes);
 
 // Every section empty: a new game's record.
 void reset_game_record();

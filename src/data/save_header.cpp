@@ -2,6 +2,7 @@
 
 #include "foundation/disk_find.h"
 #include "foundation/little_endian.h"
+#include "foundation/mb_text.h"
 #include "platform/sys/clock.h"
 
 #include <cstring>
@@ -9,9 +10,11 @@
 namespace orvane::data {
 namespace {
 
+// A text too long for its field loses its end, never half of a two-byte character.
 void store_text(std::uint8_t* field, std::size_t field_size, const std::string& text)
 {
-    std::memcpy(field, text.data(), std::min(text.size(), field_size - 1));
+    const std::string_view kept = mb_prefix(text, field_size - 1);
+    std::memcpy(field, kept.data(), kept.size());
 }
 
 std::string load_text(const std::uint8_t* field, std::size_t field_size)

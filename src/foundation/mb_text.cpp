@@ -75,4 +75,16 @@ void mb_to_lower(char* text, std::size_t length)
     });
 }
 
+std::string_view mb_prefix(std::string_view text, std::size_t max_bytes)
+{
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        next_unit(text, i);
+        if (i > max_bytes)
+            break;
+        end = i;
+    }
+    return text.substr(0, end);
+}
+
 } // namespace orvane

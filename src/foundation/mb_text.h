@@ -14,4 +14,7 @@ int mb_compare(std::string_view a, std::string_view b);
 void mb_to_upper(char* text, std::size_t length);
 void mb_to_lower(char* text, std::size_t length);
 
+// The longest prefix of at most `max_bytes` that does not cut a two-byte character in half.
+std::string_view mb_prefix(std::string_view text, std::size_t max_bytes);
+
 } // namespace orvane

@@ -5,12 +5,24 @@
 #include "script/script_stack.h"
 #include "script/script_variables.h"
 
+#include <vector>
+
 namespace orvane::script {
 
 namespace {
 
 // "init" runs once per process, even when the host is shut down and brought up again.
 bool init_done = false;
+
+std::vector<std::function<void()>> work_after_step;
+
+void run_work_after_step()
+{
+    std::vector<std::function<void()>> work = std::move(work_after_step);
+    work_after_step.clear();
+    for (auto& step : work)
+        step();
+}
 
 } // namespace
 
@@ -35,6 +47,16 @@ bool init_script_system()
     }
     RegisterSystemMemoryVariables();
     return true;
+}
+
+void run_outside_scripts(std::function<void()> work)
+{
+    const ScriptHost* host = script_host();
+    lua_Debug running;
+    if (!host || !host->state || lua_getstack(host->state, 0, &running) == 0)
+        work();
+    else
+        work_after_step.push_back(std::move(work));
 }
 
 int ScriptProcessCallback(ScriptHost&, int event, bool, std::intptr_t)
@@ -63,5 +85,7 @@ CScriptProcess::CScriptProcess() : CProcess("Script") {}
 int CScriptProcess::Update(double)
 {
     orvane::script::RunScript();
+    // may release this process
+    orvane::script::run_work_after_step();
     return 1;
 }

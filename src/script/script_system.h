@@ -3,6 +3,7 @@
 #include "script/script_host.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvane::script {
@@ -11,6 +12,10 @@ namespace orvane::script {
 // the global script "_global", then its "reload" and, once per process, "init". False only
 // when no Lua state could be made.
 bool init_script_system();
+
+// Runs work that replaces the Lua state (loading a game) where no script code runs: at once when
+// none runs, otherwise after the scenario process's current script step.
+void run_outside_scripts(std::function<void()> work);
 
 // The host's event callback: one scenario process per script stack entry.
 int ScriptProcessCallback(ScriptHost& host, int event, bool ok, std::intptr_t user);

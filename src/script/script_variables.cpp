@@ -121,6 +121,7 @@ std::vector<std::uint8_t> WriteScriptVariableBlock(const script_variable_map& ma
 {
     std::vector<std::uint8_t> block(script_block_header_size);
     std::memcpy(block.data(), script_block_magic, sizeof script_block_magic);
+    store_le(block.data() + 4, script_block_version);
     for (const auto& [name, value] : map) {
         std::size_t at = block.size();
         block.resize(at + name.size() + 1 + 8);

@@ -36,9 +36,10 @@ void SetScriptVar(std::string_view name, std::int32_t value);
 void AddMemoryVariableName(std::string_view name);
 void RegisterSystemMemoryVariables();
 
-// The "SCR " block: magic, a reserved word, the block's total size, then records of a
-// 0-terminated name and the low and high words, all little-endian.
+// The "SCR " block: magic, the format version, the block's total size, then records of a
+// 0-terminated name and the low and high words, all little-endian. Readers ignore the version.
 inline constexpr char script_block_magic[4] = {'S', 'C', 'R', ' '};
+inline constexpr std::uint32_t script_block_version = 1;
 inline constexpr std::size_t script_block_header_size = 12;
 
 // Empties `map`, then reads every record of an "SCR " block (a repeated name keeps its first
@@ -48,7 +49,7 @@ bool LoadScriptVariables(script_variable_map& map, std::span<const std::uint8_t>
 // Overwrites, in place, the words of every record whose name is in `map`; records are never added
 // or removed. False when the map is empty or the magic is wrong.
 bool UpdateScriptVariableBlock(std::span<std::uint8_t> block, const script_variable_map& map);
-// The block of every variable of `map`, in name order; the reserved word is 0.
+// The block of every variable of `map`, in name order.
 std::vector<std::uint8_t> WriteScriptVariableBlock(const script_variable_map& map);
 
 } // namespace orvane::script

@@ -1,0 +1,116 @@
+#include "adv/scenario_block.h"
+
+#include "foundation/little_endian.h"
+
+namespace orvane::adv {
+namespace {
+
+constexpr std::uint32_t scenario_block_version = 1;
+
+class block_writer {
+public:
+    template <typename T>
+    void number(T value)
+    {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + sizeof(T));
+        store_le(bytes.data() + at, value);
+    }
+    void text(const std::string& value)
+    {
+        number(std::uint32_t(value.size()));
+        bytes.insert(bytes.end(), value.begin(), value.end());
+    }
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads fields in order; once a field runs past the end every later read fails too.
+class block_reader {
+public:
+    explicit block_reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    template <typename T>
+    bool number(T& out)
+    {
+        if (!take(sizeof(T)))
+            return false;
+        out = load_le<T>(bytes_.data() + at_ - sizeof(T));
+        return true;
+    }
+    bool text(std::string& out)
+    {
+        std::uint32_t size = 0;
+        if (!number(size) || !take(size))
+            return false;
+        out.assign(reinterpret_cast<const char*>(bytes_.data()) + at_ - size, size);
+        return true;
+    }
+    // A count of items of at least `item_size` bytes each that the rest of the block can hold.
+    bool count(std::uint32_t& out, std::size_t item_size)
+    {
+        return number(out) && out <= (bytes_.size() - at_) / item_size;
+    }
+    bool at_end() const { return at_ == bytes_.size(); }
+
+private:
+    bool take(std::size_t size)
+    {
+        if (size > bytes_.size() - at_)
+            return false;
+        at_ += size;
+        return true;
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+std::vector<std::uint8_t> encode_scenario_block(const scenario_block_t& block)
+{
+    block_writer out;
+    out.number(scenario_block_version);
+    out.number(std::uint32_t(block.call_stack.size()));
+    for (const saved_script_entry_t& entry : block.call_stack) {
+        out.text(entry.name);
+        out.text(entry.label);
+    }
+    out.number(block.pageCounter);
+    out.number(std::uint32_t(block.choiceHistory.size()));
+    for (const choice_answer_t& answer : block.choiceHistory) {
+        out.number(answer.result);
+        out.number(answer.code);
+    }
+    out.number(std::uint8_t(block.musicForce));
+    return std::move(out.bytes);
+}
+
+bool decode_scenario_block(std::span<const std::uint8_t> bytes, scenario_block_t& out)
+{
+    block_reader in(bytes);
+    scenario_block_t block;
+    std::uint32_t version = 0, entries = 0, choices = 0;
+    if (!in.number(version) || version != scenario_block_version || !in.count(entries, 8))
+        return false;
+    block.call_stack.resize(entries);
+    for (saved_script_entry_t& entry : block.call_stack) {
+        if (!in.text(entry.name) || !in.text(entry.label))
+            return false;
+    }
+    if (!in.number(block.pageCounter) || !in.count(choices, 8))
+        return false;
+    block.choiceHistory.resize(choices);
+    for (choice_answer_t& answer : block.choiceHistory) {
+        if (!in.number(answer.result) || !in.number(answer.code))
+            return false;
+    }
+    std::uint8_t music_force = 0;
+    if (!in.number(music_force) || music_force > 1 || !in.at_end())
+        return false;
+    block.musicForce = music_force == 1;
+    out = std::move(block);
+    return true;
+}
+
+} // namespace orvane::adv

@@ -1,0 +1,63 @@
+#include "adv/scenario_reset.h"
+
+#include "adv/game_save.h"
+#include "adv/scenario_progress.h"
+#include "app/process.h"
+#include "foundation/log.h"
+#include "script/script_host.h"
+#include "script/script_stack.h"
+
+#include <vector>
+
+namespace orvane::adv {
+namespace {
+
+// A replay gives up after this many script steps without a page end.
+constexpr int steps_per_page_limit = 100000;
+
+} // namespace
+
+void ResetScenario()
+{
+    script::ShutdownScriptEngine();
+    const std::vector<CProcess*> processes = CProcess::process_stack();
+    for (auto process = processes.rbegin(); process != processes.rend(); ++process)
+        (*process)->Release();
+    save_snapshot_t& snapshot = save_snapshot();
+    snapshot.set_thumbnail(nullptr);
+    snapshot.text.clear();
+    snapshot.pendingSaveSlots.clear();
+    scenario_progress() = scenario_progress_t{};
+    forget_save_point();
+}
+
+void ReplayToSavedPage()
+{
+    scenario_progress_t& progress = scenario_progress();
+    if (!script::script_host() || progress.pageCounter == 0)
+        return;
+    progress.replayTargetPage = progress.pageCounter;
+    progress.pageCounter = 0;
+    progress.choiceReplayIndex = 0;
+    progress.replayActive = true;
+    progress.replayStop = false;
+    int steps_on_page = 0;
+    std::int32_t page = 0;
+    while (progress.pageCounter < progress.replayTargetPage && !progress.replayStop) {
+        const script::ScriptHost* host = script::script_host();
+        if (!host || host->stack.empty() || !script::RunScript())
+            break;
+        if (progress.pageCounter != page) {
+            page = progress.pageCounter;
+            steps_on_page = 0;
+        } else if (++steps_on_page == steps_per_page_limit) {
+            log_printf("replay: page %d of %d not reached", int(progress.pageCounter) + 1,
+                       int(progress.replayTargetPage));
+            break;
+        }
+    }
+    progress.replayActive = false;
+    progress.replayTargetPage = 0;
+}
+
+} // namespace orvane::adv

@@ -1,0 +1,17 @@
+#pragma once
+// Putting the scenario into a known state before a loaded game takes over, and replaying the
+// loaded scene up to its saved page.
+namespace orvane::adv {
+
+// The scenario reset as far as its parts exist: the script engine is shut down (Lua state closed,
+// script variables cleared), every process is released top first, the snapshot and the save point are
+// dropped and the progress, replay state and the load and save switches start again.
+void ResetScenario();
+
+// Runs the script entered at the save point again, step by step and without showing anything,
+// until the page counter reaches the loaded one. Nothing happens without a script system or when
+// the save was made on page 0. A script that stops, fails or waits without reaching another page
+// ends the replay where it is.
+void ReplayToSavedPage();
+
+} // namespace orvane::adv
