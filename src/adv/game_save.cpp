@@ -185,6 +185,8 @@ void record_save_point(const char* label, const char* comment, bool /*flag*/)
     progress.pageCounter = 0;
     if (progress.saveEnabled)
         save_game({std::string(name), comment ? comment : "", "", "", 1});
+    else
+        forget_save_point(); // its progress count has just started again: it could not be replayed
 }
 
 const char* saved_label_buffer() { return saved_label; }

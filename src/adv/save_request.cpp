@@ -19,13 +19,8 @@ void request_save(bool now, bool snapshot, bool with_location, const dungeon_sav
     const bool saving_enabled = scenario_progress().saveEnabled;
     const bool allowed = dungeon.exists ? !dungeon.save_disabled : saving_enabled;
     if (allowed) {
-        save_request_t request;
-        request.kind = 0;
-        if (saving_enabled && dungeon.exists && with_location) {
-            request.location = save_location_text();
-            request.marker = "*";
-        }
-        save_game(request);
+        const bool titled = saving_enabled && dungeon.exists && with_location;
+        save_game({"", "", titled ? save_location_text() : std::string(), titled ? "*" : "", 0});
         if (snapshot)
             RequestSaveSnapshot();
     }

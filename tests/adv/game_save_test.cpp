@@ -1,4 +1,5 @@
 #include "adv/save_request.h"
+#include "adv/scenario_block.h"
 #include "data/game_variables.h"
 #include "data/save_image.h"
 #include "game_save_fixture.h"
@@ -45,12 +46,13 @@ TEST_F(GameSave, LoadRestoresRecordVariablesCallStackAndReplaysToTheSavedPage)
     EXPECT_EQ(header.label, "chapter");
     EXPECT_EQ(header.script_file, "scene");
     change_the_running_game();
-    const lua_State* old_state = script::script_host()->state;
+    run("left_behind = 1");
 
     EXPECT_EQ(adv::Script::SetData(0, data::first_load_command + 4, false), adv::saveload_done);
 
     EXPECT_EQ(data::get_variable(3), 700);
-    EXPECT_NE(script::script_host()->state, old_state); // the old game's Lua state is gone
+    L = script::script_host()->state;
+    EXPECT_EQ(number("left_behind or 0"), 0); // the old game's Lua state is gone
     EXPECT_EQ(stack_entries(), std::vector<std::string>{"scene:top"});
     // The variables are those of the save point (gold 0); the replay added 5 + 1 + the recorded
     // answer 3 again, and stopped at the saved page.
@@ -101,6 +103,12 @@ TEST_F(GameSave, SavingNeedsASavePointAndARightCommand)
     EXPECT_EQ(adv::SaveGameData(data::first_save_command + 110, false, 1), adv::saveload_done);
     EXPECT_EQ(adv::save_snapshot().pendingSaveSlots, std::vector<int>{110});
     EXPECT_FALSE(std::filesystem::exists(write_folder() / "save" / "save110.bmp"));
+
+    // A save point passed while saving is off leaves nothing that a later save could replay.
+    play_scene(1);
+    adv::scenario_progress().saveEnabled = true;
+    EXPECT_FALSE(adv::saving_available());
+    EXPECT_EQ(adv::SaveGameData(data::first_save_command + 2, false, 1), adv::saveload_not_written);
 }
 
 TEST_F(GameSave, SavePointInsideACalledScriptIsRefused)
@@ -230,8 +238,9 @@ TEST_F(GameSave, SaveRequestsFromTheDungeon)
         EXPECT_EQ(adv::save_request_pending(), !c.now) << c.name;
         data::slot_header_t header;
         EXPECT_EQ(data::read_header(data::first_auto_save_slot, header), c.title != nullptr) << c.name;
-        if (c.title)
+        if (c.title) {
             EXPECT_EQ(header.title, c.title) << c.name;
+        }
         EXPECT_EQ(adv::save_snapshot().snapshotRequested, c.title && c.snapshot) << c.name;
     }
 }

@@ -65,7 +65,7 @@ TEST_F(MemorySave, MissingOrDamagedMemorySaveLoadsNothingAndStartsAgain)
     script::SetScriptVar("Cleared", 7);
     adv::load_global_script_values();
     EXPECT_EQ(script::GetScriptVar("Cleared"), 7);
-    EXPECT_NE(log_text().find("save980.dat: not a save file"), std::string::npos);
+    EXPECT_NE(log_text().find("save980.dat: the file is cut short"), std::string::npos);
 
     run("_RedefinitionMemoryVar('Cleared')");
     start_new_game();

@@ -67,6 +67,12 @@ TEST(SaveImage, OverlongTextsAreCutAndStayTerminated)
     const slot_header_t back = decode_slot_header(encode_slot_header(header));
     EXPECT_EQ(back.title, std::string(63, 't'));
     EXPECT_EQ(back.product_name, std::string(23, 'p'));
+
+    // a two-byte character that would end past the field is left out whole
+    header.title = std::string(62, 't') + "\x82\xa0";
+    EXPECT_EQ(decode_slot_header(encode_slot_header(header)).title, std::string(62, 't'));
+    header.title = std::string(61, 't') + "\x82\xa0";
+    EXPECT_EQ(decode_slot_header(encode_slot_header(header)).title, header.title);
 }
 
 TEST(SaveImage, DamagedFilesAreRecognised)
