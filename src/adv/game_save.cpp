@@ -6,6 +6,7 @@
 #include "data/game_record.h"
 #include "data/record_codec.h"
 #include "data/save_store.h"
+#include "foundation/counter_guard.h"
 #include "foundation/log.h"
 #include "foundation/mb_text.h"
 #include "foundation/version.h"
@@ -35,14 +36,7 @@ char saved_label[64] = {};
 
 // Saves and loads in progress: one started while another runs (a script saving during a load's
 // replay, a menu command meanwhile) is refused.
-int saveload_nest = 0;
-
-struct saveload_scope {
-    saveload_scope() { ++saveload_nest; }
-    ~saveload_scope() { --saveload_nest; }
-    saveload_scope(const saveload_scope&) = delete;
-    saveload_scope& operator=(const saveload_scope&) = delete;
-};
+std::int32_t saveload_nest = 0;
 
 void set_saved_label(const std::string& label)
 {
@@ -153,7 +147,7 @@ bool save_game(const save_request_t& request)
         log_printf("save: refused while another save or load runs");
         return false;
     }
-    saveload_scope scope;
+    counter_guard_t scope(saveload_nest);
     save_point.present = true;
     // A save asked for without a label (the dungeon's) is named after the label the script runs at.
     const std::string label = request.label.empty() ? script::ScriptStackTopLabel().value_or(std::string()) : request.label;
@@ -210,7 +204,7 @@ int SaveGameData(int command, bool /*flag*/, int /*mode*/)
     const int slot = data::save_slot_for_command(command);
     if (slot < 0 || saveload_nest != 0)
         return saveload_not_written;
-    saveload_scope scope;
+    counter_guard_t scope(saveload_nest);
     return write_slot(slot);
 }
 
@@ -248,7 +242,7 @@ int Script::SetData(int /*unused*/, int command, bool /*flag*/)
     const int slot = data::load_slot_for_command(command);
     if (slot < 0 || saveload_nest != 0)
         return saveload_not_loaded;
-    saveload_scope scope;
+    counter_guard_t scope(saveload_nest);
     data::save_image_t image;
     data::save_read_t status;
     loaded_save_t loaded;
