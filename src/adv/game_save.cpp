@@ -1,5 +1,6 @@
 #include "adv/game_save.h"
 
+#include "adv/game_start.h"
 #include "adv/scenario_block.h"
 #include "adv/scenario_progress.h"
 #include "adv/scenario_reset.h"
@@ -11,7 +12,6 @@
 #include "foundation/mb_text.h"
 #include "foundation/version.h"
 #include "script/script_stack.h"
-#include "script/script_system.h"
 #include "script/script_variables.h"
 
 #include <cstring>
@@ -131,7 +131,7 @@ bool check_save(int slot, const data::save_image_t& image, loaded_save_t& out)
 // from it as they were.
 bool enter_call_stack(const std::vector<saved_script_entry_t>& call_stack)
 {
-    if (!script::init_script_system() || !script::ExecScript(call_stack.front().name, call_stack.front().label))
+    if (!start_script(call_stack.front().name, call_stack.front().label))
         return false;
     for (std::size_t i = 1; i < call_stack.size(); ++i)
         if (!script::RunScriptJump(call_stack[i].name, call_stack[i].label, ": CallScript:"))

@@ -1,5 +1,6 @@
 #include "adv/game_start.h"
 
+#include "adv/memory_save.h"
 #include "data/game_record.h"
 #include "script/script_system.h"
 #include "script/script_stack.h"
@@ -27,6 +28,7 @@ void initialize_game_state(bool reset, bool keep_record)
 {
     script::init_script_system();
     script::script_variables.clear();
+    load_global_script_values();
     collect_garbage();
     if (reset && !keep_record)
         data::reset_game_record();

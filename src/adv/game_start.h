@@ -5,7 +5,8 @@
 
 namespace orvane::adv {
 
-// The script system is made ready, the script variables are cleared, the game record starts
+// The script system is made ready, the script variables are cleared and the memory save's
+// values put back, the game record starts
 // anew when `reset` is set without `keep_record`, and the script function "initialized" runs
 // with `reset`.
 void initialize_game_state(bool reset, bool keep_record);

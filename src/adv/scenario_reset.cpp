@@ -1,6 +1,7 @@
 #include "adv/scenario_reset.h"
 
 #include "adv/game_save.h"
+#include "adv/game_start.h"
 #include "adv/scenario_progress.h"
 #include "app/process.h"
 #include "foundation/log.h"
@@ -29,6 +30,7 @@ void ResetScenario()
     snapshot.pendingSaveSlots.clear();
     scenario_progress() = scenario_progress_t{};
     forget_save_point();
+    initialize_game_state(true, true);
 }
 
 void ReplayToSavedPage()

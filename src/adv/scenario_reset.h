@@ -4,8 +4,9 @@
 namespace orvane::adv {
 
 // The scenario reset as far as its parts exist: the script engine is shut down (Lua state closed,
-// script variables cleared), every process is released top first, the snapshot and the save point are
-// dropped and the progress, replay state and the load and save switches start again.
+// script variables cleared), every process is released top first, the snapshot and the save
+// point are dropped, the progress, replay state and the load and save switches start again, and
+// the game state starts again with the game record kept.
 void ResetScenario();
 
 // Runs the script entered at the save point again, step by step and without showing anything,

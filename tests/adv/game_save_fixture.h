@@ -49,13 +49,13 @@ protected:
     {
         ScriptFixture::SetUp();
         script::ShutdownScriptEngine();
-        adv::ResetScenario();
         std::filesystem::remove_all(write_folder() / "save");
+        adv::ResetScenario();
         data::slot_header_table().fill(data::slot_header_t{});
         data::refresh_quick_save_state();
         data::reset_game_record();
         script::ports::message.install(scene);
-        write_script("_global", "function reload() end\n");
+        write_script("_global", "function reload() end\nfunction initialized() end\n");
         write_script("scene", "function _scene_jump_(label) step = 0 entered = (entered or 0) + 1 end\n"
                               "function _scene_exist_(label) return true end\n"
                               "function _scene_loop_(label)\n"
