@@ -85,7 +85,7 @@ CScriptProcess::CScriptProcess() : CProcess("Script") {}
 int CScriptProcess::Update(double)
 {
     orvane::script::RunScript();
-    // may release this process
+    // A load the step asked for may release this process: nothing of it is used afterwards.
     orvane::script::run_work_after_step();
     return 1;
 }
