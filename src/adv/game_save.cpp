@@ -7,6 +7,7 @@
 #include "data/game_record.h"
 #include "data/record_codec.h"
 #include "data/save_store.h"
+#include "data/scenario_globals.h"
 #include "foundation/counter_guard.h"
 #include "foundation/log.h"
 #include "foundation/mb_text.h"
@@ -14,7 +15,6 @@
 #include "script/script_stack.h"
 #include "script/script_variables.h"
 
-#include <cstring>
 #include <vector>
 
 namespace orvane::adv {
@@ -32,18 +32,10 @@ struct save_point_t {
 };
 
 save_point_t save_point;
-char saved_label[64] = {};
 
 // Saves and loads in progress: one started while another runs (a script saving during a load's
 // replay, a menu command meanwhile) is refused.
 std::int32_t saveload_nest = 0;
-
-void set_saved_label(const std::string& label)
-{
-    const std::string_view kept = mb_prefix(label, sizeof saved_label - 1);
-    std::memset(saved_label, 0, sizeof saved_label);
-    std::memcpy(saved_label, kept.data(), kept.size());
-}
 
 std::string title_of(const save_request_t& request, const std::string& label)
 {
@@ -151,13 +143,13 @@ bool save_game(const save_request_t& request)
     save_point.present = true;
     // A save asked for without a label (the dungeon's) is named after the label the script runs at.
     const std::string label = request.label.empty() ? script::ScriptStackTopLabel().value_or(std::string()) : request.label;
-    save_point.label = std::string(mb_prefix(label, sizeof saved_label - 1));
+    save_point.label = std::string(mb_prefix(label, data::saved_label_capacity - 1));
     save_point.title = title_of(request, save_point.label);
     save_point.script_file = script::ScriptStackBaseName(0).value_or(std::string());
     save_point.record = data::save_game_record();
     save_point.variables = script::WriteScriptVariableBlock(script::script_variables);
     save_point.call_stack = current_call_stack();
-    set_saved_label(save_point.label);
+    data::set_saved_label(save_point.label);
     return request.kind != 0 || write_slot(data::first_auto_save_slot) == saveload_done;
 }
 
@@ -183,20 +175,12 @@ void record_save_point(const char* label, const char* comment, bool /*flag*/)
         forget_save_point(); // its progress count has just started again: it could not be replayed
 }
 
-const char* saved_label_buffer() { return saved_label; }
-
-std::string& save_location_text()
-{
-    static std::string text;
-    return text;
-}
-
 const std::string& current_save_title() { return save_point.title; }
 
 void forget_save_point()
 {
     save_point = {};
-    set_saved_label({});
+    data::set_saved_label({});
 }
 
 int SaveGameData(int command, bool /*flag*/, int /*mode*/)
@@ -272,7 +256,7 @@ int Script::SetData(int /*unused*/, int command, bool /*flag*/)
                   loaded.record->bytes,
                   loaded.variable_block->bytes,
                   loaded.scenario.call_stack};
-    set_saved_label(save_point.label);
+    data::set_saved_label(save_point.label);
     if (!enter_call_stack(loaded.scenario.call_stack)) {
         log_printf("save%03d: the saved scene cannot be entered again", slot);
         return saveload_state_replaced;

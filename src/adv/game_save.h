@@ -23,8 +23,9 @@ struct save_request_t {
     int kind = 1;         // 1: a save point; 0: also written at once as the automatic save
 };
 
-// Captures the running game as the current save point. False when it was refused (a save or load
-// is running) or when the automatic save could not be written.
+// Captures the running game as the current save point, its label also in the saved-label buffer.
+// False when it was refused (a save or load is running) or when the automatic save could not be
+// written.
 bool save_game(const save_request_t& request);
 
 // The script command `_save`: outside a replay and at the bottom of the script call stack, starts
@@ -32,10 +33,6 @@ bool save_game(const save_request_t& request);
 // when the scenario allows saving, the game is captured.
 void record_save_point(const char* label, const char* comment, bool flag);
 
-// The label of the current save point, in its 64-byte buffer (scripts hold it as a user value).
-const char* saved_label_buffer();
-// The location text that the dungeon's save requests title their saves with.
-std::string& save_location_text();
 // The title of the current save point, which a slot written now will show.
 const std::string& current_save_title();
 // Drops the save point: a new game has none until its scripts mark one.

@@ -2,6 +2,7 @@
 
 #include "adv/game_save.h"
 #include "adv/scenario_progress.h"
+#include "data/scenario_globals.h"
 
 namespace orvane::adv {
 namespace {
@@ -20,7 +21,7 @@ void request_save(bool now, bool snapshot, bool with_location, const dungeon_sav
     const bool allowed = dungeon.exists ? !dungeon.save_disabled : saving_enabled;
     if (allowed) {
         const bool titled = saving_enabled && dungeon.exists && with_location;
-        save_game({"", "", titled ? save_location_text() : std::string(), titled ? "*" : "", 0});
+        save_game({"", "", titled ? data::save_location_text() : std::string(), titled ? "*" : "", 0});
         if (snapshot)
             RequestSaveSnapshot();
     }

@@ -1,6 +1,6 @@
 #include "data/scenario_globals.h"
 
-#include "platform/text/cp932.h"
+#include "foundation/mb_text.h"
 
 #include <algorithm>
 
@@ -20,17 +20,9 @@ saved_label_t& saved_label_buffer()
 
 void set_saved_label(std::string_view text)
 {
-    const std::size_t limit = saved_label_capacity - 1;
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const bool pair = platform::text::is_lead_byte(static_cast<unsigned char>(text[length]));
-        const std::size_t step = pair && length + 1 < text.size() ? 2 : 1;
-        if (length + step > limit)
-            break;
-        length += step;
-    }
+    const std::string_view kept = mb_prefix(text, saved_label_capacity - 1);
     saved_label_t& buffer = saved_label_buffer();
-    std::fill(std::copy_n(text.begin(), length, buffer.begin()), buffer.end(), '\0');
+    std::fill(std::copy(kept.begin(), kept.end(), buffer.begin()), buffer.end(), '\0');
 }
 
 std::int32_t& saving_switch()

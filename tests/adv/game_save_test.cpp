@@ -2,6 +2,7 @@
 #include "adv/scenario_block.h"
 #include "data/game_variables.h"
 #include "data/save_image.h"
+#include "data/scenario_globals.h"
 #include "game_save_fixture.h"
 
 #include <cstring>
@@ -62,7 +63,7 @@ TEST_F(GameSave, LoadRestoresRecordVariablesCallStackAndReplaysToTheSavedPage)
     EXPECT_EQ(adv::scenario_progress().choiceHistory, (std::vector<adv::choice_answer_t>{{3, 0}}));
     EXPECT_FALSE(adv::scenario_progress().replayActive);
     EXPECT_TRUE(adv::scenario_progress().musicForce);
-    EXPECT_STREQ(adv::saved_label_buffer(), "chapter");
+    EXPECT_STREQ(data::saved_label_buffer().data(), "chapter");
     EXPECT_EQ(adv::current_save_title(), "Chapter one");
 
     // The scene goes on from there, and a new save holds the same save point.
@@ -213,7 +214,7 @@ TEST_F(GameSave, NewestSaveIsTheMostRecentSlot)
 TEST_F(GameSave, SaveRequestsFromTheDungeon)
 {
     play_scene(1);
-    adv::save_location_text() = "B2F";
+    data::save_location_text() = "B2F";
     struct request_case {
         const char* name;
         bool now, snapshot, with_location;
