@@ -4,7 +4,6 @@
 #include "data/record_caches.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace orvane::data {
 
