@@ -23,6 +23,7 @@
 #include "foundation/write_folder.h"
 #include "front/http_client.h"
 #include "front/script_shell_port.h"
+#include "front/shell_services.h"
 #include "platform/text/cp932.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/message_box.h"
@@ -122,6 +123,7 @@ int main()
     front::install_http_client();
     if (app::update_ends_start())
         return 0;
+    front::install_shell_services();
     // The launcher's close box ends the program before the main window exists.
     if (app::run_launcher() == 2)
         return 0;

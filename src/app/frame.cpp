@@ -2,6 +2,7 @@
 
 #include "app/process.h"
 #include "app/shell_state.h"
+#include "app/window_placement.h"
 #include "foundation/clock.h"
 #include "platform/sys/clock.h"
 
@@ -133,7 +134,7 @@ void D3DApplication::Present(bool timed)
         paused = 1;
 
     double elapsed = measure_elapsed();
-    if (!call_or(parts.can_draw, false))
+    if (!call_or(parts.can_draw, false) || !check_device_for_frame())
         return;
     if (timed && elapsed <= 0.0)
         elapsed = smallest_step;

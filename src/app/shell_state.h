@@ -21,6 +21,16 @@ extern std::int32_t frame_repeat_requested;
 extern std::int32_t skip_next_draw;
 // The clock value of the previous frame; 0 before the first.
 extern double last_frame_time;
+// Set while the window is being closed; activation changes in full screen are then ignored.
+extern std::uint8_t closing;
+// The window was activated by a click: the next button press only activated it.
+extern std::int32_t click_activated;
+// The last 79 characters typed into the window (low bytes), NUL-terminated; the developer
+// commands look for their words at its end.
+extern char typed_chars[80];
+
+// Appends a typed character, dropping the oldest when the buffer is full.
+void append_typed_char(char character);
 
 // Back to the values at program start.
 void reset_shell_state();

@@ -6,6 +6,7 @@
 #include "app/frame_overlays.h"
 #include "app/mouse_cursor.h"
 #include "app/shell_state.h"
+#include "app/window_placement.h"
 #include "app/window_timers.h"
 #include "core/cursor_keeper.h"
 #include "device/d3d/d3d_startup.h"
@@ -143,6 +144,7 @@ void start_input(HWND window)
 
 void install_frame_parts()
 {
+    install_screen_mode_parts();
     auto& parts = frame_parts();
     parts.dialog_mode = [] { return dialog_mode != 0; };
     parts.advance_input_clock = [](double elapsed) {

@@ -22,7 +22,8 @@ void start_sound();
 // window's events to the input devices, the engine cores and the cursor.
 void start_input(HWND window);
 
-// The frame's parts of the shell: the input clock and poll, dialog mode, the overlays.
+// The frame's parts of the shell: the input clock and poll, dialog mode, the overlays, and the
+// device's side of the screen-mode switches.
 void install_frame_parts();
 
 // Shutdown from the cursor on, in order: cursor, the menus' fonts, fonts and the rasteriser,

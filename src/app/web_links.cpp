@@ -44,14 +44,14 @@ std::string menu_text(const char* utf8_pattern, const char* name, const char* ac
     return text;
 }
 
+} // namespace
+
 bool ask_to_leave_full_screen(HWND window)
 {
     const std::string question = cp932("フルスクリーンモードが解除されますがよろしいですか？\n"
                                        "動作が不安定になることがありますのでセーブをお奨めします。");
     return MessageBox(window, question.c_str(), cp932("警告！").c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
-
-} // namespace
 
 link_menu_changes_t link_menu_changes()
 {

@@ -26,6 +26,9 @@ link_menu_changes_t link_menu_changes();
 // that is no link.
 std::optional<std::string> link_address(UINT command);
 
+// The question before a command leaves full screen for the desktop; true for Yes.
+bool ask_to_leave_full_screen(HWND window);
+
 // What the links ask of the shell; the window modes install it. Without it: windowed, no
 // disguise.
 struct link_shell_t {

@@ -1,6 +1,12 @@
 #include "app/window_placement.h"
 
+#include "app/dialog_mode.h"
+#include "app/mouse_cursor.h"
+#include "app/private_messages.h"
+#include "app/window_menu.h"
+#include "device/input/di_application.h"
 #include "foundation/registry.h"
+#include "device/d3d/d3d_app.h"
 #include "platform/win/dpi.h"
 #include "platform/win/window.h"
 
@@ -10,6 +16,7 @@ namespace orvane::app {
 
 std::uint8_t windowed_now = 1;
 std::uint8_t device_ready = 0;
+std::int32_t pending_mode_switch = 0;
 
 namespace {
 
@@ -60,6 +67,7 @@ void reset_window_placement()
 {
     windowed_now = 1;
     device_ready = 0;
+    pending_mode_switch = 0;
     screen_mode_parts() = {};
 }
 
@@ -102,6 +110,8 @@ void save_window_rect(HWND window)
 HWND create_placed_main_window(const char* title, int client_width, int client_height, WNDPROC procedure)
 {
     windowed_client = SIZE{client_width, client_height};
+    if (!main_menu)
+        main_menu = load_main_menu();
     HWND window = platform::win::create_main_window(title, client_width, client_height, procedure);
     if (window)
         place_windowed(window);
@@ -116,6 +126,7 @@ void apply_window_mode(HWND window, int mode)
                                  : mode == desktop_mode   ? screen_mode_t::desktop
                                                           : screen_mode_t::windowed;
     platform::win::set_screen_mode(window, screen);
+    SetMenu(window, windowed_now ? main_menu : nullptr);
     if (windowed_now) {
         platform::win::set_client_size(window, windowed_client.cx, windowed_client.cy);
         place_windowed(window);
@@ -128,21 +139,81 @@ bool switch_screen_mode(HWND window, int mode)
     // The desktop window only replaces exclusive full screen.
     if (mode == desktop_mode && platform::win::screen_mode(window) != platform::win::screen_mode_t::full_screen)
         mode = windowed_mode;
-    const int previous = windowed_now ? windowed_mode
-                         : platform::win::screen_mode(window) == platform::win::screen_mode_t::desktop ? desktop_mode
-                                                                                                        : full_screen_mode;
+    const auto& parts = screen_mode_parts();
+    if (parts.device_state && parts.device_state() == D3DERR_DEVICELOST)
+        return false; // the frame tries again once the device can be reset
+    if (DIApplication::current())
+        DIApplication::SetAcquire(DEVICE_ALL, 0);
+    const std::uint8_t was_windowed = windowed_now;
     apply_window_mode(window, mode);
-    if (const auto& reset = screen_mode_parts().reset_device) {
+    if (parts.reset_device) {
         RECT client{};
         GetClientRect(window, &client);
-        if (reset(mode != full_screen_mode, client.right, client.bottom) < 0) {
-            apply_window_mode(window, previous);
+        if (FAILED(parts.reset_device(mode != full_screen_mode, client.right, client.bottom))) {
+            windowed_now = was_windowed;
+            pending_mode_switch = mode != windowed_mode ? 1 : -1;
             return false;
         }
     }
+    // Dialog mode again on the new device.
+    EnableDialogBox(true);
+    EnableDialogBox(false);
+    if (DIApplication::current())
+        PostMessage(window, WM_APP_REACQUIRE_INPUT, 0, 0);
     return true;
 }
 
 bool toggle_screen_mode(HWND window) { return switch_screen_mode(window, windowed_now ? full_screen_mode : windowed_mode); }
+
+bool check_device_for_frame()
+{
+    const auto& parts = screen_mode_parts();
+    const HRESULT state = parts.device_state ? parts.device_state() : S_OK;
+    if (SUCCEEDED(state) && pending_mode_switch == 0)
+        return true;
+    if (state == D3DERR_DEVICELOST)
+        return false;
+    const bool was_pending = pending_mode_switch != 0;
+    const int mode = pending_mode_switch < 0   ? full_screen_mode
+                     : pending_mode_switch > 0 ? windowed_mode
+                     : windowed_now            ? windowed_mode
+                                               : full_screen_mode;
+    HWND window = platform::win::early_window();
+    switch_screen_mode(window, mode);
+    request_cursor(4);
+    if (was_pending) {
+        pending_mode_switch = 0;
+        PostMessage(window, WM_APP_MODE_SWITCH_FAILED, 0, mode);
+    }
+    return true;
+}
+
+void install_screen_mode_parts()
+{
+    auto& parts = screen_mode_parts();
+    parts.device_state = [] {
+        IDirect3DDevice9* device = D3D_GetDevice();
+        return device ? device->TestCooperativeLevel() : S_OK;
+    };
+    parts.reset_device = [](bool windowed, int width, int height) {
+        D3DApp* application = D3D_GetApp();
+        if (!application || !application->device)
+            return S_OK;
+        D3DPRESENT_PARAMETERS params = application->present_params;
+        params.Windowed = windowed ? TRUE : FALSE;
+        params.BackBufferWidth = static_cast<UINT>(width);
+        params.BackBufferHeight = static_cast<UINT>(height);
+        return application->Reset(&params);
+    };
+}
+
+void fit_windowed_frame(HWND window)
+{
+    RECT client{};
+    if (!windowed_now || !GetClientRect(window, &client))
+        return;
+    if (client.right != windowed_client.cx || client.bottom != windowed_client.cy)
+        platform::win::set_client_size(window, windowed_client.cx, windowed_client.cy);
+}
 
 } // namespace orvane::app

@@ -18,8 +18,8 @@ public:
     using CProcess::CProcess;
     int OnMessage(const void*, std::uint32_t message, std::uintptr_t, std::intptr_t) override
     {
-        if (message == WM_CLOSE || message >= WM_USER) // the window's own events vary by driver
-            heard.push_back(message);
+        if (message == WM_CLOSE || message == WM_APP_CLOSE_NOW || message == WM_APP_SETTINGS_CHANGED)
+            heard.push_back(message); // the window's own events vary by driver
         return message == WM_APP_SETTINGS_CHANGED ? 0 : 1;
     }
     std::vector<std::uint32_t> heard;

@@ -45,6 +45,10 @@ public:
     }
     void progress(float fraction) override { last_progress = fraction; }
     void same_line() override {}
+    bool menu_item(int command, std::string_view, bool, bool enabled) override { return enabled && take(command); }
+    void separator() override {}
+    bool begin_submenu(std::string_view, bool enabled) override { return enabled; }
+    void end_submenu() override {}
     void end(int value) override
     {
         if (!result)

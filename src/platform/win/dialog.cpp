@@ -166,6 +166,23 @@ public:
         ImGui::ProgressBar(phase, ImVec2(360.0f, 0.0f), "");
     }
     void same_line() override { same_line_ = true; }
+    bool menu_item(int command, std::string_view label, bool checked, bool enabled) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        ImGui::PushID(command);
+        const bool clicked = ImGui::MenuItem(utf8.c_str(), nullptr, checked, enabled);
+        ImGui::PopID();
+        return enabled && (clicked || take(command));
+    }
+    void separator() override { ImGui::Separator(); }
+    bool begin_submenu(std::string_view label, bool enabled) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        return ImGui::BeginMenu(utf8.c_str(), enabled);
+    }
+    void end_submenu() override { ImGui::EndMenu(); }
     void end(int result) override
     {
         if (!result_)
@@ -288,12 +305,18 @@ int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& 
             pressed = dialog.default_command;
         frame.start(pressed, first);
 
-        const ImVec2 centre(ImGui::GetIO().DisplaySize.x * 0.5f, ImGui::GetIO().DisplaySize.y * 0.5f);
-        ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+        ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
+                                 ImGuiWindowFlags_NoSavedSettings;
+        if (dialog.position) {
+            const ImVec2 corner(static_cast<float>(dialog.position->x), static_cast<float>(dialog.position->y));
+            ImGui::SetNextWindowPos(corner, ImGuiCond_Always);
+            flags |= ImGuiWindowFlags_NoTitleBar;
+        } else {
+            const ImVec2 centre(ImGui::GetIO().DisplaySize.x * 0.5f, ImGui::GetIO().DisplaySize.y * 0.5f);
+            ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+        }
         bool open = true;
-        ImGui::Begin(title.c_str(), dialog.cancel_command != 0 ? &open : nullptr,
-                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
-                         ImGuiWindowFlags_NoSavedSettings);
+        ImGui::Begin(title.c_str(), dialog.cancel_command != 0 && !dialog.position ? &open : nullptr, flags);
         if (dialog.body)
             dialog.body(frame);
         ImGui::End();

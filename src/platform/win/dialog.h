@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     virtual void progress(float fraction) = 0;
     // The next control goes on the same line as the last one.
     virtual void same_line() = 0;
+    // Menu rows: true when the item was chosen in this turn (a greyed item never is). A
+    // submenu's rows are drawn between a true begin_submenu and end_submenu.
+    virtual bool menu_item(int command, std::string_view label, bool checked, bool enabled) = 0;
+    virtual void separator() = 0;
+    virtual bool begin_submenu(std::string_view label, bool enabled) = 0;
+    virtual void end_submenu() = 0;
     // Ends the dialog with the result (EndDialog) once the turn is over.
     virtual void end(int result) = 0;
 };
@@ -65,6 +72,8 @@ struct dialog_t {
     int default_command = IDOK;
     // Esc and the close box press it; 0 when the dialog cannot be cancelled.
     int cancel_command = IDCANCEL;
+    // The top-left corner in client pixels; centred when none. A placed dialog has no title bar.
+    std::optional<POINT> position;
     std::function<void(dialog_frame_t&)> body;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/sys/debug_output.h"
 #include "platform/sys/timer_table.h"
+#include "platform/win/menu.h"
 
 #include <SDL2/SDL.h>
 
@@ -89,7 +90,8 @@ void translate_window_event(const SDL_WindowEvent& event)
 {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        post(WM_ACTIVATE, WA_ACTIVE);
+        // A button held as the focus arrives is the click that activated the window.
+        post(WM_ACTIVATE, SDL_GetGlobalMouseState(nullptr, nullptr) != 0 ? WA_CLICKACTIVE : WA_ACTIVE);
         post(WM_ACTIVATEAPP, 1);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -163,9 +165,13 @@ void translate(const SDL_Event& event)
         }
         break;
     }
-    case SDL_MOUSEMOTION:
-        post(WM_MOUSEMOVE, 0, MAKELPARAM(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION: {
+        const Uint32 held = event.motion.state;
+        const WPARAM buttons = ((held & SDL_BUTTON_LMASK) ? MK_LBUTTON : 0) | ((held & SDL_BUTTON_RMASK) ? MK_RBUTTON : 0) |
+                               ((held & SDL_BUTTON_MMASK) ? MK_MBUTTON : 0);
+        post(WM_MOUSEMOVE, buttons, MAKELPARAM(event.motion.x, event.motion.y));
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         translate_mouse_button(event.button);
@@ -288,6 +294,7 @@ bool move_window(HWND window, int left, int top)
 
 } // namespace orvane::platform::win
 
+using orvane::platform::win::handle_of;
 using orvane::platform::win::state;
 
 BOOL GetWindowRect(HWND window, RECT* rectangle)
@@ -368,10 +375,12 @@ LRESULT DispatchMessage(const MSG* message)
     return SendMessage(message->hwnd, message->message, message->wParam, message->lParam);
 }
 
-LRESULT DefWindowProc(HWND window, UINT message, WPARAM, LPARAM)
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM)
 {
     if (message == WM_CLOSE)
         DestroyWindow(window);
+    else if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && wparam == VK_F10)
+        orvane::platform::win::open_menu_bar(window);
     return 0;
 }
 
@@ -393,6 +402,8 @@ BOOL ShowWindow(HWND window, int command)
     const BOOL was_visible = IsWindowVisible(window);
     if (command == SW_HIDE)
         SDL_HideWindow(sdl);
+    else if (command == SW_SHOWMINIMIZED || command == SW_MINIMIZE)
+        SDL_MinimizeWindow(sdl);
     else {
         SDL_ShowWindow(sdl);
         if (command == SW_SHOW && IsIconic(window))
@@ -411,4 +422,19 @@ BOOL IsIconic(HWND window)
 {
     auto* sdl = reinterpret_cast<SDL_Window*>(window);
     return sdl && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+HWND GetForegroundWindow()
+{
+    SDL_Window* sdl = state().sdl;
+    return sdl && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_INPUT_FOCUS) ? handle_of(sdl) : nullptr;
+}
+
+short GetKeyState(int virtual_key)
+{
+    const SDL_Keymod held = SDL_GetModState();
+    const bool down = (virtual_key == static_cast<int>(VK_SHIFT) && (held & KMOD_SHIFT)) ||
+                      (virtual_key == static_cast<int>(VK_CONTROL) && (held & KMOD_CTRL)) ||
+                      (virtual_key == static_cast<int>(VK_MENU) && (held & KMOD_ALT));
+    return down ? static_cast<short>(0x8000) : 0;
 }

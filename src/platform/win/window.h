@@ -57,12 +57,18 @@ BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove);
 // Waits for the next message; 0 for WM_QUIT.
 BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last);
 LRESULT DispatchMessage(const MSG* message);
-// WM_CLOSE destroys the window; everything else is answered with 0.
+// WM_CLOSE destroys the window, F10 opens the menu bar; everything else is answered with 0.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // Sends WM_DESTROY and hides the window; the SDL window itself lives on for the device.
 BOOL DestroyWindow(HWND window);
 inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_MINIMIZE = 6;
 BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);
 BOOL IsIconic(HWND window);
+// Negative while the key is held; Shift, Ctrl and Alt only.
+short GetKeyState(int virtual_key);
+// The window when it has the keyboard focus, else none.
+HWND GetForegroundWindow();

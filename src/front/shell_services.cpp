@@ -1,0 +1,54 @@
+#include "front/shell_services.h"
+
+#include "app/window_services.h"
+#include "data/save_store.h"
+#include "foundation/version.h"
+#include "platform/text/cp932.h"
+
+namespace orvane::front {
+
+namespace {
+
+std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
+
+} // namespace
+
+platform::win::dialog_t screen_mode_error_dialog(bool to_window)
+{
+    platform::win::dialog_t dialog;
+    dialog.title = version_file_description();
+    dialog.default_command = resume_game;
+    dialog.cancel_command = resume_game;
+    dialog.body = [to_window](platform::win::dialog_frame_t& frame) {
+        if (to_window) {
+            frame.text(cp932("ウィンドウモードへの切り替えに失敗しました。"));
+            frame.text(cp932("未対応の解像度である可能性があります。"));
+        } else {
+            frame.text(cp932("フルスクリーンモードへの切り替えに失敗しました。"));
+            frame.text(cp932("未対応の解像度である可能性があります。"));
+            frame.text(cp932("起動設定で「フルスクリーン不可」と表示されていない解像度をお試しください。"));
+        }
+        if (frame.button(resume_game, cp932("解像度を切り替えずに、ゲームを再開")))
+            frame.end(resume_game);
+        if (frame.button(end_game, cp932("ゲームを終了")))
+            frame.end(end_game);
+    };
+    return dialog;
+}
+
+void install_shell_services()
+{
+    auto& services = app::window_services();
+    services.show_screen_mode_error = [](HWND window, bool to_window) {
+        return platform::win::run_modal_dialog(window, screen_mode_error_dialog(to_window));
+    };
+    services.list_save_slots = [](const app::window_services_t::slot_text_writer_t& writer) {
+        data::list_save_files(writer);
+    };
+    services.quick_save_exists = [] {
+        data::refresh_quick_save_state();
+        return data::quick_save_exists();
+    };
+}
+
+} // namespace orvane::front
