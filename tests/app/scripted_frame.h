@@ -49,6 +49,22 @@ public:
     void separator() override {}
     bool begin_submenu(std::string_view, bool enabled) override { return enabled; }
     void end_submenu() override {}
+    void tooltip(std::string_view text, int delay_ms) override { tips.emplace_back(std::string(text), delay_ms); }
+    bool combo(int control, std::string_view, const std::vector<std::string>& items, int& selected) override
+    {
+        if (!take(control) || items.empty())
+            return false;
+        selected = (selected + 1) % static_cast<int>(items.size()); // a press picks the next item
+        return true;
+    }
+    bool begin_tab_bar(int) override { return true; }
+    bool tab(int command, std::string_view) override
+    {
+        if (take(command))
+            shown_tab = command;
+        return shown_tab == command;
+    }
+    void end_tab_bar() override {}
     void end(int value) override
     {
         if (!result)
@@ -58,6 +74,8 @@ public:
     std::vector<std::string> texts; // this turn's texts
     std::optional<float> last_progress;
     std::optional<int> result;
+    std::vector<std::pair<std::string, int>> tips; // text and delay of each tip asked for
+    std::optional<int> shown_tab;
 
 private:
     bool take(int command)

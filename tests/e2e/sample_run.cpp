@@ -165,7 +165,7 @@ program_run_t run_replay(const sample_install_t& install, std::string_view repla
 }
 
 program_run_t run_until_ready(const sample_install_t& install, std::string_view replay, std::string_view ready_line,
-                              std::chrono::milliseconds limit)
+                              std::chrono::milliseconds limit, int signal)
 {
     program_run_t run;
     child_process_t child = start_program(install, replay);
@@ -179,7 +179,7 @@ program_run_t run_until_ready(const sample_install_t& install, std::string_view 
     };
     run.exit = child.wait(limit, [&] {
         if (ready()) {
-            child.send(SIGTERM);
+            child.send(signal);
             run.asked_to_close = true;
         }
     });

@@ -3,6 +3,7 @@
 #include "support/temp_folder.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -60,10 +61,10 @@ program_run_t run_replay(const sample_install_t& install, std::string_view repla
 
 // Starts the program on a recording and waits until its log holds a line starting with
 // `ready_line` and the program has taken over the close request of the desktop (SIGTERM, which
-// the window layer turns into the window's close message); then asks it to close that way and
-// waits for its end. A program that ends by itself before is not asked.
+// the window layer turns into the window's close message); then sends it `signal` (by default
+// that close request) and waits for its end. A program that ends by itself before gets nothing.
 program_run_t run_until_ready(const sample_install_t& install, std::string_view replay, std::string_view ready_line,
-                              std::chrono::milliseconds limit = std::chrono::seconds(60));
+                              std::chrono::milliseconds limit = std::chrono::seconds(60), int signal = SIGTERM);
 
 // The log file's lines (code page 932 converted to UTF-8, CR LF taken off).
 std::vector<std::string> read_log_lines(const std::filesystem::path& file);

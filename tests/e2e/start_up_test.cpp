@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 using namespace orvane;
@@ -91,6 +94,35 @@ TEST(SampleGame, ARecordingGivesTheSameRunEveryTime)
     EXPECT_EQ(after_header(one.log_lines), after_header(two.log_lines));
     EXPECT_EQ(contents(first.screenshots()), contents(second.screenshots()));
     first.keep_output_of_failure();
+}
+
+// Files written through a temporary name and a move; one left behind means a write was cut.
+std::vector<std::string> temporary_files(const std::filesystem::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".tmp")
+            found.push_back(entry.path().string());
+    return found;
+}
+
+TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
+{
+    e2e::sample_install_t install;
+    const auto killed =
+        e2e::run_until_ready(install, "ticks 100000000\n", "@replay:", std::chrono::seconds(60), SIGKILL);
+    ASSERT_TRUE(killed.asked_to_close) << killed.exit.output;
+    EXPECT_EQ(killed.exit.signal, SIGKILL);
+    EXPECT_EQ(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(1));
+    EXPECT_EQ(install.main_setting("ConnectNetwork"), std::optional<std::uint32_t>(0));
+    EXPECT_EQ(temporary_files(install.home()), std::vector<std::string>{});
+
+    // The notice's start button; the run then goes on as any other.
+    ::setenv("ORVANE_DIALOG_ANSWERS", "1", 1);
+    const auto again = e2e::run_replay(install, "ticks 30\n");
+    ::unsetenv("ORVANE_DIALOG_ANSWERS");
+    expect_normal_run(install, again);
+    EXPECT_NE(again.exit.output.find("answered 1"), std::string::npos) << again.exit.output;
 }
 
 } // namespace

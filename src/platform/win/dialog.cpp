@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cfloat>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -120,6 +122,7 @@ public:
         const std::string utf8 = shown_label(label);
         surface_.want_text(utf8);
         place();
+        last_control_ = command;
         ImGui::PushID(command);
         const bool clicked = ImGui::Button(utf8.c_str());
         ImGui::PopID();
@@ -130,6 +133,7 @@ public:
         const std::string utf8 = shown_label(label);
         surface_.want_text(utf8);
         place();
+        last_control_ = command;
         ImGui::PushID(command);
         bool changed = ImGui::Checkbox(utf8.c_str(), &checked);
         ImGui::PopID();
@@ -147,6 +151,7 @@ public:
         surface_.want_text(utf8);
         place();
         utf8.resize(utf8.size() + 256); // room to type into
+        last_control_ = control;
         ImGui::PushID(control);
         const bool changed = ImGui::InputText(label_utf8.c_str(), utf8.data(), utf8.size());
         ImGui::PopID();
@@ -183,6 +188,74 @@ public:
         return ImGui::BeginMenu(utf8.c_str(), enabled);
     }
     void end_submenu() override { ImGui::EndMenu(); }
+    void tooltip(std::string_view cp932, int delay_ms) override
+    {
+        if (!ImGui::IsItemHovered()) {
+            hover_started_.erase(last_control_);
+            return;
+        }
+        const double now = ImGui::GetTime();
+        const double rested_ms = (now - hover_started_.try_emplace(last_control_, now).first->second) * 1000.0;
+        if (rested_ms < delay_ms || rested_ms > delay_ms + longest_tip_ms)
+            return;
+        const std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
+        surface_.want_text(utf8);
+        ImGui::BeginTooltip();
+        ImGui::PushTextWrapPos(widest_tip);
+        ImGui::TextUnformatted(utf8.c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::EndTooltip();
+    }
+    bool combo(int control, std::string_view label, const std::vector<std::string>& items, int& selected) override
+    {
+        const std::string label_utf8 = shown_label(label);
+        surface_.want_text(label_utf8);
+        std::vector<std::string> shown_items;
+        float widest = 0.0f;
+        for (const auto& item : items) {
+            shown_items.push_back(text::cp932_to_utf8(item));
+            surface_.want_text(shown_items.back());
+            widest = std::max(widest, ImGui::CalcTextSize(shown_items.back().c_str()).x);
+        }
+        place();
+        last_control_ = control;
+        ImGui::PushID(control);
+        const bool valid = selected >= 0 && static_cast<std::size_t>(selected) < items.size();
+        ImGui::SetNextWindowSizeConstraints(ImVec2(widest + ImGui::GetStyle().ScrollbarSize, 0.0f), ImVec2(FLT_MAX, FLT_MAX));
+        bool changed = false;
+        if (ImGui::BeginCombo(label_utf8.c_str(), valid ? shown_items[static_cast<std::size_t>(selected)].c_str() : "")) {
+            for (std::size_t at = 0; at < shown_items.size(); ++at) {
+                ImGui::PushID(static_cast<int>(at));
+                if (ImGui::Selectable(shown_items[at].c_str(), static_cast<int>(at) == selected) &&
+                    static_cast<int>(at) != selected) {
+                    selected = static_cast<int>(at);
+                    changed = true;
+                }
+                ImGui::PopID();
+            }
+            ImGui::EndCombo();
+        }
+        ImGui::PopID();
+        return changed;
+    }
+    bool begin_tab_bar(int control) override
+    {
+        place();
+        return ImGui::BeginTabBar(("##tabs" + std::to_string(control)).c_str());
+    }
+    bool tab(int command, std::string_view label) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        const ImGuiTabItemFlags flags = take(command) ? ImGuiTabItemFlags_SetSelected : 0;
+        ImGui::PushID(command);
+        const bool shown = ImGui::BeginTabItem(utf8.c_str(), nullptr, flags);
+        ImGui::PopID();
+        if (shown)
+            ImGui::EndTabItem();
+        return shown;
+    }
+    void end_tab_bar() override { ImGui::EndTabBar(); }
     void end(int result) override
     {
         if (!result_)
@@ -212,7 +285,12 @@ private:
             ImGui::SameLine();
     }
 
+    static constexpr double longest_tip_ms = 32767.0;
+    static constexpr float widest_tip = 1280.0f;
+
     dialog_surface_t& surface_;
+    std::map<int, double> hover_started_;
+    int last_control_ = 0;
     std::optional<int> pressed_;
     std::optional<int> result_;
     bool consumed_ = false;

@@ -62,6 +62,17 @@ public:
     virtual void separator() = 0;
     virtual bool begin_submenu(std::string_view label, bool enabled) = 0;
     virtual void end_submenu() = 0;
+    // A tip for the last control: shown once the pointer rested on it for `delay_ms` and for
+    // at most 32.767 s after, wrapped at 1280 pixels.
+    virtual void tooltip(std::string_view text, int delay_ms) = 0;
+    // A drop-down list of items; true when the choice changed. The open list is at least as
+    // wide as its longest item with a scroll bar beside it.
+    virtual bool combo(int control, std::string_view label, const std::vector<std::string>& items, int& selected) = 0;
+    // Page tabs: `tab` is true while its page is the one shown (drawn before the next tab);
+    // pressing its command shows it.
+    virtual bool begin_tab_bar(int control) = 0;
+    virtual bool tab(int command, std::string_view label) = 0;
+    virtual void end_tab_bar() = 0;
     // Ends the dialog with the result (EndDialog) once the turn is over.
     virtual void end(int result) = 0;
 };
