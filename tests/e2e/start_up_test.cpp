@@ -106,6 +106,14 @@ std::vector<std::string> temporary_files(const std::filesystem::path& folder)
     return found;
 }
 
+std::size_t dialogs_shown(const std::string& output)
+{
+    std::size_t count = 0;
+    for (auto at = output.find("win: dialog "); at != std::string::npos; at = output.find("win: dialog ", at + 1))
+        ++count;
+    return count;
+}
+
 TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
 {
     e2e::sample_install_t install;
@@ -122,7 +130,8 @@ TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
     const auto again = e2e::run_replay(install, "ticks 30\n");
     ::unsetenv("ORVANE_DIALOG_ANSWERS");
     expect_normal_run(install, again);
-    EXPECT_NE(again.exit.output.find("answered 1"), std::string::npos) << again.exit.output;
+    // One dialog more than a clean start shows: the notice.
+    EXPECT_EQ(dialogs_shown(again.exit.output), dialogs_shown(killed.exit.output) + 1) << again.exit.output;
 }
 
 } // namespace
