@@ -23,6 +23,7 @@
 #include "foundation/settings.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/dinput/raw_input.h"
+#include "platform/sys/machine.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
@@ -106,6 +107,8 @@ void mount_archives()
 
 void read_settings()
 {
+    if (const auto memory = platform::sys::memory_status())
+        settings.enable_image_cache = default_enable_image_cache(memory->total_physical);
     read_startup_settings();
     settle_network_options(ask_connect_network);
     load_cursor_settings();

@@ -74,26 +74,26 @@ void Xorshift::xorshift_t<64>::reseed()
     words = {seed[1], seed[0]};
 }
 
+// Both are seeded from the system's random source when first used: a generator of zero words
+// would answer zero for ever.
 Xorshift::xorshift128_t& program_random()
 {
-    static Xorshift::xorshift128_t generator;
+    static Xorshift::xorshift128_t generator = [] {
+        const auto seed = make_random_seed();
+        Xorshift::xorshift128_t seeded;
+        seeded.x = seed[0];
+        seeded.y = seed[1];
+        seeded.z = seed[2];
+        seeded.w = seed[3];
+        return seeded;
+    }();
     return generator;
 }
 
 Xorshift::xorshift_t<32>& presentation_random()
 {
-    static Xorshift::xorshift_t<32> generator;
+    static Xorshift::xorshift_t<32> generator(random_seed_word());
     return generator;
-}
-
-void seed_program_random()
-{
-    auto seed = make_random_seed();
-    auto& generator = program_random();
-    generator.x = seed[0];
-    generator.y = seed[1];
-    generator.z = seed[2];
-    generator.w = seed[3];
 }
 
 std::uint32_t random_u32()

@@ -103,10 +103,10 @@ std::uint32_t random_seed_word();
 // source, so a recorded run draws the same numbers every time.
 void fix_random_seed(std::uint32_t word);
 
-// The process-wide generators: the program-wide one, and the presentation orders' one-word one.
+// The process-wide generators: the program-wide one, and the presentation orders' one-word one,
+// each seeded from the system's random source when first used.
 Xorshift::xorshift128_t& program_random();
 Xorshift::xorshift_t<32>& presentation_random();
-void seed_program_random();
 
 // The canonical double in [0, 1) from two draws.
 template <class Generator>

@@ -100,6 +100,12 @@ void limit_volume(std::uint32_t& volume, std::uint32_t default_volume)
 
 } // namespace
 
+std::uint32_t default_enable_image_cache(std::uint64_t total_physical_memory)
+{
+    constexpr std::uint64_t one_gib = std::uint64_t{1} << 30;
+    return total_physical_memory >= one_gib ? 1 : 0;
+}
+
 void read_startup_settings()
 {
     read_dwords(startup_dwords);

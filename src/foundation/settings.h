@@ -75,6 +75,9 @@ inline constexpr std::uint32_t default_voice_volume = 100;
 inline constexpr std::uint32_t default_back_volume = 100;
 inline constexpr std::uint32_t user_account_capacity = 260;
 
+// `EnableImageCache` is on by default on machines with at least 1 GiB of memory.
+std::uint32_t default_enable_image_cache(std::uint64_t total_physical_memory);
+
 // Reads every start-up value from "main", in the program's order, over the current values;
 // derives the colour from the HSV record (or the HSV record from the colour when the record is
 // not stored as 16 bytes), and puts a stored sound, music, voice or background volume above

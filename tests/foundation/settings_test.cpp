@@ -250,3 +250,11 @@ TEST_F(Settings, KeyCustomIsCachedOnceReadAndShortValuesLeaveZeros)
     store_binary("custom", "KeyCustom", std::string("\x30\0\0\0", 4));
     EXPECT_EQ(get_key_custom(0, 42), 0x10u); // cached for the run
 }
+
+TEST(SettingDefaults, TheImageCacheIsOnByDefaultFromOneGibibyteOfMemory)
+{
+    constexpr std::uint64_t mib = std::uint64_t{1} << 20;
+    for (const auto& [memory, expected] : {std::pair{512 * mib, 0u}, {1023 * mib, 0u}, {1024 * mib, 1u},
+                                           {16384 * mib, 1u}})
+        EXPECT_EQ(orvane::default_enable_image_cache(memory), expected) << memory / mib;
+}

@@ -25,4 +25,20 @@ static_assert(sizeof(font_set_t) == 272);
 font_set_t init_font_set(std::uint8_t charset, std::uint8_t pitch_and_family, float baseline_shift,
                          std::uint32_t flags, const char* face, const char* second_face = nullptr);
 
+// The program's font sets; the message and brush sets take the first installed face of their
+// lists.
+struct program_font_sets_t {
+    font_set_t latin;
+    font_set_t message;
+    font_set_t fixed;
+    font_set_t rounded;
+    font_set_t brush;
+    // The message set's bold anti-aliased face at height 25.
+    d3d::font_descriptor_t bold_25;
+};
+// Made on first use.
+program_font_sets_t& program_font_sets();
+// The font set menus draw with; the message set until changed.
+font_set_t*& current_font_set();
+
 } // namespace orvane

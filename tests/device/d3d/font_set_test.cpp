@@ -1,5 +1,7 @@
 #include "device/d3d/font_set.h"
 
+#include "platform/text/cp932.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,3 +63,35 @@ TEST(FontSet, LongFaceNameIsCutAndTerminated)
 }
 
 } // namespace
+
+TEST(ProgramFontSets, FiveSetsWithTheirCharsetsPitchesAndFaces)
+{
+    using orvane::platform::text::utf8_to_cp932;
+    auto& sets = orvane::program_font_sets();
+    struct expected_t {
+        const orvane::font_set_t* set;
+        std::uint8_t charset, pitch;
+        std::uint32_t flags;
+        std::string plain_face; // the non-anti-aliased face
+    };
+    const expected_t expected[] = {
+        {&sets.latin, ANSI_CHARSET, 0, 0, "Arial"},
+        {&sets.message, SHIFTJIS_CHARSET, 0, 0, utf8_to_cp932("ＭＳ ゴシック")},
+        {&sets.fixed, SHIFTJIS_CHARSET, 1, 0, utf8_to_cp932("ＭＳ ゴシック")},
+        {&sets.rounded, SHIFTJIS_CHARSET, 2, 3, utf8_to_cp932("メイリオ")},
+        {&sets.brush, SHIFTJIS_CHARSET, 2, 3, std::string(sets.brush.members[0].logfont.lfFaceName)},
+    };
+    for (const auto& e : expected) {
+        const auto& plain = e.set->members[orvane::font_set_bold_plain];
+        EXPECT_EQ(plain.logfont.lfCharSet, e.charset);
+        EXPECT_EQ(plain.logfont.lfPitchAndFamily, e.pitch);
+        EXPECT_EQ(plain.flags, e.flags);
+        EXPECT_EQ(std::string(plain.logfont.lfFaceName), e.plain_face);
+        EXPECT_EQ(plain.baseline_shift, 0.0f);
+    }
+    // The message face is the first installed of its list; IPA Gothic stands in for both here.
+    EXPECT_EQ(std::string(sets.message.members[0].logfont.lfFaceName), utf8_to_cp932("BIZ UDゴシック"));
+    EXPECT_EQ(orvane::current_font_set(), &sets.message);
+    EXPECT_EQ(sets.bold_25.logfont.lfHeight, 25);
+    EXPECT_EQ(sets.bold_25.logfont.lfWeight, FW_BOLD);
+}
