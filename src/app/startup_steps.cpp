@@ -6,7 +6,10 @@
 #include "app/frame_overlays.h"
 #include "app/mouse_cursor.h"
 #include "app/shell_state.h"
+#include "app/web_links.h"
+#include "app/window_commands.h"
 #include "app/window_placement.h"
+#include "app/window_services.h"
 #include "app/window_timers.h"
 #include "core/cursor_keeper.h"
 #include "device/d3d/d3d_startup.h"
@@ -150,6 +153,13 @@ void install_frame_parts()
     install_screen_mode_parts();
     auto& parts = frame_parts();
     parts.dialog_mode = [] { return dialog_mode != 0; };
+    parts.disguise_active = [] { return disguise_active(); };
+    dialog_mode_parts().disguise_active = parts.disguise_active;
+    parts.post_system_menu_command = [] {
+        PostMessage(platform::win::early_window(), WM_COMMAND, command_system_menu, 0);
+    };
+    link_shell() = {parts.disguise_active, [] { return windowed_now == 0; },
+                    [] { toggle_screen_mode(platform::win::early_window()); }};
     parts.advance_input_clock = [](double elapsed) {
         if (DIApplication* input = DIApplication::current())
             input->inputClock += elapsed;

@@ -1,5 +1,6 @@
 #include "front/script_shell_port.h"
 
+#include "app/login_params.h"
 #include "app/window_placement.h"
 #include "core/view_rect.h"
 #include "platform/win/window.h"
@@ -24,6 +25,7 @@ public:
     int text_base_size() override { return static_cast<int>(core::view_scale() * text_base_size_at_1280); }
     bool is_full_screen() override { return app::windowed_now == 0; }
     void toggle_full_screen() override { app::toggle_screen_mode(platform::win::early_window()); }
+    const char* login_param(const char* name) override { return app::get_login_param(name); }
 
 private:
     static RECT client()

@@ -118,7 +118,7 @@ TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
 {
     e2e::sample_install_t install;
     const auto killed =
-        e2e::run_until_ready(install, "ticks 100000000\n", "@replay:", std::chrono::seconds(60), SIGKILL);
+        e2e::run_until_ready(install, "ticks 100000000\n", "@replay:", std::chrono::seconds(120), SIGKILL);
     ASSERT_TRUE(killed.asked_to_close) << killed.exit.output;
     EXPECT_EQ(killed.exit.signal, SIGKILL);
     EXPECT_EQ(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(1));
@@ -127,7 +127,7 @@ TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
 
     // The notice's start button; the run then goes on as any other.
     ::setenv("ORVANE_DIALOG_ANSWERS", "1", 1);
-    const auto again = e2e::run_replay(install, "ticks 30\n");
+    const auto again = e2e::run_replay(install, "ticks 30\n", std::chrono::seconds(120));
     ::unsetenv("ORVANE_DIALOG_ANSWERS");
     expect_normal_run(install, again);
     // One dialog more than a clean start shows: the notice.

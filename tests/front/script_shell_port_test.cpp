@@ -1,6 +1,7 @@
 // The scripts' view of the main window on a headless window of 1600 × 1000.
 #include "front/script_shell_port.h"
 
+#include "app/login_params.h"
 #include "app/main_window.h"
 #include "app/window_placement.h"
 #include "core/view_rect.h"
@@ -59,4 +60,11 @@ TEST_F(ScriptShellPort, ScriptsSwitchTheScreenMode)
     EXPECT_EQ(number("_IsFullScreen()"), 1);
     run("_ChangeScreen()");
     EXPECT_EQ(number("_IsFullScreen()"), 0);
+}
+
+TEST_F(ScriptShellPort, ScriptsFindLoginParametersByKeyAndGoOnWithNil)
+{
+    app::login_params() = {{"Account", "ann"}, {"account", "bob"}};
+    EXPECT_EQ(results("return _GetLoginParam('ACCOUNT'), _GetLoginParam(nil), _GetLoginParam(nil)"), "ann,bob,nil");
+    app::login_params().clear();
 }
