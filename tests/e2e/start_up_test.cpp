@@ -132,6 +132,7 @@ TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
     expect_normal_run(install, again);
     // One dialog more than a clean start shows: the notice.
     EXPECT_EQ(dialogs_shown(again.exit.output), dialogs_shown(killed.exit.output) + 1) << again.exit.output;
+    install.keep_output_of_failure();
 }
 
 } // namespace
