@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/mouse_cursor.h"
 #include "app/replay_clock.h"
+#include "app/screen_mode_device.h"
 #include "app/shell_state.h"
 #include "app/startup_steps.h"
 #include "app/update_check.h"
@@ -22,6 +23,7 @@
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
 #include "front/http_client.h"
+#include "front/network_options.h"
 #include "front/script_shell_port.h"
 #include "front/shell_services.h"
 #include "platform/text/cp932.h"
@@ -84,6 +86,7 @@ bool start_and_run()
     }
     app::install_device_frame_parts(window);
     app::install_d3d_cursor_device();
+    app::install_screen_mode_device();
     app::start_input(window);
     log_printf("");
     if (!D3D_StartupGdiplus())
@@ -124,6 +127,7 @@ int main()
     if (app::update_ends_start())
         return 0;
     front::install_shell_services();
+    front::install_launcher_settings_page();
     // The launcher's close box ends the program before the main window exists.
     if (app::run_launcher() == 2)
         return 0;

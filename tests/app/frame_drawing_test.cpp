@@ -4,10 +4,12 @@
 #include "app/frame_parts.h"
 #include "app/main_window.h"
 #include "app/process.h"
+#include "app/screen_mode_device.h"
 #include "app/shell_state.h"
 #include "app/startup_steps.h"
 #include "app/status_overlay.h"
 #include "app/toplevel_draw.h"
+#include "app/window_placement.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3dfont.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -164,6 +166,22 @@ TEST_F(FrameDrawing, TheStatusOverlayIsDrawnOnlyWhileSwitchedOn)
     D3D_ReleaseAllFonts();
     app::forget_status_overlay_font();
     D3D_ShutdownGdiplus();
+}
+
+TEST_F(FrameDrawing, AScreenModeSwitchResetsTheDeviceForTheModeAtItsSize)
+{
+    app::install_screen_mode_device();
+    std::vector<int> phases;
+    const auto listener = [](int phase, int, void* user) { static_cast<std::vector<int>*>(user)->push_back(phase); };
+    D3D_GetApp()->AddResetCallback(listener, &phases);
+    ASSERT_TRUE(app::switch_screen_mode(window, app::full_screen_mode));
+    EXPECT_FALSE(D3D_GetApp()->present_params.Windowed);
+    ASSERT_TRUE(app::switch_screen_mode(window, app::windowed_mode));
+    EXPECT_TRUE(D3D_GetApp()->present_params.Windowed);
+    EXPECT_EQ(D3D_GetApp()->present_params.BackBufferWidth, 320u);
+    EXPECT_EQ(D3D_GetApp()->present_params.BackBufferHeight, 200u);
+    EXPECT_EQ(phases, (std::vector<int>{0, 1, 0, 1}));
+    app::reset_window_placement();
 }
 
 TEST_F(FrameDrawing, ShutdownLetsTheMenusReleaseTheirFontsWhileTheDeviceStillExists)
