@@ -43,7 +43,7 @@ void set_2d_states(IDirect3DDevice9& device)
     device.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
 }
 
-void draw_overlays(double elapsed)
+void draw_overlays(double)
 {
     if (IDirect3DDevice9* device = D3D_GetDevice())
         set_2d_states(*device);
