@@ -15,6 +15,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/input/di_application.h"
 #include "device/sound/direct_sound.h"
+#include "device/sound/services.h"
 #include "device/sound/volume.h"
 #include "foundation/log.h"
 #include "foundation/registry.h"
@@ -151,10 +152,11 @@ LRESULT run_other_command(HWND window, WPARAM wparam, LPARAM lparam)
 
 } // namespace
 
+// `name` is a sound effect's name ("se005"), found in the game's sound folder.
 void play_command_sound(const char* name)
 {
     if (sound_device)
-        sound_device->PlayWave(name, se_level - 10000, 0, 1.0f);
+        sound_device->PlayWave(resolve_sound_path(sound_category, name).c_str(), se_level - 10000, 0, 1.0f);
 }
 
 LRESULT run_window_command(HWND window, WPARAM wparam, LPARAM lparam)
