@@ -9,6 +9,7 @@
 #include "app/log_header.h"
 #include "app/main_window.h"
 #include "app/mouse_cursor.h"
+#include "app/process_port.h"
 #include "app/replay_clock.h"
 #include "app/screen_mode_device.h"
 #include "app/shell_state.h"
@@ -92,6 +93,7 @@ bool start_and_run()
     if (!D3D_StartupGdiplus())
         return false;
     app::install_frame_parts();
+    app::install_process_port();
     join_toolkit();
     app::use_environment_replay();
     app::log_skipped_step("Menu frame");

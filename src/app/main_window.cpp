@@ -2,6 +2,7 @@
 
 #include "app/activation.h"
 #include "app/frame.h"
+#include "app/mouse_cursor.h"
 #include "app/process.h"
 #include "app/shell_state.h"
 #include "app/status_overlay.h"
@@ -100,6 +101,7 @@ bool first_stage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESUL
         SendMessage(window, WM_APP_ACTIVATION, wparam, 0);
         return false;
     case WM_MOUSEMOVE:
+        pointer_over_client();
         popup_menu_at_top_edge(window, lparam, (wparam & (MK_LBUTTON | MK_RBUTTON)) != 0);
         return false;
     case WM_LBUTTONDOWN:

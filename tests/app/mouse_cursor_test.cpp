@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "app/mouse_cursor.h"
 #include "platform/dinput/input_devices.h"
 
@@ -137,6 +138,17 @@ TEST_F(MouseCursor, OverTheClientAreaAnImageCursorReplacesTheSystemCursor)
     pointer_over_client();
     pointer_over_frame();
     EXPECT_TRUE(device.hardware_shows.empty());
+}
+
+TEST_F(MouseCursor, TheMainWindowsMouseMovesBringTheImageCursor)
+{
+    request_cursor(1);
+    ASSERT_TRUE(update_cursor(0.0));
+    device.arrows.clear();
+    device.hardware_shows.clear();
+    main_wnd_proc(nullptr, WM_MOUSEMOVE, 0, MAKELPARAM(40, 100));
+    EXPECT_EQ(device.arrows, std::vector<bool>{false});
+    EXPECT_EQ(device.hardware_shows, std::vector<bool>{true});
 }
 
 TEST_F(MouseCursor, SystemCursorEntriesKeepTheSystemCursorOverTheClientArea)

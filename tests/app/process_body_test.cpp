@@ -1,5 +1,6 @@
 #include "app/process_body.h"
 #include "app/process_port.h"
+#include "app/shell_state.h"
 
 #include "stack_names.h"
 
@@ -139,4 +140,18 @@ TEST_F(ProcessBodies, PendingStopAppliesEvenWhenTheDungeonIsNotOnTop)
     EXPECT_EQ(body->update_enabled, 0);
     EXPECT_EQ(static_cast<dungeon_system*>(body->stepping_core)->stops, 1);
     body->Release();
+}
+
+// The developer commands read what was typed into the main window through the cores' port.
+TEST_F(ProcessBodies, TheCoresReadAndClearTheCharactersTypedIntoTheWindow)
+{
+    app::reset_shell_state();
+    for (const char c : std::string("tracemode"))
+        app::append_typed_char(c);
+    EXPECT_EQ(core::shell_port().typed_chars(), "tracemode");
+    core::shell_port().clear_typed_chars();
+    EXPECT_TRUE(core::shell_port().typed_chars().empty());
+    app::append_typed_char('x');
+    EXPECT_EQ(core::shell_port().typed_chars(), "x");
+    app::reset_shell_state();
 }
