@@ -1,5 +1,6 @@
 #include "app/frame.h"
 
+#include "app/optional_part.h"
 #include "app/process.h"
 #include "app/shell_state.h"
 #include "app/window_placement.h"
@@ -12,19 +13,6 @@
 namespace orvane::app {
 
 namespace {
-
-template <typename Result, typename... Args>
-Result call_or(const std::function<Result(Args...)>& part, Result fallback, Args... args)
-{
-    return part ? part(args...) : fallback;
-}
-
-template <typename... Args>
-void call_if(const std::function<void(Args...)>& part, Args... args)
-{
-    if (part)
-        part(args...);
-}
 
 std::string top_name()
 {
@@ -129,52 +117,52 @@ void D3DApplication::Present(bool timed)
     using namespace orvane::app;
     const auto& parts = frame_parts();
     const std::string top_before = top_name();
-    const bool disguised = call_or(parts.disguise_active, false);
+    const bool disguised = ask_or(parts.disguise_active, false);
     if (paused == 0 && disguised)
         paused = 1;
 
     double elapsed = measure_elapsed();
-    if (!call_or(parts.can_draw, false) || !check_device_for_frame())
+    if (!ask_or(parts.can_draw, false) || !check_device_for_frame())
         return;
     if (timed && elapsed <= 0.0)
         elapsed = smallest_step;
-    if (call_or(parts.dialog_mode, false) || paused != 0 || !timed)
+    if (ask_or(parts.dialog_mode, false) || paused != 0 || !timed)
         elapsed = 0.0;
     if (step_frame != 0) {
         elapsed = single_step_frame;
         paused = 1;
     }
 
-    call_if(parts.advance_input_clock, elapsed);
-    if (timed && call_or(parts.poll_input, false))
-        call_if(parts.post_system_menu_command);
-    call_if(parts.advance_overlays, elapsed);
-    call_if(parts.begin_scene);
+    run_if(parts.advance_input_clock, elapsed);
+    if (timed && ask_or(parts.poll_input, false))
+        run_if(parts.post_system_menu_command);
+    run_if(parts.advance_overlays, elapsed);
+    run_if(parts.begin_scene);
 
     update_processes(elapsed, top_before);
 
     if (skip_next_draw != 0) {
         skip_next_draw = 0;
-        call_if(parts.end_scene);
+        run_if(parts.end_scene);
         return;
     }
-    if (!call_or(parts.script_running, false))
-        call_if(parts.clear_black);
+    if (!ask_or(parts.script_running, false))
+        run_if(parts.clear_black);
     else if (CProcess* top = CProcess::Top(); top && top->draw_enabled)
         top->Draw();
-    call_if(parts.draw_overlays, elapsed);
+    run_if(parts.draw_overlays, elapsed);
     step_frame = 0;
     // The clock value this frame was measured at.
     const double now = last_frame_time;
     frame_rate_t& rate = frame_rate();
     if (rate.period_start == 0)
         rate.period_start = now;
-    call_if(parts.draw_status_overlay);
+    run_if(parts.draw_status_overlay);
     count_frame(rate, now);
-    call_if(parts.draw_cursor, elapsed);
+    run_if(parts.draw_cursor, elapsed);
 
-    const bool show = call_or(parts.may_show, true);
-    call_if(parts.end_scene);
+    const bool show = ask_or(parts.may_show, true);
+    run_if(parts.end_scene);
     if (show)
-        call_if(parts.present);
+        run_if(parts.present);
 }

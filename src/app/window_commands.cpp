@@ -131,13 +131,6 @@ void toggle_system_menu()
     play_command_sound(ask_or(services.toggle_system_menu, false) ? "se001" : "se003");
 }
 
-template <typename... Args>
-void run_if(const std::function<void(Args...)>& part, Args... args)
-{
-    if (part)
-        part(args...);
-}
-
 // Any other command: a link of the Help menu, else a save or load slot.
 LRESULT run_other_command(HWND window, WPARAM wparam, LPARAM lparam)
 {

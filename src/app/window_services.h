@@ -3,6 +3,7 @@
 // and menus of the front end, and the states of the scenario engine. Each layer installs its
 // part at start-up; a part that is not installed answers as that layer would when idle (no
 // disguise, no menu open, nothing allowed that needs the scenario).
+#include "app/optional_part.h"
 #include "platform/win/messages.h"
 
 #include <functional>
@@ -77,13 +78,6 @@ struct window_services_t {
 
 window_services_t& window_services();
 void reset_window_services();
-
-// The installed part's answer, or the idle one.
-template <typename Result, typename... Args>
-Result ask_or(const std::function<Result(Args...)>& part, Result idle, Args... args)
-{
-    return part ? part(args...) : idle;
-}
 
 bool disguise_active();
 
