@@ -1,5 +1,6 @@
 #include "adv/game_start.h"
 #include "adv/save_port.h"
+#include "adv/scenario_reset.h"
 #include "app/crash_guard.h"
 #include "app/cursor_device.h"
 #include "app/frame_device.h"
@@ -89,7 +90,7 @@ bool start_and_run()
     app::install_d3d_cursor_device();
     app::install_screen_mode_device();
     app::start_input(window);
-    log_printf("");
+    log_puts("\r\n");
     if (!D3D_StartupGdiplus())
         return false;
     app::install_frame_parts();
@@ -136,6 +137,7 @@ int main()
     app::log_skipped_step("Message font");
     app::mark_run_started();
     start_and_run();
+    adv::ResetScenario();
     script::ShutdownScriptEngine();
     app::shutting_down = 1;
     app::release_devices();

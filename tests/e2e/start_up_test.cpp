@@ -56,9 +56,11 @@ TEST(SampleGame, TheScriptsStartAfterEverythingElseAndTheEntryScriptReachesItsLa
     e2e::sample_install_t install;
     const auto run = e2e::run_replay(install, "ticks 10\n");
     expect_normal_run(install, run);
+    // After the loop the scenario reset starts the game state once more, with the record kept,
+    // before the script engine goes.
     const std::vector<std::string> expected = {"@replay:",        "_global: reload", "_global: init",
                                                "_global: initialized", "start: top", "start: idle",
-                                               "Quit."};
+                                               "Quit.",           "_global: reload", "_global: initialized"};
     auto line = run.log_lines.begin();
     for (const auto& start : expected) {
         line = std::find_if(line, run.log_lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
