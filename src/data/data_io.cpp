@@ -210,7 +210,7 @@ camp::handle_t io_t::range_preview_with_arrow(const info::skillinf_t*, const inf
 
 std::string io_t::skill_note(std::int32_t id, const info::skillinf_t*)
 {
-    return display_text(name_group, id, 1);
+    return display_text(name_group, id, description_element);
 }
 
 bool io_t::skill_unlocked(const info::skillinf_t*) { return false; }

@@ -23,6 +23,20 @@ std::u16string name_of(std::int32_t id, std::int32_t element, std::int32_t width
     return wide;
 }
 
+// Whose entry the slot shows: an unidentified item's class, else its own id.
+std::int32_t shown_entry(const item_t& slot)
+{
+    return !slot.is_identified() && slot.row ? slot.row->graphic_id : slot.id;
+}
+
+// An element of the slot's entry as it stands; empty for an empty slot.
+std::u16string entry_text(const item_t& slot, std::uint32_t element)
+{
+    if (slot.id == 0)
+        return {};
+    return platform::text::cp932_to_utf16(display_text(name_group, shown_entry(slot), element));
+}
+
 std::u16string ascii(const std::string& text)
 {
     return std::u16string(text.begin(), text.end());
@@ -45,7 +59,7 @@ std::u16string item_t::compose_name(const name_format_t& format) const
     if (id == 0)
         return {};
     if (!is_identified())
-        return name_of(row ? row->graphic_id : id, format.unidentified_element, format.unidentified_width);
+        return name_of(shown_entry(*this), format.unidentified_element, format.unidentified_width);
     std::u16string name = name_of(id, format.element, format.width);
     if (format.show_plus && shows_plus(*this))
         name += plus_text(level);
@@ -60,6 +74,16 @@ std::u16string item_t::name_with_count() const
     if (!is_equipment() && count() != 1)
         name += ascii(" x" + std::to_string(count()));
     return name;
+}
+
+std::u16string item_t::description() const
+{
+    return entry_text(*this, description_element);
+}
+
+std::u16string item_t::item_text() const
+{
+    return entry_text(*this, item_text_element);
 }
 
 std::u16string equip_name(std::int32_t kind, std::int32_t wearer, bool short_form, bool with_plus)

@@ -1,5 +1,5 @@
 #pragma once
-// Names of worn equipment for the scripts; the slot's own names are on item_t.
+// Names of worn equipment for the scripts; the slot's own names and texts are on item_t.
 #include <cstdint>
 #include <string>
 

@@ -79,6 +79,16 @@ struct item_t {
     std::u16string long_name() const { return compose_name(long_name_format); }
     // The short name, with " x" and the count for a stack whose count is not 1.
     std::u16string name_with_count() const;
+    // The description and the item's own text from its name entry (an unidentified item's from
+    // its class's entry); empty when the entry has none.
+    std::u16string description() const;
+    std::u16string item_text() const;
+
+    // What the item adds to its equipment parameter for a member with these base statistics
+    // (item_stats.cpp): {plus value, the flat part and the rate of its parameter-bonus rows,
+    // rate x the member's parameter}; the item's value is the sum of all but the rate. Zero for
+    // other kinds and for an unidentified item.
+    std::array<double, 4> stat_breakdown(const std::array<double, 4>& member) const;
 
     // Same id and flags, and for identified items the same appends.
     static bool same_as(const item_t& a, const item_t& b);

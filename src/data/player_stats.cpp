@@ -31,8 +31,8 @@ stat_block_t equipment_bonus_block(const std::vector<const item_t*>& items)
 {
     stat_block_t block{};
     for (const item_t* item : items) {
-        const std::int32_t parameter = item->kind() - 6;
-        if (parameter >= 1 && parameter <= 3)
+        const std::int32_t parameter = equipment_parameter(item->kind());
+        if (parameter >= 0)
             block[std::size_t(parameter)] += item->level;
     }
     return block;

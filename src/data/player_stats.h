@@ -13,7 +13,7 @@ std::vector<const item_t*> worn_items(const item_list_t& inventory, std::int32_t
 
 // The passive rows of the items, each with count 1.
 derived_passive_map_t equipment_passives(const std::vector<const item_t*>& items);
-// The plus values the items add: kind 7 to parameter 1, kind 8 to 2, kind 9 to 3.
+// The plus values the items add, each to its kind's equipment parameter.
 stat_block_t equipment_bonus_block(const std::vector<const item_t*>& items);
 
 // The player's derived passives: the rows of what the current member (variable 0) wears. Kept

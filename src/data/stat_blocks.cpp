@@ -32,12 +32,23 @@ stat_block_t stat_block_at_level(const info::unitinf_t& row, std::int32_t level)
     return info::scaled_stat_block(coefficients, info::find_grow(row.growth_or_group), level);
 }
 
+std::int32_t equipment_parameter(std::int32_t kind)
+{
+    return kind >= 7 && kind <= 9 ? kind - 6 : -1;
+}
+
+parameter_bonus_t parameter_bonus_of(const info::passiveinf_t& row)
+{
+    return {value_or_zero(row.fvalue[0]), value_or_zero(row.fvalue[1])};
+}
+
 void add_parameter_bonus(stat_block_t& bonus, const info::passiveinf_t& row, const stat_block_t& base)
 {
     if (row.param < 0 || row.param >= std::int32_t(bonus.size()))
         return;
     const std::size_t index = std::size_t(row.param);
-    bonus[index] += value_or_zero(row.fvalue[1]) * base[index] + value_or_zero(row.fvalue[0]);
+    const parameter_bonus_t part = parameter_bonus_of(row);
+    bonus[index] += part.rate * base[index] + part.flat;
 }
 
 stat_block_t passive_bonuses(const stat_block_t& base, const derived_passive_map_t* derived,

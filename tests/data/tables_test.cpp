@@ -32,7 +32,7 @@ std::vector<std::int32_t> ids_of(std::span<const unitinf_t> rows)
 TEST_F(Tables, UnitRowsSortByIdAndRecordFileOrder)
 {
     auto rows = unit_table().rows();
-    EXPECT_EQ(ids_of(rows), (std::vector<std::int32_t>{-100, 10, 13, 20, 30, 40, 300, 500, 600, 601, 610, 700, 701, 702, 800, 900}));
+    EXPECT_EQ(ids_of(rows), (std::vector<std::int32_t>{-100, 10, 13, 20, 30, 40, 300, 500, 600, 601, 610, 700, 701, 702, 710, 800, 810, 900}));
     EXPECT_EQ(find_unitinf(300)->order, 0);
     EXPECT_EQ(find_unitinf(-100)->order, 5);
     EXPECT_EQ(find_unitinf(11), nullptr);
