@@ -84,6 +84,10 @@ TEST(SampleGame, ARecordingGivesTheSameRunEveryTime)
                              "10 move 300 200\n"
                              "20 key Return down\n"
                              "21 key Return up\n"
+                             "30 key Left Shift down\n" // the status overlay, so that the
+                             "31 key I down\n"          // screenshots show something
+                             "32 key I up\n"
+                             "33 key Left Shift up\n"
                              "45 key PrintScreen down\n"
                              "46 key PrintScreen up\n";
     e2e::sample_install_t first, second;
@@ -94,6 +98,7 @@ TEST(SampleGame, ARecordingGivesTheSameRunEveryTime)
     // The calendar of a recorded run starts at a fixed time and moves with its clock.
     EXPECT_TRUE(has_line_starting(one.log_lines, "Time:            2026-01-01T00:00:00+00:00")) << joined(one.log_lines);
     EXPECT_EQ(after_header(one.log_lines), after_header(two.log_lines));
+    EXPECT_EQ(first.screenshots().size(), 1u);
     EXPECT_EQ(contents(first.screenshots()), contents(second.screenshots()));
     first.keep_output_of_failure();
 }

@@ -89,6 +89,42 @@ std::optional<replay_event_t> parse_event(const std::vector<std::string_view>& f
     return event;
 }
 
+// The modifier a key is, or none.
+SDL_Keymod modifier_of(int scancode)
+{
+    switch (scancode) {
+    case SDL_SCANCODE_LSHIFT:
+        return KMOD_LSHIFT;
+    case SDL_SCANCODE_RSHIFT:
+        return KMOD_RSHIFT;
+    case SDL_SCANCODE_LCTRL:
+        return KMOD_LCTRL;
+    case SDL_SCANCODE_RCTRL:
+        return KMOD_RCTRL;
+    case SDL_SCANCODE_LALT:
+        return KMOD_LALT;
+    case SDL_SCANCODE_RALT:
+        return KMOD_RALT;
+    case SDL_SCANCODE_LGUI:
+        return KMOD_LGUI;
+    case SDL_SCANCODE_RGUI:
+        return KMOD_RGUI;
+    default:
+        return KMOD_NONE;
+    }
+}
+
+// SDL keeps its modifier state only from keys it read itself, so a recorded modifier key sets
+// it when handed over: from then on Shift, Ctrl and Alt count as held, as on a keyboard.
+void hold_modifier(const replay_event_t& event)
+{
+    const SDL_Keymod modifier = modifier_of(event.code);
+    if (event.kind != replay_event_t::kind_t::key || modifier == KMOD_NONE)
+        return;
+    const int held = SDL_GetModState();
+    SDL_SetModState(SDL_Keymod(event.down ? held | modifier : held & ~modifier));
+}
+
 SDL_Event sdl_event(const replay_event_t& event)
 {
     SDL_Event sdl{};
@@ -101,6 +137,7 @@ SDL_Event sdl_event(const replay_event_t& event)
         sdl.key.state = event.down ? SDL_PRESSED : SDL_RELEASED;
         sdl.key.keysym.scancode = SDL_Scancode(event.code);
         sdl.key.keysym.sym = SDL_GetKeyFromScancode(SDL_Scancode(event.code));
+        sdl.key.keysym.mod = Uint16(SDL_GetModState());
         break;
     case replay_event_t::kind_t::move:
         sdl.type = SDL_MOUSEMOTION;
@@ -163,6 +200,7 @@ double replay_t::next_tick()
 {
     ++tick_;
     for (; next_event_ < events_.size() && events_[next_event_].tick <= tick_; ++next_event_) {
+        hold_modifier(events_[next_event_]);
         SDL_Event event = sdl_event(events_[next_event_]);
         SDL_PushEvent(&event);
     }

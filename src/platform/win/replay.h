@@ -8,7 +8,8 @@
 // Text form, one entry per line ('#' starts a comment):
 //   step <seconds>                      the clock's step; 1/60 without it
 //   ticks <count>                       the close request follows the last tick
-//   <tick> key <SDL key name> down|up   a key, named as SDL names it ("Return", "Left Ctrl")
+//   <tick> key <SDL key name> down|up   a key, named as SDL names it ("Return", "Left Ctrl");
+//                                       a modifier key counts as held from its down to its up
 //   <tick> move <x> <y>                 the pointer moves to a client position
 //   <tick> button left|right|middle down|up
 //   <tick> wheel <notches>

@@ -73,4 +73,29 @@ TEST(Replay, TicksMoveTheClockHandOverEventsAndEndWithTheCloseRequest)
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+TEST(Replay, RecordedModifierKeysAreHeldUntilTheirUp)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_SetModState(KMOD_NONE);
+    std::string error;
+    auto replay = replay_t::parse("ticks 4\n1 key Left Shift down\n2 key I down\n3 key Left Shift up\n4 key I up\n", error);
+    ASSERT_TRUE(replay) << error;
+    SDL_Event event;
+    replay->next_tick();
+    EXPECT_NE(SDL_GetModState() & KMOD_LSHIFT, 0);
+    replay->next_tick();
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1); // the Shift
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
+    EXPECT_EQ(event.key.keysym.scancode, SDL_SCANCODE_I);
+    EXPECT_NE(event.key.keysym.mod & KMOD_LSHIFT, 0);
+    replay->next_tick();
+    EXPECT_EQ(SDL_GetModState(), KMOD_NONE);
+    replay->next_tick();
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP), 1); // the Shift
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP), 1);
+    EXPECT_EQ(event.key.keysym.mod, KMOD_NONE);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 } // namespace

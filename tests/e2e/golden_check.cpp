@@ -1,0 +1,34 @@
+#include "e2e/golden_check.h"
+
+#include "images/golden_image.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace orvane::e2e {
+
+tools::rgba_image_t read_screenshot(const std::filesystem::path& file)
+{
+    const std::string png = test::read_file_bytes(file);
+    return tools::decode_png(std::vector<std::uint8_t>(png.begin(), png.end()), file.string());
+}
+
+void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name)
+{
+    const std::filesystem::path golden_file = std::filesystem::path(ORVANE_GOLDENS) / (std::string(name) + ".golden");
+    const auto actual = tools::golden_from_image(screenshot, tools::default_golden_cell);
+    const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
+    if (regenerate && std::string_view(regenerate) == "1") {
+        test::write_file_bytes(golden_file, tools::golden_text(actual));
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(golden_file))
+        << golden_file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
+    const auto expected = tools::golden_from_text(test::read_file_bytes(golden_file), golden_file.string());
+    const auto difference = tools::compare_golden(actual, expected, tools::default_golden_tolerance);
+    EXPECT_TRUE(difference.matches()) << name << " against " << golden_file << ": " << difference.describe();
+}
+
+} // namespace orvane::e2e

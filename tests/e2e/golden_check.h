@@ -1,0 +1,19 @@
+#pragma once
+#include "images/image_source.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace orvane::e2e {
+
+// A screenshot the program saved, as pixels; throws naming the file when it is no PNG.
+tools::rgba_image_t read_screenshot(const std::filesystem::path& file);
+
+// Compares a screenshot with its golden, tests/e2e/goldens/<name>.golden (images/golden_image.h),
+// at the default cell size and tolerance, as `orvane-data compare-golden` does. With
+// ORVANE_REGENERATE_GOLDENS=1 in the environment the golden is written from the screenshot
+// instead, on purpose; the same as
+//   orvane-data write-golden <screenshot.png> tests/e2e/goldens/<name>.golden
+void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name);
+
+} // namespace orvane::e2e
