@@ -155,9 +155,7 @@ void install_frame_parts()
     parts.dialog_mode = [] { return dialog_mode != 0; };
     parts.disguise_active = [] { return disguise_active(); };
     dialog_mode_parts().disguise_active = parts.disguise_active;
-    parts.post_system_menu_command = [] {
-        PostMessage(platform::win::early_window(), WM_COMMAND, command_system_menu, 0);
-    };
+    parts.post_system_menu_command = post_system_menu_command;
     link_shell() = {parts.disguise_active, [] { return windowed_now == 0; },
                     [] { toggle_screen_mode(platform::win::early_window()); }};
     parts.advance_input_clock = [](double elapsed) {

@@ -145,6 +145,11 @@ LRESULT run_other_command(HWND window, WPARAM wparam, LPARAM lparam)
 
 } // namespace
 
+void post_system_menu_command()
+{
+    PostMessage(platform::win::early_window(), WM_COMMAND, command_system_menu, 0);
+}
+
 // `name` is a sound effect's name ("se005"), found in the game's sound folder.
 void play_command_sound(const char* name)
 {

@@ -44,6 +44,9 @@ extern std::uint32_t battle_text_visible;
 // not possible now goes to the default procedure).
 LRESULT run_window_command(HWND window, WPARAM wparam, LPARAM lparam);
 
+// Posts the system-menu command to the main window (the pad's system-menu button).
+void post_system_menu_command();
+
 // A sound effect of the window's commands at the sound-effect level.
 void play_command_sound(const char* name);
 

@@ -4,6 +4,7 @@
 // part at start-up; a part that is not installed answers as that layer would when idle (no
 // disguise, no menu open, nothing allowed that needs the scenario).
 #include "app/optional_part.h"
+#include "core/ports.h"
 #include "platform/win/messages.h"
 
 #include <functional>
@@ -50,6 +51,12 @@ struct window_services_t {
     std::function<bool()> quit_question_open;
     std::function<bool()> message_box_open; // an in-game message box among the top-level menus
     std::function<bool()> toplevel_menu_open;
+    // An in-game modal menu (the system menu or one of its message boxes) is open; the engine
+    // cores stop while one is.
+    std::function<bool()> modal_menu_open;
+    // The hooks the top-level menus tell when one opens (true) or closes (false).
+    std::function<void(core::toplevel_hook_t, void* user)> add_toplevel_hook;
+    std::function<void(core::toplevel_hook_t, void* user)> remove_toplevel_hook;
     std::function<bool()> save_load_menu_open;
 
     // The save files: each slot's save and load command with its menu text, and whether the

@@ -13,7 +13,9 @@ protected:
     void SetUp() override
     {
         use_headless_video();
-        window = early_window();
+        // Only the calls of the test reach the main window's procedure, not the messages its
+        // dialogs' loops dispatch.
+        window = create_main_window("text request", 320, 200, DefWindowProc);
         ASSERT_NE(window, nullptr);
         MSG drained;
         while (PeekMessage(&drained, nullptr, 0, 0, PM_REMOVE)) {
