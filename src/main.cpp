@@ -1,6 +1,7 @@
 #include "adv/game_start.h"
 #include "adv/save_port.h"
 #include "adv/scenario_reset.h"
+#include "adv/scenario_services.h"
 #include "app/crash_guard.h"
 #include "app/cursor_device.h"
 #include "app/frame_device.h"
@@ -60,6 +61,7 @@ void start_game_scripts()
     front::install_script_shell_port();
     adv::install_scenario_port();
     adv::install_save_port();
+    adv::install_scenario_services();
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
         return host && !host->stack.empty();

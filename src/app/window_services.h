@@ -38,8 +38,8 @@ struct window_services_t {
     // The front end's dialogs and menus.
     std::function<void(HWND)> ask_quit_game; // posts 1034 when the player confirms
     std::function<void()> ask_return_to_title;
-    // The save and load commands: the command, the mode (-1 save, 1 load, 0 either) and the
-    // quick flag.
+    // The save and load commands: the command, the mode (below 0 the player is not asked
+    // first) and the quick flag (-1 for the quick commands, which tell only of a failure).
     std::function<void(UINT command, int mode, int quick)> save_load_command;
     std::function<void(UINT command)> open_settings_dialog;
     std::function<bool()> can_toggle_system_menu;

@@ -3,6 +3,7 @@
 #include "app/window_services.h"
 #include "data/save_store.h"
 #include "foundation/version.h"
+#include "front/saveload_command.h"
 #include "platform/text/cp932.h"
 
 namespace orvane::front {
@@ -41,6 +42,9 @@ void install_shell_services()
     auto& services = app::window_services();
     services.show_screen_mode_error = [](HWND window, bool to_window) {
         return platform::win::run_modal_dialog(window, screen_mode_error_dialog(to_window));
+    };
+    services.save_load_command = [](UINT command, int mode, int quick) {
+        exec_saveload_command(int(command), mode, quick);
     };
     services.list_save_slots = [](const app::window_services_t::slot_text_writer_t& writer) {
         data::list_save_files(writer);

@@ -1,0 +1,18 @@
+#include "adv/scenario_services.h"
+
+#include "adv/game_save.h"
+#include "app/window_services.h"
+
+namespace orvane::adv {
+
+void install_scenario_services()
+{
+    app::window_services().scenario_flags = [] {
+        app::scenario_menu_flags_t flags;
+        flags.load = loading_available(false);
+        flags.save = saving_available();
+        return flags;
+    };
+}
+
+} // namespace orvane::adv

@@ -1,0 +1,8 @@
+#pragma once
+// The scenario's answers to the main window.
+namespace orvane::adv {
+
+// The window menu's save and load items follow whether saving and loading are possible now.
+void install_scenario_services();
+
+} // namespace orvane::adv

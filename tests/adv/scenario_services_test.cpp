@@ -1,0 +1,42 @@
+// The scenario's answers to the main window.
+#include "game_save_fixture.h"
+
+#include "adv/scenario_services.h"
+#include "app/window_services.h"
+
+namespace orvane::test {
+namespace {
+
+class ScenarioServices : public GameSaveFixture {
+protected:
+    void SetUp() override
+    {
+        GameSaveFixture::SetUp();
+        adv::install_scenario_services();
+    }
+    void TearDown() override
+    {
+        app::reset_window_services();
+        GameSaveFixture::TearDown();
+    }
+    static app::scenario_menu_flags_t flags() { return app::window_services().scenario_flags(); }
+};
+
+TEST_F(ScenarioServices, TheWindowMenuMaySaveOnlyFromASavePointAndLoadWhileTheScriptsAllowIt)
+{
+    EXPECT_FALSE(flags().save); // no save point yet
+    EXPECT_TRUE(flags().load);
+    play_scene(2);
+    EXPECT_TRUE(flags().save);
+    adv::scenario_progress().saveEnabled = false;
+    adv::scenario_progress().loadEnabled = false;
+    EXPECT_FALSE(flags().save);
+    EXPECT_FALSE(flags().load);
+    // What the scenario does not have is never offered.
+    EXPECT_FALSE(flags().title);
+    EXPECT_FALSE(flags().system_menu);
+    EXPECT_FALSE(flags().posting);
+}
+
+} // namespace
+} // namespace orvane::test
