@@ -1,5 +1,7 @@
 #include "e2e/run_expectations.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,14 @@ std::string joined(const std::vector<std::string>& lines)
     for (const auto& line : lines)
         text += line + "\n";
     return text;
+}
+
+std::map<std::string, std::string> named_contents(const std::vector<std::filesystem::path>& files)
+{
+    std::map<std::string, std::string> named;
+    for (const auto& file : files)
+        named[file.filename().string()] = test::read_file_bytes(file);
+    return named;
 }
 
 bool has_line_starting(const std::vector<std::string>& lines, std::string_view start)

@@ -1,6 +1,8 @@
 #pragma once
 #include "e2e/sample_run.h"
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,8 @@
 namespace orvane::e2e {
 
 std::string joined(const std::vector<std::string>& lines);
+// Files by name with their bytes, to compare what two runs wrote.
+std::map<std::string, std::string> named_contents(const std::vector<std::filesystem::path>& files);
 bool has_line_starting(const std::vector<std::string>& lines, std::string_view start);
 
 // What every run that ended normally shows: a clean exit, the log header and no fault in the

@@ -40,6 +40,17 @@ child_process_t start_program(const sample_install_t& install, std::string_view 
     return child_process_t({(install.program_folder() / "lorvik_1").string()}, environment, install.program_folder());
 }
 
+// A folder's files in name order; none when there is no such folder.
+std::vector<fs::path> files_in(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 void read_log(const sample_install_t& install, program_run_t& run)
 {
     if (fs::exists(install.log_file()))
@@ -73,17 +84,24 @@ fs::path sample_install_t::log_file() const
 
 std::vector<fs::path> sample_install_t::screenshots() const
 {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(write_folder() / "ss", error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
+    return files_in(write_folder() / "ss");
+}
+
+std::vector<fs::path> sample_install_t::saves() const
+{
+    return files_in(write_folder() / "save");
 }
 
 void sample_install_t::add_test_archive(std::string_view suite) const
 {
-    const fs::path source = fs::path(ORVANE_E2E_SUITES) / suite;
+    // The suite's own files, its entry script with the shared check lines put before it.
+    const fs::path suites(ORVANE_E2E_SUITES);
+    const fs::path source = folder_ / "suite";
+    fs::remove_all(source);
+    fs::copy(suites / suite, source, fs::copy_options::recursive);
+    const fs::path entry_script = fs::path("script") / "start.lua";
+    test::write_file_bytes(source / entry_script, test::read_file_bytes(suites / "checks.lua") +
+                                                      test::read_file_bytes(suites / suite / entry_script));
     const exit_t built = run_to_end({ORVANE_DATA_TOOL, "build-archive", source.string(),
                                      (program_folder_ / "game90.pak").string(), "--time", test_archive_time},
                                     current_environment(), std::chrono::seconds(60));

@@ -28,9 +28,12 @@ public:
     std::filesystem::path log_file() const;
     // Screenshots the program saved into the write folder's "ss" folder, in name order.
     std::vector<std::filesystem::path> screenshots() const;
+    // The save files in the write folder's "save" folder, in name order.
+    std::vector<std::filesystem::path> saves() const;
     // Packs a suite of test scripts (tests/e2e/suites/<suite>, sources as the data tool takes
-    // them) into a test archive beside the program. Its entries are stamped later than any of
-    // the game's, so its "script\start" replaces the game's entry script.
+    // them) into a test archive beside the program, with tests/e2e/suites/checks.lua put before
+    // its entry script. Its entries are stamped later than any of the game's, so its
+    // "script\start" replaces the game's entry script.
     void add_test_archive(std::string_view suite) const;
     // When the running test has failed: the log, the screenshots and the saves are copied
     // into "e2e_output/<test name>" below the test's working folder, for a look afterwards.

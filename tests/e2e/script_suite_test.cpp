@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 using namespace orvane;
 
 namespace {
@@ -26,6 +30,62 @@ TEST(ScriptSuites, FramesRecordedClockAndVariables)
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     install.keep_output_of_failure();
+}
+
+TEST(ScriptSuites, RecordedKeysReachTheScriptInTheFrameAfterTheirTick)
+{
+    e2e::sample_install_t install;
+    // The ticks the suite's script expects.
+    const auto run = run_suite(install, "input",
+                               "ticks 100000000\n"
+                               "10 key Return down\n"
+                               "11 key Return up\n"
+                               "20 key Left Alt down\n"
+                               "21 key Return down\n"
+                               "22 key Return up\n"
+                               "23 key Left Alt up\n"
+                               "40 key Left Alt down\n"
+                               "41 key Return down\n"
+                               "42 key Return up\n"
+                               "43 key Left Alt up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    install.keep_output_of_failure();
+}
+
+// What the suite "saves" found in the memory save before it wrote it: how many runs did before.
+std::optional<int> runs_before(const std::vector<std::string>& log_lines)
+{
+    constexpr std::string_view prefix = "memory: e2e_runs=";
+    for (const auto& line : log_lines)
+        if (line.rfind(prefix, 0) == 0)
+            return std::stoi(line.substr(prefix.size()));
+    return std::nullopt;
+}
+
+TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
+{
+    e2e::sample_install_t first, second;
+    const auto one = run_suite(first, "saves");
+    const auto two = run_suite(second, "saves");
+    for (const auto* run : {&one, &two}) {
+        e2e::expect_script_passed(e2e::read_script_report(run->log_lines));
+        EXPECT_EQ(runs_before(run->log_lines), std::optional<int>(0)) << e2e::joined(run->log_lines);
+    }
+    e2e::expect_normal_run(first, one);
+    e2e::expect_normal_run(second, two);
+    const auto saves = e2e::named_contents(first.saves());
+    EXPECT_EQ(saves.size(), 1u);
+    EXPECT_TRUE(saves.contains("save980.dat"));
+    EXPECT_EQ(saves, e2e::named_contents(second.saves()));
+
+    // The next run of the same game reads what the last one wrote.
+    const auto again = e2e::run_replay(first, until_the_script_quits, std::chrono::seconds(30));
+    e2e::expect_normal_run(first, again);
+    e2e::expect_script_passed(e2e::read_script_report(again.log_lines));
+    EXPECT_EQ(runs_before(again.log_lines), std::optional<int>(1)) << e2e::joined(again.log_lines);
+    EXPECT_NE(e2e::named_contents(first.saves()), saves);
+    first.keep_output_of_failure();
 }
 
 TEST(ScriptSuites, ReportLinesAreReadAsChecks)

@@ -1,15 +1,12 @@
 // The program on the sample game, from start to the normal end, headless.
 #include "e2e/run_expectations.h"
 
-#include "support/temp_folder.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 
 using namespace orvane;
 
@@ -25,15 +22,6 @@ std::vector<std::string> after_header(const std::vector<std::string>& lines)
     const auto header_end = std::find_if(lines.begin(), lines.end(),
                                          [](const std::string& line) { return line.rfind("LogPath:", 0) == 0; });
     return header_end == lines.end() ? lines : std::vector<std::string>(header_end + 1, lines.end());
-}
-
-// The files of two runs by name, with their bytes.
-std::map<std::string, std::string> contents(const std::vector<std::filesystem::path>& files)
-{
-    std::map<std::string, std::string> named;
-    for (const auto& file : files)
-        named[file.filename().string()] = test::read_file_bytes(file);
-    return named;
 }
 
 TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)
@@ -99,7 +87,7 @@ TEST(SampleGame, ARecordingGivesTheSameRunEveryTime)
     EXPECT_TRUE(has_line_starting(one.log_lines, "Time:            2026-01-01T00:00:00+00:00")) << joined(one.log_lines);
     EXPECT_EQ(after_header(one.log_lines), after_header(two.log_lines));
     EXPECT_EQ(first.screenshots().size(), 1u);
-    EXPECT_EQ(contents(first.screenshots()), contents(second.screenshots()));
+    EXPECT_EQ(e2e::named_contents(first.screenshots()), e2e::named_contents(second.screenshots()));
     first.keep_output_of_failure();
 }
 

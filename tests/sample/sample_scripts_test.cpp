@@ -67,23 +67,40 @@ protected:
     test::temp_folder game_;
 };
 
+// A script as the program gets it: the end-to-end suites' entry scripts are packed with the
+// shared check lines before them.
+std::string packed_source(const fs::path& file)
+{
+    const fs::path suites(ORVANE_E2E_SUITES);
+    const bool suite_entry = file.filename() == "start.lua" && file.parent_path().filename() == "script" &&
+                             file.parent_path().parent_path().parent_path() == suites;
+    return (suite_entry ? test::read_file_bytes(suites / "checks.lua") : std::string()) + test::read_file_bytes(file);
+}
+
+// The sample game's scripts and the end-to-end suites' test scripts, which run in the same host.
 TEST_F(SampleScripts, EveryFunctionTheScriptsCallExistsInTheHost)
 {
     lua_State* L = script::script_host()->state;
     std::string missing;
-    for (const auto& entry : fs::recursive_directory_iterator(ORVANE_SAMPLE_DATA)) {
-        if (entry.path().extension() != ".lua")
-            continue;
-        const std::string source = test::read_file_bytes(entry.path());
-        const std::string compiled = tools::compile_script(source, entry.path().filename().string(), entry.path().string());
-        for (const auto& name : test::called_globals(compiled)) {
-            lua_getglobal(L, name.c_str());
-            if (lua_isnil(L, -1))
-                missing += entry.path().filename().string() + ": " + name + "\n";
-            lua_pop(L, 1);
+    int scripts = 0;
+    for (const char* folder : {ORVANE_SAMPLE_DATA, ORVANE_E2E_SUITES}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".lua")
+                continue;
+            ++scripts;
+            const std::string source = packed_source(entry.path());
+            const std::string compiled =
+                tools::compile_script(source, entry.path().filename().string(), entry.path().string());
+            for (const auto& name : test::called_globals(compiled)) {
+                lua_getglobal(L, name.c_str());
+                if (lua_isnil(L, -1))
+                    missing += fs::relative(entry.path(), folder).string() + ": " + name + "\n";
+                lua_pop(L, 1);
+            }
         }
     }
-    EXPECT_EQ(missing, "") << "functions the sample scripts call that the script host does not have";
+    EXPECT_GT(scripts, 2);
+    EXPECT_EQ(missing, "") << "functions the scripts call that the script host does not have";
 }
 
 } // namespace

@@ -2,14 +2,6 @@
 -- program, frame by frame on the recorded clock. One log line per check, then the program is
 -- closed through its normal quit.
 
-local function check(name, ok, detail)
-  if ok then
-    print("check: " .. name .. ": ok")
-  else
-    print("check: " .. name .. ": failed: " .. tostring(detail))
-  end
-end
-
 local function wait_frames(count)
   for _ = 1, count do
     coroutine.yield()
@@ -34,9 +26,5 @@ end)
 
 label "finish" (function()
   check("a jump enters the other label", true)
-  print("checks: done")
-  _QuitGame(false)
-  while true do
-    coroutine.yield()
-  end
+  finish_checks()
 end)
