@@ -8,6 +8,7 @@
 #include "script/script_host.h"
 #include "script/script_stack.h"
 
+#include <string>
 #include <vector>
 
 namespace orvane::adv {
@@ -31,6 +32,16 @@ void ResetScenario()
     scenario_progress() = scenario_progress_t{};
     forget_save_point();
     initialize_game_state(true, true);
+}
+
+void RestartScript()
+{
+    // The reset empties the call stack, so the script is named before it.
+    const script::ScriptHost* host = script::script_host();
+    const std::string restarted = host && !host->stack.empty() ? host->stack.back().name : std::string();
+    ResetScenario();
+    if (!restarted.empty())
+        start_script(restarted, "restart");
 }
 
 void ReplayToSavedPage()

@@ -9,6 +9,10 @@ namespace orvane::adv {
 // the game state starts again with the game record kept.
 void ResetScenario();
 
+// Back to the title: the scenario reset, then the script that was last on the script call
+// stack enters its label "restart". Nothing is entered when no script was on the stack.
+void RestartScript();
+
 // Runs the script entered at the save point again, step by step and without showing anything,
 // until the page counter reaches the loaded one. Nothing happens without a script system or when
 // the save was made on page 0. A script that stops, fails or waits without reaching another page

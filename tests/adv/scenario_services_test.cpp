@@ -2,6 +2,7 @@
 #include "game_save_fixture.h"
 
 #include "adv/scenario_services.h"
+#include "app/process.h"
 #include "app/window_services.h"
 
 namespace orvane::test {
@@ -36,6 +37,25 @@ TEST_F(ScenarioServices, TheWindowMenuMaySaveOnlyFromASavePointAndLoadWhileTheSc
     EXPECT_FALSE(flags().title);
     EXPECT_FALSE(flags().system_menu);
     EXPECT_FALSE(flags().posting);
+}
+
+TEST_F(ScenarioServices, TheRestartCommandResetsTheScenarioAndEntersTheLastScriptAtRestart)
+{
+    play_scene(2);
+    new CProcess("Dungeon");
+    app::window_services().restart_script();
+    // The reset released the mode; the restarted script runs as the scenario's process.
+    ASSERT_EQ(CProcess::process_stack().size(), 1u);
+    EXPECT_TRUE(CProcess::IsTop("Script"));
+    EXPECT_EQ(stack_entries(), std::vector<std::string>{"scene:restart"});
+    EXPECT_TRUE(adv::current_save_title().empty());
+    EXPECT_EQ(number("entered"), 1); // a fresh script state
+    EXPECT_FALSE(flags().save);
+
+    // With no script on the stack there is nothing to restart.
+    script::ShutdownScriptEngine();
+    app::window_services().restart_script();
+    EXPECT_TRUE(stack_entries().empty());
 }
 
 } // namespace
