@@ -49,7 +49,8 @@ TEST_F(ScenarioServices, TheRestartCommandResetsTheScenarioAndEntersTheLastScrip
     EXPECT_TRUE(CProcess::IsTop("Script"));
     EXPECT_EQ(stack_entries(), std::vector<std::string>{"scene:restart"});
     EXPECT_TRUE(adv::current_save_title().empty());
-    EXPECT_EQ(number("entered"), 1); // a fresh script state
+    L = script::script_host()->state; // the reset made a new script state
+    EXPECT_EQ(number("entered"), 1);
     EXPECT_FALSE(flags().save);
 
     // With no script on the stack there is nothing to restart.
