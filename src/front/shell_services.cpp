@@ -3,6 +3,7 @@
 #include "app/window_services.h"
 #include "data/save_store.h"
 #include "foundation/version.h"
+#include "front/about_box.h"
 #include "front/saveload_command.h"
 #include "platform/text/cp932.h"
 
@@ -43,6 +44,7 @@ void install_shell_services()
     services.show_screen_mode_error = [](HWND window, bool to_window) {
         return platform::win::run_modal_dialog(window, screen_mode_error_dialog(to_window));
     };
+    services.show_version_dialog = [](HWND window) { platform::win::run_modal_dialog(window, about_dialog()); };
     services.save_load_command = [](UINT command, int mode, int quick) {
         exec_saveload_command(int(command), mode, quick);
     };

@@ -1,6 +1,6 @@
 #pragma once
 // The front end's and the save files' answers to the main window: the mode-switch failure
-// dialog, and the save slots of the window menu with their save and load commands.
+// dialog, the about box, and the save slots of the window menu with their save and load commands.
 #include "platform/win/dialog.h"
 
 namespace orvane::front {
