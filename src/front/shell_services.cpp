@@ -4,7 +4,7 @@
 #include "data/save_store.h"
 #include "foundation/version.h"
 #include "front/about_box.h"
-#include "front/saveload_command.h"
+#include "front/system_actions.h"
 #include "platform/text/cp932.h"
 
 namespace orvane::front {
@@ -45,6 +45,7 @@ void install_shell_services()
         return platform::win::run_modal_dialog(window, screen_mode_error_dialog(to_window));
     };
     services.show_version_dialog = [](HWND window) { platform::win::run_modal_dialog(window, about_dialog()); };
+    services.ask_return_to_title = ask_return_to_title;
     services.save_load_command = [](UINT command, int mode, int quick) {
         exec_saveload_command(int(command), mode, quick);
     };

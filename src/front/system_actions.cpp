@@ -1,6 +1,7 @@
-#include "front/saveload_command.h"
+#include "front/system_actions.h"
 
 #include "adv/game_save.h"
+#include "adv/scenario_reset.h"
 #include "app/dialog_mode.h"
 #include "app/window_commands.h"
 #include "data/save_header.h"
@@ -19,6 +20,9 @@ namespace {
 // Slots above this one are the automatic and interrupt saves: never asked about.
 constexpr int last_player_slot = 99;
 
+// The overwrite and load questions start on "No".
+constexpr UINT ask_starting_on_no = MB_YESNO | MB_DEFBUTTON2;
+
 std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
 
 int show_box(const std::string& text, const std::string& caption, UINT type)
@@ -29,10 +33,10 @@ int show_box(const std::string& text, const std::string& caption, UINT type)
     return answer;
 }
 
-bool player_agrees(const std::string& question)
+bool player_agrees(const std::string& question, UINT type)
 {
     app::play_command_sound("se001");
-    return show_box(question, version_file_description(), MB_YESNO | MB_DEFBUTTON2) == IDYES;
+    return show_box(question, version_file_description(), type) == IDYES;
 }
 
 void tell(const char* text, const char* caption) { show_box(cp932(text), cp932(caption), MB_OK); }
@@ -57,7 +61,7 @@ std::string load_question(const data::slot_header_t& header)
 void save_and_notify(int command, int slot, int ask, int notice)
 {
     const data::slot_header_t& header = data::slot_header_table()[slot];
-    if (ask >= 0 && slot <= last_player_slot && header.used && !player_agrees(save_question(slot, header))) {
+    if (ask >= 0 && slot <= last_player_slot && header.used && !player_agrees(save_question(slot, header), ask_starting_on_no)) {
         app::play_command_sound("se002");
         return;
     }
@@ -78,7 +82,7 @@ void save_and_notify(int command, int slot, int ask, int notice)
 void load_and_notify(int command, int slot, int ask, int notice)
 {
     const data::slot_header_t& header = data::slot_header_table()[slot];
-    if (ask >= 0 && slot <= last_player_slot && !player_agrees(load_question(header))) {
+    if (ask >= 0 && slot <= last_player_slot && !player_agrees(load_question(header), ask_starting_on_no)) {
         app::play_command_sound("se002");
         return;
     }
@@ -92,6 +96,16 @@ void load_and_notify(int command, int slot, int ask, int notice)
 }
 
 } // namespace
+
+void ask_return_to_title()
+{
+    if (!player_agrees(cp932("タイトルに戻ってもよろしいですか？"), MB_YESNO)) {
+        app::play_command_sound("se002");
+        return;
+    }
+    adv::RestartScript();
+    app::play_command_sound("se001");
+}
 
 bool exec_saveload_command(int command, int ask, int notice)
 {

@@ -1,9 +1,10 @@
-// The window menu's save and load commands through the front end to the game saves.
+// The window menu's save, load and title commands through the front end to the scenario.
 #include "../adv/game_save_fixture.h"
 
 #include "app/window_commands.h"
 #include "app/window_services.h"
-#include "front/saveload_command.h"
+#include "foundation/version.h"
+#include "front/system_actions.h"
 #include "front/shell_services.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dialog.h"
@@ -22,7 +23,7 @@ constexpr int save_slot_3 = 40403;
 constexpr int load_slot_3 = 40203;
 
 // A saved scene (gold 6 at its second page) and the window's boxes answered from the queue.
-class SaveLoadCommand : public GameSaveFixture {
+class SystemActions : public GameSaveFixture {
 protected:
     void SetUp() override
     {
@@ -58,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(SaveLoadCommand, ASaveToAFreeSlotWritesItWithoutAskingAndTellsUnlessQuick)
+TEST_F(SystemActions, ASaveToAFreeSlotWritesItWithoutAskingAndTellsUnlessQuick)
 {
     EXPECT_FALSE(front::exec_saveload_command(save_slot_3, 0, 0));
     EXPECT_TRUE(std::filesystem::exists(slot_file(3)));
@@ -70,7 +71,7 @@ TEST_F(SaveLoadCommand, ASaveToAFreeSlotWritesItWithoutAskingAndTellsUnlessQuick
     EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(SaveLoadCommand, ASaveOverAUsedSlotAsksFirstUnlessToldNotTo)
+TEST_F(SystemActions, ASaveOverAUsedSlotAsksFirstUnlessToldNotTo)
 {
     ASSERT_FALSE(front::exec_saveload_command(save_slot_3, -1, -1));
     const auto first = read_file_bytes(slot_file(3));
@@ -96,7 +97,7 @@ TEST_F(SaveLoadCommand, ASaveOverAUsedSlotAsksFirstUnlessToldNotTo)
     EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(SaveLoadCommand, ARefusedSaveIsToldAsAWarning)
+TEST_F(SystemActions, ARefusedSaveIsToldAsAWarning)
 {
     adv::forget_save_point();
     front::exec_saveload_command(save_slot_3, 0, -1);
@@ -106,7 +107,7 @@ TEST_F(SaveLoadCommand, ARefusedSaveIsToldAsAWarning)
     EXPECT_EQ(told[0].rfind(utf8_to_cp932("警告！: ゲームデータの保存に失敗しました。"), 0), 0u);
 }
 
-TEST_F(SaveLoadCommand, ALoadAsksPutsTheSavedGameBackAndTellsOnlyWhenAskedTo)
+TEST_F(SystemActions, ALoadAsksPutsTheSavedGameBackAndTellsOnlyWhenAskedTo)
 {
     ASSERT_FALSE(front::exec_saveload_command(save_slot_3, -1, -1));
     script::SetScriptVar("gold", 99);
@@ -129,7 +130,7 @@ TEST_F(SaveLoadCommand, ALoadAsksPutsTheSavedGameBackAndTellsOnlyWhenAskedTo)
     EXPECT_EQ(boxes(), std::vector<std::string>{box("お知らせ", "ゲームデータをロードしました。")});
 }
 
-TEST_F(SaveLoadCommand, AnEmptySlotFailsToLoadAndOtherCommandsDoNothing)
+TEST_F(SystemActions, AnEmptySlotFailsToLoadAndOtherCommandsDoNothing)
 {
     script::SetScriptVar("gold", 99);
     EXPECT_TRUE(front::exec_saveload_command(load_slot_3, -1, 0));
@@ -139,7 +140,7 @@ TEST_F(SaveLoadCommand, AnEmptySlotFailsToLoadAndOtherCommandsDoNothing)
     EXPECT_TRUE(boxes().empty());
 }
 
-TEST_F(SaveLoadCommand, TheWindowMenuSavesLoadsAndListsTheSlotsThroughTheInstalledServices)
+TEST_F(SystemActions, TheWindowMenuSavesLoadsAndListsTheSlotsThroughTheInstalledServices)
 {
     front::install_shell_services();
     HWND window = platform::win::early_window();
@@ -156,6 +157,22 @@ TEST_F(SaveLoadCommand, TheWindowMenuSavesLoadsAndListsTheSlotsThroughTheInstall
     script::SetScriptVar("gold", 99);
     app::run_window_command(window, (WPARAM{0x7F01} << 16) | load_slot_3, 0);
     EXPECT_EQ(gold(), 6);
+}
+
+TEST_F(SystemActions, TheTitleCommandAsksAndOnYesRestartsTheScenario)
+{
+    front::install_shell_services();
+    HWND window = platform::win::early_window();
+    platform::win::queue_dialog_answer(IDNO);
+    app::run_window_command(window, app::command_return_to_title, 0);
+    const std::string question = version_file_description() + (": " + utf8_to_cp932("タイトルに戻ってもよろしいですか？"));
+    EXPECT_EQ(boxes(), std::vector<std::string>{question});
+    EXPECT_EQ(stack_entries(), std::vector<std::string>{"scene:top"});
+
+    platform::win::queue_dialog_answer(IDYES);
+    app::run_window_command(window, app::command_return_to_title, 0);
+    EXPECT_EQ(stack_entries(), std::vector<std::string>{"scene:restart"});
+    EXPECT_EQ(gold(), 0); // the game state started again
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #pragma once
-// Saving to and loading from a slot of the window menu's commands: the question before a slot's
-// save is overwritten or a load replaces the game, the save or load, and the notice of its
-// result. The questions and notices are the window's message boxes.
+// The window menu's save, load and return to the title: the question before a slot's save is
+// overwritten, a load replaces the game or the game returns to the title, the action, and the
+// notice of its result. The questions and notices are the window's message boxes.
 namespace orvane::front {
+
+// Asks whether to return to the title and, on yes, restarts the scenario.
+void ask_return_to_title();
 
 // A save command (40400-40510) saves, a load command (40200-40310) loads; true for a load
 // command. Any other command only plays the refusal sound. With `ask` below 0 nothing is asked;
