@@ -225,19 +225,4 @@ bool signs_match3(const std::array<std::int32_t, 3>& set, const std::array<std::
     return true;
 }
 
-void put(ovd::value_writer_t& w, const item_t& slot)
-{
-    ovd::value_writer_t nested = w.begin_nested_object();
-    codec::field_writer_t writer{nested};
-    item_t::fields(slot, writer);
-    nested.close();
-}
-
-void get(const codec::reader_t& r, const ovd::value_t& v, item_t& slot)
-{
-    codec::field_reader_t reader{r, codec::members_of(r, v)};
-    item_t::fields(slot, reader);
-    slot.row = slot.id != 0 ? info::find_unitinf(slot.id) : nullptr;
-}
-
 } // namespace orvane::data

@@ -4,7 +4,6 @@
 // 7 not a single item (a stack, an empty slot or no equipment), 8 the character cannot wear it,
 // 9 worn (cursed, where the rule says so), 10 a cursed item of that kind is worn.
 #include "data/item_slot.h"
-#include "data/record_codec.h"
 
 #include <array>
 #include <cstddef>
@@ -97,10 +96,5 @@ struct item_list_t {
 // Position by position: a requirement of 0 matches anything, a positive one the same id, a
 // negative one any id but its absolute value.
 bool signs_match3(const std::array<std::int32_t, 3>& set, const std::array<std::int32_t, 3>& requirement);
-
-// The stored form of a slot; decoding finds the row again. Beside item_t, so the section codec
-// finds them by the argument's namespace.
-void put(ovd::value_writer_t& w, const item_t& slot);
-void get(const codec::reader_t& r, const ovd::value_t& v, item_t& slot);
 
 } // namespace orvane::data

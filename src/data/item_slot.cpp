@@ -1,5 +1,7 @@
 #include "data/item_slot.h"
 
+#include "data/lookups.h"
+
 #include <algorithm>
 
 namespace orvane::data {
@@ -73,6 +75,11 @@ bool item_t::same_as(const item_t& a, const item_t& b)
     if (!a.is_identified())
         return true;
     return a.appends == b.appends;
+}
+
+void item_t::fields_read()
+{
+    row = id != 0 ? info::find_unitinf(id) : nullptr;
 }
 
 } // namespace orvane::data

@@ -41,6 +41,7 @@ inline constexpr name_format_t long_name_format{0, 5, 10, 3, 8, 1, 1, 0};
 inline constexpr name_format_t floor_label_format{0, 3, 8, 3, 8, 0, 0, 0};
 
 struct item_t {
+    using record_tag = void;
     std::int32_t id = 0; // top byte category, bits 20-23 sub-category; 0: empty
     const info::unitinf_t* row = nullptr;
     std::uint32_t flags = 0;
@@ -93,7 +94,7 @@ struct item_t {
     // Same id and flags, and for identified items the same appends.
     static bool same_as(const item_t& a, const item_t& b);
 
-    // The stored form's fields (rows are found again from the id).
+    // The stored form's fields; the row is found again from the id once they are read.
     template <typename Self, typename V>
     static void fields(Self& s, V& v)
     {
@@ -104,6 +105,7 @@ struct item_t {
         v("rot", s.rot);
         v("appends", s.appends);
     }
+    void fields_read();
 };
 using item_slot_t = item_t;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The game record's sections as plain typed values: numbers, arrays, objects keyed by decimal
 // ids, and records as objects keyed by field name. A record type lists its fields once through
-// `fields` (with `using record_tag = void;`), for both directions. Decoding checks every kind
-// and size and reports a damaged section as a game_record_error.
+// `fields` (with `using record_tag = void;`), for both directions; one that keeps more than its
+// stored fields (a row found again from an id) rebuilds it in `fields_read()`. Decoding checks
+// every kind and size and reports a damaged section as a game_record_error.
 #include "foundation/ovd_format.h"
 #include "foundation/ovd_value.h"
 #include "foundation/ovd_writer.h"
@@ -224,6 +225,8 @@ void get(const reader_t& r, const ovd::value_t& v, T& out)
 {
     field_reader_t reader{r, members_of(r, v)};
     T::fields(out, reader);
+    if constexpr (requires { out.fields_read(); })
+        out.fields_read();
 }
 
 } // namespace codec

@@ -3,6 +3,7 @@
 #include "data/lookups.h"
 #include "data/record_caches.h"
 #include "fixture_data.h"
+#include "record_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,17 @@ protected:
         return slot;
     }
     static item_list_t& inventory() { return item_list_t::change(item_list_id::inventory); }
+    // A stack with rot and a worn cursed item with a level and an append, limit 20.
+    static item_list_t& fill_inventory()
+    {
+        item_list_t& list = inventory();
+        list.slots = {stack(600, 4), worn(700, wearer, true)};
+        list.slots[0].rot = 2.5f;
+        list.slots[1].level = 3;
+        list.slots[1].add_append(9);
+        list.limit = 20;
+        return list;
+    }
 };
 
 } // namespace
@@ -214,12 +226,7 @@ TEST_F(ItemList, SignsMatchByPosition)
 
 TEST_F(ItemList, ListsSurviveSaveAndLoadWithTheirRows)
 {
-    item_list_t& list = inventory();
-    list.slots = {stack(600, 4), worn(700, wearer, true)};
-    list.slots[0].rot = 2.5f;
-    list.slots[1].level = 3;
-    list.slots[1].add_append(9);
-    list.limit = 20;
+    fill_inventory();
     item_list_t::change(item_list_id::delivery).slots = {make(900)};
     const auto saved = save_game_record();
     reset_game_record();
@@ -233,4 +240,45 @@ TEST_F(ItemList, ListsSurviveSaveAndLoadWithTheirRows)
     EXPECT_EQ(loaded.slots[1].level, 3);
     EXPECT_TRUE(loaded.slots[1].has_append(9));
     EXPECT_EQ(item_list_t::unpack(item_list_id::delivery).slots[0].id, 900);
+}
+
+TEST_F(ItemList, SectionBytesKeepTheirLayoutThroughALoad)
+{
+    const item_list_t& list = fill_inventory();
+    const auto expected = test::section_bytes([&](ovd::value_writer_t& w) {
+        auto object = w.begin_nested_object();
+        object.put_key("slots");
+        auto slots = object.begin_nested();
+        for (const item_t& slot : list.slots) {
+            auto fields = slots.begin_nested_object();
+            fields.put_key("id");
+            fields.put_int32(slot.id);
+            fields.put_key("flags");
+            fields.put_uint32(slot.flags);
+            fields.put_key("count");
+            fields.put_int32(slot.owner_or_count);
+            fields.put_key("level");
+            fields.put_int32(slot.level);
+            fields.put_key("rot");
+            fields.put_float(slot.rot);
+            fields.put_key("appends");
+            auto appends = fields.begin_nested();
+            for (std::int32_t append : slot.appends)
+                appends.put_int32(append);
+            appends.close();
+            fields.close();
+        }
+        slots.close();
+        object.put_key("limit");
+        object.put_int32(20);
+        object.close();
+    });
+    EXPECT_EQ(game_record().items.encoded(), expected);
+
+    const auto saved = save_game_record();
+    reset_game_record();
+    load_game_record(saved);
+    item_list_t::change(item_list_id::inventory); // decoded, then encoded again
+    EXPECT_EQ(game_record().items.encoded(), expected);
+    EXPECT_EQ(item_list_t::unpack(item_list_id::inventory).slots[1].row, info::find_unitinf(700));
 }
