@@ -5,6 +5,7 @@
 #include "app/frame_device.h"
 #include "app/frame_overlays.h"
 #include "app/mouse_cursor.h"
+#include "app/pad_settings.h"
 #include "app/shell_state.h"
 #include "app/web_links.h"
 #include "app/window_commands.h"
@@ -22,7 +23,6 @@
 #include "foundation/log.h"
 #include "foundation/pak_archive.h"
 #include "foundation/path_table.h"
-#include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/dinput/raw_input.h"
@@ -30,9 +30,6 @@
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
-
-#include <array>
-#include <cstring>
 
 namespace orvane::app {
 
@@ -73,28 +70,23 @@ void choose_pad_automatically(HWND window, bool second_attempt)
         DIApplication::SetPadDevice(window, nullptr, 0);
 }
 
-// `PadState` 0 chooses automatically; otherwise `PadIdentity` holds an XInput user index
-// (4 bytes) or a DirectInput instance (16 bytes).
+// The pad of the settings: the automatic choice, an XInput port or a DirectInput instance.
 void choose_pad(HWND window)
 {
-    if (reg_read_main_dword("PadState", 0) == 0) {
+    const pad_identity_t identity = read_pad_identity(read_pad_settings().chosen);
+    switch (identity.kind) {
+    case pad_identity_kind::off:
         choose_pad_automatically(window, true);
-        return;
-    }
-    std::array<std::uint8_t, 16> identity{};
-    std::uint32_t size = 0;
-    if (!reg_read_value("main", "PadIdentity", identity.data(), identity.size(), &size))
-        size = 0;
-    if (size == 4) {
-        std::uint32_t user = 0;
-        std::memcpy(&user, identity.data(), sizeof user);
-        DIApplication::SetPadDevice(window, nullptr, user);
-    } else if (size == sizeof(GUID)) {
-        GUID instance{};
-        std::memcpy(&instance, identity.data(), sizeof instance);
-        DIApplication::SetPadDevice(window, &instance, any_pad);
-    } else {
+        break;
+    case pad_identity_kind::xinput_port:
+        DIApplication::SetPadDevice(window, nullptr, identity.port);
+        break;
+    case pad_identity_kind::instance:
+        DIApplication::SetPadDevice(window, &identity.instance, any_pad);
+        break;
+    case pad_identity_kind::none:
         choose_pad_automatically(window, false);
+        break;
     }
 }
 
@@ -135,7 +127,7 @@ void start_input(HWND window)
     DIApplication::Initialize();
     DIApplication::SetMouseDevice(window);
     DIApplication::SetKeyboardDevice(window);
-    if (reg_read_main_dword("PadEnable", 1) != 0) {
+    if (read_pad_settings().enabled) {
         choose_pad(window);
         DIApplication::ReportDevices();
     }

@@ -1,6 +1,6 @@
 #include "front/network_options.h"
 
-#include "app/launcher.h"
+#include "app/balloon_tip.h"
 #include "app/update_check.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
@@ -27,15 +27,27 @@ void draw_network_options(platform::win::dialog_frame_t& frame)
     bool connect = settings.connect_network != 0;
     if (frame.check_box(connect_network_check, utf8_to_cp932("インターネットに接続する(&N)"), connect))
         store("ConnectNetwork", settings.connect_network, connect);
+    app::balloon_tip(frame, utf8_to_cp932("インターネットに接続してオンライン機能を使用します。"));
+
+    frame.set_enabled(settings.connect_network != 0);
     bool auto_update = settings.auto_update != 0;
-    if (!frame.check_box(auto_update_check, utf8_to_cp932("起動時にアップデートをチェックする(&U)"), auto_update) ||
-        settings.connect_network == 0)
+    const bool update_clicked =
+        frame.check_box(auto_update_check, utf8_to_cp932("起動時にアップデートをチェックする(&U)"), auto_update);
+    app::balloon_tip(frame, utf8_to_cp932("起動時に最新のアップデートがないかチェックします。"));
+    frame.set_enabled(true);
+    if (!update_clicked)
         return;
     store("AutoUpdate", settings.auto_update, auto_update);
     if (auto_update && app::check_for_update(nullptr) != 0)
         frame.end(IDCANCEL);
 }
 
-void install_launcher_settings_page() { app::launcher_settings().draw_settings_page = draw_network_options; }
+void reset_network_options()
+{
+    settings.connect_network = network_default;
+    settings.auto_update = network_default;
+    reg_write_dword("main", "ConnectNetwork", network_default);
+    reg_write_dword("main", "AutoUpdate", network_default);
+}
 
 } // namespace orvane::front

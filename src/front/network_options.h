@@ -8,12 +8,12 @@ namespace orvane::front {
 inline constexpr int connect_network_check = 1287;
 inline constexpr int auto_update_check = 1288;
 
-// One turn of the group. The update box takes no change while the network is off. Ticking it
+// One turn of the group. The update box is greyed while the network is off. Ticking it
 // with the network on checks for an update at once; a downloaded update ends the launcher with
 // 2, which ends the program so that the update can be installed.
 void draw_network_options(platform::win::dialog_frame_t& frame);
 
-// Start-up gives the launcher's settings tab its page.
-void install_launcher_settings_page();
+// The page's reset: both options on, written even though that is their default.
+void reset_network_options();
 
 } // namespace orvane::front

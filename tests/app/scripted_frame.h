@@ -19,6 +19,7 @@ public:
     void turn(std::optional<int> press = std::nullopt)
     {
         press_ = press;
+        enabled_ = true;
         texts.clear();
         dialog_.body(*this);
         typed_.reset();
@@ -45,6 +46,7 @@ public:
     }
     void progress(float fraction) override { last_progress = fraction; }
     void same_line() override {}
+    void set_enabled(bool enabled) override { enabled_ = enabled; }
     bool menu_item(int command, std::string_view, bool, bool enabled) override { return enabled && take(command); }
     void separator() override {}
     bool begin_submenu(std::string_view, bool enabled) override { return enabled; }
@@ -80,7 +82,7 @@ public:
 private:
     bool take(int command)
     {
-        if (press_ != command)
+        if (!enabled_ || press_ != command)
             return false;
         press_.reset();
         return true;
@@ -89,6 +91,7 @@ private:
     const platform::win::dialog_t& dialog_;
     std::optional<int> press_;
     std::optional<std::string> typed_;
+    bool enabled_ = true;
     int turns_ = 0;
 };
 

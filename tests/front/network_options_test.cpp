@@ -1,7 +1,6 @@
 // The network group of the launcher's settings page, turn by turn.
 #include "front/network_options.h"
 
-#include "app/launcher.h"
 #include "app/online_fixture.h"
 #include "app/scripted_frame.h"
 #include "foundation/registry.h"
@@ -19,12 +18,10 @@ protected:
             response.set_content("100\nname=Game\n", "text/plain");
         });
         server.start();
-        front::install_launcher_settings_page();
-        page.body = app::launcher_settings().draw_settings_page;
+        page.body = front::draw_network_options;
     }
     void TearDown() override
     {
-        app::launcher_settings() = {};
         for (const char* name : {"ConnectNetwork", "AutoUpdate"})
             reg_delete_value(settings_key::product, "main", name);
         online_test::TearDown();
@@ -61,4 +58,17 @@ TEST_F(NetworkOptions, TickingTheUpdateBoxWithTheNetworkOnChecksAtOnce)
     EXPECT_EQ(settings.auto_update, 0u);
     EXPECT_EQ(reg_read_main_dword("AutoUpdate", 7), 0u);
     EXPECT_EQ(server.requests().size(), 1u) << "clearing the box checks nothing";
+}
+
+TEST_F(NetworkOptions, TheResetTicksBothBoxesAndStoresThemAsOne)
+{
+    settings.connect_network = 0;
+    settings.auto_update = 0;
+    reg_write_dword("main", "AutoUpdate", 0);
+    front::reset_network_options();
+    EXPECT_EQ(settings.connect_network, 1u);
+    EXPECT_EQ(settings.auto_update, 1u);
+    EXPECT_EQ(reg_read_main_dword("ConnectNetwork", 7), 1u) << "written, not deleted";
+    EXPECT_EQ(reg_read_main_dword("AutoUpdate", 7), 1u);
+    EXPECT_TRUE(server.requests().empty()) << "the reset checks for no update";
 }

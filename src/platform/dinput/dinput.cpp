@@ -330,6 +330,7 @@ HRESULT DirectInput8Create(void*, DWORD version, IDirectInput8A** direct_input, 
     *direct_input = nullptr;
     if (version != DIRECTINPUT_VERSION)
         return DIERR_INVALIDPARAM;
+    dinput::open_attached_pads();
     *direct_input = new IDirectInput8A;
     return DI_OK;
 }

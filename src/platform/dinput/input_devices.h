@@ -18,6 +18,11 @@ namespace orvane::platform::dinput {
 // out and their axes, hats and buttons. Other events are ignored.
 void feed_event(const SDL_Event& event);
 
+// Starts the pad subsystem at the first call and attaches every pad plugged in then; pads
+// plugged in later arrive through feed_event. DirectInput8Create and XInputGetCapabilities call
+// it, so the pads can be listed before the window's events are fed.
+void open_attached_pads();
+
 // Back to the start: no keys down, focus held, no pads, a five-button mouse with a wheel, the
 // pointer at (0, 0) inside the window.
 void reset_input_devices();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace orvane::platform::dinput {
 namespace {
@@ -142,7 +143,7 @@ void read_current_state(SDL_Joystick* joystick, SDL_GameController* controller, 
 
 void open_sdl_pad(int device_index)
 {
-    if (!SDL_WasInit(SDL_INIT_JOYSTICK))
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK) || find_pad(SDL_JoystickGetDeviceInstanceID(device_index)))
         return;
     SDL_Joystick* joystick = SDL_JoystickOpen(device_index);
     if (!joystick)
@@ -181,6 +182,15 @@ void close_sdl_pad(SDL_JoystickID which)
 }
 
 } // namespace
+
+void open_attached_pads()
+{
+    static bool started = false;
+    if (std::exchange(started, true) || SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0)
+        return;
+    for (int device_index = 0; device_index < SDL_NumJoysticks(); ++device_index)
+        open_sdl_pad(device_index);
+}
 
 void feed_event(const SDL_Event& event)
 {

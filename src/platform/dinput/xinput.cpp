@@ -20,6 +20,7 @@ std::uint32_t XInputGetCapabilities(std::uint32_t user, std::uint32_t flags, XIN
 {
     if (user >= XUSER_MAX_COUNT || !caps || (flags & ~XINPUT_FLAG_GAMEPAD) != 0)
         return ERROR_BAD_ARGUMENTS;
+    orvane::platform::dinput::open_attached_pads();
     if (!find_xinput_pad(static_cast<int>(user)))
         return ERROR_DEVICE_NOT_CONNECTED;
     *caps = XINPUT_CAPABILITIES{};

@@ -93,6 +93,8 @@ public:
         first_ = first;
         same_line_ = false;
     }
+    // Closes what the body left open.
+    void finish() { set_enabled(true); }
     bool first_turn() const override { return first_; }
     std::optional<int> pressed() const { return pressed_; }
     bool consumed() const { return consumed_; }
@@ -171,6 +173,16 @@ public:
         ImGui::ProgressBar(phase, ImVec2(360.0f, 0.0f), "");
     }
     void same_line() override { same_line_ = true; }
+    void set_enabled(bool enabled) override
+    {
+        if (enabled == !disabled_)
+            return;
+        disabled_ = !enabled;
+        if (disabled_)
+            ImGui::BeginDisabled();
+        else
+            ImGui::EndDisabled();
+    }
     bool menu_item(int command, std::string_view label, bool checked, bool enabled) override
     {
         const std::string utf8 = shown_label(label);
@@ -236,6 +248,10 @@ public:
             ImGui::EndCombo();
         }
         ImGui::PopID();
+        if (take(control) && !items.empty()) {
+            selected = (selected + 1) % static_cast<int>(items.size());
+            changed = true;
+        }
         return changed;
     }
     bool begin_tab_bar(int control) override
@@ -263,12 +279,13 @@ public:
     }
 
 private:
+    // A greyed control takes its press and does nothing with it, so the dialog stays.
     bool take(int command)
     {
         if (consumed_ || pressed_ != command)
             return false;
         consumed_ = true;
-        return true;
+        return !disabled_;
     }
     void remember(const std::string& utf8)
     {
@@ -296,6 +313,7 @@ private:
     bool consumed_ = false;
     bool first_ = true;
     bool same_line_ = false;
+    bool disabled_ = false;
     unsigned controls_ = 0;
     std::string first_text_;
 };
@@ -397,6 +415,7 @@ int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& 
         ImGui::Begin(title.c_str(), dialog.cancel_command != 0 && !dialog.position ? &open : nullptr, flags);
         if (dialog.body)
             dialog.body(frame);
+        frame.finish();
         ImGui::End();
         if (!open)
             input.close_requested = true;

@@ -56,6 +56,9 @@ public:
     virtual void progress(float fraction) = 0;
     // The next control goes on the same line as the last one.
     virtual void same_line() = 0;
+    // While false, the controls drawn next are greyed and ignore presses, scripted or not (a
+    // scripted press of a greyed control does not end the dialog); every turn starts enabled.
+    virtual void set_enabled(bool enabled) = 0;
     // Menu rows: true when the item was chosen in this turn (a greyed item never is). A
     // submenu's rows are drawn between a true begin_submenu and end_submenu.
     virtual bool menu_item(int command, std::string_view label, bool checked, bool enabled) = 0;
@@ -66,7 +69,7 @@ public:
     // at most 32.767 s after, wrapped at 1280 pixels.
     virtual void tooltip(std::string_view text, int delay_ms) = 0;
     // A drop-down list of items; true when the choice changed. The open list is at least as
-    // wide as its longest item with a scroll bar beside it.
+    // wide as its longest item with a scroll bar beside it. A scripted press picks the next item.
     virtual bool combo(int control, std::string_view label, const std::vector<std::string>& items, int& selected) = 0;
     // Page tabs: `tab` is true while its page is the one shown (drawn before the next tab);
     // pressing its command shows it.

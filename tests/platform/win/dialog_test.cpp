@@ -129,6 +129,41 @@ TEST_F(Dialog, FirstTurnRunsOnceAndCheckBoxesToggle)
     EXPECT_TRUE(checked);
 }
 
+TEST_F(Dialog, GreyedControlsIgnoreTheirPressesAndTheNextTurnStartsEnabled)
+{
+    bool greyed_box = false;
+    bool live_box = false;
+    int greyed_clicks = 0;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        frame.set_enabled(false);
+        frame.check_box(30, "greyed", greyed_box);
+        greyed_clicks += frame.button(31, "greyed button") ? 1 : 0;
+        frame.set_enabled(true);
+        frame.check_box(32, "live", live_box);
+        frame.set_enabled(false); // left greyed: the dialog closes it at the end of the turn
+    });
+    for (int answer : {30, 31, 32, IDOK})
+        queue_dialog_answer(answer);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDOK) << "a greyed control's press keeps the dialog";
+    EXPECT_FALSE(greyed_box);
+    EXPECT_EQ(greyed_clicks, 0);
+    EXPECT_TRUE(live_box);
+}
+
+TEST_F(Dialog, AScriptedPressOfADropDownListPicksTheNextItem)
+{
+    int selected = 1;
+    int changes = 0;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        changes += frame.combo(40, "list", {"a", "b", "c"}, selected) ? 1 : 0;
+    });
+    for (int answer : {40, keep_open, 40, IDOK})
+        queue_dialog_answer(answer);
+    run_modal_dialog(window, dialog);
+    EXPECT_EQ(selected, 0) << "b, then c, then round to a";
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(Dialog, TheNestedLoopDispatchesPostedMessagesAndFiresTimersButNotPaint)
 {
     int fired = 0;
