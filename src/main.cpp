@@ -74,12 +74,14 @@ void start_game_scripts()
 // From the main window to the message loop; false when start-up ends early.
 bool start_and_run()
 {
-    HWND window = app::create_placed_main_window(version_file_description(), 1280, 720, app::main_wnd_proc);
+    const D3DPRESENT_PARAMETERS& display = d3d::startup_present_parameters();
+    HWND window = app::create_placed_main_window(version_file_description(), int(display.BackBufferWidth),
+                                                 int(display.BackBufferHeight), app::main_wnd_proc);
     if (!window)
         return false;
-    app::apply_window_mode(window, app::windowed_mode);
+    app::apply_window_mode(window, display.Windowed ? app::windowed_mode : app::full_screen_mode);
     app::start_sound();
-    if (!d3d::start_direct3d(window, 1280, 720, true)) {
+    if (!d3d::start_direct3d(window)) {
         using platform::text::utf8_to_cp932;
         MessageBox(window,
                    utf8_to_cp932("Direct3Dの初期化に失敗しました。ビデオカードのドライバを更新するか、\r\n"

@@ -137,6 +137,7 @@ void start_input(HWND window)
     });
     platform::dinput::set_raw_input_handler([](HRAWINPUT report) { DIApplication::OnRawInput(report); });
     input_port = &input::install_core_input_port();
+    input_port->wheel_enable = settings.wheel_enable != 0;
     core::set_cursor_request_handler(&request_cursor);
 }
 

@@ -64,6 +64,7 @@ struct settings_t {
     std::string user_account; // at most 260 bytes; private: never logged
     std::uint32_t texture_filter_min = 1;
     std::uint32_t texture_filter_mag = 1;
+    std::uint32_t wheel_enable = 1; // set by the launcher's display settings
 };
 
 extern settings_t settings;

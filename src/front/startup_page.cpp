@@ -1,6 +1,7 @@
 #include "front/startup_page.h"
 
 #include "app/launcher.h"
+#include "front/display_settings.h"
 #include "front/network_options.h"
 #include "front/pad_selection.h"
 #include "front/settings_page_reset.h"
@@ -9,14 +10,22 @@ namespace orvane::front {
 
 void draw_startup_page(platform::win::dialog_frame_t& frame)
 {
+    draw_display_group(frame);
     draw_pad_group(frame);
     draw_network_options(frame);
     if (reset_page_confirmed(frame, reset_startup_page_button)) {
+        reset_display_group();
         reset_pad_group();
         reset_network_options();
     }
 }
 
-void install_launcher_settings_page() { app::launcher_settings().draw_settings_page = draw_startup_page; }
+void install_launcher_settings_page()
+{
+    auto& parts = app::launcher_settings();
+    parts.load_display_settings = load_display_settings;
+    parts.display_modes_empty = [] { return display_group().resolutions.empty(); };
+    parts.draw_settings_page = draw_startup_page;
+}
 
 } // namespace orvane::front

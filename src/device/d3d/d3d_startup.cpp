@@ -12,22 +12,31 @@
 
 namespace orvane::d3d {
 
-bool start_direct3d(HWND window, int screen_width, int screen_height, bool windowed)
+D3DPRESENT_PARAMETERS& startup_present_parameters()
+{
+    static D3DPRESENT_PARAMETERS params = [] {
+        D3DPRESENT_PARAMETERS made{};
+        made.BackBufferWidth = 1280;
+        made.BackBufferHeight = 720;
+        made.BackBufferFormat = D3DFMT_X8R8G8B8;
+        made.BackBufferCount = 1;
+        made.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        made.Windowed = TRUE;
+        made.EnableAutoDepthStencil = TRUE;
+        made.AutoDepthStencilFormat = D3DFMT_D24S8;
+        made.PresentationInterval = D3DPRESENT_INTERVAL_DEFAULT;
+        return made;
+    }();
+    return params;
+}
+
+bool start_direct3d(HWND window)
 {
     log_printf("\r\n[Direct3D]");
     if (!D3DApp::CreateDirect3D(settings.d3d9_on_12 != 0))
         return false;
-    D3DPRESENT_PARAMETERS params{};
-    params.BackBufferWidth = UINT(screen_width);
-    params.BackBufferHeight = UINT(screen_height);
-    params.BackBufferFormat = D3DFMT_X8R8G8B8;
-    params.BackBufferCount = 1;
-    params.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    D3DPRESENT_PARAMETERS params = startup_present_parameters();
     params.hDeviceWindow = window;
-    params.Windowed = windowed;
-    params.EnableAutoDepthStencil = TRUE;
-    params.AutoDepthStencilFormat = D3DFMT_D24S8;
-    params.PresentationInterval = D3DPRESENT_INTERVAL_ONE;
     D3DApp& app = *D3D_GetApp();
     if (FAILED(app.SetDevice(&params, D3DDEVTYPE_HAL))) {
         D3DApp::Release();

@@ -583,6 +583,8 @@ struct D3DADAPTER_IDENTIFIER9 {
     DWORD WHQLLevel;
 };
 
+inline constexpr DWORD D3DCAPS3_ALPHA_FULLSCREEN_FLIP_OR_DISCARD = 0x00000020;
+inline constexpr DWORD D3DCURSORCAPS_COLOR = 0x00000001;
 inline constexpr DWORD D3DDEVCAPS_HWTRANSFORMANDLIGHT = 0x00010000;
 inline constexpr DWORD D3DPTEXTURECAPS_MIPMAP = 0x00004000;
 inline constexpr DWORD D3DPMISCCAPS_PERSTAGECONSTANT = 0x00008000;
@@ -596,6 +598,8 @@ constexpr DWORD D3DPS_VERSION(DWORD major, DWORD minor) { return 0xFFFF0000u | (
 struct D3DCAPS9 {
     D3DDEVTYPE DeviceType;
     UINT AdapterOrdinal;
+    DWORD Caps3;
+    DWORD CursorCaps;
     DWORD DevCaps;
     DWORD PrimitiveMiscCaps;
     DWORD RasterCaps;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace orvane::platform::d3d9 {
 
@@ -17,6 +18,18 @@ namespace {
 std::atomic<backend_t> chosen_backend{backend_t::gl};
 
 bool is_adapter(UINT adapter) { return adapter == D3DADAPTER_DEFAULT; }
+
+constexpr D3DDISPLAYMODE null_desktop_mode{1280, 720, 60, D3DFMT_X8R8G8B8};
+
+std::vector<D3DDISPLAYMODE> modes_in_format(D3DFORMAT format)
+{
+    std::vector<D3DDISPLAYMODE> modes;
+    for (const D3DDISPLAYMODE& mode : current_backend() == backend_t::gl ? gl_display_modes()
+                                                                         : std::vector{null_desktop_mode})
+        if (mode.Format == format)
+            modes.push_back(mode);
+    return modes;
+}
 
 } // namespace
 
@@ -50,7 +63,23 @@ HRESULT IDirect3D9::GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* mode)
 {
     if (!mode || !is_adapter(adapter))
         return D3DERR_INVALIDCALL;
-    *mode = current_backend() == backend_t::gl ? gl_desktop_mode() : D3DDISPLAYMODE{1280, 720, 60, D3DFMT_X8R8G8B8};
+    *mode = current_backend() == backend_t::gl ? gl_desktop_mode() : null_desktop_mode;
+    return S_OK;
+}
+
+UINT IDirect3D9::GetAdapterModeCount(UINT adapter, D3DFORMAT format)
+{
+    return is_adapter(adapter) ? static_cast<UINT>(modes_in_format(format).size()) : 0;
+}
+
+HRESULT IDirect3D9::EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode, D3DDISPLAYMODE* out)
+{
+    if (!out || !is_adapter(adapter))
+        return D3DERR_INVALIDCALL;
+    const std::vector<D3DDISPLAYMODE> modes = modes_in_format(format);
+    if (mode >= modes.size())
+        return D3DERR_INVALIDCALL;
+    *out = modes[mode];
     return S_OK;
 }
 
@@ -62,6 +91,8 @@ HRESULT IDirect3D9::GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps)
     *caps = {};
     caps->DeviceType = D3DDEVTYPE_HAL;
     caps->AdapterOrdinal = adapter;
+    caps->Caps3 = D3DCAPS3_ALPHA_FULLSCREEN_FLIP_OR_DISCARD;
+    caps->CursorCaps = D3DCURSORCAPS_COLOR; // the window system shows colour cursors
     caps->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
     caps->PrimitiveMiscCaps = D3DPMISCCAPS_PERSTAGECONSTANT | D3DPMISCCAPS_SEPARATEALPHABLEND;
     caps->RasterCaps = D3DPRASTERCAPS_ANISOTROPY;

@@ -24,6 +24,16 @@ bool start_video()
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// The off-screen and dummy drivers make up a desktop that nobody sees; such a display answers
+// the program's standard screen instead, as the null backend does.
+constexpr D3DDISPLAYMODE unseen_display_mode{1280, 720, 60, D3DFMT_X8R8G8B8};
+
+bool display_unseen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
 } // namespace
 
 std::unique_ptr<gl_context_t> gl_context_t::create(HWND window, UINT width, UINT height)
@@ -90,10 +100,26 @@ std::string gl_renderer_description()
 D3DDISPLAYMODE gl_desktop_mode()
 {
     SDL_DisplayMode mode{};
-    if (!start_video() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
-        return {1280, 720, 60, D3DFMT_X8R8G8B8};
+    if (!start_video() || display_unseen() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return unseen_display_mode;
     return {static_cast<UINT>(mode.w), static_cast<UINT>(mode.h), static_cast<UINT>(mode.refresh_rate),
             D3DFMT_X8R8G8B8};
+}
+
+std::vector<D3DDISPLAYMODE> gl_display_modes()
+{
+    if (!start_video() || display_unseen())
+        return {unseen_display_mode};
+    std::vector<D3DDISPLAYMODE> modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int at = 0; at < count; ++at) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(0, at, &mode) != 0)
+            continue;
+        const D3DFORMAT format = SDL_BITSPERPIXEL(mode.format) <= 16 ? D3DFMT_R5G6B5 : D3DFMT_X8R8G8B8;
+        modes.push_back({static_cast<UINT>(mode.w), static_cast<UINT>(mode.h), static_cast<UINT>(mode.refresh_rate), format});
+    }
+    return modes;
 }
 
 } // namespace orvane::platform::d3d9

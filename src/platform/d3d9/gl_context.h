@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -38,6 +39,9 @@ private:
 void allow_clip_control(bool allowed);
 
 std::string gl_renderer_description();
+// The first display's desktop and modes, as SDL lists them (16-bit modes as R5G6B5, the rest
+// X8R8G8B8); a display nobody sees has 1280×720 only.
 D3DDISPLAYMODE gl_desktop_mode();
+std::vector<D3DDISPLAYMODE> gl_display_modes();
 
 } // namespace orvane::platform::d3d9

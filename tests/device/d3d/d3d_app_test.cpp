@@ -139,8 +139,13 @@ TEST(d3d_startup, the_device_step_reports_memory_and_sets_the_letterbox)
 {
     log_start();
     platform::d3d9::set_backend(platform::d3d9::backend_t::null);
-    ASSERT_TRUE(d3d::start_direct3d(nullptr, 1600, 1200, true));
+    const D3DPRESENT_PARAMETERS kept = d3d::startup_present_parameters();
+    d3d::startup_present_parameters().BackBufferWidth = 1600;
+    d3d::startup_present_parameters().BackBufferHeight = 1200;
+    ASSERT_TRUE(d3d::start_direct3d(nullptr));
+    d3d::startup_present_parameters() = kept;
     EXPECT_NE(D3D_GetDevice(), nullptr);
+    EXPECT_EQ(D3D_GetApp()->present_params.BackBufferWidth, 1600u);
     const core::view_rect_t view = core::view_rect();
     EXPECT_EQ(view.top, 150);
     EXPECT_EQ(view.bottom, 1050);
