@@ -25,8 +25,8 @@ bool start_video()
 }
 
 // The off-screen and dummy drivers make up a desktop that nobody sees; such a display answers
-// the program's standard screen instead, as the null backend does.
-constexpr D3DDISPLAYMODE unseen_display_mode{1280, 720, 60, D3DFMT_X8R8G8B8};
+// the program's standard screen instead, at no particular refresh rate (as those drivers).
+constexpr D3DDISPLAYMODE unseen_display_mode{1280, 720, 0, D3DFMT_X8R8G8B8};
 
 bool display_unseen()
 {
