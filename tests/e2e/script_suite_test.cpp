@@ -71,9 +71,12 @@ TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
     for (const auto* run : {&one, &two}) {
         e2e::expect_script_passed(e2e::read_script_report(run->log_lines));
         EXPECT_EQ(runs_before(run->log_lines), std::optional<int>(0)) << e2e::joined(run->log_lines);
+        EXPECT_TRUE(e2e::has_line_starting(run->log_lines, "save005: no save point to save"))
+            << e2e::joined(run->log_lines);
     }
     e2e::expect_normal_run(first, one);
     e2e::expect_normal_run(second, two);
+    // The memory save alone: the slot save without a save point wrote nothing.
     const auto saves = e2e::named_contents(first.saves());
     EXPECT_EQ(saves.size(), 1u);
     EXPECT_TRUE(saves.contains("save980.dat"));

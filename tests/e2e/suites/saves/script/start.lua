@@ -1,7 +1,9 @@
 -- Saves written by the scripts. The memory save (script variables that outlive a game) is
 -- written here and read back at the next game-state start, in this run and in the next; the
--- line "memory: e2e_runs=<n>" tells the test how many runs wrote it before. Slot saves cannot
--- be written by scripts yet; a load of an empty slot must leave the running game alone.
+-- line "memory: e2e_runs=<n>" tells the test how many runs wrote it before. A slot save needs a
+-- save point, which scripts mark through the message window (not there yet): the save command
+-- is refused and writes nothing, which the test sees in the save folder. A load of an empty
+-- slot must leave the running game alone.
 
 label "top" (function()
   _AddMemoryVerName("e2e_runs")
@@ -21,5 +23,9 @@ label "top" (function()
   coroutine.yield()
   coroutine.yield()
   check("a load of an empty slot leaves the running game as it was", GetVar("e2e_plain") == 6, GetVar("e2e_plain"))
+
+  _SaveGameFile(5, -1)
+  coroutine.yield()
+  coroutine.yield()
   finish_checks()
 end)
