@@ -294,12 +294,10 @@ void draw_display_group(platform::win::dialog_frame_t& frame)
     if (frame.first_turn())
         load_display_settings();
     const display_group_t& state = group();
-    display_group_t boxes = state;
-
     bool full_screen = !state.windowed;
     if (check(frame, full_screen_check, "フルスクリーンで表示(&F)", full_screen, state.facts.windowed,
               "画面全体を使ってゲームをプレイします。"))
-        store_check_boxes(boxes, full_screen);
+        store_screen_mode(full_screen);
     int selected = state.selected;
     if (frame.combo(resolution_combo, utf8_to_cp932("解像度(&R)"), state.items, selected) &&
         static_cast<std::size_t>(selected) < state.resolutions.size()) {
@@ -326,6 +324,7 @@ void draw_display_group(platform::win::dialog_frame_t& frame)
     }
     tip(frame, "画面モードの各設定を初期設定に戻します。");
 
+    display_group_t boxes = state;
     bool clicked = check(frame, vsync_check, "垂直同期を行う(&V)", boxes.vsync, true,
                          "表示速度をディスプレイ機器の垂直同期に合わせます。");
     clicked |= check(frame, hardware_cursor_check, "ハードウェアカーソルを使用する(&H)", boxes.hardware_cursor,

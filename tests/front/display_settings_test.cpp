@@ -277,6 +277,7 @@ TEST_F(DisplaySettings, SwitchingToAWindowAsLargeAsTheDesktopTakesTheStandardSiz
     EXPECT_EQ(reg_read_main_dword("ScreenHeight", 0), 720u);
     EXPECT_TRUE(front::display_group().windowed);
     EXPECT_TRUE(d3d::startup_present_parameters().Windowed);
+    EXPECT_FALSE(reg_value_exists("main", "EvrMode2")) << "the screen-mode box stores no other box";
 
     frame.turn(front::full_screen_check);
     EXPECT_EQ(reg_read_main_dword("Fullscreen", 7), 1u);

@@ -67,11 +67,6 @@ HRESULT IDirect3D9::GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* mode)
     return S_OK;
 }
 
-UINT IDirect3D9::GetAdapterModeCount(UINT adapter, D3DFORMAT format)
-{
-    return is_adapter(adapter) ? static_cast<UINT>(modes_in_format(format).size()) : 0;
-}
-
 HRESULT IDirect3D9::EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode, D3DDISPLAYMODE* out)
 {
     if (!out || !is_adapter(adapter))

@@ -23,9 +23,8 @@ public:
     UINT GetAdapterCount() const { return 1; }
     HRESULT GetAdapterIdentifier(UINT adapter, DWORD flags, D3DADAPTER_IDENTIFIER9* identifier);
     HRESULT GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* mode);
-    // The full-screen modes of the display in that format (X8R8G8B8 or R5G6B5); the null backend
-    // has its desktop mode only.
-    UINT GetAdapterModeCount(UINT adapter, D3DFORMAT format);
+    // The full-screen modes of the display in that format (X8R8G8B8 or R5G6B5), D3DERR_INVALIDCALL
+    // past the last; the null backend has its desktop mode only.
     HRESULT EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode, D3DDISPLAYMODE* out);
     HRESULT GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps);
     HRESULT CheckDeviceType(UINT adapter, D3DDEVTYPE type, D3DFORMAT display_format, D3DFORMAT back_buffer_format,
