@@ -45,7 +45,11 @@ layout(std140) uniform fixed_state {
     vec4 clip_planes[6];
     vec4 alpha_reference;
 };
+#ifdef NUDGE_EDGES
 const float edge_nudge = 1.0 / 128.0;
+#else
+const float edge_nudge = 0.0;
+#endif
 
 // Vertex fog takes the eye distance, table fog the depth; both run these curves.
 float fog_factor(int mode, float distance)
@@ -91,24 +95,15 @@ vec4 material_colour(int source, vec4 material)
     return material;
 }
 
-// Direct3D's clip space (depth 0..w, y up) to GL's; with clip control GL takes it as it is.
-vec4 to_gl_clip(vec4 p)
-{
-#ifdef EMULATE_CLIP_CONTROL
-    return vec4(p.x, -p.y, 2.0 * p.z - p.w, p.w);
-#else
-    return p;
-#endif
-}
 
 void main()
 {
     vec4 view_position = vec4(0.0);
     if (vertex_flags.x != 0) {
         // Screen pixels: Direct3D puts pixel centres on whole coordinates, GL on halves.
-        // A pixel whose centre lies on an edge goes by Direct3D's top-left rule, which the
-        // rasteriser need not share: moving by `edge_nudge` up and left takes such edges off
-        // the centres (the fragment stage takes the move out of the texture lookups).
+        // A pixel whose centre lies on an edge goes by Direct3D's top-left rule; where the
+        // rasteriser does not share it, moving by `edge_nudge` up and left takes such edges
+        // off the centres (the fragment stage takes the move out of what was interpolated).
         float w = in_position.w != 0.0 ? 1.0 / in_position.w : 1.0;
         vec2 screen = in_position.xy + vec2(0.5 - edge_nudge);
         vec2 ndc = vec2((screen.x - viewport.x) / viewport.z * 2.0 - 1.0,
@@ -291,12 +286,18 @@ bool passes(int function, float value, float reference)
 
 void main()
 {
+#ifdef NUDGE_EDGES
     // Screen vertices were nudged: take the nudge out of what was interpolated.
     float nudge = vertex_flags.x != 0 ? edge_nudge : 0.0;
     for (int stage = 0; stage < 3; ++stage)
         v_texcoord_at[stage] = v_texcoord[stage] - (dFdx(v_texcoord[stage]) + dFdy(v_texcoord[stage])) * nudge;
     diffuse = clamp(v_diffuse - (dFdx(v_diffuse) + dFdy(v_diffuse)) * nudge, 0.0, 1.0);
     specular = clamp(v_specular - (dFdx(v_specular) + dFdy(v_specular)) * nudge, 0.0, 1.0);
+#else
+    v_texcoord_at = v_texcoord;
+    diffuse = clamp(v_diffuse, 0.0, 1.0);
+    specular = clamp(v_specular, 0.0, 1.0);
+#endif
     vec4 current = diffuse;
     vec4 temp = vec4(0.0);
     for (int stage = 0; stage < 3; ++stage) {
@@ -578,22 +579,21 @@ unsigned link_program(unsigned vertex, unsigned fragment)
 
 } // namespace
 
-unsigned compile_shader_program(bool clip_control, const shader_program_t& program)
+unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_program_t& program)
 {
     const GLuint vertex =
-        compile(GL_VERTEX_SHADER, shader_prelude(true, clip_control, program.uniforms) + program.vertex_source);
+        compile(GL_VERTEX_SHADER, shader_prelude(true, clip_mapping, program.uniforms) + program.vertex_source);
     const GLuint fragment =
-        compile(GL_FRAGMENT_SHADER, shader_prelude(false, clip_control, program.uniforms) + program.fragment_source);
+        compile(GL_FRAGMENT_SHADER, shader_prelude(false, clip_mapping, program.uniforms) + program.fragment_source);
     return link_program(vertex, fragment);
 }
 
-unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key)
+unsigned compile_fixed_program(const screen_mapping_t& mapping, const pipeline_key_t& key)
 {
     const std::string header = std::string("#version 330 core\n") +
-                               (clip_control ? "" : "#define EMULATE_CLIP_CONTROL\n") + uniform_block +
-                               key_constants(key);
-    const GLuint program =
-        link_program(compile(GL_VERTEX_SHADER, header + vertex_body), compile(GL_FRAGMENT_SHADER, header + fragment_body));
+                               (mapping.nudge_edges ? "#define NUDGE_EDGES\n" : "") + uniform_block + key_constants(key);
+    const GLuint program = link_program(compile(GL_VERTEX_SHADER, header + to_gl_clip_source(mapping.clip) + vertex_body),
+                                        compile(GL_FRAGMENT_SHADER, header + fragment_body));
     if (!program)
         return 0;
     glUseProgram(program);

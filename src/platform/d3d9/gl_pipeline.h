@@ -1,6 +1,7 @@
 #pragma once
 // The fixed-function pipeline of Direct3D 9 as one GLSL program, driven by a uniform block that
 // mirrors the states (std140; every member a vec4, ivec4 or mat4 so the C++ side packs alike).
+#include "platform/d3d9/gl_screen_mapping.h"
 #include "platform/d3d9/state.h"
 
 #include <cstdint>
@@ -66,15 +67,15 @@ static_assert(sizeof(fixed_uniforms_t) % 16 == 0);
 void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
                     const texture_kind_t (&textures)[drawn_stage_count], fixed_uniforms_t& out, pipeline_key_t& key);
 
-// Compiles and links the program of a key; 0 (and a line on the debug output) when it fails.
-// `clip_control`: the context maps depth [0, 1] and the top-left origin itself.
-unsigned compile_fixed_program(bool clip_control, const pipeline_key_t& key);
+// Compiles and links the program of a key for a screen mapping; 0 (and a line on the debug
+// output) when it fails.
+unsigned compile_fixed_program(const screen_mapping_t& mapping, const pipeline_key_t& key);
 
 struct shader_program_t;
 
 // Compiles and links a caller's program (see shader_program.h); 0 and a line on the debug output
 // when it fails.
-unsigned compile_shader_program(bool clip_control, const shader_program_t& program);
+unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_program_t& program);
 
 // Attribute locations of the program.
 enum attribute_location : unsigned {

@@ -3,6 +3,7 @@
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/formats.h"
 #include "platform/d3d9/gl_context.h"
+#include "platform/d3d9/gl_screen_mapping.h"
 #include "platform/d3d9/gl_formats.h"
 #include "platform/d3d9/gl_pipeline.h"
 #include "platform/d3d9/shader_program.h"
@@ -311,6 +312,7 @@ private:
     void fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCOLOR colour);
 
     std::unique_ptr<gl_context_t> context_;
+    screen_mapping_t mapping_;
     std::map<std::string, GLuint> programs_; // by the bytes of their key
     pipeline_key_t key_{};
     GLuint program_ = 0;
@@ -339,8 +341,8 @@ gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context)
     : context_(std::move(context)), vertex_stream_(GL_ARRAY_BUFFER, 8u << 20),
       index_stream_(GL_ELEMENT_ARRAY_BUFFER, 2u << 20)
 {
-    if (context_->has_clip_control())
-        glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
+    mapping_ = choose_screen_mapping(context_->has_clip_control());
+    apply_clip_mapping(mapping_.clip);
     glGenVertexArrays(1, &vertex_array_);
     glBindVertexArray(vertex_array_);
     glGenBuffers(1, &uniform_buffer_);
@@ -579,7 +581,7 @@ void gl_renderer_t::apply_render_states(const device_state_t& state)
     // screen as we do; with rows flipped in the vertex stage it sees them mirrored.
     const DWORD cull = rs[D3DRS_CULLMODE];
     enable(GL_CULL_FACE, cull == D3DCULL_CW || cull == D3DCULL_CCW);
-    glFrontFace(context_->has_clip_control() ? GL_CW : GL_CCW);
+    glFrontFace(mapping_.clip == clip_mapping_t::as_is ? GL_CW : GL_CCW);
     glCullFace(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
     glPolygonMode(GL_FRONT_AND_BACK, rs[D3DRS_FILLMODE] == D3DFILL_WIREFRAME
                                          ? GL_LINE
@@ -659,7 +661,7 @@ bool gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inp
         const std::string name(reinterpret_cast<const char*>(&key), sizeof key);
         auto found = programs_.find(name);
         if (found == programs_.end())
-            found = programs_.emplace(name, compile_fixed_program(context_->has_clip_control(), key)).first;
+            found = programs_.emplace(name, compile_fixed_program(mapping_, key)).first;
         if (!found->second)
             return false;
         program_ = found->second;
@@ -691,7 +693,7 @@ bool gl_renderer_t::apply_program(shader_program_t& program)
 {
     auto* built = static_cast<gl_program_t*>(program.backend.get());
     if (!built) {
-        auto made = std::make_unique<gl_program_t>(compile_shader_program(context_->has_clip_control(), program));
+        auto made = std::make_unique<gl_program_t>(compile_shader_program(mapping_.clip, program));
         for (const shader_uniform_t& uniform : program.uniforms)
             made->locations.push_back(made->name ? glGetUniformLocation(made->name, uniform.name.c_str()) : -1);
         built = made.get();

@@ -1,6 +1,7 @@
 #include "platform/d3d9/shader_program.h"
 
 #include "platform/d3d9/gl_pipeline.h"
+#include "platform/d3d9/gl_screen_mapping.h"
 
 namespace orvane::platform::d3d9 {
 namespace {
@@ -20,7 +21,7 @@ const char* glsl_type(uniform_kind_t kind)
 
 } // namespace
 
-std::string shader_prelude(bool vertex, bool clip_control, const std::vector<shader_uniform_t>& uniforms)
+std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::vector<shader_uniform_t>& uniforms)
 {
     std::string text = "#version 330 core\n";
     if (vertex) {
@@ -28,9 +29,7 @@ std::string shader_prelude(bool vertex, bool clip_control, const std::vector<sha
         text += "layout(location = " + std::to_string(attribute_normal) + ") in vec3 in_normal;\n";
         text += "layout(location = " + std::to_string(attribute_diffuse) + ") in vec4 in_diffuse;\n";
         text += "layout(location = " + std::to_string(attribute_texcoord0) + ") in vec2 in_texcoord0;\n";
-        // Direct3D's clip space (depth 0 to w, y up on a top-down target) in GL's terms.
-        text += clip_control ? "vec4 to_gl_clip(vec4 p) { return p; }\n"
-                             : "vec4 to_gl_clip(vec4 p) { return vec4(p.x, -p.y, 2.0 * p.z - p.w, p.w); }\n";
+        text += to_gl_clip_source(clip_mapping);
     } else {
         text += "out vec4 out_colour;\n";
     }

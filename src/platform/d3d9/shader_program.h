@@ -2,6 +2,7 @@
 // A program of the caller's own in place of the fixed-function pipeline: GLSL bodies and the
 // uniform values to give them. The device keeps a pointer to the one in force (the owner keeps
 // it alive while it is set); a backend builds it once and keeps its own object in `backend`.
+#include "platform/d3d9/gl_screen_mapping.h"
 #include "platform/d3d9/resources.h"
 
 #include <array>
@@ -32,6 +33,6 @@ struct shader_program_t {
 };
 
 // The declarations put before each body.
-std::string shader_prelude(bool vertex, bool clip_control, const std::vector<shader_uniform_t>& uniforms);
+std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::vector<shader_uniform_t>& uniforms);
 
 } // namespace orvane::platform::d3d9

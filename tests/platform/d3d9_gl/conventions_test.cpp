@@ -2,22 +2,29 @@
 #include "gl_device.h"
 
 #include "platform/d3d9/gl_context.h"
+#include "platform/d3d9/gl_screen_mapping.h"
+
+#include <string>
+#include <tuple>
 
 namespace orvane::test {
 namespace {
 
-// Each case runs with GL's clip control and with the vertex-stage correction.
-class conventions_test : public gl_device_test, public testing::WithParamInterface<bool> {
+// Each case runs with GL's clip control and with the vertex-stage correction, each with the
+// rasteriser's own fill rule (where it passes the probe) and with nudged screen vertices.
+class conventions_test : public gl_device_test, public testing::WithParamInterface<std::tuple<bool, bool>> {
 protected:
     void SetUp() override
     {
-        platform::d3d9::allow_clip_control(GetParam());
+        platform::d3d9::allow_clip_control(std::get<0>(GetParam()));
+        platform::d3d9::allow_rasteriser_fill_rule(std::get<1>(GetParam()));
         gl_device_test::SetUp();
     }
     void TearDown() override
     {
         gl_device_test::TearDown();
         platform::d3d9::allow_clip_control(true);
+        platform::d3d9::allow_rasteriser_fill_rule(true);
     }
 };
 
@@ -41,6 +48,54 @@ TEST_P(conventions_test, screen_quads_cover_the_pixels_whose_centres_they_hold)
     EXPECT_EQ(pixel(5, 5), 0xFFFF0000u);
     EXPECT_EQ(pixel(6, 3), 0u);
     EXPECT_EQ(pixel(3, 6), 0u);
+}
+
+TEST_P(conventions_test, edges_through_pixel_centres_follow_the_top_left_rule)
+{
+    // Top and left edges keep the pixels whose centres they pass through; right and bottom
+    // edges, the diagonal ones too, leave them.
+    const screen_vertex left[3] = {{0, 0, 0, 1, 0xFFFFFFFF}, {6, 0, 0, 1, 0xFFFFFFFF}, {0, 6, 0, 1, 0xFFFFFFFF}};
+    const screen_vertex right[3] = {{14, 0, 0, 1, 0xFFFFFFFF}, {14, 6, 0, 1, 0xFFFFFFFF}, {8, 6, 0, 1, 0xFFFFFFFF}};
+    ASSERT_EQ(device->SetFVF(screen_fvf), S_OK);
+    ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, left, sizeof(screen_vertex)), S_OK);
+    ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, right, sizeof(screen_vertex)), S_OK);
+    const char* const expected[8] = {"######..........", "#####........#..", "####........##..", "###........###..",
+                                     "##........####..", "#........#####..", "................", "................"};
+    const target_pixels shown = pixels();
+    for (int y = 0; y < 8; ++y) {
+        std::string row;
+        for (int x = 0; x < 16; ++x)
+            row += shown.at(x, y) == 0xFFFFFFFFu ? '#' : '.';
+        EXPECT_EQ(row, expected[y]) << "row " << y;
+    }
+}
+
+TEST_P(conventions_test, point_sampled_quads_on_whole_pixels_take_the_texel_under_each_centre)
+{
+    // A quad from (0, 0) to (8, 8) puts pixel centre x at u = x / 8: a texel's left edge, which
+    // point sampling gives to that texel.
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(device->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), S_OK);
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), S_OK);
+    for (UINT y = 0; y < 8; ++y)
+        for (UINT x = 0; x < 8; ++x) {
+            const D3DCOLOR c = D3DCOLOR_ARGB(255, x * 32, y * 32, 0);
+            std::memcpy(static_cast<std::byte*>(locked.pBits) + y * locked.Pitch + x * 4, &c, 4);
+        }
+    texture->UnlockRect(0);
+    const textured_screen_vertex quad[4] = {{0, 0, 0, 1, 0xFFFFFFFF, 0, 0},
+                                            {8, 0, 0, 1, 0xFFFFFFFF, 1, 0},
+                                            {0, 8, 0, 1, 0xFFFFFFFF, 0, 1},
+                                            {8, 8, 0, 1, 0xFFFFFFFF, 1, 1}};
+    ASSERT_EQ(device->SetTexture(0, texture), S_OK);
+    ASSERT_EQ(device->SetFVF(textured_screen_fvf), S_OK);
+    ASSERT_EQ(device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(textured_screen_vertex)), S_OK);
+    const target_pixels shown = pixels();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(shown.at(x, y), D3DCOLOR_ARGB(255, x * 32, y * 32, 0)) << x << "," << y;
+    texture->Release();
 }
 
 TEST_P(conventions_test, half_pixel_shifted_quads_map_texels_to_pixels_one_to_one)
@@ -132,9 +187,10 @@ TEST_P(conventions_test, viewport_places_transformed_geometry)
     EXPECT_EQ(pixel(20, 8), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(clip_control, conventions_test, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "clip_control" : "vertex_stage";
+INSTANTIATE_TEST_SUITE_P(clip_control_and_fill_rule, conventions_test, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "clip_control" : "vertex_stage") +
+                                    (std::get<1>(info.param) ? "_own_fill_rule" : "_nudged");
                          });
 
 } // namespace
