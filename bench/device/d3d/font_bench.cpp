@@ -6,6 +6,7 @@
 #include "device/d3d/gdiplus_startup.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
+#include "platform/d3d9/present_parameters.h"
 #include "platform/text/cp932.h"
 
 #include <benchmark/benchmark.h>
@@ -31,12 +32,8 @@ public:
     {
         orvane::platform::d3d9::set_backend(orvane::platform::d3d9::backend_t::gl);
         direct3d_ = Direct3DCreate9(D3D_SDK_VERSION);
-        D3DPRESENT_PARAMETERS params{};
-        params.BackBufferWidth = frame_width;
-        params.BackBufferHeight = frame_height;
-        params.BackBufferFormat = D3DFMT_X8R8G8B8;
-        params.Windowed = TRUE;
-        params.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+        D3DPRESENT_PARAMETERS params = orvane::platform::d3d9::make_present_parameters(
+            {.width = frame_width, .height = frame_height, .depth_stencil = false, .interval = D3DPRESENT_INTERVAL_IMMEDIATE});
         if (direct3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, 0, &params, &device_) != S_OK)
             device_ = nullptr;
         orvane::d3d::font_environment().device = device_;

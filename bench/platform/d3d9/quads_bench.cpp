@@ -2,6 +2,7 @@
 // and with plain GL calls doing the same work in a context of their own (the renderer's limit).
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
+#include "platform/d3d9/present_parameters.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3dx/d3dx_quad_batch.h"
 
@@ -58,12 +59,8 @@ void layer_quads(benchmark::State& state)
 {
     orvane::platform::d3d9::set_backend(orvane::platform::d3d9::backend_t::gl);
     IDirect3D9* direct3d = Direct3DCreate9(D3D_SDK_VERSION);
-    D3DPRESENT_PARAMETERS params{};
-    params.BackBufferWidth = frame_width;
-    params.BackBufferHeight = frame_height;
-    params.BackBufferFormat = D3DFMT_X8R8G8B8;
-    params.Windowed = TRUE;
-    params.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    D3DPRESENT_PARAMETERS params = orvane::platform::d3d9::make_present_parameters(
+        {.width = frame_width, .height = frame_height, .depth_stencil = false, .interval = D3DPRESENT_INTERVAL_IMMEDIATE});
     IDirect3DDevice9* device = nullptr;
     if (direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, 0, &params, &device) != S_OK) {
         state.SkipWithError("no GL device");

@@ -9,24 +9,14 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "foundation/system_helpers.h"
+#include "platform/d3d9/present_parameters.h"
 
 namespace orvane::d3d {
 
 D3DPRESENT_PARAMETERS& startup_present_parameters()
 {
-    static D3DPRESENT_PARAMETERS params = [] {
-        D3DPRESENT_PARAMETERS made{};
-        made.BackBufferWidth = 1280;
-        made.BackBufferHeight = 720;
-        made.BackBufferFormat = D3DFMT_X8R8G8B8;
-        made.BackBufferCount = 1;
-        made.SwapEffect = D3DSWAPEFFECT_DISCARD;
-        made.Windowed = TRUE;
-        made.EnableAutoDepthStencil = TRUE;
-        made.AutoDepthStencilFormat = D3DFMT_D24S8;
-        made.PresentationInterval = D3DPRESENT_INTERVAL_DEFAULT;
-        return made;
-    }();
+    static D3DPRESENT_PARAMETERS params =
+        platform::d3d9::make_present_parameters({.width = 1280, .height = 720, .interval = D3DPRESENT_INTERVAL_DEFAULT});
     return params;
 }
 

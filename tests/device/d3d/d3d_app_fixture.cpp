@@ -4,6 +4,7 @@
 #include "device/d3d/image_cache.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"
+#include "platform/d3d9/present_parameters.h"
 #include "platform/d3dx/image_files.h"
 
 #include <fstream>
@@ -18,13 +19,7 @@ void d3d_app_test::SetUp()
     D3D_TextureLoadSettings() = {};
     platform::d3d9::set_backend(platform::d3d9::backend_t::null);
     ASSERT_TRUE(D3DApp::CreateDirect3D(false));
-    D3DPRESENT_PARAMETERS params{};
-    params.BackBufferWidth = 640;
-    params.BackBufferHeight = 480;
-    params.BackBufferFormat = D3DFMT_X8R8G8B8;
-    params.Windowed = TRUE;
-    params.EnableAutoDepthStencil = TRUE;
-    params.AutoDepthStencilFormat = D3DFMT_D24S8;
+    D3DPRESENT_PARAMETERS params = platform::d3d9::make_present_parameters({.width = 640, .height = 480});
     ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK);
     device = D3D_GetDevice();
 }
