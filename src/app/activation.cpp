@@ -36,8 +36,7 @@ void handle_activation(HWND window, bool active)
         paused = 0;
 
     pause_music(paused != 0);
-    if (services.pause_scenario_sounds)
-        services.pause_scenario_sounds(paused != 0);
+    run_if(services.pause_scenario_sounds, paused != 0);
     if (DIApplication::current()) {
         DIApplication::SetAcquire(DEVICE_ALL, active ? 1 : 0);
         if (active)

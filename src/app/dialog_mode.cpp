@@ -3,6 +3,7 @@
 #include "app/mouse_cursor.h"
 #include "app/shell_state.h"
 #include "foundation/error_text.h"
+#include "foundation/installed_part.h"
 #include "foundation/log.h"
 
 namespace orvane::app {
@@ -32,8 +33,7 @@ const char* on_text(bool on) { return on ? "true" : "false"; }
 HRESULT apply_dialog_mode(bool on)
 {
     dialog_mode = on ? 1 : 0;
-    const auto& set_device_mode = dialog_mode_parts().set_device_dialog_mode;
-    const HRESULT result = set_device_mode ? set_device_mode(on) : S_OK;
+    const HRESULT result = ask_or(dialog_mode_parts().set_device_dialog_mode, S_OK, on);
     dialog_mode_applied = dialog_mode;
     request_cursor(4);
     if (result < 0)

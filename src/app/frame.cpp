@@ -1,10 +1,10 @@
 #include "app/frame.h"
 
-#include "app/optional_part.h"
 #include "app/process.h"
 #include "app/shell_state.h"
 #include "app/window_placement.h"
 #include "foundation/clock.h"
+#include "foundation/installed_part.h"
 #include "platform/sys/clock.h"
 
 #include <algorithm>
@@ -115,6 +115,7 @@ void update_processes(double elapsed, std::string_view top_before)
 void D3DApplication::Present(bool timed)
 {
     using namespace orvane::app;
+    using orvane::ask_or, orvane::run_if;
     const auto& parts = frame_parts();
     const std::string top_before = top_name();
     const bool disguised = ask_or(parts.disguise_active, false);

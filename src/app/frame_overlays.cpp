@@ -10,6 +10,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/format_names.h"
+#include "foundation/installed_part.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/text/cp932.h"
 
@@ -49,9 +50,8 @@ void draw_overlays(double)
         set_2d_states(*device);
     d3d::draw_overlay_planes();
     const auto& layers = overlay_layers();
-    if (layers.draw_menus)
-        layers.draw_menus();
-    if (!(layers.toplevel_menu_open && layers.toplevel_menu_open()))
+    run_if(layers.draw_menus);
+    if (!ask_or(layers.toplevel_menu_open, false))
         draw_toplevel_list();
 }
 

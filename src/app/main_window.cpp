@@ -170,8 +170,7 @@ void print_screen(HWND window)
 {
     const auto& services = window_services();
     if (GetKeyState(VK_SHIFT) < 0) {
-        if (services.dump_scenario_state)
-            services.dump_scenario_state();
+        run_if(services.dump_scenario_state);
     } else {
         const bool ctrl = GetKeyState(VK_CONTROL) < 0;
         PostMessage(window, WM_COMMAND, ctrl ? command_screenshot_post : command_screenshot, 0);

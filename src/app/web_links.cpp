@@ -1,5 +1,6 @@
 #include "app/web_links.h"
 
+#include "foundation/installed_part.h"
 #include "foundation/path_table.h"
 #include "foundation/version.h"
 #include "platform/fs/desktop_open.h"
@@ -86,12 +87,11 @@ bool handle_link_command(HWND window, UINT message, WPARAM wparam, LPARAM lparam
     if (!address)
         return false;
     const auto& shell = link_shell();
-    if (shell.disguise_active && shell.disguise_active()) {
+    if (ask_or(shell.disguise_active, false)) {
         address.reset();
-    } else if (shell.full_screen && shell.full_screen()) {
+    } else if (ask_or(shell.full_screen, false)) {
         if (ask_to_leave_full_screen(window)) {
-            if (shell.toggle_screen_mode)
-                shell.toggle_screen_mode();
+            run_if(shell.toggle_screen_mode);
         } else {
             address.reset();
         }

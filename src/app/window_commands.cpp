@@ -107,8 +107,7 @@ void toggle_disguise(WORD command)
     if (command == command_end_disguise && !disguise_active())
         return;
     if (disguise_active() || ask_or(services.disguise_configured, false)) {
-        if (services.toggle_disguise)
-            services.toggle_disguise();
+        run_if(services.toggle_disguise);
         if (!disguise_active())
             paused = 0;
     }

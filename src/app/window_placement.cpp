@@ -5,6 +5,7 @@
 #include "app/private_messages.h"
 #include "app/window_menu.h"
 #include "device/input/di_application.h"
+#include "foundation/installed_part.h"
 #include "foundation/registry.h"
 #include "device/d3d/d3d_app.h"
 #include "platform/win/dpi.h"
@@ -140,7 +141,7 @@ bool switch_screen_mode(HWND window, int mode)
     if (mode == desktop_mode && platform::win::screen_mode(window) != platform::win::screen_mode_t::full_screen)
         mode = windowed_mode;
     const auto& parts = screen_mode_parts();
-    if (parts.device_state && parts.device_state() == D3DERR_DEVICELOST)
+    if (ask_or(parts.device_state, S_OK) == D3DERR_DEVICELOST)
         return false; // the frame tries again once the device can be reset
     if (DIApplication::current())
         DIApplication::SetAcquire(DEVICE_ALL, 0);
@@ -168,7 +169,7 @@ bool toggle_screen_mode(HWND window) { return switch_screen_mode(window, windowe
 bool check_device_for_frame()
 {
     const auto& parts = screen_mode_parts();
-    const HRESULT state = parts.device_state ? parts.device_state() : S_OK;
+    const HRESULT state = ask_or(parts.device_state, S_OK);
     if (SUCCEEDED(state) && pending_mode_switch == 0)
         return true;
     if (state == D3DERR_DEVICELOST)

@@ -3,8 +3,8 @@
 // and menus of the front end, and the states of the scenario engine. Each layer installs its
 // part at start-up; a part that is not installed answers as that layer would when idle (no
 // disguise, no menu open, nothing allowed that needs the scenario).
-#include "app/optional_part.h"
 #include "core/ports.h"
+#include "foundation/installed_part.h"
 #include "platform/win/messages.h"
 
 #include <functional>

@@ -1,14 +1,13 @@
 #include "core/layer3d_ports.h"
 
+#include "foundation/installed_part.h"
+
 namespace orvane::core {
 namespace {
 
-scene_port_t default_scene;
-effect_port_t default_effects;
-layer3d_device_port_t default_device;
-scene_port_t* scene = &default_scene;
-effect_port_t* effects = &default_effects;
-layer3d_device_port_t* device = &default_device;
+port_slot<scene_port_t> scene;
+port_slot<effect_port_t> effects;
+port_slot<layer3d_device_port_t> device;
 
 } // namespace
 
@@ -39,12 +38,12 @@ void scene_port_t::draw_field_map(field_map_t& map, const SFieldSetting&, const 
     hook_(field_closing_stage, 0, nullptr, hook_user_);
 }
 
-scene_port_t& scene_port() { return *scene; }
-effect_port_t& effect_port() { return *effects; }
-layer3d_device_port_t& layer3d_device_port() { return *device; }
+scene_port_t& scene_port() { return scene.get(); }
+effect_port_t& effect_port() { return effects.get(); }
+layer3d_device_port_t& layer3d_device_port() { return device.get(); }
 
-void install_scene_port(scene_port_t* port) { scene = port ? port : &default_scene; }
-void install_effect_port(effect_port_t* port) { effects = port ? port : &default_effects; }
-void install_layer3d_device_port(layer3d_device_port_t* port) { device = port ? port : &default_device; }
+void install_scene_port(scene_port_t* port) { scene.install(port); }
+void install_effect_port(effect_port_t* port) { effects.install(port); }
+void install_layer3d_device_port(layer3d_device_port_t* port) { device.install(port); }
 
 } // namespace orvane::core

@@ -1,5 +1,7 @@
 #include "data/display_text.h"
 
+#include "foundation/installed_part.h"
+
 namespace orvane::data {
 
 namespace {
@@ -19,7 +21,7 @@ void set_display_text_source(display_text_source_t source)
 
 std::string display_text(std::int32_t group, std::int32_t id, std::uint32_t index)
 {
-    return text_source() ? text_source()(group, id, index) : std::string();
+    return ask_or(text_source(), std::string(), group, id, index);
 }
 
 } // namespace orvane::data

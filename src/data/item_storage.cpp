@@ -3,6 +3,7 @@
 #include "data/game_variables.h"
 #include "data/item_list.h"
 #include "data/tables.h"
+#include "foundation/installed_part.h"
 
 #include <algorithm>
 #include <bit>
@@ -43,7 +44,7 @@ const std::optional<storage_settings_t>& storage_settings()
 {
     settings_cache_t& cache = settings_cache();
     if (!cache.read) {
-        cache.settings = settings_source() ? settings_source()() : std::nullopt;
+        cache.settings = ask_or(settings_source(), std::nullopt);
         cache.read = true;
     }
     return cache.settings;

@@ -1,8 +1,10 @@
 #pragma once
 // How the script package reaches subsystems above the script host: each family of bindings calls
 // one port object, which the owning subsystem replaces with its own implementation at start-up.
-// Until then the port's own members answer "not available". A string argument is null when the
-// script passed nil.
+// Until then the port's own members answer "not available" (each port stands in a port_slot). A
+// string argument is null when the script passed nil.
+#include "foundation/installed_part.h"
+
 #include <type_traits>
 
 namespace orvane::script {
@@ -21,19 +23,5 @@ T not_available(const char* binding)
     if constexpr (!std::is_void_v<T>)
         return T{};
 }
-
-// The current implementation of one port: the port's own "not available" members until a
-// subsystem installs its implementation. Never null.
-template <class Port>
-class port_slot {
-public:
-    Port* operator->() const { return current_; }
-    void install(Port& port) { current_ = &port; }
-    void uninstall() { current_ = &fallback_; }
-
-private:
-    Port fallback_;
-    Port* current_ = &fallback_;
-};
 
 } // namespace orvane::script

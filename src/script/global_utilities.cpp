@@ -5,6 +5,7 @@
 #include "core/ports.h"
 #include "foundation/cfile.h"
 #include "foundation/disk_find.h"
+#include "foundation/installed_part.h"
 #include "foundation/path_table.h"
 #include "platform/text/cp932.h"
 #include "platform/win/window.h"
@@ -237,8 +238,7 @@ bool bind_to_global_for_lua()
     for (const luaL_Reg& global : globals)
         lua_register(L, global.name, global.func);
     lua::register_once(L, once_key, [](lua_State* state) {
-        if (register_battle_globals)
-            register_battle_globals(state);
+        run_if(register_battle_globals, state);
     });
     return true;
 }
