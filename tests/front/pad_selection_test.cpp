@@ -140,7 +140,7 @@ TEST_F(PadSelection, AStoredIdentityOfAnotherSizeOrAMissingPadAsksForAChoice)
 TEST_F(PadSelection, DirectInputPadsFollowTheirJoystickIdsAndAChoiceStoresTheInstance)
 {
     dinput::attach_pad(1, pad_named("First", 1, false));  // joystick id 0
-    dinput::attach_pad(2, pad_named("Second", 2, false)); // joystick id 1
+    dinput::attach_pad(2, pad_named("二番目", 2, false)); // joystick id 1
     dinput::detach_pad(1);
     dinput::attach_pad(3, pad_named("Third", 3, false)); // takes the free id 0
     reg_write_dword("main", "PadState", 1);
@@ -149,7 +149,7 @@ TEST_F(PadSelection, DirectInputPadsFollowTheirJoystickIdsAndAChoiceStoresTheIns
     const auto texts = item_texts();
     ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[4], "Third");
-    EXPECT_EQ(texts[5], "Second");
+    EXPECT_EQ(texts[5], "二番目") << "the system's name, shown as it is";
     EXPECT_EQ(texts[6], "選択してください");
 
     frame.turn(front::pad_device_combo); // the placeholder's next item: port 1

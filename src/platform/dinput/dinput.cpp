@@ -1,6 +1,7 @@
 #include "platform/dinput/dinput.h"
 
 #include "platform/dinput/input_devices.h"
+#include "platform/text/cp932.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -216,8 +217,10 @@ public:
         info.guidInstance = pad.description.instance_guid;
         info.guidProduct = pad.description.product_guid;
         info.dwDevType = device_type(pad);
-        copy_name(info.tszInstanceName, pad.description.name);
-        copy_name(info.tszProductName, pad.description.name);
+        // The system names its devices in UTF-8; these records carry code page 932.
+        const std::string name = orvane::platform::text::utf8_to_cp932(pad.description.name);
+        copy_name(info.tszInstanceName, name);
+        copy_name(info.tszProductName, name);
         info.wUsagePage = 1;
         info.wUsage = pad.description.gamepad ? 5 : 4;
     }
