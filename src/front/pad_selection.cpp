@@ -35,16 +35,22 @@ std::vector<xinput_pad_t> list_xinput_pads()
     return pads;
 }
 
+struct direct_input_listing_t {
+    IDirectInput8A* direct_input;
+    std::vector<direct_input_pad_t>& pads;
+};
+
+// A device whose joystick id cannot be read is left out.
 int add_direct_input_pad(const DIDEVICEINSTANCEA* instance, void* context)
 {
-    auto& found = *static_cast<std::pair<IDirectInput8A*, std::vector<direct_input_pad_t>*>*>(context);
+    auto& listing = *static_cast<direct_input_listing_t*>(context);
     IDirectInputDevice8A* device = nullptr;
-    if (FAILED(found.first->CreateDevice(instance->guidInstance, &device, nullptr)) || !device)
+    if (FAILED(listing.direct_input->CreateDevice(instance->guidInstance, &device, nullptr)) || !device)
         return DIENUM_CONTINUE;
     DIPROPDWORD joystick_id{};
     joystick_id.diph = {sizeof(DIPROPDWORD), sizeof(DIPROPHEADER), 0, DIPH_DEVICE};
     if (SUCCEEDED(device->GetProperty(DIPROP::JOYSTICKID, &joystick_id.diph)))
-        found.second->push_back({*instance, joystick_id.dwData});
+        listing.pads.push_back({*instance, joystick_id.dwData});
     device->Release();
     return DIENUM_CONTINUE;
 }
@@ -56,8 +62,8 @@ std::vector<direct_input_pad_t> list_direct_input_pads()
     IDirectInput8A* direct_input = nullptr;
     if (FAILED(DirectInput8Create(nullptr, DIRECTINPUT_VERSION, &direct_input, nullptr)) || !direct_input)
         return pads;
-    std::pair<IDirectInput8A*, std::vector<direct_input_pad_t>*> context{direct_input, &pads};
-    direct_input->EnumDevices(DI8DEVCLASS_GAMECTRL, add_direct_input_pad, &context, DIEDFL_ATTACHEDONLY);
+    direct_input_listing_t listing{direct_input, pads};
+    direct_input->EnumDevices(DI8DEVCLASS_GAMECTRL, add_direct_input_pad, &listing, DIEDFL_ATTACHEDONLY);
     direct_input->Release();
     std::stable_sort(pads.begin(), pads.end(),
                      [](const direct_input_pad_t& a, const direct_input_pad_t& b) { return a.joystick_id < b.joystick_id; });
