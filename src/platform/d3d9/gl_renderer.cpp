@@ -233,8 +233,9 @@ int attribute_of(const D3DVERTEXELEMENT9& e)
     }
 }
 
-// A buffer written front to back for draws from the caller's memory; written without waiting
-// for the GPU, and orphaned when full.
+// A buffer for draws from the caller's memory, written front to back and orphaned when full.
+// glBufferSubData lets the driver copy without waiting where the buffer is still read, and costs
+// no more than a copy on a renderer that takes vertices in when it draws.
 class stream_buffer_t {
 public:
     stream_buffer_t(GLenum target, std::size_t capacity) : target_(target), capacity_(capacity)
@@ -255,18 +256,27 @@ public:
         glBindBuffer(target_, name_);
         std::size_t offset = (position_ + alignment - 1) / alignment * alignment;
         if (offset + size > capacity_) {
-            if (size > capacity_) {
-                capacity_ = size * 2;
-            }
+            capacity_ = std::max(capacity_, size);
             glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
             offset = 0;
         }
-        void* target = glMapBufferRange(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size),
-                                        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-        std::memcpy(target, data, size);
-        glUnmapBuffer(target_);
+        glBufferSubData(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
         position_ = offset + size;
+        last_written_.clear();
         return offset;
+    }
+
+    // As `write`, but bytes equal to the last ones written are not sent again: batches of quads
+    // draw with one index list over and over.
+    std::size_t write_unless_repeated(const void* data, std::size_t size, std::size_t alignment)
+    {
+        const auto* bytes = static_cast<const std::byte*>(data);
+        if (last_written_.size() == size && last_offset_ % alignment == 0 &&
+            std::equal(last_written_.begin(), last_written_.end(), bytes))
+            return last_offset_;
+        last_offset_ = write(data, size, alignment);
+        last_written_.assign(bytes, bytes + size);
+        return last_offset_;
     }
 
 private:
@@ -274,6 +284,8 @@ private:
     std::size_t capacity_;
     std::size_t position_ = 0;
     GLuint name_ = 0;
+    std::vector<std::byte> last_written_;
+    std::size_t last_offset_ = 0;
 };
 
 class gl_renderer_t final : public renderer_t {
@@ -338,8 +350,10 @@ private:
 };
 
 gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context)
-    : context_(std::move(context)), vertex_stream_(GL_ARRAY_BUFFER, 8u << 20),
-      index_stream_(GL_ELEMENT_ARRAY_BUFFER, 2u << 20)
+    // Streams of a few dozen draws: a renderer that gives an orphaned buffer new memory (Mesa's
+    // software one) then reuses what the old one freed instead of touching fresh pages.
+    : context_(std::move(context)), vertex_stream_(GL_ARRAY_BUFFER, 1u << 20),
+      index_stream_(GL_ELEMENT_ARRAY_BUFFER, 256u << 10)
 {
     mapping_ = choose_screen_mapping(context_->has_clip_control());
     apply_clip_mapping(mapping_.clip);
@@ -809,10 +823,12 @@ void gl_renderer_t::draw(const draw_call_t& call, const device_state_t& state, s
             vertex_stream_.write(call.vertex_memory + std::size_t{call.min_index} * call.stride,
                                  std::size_t{call.vertex_range} * call.stride, call.stride);
         set_attributes(*call.elements, vertex_stream_.name(), 0, call.stride);
-        const std::size_t index_offset = index_stream_.write(call.index_memory, std::size_t{call.vertex_count} * index_size,
-                                                             index_size);
-        glDrawElementsBaseVertex(mode, count, index_type, reinterpret_cast<const void*>(index_offset),
-                                 static_cast<GLint>(offset / call.stride) - static_cast<GLint>(call.min_index));
+        const std::size_t index_offset = index_stream_.write_unless_repeated(
+            call.index_memory, std::size_t{call.vertex_count} * index_size, index_size);
+        // Only the given range of vertices was copied: the range spares GL a pass over the indices.
+        glDrawRangeElementsBaseVertex(mode, call.min_index, call.min_index + call.vertex_range - 1, count, index_type,
+                                      reinterpret_cast<const void*>(index_offset),
+                                      static_cast<GLint>(offset / call.stride) - static_cast<GLint>(call.min_index));
         break;
     }
     }
