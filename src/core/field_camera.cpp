@@ -27,12 +27,7 @@ Xorshift::xorshift128_t& shake_random()
     static Xorshift::xorshift128_t generator = [] {
         std::mt19937 twister(0);
         const auto words = seed_words_from([&twister] { return static_cast<std::uint32_t>(twister()); });
-        Xorshift::xorshift128_t seeded;
-        seeded.x = words[0];
-        seeded.y = words[1];
-        seeded.z = words[2];
-        seeded.w = words[3];
-        return seeded;
+        return Xorshift::xorshift128_t{words[0], words[1], words[2], words[3]};
     }();
     return generator;
 }

@@ -80,12 +80,7 @@ Xorshift::xorshift128_t& program_random()
 {
     static Xorshift::xorshift128_t generator = [] {
         const auto seed = make_random_seed();
-        Xorshift::xorshift128_t seeded;
-        seeded.x = seed[0];
-        seeded.y = seed[1];
-        seeded.z = seed[2];
-        seeded.w = seed[3];
-        return seeded;
+        return Xorshift::xorshift128_t{seed[0], seed[1], seed[2], seed[3]};
     }();
     return generator;
 }
