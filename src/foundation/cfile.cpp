@@ -1,6 +1,7 @@
 #include "foundation/cfile.h"
 
 #include "platform/fs/native_path.h"
+#include "platform/sys/write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -124,18 +125,8 @@ bool _CFile::Read(void* data, std::uint32_t size, std::uint32_t* read)
 
 bool _CFile::Write(const void* data, std::uint32_t size)
 {
-    auto* in = static_cast<const char*>(data);
-    std::uint32_t done = 0;
-    while (done < size) {
-        ssize_t put = ::write(handle, in + done, size - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put == 0)
-            errno = EIO;
-        if (put <= 0)
-            return fail();
-        done += std::uint32_t(put);
-    }
+    if (!platform::sys::write_all(handle, std::string_view(static_cast<const char*>(data), size)))
+        return fail();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/fs/folders.h"
 #include "platform/fs/native_path.h"
 #include "platform/sys/debug_output.h"
+#include "platform/sys/write_all.h"
 #include "platform/text/cp932.h"
 
 #include <cstdarg>
@@ -29,15 +30,7 @@ void append_to_file(const std::filesystem::path& path, std::string_view text)
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written <= 0)
-            break;
-        data += written;
-        left -= std::size_t(written);
-    }
+    platform::sys::write_all(fd, text);
     ::close(fd);
 }
 

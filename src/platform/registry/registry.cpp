@@ -3,6 +3,7 @@
 #include "platform/fs/folders.h"
 #include "platform/registry/key_file.h"
 #include "platform/sys/debug_output.h"
+#include "platform/sys/write_all.h"
 #include "platform/text/cp932.h"
 
 #include <cerrno>
@@ -53,19 +54,6 @@ public:
 private:
     int fd_;
 };
-
-bool write_all(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
 
 // The key's contents; an absent file is an empty key.
 key_contents_t load(const std::filesystem::path& file)
@@ -125,7 +113,7 @@ bool store(const std::filesystem::path& file, const key_contents_t& contents)
         report(file, "cannot be written");
         return false;
     }
-    bool written = write_all(fd.get(), format_key_file(contents)) && ::fsync(fd.get()) == 0 &&
+    bool written = sys::write_all(fd.get(), format_key_file(contents)) && ::fsync(fd.get()) == 0 &&
                    ::rename(temporary.c_str(), file.c_str()) == 0;
     if (!written) {
         report(file, "cannot be written");

@@ -1,5 +1,7 @@
 #include "platform/sys/debug_output.h"
 
+#include "platform/sys/write_all.h"
+
 #include <atomic>
 #include <unistd.h>
 
@@ -13,15 +15,7 @@ void debug_output(std::string_view text)
 {
     if (!enabled.load(std::memory_order_relaxed))
         return;
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(STDERR_FILENO, data, left);
-        if (written <= 0)
-            return;
-        data += written;
-        left -= std::size_t(written);
-    }
+    write_all(STDERR_FILENO, text);
 }
 
 void set_debug_output_enabled(bool value)
