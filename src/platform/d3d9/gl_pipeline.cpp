@@ -95,7 +95,6 @@ vec4 material_colour(int source, vec4 material)
     return material;
 }
 
-
 void main()
 {
     vec4 view_position = vec4(0.0);
