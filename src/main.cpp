@@ -13,7 +13,6 @@
 #include "app/mouse_cursor.h"
 #include "app/process_port.h"
 #include "app/replay_clock.h"
-#include "app/screen_mode_device.h"
 #include "app/shell_state.h"
 #include "app/startup_steps.h"
 #include "app/update_check.h"
@@ -92,7 +91,6 @@ bool start_and_run()
     }
     app::install_device_frame_parts(window);
     app::install_d3d_cursor_device();
-    app::install_screen_mode_device();
     app::start_input(window);
     log_puts("\r\n");
     if (!D3D_StartupGdiplus())

@@ -3,6 +3,7 @@
 #include "app/dialog_mode.h"
 #include "app/mouse_cursor.h"
 #include "app/private_messages.h"
+#include "app/screen_mode_device.h"
 #include "app/window_menu.h"
 #include "device/input/di_application.h"
 #include "foundation/installed_part.h"
@@ -196,16 +197,7 @@ void install_screen_mode_parts()
         IDirect3DDevice9* device = D3D_GetDevice();
         return device ? device->TestCooperativeLevel() : S_OK;
     };
-    parts.reset_device = [](bool windowed, int width, int height) {
-        D3DApp* application = D3D_GetApp();
-        if (!application || !application->device)
-            return S_OK;
-        D3DPRESENT_PARAMETERS params = application->present_params;
-        params.Windowed = windowed ? TRUE : FALSE;
-        params.BackBufferWidth = static_cast<UINT>(width);
-        params.BackBufferHeight = static_cast<UINT>(height);
-        return application->Reset(&params);
-    };
+    install_screen_mode_device();
 }
 
 void fit_windowed_frame(HWND window)
