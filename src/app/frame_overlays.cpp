@@ -80,7 +80,7 @@ status_overlay_facts_t status_facts()
     facts.mouse_y = mouse.y;
     const core::view_rect_t& view = core::view_rect();
     facts.screen_rect = {view.left, view.top, view.right, view.bottom};
-    const std::string face = platform::text::utf8_to_cp932(overlay_face);
+    static const std::string face = platform::text::utf8_to_cp932(overlay_face);
     std::memcpy(facts.default_font.lfFaceName, face.data(), std::min(face.size(), sizeof facts.default_font.lfFaceName - 1));
     facts.default_font.lfCharSet = SHIFTJIS_CHARSET;
     return facts;

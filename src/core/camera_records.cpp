@@ -19,18 +19,22 @@ T& detach(std::shared_ptr<T>& holder)
 
 raw_camera_t& detach_camera(std::shared_ptr<raw_camera_t>& holder) { return detach(holder); }
 _FLDPERS& detach_fldpers(std::shared_ptr<_FLDPERS>& holder) { return detach(holder); }
-D3DLIGHT9& detach_light(std::shared_ptr<D3DLIGHT9>& holder) { return detach(holder); }
+
+orbit_t orbit_of(float dx, float dy, float dz)
+{
+    const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    return {std::atan2(dx, dz), distance == 0 ? float(M_PI / 2) : std::asin(-dy / distance), distance};
+}
 
 const std::shared_ptr<raw_camera_t>& default_camera()
 {
     static const std::shared_ptr<raw_camera_t> camera = [] {
-        // Derived from the look-at point's offset d = (0, -100, 100) from the eye (0, 100, -100).
-        const float dx = 0, dy = -100, dz = 100;
-        const float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+        // The look-at point lies at (0, -100, 100) from the eye (0, 100, -100).
+        const orbit_t orbit = orbit_of(0, -100, 100);
         auto made = std::make_shared<raw_camera_t>();
-        (*made)[raw_camera_t::yaw] = std::atan2(dx, dz);
-        (*made)[raw_camera_t::pitch] = distance == 0 ? float(M_PI / 2) : std::asin(-dy / distance);
-        (*made)[raw_camera_t::distance] = distance;
+        (*made)[raw_camera_t::yaw] = orbit.yaw;
+        (*made)[raw_camera_t::pitch] = orbit.pitch;
+        (*made)[raw_camera_t::distance] = orbit.distance;
         return made;
     }();
     return camera;

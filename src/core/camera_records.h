@@ -1,5 +1,5 @@
 #pragma once
-// The camera, perspective and light records that drawing code shares through shared pointers
+// The camera and perspective records that drawing code shares through shared pointers
 // and copies before it changes one (copy on write), with the program's defaults.
 #include "platform/d3d9/d3d9_types.h"
 
@@ -31,7 +31,12 @@ struct _FLDPERS {
 // copy when others share it, the record itself when the holder is its only owner.
 raw_camera_t& detach_camera(std::shared_ptr<raw_camera_t>& holder);
 _FLDPERS& detach_fldpers(std::shared_ptr<_FLDPERS>& holder);
-D3DLIGHT9& detach_light(std::shared_ptr<D3DLIGHT9>& holder);
+
+// How an eye orbits the point it looks at, given the point's offset from the eye.
+struct orbit_t {
+    float yaw, pitch, distance;
+};
+orbit_t orbit_of(float dx, float dy, float dz);
 
 // Looking at the origin from (0, 100, -100).
 const std::shared_ptr<raw_camera_t>& default_camera();

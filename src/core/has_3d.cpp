@@ -55,20 +55,23 @@ has_3d_implement_t::has_3d_implement_t()
     inputter::node_t::priority = input_priority;
 }
 
-has_3d_implement_t::~has_3d_implement_t()
+void has_3d_implement_t::clear_model_hooks()
 {
     for (const field_model_ptr& model : models)
         if (model)
             model->clear_draw_hook();
+}
+
+has_3d_implement_t::~has_3d_implement_t()
+{
+    clear_model_hooks();
     // The field renderer must not call a layer that is gone.
     scene_port().release_render_hook(this);
 }
 
 bool has_3d_implement_t::load_field(const has_3d_t::field_callback_t& callback)
 {
-    for (const field_model_ptr& model : models)
-        if (model)
-            model->clear_draw_hook();
+    clear_model_hooks();
     models.clear();
     field_map = scene_port().make_field_map();
 
@@ -162,12 +165,6 @@ void has_3d_implement_t::set_look_at(float x, float y, float z, const std::array
     target[graphic::raw_camera_t::y] = y;
     target[graphic::raw_camera_t::z] = z;
     std::copy(rates.begin(), rates.end(), field.live.follow_rates.begin());
-}
-
-void has_3d_implement_t::set_look_at(float x, float y, float z, const SFieldSetting& rates_from)
-{
-    const auto& rates = rates_from.follow_rates;
-    set_look_at(x, y, z, std::array<float, 3>{rates[0], rates[1], rates[2]});
 }
 
 int has_3d_implement_t::find_free_light() const

@@ -93,7 +93,6 @@ public:
     // The target camera's look-at point, with the follow rates of x, y and z.
     void set_look_at(float x, float y, float z, float rate);
     void set_look_at(float x, float y, float z, const std::array<float, 3>& rates);
-    void set_look_at(float x, float y, float z, const SFieldSetting& rates_from);
 
     // The first light slot not in use, or -1.
     int find_free_light() const;
@@ -126,6 +125,8 @@ public:
 
 private:
     static int field_render_hook(int stage, std::uint32_t pass_id, field_map_t* map, void* user);
+    // Unhooks the loaded models from this layer before they go or outlive it.
+    void clear_model_hooks();
     void start_model_animations();
     void update_effects(double dt);
 

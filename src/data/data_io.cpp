@@ -75,14 +75,6 @@ bool usable_from_menu(const item_t& slot)
            || (kind == use_kind_extra_level && (skill == skill_kind_appends || skill == skill_kind_level_raise));
 }
 
-camp::stat_block_t plus(const camp::stat_block_t& a, const camp::stat_block_t& b)
-{
-    camp::stat_block_t sum;
-    for (std::size_t i = 0; i < sum.size(); ++i)
-        sum[i] = a[i] + b[i];
-    return sum;
-}
-
 // What the items' own passives and plus values add to the base.
 camp::stat_block_t equipment_share(const camp::stat_block_t& base, const std::vector<const item_t*>& items)
 {

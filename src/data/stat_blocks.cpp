@@ -62,6 +62,14 @@ stat_block_t passive_bonuses(const stat_block_t& base, const derived_passive_map
     return bonus;
 }
 
+stat_block_t plus(const stat_block_t& a, const stat_block_t& b)
+{
+    stat_block_t sum;
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        sum[i] = a[i] + b[i];
+    return sum;
+}
+
 stat_block_t add_passive_stats(const stat_block_t& stats, const info::unitinf_t& row,
                                std::span<const info::master_entry_t* const> entries)
 {
@@ -74,10 +82,7 @@ stat_block_t add_passive_stats(const stat_block_t& stats, const info::unitinf_t&
         for (std::int32_t line = 1; line <= lines; ++line)
             add_kind1_rows_of(bonus, youkon_line_passive_id(slot, line), stats);
     }
-    stat_block_t result = stats;
-    for (std::size_t i = 0; i < result.size(); ++i)
-        result[i] += bonus[i];
-    return result;
+    return plus(stats, bonus);
 }
 
 } // namespace orvane::data

@@ -23,6 +23,9 @@ struct parameter_bonus_t {
 };
 parameter_bonus_t parameter_bonus_of(const info::passiveinf_t& row);
 
+// The two blocks added parameter by parameter.
+stat_block_t plus(const stat_block_t& a, const stat_block_t& b);
+
 // The unit row's coefficients scaled by its growth row at the level.
 stat_block_t stat_block_at_level(const info::unitinf_t& row, std::int32_t level);
 

@@ -39,18 +39,6 @@ const matrix_ptr& make_default_view()
     return view;
 }
 
-const matrix_ptr& default_projection()
-{
-    static const matrix_ptr projection = [] {
-        const _FLDPERS& p = *default_perspective();
-        auto matrix = std::make_shared<D3DXMATRIXA16>();
-        D3DXMatrixPerspectiveFovLH(matrix.get(), p[_FLDPERS::fov], p[_FLDPERS::aspect], p[_FLDPERS::near_z],
-                                   p[_FLDPERS::far_z]);
-        return matrix;
-    }();
-    return projection;
-}
-
 D3DVIEWPORT9 default_viewport()
 {
     // Read each time: a device reset may change the back buffer's size.

@@ -21,7 +21,6 @@ matrix_ptr make_translation_matrix(float x, float y);
 
 // The view from the default camera (up along +y) and the projection of the default perspective.
 const matrix_ptr& make_default_view();
-const matrix_ptr& default_projection();
 // The whole back buffer of the device's presentation parameters, depth 0 to 1.
 D3DVIEWPORT9 default_viewport();
 

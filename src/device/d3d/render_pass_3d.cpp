@@ -30,9 +30,10 @@ void update_camera_info()
     info.eye = app->eye;
     info.look_at = app->look_at;
     const D3DXVECTOR3 direction = app->look_at - app->eye;
-    info.distance = D3DXVec3Length(&direction);
-    info.yaw = std::atan2(direction.x, direction.z);
-    info.pitch = info.distance == 0 ? float(M_PI / 2) : std::asin(-direction.y / info.distance);
+    const graphic::orbit_t orbit = graphic::orbit_of(direction.x, direction.y, direction.z);
+    info.distance = orbit.distance;
+    info.yaw = orbit.yaw;
+    info.pitch = orbit.pitch;
     D3DXVec3Normalize(&info.forward, &direction);
     D3DXVec3Cross(&info.right, &app->up, &info.forward);
     D3DXVec3Normalize(&info.right, &info.right);
