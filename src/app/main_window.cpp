@@ -73,7 +73,7 @@ namespace {
 bool first_stage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result)
 {
     const auto& services = window_services();
-    if (disguise_active() && services.disguise_filter && services.disguise_filter(window, message, wparam, lparam) == 0) {
+    if (disguise_active() && ask_or(services.disguise_filter, LRESULT{1}, window, message, wparam, lparam) == 0) {
         result = 0;
         return true;
     }
@@ -114,8 +114,8 @@ bool first_stage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESUL
         return true;
     case WM_APP_FIT_FRAME:
         fit_windowed_frame(window);
-        if (disguise_active() && services.disguise_resized)
-            services.disguise_resized();
+        if (disguise_active())
+            run_if(services.disguise_resized);
         return false;
     case WM_APP_ACTIVATION: // the Direct3D object outlives the window here
         handle_activation(window, wparam != 0);

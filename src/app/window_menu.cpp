@@ -148,6 +148,13 @@ void name_slot_items(HMENU menu)
     });
 }
 
+// Naming the slots reads every save file's header: only when the opened menu shows slots.
+bool holds_slot_items(HMENU menu)
+{
+    return GetMenuState(menu, first_load_slot_command, MF_BYCOMMAND) != MENU_ITEM_NOT_FOUND
+           || GetMenuState(menu, first_save_slot_command, MF_BYCOMMAND) != MENU_ITEM_NOT_FOUND;
+}
+
 bool script_on_top() { return CProcess::IsTop("Script"); }
 
 void update_file_menu(HMENU file, UINT g)
@@ -278,7 +285,8 @@ void update_menu_state(HMENU opened)
     const scenario_menu_flags_t flags = ask_or(services.scenario_flags, scenario_menu_flags_t{});
     enable(menu, command_screenshot_post,
            settings.connect_network != 0 && !settings.user_account.empty() && flags.posting);
-    name_slot_items(menu);
+    if (holds_slot_items(opened))
+        name_slot_items(menu);
 }
 
 void reset_window_menu()
