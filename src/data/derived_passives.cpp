@@ -37,15 +37,37 @@ void add_race_passive_rows(derived_passive_map_t& map, std::int32_t race_id, std
     }
 }
 
+namespace {
+
+// The race's rows, and with `changed_race` the changed-race rows unless the race refuses them.
+void add_race_rows(derived_passive_map_t& map, const info::unitinf_t& race, std::span<const std::int32_t> skills,
+                   bool changed_race)
+{
+    add_race_passive_rows(map, race.id, skills);
+    if (changed_race && !(race.flags72 & race_refuses_changed_race_rows))
+        add_passive_rows_of(map, changed_race_passive_id);
+}
+
+} // namespace
+
+std::vector<std::int32_t> youkon_line_passive_ids(std::int32_t race_id)
+{
+    std::vector<std::int32_t> ids;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::int32_t lines = valet_youkon(race_id, slot);
+        for (std::int32_t line = 1; line <= lines; ++line)
+            ids.push_back(youkon_line_passive_id(slot, line));
+    }
+    return ids;
+}
+
 const shared_derived_map_t& derive_race_passives(shared_derived_map_t& slot, const info::unitinf_t& race,
                                                  std::span<const std::int32_t> skills, bool changed_race)
 {
     if (slot)
         return slot;
     auto map = std::make_shared<derived_passive_map_t>();
-    add_race_passive_rows(*map, race.id, skills);
-    if (changed_race && !(race.flags72 & race_refuses_changed_race_rows))
-        add_passive_rows_of(*map, changed_race_passive_id);
+    add_race_rows(*map, race, skills, changed_race);
     slot = std::move(map);
     return slot;
 }
@@ -55,14 +77,10 @@ const shared_derived_map_t& derive_valet_passives(shared_derived_map_t& slot, co
 {
     if (slot)
         return slot;
-    shared_derived_map_t base;
-    derive_race_passives(base, race, skills, changed_race);
-    auto map = std::make_shared<derived_passive_map_t>(*base);
-    for (int slot_number = 1; slot_number <= 3; ++slot_number) {
-        const std::int32_t lines = valet_youkon(race.id, slot_number);
-        for (std::int32_t line = 1; line <= lines; ++line)
-            add_passive_rows_of(*map, youkon_line_passive_id(slot_number, line));
-    }
+    auto map = std::make_shared<derived_passive_map_t>();
+    add_race_rows(*map, race, skills, changed_race);
+    for (const std::int32_t id : youkon_line_passive_ids(race.id))
+        add_passive_rows_of(*map, id);
     slot = std::move(map);
     return slot;
 }

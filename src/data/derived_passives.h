@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace orvane::data {
 
@@ -19,6 +20,9 @@ void add_passive_rows_of(derived_passive_map_t& map, std::int32_t id);
 // The rows of the race id whose required skill (third word) is 0, or is in the skill list
 // (byte 44 bit 2 clear), or is not (bit set); each with count 1.
 void add_race_passive_rows(derived_passive_map_t& map, std::int32_t race_id, std::span<const std::int32_t> skills);
+
+// The passive ids of the youkon lines the valet holds, slot 1 to 3, line by line.
+std::vector<std::int32_t> youkon_line_passive_ids(std::int32_t race_id);
 
 // Builds the map into an empty slot and answers the slot: the race's rows, and with
 // `changed_race` the rows of 0x24010003 unless the race row refuses them (byte 72 bit 2).

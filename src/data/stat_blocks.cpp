@@ -3,7 +3,6 @@
 #include "data/derived_passives.h"
 #include "data/floor_candidates.h"
 #include "data/lookups.h"
-#include "data/valets.h"
 
 #include <cmath>
 
@@ -77,11 +76,8 @@ stat_block_t add_passive_stats(const stat_block_t& stats, const info::unitinf_t&
     for (const info::master_entry_t* entry : entries)
         if (entry && entry->skill_id != 0)
             add_kind1_rows_of(bonus, entry->skill_id, stats);
-    for (int slot = 1; slot <= 3; ++slot) {
-        const std::int32_t lines = valet_youkon(row.id, slot);
-        for (std::int32_t line = 1; line <= lines; ++line)
-            add_kind1_rows_of(bonus, youkon_line_passive_id(slot, line), stats);
-    }
+    for (const std::int32_t id : youkon_line_passive_ids(row.id))
+        add_kind1_rows_of(bonus, id, stats);
     return plus(stats, bonus);
 }
 
