@@ -71,10 +71,13 @@ HRESULT IDirect3D9::EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode, 
 {
     if (!out || !is_adapter(adapter))
         return D3DERR_INVALIDCALL;
-    const std::vector<D3DDISPLAYMODE> modes = modes_in_format(format);
-    if (mode >= modes.size())
+    if (mode == 0 || format != listed_format_) {
+        listed_modes_ = modes_in_format(format);
+        listed_format_ = format;
+    }
+    if (mode >= listed_modes_.size())
         return D3DERR_INVALIDCALL;
-    *out = modes[mode];
+    *out = listed_modes_[mode];
     return S_OK;
 }
 
