@@ -1,4 +1,5 @@
 #include "adv/game_start.h"
+#include "adv/message_font.h"
 #include "adv/save_port.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_services.h"
@@ -136,7 +137,7 @@ int main()
     // The launcher's close box ends the program before the main window exists.
     if (app::run_launcher() == 2)
         return 0;
-    app::log_skipped_step("Message font");
+    adv::load_message_font();
     app::mark_run_started();
     start_and_run();
     adv::ResetScenario();

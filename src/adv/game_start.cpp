@@ -1,6 +1,9 @@
 #include "adv/game_start.h"
 
 #include "adv/memory_save.h"
+#include "adv/message_hooks.h"
+#include "adv/message_window.h"
+#include "adv/text_layout.h"
 #include "data/game_record.h"
 #include "script/script_system.h"
 #include "script/script_stack.h"
@@ -20,6 +23,13 @@ void collect_garbage()
 class scenario_port_t final : public script::scenario_port {
 public:
     void reset_game_state(bool flag) override { initialize_game_state(flag, false); }
+    int message_font_size() override { return adv::message_font_size(); }
+    void set_text_draw_time(double seconds) override { message_globals().textDrawTime = seconds; }
+    void set_text_draw_point(std::int32_t x, std::int32_t y) override { message_globals().textDrawPoint = {x, y}; }
+    void set_text_column(int n) override { message_globals().textColumns = n; }
+    int text_column() override { return message_globals().textColumns; }
+    bool backlog_view_exists() override { return ask_hook(message_hooks().backlog_exists); }
+    int converted_message_length(const char* text) override { return converted_text_length(text); }
 };
 
 } // namespace

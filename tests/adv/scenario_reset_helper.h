@@ -1,0 +1,22 @@
+#pragma once
+// Every scenario global the message window uses, back at its start between tests.
+#include "adv/glyph_timeline.h"
+#include "adv/message_hooks.h"
+#include "adv/message_window.h"
+#include "adv/scenario_progress.h"
+#include "adv/scenario_state.h"
+
+namespace orvane::test {
+
+inline void reset_message_scenario()
+{
+    adv::ClearMessageWindows();
+    adv::ClearGlyphEvents();
+    adv::message_globals() = {};
+    adv::message_hooks() = {};
+    adv::scenario_state() = {};
+    adv::scenario_progress() = {};
+    adv::save_snapshot().text.clear();
+}
+
+} // namespace orvane::test
