@@ -3,6 +3,7 @@
 #include "adv/memory_save.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/system_flags.h"
 #include "adv/text_layout.h"
 #include "data/game_record.h"
 #include "script/script_system.h"
@@ -23,6 +24,9 @@ void collect_garbage()
 class scenario_port_t final : public script::scenario_port {
 public:
     void reset_game_state(bool flag) override { initialize_game_state(flag, false); }
+    std::int32_t system_flag(int n) override { return GetSystemFlag(n); }
+    bool set_system_flag(int n, std::int32_t value) override { return SetSystemFlag(n, value); }
+    void clear_pending_state() override { ClearPendingState(); }
     int message_font_size() override { return adv::message_font_size(); }
     void set_text_draw_time(double seconds) override { message_globals().textDrawTime = seconds; }
     void set_text_draw_point(std::int32_t x, std::int32_t y) override { message_globals().textDrawPoint = {x, y}; }

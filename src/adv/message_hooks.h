@@ -20,6 +20,7 @@ struct message_hooks_t {
     std::function<void(const std::string& face)> backlog_set_face;
     std::function<void()> backlog_commit;
     std::function<void()> backlog_dump;
+    std::function<void()> backlog_close;
 
     // Read marks: whether the page shown now was read before; marking a script's page read.
     std::function<bool()> page_read_before;
@@ -43,6 +44,9 @@ struct message_hooks_t {
     // The waiting indicator and the mode indicator.
     std::function<void(bool visible)> show_waiting_indicator;
     std::function<void()> set_mode_indicator;
+
+    // Whether a scenario menu (a choice or a message box) is visible.
+    std::function<bool()> scenario_menu_visible;
 
     // The scenario update's test that the page is to be shown at once (skip input, or the wheel
     // rolled towards the player).

@@ -6,12 +6,30 @@
 namespace orvane::adv {
 
 struct scenario_state_t {
-    int autoMode = 0;      // flag 3
-    int inputLocked = 0;   // flag 8
-    int currentWindow = 0; // flag 17: 0 the main window, 1 the upper one
-    int faceMirror = 0;    // flag 18: face pictures on the right, mirrored
-    int dualWindows = 0;   // flag 19
-    int strictWaitState = 0; // flag 22: -1 when a strict wait was cut short
+    // System flags 2-25 (flags 0 and 1 are the progress record's load and save switches, flag
+    // 11 the snapshots' hold; flags 9, 10 and 15 are settings).
+    int titleEnabled = 1;     // 2
+    int autoMode = 0;         // 3
+    int skipDisabled = 0;     // 4
+    int backlogBlocked = 0;   // 5
+    int recordSuppressed = 0; // 6
+    int closeRequested = 0;   // 7: set by the main window on a close request
+    int inputLocked = 0;      // 8
+    int noSkipToChoice = 0;   // 12
+    int flag13 = 0;           // 13
+    int skipActive = 0;       // 14
+    int flag16 = 0;           // 16
+    int flag16Copy = 0;       // the frame reads this copy of flag 16
+    int currentWindow = 0;    // 17: 0 the main window, 1 the upper one
+    int faceMirror = 0;       // 18: face pictures on the right, mirrored
+    int dualWindows = 0;      // 19
+    int ctrlSkipDisabled = 0; // 20
+    int clockMark = 0;        // 21
+    int strictWaitState = 0;  // 22: -1 when a strict wait was cut short
+    int skipToggle = 0;       // 23
+    int ctrlLatch = 0;        // 24
+    int flag25 = 0;           // 25
+    double clockMarkTimes[2] = {0, 0}; // the clock when flag 21 was set, for the transitions
 
     int clickWait = 0;
     int savedClickWait = 0;

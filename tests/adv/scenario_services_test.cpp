@@ -2,6 +2,8 @@
 #include "game_save_fixture.h"
 
 #include "adv/scenario_services.h"
+#include "adv/scenario_state.h"
+#include "foundation/settings.h"
 #include "app/process.h"
 #include "app/window_services.h"
 
@@ -33,10 +35,27 @@ TEST_F(ScenarioServices, TheWindowMenuMaySaveOnlyFromASavePointAndLoadWhileTheSc
     adv::scenario_progress().loadEnabled = false;
     EXPECT_FALSE(flags().save);
     EXPECT_FALSE(flags().load);
-    // What the scenario does not have is never offered.
+    // The title entry follows system flag 2; what the scenario does not have is never offered.
+    EXPECT_TRUE(flags().title);
+    adv::scenario_state().titleEnabled = 0;
     EXPECT_FALSE(flags().title);
+    adv::scenario_state().titleEnabled = 1;
     EXPECT_FALSE(flags().system_menu);
     EXPECT_FALSE(flags().posting);
+}
+
+TEST_F(ScenarioServices, TheSkipAndAutoItemsShowAndSwitchTheModes)
+{
+    settings.msg_skip_unseen = 1;
+    app::window_services().toggle_auto_mode();
+    EXPECT_TRUE(app::window_services().auto_mode());
+    app::window_services().toggle_skip_mode();
+    EXPECT_TRUE(app::window_services().skip_mode());
+    EXPECT_FALSE(app::window_services().auto_mode());
+    app::window_services().toggle_skip_mode();
+    EXPECT_FALSE(app::window_services().skip_mode());
+    adv::scenario_state() = {};
+    settings = {};
 }
 
 TEST_F(ScenarioServices, TheRestartCommandResetsTheScenarioAndEntersTheLastScriptAtRestart)
