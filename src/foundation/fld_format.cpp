@@ -10,7 +10,7 @@ namespace orvane {
 
 namespace {
 
-constexpr const char* check_source = "olib\\ovdFLD.cpp";
+constexpr const char* check_source = "olib\\ovdFLD";
 
 std::uint32_t read_u32(const std::uint8_t* p)
 {

@@ -162,6 +162,12 @@ struct decoder_t {
                     return;
                 continue;
             }
+            // A kind-0 byte only makes sense as the bare end mark: kept as a value it could not
+            // be written back apart from one.
+            if (kind == kind_none) {
+                stop("value of no kind");
+                return;
+            }
             const std::uint8_t* next = value_view_t{pos, end, keys.get()}.skip_value();
             if (!next) {
                 stop("value runs past the end");
@@ -170,6 +176,9 @@ struct decoder_t {
             pending.push_back({take_key(), value_t::scalar(pos, end, keys)});
             pos = next;
         }
+        // The root may end with the data; a nested container may not.
+        if (open.size() > 1)
+            stop("document ends inside a container");
     }
 
     // Containers still open when decoding stopped keep what they hold.

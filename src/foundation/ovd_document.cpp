@@ -50,7 +50,7 @@ void throw_formatted(unsigned number, const std::exception& caught)
 
 void log_deserialize_error(const std::exception& caught, std::string_view data)
 {
-    logstream::instance() << "olib\\ovdDeserialize.cpp(81): error: deserialize. " << caught.what() << " \""
+    logstream::instance() << "olib\\ovdDeserialize(81): error: deserialize. " << caught.what() << " \""
                                   << data << '"' << log_endl;
 }
 

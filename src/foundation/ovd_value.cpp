@@ -20,6 +20,11 @@ void object_t::reserve(std::size_t count)
     members_.reserve(count);
 }
 
+std::size_t object_t::size() const
+{
+    return members_.size();
+}
+
 const value_t* object_t::find(std::string_view key) const
 {
     if (slots_.empty()) {

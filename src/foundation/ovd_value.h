@@ -66,7 +66,8 @@ class object_t {
 public:
     void reserve(std::size_t count);
     const std::vector<member_t>& members() const { return members_; }
-    std::size_t size() const { return members_.size(); }
+    // Out of line: member_t is still incomplete here, and some standard libraries need it whole.
+    std::size_t size() const;
     const value_t* find(std::string_view key) const;
     // Adds a member unless the key is already there; answers the new member's value or null.
     value_t* insert(std::string key, value_t value);
@@ -94,7 +95,7 @@ public:
     ~value_t();
 
     static value_t array(std::vector<value_t> elements = {});
-    static value_t object(object_t members = {});
+    static value_t object(object_t members);
     static value_t scalar(const std::uint8_t* at, const std::uint8_t* end,
                           std::shared_ptr<const key_table_t> keys);
 

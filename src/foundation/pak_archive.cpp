@@ -107,7 +107,10 @@ std::vector<std::uint8_t> read_directory(pak_archive& archive, std::uint64_t siz
     zlib_stream stream;
     stream.begin_inflate();
     stream.set_input(packed.data(), std::uint32_t(packed.size()));
-    stream.set_output(directory.data(), std::uint32_t(directory.size()));
+    // zlib refuses a null output even for no bytes, and an archive with no entries still
+    // deflates its empty directory.
+    std::uint8_t no_output = 0;
+    stream.set_output(directory.empty() ? &no_output : directory.data(), std::uint32_t(directory.size()));
     if (stream.step(Z_FINISH) != Z_STREAM_END || stream.output_left() != 0)
         throw pak_format_error("directory does not inflate to its size");
     return directory;
@@ -169,6 +172,9 @@ bool find_node(std::u16string_view path, pak_match& match)
 // its stream must end right there. Called under the archive-list lock.
 bool inflate_entry(pak_archive& archive, const pak_record& record, std::uint8_t* buffer, std::uint32_t wanted)
 {
+    // Other writers store an empty file as no stream at all.
+    if (record.size == 0 && record.packed_size == 0)
+        return true;
     pak_index& paks = index();
     if (!archive.file.Seek(std::int64_t(archive.data_start + record.offset)))
         return false;

@@ -57,19 +57,19 @@ TEST_F(FldHeader, Checks)
     const case_t cases[] = {
         {"FLD0 with a partial row", table("FLD0", 8, 3 * 20 + 5), 20, 8, 3, ""},
         {"FLD1 holding more rows than recorded", table("FLD1", 16, 76 * 12, 76, 10), 76, 16, 10,
-         "olib\\ovdFLD.cpp(173): warning: element count. read count:12 recorded count:10 btUnit\r\n"},
+         "olib\\ovdFLD(173): warning: element count. read count:12 recorded count:10 btUnit\r\n"},
         {"FLD1 recording more rows than it holds", table("FLD1", 16, 76 * 2 + 3, 76, 10), 76, 16, 2,
-         "olib\\ovdFLD.cpp(173): warning: element count. read count:2 recorded count:10 btUnit\r\n"},
+         "olib\\ovdFLD(173): warning: element count. read count:2 recorded count:10 btUnit\r\n"},
         {"row size differs", table("FLD1", 16, 76 * 12, 76, 12), 80, 0, 11,
-         "olib\\ovdFLD.cpp(168): error: element size. request size:80 recorded size:76 btUnit\r\n"
-         "olib\\ovdFLD.cpp(173): warning: element count. read count:11 recorded count:12 btUnit\r\n"},
-        {"seven bytes", bytes_t(7, 'F'), 76, 0, 0, "olib\\ovdFLD.cpp(135): error: unknown file format. btUnit\r\n"},
+         "olib\\ovdFLD(168): error: element size. request size:80 recorded size:76 btUnit\r\n"
+         "olib\\ovdFLD(173): warning: element count. read count:11 recorded count:12 btUnit\r\n"},
+        {"seven bytes", bytes_t(7, 'F'), 76, 0, 0, "olib\\ovdFLD(135): error: unknown file format. btUnit\r\n"},
         {"total size one short", short_total, 76, 0, 0,
-         "olib\\ovdFLD.cpp(140): error: file size. read size:776 wrote size:775 btUnit\r\n"},
+         "olib\\ovdFLD(140): error: file size. read size:776 wrote size:775 btUnit\r\n"},
         {"version 2", table("FLD2", 16, 76, 76, 1), 76, 0, 0,
-         "olib\\ovdFLD.cpp(181): error: unknown file version. btUnit\r\n"},
+         "olib\\ovdFLD(181): error: unknown file version. btUnit\r\n"},
         {"FLD1 cut inside its header", table("FLD1", 8, 4), 76, 0, 0,
-         "olib\\ovdFLD.cpp(160): error: header size. read size:12 header size:16 btUnit\r\n"},
+         "olib\\ovdFLD(160): error: header size. read size:12 header size:16 btUnit\r\n"},
         {"FLD1 with no rows", table("FLD1", 16, 0, 76, 0), 76, 16, 0, ""},
         {"FLD1 with no rows and another row size", table("FLD1", 16, 0, 12, 0), 76, 16, 0, ""},
     };

@@ -51,10 +51,25 @@ TEST_F(OvdDocument, MissingOrUndecodableDocumentsThrowOnlyWhenAsked)
 
 TEST_F(OvdDocument, ADamagedDocumentLogsOneWarningAndKeepsWhatDecoded)
 {
-    data_folder_file file("ovd_document_damaged", std::string("\x08\x14\x07\x17\xC8", 5));
-    document_t document = load_document({file.name(), false, true});
-    EXPECT_EQ(document.root.size(), 1u);
-    EXPECT_EQ(log(), "ovd_document_damaged(3): warning: deserialize. value runs past the end\r\n");
+    struct case_t {
+        std::string bytes;
+        std::size_t kept;
+        const char* line;
+    };
+    const case_t cases[] = {
+        {std::string("\x08\x14\x07\x17\xC8", 5), 1,
+         "ovd_document_damaged(3): warning: deserialize. value runs past the end\r\n"},
+        // A save cut where a nested container had just opened.
+        {std::string("\x08\x14\x07\x09", 4), 2,
+         "ovd_document_damaged(4): warning: deserialize. document ends inside a container\r\n"},
+    };
+    for (const auto& c : cases) {
+        orvane::log_start();
+        data_folder_file file("ovd_document_damaged", c.bytes);
+        document_t document = load_document({file.name(), false, true});
+        EXPECT_EQ(document.root.size(), c.kept);
+        EXPECT_EQ(log(), c.line);
+    }
 }
 
 TEST_F(OvdDocument, ErrorReports)
@@ -65,5 +80,5 @@ TEST_F(OvdDocument, ErrorReports)
         EXPECT_STREQ(e.what(), "12:bad entry");
     }
     log_deserialize_error(std::runtime_error("oops"), "data");
-    EXPECT_EQ(log(), "olib\\ovdDeserialize.cpp(81): error: deserialize. oops \"data\"\r\n");
+    EXPECT_EQ(log(), "olib\\ovdDeserialize(81): error: deserialize. oops \"data\"\r\n");
 }

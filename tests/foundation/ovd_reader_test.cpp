@@ -89,23 +89,32 @@ TEST(OvdDecode, DamagedDocumentsKeepWhatDecodedAndReadNothingOutside)
         const char* what;
         bytes_t doc;
         std::size_t elements;
+        const char* reason; // null: not damage
+        std::size_t offset;
     };
     const case_t cases[] = {
-        {"string length past the end", {0x08, 0x14, 7, 0x17, 200, 'a'}, 1},
-        {"integer payload cut", {0x08, 0x14, 7, 0x34, 1, 2}, 1},
-        {"width code 5", {0x08, 0x14, 7, 0x54, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, 1},
-        {"key table entry cut", {0x00, 9, 'a'}, 0},
-        {"no end mark", {0x08, 0x14, 7, 0x14, 8}, 2},
+        {"string length past the end", {0x08, 0x14, 7, 0x17, 200, 'a'}, 1, "value runs past the end", 3},
+        {"integer payload cut", {0x08, 0x14, 7, 0x34, 1, 2}, 1, "value runs past the end", 3},
+        {"width code 5", {0x08, 0x14, 7, 0x54, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, 1,
+         "value runs past the end", 3},
+        {"key table entry cut", {0x00, 9, 'a'}, 0, "key table entry runs past the end", 2},
+        {"root without its end mark", {0x08, 0x14, 7, 0x14, 8}, 2, nullptr, 0},
+        {"cut inside a nested array", {0x08, 0x14, 7, 0x08, 0x14, 8}, 2, "document ends inside a container", 6},
+        {"cut right after a nested object opened", {0x09, 0x17, 1, 'a', 0x09}, 1, "document ends inside a container", 5},
+        {"kind-0 element after a closed container", {0x08, 0x08, 0x80, 0x00, 0x00}, 1, "value of no kind", 3},
+        {"kind-0 element with a width", {0x08, 0x14, 7, 0x10, 5, 0x80}, 1, "value of no kind", 3},
     };
     for (const auto& c : cases) {
         decode_fault_t fault;
         value_t root = decode_all(c.doc, false, &fault);
         EXPECT_EQ(root.size(), c.elements) << c.what;
+        if (!c.reason) {
+            EXPECT_EQ(fault.reason, nullptr) << c.what;
+            continue;
+        }
+        EXPECT_STREQ(fault.reason, c.reason) << c.what;
+        EXPECT_EQ(fault.offset, c.offset) << c.what;
     }
-    decode_fault_t fault;
-    decode_all({0x08, 0x14, 7, 0x17, 200, 'a'}, false, &fault);
-    EXPECT_STREQ(fault.reason, "value runs past the end");
-    EXPECT_EQ(fault.offset, 3u);
 }
 
 TEST(OvdDecode, DeepNestingStopsAtTheLimitWithoutRecursion)

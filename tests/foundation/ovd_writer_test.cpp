@@ -189,6 +189,19 @@ TEST(OvdWriter, ReencodingADecodedDocumentIsByteIdentical)
     EXPECT_EQ(encode(root), doc);
 }
 
+TEST(OvdWriter, DamagedDocumentsReencodeToAFixedPoint)
+{
+    const bytes_t damaged[] = {
+        {0x08, 0x08, 0x80, 0x00, 0x00},
+        {0x08, 0x09, 0x17, 1, 'a', 0x08, 0x90, 0x01, 0x80},
+        {0x08, 0x08, 0x14, 1},
+    };
+    for (const bytes_t& doc : damaged) {
+        bytes_t once = encode(decode(doc.data(), doc.data() + doc.size(), false));
+        EXPECT_EQ(encode(decode(once.data(), once.data() + once.size(), false)), once);
+    }
+}
+
 TEST(OvdDump, TheTextFormOfEveryKind)
 {
     bytes_t doc = encoded([](auto& w) {

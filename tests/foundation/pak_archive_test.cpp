@@ -42,15 +42,23 @@ TEST_F(PakArchive, NoArchiveMountsNothing)
     EXPECT_FALSE(pak_find_first(record, u"data\\map01.dat"));
 }
 
-TEST_F(PakArchive, EmptyFileMountsAsAnArchiveWithNoEntries)
+TEST_F(PakArchive, EmptyFileOrEmptyDirectoryMountsAsAnArchiveWithNoEntries)
 {
-    write_pak("a.pak", {});
-    EXPECT_TRUE(mount_pak_archives(wide(folder / "*.pak")));
-    auto events = pak_archive_events();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_TRUE(events[0]->wait(5000));
-    pak_find_record record;
-    EXPECT_FALSE(pak_find_first(record, u"anything"));
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"empty file", {}},
+        {"archive of no entries", pak_writer().finish()},
+    };
+    for (const auto& [what, bytes] : cases) {
+        unmount_pak_archives();
+        write_pak("a.pak", bytes);
+        EXPECT_TRUE(mount_pak_archives(wide(folder / "*.pak"))) << what;
+        auto events = pak_archive_events();
+        ASSERT_EQ(events.size(), 1u) << what;
+        EXPECT_TRUE(events[0]->wait(5000)) << what;
+        pak_find_record record;
+        EXPECT_FALSE(pak_find_first(record, u"anything")) << what;
+        EXPECT_FALSE(pak_find_first(record, u"*")) << what;
+    }
 }
 
 TEST_F(PakArchive, MountingWaitsOnEveryArchiveEventThenFindsItsNames)
@@ -156,6 +164,18 @@ TEST_F(PakArchive, EntryReadsDeliverWhatIsAsked)
     EXPECT_EQ(size, 6u);
     EXPECT_FALSE(read_pak_entry(u"data\\empty", nullptr, 0, &size));
     EXPECT_FALSE(read_pak_entry(u"missing", nullptr, 0, &size));
+}
+
+TEST_F(PakArchive, EmptyEntryStoredWithoutAStreamReadsAsNoBytes)
+{
+    pak_record record;
+    record.attributes = FILE_ATTRIBUTE_NORMAL;
+    ASSERT_TRUE(mount_now(write_pak("a.pak", assemble_pak(record_bytes(record, "empty.txt"), 1, {}))));
+    std::uint32_t size = 99;
+    char byte = 'x';
+    EXPECT_TRUE(read_pak_entry(u"empty.txt", &byte, 1, &size));
+    EXPECT_EQ(size, 0u);
+    EXPECT_EQ(log_text(), "");
 }
 
 TEST_F(PakArchive, LargeEntriesCrossTheReadChunks)
