@@ -3,6 +3,8 @@
 #include "adv/memory_save.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/scenario_state.h"
+#include "adv/scenario_update.h"
 #include "adv/system_flags.h"
 #include "adv/text_layout.h"
 #include "data/game_record.h"
@@ -27,6 +29,13 @@ public:
     std::int32_t system_flag(int n) override { return GetSystemFlag(n); }
     bool set_system_flag(int n, std::int32_t value) override { return SetSystemFlag(n, value); }
     void clear_pending_state() override { ClearPendingState(); }
+    void from_start_script() override { scenario_state().restartRequested = true; }
+    bool update_frame(double seconds) override
+    {
+        ScenarioUpdate(seconds);
+        return true;
+    }
+    void draw_frame() override { ScenarioDraw(); }
     int message_font_size() override { return adv::message_font_size(); }
     void set_text_draw_time(double seconds) override { message_globals().textDrawTime = seconds; }
     void set_text_draw_point(std::int32_t x, std::int32_t y) override { message_globals().textDrawPoint = {x, y}; }

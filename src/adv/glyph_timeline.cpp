@@ -120,4 +120,11 @@ bool AllGlyphsShown()
     return std::none_of(events.begin(), events.end(), [](const glyph_event_t& event) { return event.time >= 0; });
 }
 
+void MakeAllGlyphsDue()
+{
+    for (glyph_event_t& event : glyph_timeline().events)
+        if (event.time > 0)
+            event.time = 0;
+}
+
 } // namespace orvane::adv

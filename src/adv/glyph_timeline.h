@@ -50,5 +50,7 @@ POINT GetTextEndPoint();
 // Draws every event due at the clock (time 0 up to it) and drops its font; the count drawn.
 int DrawDueGlyphs(double clock);
 bool AllGlyphsShown();
+// Every event not drawn yet becomes due now (an advance input shows the whole page).
+void MakeAllGlyphsDue();
 
 } // namespace orvane::adv

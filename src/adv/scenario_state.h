@@ -38,6 +38,13 @@ struct scenario_state_t {
     double strictWaitUntil = 0;
     double pageWaitSeconds = 0;
     double glyphClock = 0; // the clock of the page's text reveal
+    int linkHoldCount = 0;
+    double curtainSeconds = 0;
+    double inputCooldown = 0;
+    bool releaseLatch = false;     // input is ignored until the navigation keys are released
+    bool rememberedAdvance = false; // an advance carried to the next frame
+    bool restartRequested = false;
+    std::uint32_t elapsedMs = 0;
 };
 
 scenario_state_t& scenario_state();

@@ -4,6 +4,7 @@
 #include "script/script_files.h"
 #include "script/script_stack.h"
 #include "script/script_variables.h"
+#include "script/system_ports.h"
 
 #include <vector>
 
@@ -82,10 +83,17 @@ int ScriptProcessCallback(ScriptHost&, int event, bool, std::intptr_t)
 
 CScriptProcess::CScriptProcess() : CProcess("Script") {}
 
-int CScriptProcess::Update(double)
+int CScriptProcess::Update(double elapsed)
 {
-    orvane::script::RunScript();
+    if (!orvane::script::ports::scenario->update_frame(elapsed))
+        orvane::script::RunScript();
     // A load the step asked for may release this process: nothing of it is used afterwards.
     orvane::script::run_work_after_step();
+    return 1;
+}
+
+int CScriptProcess::Draw()
+{
+    orvane::script::ports::scenario->draw_frame();
     return 1;
 }

@@ -30,8 +30,9 @@ class CScriptProcess : public CProcess {
 public:
     CScriptProcess();
 
-    // Drives the scripts once per frame.
+    // Runs the scenario's frame (or, without the scenario engine, one script step).
     int Update(double elapsed) override;
+    int Draw() override;
 
     std::string cancel_label;
     std::uint8_t cancel_input = 0;

@@ -40,6 +40,10 @@ public:
     // Sets a flag through the engine's setter; true when it was set before.
     virtual bool set_system_flag(int /*n*/, std::int32_t /*value*/) { return not_available<bool>("_SetSystemFlag"); }
     virtual void clear_pending_state() { not_available<void>("_ResetSystemFlag"); }
+    // One frame of the scenario process, the script step included; false when the engine does
+    // not run the scenario (the process then only runs the script step).
+    virtual bool update_frame(double /*seconds*/) { return false; }
+    virtual void draw_frame() {}
     // Resets the game state and calls the script function "initialized" with the flag.
     virtual void reset_game_state(bool /*flag*/) { not_available<void>("_InitVar"); }
     virtual void from_start_script() { not_available<void>("_FromStartScript"); }

@@ -1,0 +1,383 @@
+#include "adv/scenario_update.h"
+
+#include "adv/glyph_timeline.h"
+#include "adv/message_draw.h"
+#include "adv/message_hooks.h"
+#include "adv/message_window.h"
+#include "adv/scenario_reset.h"
+#include "adv/scenario_state.h"
+#include "adv/system_flags.h"
+#include "adv/text_layers.h"
+#include "adv/window_states.h"
+#include "device/d3d/d3d_app.h"
+#include "device/input/di_application.h"
+#include "foundation/clock.h"
+#include "foundation/key_custom.h"
+#include "foundation/settings.h"
+#include "platform/dinput/dik.h"
+#include "script/script_stack.h"
+#include "script/script_system.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace orvane::adv {
+
+namespace {
+
+constexpr std::uint8_t dik_backspace = 0x0E;
+
+// The built-in keys of the bindings the scenario reads (Z, X, C and S).
+std::uint32_t binding_key(int binding)
+{
+    switch (binding) {
+    case binding_advance: return get_key_custom(binding, 0x2E);
+    case binding_decide: return get_key_custom(binding, 0x2C);
+    case binding_cancel: return get_key_custom(binding, 0x2D);
+    default: return get_key_custom(binding, 0x1F);
+    }
+}
+
+// The input of this frame: new presses and held keys, buttons and pad buttons.
+class frame_input_t {
+public:
+    explicit frame_input_t(const DIApplication* device) : device_(device) {}
+
+    bool held(std::uint32_t code) const { return device_ && code < 256 && (device_->keys[code] & 0x80); }
+    bool pressed(std::uint32_t code) const { return held(code) && !(device_->prevKeys[code] & 0x80); }
+    bool mouse_pressed(int button) const
+    {
+        return device_ && (device_->mouse.rgbButtons[button] & 0x80) && !(device_->prevMouse.rgbButtons[button] & 0x80);
+    }
+    bool pad_held(int button) const { return device_ && (device_->padState.joy.rgbButtons[button] & 0x80); }
+    bool pad_pressed(int button) const
+    {
+        return pad_held(button) && !(device_->prevPadState.joy.rgbButtons[button] & 0x80);
+    }
+    bool any_pressed(std::initializer_list<std::uint32_t> codes) const
+    {
+        return std::any_of(codes.begin(), codes.end(), [this](std::uint32_t code) { return pressed(code); });
+    }
+
+private:
+    const DIApplication* device_;
+};
+
+bool current_window_shown()
+{
+    return current_slot().state == window_shown;
+}
+
+// The skip-input test; a held Ctrl skips unless it is latched (the latch drops once it is up).
+bool skip_input(scenario_state_t& state, const frame_input_t& input)
+{
+    const bool ctrl = input.held(DIK_LCONTROL) || input.held(DIK_RCONTROL);
+    if (!ctrl)
+        state.ctrlLatch = 0;
+    if (state.inputLocked || state.skipDisabled)
+        return false;
+    if (state.skipToggle || (ctrl && !state.ctrlSkipDisabled && !state.ctrlLatch))
+        return true;
+    return input.pressed(binding_key(binding_skip)) || input.pad_held(2);
+}
+
+// The latch set when another mode left the top holds until the navigation keys are up.
+bool navigation_input(const frame_input_t& input)
+{
+    for (std::uint32_t code : {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN, DIK_NUMPAD4, DIK_NUMPAD6, DIK_NUMPAD8, DIK_NUMPAD2})
+        if (input.held(code))
+            return true;
+    if (input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_ESCAPE, dik_backspace, binding_key(binding_decide),
+                           binding_key(binding_cancel)}))
+        return true;
+    for (int button = 0; button < 4; ++button)
+        if (input.pad_pressed(button))
+            return true;
+    return false;
+}
+
+void stop_voices_on_leaving()
+{
+    const message_hooks_t& hooks = message_hooks();
+    if (settings.voice_skip && ask_hook(hooks.voice_playing))
+        run_hook(hooks.stop_voices_before_next);
+}
+
+// The page is left: the next text starts a new one.
+void leave_page(scenario_state_t& state)
+{
+    current_slot().lineCount = -1;
+    state.clickWait = 0;
+    state.waitMs = 0;
+    if (state.strictWaitUntil > 0)
+        state.strictWaitState = -1;
+    state.strictWaitUntil = 0;
+    EndPageWindows(false);
+    stop_voices_on_leaving();
+}
+
+void cancel_auto_wait(scenario_state_t& state)
+{
+    state.clickWait = state.savedClickWait;
+    if (state.autoWaitMs) {
+        state.waitMs = 0;
+        state.autoWaitMs = 0;
+    }
+}
+
+// The first process below the scenario that may run keeps running under it.
+void update_process_below(double seconds)
+{
+    const std::vector<CProcess*> stack = CProcess::process_stack();
+    for (auto process = stack.rbegin(); process != stack.rend(); ++process) {
+        if (!(*process)->update_enabled)
+            return;
+        if ((*process)->is_named("Script") || (*process)->is_named("SystemMenu"))
+            continue;
+        (*process)->Update(seconds);
+        return;
+    }
+}
+
+CScriptProcess* top_script_process()
+{
+    const std::vector<CProcess*>& stack = CProcess::process_stack();
+    for (auto process = stack.rbegin(); process != stack.rend(); ++process)
+        if ((*process)->is_named("Script"))
+            return dynamic_cast<CScriptProcess*>(*process);
+    return nullptr;
+}
+
+bool cancel_input(const scenario_state_t& state, const frame_input_t& input)
+{
+    CScriptProcess* process = top_script_process();
+    if (state.inputLocked || !state.clickWait || !process || process->cancel_label.empty())
+        return false;
+    if (!(input.mouse_pressed(1) || input.any_pressed({DIK_ESCAPE, dik_backspace, DIK_SPACE, binding_key(binding_cancel)}) ||
+          input.pad_pressed(1) || input.pad_pressed(2)))
+        return false;
+    process->cancel_input = 1;
+    return true;
+}
+
+bool advance_input(const scenario_state_t& state, const frame_input_t& input)
+{
+    if (state.rememberedAdvance || input.mouse_pressed(0))
+        return true;
+    const bool keys = input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_DOWN, DIK_NUMPAD2, binding_key(binding_decide),
+                                         binding_key(binding_advance)}) ||
+                      input.pad_pressed(0) || input.pad_pressed(3);
+    if (current_window_shown())
+        return keys;
+    return keys || input.any_pressed({DIK_ESCAPE, dik_backspace, binding_key(binding_cancel)});
+}
+
+void advance(scenario_state_t& state)
+{
+    state.rememberedAdvance = false;
+    if (state.clickWait && current_window_shown()) {
+        if (!AllGlyphsShown()) {
+            MakeAllGlyphsDue();
+            if (state.pageWaitSeconds > 0) {
+                if (settings.msg_auto_no_voice_to_skip && state.autoMode)
+                    state.pageWaitSeconds = 0;
+                else
+                    state.waitMs = whole_ms(state.pageWaitSeconds);
+            }
+        } else {
+            leave_page(state);
+        }
+    } else if (state.clickWait) {
+        ShowCurrentWindow();
+        run_hook(message_hooks().show_waiting_indicator, true);
+    }
+    if (!(settings.msg_skip_low_cancel && ask_hook(message_hooks().scenario_menu_visible)))
+        state.skipToggle = 0;
+    if (state.strictWaitUntil > 0)
+        state.strictWaitState = -1;
+}
+
+// Right click and the like: stop a mode, close the backlog, or hide and show the windows.
+void hide_or_stop(scenario_state_t& state)
+{
+    const message_hooks_t& hooks = message_hooks();
+    if (state.skipToggle || state.autoMode) {
+        const bool was_auto = state.autoMode != 0;
+        state.skipToggle = 0;
+        state.autoMode = 0;
+        if (was_auto)
+            cancel_auto_wait(state);
+    } else if (ask_hook(hooks.backlog_open)) {
+        run_hook(hooks.backlog_close);
+    } else if (state.clickWait) {
+        const bool hide = current_window_shown();
+        if (hide) {
+            for (message_slot_t& slot : message_slots())
+                slot.state = window_hidden;
+            message_globals().fadeTimer = settings.adv_effect_enable ? window_fade_seconds : 0;
+        } else {
+            ShowCurrentWindow();
+        }
+        run_hook(hooks.show_waiting_indicator, !hide);
+        stop_voices_on_leaving();
+        state.skipToggle = 0;
+        state.autoMode = 0;
+    }
+}
+
+void reveal_glyphs(scenario_state_t& state, double seconds)
+{
+    state.glyphClock += seconds;
+    if (!AllGlyphsShown() && PrepareTextLayers(current_window_index()))
+        DrawDueGlyphs(state.glyphClock);
+    run_hook(message_hooks().show_waiting_indicator, AllGlyphsShown());
+}
+
+// Step 19: the waits, then one script step; false when the frame ends before the step.
+bool waits_passed(scenario_state_t& state, bool skipping, std::uint32_t step_ms)
+{
+    const message_hooks_t& hooks = message_hooks();
+    if (state.autoMode && state.waitMs && ask_hook(hooks.voice_playing))
+        return false;
+    if (!skipping) {
+        if (state.waitMs > step_ms) {
+            state.waitMs -= step_ms;
+            return false;
+        }
+        if (state.waitMs) {
+            state.waitMs = 0;
+            state.clickWait = 0;
+            message_slots()[state.dualWindows ? 1 - current_window_index() : current_window_index()].lineCount = -1;
+        }
+        if (state.strictWaitUntil > 0) {
+            if (query_clock() < state.strictWaitUntil)
+                return false;
+            state.strictWaitUntil = 0;
+            state.strictWaitState = 0;
+        }
+    } else {
+        state.waitMs = 0;
+        if (state.strictWaitUntil > 0)
+            state.strictWaitState = -1;
+        state.strictWaitUntil = 0;
+    }
+    if (state.clickWait) {
+        if (state.autoMode) {
+            state.waitMs = state.autoWaitMs = settings.msg_auto_interval;
+            state.clickWait = 0;
+            run_hook(hooks.set_mode_indicator);
+            return false;
+        }
+        if (!skipping)
+            return false;
+        if (ask_hook(hooks.backlog_open)) {
+            run_hook(hooks.backlog_close);
+            return false;
+        }
+        leave_page(state);
+    }
+    state.savedClickWait = 0;
+    state.autoWaitMs = 0;
+    return true;
+}
+
+} // namespace
+
+void ScenarioUpdate(double seconds)
+{
+    scenario_state_t& state = scenario_state();
+    const message_hooks_t& hooks = message_hooks();
+    const std::uint32_t step_ms = seconds <= 0 ? 0 : std::max<std::uint32_t>(1, std::uint32_t(seconds * 1000));
+    const bool cooling = state.inputCooldown > 0;
+    if (cooling)
+        state.inputCooldown = std::max(0.0, state.inputCooldown - seconds);
+    update_process_below(seconds);
+
+    const frame_input_t input(DIApplication::current());
+    bool had_input = false;
+    if (!cooling && input.pad_pressed(3)) {
+        ToggleSkip();
+        had_input = true;
+    }
+    const bool skipping = skip_input(state, input);
+    had_input = had_input || skipping != (state.skipActive != 0);
+    state.skipActive = skipping;
+    if (skipping) {
+        message_globals().fadeTimer = 0;
+        if (state.autoMode) {
+            state.autoMode = 0;
+            had_input = true;
+        }
+    } else {
+        message_globals().fadeTimer = std::max(0.0, message_globals().fadeTimer - seconds);
+    }
+    if (state.releaseLatch && !navigation_input(input))
+        state.releaseLatch = false;
+
+    if (!state.releaseLatch) {
+        if (cancel_input(state, input)) {
+            state.clickWait = 0;
+            had_input = true;
+        }
+        if (!state.inputLocked && !cooling && !ask_hook(hooks.backlog_open) && advance_input(state, input)) {
+            advance(state);
+            had_input = true;
+        }
+    }
+    reveal_glyphs(state, seconds);
+    const bool has_text = current_slot().lineCount > 0 || ask_hook(hooks.backlog_open);
+    if (!state.releaseLatch && !state.inputLocked && !had_input && has_text &&
+        (input.mouse_pressed(1) || input.any_pressed({DIK_SPACE, DIK_ESCAPE, binding_key(binding_cancel)}) ||
+         input.pad_pressed(1)))
+        hide_or_stop(state);
+
+    state.curtainSeconds = skipping ? 0 : std::max(0.0, state.curtainSeconds - seconds);
+    state.elapsedMs += step_ms;
+    if (state.inputLocked || state.skipDisabled)
+        state.skipToggle = 0;
+    const bool may_run = state.curtainSeconds == 0 && state.linkHoldCount == 0 &&
+                         !ask_hook(hooks.scenario_menu_visible) && !ask_hook(hooks.backlog_open);
+    if (may_run && waits_passed(state, skipping, step_ms) && script::script_host())
+        script::RunScript();
+
+    const CProcess* top = CProcess::Top();
+    if (top && !top->is_named("Script") && !top->is_named("SystemMenu")) {
+        ClearMessageWindows();
+        state.releaseLatch = true;
+    }
+    if (state.restartRequested) {
+        state.restartRequested = false;
+        RestartScript();
+    }
+}
+
+void ScenarioDraw()
+{
+    IDirect3DDevice9* device = D3D_GetDevice();
+    if (!device)
+        return;
+    D3D_SetRenderTarget(nullptr);
+    device->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+    device->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
+    device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+    device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+    device->SetRenderState(D3DRS_LIGHTING, FALSE);
+    device->SetRenderState(D3DRS_ZENABLE, TRUE);
+    device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+    device->SetRenderState(D3DRS_ZWRITEENABLE, FALSE);
+    DrawMessageWindows();
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+}
+
+} // namespace orvane::adv

@@ -1,0 +1,15 @@
+#pragma once
+// One frame of the scenario process: input, the text reveal, waits, the auto and skip modes
+// and the script step; and its drawing.
+namespace orvane::adv {
+
+void ScenarioUpdate(double seconds);
+void ScenarioDraw();
+
+// The key bindings the scenario reads: 1 and 4 advance, 5 cancels and hides, 6 skips.
+inline constexpr int binding_advance = 1;
+inline constexpr int binding_decide = 4;
+inline constexpr int binding_cancel = 5;
+inline constexpr int binding_skip = 6;
+
+} // namespace orvane::adv

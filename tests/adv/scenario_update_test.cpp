@@ -1,0 +1,222 @@
+#include "adv/scenario_update.h"
+
+#include "adv/message_commands.h"
+#include "adv/system_flags.h"
+#include "device/input/di_application.h"
+#include "platform/dinput/dik.h"
+#include "script/script_system.h"
+
+#include "message_fixture.h"
+
+#include <initializer_list>
+
+using namespace orvane;
+using orvane::test::message_window_test;
+
+namespace {
+
+enum class press { none, click, right_click, enter, space };
+
+class ScenarioUpdate : public message_window_test {
+protected:
+    void SetUp() override
+    {
+        message_window_test::SetUp();
+        script::ShutdownScriptEngine();
+        ASSERT_EQ(DIApplication::Initialize(), DI_OK);
+        input = DIApplication::current();
+        place_main_window();
+        settings.text_speed = 0; // 0.115 s a glyph
+        settings.msg_auto_interval = 1000;
+    }
+    void TearDown() override
+    {
+        DIApplication::Release();
+        message_window_test::TearDown();
+    }
+
+    // One frame: what was down becomes the previous state, then `given` is down.
+    void frame(double seconds, press given = press::none)
+    {
+        input->prevKeys = input->keys;
+        input->prevMouse = input->mouse;
+        input->keys = {};
+        input->mouse = {};
+        switch (given) {
+        case press::none: break;
+        case press::click: input->mouse.rgbButtons[0] = 0x80; break;
+        case press::right_click: input->mouse.rgbButtons[1] = 0x80; break;
+        case press::enter: input->keys[DIK_RETURN] = 0x80; break;
+        case press::space: input->keys[DIK_SPACE] = 0x80; break;
+        }
+        adv::ScenarioUpdate(seconds);
+    }
+
+    void page(const char* utf8_text, double wait_seconds = 0)
+    {
+        adv::QueueText(sjis(utf8_text).c_str());
+        adv::EndPage(1, wait_seconds, false);
+    }
+
+    static bool page_left() { return adv::message_slots()[0].lineCount == -1; }
+
+    DIApplication* input = nullptr;
+    adv::scenario_state_t& state = adv::scenario_state();
+};
+
+TEST_F(ScenarioUpdate, AClickDuringTheRevealShowsThePageAndASecondLeavesIt)
+{
+    page("あいうえお");
+    frame(0.05);
+    EXPECT_FALSE(adv::AllGlyphsShown());
+    frame(0.01, press::click);
+    EXPECT_TRUE(adv::AllGlyphsShown());
+    EXPECT_FALSE(page_left());
+    frame(0.01);
+    frame(0.01, press::enter);
+    EXPECT_TRUE(page_left());
+    EXPECT_EQ(state.clickWait, 0);
+    EXPECT_EQ(adv::message_slots()[0].state, adv::window_hidden);
+}
+
+TEST_F(ScenarioUpdate, ATimedPageLeavesByItselfAndAClickStartsItsWaitAtOnce)
+{
+    page("あ", 1.5);
+    EXPECT_EQ(state.waitMs, 1500u);
+    for (int i = 0; i < 14; ++i)
+        frame(0.1);
+    EXPECT_FALSE(page_left());
+    frame(0.2);
+    EXPECT_TRUE(page_left());
+
+    reset_scenario();
+    place_main_window();
+    page("あいうえお", 1.5);
+    frame(0.01, press::click);
+    EXPECT_EQ(state.waitMs, 1500u - 10u);
+
+    // With auto mode and no voice skipping, the click drops the page's wait.
+    reset_scenario();
+    place_main_window();
+    input->mouse = {}; // the last click is released
+    settings.msg_auto_no_voice_to_skip = 1;
+    state.autoMode = 1;
+    page("あいうえお", 1.5);
+    frame(0.01, press::click);
+    EXPECT_EQ(state.pageWaitSeconds, 0.0);
+}
+
+TEST_F(ScenarioUpdate, AutoModeTurnsTheClickWaitIntoATimedWaitThatHoldsWhileAVoicePlays)
+{
+    bool voice = true;
+    adv::message_hooks().voice_playing = [&] { return voice; };
+    adv::ToggleAuto();
+    page("a");
+    EXPECT_EQ(state.waitMs, 1000u); // a voice plays: the interval
+    frame(2.0);
+    EXPECT_FALSE(page_left());
+    voice = false;
+    frame(0.5);
+    EXPECT_EQ(state.waitMs, 500u);
+    frame(0.6);
+    EXPECT_TRUE(page_left());
+}
+
+TEST_F(ScenarioUpdate, SkippingLeavesClickWaitsAndDropsTimedWaits)
+{
+    settings.msg_skip_unseen = 1;
+    adv::ToggleSkip();
+    page("あいう", 5);
+    frame(0.01);
+    EXPECT_EQ(state.waitMs, 0u);
+    EXPECT_TRUE(page_left());
+    page("あいう");
+    frame(0.01);
+    EXPECT_TRUE(page_left());
+}
+
+TEST_F(ScenarioUpdate, RightClickHidesAndShowsTheWindowsOrOnlyStopsAMode)
+{
+    page("あ");
+    frame(1.0);
+    frame(0.01, press::right_click);
+    EXPECT_EQ(adv::message_slots()[0].state, adv::window_hidden);
+    EXPECT_EQ(state.clickWait, 1);
+    frame(0.01);
+    frame(0.01, press::right_click);
+    EXPECT_EQ(adv::message_slots()[0].state, adv::window_shown);
+    // A click on the hidden window shows it again without leaving the page.
+    frame(0.01);
+    frame(0.01, press::space);
+    EXPECT_EQ(adv::message_slots()[0].state, adv::window_hidden);
+    frame(0.01);
+    frame(0.01, press::click);
+    EXPECT_EQ(adv::message_slots()[0].state, adv::window_shown);
+    EXPECT_FALSE(page_left());
+
+    state.autoMode = 1;
+    state.savedClickWait = 1;
+    frame(0.01);
+    frame(0.01, press::right_click);
+    EXPECT_EQ(state.autoMode, 0);
+    EXPECT_EQ(adv::message_slots()[0].state, adv::window_shown);
+}
+
+TEST_F(ScenarioUpdate, LockedInputIgnoresThePlayerButTheWaitsRun)
+{
+    adv::SetSystemFlag(8, 1);
+    page("あ");
+    frame(1.0);
+    frame(0.01, press::click);
+    EXPECT_FALSE(page_left());
+    state.clickWait = 0;
+    state.waitMs = 100;
+    frame(0.2);
+    EXPECT_TRUE(page_left());
+}
+
+TEST_F(ScenarioUpdate, AVisibleMenuHoldsTheWaits)
+{
+    bool menu = true;
+    adv::message_hooks().scenario_menu_visible = [&] { return menu; };
+    page("あ", 0.5);
+    frame(1.0);
+    EXPECT_FALSE(page_left());
+    menu = false;
+    frame(1.0);
+    EXPECT_TRUE(page_left());
+}
+
+TEST_F(ScenarioUpdate, AnotherModeOnTopClearsTheWindowsAndAHeldKeyWaitsToBeReleased)
+{
+    page("あ");
+    frame(1.0);
+    {
+        CProcess camp("Camp");
+        frame(0.01);
+    }
+    EXPECT_TRUE(state.releaseLatch);
+    EXPECT_TRUE(page_left());
+    page("い");
+    input->keys[DIK_DOWN] = 0x80;
+    input->prevKeys = input->keys;
+    adv::ScenarioUpdate(1.0);
+    EXPECT_TRUE(state.releaseLatch);
+    frame(0.01);
+    EXPECT_FALSE(state.releaseLatch);
+    frame(0.01, press::enter);
+    EXPECT_TRUE(page_left());
+}
+
+TEST_F(ScenarioUpdate, ACancelInputDuringAClickWaitReachesTheScriptProcess)
+{
+    CScriptProcess process;
+    process.cancel_label = "cancelled";
+    page("あ");
+    frame(1.0);
+    frame(0.01, press::right_click);
+    EXPECT_EQ(process.cancel_input, 1);
+    EXPECT_EQ(state.clickWait, 0);
+}
+
+} // namespace
