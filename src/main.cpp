@@ -18,6 +18,7 @@
 #include "app/startup_steps.h"
 #include "app/update_check.h"
 #include "app/window_placement.h"
+#include "battle/text/bt_text_sources.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -62,6 +63,7 @@ void start_game_scripts()
     adv::install_scenario_port();
     adv::install_save_port();
     adv::install_scenario_services();
+    battle::install_bt_text_sources();
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
         return host && !host->stack.empty();

@@ -23,13 +23,19 @@ e2e::program_run_t run_suite(const e2e::sample_install_t& install, std::string_v
     return e2e::run_replay(install, recording, std::chrono::seconds(30));
 }
 
-TEST(ScriptSuites, FramesRecordedClockAndVariables)
+// A suite that needs no recorded input runs to its end with every check passed.
+void expect_suite_passes(std::string_view suite)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "frames");
+    const auto run = run_suite(install, suite);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     install.keep_output_of_failure();
+}
+
+TEST(ScriptSuites, FramesRecordedClockAndVariables)
+{
+    expect_suite_passes("frames");
 }
 
 TEST(ScriptSuites, RecordedKeysReachTheScriptInTheFrameAfterTheirTick)
@@ -51,6 +57,11 @@ TEST(ScriptSuites, RecordedKeysReachTheScriptInTheFrameAfterTheirTick)
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     install.keep_output_of_failure();
+}
+
+TEST(ScriptSuites, NamesComeFromTheBattleTextTable)
+{
+    expect_suite_passes("names");
 }
 
 // What the suite "saves" found in the memory save before it wrote it: how many runs did before.
