@@ -118,6 +118,21 @@ constexpr std::array dropped_fields{
     ROW_FIELD(droppedinf_t, mode_flags),
 };
 
+constexpr std::array room_fields{
+    ROW_FIELD(roominf_t, key),              ROW_FIELD(roominf_t, block_columns),    ROW_FIELD(roominf_t, block_rows),
+    ROW_FIELD(roominf_t, room_min_cols),    ROW_FIELD(roominf_t, room_min_rows),    ROW_FIELD(roominf_t, room_max_cols),
+    ROW_FIELD(roominf_t, room_max_rows),    ROW_FIELD(roominf_t, room_count_min),   ROW_FIELD(roominf_t, room_count_max),
+    ROW_FIELD(roominf_t, block_min_width),  ROW_FIELD(roominf_t, block_min_height), ROW_FIELD(roominf_t, block_max_width),
+    ROW_FIELD(roominf_t, block_max_height), ROW_FIELD(roominf_t, room_min_width),   ROW_FIELD(roominf_t, room_min_height),
+    ROW_FIELD(roominf_t, raw_width),        ROW_FIELD(roominf_t, raw_height),
+};
+
+constexpr std::array field_fields{
+    ROW_FIELD(fieldinf_t, terrain),     ROW_FIELD(fieldinf_t, name),  ROW_FIELD(fieldinf_t, value),
+    ROW_FIELD(fieldinf_t, snow_chance), ROW_FIELD(fieldinf_t, rain_chance), ROW_FIELD(fieldinf_t, flags),
+    view<std::uint8_t>("stop_permissions", 38),
+};
+
 const std::array layouts{
     fld_layout_t{"btUnit", sizeof(unitinf_t), unit_fields},
     fld_layout_t{"btSkill", sizeof(skillinf_t), skill_fields},
@@ -145,6 +160,8 @@ const std::array layouts{
     fld_layout_t{"btDroppedhard", sizeof(droppedinf_t), dropped_fields},
     fld_layout_t{"btDroppednightmare", sizeof(droppedinf_t), dropped_fields},
     fld_layout_t{"btDropped", sizeof(droppedinf_t), dropped_fields},
+    fld_layout_t{"btRoom", sizeof(roominf_t), room_fields},
+    fld_layout_t{"btField", sizeof(fieldinf_t), field_fields},
 };
 
 // Every described field lies inside its row.
@@ -162,6 +179,7 @@ static_assert(fields_fit(unit_fields, sizeof(unitinf_t)) && fields_fit(skill_fie
 static_assert(fields_fit(grow_fields, sizeof(growinf_t)) && fields_fit(master_fields, sizeof(masterinf_t)));
 static_assert(fields_fit(floor_fields, sizeof(floorinf_t)) && fields_fit(passive_fields, sizeof(passiveinf_t)));
 static_assert(fields_fit(difficulty_fields, sizeof(difficultyinf_t)) && fields_fit(dropped_fields, sizeof(droppedinf_t)));
+static_assert(fields_fit(room_fields, sizeof(roominf_t)) && fields_fit(field_fields, sizeof(fieldinf_t)));
 
 } // namespace
 

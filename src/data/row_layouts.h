@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace orvane::info {
 
@@ -335,6 +336,65 @@ struct droppedinf_t {
     std::span<const curve_segment_t> curve() const { return weight_curve; }
 };
 
+// Floor layout parameters by floor key: below 1000 a level, from 1000 up an exact id.
+struct roominf_t {
+    std::uint32_t key;
+    std::int32_t block_columns;
+    std::int32_t block_rows;
+    std::int32_t room_min_cols; // room extents in blocks
+    std::int32_t room_min_rows;
+    std::int32_t room_max_cols;
+    std::int32_t room_max_rows;
+    std::int32_t room_count_min; // the two ends may come in either order
+    std::int32_t room_count_max;
+    std::int32_t block_min_width; // block and room extents in cells
+    std::int32_t block_min_height;
+    std::int32_t block_max_width;
+    std::int32_t block_max_height;
+    std::int32_t room_min_width;
+    std::int32_t room_min_height;
+    std::int32_t raw_width; // the plain single-room layout
+    std::int32_t raw_height;
+
+    // By key, unsigned.
+    struct fld_less {
+        bool operator()(const roominf_t& a, const roominf_t& b) const { return a.key < b.key; }
+        bool operator()(const roominf_t& row, std::uint32_t key) const { return row.key < key; }
+        bool operator()(std::uint32_t key, const roominf_t& row) const { return key < row.key; }
+    };
+};
+
+// A dungeon field's terrain and settings, by field name ("folder\base", upper case once loaded).
+struct fieldinf_t {
+    std::uint32_t terrain;
+    char name[16];
+    double value; // NaN: the default row's
+    float snow_chance;
+    float rain_chance;
+    std::uint32_t flags;
+
+    // Rows of this terrain are all named ":".
+    static constexpr std::uint32_t special_terrain = 0x2DFFFFFF;
+
+    bool adds_render_flag() const { return flags & 0x01; }
+    bool tall_border() const { return flags & 0x04; }
+    // Bit 0 allows stop 1011, bit 1 1014, bit 2 1015, bit 3 1013.
+    std::uint8_t stop_permissions() const { return rd_u8(this, 38); }
+
+    // By name, byte by byte up to the NUL.
+    struct fld_less {
+        bool operator()(const fieldinf_t& a, const fieldinf_t& b) const;
+        bool operator()(const fieldinf_t& row, std::string_view key) const;
+        bool operator()(std::string_view key, const fieldinf_t& row) const;
+    };
+    std::string_view name_text() const;
+
+    // Upper-cases every name in place (two-byte characters kept whole); special rows become ":".
+    struct presort_t {
+        void operator()(std::span<fieldinf_t> rows) const;
+    };
+};
+
 #pragma pack(pop)
 
 // Offsets the callers rely on.
@@ -394,6 +454,11 @@ static_assert(sizeof(expansioninf_t) == 4);
 static_assert(sizeof(droppedinf_t) == 36);
 static_assert(offsetof(droppedinf_t, level_lo) == 4 && offsetof(droppedinf_t, step) == 8);
 static_assert(offsetof(droppedinf_t, mode_flags) == 32);
+
+static_assert(sizeof(roominf_t) == 68 && offsetof(roominf_t, block_min_width) == 36);
+static_assert(offsetof(roominf_t, room_min_height) == 56 && offsetof(roominf_t, raw_height) == 64);
+static_assert(sizeof(fieldinf_t) == 40 && offsetof(fieldinf_t, name) == 4 && offsetof(fieldinf_t, value) == 20);
+static_assert(offsetof(fieldinf_t, snow_chance) == 28 && offsetof(fieldinf_t, flags) == 36);
 
 // Every table's data name with its row layout, for the data tool.
 std::span<const fld_layout_t> row_layouts();

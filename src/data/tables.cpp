@@ -28,6 +28,8 @@ DEFINE_TABLE(deviltry_table, deviltry_table_t, "btDeviltry")
 DEFINE_TABLE(remover_table, remover_table_t, "btRemover")
 DEFINE_TABLE(raceno_table, raceno_table_t, "btRaceNo")
 DEFINE_TABLE(expansion_table, expansion_table_t, "btExpansion")
+DEFINE_TABLE(room_table, room_table_t, "btRoom")
+DEFINE_TABLE(field_table, field_table_t, "btField")
 
 #undef DEFINE_TABLE
 
@@ -59,6 +61,8 @@ void unload_game_tables()
     deviltry_table().unload();
     remover_table().unload();
     expansion_table().unload();
+    room_table().unload();
+    field_table().unload();
     for (int i = 0; i <= int(drop_table_t::nml_dungeon); ++i)
         dropped_table(drop_table_t(i)).unload();
 }

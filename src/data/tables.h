@@ -72,6 +72,8 @@ using remover_table_t = fld_t<removerinf_t, fld_less>;
 using raceno_table_t = fld_t<racenoinf_t, raceno_less>;
 using expansion_table_t = fld_t<expansioninf_t>;
 using dropped_table_t = fld_t<droppedinf_t, fld_less>;
+using room_table_t = fld_t<roominf_t, roominf_t::fld_less>;
+using field_table_t = fld_t<fieldinf_t, fieldinf_t::fld_less, fieldinf_t::presort_t>;
 
 unit_table_t& unit_table();
 skill_table_t& skill_table();
@@ -90,6 +92,8 @@ deviltry_table_t& deviltry_table();
 remover_table_t& remover_table();
 raceno_table_t& raceno_table();
 expansion_table_t& expansion_table();
+room_table_t& room_table();
+field_table_t& field_table();
 
 enum class drop_table_t {
     kaeraz1,

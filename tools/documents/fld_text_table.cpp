@@ -62,7 +62,9 @@ struct table_reader_t {
         bool in_range = true;
         if constexpr (std::is_floating_point_v<T>) {
             double parsed = std::strtod(text.c_str(), &end);
-            in_range = std::isfinite(parsed) && std::fabs(parsed) <= double(std::numeric_limits<T>::max());
+            // NaN is a value of its own in some tables ("not given").
+            in_range = std::isnan(parsed)
+                || (std::isfinite(parsed) && std::fabs(parsed) <= double(std::numeric_limits<T>::max()));
             value = T(parsed);
         } else if constexpr (std::is_signed_v<T>) {
             long long parsed = std::strtoll(text.c_str(), &end, 0);

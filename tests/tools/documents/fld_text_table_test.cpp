@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -66,7 +67,7 @@ TEST(FldTextTable, WritesRowsFromText)
                                     "name\tid\tlevel\tdelta\trate\tdrops\tmask\r\n"
                                     "\r\n"
                                     "日本\t7\t255\t-300\t0.25\t1 2 3\t0xFFFFFFFFFFFFFFFF\r\n"
-                                    "x\t-1\n"
+                                    "x\t-1\t\t\tnan\n"
                                     "\t8\t\t\t\t4\n",
                                     "sample.tsv");
     auto rows = rows_of(file);
@@ -81,6 +82,7 @@ TEST(FldTextTable, WritesRowsFromText)
     EXPECT_EQ(rows[1].id, -1);
     EXPECT_EQ(rows[1].level, 0);
     EXPECT_STREQ(rows[1].name, "x");
+    EXPECT_TRUE(std::isnan(rows[1].rate));
     EXPECT_EQ(rows[2].id, 8);
     EXPECT_EQ(rows[2].drops[0], 4);
     EXPECT_EQ(rows[2].drops[1], 0);
@@ -99,6 +101,7 @@ TEST(FldTextTable, BadCellsNameTheirLineAndField)
         {"level\n-1\n", "sample.tsv(2): error: field \"level\": -1 does not fit"},
         {"delta\n40000\n", "sample.tsv(2): error: field \"delta\": 40000 does not fit"},
         {"rate\n1e300\n", "sample.tsv(2): error: field \"rate\": 1e300 does not fit"},
+        {"rate\ninf\n", "sample.tsv(2): error: field \"rate\": inf does not fit"},
         {"drops\n1 2 3 4\n", "sample.tsv(2): error: field \"drops\" holds 3 values, not 4"},
         {"name\nabcdefgh\n", "sample.tsv(2): error: field \"name\": the text needs 9 bytes, the field has 8"},
         {"id\n1\t2\n", "sample.tsv(2): error: the row has 2 cells, the header names 1"},

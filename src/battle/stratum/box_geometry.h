@@ -1,0 +1,15 @@
+#pragma once
+// Adjacency and city-block distance between cell boxes. A box of exactly one cell is treated
+// apart from larger boxes, which are measured by their corner cells.
+#include "battle/stratum/grid.h"
+
+namespace orvane::stratum {
+
+// True when the boxes overlap or touch, diagonals included.
+bool is_adjacent(const cell_box& a, const cell_box& b);
+std::int32_t box_distance(const cell_box& a, const cell_box& b);
+// The smallest distance from the cell to one of the box's four corner cells; a cell inside a
+// larger box is not at distance 0 unless it is a corner.
+std::int32_t point_box_distance(cell_pos cell, const cell_box& box);
+
+} // namespace orvane::stratum

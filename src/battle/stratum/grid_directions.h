@@ -1,0 +1,25 @@
+#pragma once
+// The eight grid directions, 0..7 clockwise from north, and angles measured from north,
+// clockwise on the grid.
+#include "battle/stratum/grid.h"
+
+namespace orvane::stratum {
+
+using direction = std::int32_t;
+inline constexpr direction no_direction = -1;
+
+// The integer step; (0, 0) for anything but 0..7.
+cell_pos direction_vector(direction dir);
+// The step with a diagonal's components scaled to 1/sqrt(2); (0, 0) for anything but 0..7.
+D3DXVECTOR2 direction_unit_vector(direction dir);
+
+// atan2(dy, dx) + pi/2; NaN for (0, 0).
+float offset_angle(cell_pos offset);
+// The same for a world vector, whose z runs against the grid's y; NaN when x and z are 0.
+float world_vector_angle(const D3DXVECTOR3& vector);
+// The nearest direction (halves to even); -1 for NaN.
+direction direction_of_angle(float angle);
+// The direction turned by a signed count of eighths; -1 when dir is not 0..7.
+direction rotate_direction(direction dir, std::int32_t eighths);
+
+} // namespace orvane::stratum

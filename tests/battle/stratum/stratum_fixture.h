@@ -1,0 +1,25 @@
+#pragma once
+#include "data/tables.h"
+#include "documents/data_folder.h"
+#include "platform/fs/folders.h"
+
+#include <filesystem>
+
+namespace orvane::test {
+
+inline std::filesystem::path stratum_data_folder()
+{
+    return platform::fs::module_path().parent_path() / "data";
+}
+
+// Writes the fixture tables (btRoom, btField) with the data tool's own writer into the data
+// folder beside the test program, so a test that damaged them starts again from the sources,
+// and drops whatever was loaded.
+inline void use_stratum_tables()
+{
+    tools::write_data_folder(ORVANE_STRATUM_FIXTURES, stratum_data_folder());
+    info::room_table().unload();
+    info::field_table().unload();
+}
+
+} // namespace orvane::test
