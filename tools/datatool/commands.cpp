@@ -58,6 +58,7 @@ constexpr command table[] = {
     {"write-tone", "<source.tone> <sound.wav>", write_tone},
     {"compile-script", "<source.lua> <script.scb>", compile_script},
     {"build-game", "<data folder> <program folder>", build_game_command},
+    {"print-layout", "<seed: 32 hex digits> <key> <mode> [<table sources>]", print_layout_command},
     {"build-archive", "<source folder> <archive.pak> [--time <Unix seconds>]", build_archive_command},
     {"write-golden", "<image.png> <golden.txt> [--cell N]", write_golden_command},
     {"compare-golden", "<image.png> <golden.txt> [--tolerance N]", compare_golden_command},

@@ -35,5 +35,8 @@ int build_archive_command(std::span<const std::string_view> args, std::ostream& 
 int write_golden_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 // compare-golden <image.png> <golden.txt> [--tolerance N]: 0 when the image matches the golden.
 int compare_golden_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
+// print-layout <seed> <key> <mode> [<table sources>]: a floor's block dump, cell picture and blob
+// checksum, laid out from the room table written from the sources (the sample game's by default).
+int print_layout_command(std::span<const std::string_view> args, std::ostream& out, std::ostream& errors);
 
 } // namespace orvane::tools

@@ -2,6 +2,10 @@
 // Checks of a generated layout that do not trust the generator's own searches.
 #include "battle/layout/rogue_map.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include <deque>
 #include <limits>
 #include <vector>
@@ -34,6 +38,33 @@ inline std::vector<std::int32_t> block_steps_from(const ROGUE::CRogueMap& map, s
         }
     }
     return steps;
+}
+
+// One region, no undecided side, every open block reachable, and no two neighbouring open
+// blocks more than max(width, height) steps apart.
+inline void expect_connected(ROGUE::CRogueMap& map)
+{
+    ASSERT_EQ(map.CountRegions(), 1);
+    const auto first =
+        std::find_if(map.blocks.begin(), map.blocks.end(), [](const ROGUE::Block& b) { return !b.is_solid(); });
+    ASSERT_NE(first, map.blocks.end());
+    const auto steps = block_steps_from(map, std::int32_t(first - map.blocks.begin()));
+    const std::int32_t limit = std::max(map.width, map.height);
+    for (std::int32_t i = 0; i < std::int32_t(map.blocks.size()); ++i) {
+        const ROGUE::Block& block = map.blocks[std::size_t(i)];
+        EXPECT_NE(block.kind, ROGUE::Block::kind_undecided);
+        EXPECT_TRUE(std::none_of(block.side.begin(), block.side.end(), [](std::int32_t s) { return s == 0; }));
+        if (block.is_solid())
+            continue;
+        EXPECT_NE(steps[std::size_t(i)], unreachable) << "block " << i;
+        const auto from_here = block_steps_from(map, i);
+        if (i % map.width + 1 < map.width && !map.blocks[std::size_t(i + 1)].is_solid()) {
+            EXPECT_LE(from_here[std::size_t(i + 1)], limit) << "block " << i;
+        }
+        if (i / map.width + 1 < map.height && !map.blocks[std::size_t(i + map.width)].is_solid()) {
+            EXPECT_LE(from_here[std::size_t(i + map.width)], limit) << "block " << i;
+        }
+    }
 }
 
 } // namespace orvane::test

@@ -78,6 +78,7 @@ TEST(RogueMap, ARoomOfItsMinimumSizeTakesNoSizeDraw)
 TEST(RogueMap, DefaultRowFloorsHoldTheirInvariants)
 {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         seed_program_random(seed, seed * 7919u, 0x9E3779B9u, 12345u + seed);
         CRogueMap map;
         ASSERT_TRUE(make_default_floor(map)) << seed;
@@ -88,32 +89,7 @@ TEST(RogueMap, DefaultRowFloorsHoldTheirInvariants)
             EXPECT_GE(room.height, 1);
             EXPECT_LE(room.height, 2);
         }
-        std::int32_t first_open = -1;
-        for (std::size_t i = 0; i < map.blocks.size(); ++i) {
-            const Block& block = map.blocks[i];
-            EXPECT_NE(block.kind, Block::kind_undecided);
-            EXPECT_TRUE(std::none_of(block.side.begin(), block.side.end(), [](std::int32_t s) { return s == 0; }));
-            if (!block.is_solid() && first_open < 0)
-                first_open = std::int32_t(i);
-        }
-        ASSERT_GE(first_open, 0);
-        EXPECT_EQ(map.CountRegions(), 1);
-        const auto steps = test::block_steps_from(map, first_open);
-        const std::int32_t limit = std::max(map.width, map.height);
-        for (std::int32_t i = 0; i < std::int32_t(map.blocks.size()); ++i) {
-            if (map.blocks[std::size_t(i)].is_solid())
-                continue;
-            EXPECT_NE(steps[std::size_t(i)], test::unreachable) << "seed " << seed << " block " << i;
-            // Shortcut rule: neighbours are never more than `limit` steps apart.
-            const std::int32_t x = i % map.width, y = i / map.width;
-            const auto from_here = test::block_steps_from(map, i);
-            if (x + 1 < map.width && !map.blocks[std::size_t(i + 1)].is_solid()) {
-                EXPECT_LE(from_here[std::size_t(i + 1)], limit);
-            }
-            if (y + 1 < map.height && !map.blocks[std::size_t(i + map.width)].is_solid()) {
-                EXPECT_LE(from_here[std::size_t(i + map.width)], limit);
-            }
-        }
+        test::expect_connected(map);
         EXPECT_GE(map.floor_width, 55);
         EXPECT_LE(map.floor_width, 70);
         EXPECT_GE(map.floor_height, 55);
@@ -276,7 +252,6 @@ TEST(RogueMap, FloorMapText)
                                  "            \n"
                                  "\n" + rule + "\n");
 
-    test::temp_folder home;
     log_start();
     CRogueMap empty;
     empty.dump_floor_map();

@@ -22,4 +22,12 @@ inline void use_stratum_tables()
     info::field_table().unload();
 }
 
+// The same with the sample game's own tables.
+inline void use_sample_tables()
+{
+    tools::write_data_folder(ORVANE_SAMPLE_TABLES, stratum_data_folder());
+    info::room_table().unload();
+    info::field_table().unload();
+}
+
 } // namespace orvane::test

@@ -50,7 +50,7 @@ TEST_F(StratumTables, RoomRowsSortByKeyKeepingFileOrder)
     std::vector<std::int32_t> order;
     for (const auto& row : rows)
         order.push_back(row.block_columns);
-    EXPECT_EQ(order, (std::vector<std::int32_t>{1, 31, 32, 10, 100}));
+    EXPECT_EQ(order, (std::vector<std::int32_t>{1, 31, 32, 10, 100, 3, 3, 4}));
     const roominf_t* at = find_room_row_at_least(rows.data(), rows.data() + rows.size(), 4);
     EXPECT_EQ(at->key, 10u);
 }

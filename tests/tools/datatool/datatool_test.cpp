@@ -90,6 +90,9 @@ TEST(DataTool, BadArgumentsAndInputsAreReported)
         {"pack", {(folder / "none").string(), (folder / "x.pak").string()}, 1, "error: not a folder"},
         {"zf", {(folder / "none").string(), (folder / "x.zf").string()}, 1, "error: cannot be opened"},
         {"zf", {"only one"}, 2, "usage: zf"},
+        {"print-layout", {"0011", "1", "0"}, 2, "usage: orvane-data print-layout"},
+        {"print-layout", {std::string(32, 'g'), "1", "0"}, 2, "usage: orvane-data print-layout"},
+        {"print-layout", {std::string(32, '0'), "1", "one"}, 2, "usage: orvane-data print-layout"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.command, c.args, &errors), c.status) << c.command;
@@ -99,6 +102,16 @@ TEST(DataTool, BadArgumentsAndInputsAreReported)
     EXPECT_EQ(run("pack", {(folder / "src").string(), (folder / "x.pak").string()}, &errors), 1);
     EXPECT_NE(errors.find("invalid archive entry name"), std::string::npos) << errors;
     EXPECT_FALSE(std::filesystem::exists(folder / "x.pak"));
+}
+
+TEST(DataTool, PrintLayoutLaysOutTheSampleRooms)
+{
+    std::vector<std::string_view> args{"00112233445566778899aabbccddeeff", "1001", "1"};
+    std::ostringstream out, errors;
+    ASSERT_EQ(tools::print_layout_command(args, out, errors), 0) << errors.str();
+    // The last floor's plain room is 9 x 7, inside its rock margins.
+    EXPECT_NE(out.str().find("cells: 13 x 12\n#############\n#############\n##.........##\n"), std::string::npos)
+        << out.str();
 }
 
 TEST(DataTool, GoldenOfAScreenshotMatchesItAndNotAChangedOne)
