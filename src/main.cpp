@@ -1,6 +1,7 @@
 #include "adv/game_start.h"
 #include "adv/message_font.h"
 #include "adv/save_port.h"
+#include "adv/scenario_message_port.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_services.h"
 #include "app/crash_guard.h"
@@ -62,6 +63,7 @@ void start_game_scripts()
     front::install_script_shell_port();
     adv::install_scenario_port();
     adv::install_save_port();
+    adv::install_message_port();
     adv::install_scenario_services();
     battle::install_bt_text_sources();
     app::frame_parts().script_running = [] {

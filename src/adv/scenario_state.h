@@ -44,6 +44,8 @@ struct scenario_state_t {
     bool releaseLatch = false;     // input is ignored until the navigation keys are released
     bool rememberedAdvance = false; // an advance carried to the next frame
     bool restartRequested = false;
+    std::uint32_t backgroundColor = 0xFF000000; // behind every layer
+    double skippedSeconds = 0;                  // scene time a replay passed over
     std::uint32_t elapsedMs = 0;
 };
 

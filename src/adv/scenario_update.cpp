@@ -126,20 +126,6 @@ void cancel_auto_wait(scenario_state_t& state)
     }
 }
 
-// The first process below the scenario that may run keeps running under it.
-void update_process_below(double seconds)
-{
-    const std::vector<CProcess*> stack = CProcess::process_stack();
-    for (auto process = stack.rbegin(); process != stack.rend(); ++process) {
-        if (!(*process)->update_enabled)
-            return;
-        if ((*process)->is_named("Script") || (*process)->is_named("SystemMenu"))
-            continue;
-        (*process)->Update(seconds);
-        return;
-    }
-}
-
 CScriptProcess* top_script_process()
 {
     const std::vector<CProcess*>& stack = CProcess::process_stack();
@@ -284,6 +270,19 @@ bool waits_passed(scenario_state_t& state, bool skipping, std::uint32_t step_ms)
 
 } // namespace
 
+void UpdateProcessBelow(double seconds)
+{
+    const std::vector<CProcess*> stack = CProcess::process_stack();
+    for (auto process = stack.rbegin(); process != stack.rend(); ++process) {
+        if (!(*process)->update_enabled)
+            return;
+        if ((*process)->is_named("Script") || (*process)->is_named("SystemMenu"))
+            continue;
+        (*process)->Update(seconds);
+        return;
+    }
+}
+
 void ScenarioUpdate(double seconds)
 {
     scenario_state_t& state = scenario_state();
@@ -292,7 +291,7 @@ void ScenarioUpdate(double seconds)
     const bool cooling = state.inputCooldown > 0;
     if (cooling)
         state.inputCooldown = std::max(0.0, state.inputCooldown - seconds);
-    update_process_below(seconds);
+    UpdateProcessBelow(seconds);
 
     const frame_input_t input(DIApplication::current());
     bool had_input = false;

@@ -6,6 +6,10 @@ namespace orvane::adv {
 void ScenarioUpdate(double seconds);
 void ScenarioDraw();
 
+// The first process below the scenario that may run (not a scenario or the system menu) gets
+// one update; a process whose update is switched off stops the search.
+void UpdateProcessBelow(double seconds);
+
 // The key bindings the scenario reads: 1 and 4 advance, 5 cancels and hides, 6 skips.
 inline constexpr int binding_advance = 1;
 inline constexpr int binding_decide = 4;
