@@ -1,9 +1,11 @@
 #include "adv/game_start.h"
 #include "adv/message_font.h"
+#include "adv/message_frame.h"
 #include "adv/save_port.h"
 #include "adv/scenario_message_port.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_services.h"
+#include "adv/waiting_indicator.h"
 #include "app/crash_guard.h"
 #include "app/cursor_device.h"
 #include "app/frame_device.h"
@@ -64,6 +66,8 @@ void start_game_scripts()
     adv::install_scenario_port();
     adv::install_save_port();
     adv::install_message_port();
+    adv::install_message_frame();
+    adv::install_waiting_indicator();
     adv::install_scenario_services();
     battle::install_bt_text_sources();
     app::frame_parts().script_running = [] {

@@ -7,6 +7,7 @@
 #include "adv/scenario_update.h"
 #include "adv/system_flags.h"
 #include "adv/text_layout.h"
+#include "adv/waiting_indicator.h"
 #include "data/game_record.h"
 #include "script/script_system.h"
 #include "script/script_stack.h"
@@ -36,6 +37,10 @@ public:
         return true;
     }
     void draw_frame() override { ScenarioDraw(); }
+    void set_enter_cursor(bool enabled, bool follow_text, bool simple) override
+    {
+        SetEnterCursor(enabled, follow_text, simple);
+    }
     int message_font_size() override { return adv::message_font_size(); }
     void set_text_draw_time(double seconds) override { message_globals().textDrawTime = seconds; }
     void set_text_draw_point(std::int32_t x, std::int32_t y) override { message_globals().textDrawPoint = {x, y}; }

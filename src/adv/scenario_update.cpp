@@ -8,6 +8,7 @@
 #include "adv/scenario_state.h"
 #include "adv/system_flags.h"
 #include "adv/text_layers.h"
+#include "adv/waiting_indicator.h"
 #include "adv/window_states.h"
 #include "device/d3d/d3d_app.h"
 #include "device/input/di_application.h"
@@ -28,14 +29,13 @@ namespace {
 
 constexpr std::uint8_t dik_backspace = 0x0E;
 
-// The built-in keys of the bindings the scenario reads (Z, X, C and S).
+// The built-in keys of the bindings: 1 C, 4 Z, 5 X.
 std::uint32_t binding_key(int binding)
 {
     switch (binding) {
     case binding_advance: return get_key_custom(binding, 0x2E);
-    case binding_decide: return get_key_custom(binding, 0x2C);
     case binding_cancel: return get_key_custom(binding, 0x2D);
-    default: return get_key_custom(binding, 0x1F);
+    default: return get_key_custom(binding, 0x2C);
     }
 }
 
@@ -67,19 +67,6 @@ private:
 bool current_window_shown()
 {
     return current_slot().state == window_shown;
-}
-
-// The skip-input test; a held Ctrl skips unless it is latched (the latch drops once it is up).
-bool skip_input(scenario_state_t& state, const frame_input_t& input)
-{
-    const bool ctrl = input.held(DIK_LCONTROL) || input.held(DIK_RCONTROL);
-    if (!ctrl)
-        state.ctrlLatch = 0;
-    if (state.inputLocked || state.skipDisabled)
-        return false;
-    if (state.skipToggle || (ctrl && !state.ctrlSkipDisabled && !state.ctrlLatch))
-        return true;
-    return input.pressed(binding_key(binding_skip)) || input.pad_held(2);
 }
 
 // The latch set when another mode left the top holds until the navigation keys are up.
@@ -294,12 +281,16 @@ void ScenarioUpdate(double seconds)
     UpdateProcessBelow(seconds);
 
     const frame_input_t input(DIApplication::current());
+    if (!(waiting_indicator().showBits & 1)) {
+        run_hook(hooks.ensure_frame, current_window_index());
+        CreateWaitingSprite();
+    }
     bool had_input = false;
     if (!cooling && input.pad_pressed(3)) {
         ToggleSkip();
         had_input = true;
     }
-    const bool skipping = skip_input(state, input);
+    const bool skipping = SkipRequested();
     had_input = had_input || skipping != (state.skipActive != 0);
     state.skipActive = skipping;
     if (skipping) {
@@ -377,6 +368,10 @@ void ScenarioDraw()
     DrawMessageWindows();
     device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    // The mark belongs to a window showing text.
+    const message_slot_t& slot = current_slot();
+    if (slot.state == window_shown && slot.lineCount > 0)
+        PlaceWaitingSprite(scenario_state().skipActive != 0, query_clock() * 1000.0);
 }
 
 } // namespace orvane::adv

@@ -10,10 +10,10 @@ void ScenarioDraw();
 // one update; a process whose update is switched off stops the search.
 void UpdateProcessBelow(double seconds);
 
-// The key bindings the scenario reads: 1 and 4 advance, 5 cancels and hides, 6 skips.
+// The key bindings the scenario reads: 1 and 4 advance, 5 cancels and hides (6 skips, read by
+// the skip test).
 inline constexpr int binding_advance = 1;
 inline constexpr int binding_decide = 4;
 inline constexpr int binding_cancel = 5;
-inline constexpr int binding_skip = 6;
 
 } // namespace orvane::adv

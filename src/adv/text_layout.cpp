@@ -514,6 +514,7 @@ bool LayOutText(std::string_view text)
     if (recording)
         run_hook(hooks.backlog_set_font, slot.fontDesc);
     const std::uint32_t old_wait = slot.lineCount <= 0 ? settings.msg_auto_interval : globals.pageAutoWaitMs;
+    run_hook(hooks.ensure_frame, window);
     if (!PrepareTextLayers(window)) {
         warn_text(text);
         return false;
