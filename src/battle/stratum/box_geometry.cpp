@@ -73,4 +73,9 @@ std::int32_t point_box_distance(cell_pos cell, const cell_box& box)
     return box_geometry_detail::saturated(box_geometry_detail::point_box({cell.x, cell.y}, box));
 }
 
+std::int32_t grid_distance(grid_no a, grid_no b)
+{
+    return box_distance(cell_box::single(from_grid_no(a)), cell_box::single(from_grid_no(b)));
+}
+
 } // namespace orvane::stratum

@@ -12,4 +12,7 @@ std::int32_t box_distance(const cell_box& a, const cell_box& b);
 // larger box is not at distance 0 unless it is a corner.
 std::int32_t point_box_distance(cell_pos cell, const cell_box& box);
 
+// The city-block distance between two cells of the floor.
+std::int32_t grid_distance(grid_no a, grid_no b);
+
 } // namespace orvane::stratum

@@ -1,6 +1,6 @@
 #include "battle/layout/floor_report.h"
 #include "battle/layout/layout_checks.h"
-#include "battle/stratum/layout_driver.h"
+#include "battle/stratum/floor_holder.h"
 #include "stratum_fixture.h"
 #include "support/temp_folder.h"
 
@@ -70,7 +70,8 @@ TEST_F(SampleLayouts, SeedSweepHoldsTheInvariants)
     }
 }
 
-// Golden layouts guard the exact sequence of draws: a change that moves one draw changes them.
+// Golden layouts guard the exact sequence of draws (a change that moves one draw changes them)
+// and the floor object's passages.
 // ORVANE_REGENERATE_GOLDENS=1 writes them again.
 TEST_F(SampleLayouts, GoldenLayouts)
 {
@@ -90,10 +91,20 @@ TEST_F(SampleLayouts, GoldenLayouts)
     };
     const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
     for (const auto& c : cases) {
-        ROGUE::CRogueMap map;
-        choose_floor_layout(c.seeds, c.mode, c.key, nullptr)(map);
-        const std::string text = "key " + std::to_string(c.key) + ", mode " + std::to_string(c.mode) + "\n"
-            + ROGUE::floor_report(map);
+        floor_holder_t holder;
+        ASSERT_TRUE(holder.create_floor(c.seeds, nullptr, nullptr, c.mode, c.key));
+        stratum_t& floor = *holder.floor();
+        std::string text = "key " + std::to_string(c.key) + ", mode " + std::to_string(c.mode) + "\n"
+            + ROGUE::floor_report(*floor.map);
+        for (const std::string& line : floor.floor_picture())
+            text += line + "\n";
+        text += "passages (room a, room b: cells)\n";
+        for (const auto& [rooms, passage] : floor.passages) {
+            text += std::to_string(passage.room_a) + ", " + std::to_string(passage.room_b) + ":";
+            for (grid_no cell : passage.cells)
+                text += " " + std::to_string(cell);
+            text += "\n";
+        }
         const auto file = std::filesystem::path(ORVANE_LAYOUT_GOLDENS) / (std::string(c.name) + ".txt");
         if (regenerate && std::string_view(regenerate) == "1") {
             test::write_file_bytes(file, text);
