@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
@@ -180,4 +181,25 @@ TEST(GeneratedFloorRoutes, RoutesJoinEveryRoomAndMatchTheRecursiveSearch)
             }
         }
     }
+}
+
+TEST(GeneratedFloorRoutes, SavedLayoutRestoresOnAFloorRebuiltFromTheSameSeeds)
+{
+    test::use_sample_tables();
+    const Xorshift::xorshift128_t seeds{11, 22, 33, 44};
+    floor_holder_t played, resumed;
+    ASSERT_TRUE(played.create_floor(seeds, nullptr, nullptr, 0, 5));
+    stratum_t& floor = *played.floor();
+    floor.mark_room_seen(0);
+    floor.mark_lit(from_grid_no(floor.room_exits[0].front()), 2);
+    std::vector<std::uint8_t> image;
+    floor.map->Serialize(image);
+
+    ASSERT_TRUE(resumed.create_floor(seeds, nullptr, nullptr, 0, 5));
+    ASSERT_TRUE(resumed.floor()->restore_layout(image));
+    const auto& before = floor.map->cells;
+    const auto& after = resumed.floor()->map->cells;
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(std::memcmp(after.data(), before.data(), before.size() * sizeof(ROGUE::SCell)), 0);
+    EXPECT_NE(after[std::size_t(floor.room_exits[0].front())].flags(), 0u);
 }
