@@ -59,6 +59,20 @@ TEST(ScriptSuites, RecordedKeysReachTheScriptInTheFrameAfterTheirTick)
     install.keep_output_of_failure();
 }
 
+TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
+{
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "scenario",
+                               "ticks 100000000\n"
+                               "90 key Return down\n"
+                               "91 key Return up\n"
+                               "150 key Return down\n"
+                               "151 key Return up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    install.keep_output_of_failure();
+}
+
 TEST(ScriptSuites, NamesComeFromTheBattleTextTable)
 {
     expect_suite_passes("names");
