@@ -1,7 +1,6 @@
 #include "battle/stratum/layout_driver.h"
 #include "foundation/log.h"
 #include "stratum_fixture.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +30,6 @@ bool same_state(const Xorshift::xorshift128_t& a, const Xorshift::xorshift128_t&
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
-std::vector<std::uint8_t> blob_of(const ROGUE::CRogueMap& map)
-{
-    std::vector<std::uint8_t> blob;
-    map.Serialize(blob);
-    return blob;
-}
 
 ROGUE::CRogueMap& lay_out(ROGUE::CRogueMap& map, const Xorshift::xorshift128_t& seeds, std::int32_t mode,
                           std::uint32_t key, floor_size_t* size = nullptr)
@@ -45,10 +38,6 @@ ROGUE::CRogueMap& lay_out(ROGUE::CRogueMap& map, const Xorshift::xorshift128_t& 
     return map;
 }
 
-std::string log_text()
-{
-    return test::read_file_bytes(log_file_path());
-}
 
 } // namespace
 
@@ -113,7 +102,7 @@ TEST_F(LayoutDriver, RoomCountIsDrawnFromACopyOfTheSeeds)
     lay_out(fallback, seeds_1234, 0, 1001);
     EXPECT_EQ(fallback.rooms.size(), 9u);
     EXPECT_EQ(fallback.width, 5);
-    EXPECT_EQ(log_text(), "");
+    EXPECT_EQ(test::log_text(), "");
 }
 
 TEST_F(LayoutDriver, SameSeedsSameFloorAndGeneratorState)
@@ -124,10 +113,10 @@ TEST_F(LayoutDriver, SameSeedsSameFloorAndGeneratorState)
     program_random() = {9, 9, 9, 9};
     lay_out(second, seeds_1237, 0, 1001);
     EXPECT_TRUE(same_state(program_random(), after_first));
-    EXPECT_EQ(blob_of(first), blob_of(second));
+    EXPECT_EQ(test::blob_of(first), test::blob_of(second));
     ROGUE::CRogueMap other;
     lay_out(other, seeds_1234, 0, 1001);
-    EXPECT_NE(blob_of(first), blob_of(other));
+    EXPECT_NE(test::blob_of(first), test::blob_of(other));
 }
 
 TEST_F(LayoutDriver, FailedStepLogsItsMessageAndThrows)
@@ -139,7 +128,7 @@ TEST_F(LayoutDriver, FailedStepLogsItsMessageAndThrows)
     } catch (const std::domain_error& error) {
         EXPECT_STREQ(error.what(), "rouge map error.");
     }
-    EXPECT_EQ(log_text(), "CreateRogueMap: SplitRect error.\r\n");
+    EXPECT_EQ(test::log_text(), "CreateRogueMap: SplitRect error.\r\n");
 }
 
 TEST_F(LayoutDriver, UnusableRowsFallBackToTheBuiltInParameters)
@@ -149,7 +138,7 @@ TEST_F(LayoutDriver, UnusableRowsFallBackToTheBuiltInParameters)
         ROGUE::CRogueMap map;
         lay_out(map, seeds_1234, 0, key);
         EXPECT_EQ(map.rooms.size(), 9u) << key;
-        EXPECT_EQ(log_text(), "btRoom(" + std::to_string(key)
+        EXPECT_EQ(test::log_text(), "btRoom(" + std::to_string(key)
                                   + "): warning: the row cannot be laid out; the built-in layout is used\r\n");
     }
     EXPECT_FALSE(room_params_usable([] {

@@ -36,12 +36,6 @@ void expect_floor_size_within(const ROGUE::CRogueMap& map, const roominf_t& row)
     EXPECT_LE(map.floor_height, row.block_rows * (h_max + 1));
 }
 
-std::vector<std::uint8_t> blob_of(const ROGUE::CRogueMap& map)
-{
-    std::vector<std::uint8_t> blob;
-    map.Serialize(blob);
-    return blob;
-}
 
 } // namespace
 
@@ -63,7 +57,7 @@ TEST_F(SampleLayouts, SeedSweepHoldsTheInvariants)
             EXPECT_GE(std::int32_t(map.rooms.size()), std::min(row.room_count_min, row.room_count_max));
             EXPECT_LE(std::int32_t(map.rooms.size()), std::max(row.room_count_min, row.room_count_max));
             CreateRogueMap(again, key, seeds);
-            EXPECT_EQ(blob_of(map), blob_of(again));
+            EXPECT_EQ(test::blob_of(map), test::blob_of(again));
             EXPECT_EQ(program_random().w, after.w);
             EXPECT_EQ(program_random().x, after.x);
         }

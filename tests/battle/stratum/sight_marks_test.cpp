@@ -2,7 +2,6 @@
 #include "foundation/log.h"
 #include "hand_floor.h"
 #include "stratum_fixture.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +28,6 @@ std::uint32_t flags_at(const stratum_t& floor, std::int32_t x, std::int32_t y)
     return floor.map->cells[std::size_t(to_grid_no({x, y}))].flags();
 }
 
-std::string log_text()
-{
-    return test::read_file_bytes(log_file_path());
-}
 
 class SightMarks : public ::testing::Test {
 protected:
@@ -102,7 +97,7 @@ TEST_F(SightMarks, FloorDump)
     }));
     log_start();
     small.floor()->write_floor_dump();
-    const std::string log = log_text();
+    const std::string log = test::log_text();
     const std::string tail = "grid        (3,3)\r\n        ###\r\n        #0#\r\n        ###\r\n";
     ASSERT_GE(log.size(), tail.size());
     EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
@@ -124,7 +119,7 @@ TEST_F(SightMarks, SavedLayoutRoundTrip)
         EXPECT_EQ(std::memcmp(&rebuilt.floor()->map->cells[i], &floor().map->cells[i], sizeof(SCell)), 0) << i;
     EXPECT_EQ(flags_at(*rebuilt.floor(), 4, 1), SCell::flag_lit | SCell::flag_explored);
     EXPECT_EQ(grid_cell_count, 36u);
-    EXPECT_EQ(log_text(), "");
+    EXPECT_EQ(test::log_text(), "");
 }
 
 TEST_F(SightMarks, DamagedImagesAreRefused)
@@ -158,7 +153,7 @@ TEST_F(SightMarks, DamagedImagesAreRefused)
     for (const auto& c : cases) {
         log_start();
         EXPECT_FALSE(floor().restore_layout(c.bytes)) << c.what;
-        const std::string log = log_text();
+        const std::string log = test::log_text();
         EXPECT_NE(log.find(std::string("error: saved floor layout refused: ") + c.fault), std::string::npos)
             << c.what << ": " << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.what;

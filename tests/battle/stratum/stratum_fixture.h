@@ -1,9 +1,15 @@
 #pragma once
+#include "battle/layout/rogue_map.h"
 #include "data/tables.h"
+#include "foundation/log.h"
+#include "support/temp_folder.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace orvane::test {
 
@@ -20,6 +26,19 @@ inline void use_stratum_tables()
     tools::write_data_folder(ORVANE_STRATUM_FIXTURES, stratum_data_folder());
     info::room_table().unload();
     info::field_table().unload();
+}
+
+inline std::vector<std::uint8_t> blob_of(const ROGUE::CRogueMap& map)
+{
+    std::vector<std::uint8_t> blob;
+    map.Serialize(blob);
+    return blob;
+}
+
+// What the log file holds since the last log_start.
+inline std::string log_text()
+{
+    return read_file_bytes(log_file_path());
 }
 
 // The same with the sample game's own tables.
