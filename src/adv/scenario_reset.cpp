@@ -2,6 +2,8 @@
 
 #include "adv/game_save.h"
 #include "adv/game_start.h"
+#include "adv/glyph_timeline.h"
+#include "adv/message_window.h"
 #include "adv/scenario_progress.h"
 #include "app/process.h"
 #include "foundation/log.h"
@@ -22,6 +24,8 @@ constexpr int steps_per_page_limit = 100000;
 void ResetScenario()
 {
     script::ShutdownScriptEngine();
+    ClearGlyphEvents();
+    ClearMessageWindows();
     const std::vector<CProcess*> processes = CProcess::process_stack();
     for (auto process = processes.rbegin(); process != processes.rend(); ++process)
         (*process)->Release();
