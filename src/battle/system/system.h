@@ -1,0 +1,156 @@
+#pragma once
+// The world of one dungeon floor, and at the same time the engine core of the dungeon mode:
+// it owns the floor's units and floor objects, its random generators, turn counters and field
+// states, and the presentation through which every rule shows its results. Each floor gets a
+// new system; the old one carries its loaded resources over to the next (backup_resources).
+#include "battle/presentation/presentation.h"
+#include "battle/system/distributer.h"
+#include "battle/system/run_seeds.h"
+#include "battle/system/world_state.h"
+#include "core/core.h"
+#include "core/has_3d.h"
+#include "core/has_adv.h"
+#include "foundation/rc_string.h"
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+namespace orvane::info {
+struct difficultyinf_t;
+struct floorinf_t;
+} // namespace orvane::info
+
+namespace orvane::battle {
+
+namespace unit {
+class object_t;
+class lower_t;
+} // namespace unit
+
+// The current floor's identity, from the game variables.
+struct floor_info_t {
+    std::uint32_t floor_word = 0; // variable 6: floor number, type (byte 2), flags (byte 3)
+    std::int32_t floor_id = 0;    // variable 7
+    std::int32_t floor_extra = 0; // variable 18: the floor's level
+    std::int32_t style = 0;       // from variable 12: 1 or 3 for the special field styles, else 0
+    const info::floorinf_t* floor_row = nullptr;
+    // The room width and depth of the last fixed layout; 0 for a generated map.
+    std::int32_t layout_a = 0;
+    std::int32_t layout_b = 0;
+};
+
+// The script global that carries one floor's resources over to the next.
+inline constexpr char backup_resource_global[] = "btl_backuped_resource";
+
+// The field style of variable 12.
+std::int32_t floor_style(std::int32_t variable12);
+
+// Ids of the kotodama pop-ups: 0 when either part is 0 or nothing remains.
+std::int32_t kotodama_id(std::int32_t base, std::int32_t grade);
+
+class system_t : public core::stepping::core_t, public core::has_3d_t, public core::has_adv_t {
+public:
+    class race_distributer_t;
+
+    // Built only by the pre-shared factory of the dungeon process. `test_start`: the scripts
+    // asked for the developers' start; `mp_regenerated`: a fresh start gave back one MP point.
+    system_t(std::weak_ptr<core::core_t> self, bool test_start, bool mp_regenerated);
+    ~system_t() override;
+
+    void on_fast_forward(bool /*started*/) override {}
+    void stop() override {}
+
+    // The script link: label calls of the script that opened the dungeon, run by the core
+    // between its steps in the order they were queued.
+    bool has_queued_calls() const override { return !adv_queue.empty(); }
+    bool run_queued_calls() override;
+    void queue_script_call(std::string label) { adv_queue.push_back(std::move(label)); }
+
+    // Keeps the loaded resources alive in the script global "btl_backuped_resource" until the
+    // next floor has loaded its own.
+    void backup_resources();
+
+    std::shared_ptr<int> core_token;
+    lua_State* lua = nullptr;
+    string_t caller_script;
+    std::deque<std::string> adv_queue;
+    const info::difficultyinf_t* difficulty = nullptr;
+    run_seeds_t seeds;
+    world_state_t world;
+    std::shared_ptr<std::int32_t> serial_counter; // the next unit serial
+    std::shared_ptr<presentation_t> interface;
+    std::unique_ptr<floor_info_t> floor_info;
+    std::unique_ptr<std::uint32_t> environment;
+    battle_generator_t rng_locate;
+    battle_generator_t rng_trap;
+    battle_generator_t rng_reloc;
+    std::unique_ptr<race_distributer_t> race_distributer;
+    std::shared_ptr<int> fast_token_a;
+    std::shared_ptr<int> fast_token_b;
+    bool arrival_pending;
+    bool mp_regenerated;
+    std::uint32_t time_base = 0;
+    std::uint32_t next_stage_turns = 0;
+    std::int32_t next_stage = 0;
+    std::int32_t time_stage = -1;
+    bool time_final = false;
+    std::set<std::int32_t> lyki;
+    std::set<std::int32_t> lyriki;
+    std::int32_t stage_rank_cache = 0; // 0: not asked yet
+    bool run_started = false;
+    std::map<std::uint32_t, std::shared_ptr<unit::object_t>> units;
+    struct lower_entry_t {
+        std::int32_t cell; // -1 outside the grid
+        std::shared_ptr<unit::lower_t> lower;
+    };
+    std::vector<lower_entry_t> lowers;
+    std::uint32_t lowers_revision = 0; // advanced on every addition, skipping 0
+    battle_generator_t rng_item;
+    battle_generator_t rng_acqs[4];
+    battle_generator_t rng_bomb;
+    std::uint32_t aux_turns_a = 0;
+    std::uint32_t aux_turns_b = 0;
+    std::uint32_t pc_turns = 1;
+    std::uint32_t ex_turns = 0;
+    std::uint32_t en_turns = 1;
+    std::uint32_t tw_turns = 0;
+    bool acted_a = true;
+    bool acted_b = true;
+    std::int32_t player_cell = -1;
+    std::int32_t win_event = 0;
+    std::int32_t hunger_counter = 0;
+    bool zako_reserved = false;
+    std::int32_t rescue_enabled = 0;
+    bool defeat_recorded = false;
+    bool test_start;
+    bool zako_kotodama = true;
+    bool boss_kotodama = true;
+    bool zako_youkon = true;
+    bool boss_youkon = true;
+    bool zako_youriki = true;
+    bool boss_youriki = true;
+    bool finish_asap = false;
+    bool save_disabled = false; // save requests are refused while set
+    std::uint32_t last_check_ex_turns = 0;
+    bool first_enemy_turn = true;
+    double stop_weight_factor = std::numeric_limits<double>::quiet_NaN();
+};
+
+class system_t::race_distributer_t : public hitcheck_distributer_t<gameid::RACE_ID> {
+public:
+    explicit race_distributer_t(const run_seeds_t& seeds)
+        : hitcheck_distributer_t<gameid::RACE_ID>(seeds, race_distributer_selector)
+    {
+    }
+};
+
+} // namespace orvane::battle
