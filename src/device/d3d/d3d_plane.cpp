@@ -5,6 +5,7 @@
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/file_name_part.h"
+#include "device/d3d/mirrored_winding.h"
 #include "foundation/file_read.h"
 #include "foundation/log.h"
 #include "platform/d3dx/load_surface.h"
@@ -13,7 +14,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 namespace {
 
@@ -221,10 +221,12 @@ HRESULT D3DPlane::Transform(bool full)
 {
     D3DXMATRIX m, step;
     D3DXMatrixTranslation(&m, -pivot[0], -pivot[1], 0);
+    // The half turns about Y and X as the exact sign changes they are: the rotation matrices of
+    // a float pi leave a trace of x or y in z, which moves half of the plane behind the screen.
     if (scale[0] < 0)
-        D3DXMatrixMultiply(&m, &m, D3DXMatrixRotationY(&step, std::numbers::pi_v<float>));
+        D3DXMatrixMultiply(&m, &m, D3DXMatrixScaling(&step, -1, 1, -1));
     if (scale[1] < 0)
-        D3DXMatrixMultiply(&m, &m, D3DXMatrixRotationX(&step, std::numbers::pi_v<float>));
+        D3DXMatrixMultiply(&m, &m, D3DXMatrixScaling(&step, 1, -1, -1));
     D3DXMatrixMultiply(&m, &m, D3DXMatrixScaling(&step, std::fabs(scale[0]), std::fabs(scale[1]), 1));
     D3DXMatrixMultiply(&m, &m, D3DXMatrixRotationZ(&step, rotation));
     D3DXMatrixMultiply(&m, &m, D3DXMatrixTranslation(&step, position[0], position[1], position[2]));
@@ -352,6 +354,7 @@ HRESULT D3DPlane::Draw(bool apply_blend)
             orvane::d3d::log_failure("D3D_SetTexture", result);
             return result;
         }
+        orvane::d3d::mirrored_winding_t winding(device, orvane::d3d::is_mirrored(scale[0], scale[1]));
         result = device->DrawPrimitive(primitive_type, 0, vertex_count - 2);
     }
     if (FAILED(result))

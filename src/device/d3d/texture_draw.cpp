@@ -2,6 +2,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/screen_vertex.h"
 #include "device/d3d/d3d_failure.h"
+#include "device/d3d/mirrored_winding.h"
 
 #include <cmath>
 
@@ -61,6 +62,7 @@ HRESULT D3DTexture::Draw(D3DTexture* texture, const float* dest, const float* so
             v.y = x * s + y * c + cy;
         }
     }
+    orvane::d3d::mirrored_winding_t winding(D3D_GetDevice(), orvane::d3d::is_mirrored(dest[2] - dest[0], dest[3] - dest[1]));
     return DrawPrimitive(texture, TVERTEX_FVF, quad, sizeof(TVertex));
 }
 

@@ -72,8 +72,16 @@ layout(location = 5) in vec4 in_texcoord1;
 layout(location = 6) in vec4 in_texcoord2;
 layout(location = 7) in vec4 in_texcoord3;
 
+#ifdef FLAT_SHADING
+// Both colours come from a triangle's first vertex (GL's provoking vertex here); the specular
+// alpha, which carries fog, stays interpolated.
+flat out vec4 v_diffuse;
+flat out vec4 v_specular;
+out float v_specular_alpha;
+#else
 out vec4 v_diffuse;
 out vec4 v_specular;
+#endif
 out vec4 v_texcoord[3];
 out float v_fog;
 out float v_depth;
@@ -167,6 +175,9 @@ void main()
     }
     v_diffuse = clamp(diffuse, 0.0, 1.0);
     v_specular = clamp(specular, 0.0, 1.0);
+#ifdef FLAT_SHADING
+    v_specular_alpha = v_specular.a;
+#endif
 
     // Vertex fog; without a vertex mode the fog factor is the specular alpha, as Direct3D takes it.
     v_fog = 1.0;
@@ -197,8 +208,14 @@ void main()
 )";
 
 const char* const fragment_body = R"(
+#ifdef FLAT_SHADING
+flat in vec4 v_diffuse;
+flat in vec4 v_specular;
+in float v_specular_alpha;
+#else
 in vec4 v_diffuse;
 in vec4 v_specular;
+#endif
 in vec4 v_texcoord[3];
 in float v_fog;
 in float v_depth;
@@ -296,6 +313,9 @@ void main()
     v_texcoord_at = v_texcoord;
     diffuse = clamp(v_diffuse, 0.0, 1.0);
     specular = clamp(v_specular, 0.0, 1.0);
+#endif
+#ifdef FLAT_SHADING
+    specular.a = clamp(v_specular_alpha, 0.0, 1.0);
 #endif
     vec4 current = diffuse;
     vec4 temp = vec4(0.0);
@@ -547,6 +567,7 @@ void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
     key.input_info[1] = inputs.specular;
     key.input_info[2] = inputs.normal;
     key.input_info[3] = inputs.texcoord_sets;
+    key.shading[0] = rs[D3DRS_SHADEMODE] == D3DSHADE_FLAT;
 }
 
 namespace {
@@ -590,7 +611,8 @@ unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_progra
 unsigned compile_fixed_program(const screen_mapping_t& mapping, const pipeline_key_t& key)
 {
     const std::string header = std::string("#version 330 core\n") +
-                               (mapping.nudge_edges ? "#define NUDGE_EDGES\n" : "") + uniform_block + key_constants(key);
+                               (mapping.nudge_edges ? "#define NUDGE_EDGES\n" : "") +
+                               (key.shading[0] ? "#define FLAT_SHADING\n" : "") + uniform_block + key_constants(key);
     const GLuint program = link_program(compile(GL_VERTEX_SHADER, header + to_gl_clip_source(mapping.clip) + vertex_body),
                                         compile(GL_FRAGMENT_SHADER, header + fragment_body));
     if (!program)

@@ -58,6 +58,7 @@ struct pipeline_key_t {
     std::int32_t stage_alpha[drawn_stage_count][4];  // op, arg1, arg2, arg0
     std::int32_t stage_misc[drawn_stage_count][4];   // result arg, coordinate set, transform flags, texture kind
     std::int32_t input_info[4];                      // diffuse, specular, normal present; coordinate sets
+    std::int32_t shading[4];                         // flat
 };
 
 static_assert(sizeof(fixed_uniforms_t) % 16 == 0);

@@ -357,6 +357,8 @@ gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context)
 {
     mapping_ = choose_screen_mapping(context_->has_clip_control());
     apply_clip_mapping(mapping_.clip);
+    // Flat shading takes a triangle's colours from its first vertex, as Direct3D does.
+    glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     glGenVertexArrays(1, &vertex_array_);
     glBindVertexArray(vertex_array_);
     glGenBuffers(1, &uniform_buffer_);

@@ -156,6 +156,59 @@ TEST_F(states_2d_pixels, a_textured_quad_is_alpha_blended_and_alpha_tested_as_th
     clear->Release();
 }
 
+// An 8 x 8 image, red on its left half and green on its right.
+std::string red_green_png(const temp_folder& folder)
+{
+    std::vector<std::uint8_t> rgba(8 * 8 * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        const bool left = (i / 4) % 8 < 4;
+        rgba[i] = left ? 0xFF : 0;
+        rgba[i + 1] = left ? 0 : 0xFF;
+        rgba[i + 3] = 0xFF;
+    }
+    const std::string path = (folder / "red_green.png").string();
+    stbi_write_png(path.c_str(), 8, 8, 4, rgba.data(), 8 * 4);
+    return path;
+}
+
+TEST_F(states_2d_pixels, a_mirrored_plane_or_texture_draw_shows_the_image_mirrored)
+{
+    ASSERT_NO_FATAL_FAILURE(create_device(32, 32));
+    D3DPlane* plane = nullptr;
+    ASSERT_EQ(D3D_CreatePlaneFromFile(red_green_png(folder).c_str(), &plane, true, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED),
+              S_OK);
+    ASSERT_EQ(device->BeginScene(), S_OK);
+    {
+        graphic::states_2d_t states;
+        device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+        device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+        // Turned about the image's centre: each half lands on the other side.
+        plane->pivot[0] = plane->pivot[1] = 4;
+        plane->position[0] = plane->position[1] = 4;
+        const std::pair<float, float> scales[] = {{-1, 1}, {1, -1}, {-1, -1}};
+        for (const auto& [x, y] : scales) {
+            ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), S_OK);
+            plane->scale[0] = x;
+            plane->scale[1] = y;
+            plane->flags |= D3DPlane::positions_changed;
+            ASSERT_EQ(plane->Draw(true), S_OK);
+            const bool turned = x < 0;
+            EXPECT_EQ(pixel(2, 4), turned ? 0xFF00FF00u : 0xFFFF0000u) << "scale " << x << ", " << y;
+            EXPECT_EQ(pixel(6, 4), turned ? 0xFFFF0000u : 0xFF00FF00u) << "scale " << x << ", " << y;
+        }
+        // A texture drawn into a rectangle whose right edge lies left of its left edge.
+        ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), S_OK);
+        ASSERT_EQ(D3DTexture::DrawRect(plane->texture, RECT{8, 0, 0, 8}, nullptr, 0xFFFFFFFF, 0), S_OK);
+        EXPECT_EQ(pixel(2, 4), 0xFF00FF00u);
+        EXPECT_EQ(pixel(6, 4), 0xFFFF0000u);
+        DWORD cull = 0;
+        device->GetRenderState(D3DRS_CULLMODE, &cull);
+        EXPECT_EQ(cull, DWORD(D3DCULL_CCW)) << "the 2D states' culling is back after the draws";
+    }
+    ASSERT_EQ(device->EndScene(), S_OK);
+    plane->Release();
+}
+
 using debug_panel_pixels = d3d_app_gl_test;
 
 // The developer overlay with one line: a half-black band over the bottom 14 rows of the view

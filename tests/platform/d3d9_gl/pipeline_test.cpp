@@ -160,6 +160,46 @@ TEST_F(pipeline_test, stencil_masks_later_drawing)
     EXPECT_EQ(pixel(6, 1), 0u);
 }
 
+TEST_F(pipeline_test, flat_shading_colours_each_triangle_from_its_first_vertex)
+{
+    // Red, green, blue, white; each case draws two triangles over the square (0, 0)-(16, 16) and
+    // names a pixel in each with the vertex whose colour flat shading gives it.
+    const D3DCOLOR colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    struct pixel_source {
+        int x, y, vertex;
+    };
+    struct shading_case {
+        const char* name;
+        D3DPRIMITIVETYPE type;
+        float corners[6][2];
+        int vertices;
+        pixel_source first, second;
+    };
+    const shading_case cases[] = {
+        {"list", D3DPT_TRIANGLELIST, {{0, 0}, {16, 0}, {0, 16}, {16, 0}, {16, 16}, {0, 16}}, 6, {3, 3, 0}, {12, 12, 3}},
+        {"strip", D3DPT_TRIANGLESTRIP, {{0, 0}, {16, 0}, {0, 16}, {16, 16}}, 4, {3, 3, 0}, {12, 12, 1}},
+        {"fan", D3DPT_TRIANGLEFAN, {{0, 0}, {16, 0}, {16, 16}, {0, 16}}, 4, {12, 3, 1}, {3, 12, 2}},
+    };
+    for (const shading_case& c : cases) {
+        screen_vertex vertices[6]{};
+        for (int i = 0; i < c.vertices; ++i)
+            vertices[i] = {c.corners[i][0], c.corners[i][1], 0, 1, colours[i % 4]};
+        for (DWORD mode : {D3DSHADE_FLAT, D3DSHADE_GOURAUD}) {
+            device->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
+            device->SetRenderState(D3DRS_SHADEMODE, mode);
+            ASSERT_EQ(device->SetFVF(screen_fvf), S_OK);
+            ASSERT_EQ(device->DrawPrimitiveUP(c.type, 2, vertices, sizeof(screen_vertex)), S_OK);
+            for (const pixel_source& p : {c.first, c.second}) {
+                const D3DCOLOR flat = colours[p.vertex % 4];
+                if (mode == D3DSHADE_FLAT)
+                    EXPECT_EQ(pixel(p.x, p.y), flat) << c.name;
+                else
+                    EXPECT_FALSE(near_colour(pixel(p.x, p.y), flat, 8)) << c.name << ": colours are interpolated";
+            }
+        }
+    }
+}
+
 class transformed_test : public gl_device_test {
 protected:
     struct lit_vertex {
