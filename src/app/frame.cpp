@@ -81,7 +81,7 @@ double measure_elapsed()
     return elapsed;
 }
 
-void update_processes(double elapsed, std::string_view top_before)
+double update_processes(double elapsed, std::string_view top_before)
 {
     std::string remembered(top_before);
     for (;;) {
@@ -104,7 +104,7 @@ void update_processes(double elapsed, std::string_view top_before)
         // A new mode on top gets its first update in the same frame, with no time.
         std::string name = top_name();
         if (name == remembered)
-            return;
+            return elapsed;
         remembered = std::move(name);
         elapsed = 0.0;
     }
@@ -123,16 +123,19 @@ void D3DApplication::Present(bool timed)
         paused = 1;
 
     double elapsed = measure_elapsed();
-    if (!ask_or(parts.can_draw, false) || !check_device_for_frame())
+    if (!ask_or(parts.can_draw, false))
         return;
     if (timed && elapsed <= 0.0)
         elapsed = smallest_step;
     if (ask_or(parts.dialog_mode, false) || paused != 0 || !timed)
         elapsed = 0.0;
+    // A single step pauses the game again even when a lost device ends the frame here.
     if (step_frame != 0) {
         elapsed = single_step_frame;
         paused = 1;
     }
+    if (!check_device_for_frame())
+        return;
 
     run_if(parts.advance_input_clock, elapsed);
     if (timed && ask_or(parts.poll_input, false))
@@ -140,7 +143,8 @@ void D3DApplication::Present(bool timed)
     run_if(parts.advance_overlays, elapsed);
     run_if(parts.begin_scene);
 
-    update_processes(elapsed, top_before);
+    // After a change of the top process the rest of the frame runs with its time of 0.
+    elapsed = update_processes(elapsed, top_before);
 
     if (skip_next_draw != 0) {
         skip_next_draw = 0;

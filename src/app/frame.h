@@ -20,7 +20,8 @@ double measure_elapsed();
 
 // Runs the update of the top process (the system menu first, with the one below it when the
 // system menu lets it), again with elapsed 0 as long as the top process's name changes.
-void update_processes(double elapsed, std::string_view top_before);
+// Answers the elapsed time the last round ran with.
+double update_processes(double elapsed, std::string_view top_before);
 
 } // namespace orvane::app
 

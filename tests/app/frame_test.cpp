@@ -2,6 +2,8 @@
 
 #include "app/process.h"
 #include "app/shell_state.h"
+#include "app/window_placement.h"
+#include "platform/d3d9/d3d9_types.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,7 @@ protected:
     {
         reset_frame_parts();
         reset_shell_state();
+        reset_window_placement();
     }
 
     // Runs a frame after `seconds` more on the clock and gives the elapsed time the top saw.
@@ -109,6 +112,22 @@ TEST_F(Frame, PauseStopsTimeAndSpaceStepsExactlyOneThirtiethEachTime)
     EXPECT_EQ(frame_after(0.02, top), 0.0);
 }
 
+TEST_F(Frame, ASingleStepWhileTheDeviceIsLostLeavesTheGamePaused)
+{
+    recording_process top("Script");
+    frame_after(0.0, top);
+    screen_mode_parts().device_state = [] { return D3DERR_DEVICELOST; };
+    step_frame = 1; // Space while paused
+    paused = 0;
+    EXPECT_EQ(frame_after(0.02, top), -1.0); // nothing runs on a lost device
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(frame_after(0.02, top), -1.0);
+    // Once the device is back the pending step runs, and the game stays paused after it.
+    screen_mode_parts().device_state = [] { return S_OK; };
+    EXPECT_EQ(frame_after(0.02, top), single_step_frame);
+    EXPECT_EQ(frame_after(0.02, top), 0.0);
+}
+
 TEST_F(Frame, ARepaintGetsNoTimeAndDoesNotPollInput)
 {
     recording_process top("Script");
@@ -139,10 +158,13 @@ TEST_F(Frame, ANewTopIsUpdatedInTheSameFrameWithNoTime)
         if (!camp)
             camp = std::make_unique<recording_process>("Camp");
     };
+    std::vector<double> cursor_times;
+    frame_parts().draw_cursor = [&](double elapsed) { cursor_times.push_back(elapsed); };
     now += 0.02;
     D3DApplication::Present(true);
     ASSERT_TRUE(camp);
     EXPECT_EQ(camp->updates, std::vector<double>{0.0});
+    EXPECT_EQ(cursor_times, std::vector<double>{0.0}) << "the cursor runs with the frame's time after the change";
     EXPECT_EQ(camp->draws, 1);
     EXPECT_EQ(script.draws, 1); // only the top is drawn
 }
