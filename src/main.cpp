@@ -130,6 +130,7 @@ int main()
     const auto instance = platform::win::instance_lock_t::acquire(write_folder() / "lorvik_1.lock");
     if (!instance)
         return 0;
+    app::remove_stray_temporaries();
     if (!app::pass_crash_guard())
         return 0;
     log_start();

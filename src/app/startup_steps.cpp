@@ -20,10 +20,13 @@
 #include "device/input/di_application.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/music.h"
+#include "foundation/atomic_write.h"
 #include "foundation/log.h"
 #include "foundation/pak_archive.h"
 #include "foundation/path_table.h"
+#include "foundation/registry.h"
 #include "foundation/settings.h"
+#include "foundation/write_folder.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/dinput/raw_input.h"
 #include "platform/sys/machine.h"
@@ -94,6 +97,12 @@ void choose_pad(HWND window)
 
 void log_skipped_step(const char* step) { log_printf("%s: not in this build, skipped", step); }
 
+void remove_stray_temporaries()
+{
+    remove_stray_temp_files(platform::text::utf8_to_utf16(write_folder().string()));
+    remove_stray_settings_temporaries();
+}
+
 void mount_archives()
 {
     if (const char* pattern = resolve_resource_path(data_path_table, 0, "*.pak"))
@@ -105,6 +114,8 @@ void read_settings()
     if (const auto memory = platform::sys::memory_status())
         settings.enable_image_cache = default_enable_image_cache(memory->total_physical);
     read_startup_settings();
+    // Damage found by these reads and the crash guard's before them.
+    log_settings_damage();
     settle_network_options(ask_connect_network);
     load_cursor_settings();
 }

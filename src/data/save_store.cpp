@@ -1,6 +1,5 @@
 #include "data/save_store.h"
 
-#include "foundation/disk_find.h"
 #include "foundation/file_read.h"
 #include "foundation/log.h"
 #include "foundation/path_table.h"
@@ -153,16 +152,6 @@ void restore_from_backup(int number)
         log_printf("%s: %s", platform::text::utf16_to_utf8(path).c_str(), "restored from its backup");
 }
 
-void remove_stray_temp_files()
-{
-    std::u16string pattern = save_file_path(0);
-    pattern.replace(pattern.rfind(u'\\') + 1, std::u16string::npos, u"MRL*.tmp");
-    for (const disk_entry& entry : find_on_disk(pattern)) {
-        std::error_code error;
-        std::filesystem::remove(entry.path, error);
-    }
-}
-
 } // namespace
 
 std::u16string save_file_path(int number) { return resolve_write_path(write_path_table, 1, number); }
@@ -258,7 +247,8 @@ bool delete_slot(int slot)
 
 void prepare_save_files()
 {
-    remove_stray_temp_files();
+    const std::u16string first_save = save_file_path(0);
+    remove_stray_temp_files(std::u16string_view(first_save).substr(0, first_save.rfind(u'\\')));
     for (int number = 0; number < save_slot_count; ++number)
         restore_from_backup(number);
     restore_from_backup(global_save_file);

@@ -1,6 +1,7 @@
 #include "foundation/atomic_write.h"
 
 #include "foundation/cfile.h"
+#include "foundation/disk_find.h"
 #include "platform/fs/native_path.h"
 #include "platform/fs/temp_file.h"
 #include "platform/text/cp932.h"
@@ -112,6 +113,16 @@ bool write_file_direct(std::u16string_view path, const file_writer& writer, bool
                copied.Flush();
     }
     return true;
+}
+
+void remove_stray_temp_files(std::u16string_view folder)
+{
+    std::u16string pattern(folder);
+    pattern += u"\\";
+    pattern += platform::text::utf8_to_utf16(temp_prefix);
+    pattern += u"*.tmp";
+    for (const disk_entry& entry : find_on_disk(pattern))
+        remove_file(entry.path);
 }
 
 } // namespace orvane

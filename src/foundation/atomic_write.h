@@ -24,4 +24,8 @@ bool write_file_atomic(std::u16string_view path, const void* data, std::uint32_t
 // only after the writer has finished its content in a temporary file elsewhere.
 bool write_file_direct(std::u16string_view path, const file_writer& writer, bool flush);
 
+// Removes the temporary files that writes into `folder` left behind when they were cut off (a
+// kill, a power loss). Only for start-up, while no other copy of the program runs.
+void remove_stray_temp_files(std::u16string_view folder);
+
 } // namespace orvane

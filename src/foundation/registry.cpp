@@ -1,5 +1,6 @@
 #include "foundation/registry.h"
 
+#include "foundation/log.h"
 #include "foundation/product.h"
 
 #include <algorithm>
@@ -107,6 +108,23 @@ int reg_store_dword(std::string_view sub_key, std::string_view name, std::uint32
 bool reg_delete_value(settings_key key, std::string_view sub_key, std::string_view name)
 {
     return registry::delete_value(reg_key_path(key, sub_key), name);
+}
+
+void log_settings_damage()
+{
+    for (const registry::damage_report_t& report : registry::take_damage_reports()) {
+        std::string lines;
+        for (std::size_t line : report.lines)
+            lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+        const std::string kept = report.copy.empty() ? "no copy could be kept" : "kept as " + report.copy.string();
+        log_printf("%s: error: damaged settings file, lines %s ignored; the file as found is %s",
+                   report.file.string().c_str(), lines.c_str(), kept.c_str());
+    }
+}
+
+void remove_stray_settings_temporaries()
+{
+    registry::remove_stray_temporaries(reg_key_path(settings_key::product, "main"));
 }
 
 } // namespace orvane

@@ -57,4 +57,12 @@ int reg_store_dword(std::string_view sub_key, std::string_view name, std::uint32
 // A missing key or value counts as success.
 bool reg_delete_value(settings_key key, std::string_view sub_key, std::string_view name);
 
+// Logs each damaged settings file found since the last call, once: the file, its ignored lines
+// and where the file as found is kept.
+void log_settings_damage();
+
+// Removes the temporaries that cut-off writes of the product's keys left behind; for start-up,
+// while no other copy of the program runs.
+void remove_stray_settings_temporaries();
+
 } // namespace orvane

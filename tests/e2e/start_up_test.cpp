@@ -92,12 +92,15 @@ TEST(SampleGame, ARecordingGivesTheSameRunEveryTime)
 }
 
 // Files written through a temporary name and a move; one left behind means a write was cut.
+// Files go through "MRLxxxx.tmp", settings through ".<key>.reg.XXXXXX".
 std::vector<std::string> temporary_files(const std::filesystem::path& folder)
 {
     std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".tmp")
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".tmp" || (name.starts_with(".") && name.find(".reg.") != std::string::npos))
             found.push_back(entry.path().string());
+    }
     return found;
 }
 
@@ -120,11 +123,22 @@ TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
     EXPECT_EQ(install.main_setting("ConnectNetwork"), std::optional<std::uint32_t>(0));
     EXPECT_EQ(temporary_files(install.home()), std::vector<std::string>{});
 
+    // What writes cut off at other moments leave behind: the log's and a save's temporaries
+    // and the settings' own. The next start removes them all.
+    const auto settings_folder = install.home() / ".config" / "MarlinnWorks" / "lorvik_1_trial";
+    for (const auto& left : {install.write_folder() / "MRL1A2B.tmp", install.write_folder() / "save" / "MRL0003.tmp",
+                             settings_folder / ".main.reg.q7Xk2P"}) {
+        std::filesystem::create_directories(left.parent_path());
+        test::write_file_bytes(left, "cut off");
+    }
+    ASSERT_EQ(temporary_files(install.home()).size(), 3u);
+
     // The notice's start button; the run then goes on as any other.
     ::setenv("ORVANE_DIALOG_ANSWERS", "1", 1);
     const auto again = e2e::run_replay(install, "ticks 30\n", std::chrono::seconds(120));
     ::unsetenv("ORVANE_DIALOG_ANSWERS");
     expect_normal_run(install, again);
+    EXPECT_EQ(temporary_files(install.home()), std::vector<std::string>{});
     // One dialog more than a clean start shows: the notice.
     EXPECT_EQ(dialogs_shown(again.exit.output), dialogs_shown(killed.exit.output) + 1) << again.exit.output;
     install.keep_output_of_failure();

@@ -97,6 +97,22 @@ TEST_F(Settings, DeleteAndTheMakerWideKey)
     EXPECT_FALSE(reg_read_value(settings_key::common, "v1_font", "Candara", &back, 4));
 }
 
+TEST_F(Settings, ADamagedSettingsFileIsLoggedOnceWithItsLinesAndItsCopy)
+{
+    platform::registry::take_damage_reports(); // none of an earlier test's
+    const auto file = platform::registry::key_file(reg_key_path(settings_key::product, "main"));
+    test::write_file_bytes(file, "\"Good\"=dword:00000005\n" + std::string(40, '\xFF') + "\n\"x\"=hex:zz\n");
+    log_start();
+    for (int read = 0; read < 5; ++read)
+        EXPECT_EQ(reg_read_main_dword("Good", 0), 5u);
+    log_settings_damage();
+    log_settings_damage();
+    EXPECT_EQ(test::read_file_bytes(log_file_path()), file.string() +
+                                                          ": error: damaged settings file, lines 2, 3 ignored; the "
+                                                          "file as found is kept as " +
+                                                          file.string() + ".damaged\r\n");
+}
+
 TEST_F(Settings, AbsentValuesLeaveEveryDefault)
 {
     read_startup_settings();

@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include "platform/fs/folders.h"
+#include "platform/registry/key_damage.h"
 #include "platform/registry/key_file.h"
 #include "platform/sys/debug_output.h"
 #include "platform/sys/write_all.h"
@@ -84,10 +85,8 @@ key_contents_t load(const std::filesystem::path& file)
         }
     }
     key_contents_t contents = parse_key_file(text);
-    for (std::size_t line : contents.damaged_lines) {
-        errno = 0;
-        report(file, ("line " + std::to_string(line) + " is damaged and ignored").c_str());
-    }
+    if (!contents.damaged_lines.empty())
+        note_damage(file, text, contents.damaged_lines);
     return contents;
 }
 
@@ -103,11 +102,26 @@ bool make_folders(const std::filesystem::path& folder)
     return true;
 }
 
+// The temporary file a write of the key goes through: ".<file name>." and six characters of
+// mkstemp's.
+constexpr std::size_t temporary_suffix = 6;
+std::string temporary_name(const std::filesystem::path& file)
+{
+    return "." + file.filename().string() + "." + std::string(temporary_suffix, 'X');
+}
+
+bool is_temporary_name(const std::string& name)
+{
+    const std::size_t dot = name.size() > temporary_suffix ? name.size() - temporary_suffix - 1 : 0;
+    return name.size() > 1 && name[0] == '.' && dot > 1 && name[dot] == '.' &&
+           std::string_view(name).substr(1, dot - 1).ends_with(".reg");
+}
+
 // Writes the whole key into a temporary file beside it, flushes it to the disk and renames it
 // over the key, so a crash leaves either the old or the new key, never a mix.
 bool store(const std::filesystem::path& file, const key_contents_t& contents)
 {
-    std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (file.parent_path() / temporary_name(file)).string();
     descriptor_t fd(::mkstemp(temporary.data())); // mode 0600
     if (!fd) {
         report(file, "cannot be written");
@@ -203,6 +217,17 @@ bool set_value(std::string_view key, std::string_view name, std::uint32_t type, 
         contents.set(name, value_t{type, std::string(data)});
         return true;
     });
+}
+
+void remove_stray_temporaries(std::string_view key)
+{
+    std::filesystem::path file = key_file(key);
+    if (file.empty())
+        return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error))
+        if (entry.is_regular_file(error) && is_temporary_name(entry.path().filename().string()))
+            std::filesystem::remove(entry.path(), error);
 }
 
 bool delete_value(std::string_view key, std::string_view name)

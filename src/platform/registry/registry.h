@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The current user's registry, kept as files: the key "Software\<maker>\<product>\main" is the
 // file "<config folder>/<maker>/<product>/main.reg", one file per key. Every write reaches the
@@ -43,5 +44,20 @@ bool delete_value(std::string_view key, std::string_view name);
 
 // The file that holds `key`, or an empty path when the key path is not valid.
 std::filesystem::path key_file(std::string_view key);
+
+// A key file found with damaged lines: their values count as absent, and the file as found is
+// copied beside it before anything can rewrite it without them.
+struct damage_report_t {
+    std::filesystem::path file;
+    std::vector<std::size_t> lines; // 1-based
+    std::filesystem::path copy;     // empty when no copy could be written
+};
+
+// The damaged key files found since the last call, each once.
+std::vector<damage_report_t> take_damage_reports();
+
+// Removes the temporary files that writes of keys in `key`'s folder left behind when they were
+// cut off (a kill, a power loss). Only for a start-up that no other running copy shares.
+void remove_stray_temporaries(std::string_view key);
 
 } // namespace orvane::platform::registry

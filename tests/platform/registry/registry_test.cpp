@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 using namespace orvane;
 using namespace orvane::platform::registry;
 
@@ -13,7 +15,11 @@ constexpr const char* main_key = "Software\\MarlinnWorks\\lorvik_1_trial\\main";
 
 class Registry : public testing::Test {
 protected:
-    void SetUp() override { set_root(folder.path()); }
+    void SetUp() override
+    {
+        set_root(folder.path());
+        take_damage_reports(); // none of an earlier test's
+    }
     void TearDown() override { set_root({}); }
     test::temp_folder folder;
 };
@@ -82,6 +88,53 @@ TEST_F(Registry, ADamagedFileLosesOnlyItsDamagedLines)
     ASSERT_TRUE(set_value(main_key, "New", REG_DWORD, "\6\0\0\0"));
     EXPECT_TRUE(query_value(main_key, "Good"));
     EXPECT_TRUE(query_value(main_key, "New"));
+}
+
+TEST_F(Registry, ADamagedFileIsReportedOnceAndKeptBesideItBeforeItIsRewritten)
+{
+    const std::string damaged = "\"Good\"=dword:00000005\n\x01\x02garbage\n\"Lost\"=dword:zz\n";
+    const auto file = key_file(main_key);
+    test::write_file_bytes(file, damaged);
+    for (int read = 0; read < 3; ++read)
+        EXPECT_TRUE(query_value(main_key, "Good"));
+    auto reports = take_damage_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].file, file);
+    EXPECT_EQ(reports[0].lines, (std::vector<std::size_t>{2, 3}));
+    auto copy = file;
+    copy += ".damaged";
+    EXPECT_EQ(reports[0].copy, copy);
+    EXPECT_EQ(test::read_file_bytes(copy), damaged);
+    EXPECT_EQ(mode_of(copy), 0600u);
+
+    ASSERT_TRUE(set_value(main_key, "New", REG_DWORD, "\6\0\0\0"));
+    EXPECT_TRUE(take_damage_reports().empty()) << "the same damage is reported once";
+    EXPECT_EQ(test::read_file_bytes(copy), damaged);
+
+    // Other damage later: a second copy, the first one kept.
+    test::write_file_bytes(file, "broken\n");
+    EXPECT_FALSE(query_value(main_key, "New"));
+    reports = take_damage_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].copy.filename(), "main.reg.damaged.1");
+    EXPECT_EQ(test::read_file_bytes(copy), damaged);
+}
+
+TEST_F(Registry, StrayTemporariesOfCutWritesAreRemovedAndNothingElse)
+{
+    ASSERT_TRUE(set_value(main_key, "Kept", REG_DWORD, "\1\0\0\0"));
+    const auto folder_of_key = key_file(main_key).parent_path();
+    for (const char* name : {".main.reg.a1B2c3", ".custom.reg.XyZ789"})
+        test::write_file_bytes(folder_of_key / name, "cut off");
+    for (const char* name : {"main.reg.damaged", ".hidden", "notes.txt"})
+        test::write_file_bytes(folder_of_key / name, "not ours to remove");
+    remove_stray_temporaries(main_key);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_of_key))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".hidden", "main.reg", "main.reg.damaged", "notes.txt"}));
+    EXPECT_TRUE(query_value(main_key, "Kept"));
 }
 
 TEST_F(Registry, AKeyThatCannotBeWrittenFailsAndKeepsTheOtherKeys)
