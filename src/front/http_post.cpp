@@ -87,7 +87,8 @@ bool post_multipart(http_client& client, const app::http_form_t& form)
     std::uint64_t total = 0;
     for (const auto& part : form.files) {
         const bool from_file = !part.file.empty();
-        const std::string file_name = from_file ? part.file.string() : format("%llx", static_cast<unsigned long long>(
+        // Only the file's own name: its folder would name the player's home on the server.
+        const std::string file_name = from_file ? part.file.filename().string() : format("%llx", static_cast<unsigned long long>(
                                                                                          reinterpret_cast<std::uintptr_t>(part.data.data())));
         auto bytes = from_file ? read_whole(part.file) : std::optional<std::string>(part.data);
         if (!bytes)

@@ -147,7 +147,7 @@ TEST_F(ScreenshotUpload, ConfirmedFormIsPostedWithTitleSpoilerAndFile)
     ASSERT_EQ(request.parts.size(), 3u);
     EXPECT_EQ(request.parts.find("comment")->second.content, "Cave");
     EXPECT_EQ(request.parts.find("secret")->second.content, "1");
-    EXPECT_EQ(request.parts.find("ss")->second.filename, shot_.string());
+    EXPECT_EQ(request.parts.find("ss")->second.filename, "shot.png") << "the player's folders stay at home";
     EXPECT_EQ(request.parts.find("ss")->second.content, "PNGDATA");
 }
 

@@ -212,8 +212,10 @@ TEST_F(HttpClient, MultipartPostSendsFilesThenFieldsWithAnExactLength)
     const std::string memo_name = body.substr(memo + memo_start.size(), memo_name_end - memo - memo_start.size());
     EXPECT_TRUE(std::regex_match(memo_name, std::regex("[0-9a-f]+"))) << memo_name;
 
+    // The file's own name only: its folder would tell the server the player's home.
+    EXPECT_EQ(body.find(folder.path().string()), std::string::npos);
     const std::string expected =
-        "--" + boundary + "\r\nContent-Disposition: form-data; name=\"ss\"; filename=\"" + shot.string() +
+        "--" + boundary + "\r\nContent-Disposition: form-data; name=\"ss\"; filename=\"shot.png" +
         "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + std::string("\x89PNG\r\n\x1a\n\0data", 13) + "\r\n" +
         memo_start + memo_name + "\"\r\nContent-Type: application/octet-stream\r\n\r\n0123456789\r\n" +
         "--" + boundary + "\r\nContent-Disposition: form-data; name=\"comment\"\r\n\r\nmy title\r\n" +
