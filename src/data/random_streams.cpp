@@ -56,10 +56,25 @@ std::int32_t uniform_int_draw(std::int32_t lo, std::int32_t hi)
         std::swap(lo, hi);
     const std::uint64_t span = std::uint64_t(std::int64_t(hi) - lo) + 1;
     auto& generator = presentation_random();
-    const std::uint32_t max = Xorshift::xorshift_t<32>::max_output;
-    // Ranges wider than one draw take the draw as it is.
-    const std::uint32_t offset = span > max ? generator.next() : uniform_below(generator, std::uint32_t(span));
-    return std::int32_t(std::int64_t(lo) + offset);
+    // A draw gives 31 bits: spans below that are drawn from one, a span of exactly that takes the
+    // draw as it is, and wider spans combine two.
+    constexpr std::uint64_t one_draw = std::uint64_t(Xorshift::xorshift_t<32>::max_output) + 1;
+    std::uint64_t offset = 0;
+    if (span < one_draw) {
+        offset = uniform_below(generator, std::uint32_t(span));
+    } else if (span == one_draw) {
+        offset = generator.next();
+    } else {
+        // Two draws are uniform below one_draw squared; drop the top values that would favour
+        // the low offsets.
+        constexpr std::uint64_t two_draws = one_draw * one_draw;
+        const std::uint64_t limit = two_draws - two_draws % span;
+        do
+            offset = std::uint64_t(generator.next()) * one_draw + generator.next();
+        while (offset >= limit);
+        offset %= span;
+    }
+    return std::int32_t(std::int64_t(lo) + std::int64_t(offset));
 }
 
 } // namespace orvane::data

@@ -2,6 +2,8 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 // printf-style formatting into fixed buffers. Each answers the number of characters written, or
 // -1 (with an empty text) when formatting fails or the result does not fit; the text is always
@@ -24,6 +26,8 @@ int format_narrow(char (&buffer)[Size], const char* format, Args... args)
 // Wide formats follow the wide run time's conventions: %s and %c take wide (char16_t) text,
 // %hs, %S, %hc and %C narrow text. %n is refused.
 int vformat_wide(char16_t* buffer, std::size_t size, const char16_t* format, va_list arguments);
+// The whole formatted text, however long; none when formatting fails.
+std::optional<std::u16string> vformat_wide_string(const char16_t* format, va_list arguments);
 int format_wide(char16_t* buffer, std::size_t size, const char16_t* format, ...);
 
 template <class... Args>

@@ -1,6 +1,7 @@
 #include "foundation/log.h"
 
 #include "foundation/atomic_write.h"
+#include "foundation/bounded_format.h"
 #include "foundation/path_table.h"
 #include "foundation/product.h"
 #include "platform/fs/folders.h"
@@ -90,6 +91,22 @@ void log_printf(const char* format, ...)
     buffer[kept] = '\r';
     buffer[kept + 1] = '\n';
     log_write(std::string_view(buffer.data(), kept + 2));
+}
+
+void log_wprintf(const char16_t* format, ...)
+{
+    if (!log_enabled)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::optional<std::u16string> line = vformat_wide_string(format, args);
+    va_end(args);
+    if (!line)
+        return;
+    if (line->size() > log_line_limit)
+        line->resize(log_line_limit);
+    *line += u"\r\n";
+    log_write_wide(*line);
 }
 
 const std::string& execute_path()

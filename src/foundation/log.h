@@ -25,6 +25,9 @@ void log_puts(std::string_view text);
 
 // printf-style; at most log_line_limit characters are kept, then "\r\n" is appended.
 void log_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same over 16-bit text (the wide formats of bounded_format.h), written as log_write_wide
+// writes.
+void log_wprintf(const char16_t* format, ...);
 inline constexpr std::size_t log_line_limit = 65531;
 
 // The program's full path, and its file name without folder and extension.

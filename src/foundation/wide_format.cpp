@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // Wide formatting over 16-bit characters. The C library's wide functions use 32-bit wchar_t and
@@ -139,10 +140,8 @@ bool append_integer(std::u16string& out, const spec_t& spec, char conversion, va
 
 } // namespace
 
-int vformat_wide(char16_t* buffer, std::size_t size, const char16_t* format, va_list arguments_in)
+std::optional<std::u16string> vformat_wide_string(const char16_t* format, va_list arguments_in)
 {
-    if (size == 0)
-        return -1;
     va_list arguments;
     va_copy(arguments, arguments_in);
     std::u16string out;
@@ -200,13 +199,23 @@ int vformat_wide(char16_t* buffer, std::size_t size, const char16_t* format, va_
             break;
     }
     va_end(arguments);
-    if (!ok || out.size() >= size) {
+    if (!ok)
+        return std::nullopt;
+    return out;
+}
+
+int vformat_wide(char16_t* buffer, std::size_t size, const char16_t* format, va_list arguments)
+{
+    if (size == 0)
+        return -1;
+    const std::optional<std::u16string> out = vformat_wide_string(format, arguments);
+    if (!out || out->size() >= size) {
         buffer[0] = u'\0';
         return -1;
     }
-    out.copy(buffer, out.size());
-    buffer[out.size()] = u'\0';
-    return int(out.size());
+    out->copy(buffer, out->size());
+    buffer[out->size()] = u'\0';
+    return int(out->size());
 }
 
 } // namespace orvane

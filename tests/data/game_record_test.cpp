@@ -197,6 +197,26 @@ TEST_F(GameRecord, RandomStreamOfSeedsEqualToTheKeyIsNotStuck)
     EXPECT_NE(stream.next(), stream.next());
 }
 
+TEST(UniformIntDraw, NarrowSpansTakeOneDrawAndWideSpansReachEveryPart)
+{
+    Xorshift::xorshift_t<32>& generator = presentation_random();
+    const Xorshift::xorshift_t<32> saved = generator;
+    generator.x = 2463534242u;
+    // Below 2^31 values: one draw below the span, as saved streams expect.
+    Xorshift::xorshift_t<32> alongside(2463534242u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(uniform_int_draw(96, -3), -3 + std::int32_t(uniform_below(alongside, 100)));
+    EXPECT_EQ(uniform_int_draw(0, INT32_MAX), std::int32_t(alongside.next())); // exactly one draw's values
+
+    // The whole 32-bit span: both halves come out.
+    int negative = 0, non_negative = 0;
+    for (int i = 0; i < 64; ++i)
+        ++(uniform_int_draw(INT32_MIN, INT32_MAX) < 0 ? negative : non_negative);
+    EXPECT_GT(negative, 0);
+    EXPECT_GT(non_negative, 0);
+    generator = saved;
+}
+
 TEST_F(GameRecord, ResetGameDataReseedsAndDropsTheRun)
 {
     change_dungeon_record().music = 5;

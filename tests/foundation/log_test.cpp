@@ -61,6 +61,19 @@ TEST_F(LogFile, WideTextIsWrittenAsCp932WithReplacements)
     EXPECT_EQ(contents(), "\x8a\x6d\x94\x46?");
 }
 
+TEST_F(LogFile, WidePrintfFormatsCutsAndWritesAsCp932)
+{
+    log_wprintf(u"%s=%d %hs", u"確認", 7, "narrow");
+    EXPECT_EQ(contents(), "\x8a\x6d\x94\x46=7 narrow\r\n");
+    log_start();
+    log_wprintf(u"%s", std::u16string(70000, u'a').c_str());
+    EXPECT_EQ(contents(), std::string(65531, 'a') + "\r\n");
+    log_start();
+    log_enabled = 0;
+    log_wprintf(u"dropped");
+    EXPECT_EQ(contents(), "");
+}
+
 TEST_F(LogFile, StreamSendsOnePieceOnFlush)
 {
     auto& stream = logstream::instance();
