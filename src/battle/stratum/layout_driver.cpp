@@ -54,10 +54,11 @@ void CreateRogueMap(ROGUE::CRogueMap& map, std::uint32_t key, const Xorshift::xo
 {
     Xorshift::xorshift128_t local = seeds;
     const roominf_t p = layout_driver_detail::usable_params(key, local);
-    std::int32_t rooms = p.room_count_min;
-    if (p.room_count_min != p.room_count_max)
-        rooms = random_in_range_inclusive(local, std::min(p.room_count_min, p.room_count_max),
-                                          std::max(p.room_count_min, p.room_count_max));
+    // Read by value: the row's members are packed.
+    const std::int32_t count_a = p.room_count_min, count_b = p.room_count_max;
+    std::int32_t rooms = count_a;
+    if (count_a != count_b)
+        rooms = random_in_range_inclusive(local, std::min(count_a, count_b), std::max(count_a, count_b));
     program_random() = seeds;
     if (!map.SplitRect(rooms, rooms, p.block_columns, p.block_rows, p.room_min_cols, p.room_min_rows, p.room_max_cols,
                        p.room_max_rows))

@@ -28,8 +28,9 @@ Xorshift::xorshift128_t sweep_seeds(std::uint32_t i)
 // Floor sizes the row's block bounds allow, after the generator's clamps.
 void expect_floor_size_within(const ROGUE::CRogueMap& map, const roominf_t& row)
 {
-    const std::int32_t w_min = std::max(7, row.block_min_width), h_min = std::max(7, row.block_min_height);
-    const std::int32_t w_max = std::max(w_min, row.block_max_width), h_max = std::max(h_min, row.block_max_height);
+    // Packed members are read as values, never bound to references.
+    const std::int32_t w_min = std::max(7, +row.block_min_width), h_min = std::max(7, +row.block_min_height);
+    const std::int32_t w_max = std::max(w_min, +row.block_max_width), h_max = std::max(h_min, +row.block_max_height);
     EXPECT_GE(map.floor_width, row.block_columns * (w_min + 1));
     EXPECT_LE(map.floor_width, row.block_columns * (w_max + 1));
     EXPECT_GE(map.floor_height, row.block_rows * (h_min + 1));
@@ -54,8 +55,8 @@ TEST_F(SampleLayouts, SeedSweepHoldsTheInvariants)
             SCOPED_TRACE("key " + std::to_string(key) + " seed " + std::to_string(i));
             test::expect_connected(map);
             expect_floor_size_within(map, row);
-            EXPECT_GE(std::int32_t(map.rooms.size()), std::min(row.room_count_min, row.room_count_max));
-            EXPECT_LE(std::int32_t(map.rooms.size()), std::max(row.room_count_min, row.room_count_max));
+            EXPECT_GE(std::int32_t(map.rooms.size()), std::min(+row.room_count_min, +row.room_count_max));
+            EXPECT_LE(std::int32_t(map.rooms.size()), std::max(+row.room_count_min, +row.room_count_max));
             CreateRogueMap(again, key, seeds);
             EXPECT_EQ(test::blob_of(map), test::blob_of(again));
             EXPECT_EQ(program_random().w, after.w);

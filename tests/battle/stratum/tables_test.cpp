@@ -52,7 +52,7 @@ TEST_F(StratumTables, RoomRowsSortByKeyKeepingFileOrder)
         order.push_back(row.block_columns);
     EXPECT_EQ(order, (std::vector<std::int32_t>{1, 31, 32, 10, 100, 3, 3, 4}));
     const roominf_t* at = find_room_row_at_least(rows.data(), rows.data() + rows.size(), 4);
-    EXPECT_EQ(at->key, 10u);
+    EXPECT_EQ(+at->key, 10u); // packed members are compared as values, never bound to references
 }
 
 TEST_F(StratumTables, RoomRowOfAKey)
@@ -99,18 +99,18 @@ TEST_F(StratumTables, FieldNamesMatchInAnyCase)
 {
     for (const char* key : {"cave\\lake", "CAVE\\LAKE", "Cave\\Lake"}) {
         fieldinf_t row = find_field_info(key);
-        EXPECT_EQ(row.terrain, 0x2D000001u) << key;
-        EXPECT_EQ(row.value, 2.25);
-        EXPECT_EQ(row.snow_chance, 0.125f);
-        EXPECT_EQ(row.rain_chance, 0.5f);
+        EXPECT_EQ(+row.terrain, 0x2D000001u) << key;
+        EXPECT_EQ(+row.value, 2.25);
+        EXPECT_EQ(+row.snow_chance, 0.125f);
+        EXPECT_EQ(+row.rain_chance, 0.5f);
         EXPECT_TRUE(row.adds_render_flag());
         EXPECT_TRUE(row.tall_border());
         EXPECT_EQ(row.stop_permissions(), 9);
     }
     // Full-width letters change case; a trail byte that looks like a letter does not.
     // Code page 932: "ツａ" and "ツＡ".
-    EXPECT_EQ(find_field_info("\x83\x63\x82\x81").terrain, 0x2D000003u);
-    EXPECT_EQ(find_field_info("\x83\x63\x82\x60").terrain, 0x2D000003u);
+    EXPECT_EQ(+find_field_info("\x83\x63\x82\x81").terrain, 0x2D000003u);
+    EXPECT_EQ(+find_field_info("\x83\x63\x82\x60").terrain, 0x2D000003u);
     bool stored_upper = false;
     for (const auto& row : info::field_table().rows())
         stored_upper = stored_upper || row.name_text() == "\x83\x63\x82\x60";
@@ -120,15 +120,15 @@ TEST_F(StratumTables, FieldNamesMatchInAnyCase)
 TEST_F(StratumTables, FieldDefaultsAndSpecialRows)
 {
     fieldinf_t mist = find_field_info("MIST");
-    EXPECT_EQ(mist.terrain, 0x2D000002u);
-    EXPECT_EQ(mist.value, 1.5); // the default row's
+    EXPECT_EQ(+mist.terrain, 0x2D000002u);
+    EXPECT_EQ(+mist.value, 1.5); // the default row's
     EXPECT_TRUE(mist.tall_border());
     EXPECT_FALSE(mist.adds_render_flag());
 
     for (const char* key : {"", "nothere", "special", "a name longer than sixteen bytes"})
-        EXPECT_EQ(find_field_info(key).terrain, 0x2D000000u) << key;
-    EXPECT_EQ(find_field_info(":").terrain, fieldinf_t::special_terrain);
-    EXPECT_EQ(default_field_info().value, 1.5);
+        EXPECT_EQ(+find_field_info(key).terrain, 0x2D000000u) << key;
+    EXPECT_EQ(+find_field_info(":").terrain, fieldinf_t::special_terrain);
+    EXPECT_EQ(+default_field_info().value, 1.5);
 }
 
 TEST_F(StratumTables, DamagedTablesAnswerNothing)
@@ -139,7 +139,7 @@ TEST_F(StratumTables, DamagedTablesAnswerNothing)
     EXPECT_FALSE(pick_room_params(3, state));
     EXPECT_FALSE(pick_room_params(1000, state));
     fieldinf_t row = find_field_info("cave\\lake");
-    EXPECT_EQ(row.terrain, 0u);
-    EXPECT_EQ(row.value, 0.0);
+    EXPECT_EQ(+row.terrain, 0u);
+    EXPECT_EQ(+row.value, 0.0);
     EXPECT_EQ(default_field_info().name_text(), "");
 }
