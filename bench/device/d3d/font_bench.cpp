@@ -1,6 +1,8 @@
-// 2,000 glyphs of cached text a frame (mixed ASCII and Japanese, every glyph already in the
-// font's atlas or cache) against 2,000 untextured quads of the same size through the device
-// layer: the cost of text over the plain quads it is made of.
+// Cached text a frame (mixed ASCII and Japanese, every glyph already in the font's atlas or
+// cache; 2,000 and 20,000 glyphs) against the same number of textured quads of the same size and
+// vertex format through the device layer, one indexed draw per line: the cost of text over the
+// plain quads it is made of. Both report the GL calls of a frame, which a software renderer's
+// wall time hides.
 #include "device/d3d/d3dfont.h"
 #include "device/d3d/font_environment.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -8,6 +10,8 @@
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/present_parameters.h"
 #include "platform/text/cp932.h"
+
+#include "common/gl_call_counter.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -21,7 +25,7 @@ namespace {
 
 constexpr UINT frame_width = 1280;
 constexpr UINT frame_height = 720;
-constexpr int lines = 40;
+constexpr int lines_on_screen = 40;
 constexpr int glyphs_per_line = 50;
 constexpr int glyph_height = 16;
 
@@ -59,6 +63,19 @@ public:
         glFinish();
     }
 
+    // Runs the frames the benchmark asks for, after one that warms every cache, and reports the
+    // GL calls of one frame.
+    template <typename Draw>
+    void run(benchmark::State& state, int lines, Draw&& draw)
+    {
+        frame(draw);
+        const auto calls = gl_call_counter::count([&] { frame(draw); });
+        for (auto _ : state)
+            frame(draw);
+        state.SetItemsProcessed(state.iterations() * lines * glyphs_per_line);
+        state.counters["gl_calls"] = static_cast<double>(calls);
+    }
+
 private:
     IDirect3D9* direct3d_ = nullptr;
     IDirect3DDevice9* device_ = nullptr;
@@ -81,13 +98,11 @@ std::string text_line()
     return line;
 }
 
-void cached_text(benchmark::State& state)
+float line_top(int line) { return static_cast<float>(line % lines_on_screen * glyph_height + 4); }
+
+// The sample's gothic face at the glyph height; null when it cannot be made.
+D3DFont* make_font()
 {
-    gl_frame frame;
-    if (!frame.device()) {
-        state.SkipWithError("no GL device");
-        return;
-    }
     LOGFONTA logfont{};
     logfont.lfHeight = -glyph_height;
     logfont.lfWeight = FW_NORMAL;
@@ -96,64 +111,123 @@ void cached_text(benchmark::State& state)
     const std::string face = orvane::platform::text::utf8_to_cp932("ＭＳ ゴシック");
     std::strncpy(logfont.lfFaceName, face.c_str(), sizeof logfont.lfFaceName - 1);
     D3DFont* font = nullptr;
-    if (D3D_CreateFont(&font, orvane::d3d::font_descriptor_t{logfont, 0.0f, 0}, 0) != S_OK) {
-        state.SkipWithError("no font");
-        return;
+    if (D3D_CreateFont(&font, orvane::d3d::font_descriptor_t{logfont, 0.0f, 0}, 0) != S_OK)
+        return nullptr;
+    return font;
+}
+
+// The font on a GL device; null, with the benchmark skipped, when either cannot be made.
+D3DFont* font_or_skip(benchmark::State& state, const gl_frame& frame)
+{
+    if (!frame.device()) {
+        state.SkipWithError("no GL device");
+        return nullptr;
     }
+    D3DFont* font = make_font();
+    if (!font)
+        state.SkipWithError("no font");
+    return font;
+}
+
+void cached_text(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0)) / glyphs_per_line;
+    gl_frame frame;
+    D3DFont* font = font_or_skip(state, frame);
+    if (!font)
+        return;
     const std::string line = text_line();
     const POINT origin{0, 0};
     auto draw = [&] {
         for (int l = 0; l < lines; ++l) {
             D3DCOLOR pending = 0, current = 0;
-            font->Draw(8.0f, static_cast<float>(l * glyph_height + 4), &origin, 1, line.data(),
+            font->Draw(8.0f, line_top(l), &origin, 1, line.data(),
                        line.data() + line.size(), 1.0f, 1.0f, 0, 0xFFFFFFFF, &pending, &current, nullptr);
         }
     };
-    frame.frame(draw); // rasterises every glyph once
-    for (auto _ : state)
-        frame.frame(draw);
-    state.SetItemsProcessed(state.iterations() * lines * glyphs_per_line);
+    frame.run(state, lines, draw); // the first frame rasterises every glyph once
     font->Release();
 }
 
-void untextured_quads(benchmark::State& state)
+void quads_per_line(benchmark::State& state)
 {
+    const int lines = static_cast<int>(state.range(0)) / glyphs_per_line;
     gl_frame frame;
     if (!frame.device()) {
         state.SkipWithError("no GL device");
         return;
     }
+    IDirect3DDevice9* device = frame.device();
+    IDirect3DTexture9* texture = nullptr;
+    device->CreateTexture(256, 256, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr);
     struct vertex {
         float x, y, z, rhw;
         D3DCOLOR colour;
+        float u, v;
     };
-    // Two triangles per quad, one draw per line, as the text draws its glyph runs.
     std::vector<vertex> line_vertices;
-    IDirect3DDevice9* device = frame.device();
+    std::vector<std::uint16_t> indices;
+    for (int g = 0; g < glyphs_per_line; ++g)
+        for (int corner : {0, 1, 3, 3, 2, 0})
+            indices.push_back(static_cast<std::uint16_t>(g * 4 + corner));
     auto draw = [&] {
-        device->SetTexture(0, nullptr);
-        device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE);
+        device->SetTexture(0, texture);
+        device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1);
         for (int l = 0; l < lines; ++l) {
             line_vertices.clear();
-            const float top = static_cast<float>(l * glyph_height + 4);
+            const float top = line_top(l);
             for (int g = 0; g < glyphs_per_line; ++g) {
                 const float left = 8.0f + g * (glyph_height / 2 + 1);
                 const float right = left + glyph_height / 2;
                 const float bottom = top + glyph_height;
-                for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom},
-                                           {left, bottom}, {right, top}, {right, bottom}})
-                    line_vertices.push_back({x, y, 0.0f, 1.0f, 0xFFFFFFFF});
+                for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}})
+                    line_vertices.push_back({x, y, 0.0f, 1.0f, 0xFFFFFFFF, x / 256, y / 256});
             }
-            device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, glyphs_per_line * 2, line_vertices.data(), sizeof(vertex));
+            device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, glyphs_per_line * 4, glyphs_per_line * 2,
+                                           indices.data(), D3DFMT_INDEX16, line_vertices.data(), sizeof(vertex));
         }
     };
-    frame.frame(draw);
-    for (auto _ : state)
-        frame.frame(draw);
-    state.SetItemsProcessed(state.iterations() * lines * glyphs_per_line);
+    frame.run(state, lines, draw);
+    texture->Release();
+}
+
+// Looking up 2,000 cached glyphs (the markup walk and the cache lookup a measured or drawn
+// glyph takes) against copying the bytes of their quads.
+constexpr int looked_up_glyphs = 2000;
+
+void cached_glyph_lookup(benchmark::State& state)
+{
+    gl_frame frame;
+    D3DFont* font = font_or_skip(state, frame);
+    if (!font)
+        return;
+    std::string text;
+    for (int l = 0; l < looked_up_glyphs / glyphs_per_line; ++l)
+        text += text_line() + "\n";
+    orvane::d3d::text_size_t size;
+    font->MeasureText(&size, text.data(), text.data() + text.size(), 0, nullptr); // rasterises every glyph once
+    for (auto _ : state) {
+        font->MeasureText(&size, text.data(), text.data() + text.size(), 0, nullptr);
+        benchmark::DoNotOptimize(size);
+    }
+    state.SetItemsProcessed(state.iterations() * looked_up_glyphs);
+    font->Release();
+}
+
+void glyph_quad_memcpy(benchmark::State& state)
+{
+    constexpr std::size_t quad_bytes = 4 * 28; // four vertices of position, rhw, colour, uv
+    std::vector<std::byte> from(looked_up_glyphs * quad_bytes, std::byte{1}), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * looked_up_glyphs);
 }
 
 } // namespace
 
-BENCHMARK(cached_text)->Unit(benchmark::kMicrosecond);
-BENCHMARK(untextured_quads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(cached_text)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(quads_per_line)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(cached_glyph_lookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(glyph_quad_memcpy)->Unit(benchmark::kMicrosecond);

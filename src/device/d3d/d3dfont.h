@@ -1,13 +1,13 @@
 #pragma once
 #include "device/d3d/ansi_atlas.h"
 #include "device/d3d/font_texture.h"
+#include "device/d3d/glyph_slot_index.h"
 #include "platform/gdiplus/logfont.h"
 #include "platform/sys/critical_section.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class D3DFont_UserIcon;
@@ -59,11 +59,15 @@ public:
         std::int32_t cell_height = 0;
         std::int32_t slot_count = 0;
         std::vector<SSlot> slots;
-        std::unordered_map<std::uint32_t, int> slot_of_code; // finds a code's slot without a walk
+        orvane::d3d::glyph_slot_index_t slot_of_code; // finds a code's slot without a walk
 
         // The slot holding the character, rasterised into the oldest one when missing; -1 when
         // the font has no glyph cache.
-        int find_or_rasterize(std::uint32_t code);
+        int find_or_rasterize(std::uint32_t code)
+        {
+            const int slot = slot_of_code.find(code);
+            return slot >= 0 ? slot : RasterizeGlyph(code);
+        }
         int RasterizeGlyph(std::uint32_t code);
     };
 

@@ -30,7 +30,9 @@ struct glyph_plan_t {
     bool overlaps = false; // a voiced mark drawn over the character before
 };
 
-glyph_plan_t plan_glyph(D3DFont::SSharedObject& object, const markup_item_t& item, std::uint32_t flags)
+// Inlined into both walks: it runs for every glyph.
+[[gnu::always_inline]] inline glyph_plan_t plan_glyph(D3DFont::SSharedObject& object, const markup_item_t& item,
+                                                      std::uint32_t flags)
 {
     glyph_plan_t plan;
     plan.overlaps = item.two_byte && (flags & draw_flag_voiced_marks_overlap) && is_voiced_mark(item.value);
@@ -170,6 +172,8 @@ HRESULT D3DFont::Draw(float x, float y, const POINT* offsets, int offset_count, 
         }
         }
     }
+    if (const HRESULT flushed = flush_glyph_quads(); SUCCEEDED(result))
+        result = flushed;
     if (current)
         *current = colour;
     if (FAILED(result))

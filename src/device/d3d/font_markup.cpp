@@ -11,15 +11,10 @@ namespace {
 
 using platform::text::hex_digit;
 
-bool is_lead(const char* at, const char* end)
-{
-    return at + 1 < end && platform::text::is_lead_byte(static_cast<unsigned char>(*at)) && at[1] != 0;
-}
-
 // The next character after `at`: two bytes for a lead byte with its trail.
 const char* next_character(const char* at, const char* end)
 {
-    return is_lead(at, end) ? at + 2 : at + 1;
+    return is_two_byte_character(at, end) ? at + 2 : at + 1;
 }
 
 // Hexadecimal digits after the opening character up to the closing one, or up to any other
@@ -54,7 +49,7 @@ int read_number(const char*& p, const char* end)
 
 } // namespace
 
-markup_item_t read_markup_item(const char* at, const char* end, std::uint32_t flags)
+markup_item_t read_markup_tag(const char* at, const char* end, std::uint32_t flags)
 {
     markup_item_t item;
     const char c = *at;
@@ -92,15 +87,7 @@ markup_item_t read_markup_item(const char* at, const char* end, std::uint32_t fl
         item.next = read_hex_tag(at, end, c == '[' ? ']' : '}', item.value, item.clear);
         return item;
     }
-    const char* p = at;
-    if (c == '\\' && at + 1 < end)
-        ++p;
-    item.kind = markup_item_t::character;
-    item.two_byte = is_lead(p, end);
-    const auto first = static_cast<unsigned char>(p[0]);
-    item.value = item.two_byte ? first | static_cast<unsigned char>(p[1]) << 8 : first;
-    item.next = p + (item.two_byte ? 2 : 1);
-    return item;
+    return read_character_item(c == '\\' && at + 1 < end ? at + 1 : at, end);
 }
 
 D3DCOLOR tag_colour(std::uint32_t value, D3DCOLOR base, std::uint32_t flags)

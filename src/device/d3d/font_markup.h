@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/d3d9/d3d9_types.h"
+#include "platform/text/cp932.h"
 
 #include <cstdint>
 #include <string>
@@ -41,8 +42,36 @@ struct markup_item_t {
     bool two_byte = false;
 };
 
-// Reads the item at `at` (before `end`) under the draw flags.
-markup_item_t read_markup_item(const char* at, const char* end, std::uint32_t flags);
+// Whether the character at `p` (before `end`) is a lead byte with its trail.
+inline bool is_two_byte_character(const char* p, const char* end)
+{
+    return p + 1 < end && platform::text::is_lead_byte(static_cast<unsigned char>(*p)) && p[1] != 0;
+}
+
+// The character at `p` (before `end`): one byte, or a lead byte with its trail.
+inline markup_item_t read_character_item(const char* p, const char* end)
+{
+    markup_item_t item;
+    item.kind = markup_item_t::character;
+    const auto first = static_cast<unsigned char>(p[0]);
+    item.two_byte = is_two_byte_character(p, end);
+    item.value = item.two_byte ? first | static_cast<unsigned char>(p[1]) << 8 : first;
+    item.next = p + (item.two_byte ? 2 : 1);
+    return item;
+}
+
+// The item at `at` when its first byte may open a tag, a line break or an escape.
+markup_item_t read_markup_tag(const char* at, const char* end, std::uint32_t flags);
+
+// Reads the item at `at` (before `end`) under the draw flags. Plain characters, nearly every
+// item of a text, are read inline.
+inline markup_item_t read_markup_item(const char* at, const char* end, std::uint32_t flags)
+{
+    const char c = *at;
+    const bool may_open = c == 0 || c == '\n' || c == '\r' || c == '[' || c == '{' || c == '\\' ||
+                          (c == '<' && (flags & draw_flag_angle_tags));
+    return may_open ? read_markup_tag(at, end, flags) : read_character_item(at, end);
+}
 
 // The colour a colour tag sets: values without alpha get 0xFF; unless the own-alpha flag is set
 // the alpha is scaled by the base colour's.

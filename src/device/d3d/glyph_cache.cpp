@@ -2,6 +2,7 @@
 
 #include "device/d3d/gdiplus_font_cache.h"
 #include "device/d3d/glyph_coverage.h"
+#include "device/d3d/glyph_quads.h"
 #include "device/d3d/render_bitmap.h"
 #include "platform/gdiplus/text_layout.h"
 #include "platform/text/cp932.h"
@@ -41,17 +42,12 @@ char16_t wide_character(std::uint32_t code)
 
 } // namespace
 
-int D3DFont::SSharedObject::find_or_rasterize(std::uint32_t code)
-{
-    if (auto it = slot_of_code.find(code); it != slot_of_code.end())
-        return it->second;
-    return RasterizeGlyph(code);
-}
-
 int D3DFont::SSharedObject::RasterizeGlyph(std::uint32_t code)
 {
     if (!cache || slots.empty())
         return -1;
+    // Queued glyphs may read the slot about to be rewritten.
+    orvane::d3d::flush_glyph_quads();
     for (SSlot& slot : slots) {
         if (slot.age != 0)
             --slot.age;
@@ -96,13 +92,12 @@ int D3DFont::SSharedObject::RasterizeGlyph(std::uint32_t code)
     if (FAILED(cache->texture()->LockRect(0, &locked, &cell, 0)))
         return index;
     orvane::d3d::copy_glyph_coverage(cache->format(), locked, *bitmap, cell_width, cell_height, static_cast<int>(contrast));
-    if (auto old = slot_of_code.find(slot.code); old != slot_of_code.end() && old->second == index)
-        slot_of_code.erase(old);
+    slot_of_code.erase_if_in(slot.code, index);
     slot.rect = cell;
     slot.advance = advance;
     slot.age = fresh_age;
     slot.code = code;
-    slot_of_code[code] = index;
+    slot_of_code.assign(code, index);
     cache->texture()->UnlockRect(0);
     return index;
 }

@@ -21,9 +21,23 @@ struct glyph_vertex_t {
 static_assert(sizeof(glyph_vertex_t) == 28);
 constexpr DWORD glyph_fvf = 0x144;
 
+// Quads wait here until their texture or stage state changes, and then go in one draw.
+struct batch_key_t {
+    const font_texture_t* texture = nullptr;
+    bool white_from_constant = false; // A8 holds no colour
+    bool linear = false;              // rotated or scaled glyphs are filtered
+    bool operator==(const batch_key_t&) const = default;
+};
+
 // Process-wide arrays that only grow: drawing text allocates nothing once they are large enough.
 std::vector<glyph_vertex_t> vertices;
 std::vector<std::uint16_t> indices;
+batch_key_t pending_key;
+
+// Sixteen-bit indices reach this many quads in one draw.
+constexpr int max_batch_quads = 65536 / 4;
+
+int pending_quads() { return static_cast<int>(vertices.size() / 4); }
 
 void ensure_indices(int quads)
 {
@@ -39,15 +53,11 @@ struct float_rect_t {
     float left, top, right, bottom;
 };
 
-// Queues one quad per offset and draws them all at once.
-HRESULT draw_quads(const font_texture_t& texture, const float_rect_t& dest, const float_rect_t& uv, D3DCOLOR colour,
-                   float angle, const POINT* offsets, int offset_count)
+// Queues one quad per offset.
+void queue_quads(const float_rect_t& dest, const float_rect_t& uv, D3DCOLOR colour, float angle,
+                 const POINT* offsets, int offset_count)
 {
-    IDirect3DDevice9* device = font_environment().device;
-    if (!device)
-        return E_FAIL;
     const float z = font_environment().depth_2d;
-    vertices.clear();
     const float cosine = std::cos(angle), sine = std::sin(angle);
     for (int i = 0; i < offset_count; ++i) {
         const float ox = static_cast<float>(offsets[i].x) - 0.5f;
@@ -67,18 +77,6 @@ HRESULT draw_quads(const font_texture_t& texture, const float_rect_t& dest, cons
             vertices.push_back({x + ox, y + oy, z, 1.0f, colour, corner[2], corner[3]});
         }
     }
-    ensure_indices(offset_count);
-    HRESULT result = device->SetTexture(0, texture.texture());
-    if (FAILED(result)) {
-        log_printf("%s: %s", "D3D_SetTexture", orvane::hresult_text(result));
-        return result;
-    }
-    result = device->SetFVF(glyph_fvf);
-    if (SUCCEEDED(result))
-        result = device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<UINT>(vertices.size()),
-                                                static_cast<UINT>(offset_count * 2), indices.data(), D3DFMT_INDEX16,
-                                                vertices.data(), sizeof(glyph_vertex_t));
-    return result;
 }
 
 // Source texels to texture coordinates, allowing for an image stored scaled in its texture.
@@ -131,7 +129,58 @@ private:
     DWORD old_ = 0;
 };
 
+// Draws the queued quads under their key's stage state, which is put back afterwards.
+HRESULT draw_pending(IDirect3DDevice9* device)
+{
+    std::optional<stage_state_scope<D3DTEXTURESTAGESTATETYPE>> colour_argument, constant;
+    if (pending_key.white_from_constant) {
+        constant.emplace(device, D3DTSS_CONSTANT, 0xFFFFFFFF);
+        colour_argument.emplace(device, D3DTSS_COLORARG1, D3DTA_CONSTANT);
+    }
+    std::optional<stage_state_scope<D3DSAMPLERSTATETYPE>> min_filter, mag_filter;
+    if (pending_key.linear) {
+        min_filter.emplace(device, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+        mag_filter.emplace(device, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    }
+    const int quads = pending_quads();
+    ensure_indices(quads);
+    HRESULT result = device->SetTexture(0, pending_key.texture->texture());
+    if (FAILED(result)) {
+        log_printf("%s: %s", "D3D_SetTexture", orvane::hresult_text(result));
+        return result;
+    }
+    result = device->SetFVF(glyph_fvf);
+    if (SUCCEEDED(result))
+        result = device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<UINT>(vertices.size()),
+                                                static_cast<UINT>(quads * 2), indices.data(), D3DFMT_INDEX16,
+                                                vertices.data(), sizeof(glyph_vertex_t));
+    return result;
+}
+
+// Makes room for quads under the key: what waits under another key, or would overflow the
+// indices, is drawn first.
+HRESULT begin_quads(const batch_key_t& key, int quads)
+{
+    if (pending_quads() > 0 && (!(key == pending_key) || pending_quads() + quads > max_batch_quads)) {
+        const HRESULT result = flush_glyph_quads();
+        if (FAILED(result))
+            return result;
+    }
+    pending_key = key;
+    return S_OK;
+}
+
 } // namespace
+
+HRESULT flush_glyph_quads()
+{
+    if (pending_quads() == 0)
+        return S_OK;
+    IDirect3DDevice9* device = font_environment().device;
+    const HRESULT result = device ? draw_pending(device) : E_FAIL;
+    vertices.clear();
+    return result;
+}
 
 HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad, const RECT& clip,
                         const glyph_transform_t& transform, const POINT* offsets, int offset_count)
@@ -172,34 +221,32 @@ HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad,
         dest = {std::trunc(dest.left), std::trunc(dest.top), std::trunc(dest.right), std::trunc(dest.bottom)};
 
     // A8 holds no colour: the stage takes white from its constant instead.
-    std::optional<stage_state_scope<D3DTEXTURESTAGESTATETYPE>> colour_argument, constant;
-    if (texture.format() == D3DFMT_A8) {
-        constant.emplace(device, D3DTSS_CONSTANT, 0xFFFFFFFF);
-        colour_argument.emplace(device, D3DTSS_COLORARG1, D3DTA_CONSTANT);
-    }
-    std::optional<stage_state_scope<D3DSAMPLERSTATETYPE>> min_filter, mag_filter;
-    if (transform.active || !unscaled) {
-        min_filter.emplace(device, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
-        mag_filter.emplace(device, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
-    }
+    const batch_key_t key{&texture, texture.format() == D3DFMT_A8, transform.active || !unscaled};
     const POINT origin{0, 0};
     if (offset_count <= 0) {
         offsets = &origin;
         offset_count = 1;
     }
-    return draw_quads(texture, dest, texture_coordinates(texture, source.left, source.top, source.right, source.bottom),
-                      quad.colour, transform.angle, offsets, offset_count);
+    const HRESULT result = begin_quads(key, offset_count);
+    if (SUCCEEDED(result))
+        queue_quads(dest, texture_coordinates(texture, source.left, source.top, source.right, source.bottom),
+                    quad.colour, transform.angle, offsets, offset_count);
+    return result;
 }
 
 HRESULT draw_texture_rect(const font_texture_t& texture, const RECT& destination, const RECT& source, D3DCOLOR colour)
 {
+    HRESULT result = begin_quads({&texture}, 1);
+    if (FAILED(result))
+        return result;
     const POINT origin{0, 0};
     const float_rect_t dest{static_cast<float>(destination.left), static_cast<float>(destination.top),
                             static_cast<float>(destination.right), static_cast<float>(destination.bottom)};
-    return draw_quads(texture, dest,
-                      texture_coordinates(texture, static_cast<float>(source.left), static_cast<float>(source.top),
-                                          static_cast<float>(source.right), static_cast<float>(source.bottom)),
-                      colour, 0.0f, &origin, 1);
+    queue_quads(dest,
+                texture_coordinates(texture, static_cast<float>(source.left), static_cast<float>(source.top),
+                                    static_cast<float>(source.right), static_cast<float>(source.bottom)),
+                colour, 0.0f, &origin, 1);
+    return flush_glyph_quads();
 }
 
 } // namespace orvane::d3d

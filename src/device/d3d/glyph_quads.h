@@ -20,12 +20,18 @@ struct glyph_quad_t {
     float scale_y = 1;
 };
 
-// Draws the source rectangle of the texture at the pen once per offset, in one indexed draw,
-// clipped to the clip rectangle.
+// Queues the source rectangle of the texture at the pen once per offset, clipped to the clip
+// rectangle. Queued glyphs of one texture and stage state go in one indexed draw, made when the
+// texture or state changes or at `flush_glyph_quads`; a failure of an earlier draw comes back here.
 HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad, const RECT& clip,
                         const glyph_transform_t& transform, const POINT* offsets, int offset_count);
 
-// Draws the source rectangle of the texture stretched over the destination rectangle.
+// Draws the queued glyphs. Whoever changes device state or a glyph texture's texels while
+// glyphs wait calls this first.
+HRESULT flush_glyph_quads();
+
+// Draws the source rectangle of the texture stretched over the destination rectangle, after
+// the queued glyphs.
 HRESULT draw_texture_rect(const font_texture_t& texture, const RECT& destination, const RECT& source, D3DCOLOR colour);
 
 } // namespace orvane::d3d

@@ -11,7 +11,7 @@ namespace {
 
 class FontDraw : public test::font_test {
 protected:
-    IDirect3DBaseTexture9* texture_of(std::size_t draw) const { return recorder->draws.at(draw).state.textures[0]; }
+    IDirect3DBaseTexture9* texture_of(std::size_t quad) const { return draw_of(quad).state.textures[0]; }
 
     // Icons come from a 64 × 64 sheet of sixteen 16-pixel icons.
     void use_icon_sheet()
@@ -29,7 +29,7 @@ TEST_F(FontDraw, MixedTextSitsAtThePenAndAdvancesByCells)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16);
     ASSERT_EQ(draw(font, "Aあ", 10, 20), S_OK);
-    ASSERT_EQ(recorder->draws.size(), 2u);
+    ASSERT_EQ(quad_count(), 2u);
 
     const auto& object = *font->shared;
     const RECT a = object.ascii['A' - ascii_first];
@@ -96,7 +96,7 @@ TEST_F(FontDraw, ColourTagsAndThePendingColour)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16);
     ASSERT_EQ(draw(font, "[80FF0000]A[FF00]B[]C", 0, 0, 0, 0x80FFFFFF), S_OK);
-    ASSERT_EQ(recorder->draws.size(), 3u);
+    ASSERT_EQ(quad_count(), 3u);
     EXPECT_EQ(vertices(0)[0].colour, 0x40FF0000u);
     EXPECT_EQ(vertices(1)[0].colour, 0x8000FF00u);
     EXPECT_EQ(vertices(2)[0].colour, 0x80FFFFFFu);
@@ -117,13 +117,13 @@ TEST_F(FontDraw, IconTagsDrawFromTheSheetAndTakeOneCell)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16);
     ASSERT_EQ(draw(font, "{5}A", 10, 20), S_OK);
-    EXPECT_EQ(recorder->draws.size(), 1u); // no sheet: no icon, no advance
+    EXPECT_EQ(quad_count(), 1u); // no sheet: no icon, no advance
     EXPECT_FLOAT_EQ(vertices(0)[0].x, 9.5f);
 
     use_icon_sheet();
     recorder->draws.clear();
     ASSERT_EQ(draw(font, "{5}A", 10, 20, 0, 0x80FF0000), S_OK);
-    ASSERT_EQ(recorder->draws.size(), 2u);
+    ASSERT_EQ(quad_count(), 2u);
     const auto icon = vertices(0);
     EXPECT_FLOAT_EQ(icon[0].x, 9.5f);
     EXPECT_FLOAT_EQ(icon[0].y, 20.5f); // centred in the 18-pixel cell
@@ -135,7 +135,7 @@ TEST_F(FontDraw, IconTagsDrawFromTheSheetAndTakeOneCell)
 
     recorder->draws.clear();
     ASSERT_EQ(draw(font, "{5}A", 10, 20, draw_flag_icons_advance_only | draw_flag_grey_icons), S_OK);
-    ASSERT_EQ(recorder->draws.size(), 1u);
+    ASSERT_EQ(quad_count(), 1u);
     EXPECT_FLOAT_EQ(vertices(0)[0].x, 25.5f);
 
     recorder->draws.clear();
@@ -147,7 +147,7 @@ TEST_F(FontDraw, AngleTagsTurnAndShiftUntilCleared)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16);
     ASSERT_EQ(draw(font, "<90:50>A<>B", 100, 100, draw_flag_angle_tags), S_OK);
-    ASSERT_EQ(recorder->draws.size(), 2u);
+    ASSERT_EQ(quad_count(), 2u);
     const auto turned = vertices(0);
     EXPECT_NEAR(turned[0].x, turned[1].x, 0.01f); // top edge now runs downwards
     EXPECT_GT(turned[1].y, turned[0].y);
@@ -160,14 +160,14 @@ TEST_F(FontDraw, AngleTagsTurnAndShiftUntilCleared)
 
     recorder->draws.clear();
     ASSERT_EQ(draw(font, "<90>A", 0, 0), S_OK); // without the flag the tag is text
-    EXPECT_EQ(recorder->draws.size(), 5u);
+    EXPECT_EQ(quad_count(), 5u);
 }
 
 TEST_F(FontDraw, AnsiFontsSkipDoubleByteCharactersByACell)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16, 0, 0, ANSI_CHARSET);
     ASSERT_EQ(draw(font, "あA", 10, 0), S_OK);
-    ASSERT_EQ(recorder->draws.size(), 1u);
+    ASSERT_EQ(quad_count(), 1u);
     const RECT a = font->shared->ascii['A' - ascii_first];
     EXPECT_FLOAT_EQ(vertices(0)[0].x, 9.5f + 16);
     // An ANSI font advances printable characters by their atlas width.
@@ -182,7 +182,7 @@ TEST_F(FontDraw, VoicedMarksOverlapTheCharacterBeforeWithTheFlag)
     EXPECT_EQ(measure(font, "か゛", draw_flag_voiced_marks_overlap).cx, 16);
     EXPECT_EQ(measure(font, "か゛").cx, 32);
     ASSERT_EQ(draw(font, "か゛あ", 20, 0, draw_flag_voiced_marks_overlap), S_OK);
-    ASSERT_EQ(recorder->draws.size(), 3u);
+    ASSERT_EQ(quad_count(), 3u);
     EXPECT_FLOAT_EQ(vertices(1)[0].x, 19.5f - 4); // a quarter cell left of the kana
     EXPECT_FLOAT_EQ(vertices(2)[0].x, 35.5f);
 }

@@ -3,6 +3,7 @@
 #include "platform/text/cp932.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace orvane::test {
 
@@ -35,14 +36,44 @@ d3d::text_size_t font_test::measure(D3DFont* font, const std::string& utf8, std:
     return size;
 }
 
-std::vector<recorded_vertex_t> font_test::vertices(std::size_t draw) const
+namespace {
+
+constexpr std::size_t quad_bytes = 4 * sizeof(recorded_vertex_t);
+
+} // namespace
+
+std::size_t font_test::quad_count() const
+{
+    std::size_t count = 0;
+    for (const auto& draw : recorder->draws)
+        count += draw.vertices.size() / quad_bytes;
+    return count;
+}
+
+const platform::d3d9::draw_record_t& font_test::draw_of(std::size_t quad) const
+{
+    for (const auto& draw : recorder->draws) {
+        const std::size_t quads = draw.vertices.size() / quad_bytes;
+        if (quad < quads)
+            return draw;
+        quad -= quads;
+    }
+    throw std::out_of_range("no such quad");
+}
+
+std::vector<recorded_vertex_t> font_test::vertices(std::size_t quad) const
 {
     std::vector<recorded_vertex_t> result;
-    if (draw >= recorder->draws.size())
+    if (quad >= quad_count())
         return result;
-    const auto& bytes = recorder->draws[draw].vertices;
-    result.resize(bytes.size() / sizeof(recorded_vertex_t));
-    std::memcpy(result.data(), bytes.data(), result.size() * sizeof(recorded_vertex_t));
+    const auto& draw = draw_of(quad);
+    for (const auto& earlier : recorder->draws) {
+        if (&earlier == &draw)
+            break;
+        quad -= earlier.vertices.size() / quad_bytes;
+    }
+    result.resize(4);
+    std::memcpy(result.data(), draw.vertices.data() + quad * quad_bytes, quad_bytes);
     return result;
 }
 

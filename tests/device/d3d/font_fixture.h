@@ -46,7 +46,13 @@ protected:
     HRESULT draw(D3DFont* font, const std::string& utf8, float x, float y, std::uint32_t flags = 0,
                  D3DCOLOR base = 0xFFFFFFFF);
     d3d::text_size_t measure(D3DFont* font, const std::string& utf8, std::uint32_t flags = 0);
-    std::vector<recorded_vertex_t> vertices(std::size_t draw) const;
+    // Quads in the order drawn, whichever draw holds them: runs of glyphs of one texture and
+    // state go in one draw.
+    std::size_t quad_count() const;
+    // The four vertices of a quad; none past the last.
+    std::vector<recorded_vertex_t> vertices(std::size_t quad) const;
+    // The draw that holds a quad.
+    const platform::d3d9::draw_record_t& draw_of(std::size_t quad) const;
 };
 
 } // namespace orvane::test
