@@ -1,10 +1,13 @@
 // One engine-core frame over 10,000 live advance nodes, 1% of them expiring and replaced every
-// frame, against a plain vector walk calling the same nodes with the same churn.
+// frame, against plain vector walks calling the same nodes with the same churn: one over weak
+// handles locked for each call, as the core observes nodes it does not own (the fair pair), and
+// one over owning pointers, which shows what observing costs.
 #include "core/core.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 using namespace orvane;
@@ -53,10 +56,11 @@ void core_frame(benchmark::State& state)
     benchmark::DoNotOptimize(owners.nodes.front()->elapsed);
 }
 
+template <class Handle>
 void plain_vector_walk(benchmark::State& state)
 {
     node_owners owners;
-    std::vector<std::shared_ptr<advancer::node_t>> walked;
+    std::vector<Handle> walked;
     for (int i = 0; i < live_nodes; ++i) {
         owners.nodes.push_back(std::make_shared<ticking_node>());
         walked.push_back(owners.nodes.back());
@@ -70,13 +74,30 @@ void plain_vector_walk(benchmark::State& state)
             std::size_t index = (first_replaced + std::size_t(i)) % walked.size();
             walked[index] = owners.nodes[index];
         }
-        for (auto& node : walked)
-            node->advance(frame_state);
+        for (auto& handle : walked) {
+            if constexpr (std::is_same_v<Handle, std::weak_ptr<advancer::node_t>>) {
+                if (const auto node = handle.lock())
+                    node->advance(frame_state);
+            } else {
+                handle->advance(frame_state);
+            }
+        }
     }
     benchmark::DoNotOptimize(owners.nodes.front()->elapsed);
+}
+
+void weak_handle_walk(benchmark::State& state)
+{
+    plain_vector_walk<std::weak_ptr<advancer::node_t>>(state);
+}
+
+void owning_pointer_walk(benchmark::State& state)
+{
+    plain_vector_walk<std::shared_ptr<advancer::node_t>>(state);
 }
 
 } // namespace
 
 BENCHMARK(core_frame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(plain_vector_walk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(weak_handle_walk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(owning_pointer_walk)->Unit(benchmark::kMicrosecond);

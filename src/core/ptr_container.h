@@ -68,11 +68,23 @@ public:
                 return;
             stamp_ = Node::order_counter;
             ++depth_;
-            std::erase_if(entries_, [](const entry_t& entry) { return !alive(entry); });
-            head_ = 0;
+            // One pass closes up the live entries and finds whether they are already in order.
+            std::size_t kept = head_;
+            bool in_order = true;
+            for (std::size_t index = head_; index < entries_.size(); ++index) {
+                if (!alive(entries_[index]))
+                    continue;
+                if (kept != head_ && Node::order_before(*entries_[index].node, *entries_[kept - 1].node))
+                    in_order = false;
+                if (kept != index)
+                    entries_[kept] = std::move(entries_[index]);
+                ++kept;
+            }
+            entries_.erase(entries_.begin() + std::ptrdiff_t(kept), entries_.end());
             auto before = [](const entry_t& a, const entry_t& b) { return Node::order_before(*a.node, *b.node); };
-            if (!std::is_sorted(entries_.begin(), entries_.end(), before))
-                std::stable_sort(entries_.begin(), entries_.end(), before);
+            if (!in_order)
+                std::stable_sort(entries_.begin() + std::ptrdiff_t(head_), entries_.end(), before);
+            reclaim_head();
             --depth_;
         }
     }
@@ -116,7 +128,17 @@ private:
             return entry.handle != nullptr;
     }
 
-    // The front is dropped by moving the head; the next outermost walk reclaims the room.
+    // The room before the head is given back once it outgrows the live part, so steady
+    // churn at the front costs no move of every entry.
+    void reclaim_head()
+    {
+        if (head_ * 2 > entries_.size()) {
+            entries_.erase(entries_.begin(), entries_.begin() + std::ptrdiff_t(head_));
+            head_ = 0;
+        }
+    }
+
+    // The front is dropped by moving the head; sorts and outermost walks reclaim the room.
     void drop_expired_ends()
     {
         while (entries_.size() > head_ && !alive(entries_.back()))
@@ -134,9 +156,8 @@ private:
     template <class Visitor>
     void walk_outermost(Visitor& visitor)
     {
-        std::size_t kept = 0;
+        std::size_t kept = head_;
         std::size_t index = head_;
-        head_ = 0; // entries before the old head are empty: compaction writes over them
         for (; index < entries_.size(); ++index) {
             // Decided before the call: an entry appended while the last one is being called is
             // left for the next walk.
@@ -154,6 +175,7 @@ private:
             }
         }
         entries_.erase(entries_.begin() + std::ptrdiff_t(kept), entries_.begin() + std::ptrdiff_t(index));
+        reclaim_head();
     }
 
     template <class Visitor>
