@@ -1,6 +1,7 @@
 // A script label that calls a host function a million times, through the program's script host
 // (its state, its libraries, CallLuaFunction with the message handler), against the same loop
-// in a bare Lua state with a trivial C function: the ratio is the host's overhead.
+// in a bare Lua state with a trivial C function: the ratio is the host's overhead. And the call
+// itself: CallLuaFunction of an empty label against a bare pcall of it.
 #include "script/script_host.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char loop_source[] =
     "function label_loop() local n = 0; for i = 1, 1000000 do n = n + host_function(i) end; return n end";
+constexpr char empty_source[] = "function label_empty() end";
 
 int host_function(lua_State* L)
 {
@@ -46,7 +48,30 @@ void plain_lua_state(benchmark::State& state)
     lua_close(L);
 }
 
+void empty_label_through_the_host(benchmark::State& state)
+{
+    orvane::script::CreateLuaState();
+    luaL_dostring(orvane::script::script_host()->state, empty_source);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(orvane::script::CallLuaFunction("label_empty"));
+    orvane::script::ShutdownScriptEngine();
+}
+
+void empty_label_bare_pcall(benchmark::State& state)
+{
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    luaL_dostring(L, empty_source);
+    for (auto _ : state) {
+        lua_getglobal(L, "label_empty");
+        benchmark::DoNotOptimize(lua_pcall(L, 0, 0, 0));
+    }
+    lua_close(L);
+}
+
 } // namespace
 
 BENCHMARK(through_the_script_host)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain_lua_state)->Unit(benchmark::kMillisecond);
+BENCHMARK(empty_label_through_the_host);
+BENCHMARK(empty_label_bare_pcall);

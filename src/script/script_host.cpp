@@ -124,25 +124,52 @@ void ShutdownScriptEngine()
     script_variables.clear();
 }
 
+namespace {
+
+// The context of a call's error lines, written only when there is an error to report.
+struct call_context_t {
+    explicit call_context_t(std::string_view name)
+    {
+        std::snprintf(text, sizeof text, "calling function<%.*s>", int(name.size()), name.data());
+    }
+    char text[300];
+};
+
+// Pushes the host's message handler. The closure is made once per state and handler and kept
+// in the registry: a call would otherwise leave a fresh closure for the collector.
+void push_message_handler(lua_State* L, lua_CFunction handler)
+{
+    static const char key = 0;
+    lua_pushlightuserdata(L, const_cast<char*>(&key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_tocfunction(L, -1) == handler)
+        return;
+    lua_pop(L, 1);
+    lua_pushcfunction(L, handler);
+    lua_pushlightuserdata(L, const_cast<char*>(&key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+} // namespace
+
 bool CallLuaFunction(std::string_view name, lua_args_t* results, int result_count,
                      const lua_args_t* arguments)
 {
     ScriptHost* h = script_host();
     error_count = 0;
-    char context[300];
-    std::snprintf(context, sizeof context, "calling function<%.*s>", int(name.size()), name.data());
     if (!h || !h->state) {
-        log_printf("%s : %s : %s", script_source_path, context, "the function not found.");
+        log_printf("%s : %s : %s", script_source_path, call_context_t(name).text, "the function not found.");
         ++error_count;
         return false;
     }
     lua_State* L = h->state;
     int top = lua_gettop(L);
-    lua_pushcfunction(L, h->message_handler);
+    push_message_handler(L, h->message_handler);
     lua_pushlstring(L, name.data(), name.size());
     lua_gettable(L, LUA_GLOBALSINDEX);
     if (!lua_isfunction(L, -1)) {
-        log_printf("%s : %s : %s", script_source_path, context, "the function not found.");
+        log_printf("%s : %s : %s", script_source_path, call_context_t(name).text, "the function not found.");
         lua_settop(L, top);
         ++error_count;
         return false;
@@ -150,7 +177,7 @@ bool CallLuaFunction(std::string_view name, lua_args_t* results, int result_coun
     int argument_count = arguments ? arguments->push_all(L) : 0;
     int status = lua_pcall(L, argument_count, result_count, top + 1);
     if (status != 0) {
-        ReportScriptError(L, status, context);
+        ReportScriptError(L, status, call_context_t(name).text);
         lua_settop(L, top);
         return false;
     }
