@@ -1,10 +1,15 @@
 // 20,000 textured screen quads a frame in 200 texture and state batches: through the layer,
-// and with plain GL calls doing the same work in a context of their own (the renderer's limit).
+// and with plain GL calls doing the same work in a context of their own (the renderer's limit),
+// with the layer's upload scheme: vertices copied into a stream buffer with glBufferSubData and
+// orphaned when full, one index list, a base vertex per draw. Both report the GL calls of a
+// draw, which a software renderer's wall time hides.
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/present_parameters.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3dx/d3dx_quad_batch.h"
+
+#include "common/gl_call_counter.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -55,6 +60,13 @@ std::vector<std::uint32_t> texture_texels(int index)
     return texels;
 }
 
+// GL calls of one frame, a draw.
+template <class Frame>
+void report_gl_calls(benchmark::State& state, Frame& frame)
+{
+    state.counters["gl_calls_a_draw"] = static_cast<double>(gl_call_counter::count(frame)) / batches;
+}
+
 void layer_quads(benchmark::State& state)
 {
     orvane::platform::d3d9::set_backend(orvane::platform::d3d9::backend_t::gl);
@@ -97,6 +109,7 @@ void layer_quads(benchmark::State& state)
         glFinish();
     };
     frame(); // shaders are built and textures uploaded on first use
+    report_gl_calls(state, frame);
     for (auto _ : state)
         frame();
     state.SetItemsProcessed(state.iterations() * batches * quads_per_batch);
@@ -189,17 +202,20 @@ void direct_gl_quads(benchmark::State& state)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, quad_indices.size() * 2, quad_indices.data(), GL_STATIC_DRAW);
     const std::size_t batch_bytes = sizeof(vertex) * 4 * quads_per_batch;
-    const std::size_t ring_bytes = batch_bytes * batches * 2;
+    const std::size_t stream_bytes = std::size_t{1} << 20;
     glGenBuffers(1, &vertices);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_bytes), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_bytes), nullptr, GL_STREAM_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), nullptr);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), reinterpret_cast<const void*>(8));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), reinterpret_cast<const void*>(12));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
     glEnable(GL_BLEND);
     const auto places = make_places();
     std::vector<vertex> staging(4 * quads_per_batch);
-    std::size_t ring_position = 0;
+    std::size_t stream_position = 0;
     auto frame = [&] {
         for (int b = 0; b < batches; ++b) {
             glBindTexture(GL_TEXTURE_2D, textures[b % texture_count]);
@@ -211,25 +227,20 @@ void direct_gl_quads(benchmark::State& state)
                 staging[q * 4 + 2] = {p.x, p.y + quad_size, p.colour, 0, 1};
                 staging[q * 4 + 3] = {p.x + quad_size, p.y + quad_size, p.colour, 1, 1};
             }
-            if (ring_position + batch_bytes > ring_bytes) {
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ring_bytes), nullptr, GL_STREAM_DRAW);
-                ring_position = 0;
+            if (stream_position + batch_bytes > stream_bytes) {
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_bytes), nullptr, GL_STREAM_DRAW);
+                stream_position = 0;
             }
-            void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(ring_position),
-                                            static_cast<GLsizeiptr>(batch_bytes),
-                                            GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
-            std::memcpy(mapped, staging.data(), batch_bytes);
-            glUnmapBuffer(GL_ARRAY_BUFFER);
-            const auto base = reinterpret_cast<const std::byte*>(ring_position);
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), base);
-            glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), base + 8);
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(vertex), base + 12);
-            glDrawElements(GL_TRIANGLES, quads_per_batch * 6, GL_UNSIGNED_SHORT, nullptr);
-            ring_position += batch_bytes;
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(stream_position),
+                            static_cast<GLsizeiptr>(batch_bytes), staging.data());
+            glDrawElementsBaseVertex(GL_TRIANGLES, quads_per_batch * 6, GL_UNSIGNED_SHORT, nullptr,
+                                     static_cast<GLint>(stream_position / sizeof(vertex)));
+            stream_position += batch_bytes;
         }
         glFinish();
     };
     frame();
+    report_gl_calls(state, frame);
     for (auto _ : state)
         frame();
     state.SetItemsProcessed(state.iterations() * batches * quads_per_batch);

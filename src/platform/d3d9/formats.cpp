@@ -173,7 +173,10 @@ std::size_t level_bytes(D3DFORMAT format, UINT width, UINT height)
     return static_cast<std::size_t>(row_pitch(format, width)) * rows;
 }
 
-rgba_t read_texel(D3DFORMAT format, const std::byte* texel)
+namespace {
+
+// The texel codec's reading side, inlined where the format is known for a whole row.
+[[gnu::always_inline]] inline rgba_t decode_texel(D3DFORMAT format, const std::byte* texel)
 {
     switch (format) {
     case D3DFMT_A8R8G8B8: {
@@ -224,6 +227,40 @@ rgba_t read_texel(D3DFORMAT format, const std::byte* texel)
         return {load<float>(texel), 1.0f, 1.0f, 1.0f};
     default:
         return {0.0f, 0.0f, 0.0f, 0.0f};
+    }
+}
+
+template <D3DFORMAT Format>
+void decode_row(const std::byte* texels, UINT count, UINT bytes, float* rgba)
+{
+    for (UINT i = 0; i < count; ++i, texels += bytes, rgba += 4) {
+        const rgba_t c = decode_texel(Format, texels);
+        std::memcpy(rgba, c.data(), sizeof c);
+    }
+}
+
+} // namespace
+
+rgba_t read_texel(D3DFORMAT format, const std::byte* texel)
+{
+    return decode_texel(format, texel);
+}
+
+void read_texel_row(D3DFORMAT format, const std::byte* texels, UINT count, float* rgba)
+{
+    const UINT bytes = format_info(format).bytes;
+    switch (format) {
+    case D3DFMT_A8R8G8B8:
+        return decode_row<D3DFMT_A8R8G8B8>(texels, count, bytes, rgba);
+    case D3DFMT_X8R8G8B8:
+        return decode_row<D3DFMT_X8R8G8B8>(texels, count, bytes, rgba);
+    case D3DFMT_R5G6B5:
+        return decode_row<D3DFMT_R5G6B5>(texels, count, bytes, rgba);
+    default:
+        for (UINT i = 0; i < count; ++i, texels += bytes, rgba += 4) {
+            const rgba_t c = decode_texel(format, texels);
+            std::memcpy(rgba, c.data(), sizeof c);
+        }
     }
 }
 

@@ -28,6 +28,8 @@ std::size_t level_bytes(D3DFORMAT format, UINT width, UINT height);
 // samples them (1 for a missing alpha or float channel, 0 for the colour of A8).
 rgba_t read_texel(D3DFORMAT format, const std::byte* texel);
 void write_texel(D3DFORMAT format, const rgba_t& colour, std::byte* texel);
+// A row of `count` texels as read_texel reads them, four floats each.
+void read_texel_row(D3DFORMAT format, const std::byte* texels, UINT count, float* rgba);
 
 rgba_t colour_to_rgba(D3DCOLOR colour);
 D3DCOLOR rgba_to_colour(const rgba_t& colour);

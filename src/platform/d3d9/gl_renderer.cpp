@@ -4,6 +4,7 @@
 #include "platform/d3d9/formats.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/gl_screen_mapping.h"
+#include "platform/d3d9/gl_state_cache.h"
 #include "platform/d3d9/gl_formats.h"
 #include "platform/d3d9/gl_pipeline.h"
 #include "platform/d3d9/shader_program.h"
@@ -16,6 +17,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,11 +28,17 @@ namespace {
 
 // GL storage of a texture (all levels and faces) or of a surface of its own.
 struct gl_texture_t final : backend_object_t {
+    explicit gl_texture_t(std::shared_ptr<gl_state_cache_t> cache) : cache(std::move(cache)) {}
     GLuint name = 0;
     GLenum target = GL_TEXTURE_2D;
     std::vector<std::uint64_t> uploaded; // version per face and level
     std::uint64_t newest_uploaded = 0;
-    ~gl_texture_t() override { glDeleteTextures(1, &name); }
+    std::shared_ptr<gl_state_cache_t> cache;
+    ~gl_texture_t() override
+    {
+        cache->forget_texture(name);
+        glDeleteTextures(1, &name);
+    }
 };
 
 struct gl_depth_t final : backend_object_t {
@@ -39,9 +47,15 @@ struct gl_depth_t final : backend_object_t {
 };
 
 struct gl_buffer_t final : backend_object_t {
+    explicit gl_buffer_t(std::shared_ptr<gl_state_cache_t> cache) : cache(std::move(cache)) {}
     GLuint name = 0;
     std::uint64_t uploaded = 0;
-    ~gl_buffer_t() override { glDeleteBuffers(1, &name); }
+    std::shared_ptr<gl_state_cache_t> cache;
+    ~gl_buffer_t() override
+    {
+        cache->forget_buffer(name);
+        glDeleteBuffers(1, &name);
+    }
 };
 
 // Where the texels of a colour surface live in GL.
@@ -238,13 +252,19 @@ int attribute_of(const D3DVERTEXELEMENT9& e)
 // no more than a copy on a renderer that takes vertices in when it draws.
 class stream_buffer_t {
 public:
-    stream_buffer_t(GLenum target, std::size_t capacity) : target_(target), capacity_(capacity)
+    // Made before the cache knows any binding: the first bind goes through directly.
+    stream_buffer_t(gl_state_cache_t& cache, GLenum target, std::size_t capacity)
+        : cache_(cache), target_(target), capacity_(capacity)
     {
         glGenBuffers(1, &name_);
         glBindBuffer(target_, name_);
         glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     }
-    ~stream_buffer_t() { glDeleteBuffers(1, &name_); }
+    ~stream_buffer_t()
+    {
+        cache_.forget_buffer(name_);
+        glDeleteBuffers(1, &name_);
+    }
     stream_buffer_t(const stream_buffer_t&) = delete;
     stream_buffer_t& operator=(const stream_buffer_t&) = delete;
 
@@ -253,7 +273,7 @@ public:
     // Copies `size` bytes at an offset that is a multiple of `alignment`; answers the offset.
     std::size_t write(const void* data, std::size_t size, std::size_t alignment)
     {
-        glBindBuffer(target_, name_);
+        cache_.bind_buffer(target_, name_);
         std::size_t offset = (position_ + alignment - 1) / alignment * alignment;
         if (offset + size > capacity_) {
             capacity_ = std::max(capacity_, size);
@@ -280,6 +300,7 @@ public:
     }
 
 private:
+    gl_state_cache_t& cache_;
     GLenum target_;
     std::size_t capacity_;
     std::size_t position_ = 0;
@@ -324,6 +345,8 @@ private:
     void fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCOLOR colour);
 
     std::unique_ptr<gl_context_t> context_;
+    // Shared with the textures and buffers, which tell it when they are deleted.
+    std::shared_ptr<gl_state_cache_t> gl_ = std::make_shared<gl_state_cache_t>();
     screen_mapping_t mapping_;
     std::map<std::string, GLuint> programs_; // by the bytes of their key
     pipeline_key_t key_{};
@@ -338,7 +361,10 @@ private:
     fixed_uniforms_t uniforms_{};
     bool uniforms_valid_ = false;
     texture_kind_t texture_kinds_[drawn_stage_count] = {};
+    // What the uniforms and the key in force were built from, beside the device's dirty bits.
     vertex_inputs_t inputs_{};
+    texture_kind_t uniform_texture_kinds_[drawn_stage_count] = {};
+    std::uint32_t uniform_dirty_ = 0;
     IDirect3DSurface9* bound_colour_ = nullptr;
     // The attribute layout in force, to skip setting it again.
     const std::vector<D3DVERTEXELEMENT9>* attribute_elements_ = nullptr;
@@ -352,8 +378,8 @@ private:
 gl_renderer_t::gl_renderer_t(std::unique_ptr<gl_context_t> context)
     // Streams of a few dozen draws: a renderer that gives an orphaned buffer new memory (Mesa's
     // software one) then reuses what the old one freed instead of touching fresh pages.
-    : context_(std::move(context)), vertex_stream_(GL_ARRAY_BUFFER, 1u << 20),
-      index_stream_(GL_ELEMENT_ARRAY_BUFFER, 256u << 10)
+    : context_(std::move(context)), vertex_stream_(*gl_, GL_ARRAY_BUFFER, 1u << 20),
+      index_stream_(*gl_, GL_ELEMENT_ARRAY_BUFFER, 256u << 10)
 {
     mapping_ = choose_screen_mapping(context_->has_clip_control());
     apply_clip_mapping(mapping_.clip);
@@ -393,14 +419,14 @@ gl_texture_t& gl_renderer_t::texture_storage(IDirect3DBaseTexture9& texture)
 {
     if (auto* existing = static_cast<gl_texture_t*>(texture.backend.get()))
         return *existing;
-    auto storage = std::make_unique<gl_texture_t>();
+    auto storage = std::make_unique<gl_texture_t>(gl_);
     const bool cube = texture.GetType() == D3DRTYPE_CUBETEXTURE;
     const bool render_target = (texture.usage() & D3DUSAGE_RENDERTARGET) != 0;
     storage->target = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     const gl_format_t format = texture_format(texture.format());
     const GLenum internal = render_target ? render_target_storage(texture.format()) : format.internal_format;
     glGenTextures(1, &storage->name);
-    glBindTexture(storage->target, storage->name);
+    gl_->bind_texture(storage->target, storage->name);
     for (UINT face = 0; face < texture.face_count(); ++face) {
         for (UINT level = 0; level < texture.GetLevelCount(); ++level) {
             const D3DSURFACE_DESC& desc = texture.surface(face, level)->desc();
@@ -431,9 +457,9 @@ surface_storage_t gl_renderer_t::colour_storage(IDirect3DSurface9& surface)
                             static_cast<GLint>(level), face * container->GetLevelCount() + level};
     }
     if (!surface.backend) {
-        auto storage = std::make_unique<gl_texture_t>();
+        auto storage = std::make_unique<gl_texture_t>(gl_);
         glGenTextures(1, &storage->name);
-        glBindTexture(GL_TEXTURE_2D, storage->name);
+        gl_->bind_texture(GL_TEXTURE_2D, storage->name);
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(render_target_storage(surface.desc().Format)),
                      static_cast<GLsizei>(surface.desc().Width), static_cast<GLsizei>(surface.desc().Height), 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -448,17 +474,16 @@ void gl_renderer_t::upload_surface(IDirect3DSurface9& surface, const surface_sto
 {
     const D3DSURFACE_DESC& desc = surface.desc();
     const auto width = static_cast<GLsizei>(desc.Width), height = static_cast<GLsizei>(desc.Height);
-    glBindTexture(storage.texture->target, storage.texture->name);
+    gl_->bind_texture(storage.texture->target, storage.texture->name);
     if (surface.is_render_target()) {
         // Render targets keep a renderable storage: their texels go over as float RGBA.
-        std::vector<float> texels(static_cast<std::size_t>(width) * height * 4);
+        // Every float is written below: the buffer is left unfilled.
+        const std::size_t row_floats = static_cast<std::size_t>(desc.Width) * 4;
+        const auto texels = std::make_unique_for_overwrite<float[]>(row_floats * desc.Height);
         for (UINT y = 0; y < desc.Height; ++y)
-            for (UINT x = 0; x < desc.Width; ++x) {
-                const rgba_t c = read_texel(desc.Format, surface.texel(x, y));
-                std::copy(c.begin(), c.end(), &texels[(static_cast<std::size_t>(y) * desc.Width + x) * 4]);
-            }
+            read_texel_row(desc.Format, surface.texel(0, y), desc.Width, &texels[y * row_floats]);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexSubImage2D(storage.face_target, storage.level, 0, 0, width, height, GL_RGBA, GL_FLOAT, texels.data());
+        glTexSubImage2D(storage.face_target, storage.level, 0, 0, width, height, GL_RGBA, GL_FLOAT, texels.get());
     } else {
         const gl_format_t format = texture_format(desc.Format);
         std::vector<std::uint8_t> converted;
@@ -499,7 +524,7 @@ void gl_renderer_t::upload_texture(IDirect3DBaseTexture9& texture, gl_texture_t&
                 upload_surface(surface, colour_storage(surface));
         }
     if ((texture.usage() & D3DUSAGE_AUTOGENMIPMAP) && texture.GetLevelCount() > 1) {
-        glBindTexture(storage.target, storage.name);
+        gl_->bind_texture(storage.target, storage.name);
         glGenerateMipmap(storage.target);
     }
     storage.newest_uploaded = newest;
@@ -508,12 +533,12 @@ void gl_renderer_t::upload_texture(IDirect3DBaseTexture9& texture, gl_texture_t&
 GLuint gl_renderer_t::buffer_object(orvane::platform::d3d9::buffer_t& buffer, GLenum target)
 {
     if (!buffer.backend) {
-        auto storage = std::make_unique<gl_buffer_t>();
+        auto storage = std::make_unique<gl_buffer_t>(gl_);
         glGenBuffers(1, &storage->name);
         buffer.backend = std::move(storage);
     }
     auto& storage = static_cast<gl_buffer_t&>(*buffer.backend);
-    glBindBuffer(target, storage.name);
+    gl_->bind_buffer(target, storage.name);
     if (storage.uploaded != buffer.version()) {
         glBufferData(target, buffer.size(), buffer.data(),
                      (buffer.usage() & D3DUSAGE_DYNAMIC) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
@@ -563,73 +588,80 @@ void gl_renderer_t::bind_targets(const device_state_t& state)
 
 void gl_renderer_t::bind_textures(const device_state_t& state)
 {
+    // Uploads bind on the active unit: all of them go before the stages are bound, so none
+    // takes the unit of a stage bound already.
+    gl_texture_t* storages[drawn_stage_count] = {};
     for (DWORD s = 0; s < drawn_stage_count; ++s) {
-        IDirect3DBaseTexture9* texture = state.textures[s];
+        if (IDirect3DBaseTexture9* texture = state.textures[s]) {
+            storages[s] = &texture_storage(*texture);
+            upload_texture(*texture, *storages[s]);
+        }
+    }
+    for (DWORD s = 0; s < drawn_stage_count; ++s) {
         texture_kind_t kind = texture_kind_t::none;
-        if (texture) {
-            gl_texture_t& storage = texture_storage(*texture);
-            upload_texture(*texture, storage);
-            kind = storage.target == GL_TEXTURE_CUBE_MAP ? texture_kind_t::cube : texture_kind_t::plain;
-            glActiveTexture(GL_TEXTURE0 + (kind == texture_kind_t::cube ? cube_unit_base + s : s));
-            glBindTexture(storage.target, storage.name);
+        if (const gl_texture_t* storage = storages[s]) {
+            kind = storage->target == GL_TEXTURE_CUBE_MAP ? texture_kind_t::cube : texture_kind_t::plain;
+            gl_->active_texture(GL_TEXTURE0 + (kind == texture_kind_t::cube ? cube_unit_base + s : s));
+            gl_->bind_texture(storage->target, storage->name);
         }
         texture_kinds_[s] = kind;
     }
-    glActiveTexture(GL_TEXTURE0);
+    gl_->active_texture(GL_TEXTURE0);
 }
 
 void gl_renderer_t::apply_render_states(const device_state_t& state)
 {
     const auto& rs = state.render;
     const bool has_depth = state.depth_stencil != nullptr;
-    auto enable = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
+    gl_state_cache_t& gl = *gl_;
+    auto enable = [&gl](GLenum cap, bool on) { gl.enable(cap, on); };
 
     enable(GL_DEPTH_TEST, has_depth && rs[D3DRS_ZENABLE] != D3DZB_FALSE);
-    glDepthMask(rs[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
-    glDepthFunc(compare_function(rs[D3DRS_ZFUNC]));
+    gl.depth_mask(rs[D3DRS_ZWRITEENABLE] != 0);
+    gl.depth_func(compare_function(rs[D3DRS_ZFUNC]));
     const float bias = std::bit_cast<float>(rs[D3DRS_DEPTHBIAS]);
     const float slope = std::bit_cast<float>(rs[D3DRS_SLOPESCALEDEPTHBIAS]);
     enable(GL_POLYGON_OFFSET_FILL, bias != 0.0f || slope != 0.0f);
     const bool d16 = has_depth && state.depth_stencil->desc().Format == D3DFMT_D16;
-    glPolygonOffset(slope, bias * (d16 ? 65535.0f : 16777215.0f));
+    gl.polygon_offset(slope, bias * (d16 ? 65535.0f : 16777215.0f));
 
     // Direct3D's front faces are clockwise on screen. With an upper-left origin GL sees the
     // screen as we do; with rows flipped in the vertex stage it sees them mirrored.
     const DWORD cull = rs[D3DRS_CULLMODE];
     enable(GL_CULL_FACE, cull == D3DCULL_CW || cull == D3DCULL_CCW);
-    glFrontFace(mapping_.clip == clip_mapping_t::as_is ? GL_CW : GL_CCW);
-    glCullFace(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
-    glPolygonMode(GL_FRONT_AND_BACK, rs[D3DRS_FILLMODE] == D3DFILL_WIREFRAME
+    gl.front_face(mapping_.clip == clip_mapping_t::as_is ? GL_CW : GL_CCW);
+    gl.cull_face(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
+    gl.polygon_mode(rs[D3DRS_FILLMODE] == D3DFILL_WIREFRAME
                                          ? GL_LINE
                                          : (rs[D3DRS_FILLMODE] == D3DFILL_POINT ? GL_POINT : GL_FILL));
 
     enable(GL_BLEND, rs[D3DRS_ALPHABLENDENABLE] != 0);
     const bool separate = rs[D3DRS_SEPARATEALPHABLENDENABLE] != 0;
-    glBlendFuncSeparate(blend_factor(rs[D3DRS_SRCBLEND]), blend_factor(rs[D3DRS_DESTBLEND]),
+    gl.blend_func(blend_factor(rs[D3DRS_SRCBLEND]), blend_factor(rs[D3DRS_DESTBLEND]),
                         blend_factor(separate ? rs[D3DRS_SRCBLENDALPHA] : rs[D3DRS_SRCBLEND]),
                         blend_factor(separate ? rs[D3DRS_DESTBLENDALPHA] : rs[D3DRS_DESTBLEND]));
-    glBlendEquationSeparate(blend_equation(rs[D3DRS_BLENDOP]),
+    gl.blend_equation(blend_equation(rs[D3DRS_BLENDOP]),
                             blend_equation(separate ? rs[D3DRS_BLENDOPALPHA] : rs[D3DRS_BLENDOP]));
     const rgba_t factor = colour_to_rgba(rs[D3DRS_BLENDFACTOR]);
-    glBlendColor(factor[0], factor[1], factor[2], factor[3]);
+    gl.blend_color(factor[0], factor[1], factor[2], factor[3]);
 
     // An X8 target has no alpha to write: it reads back as one.
     const DWORD mask = rs[D3DRS_COLORWRITEENABLE];
     const bool target_alpha = bound_colour_ && bound_colour_->desc().Format != D3DFMT_X8R8G8B8;
-    glColorMask((mask & D3DCOLORWRITEENABLE_RED) != 0, (mask & D3DCOLORWRITEENABLE_GREEN) != 0,
+    gl.color_mask((mask & D3DCOLORWRITEENABLE_RED) != 0, (mask & D3DCOLORWRITEENABLE_GREEN) != 0,
                 (mask & D3DCOLORWRITEENABLE_BLUE) != 0, target_alpha && (mask & D3DCOLORWRITEENABLE_ALPHA) != 0);
 
     enable(GL_STENCIL_TEST, rs[D3DRS_STENCILENABLE] != 0);
-    glStencilFunc(compare_function(rs[D3DRS_STENCILFUNC]), static_cast<GLint>(rs[D3DRS_STENCILREF]),
+    gl.stencil_func(compare_function(rs[D3DRS_STENCILFUNC]), static_cast<GLint>(rs[D3DRS_STENCILREF]),
                   rs[D3DRS_STENCILMASK]);
-    glStencilOp(stencil_operation(rs[D3DRS_STENCILFAIL]), stencil_operation(rs[D3DRS_STENCILZFAIL]),
+    gl.stencil_op(stencil_operation(rs[D3DRS_STENCILFAIL]), stencil_operation(rs[D3DRS_STENCILZFAIL]),
                 stencil_operation(rs[D3DRS_STENCILPASS]));
-    glStencilMask(rs[D3DRS_STENCILWRITEMASK]);
+    gl.stencil_mask(rs[D3DRS_STENCILWRITEMASK]);
 
     for (GLenum i = 0; i < clip_plane_count; ++i)
         enable(GL_CLIP_DISTANCE0 + i, (rs[D3DRS_CLIPPLANEENABLE] >> i) & 1);
     enable(GL_SCISSOR_TEST, rs[D3DRS_SCISSORTESTENABLE] != 0);
-    glPointSize(std::max(1.0f, std::bit_cast<float>(rs[D3DRS_POINTSIZE])));
+    gl.point_size(std::max(1.0f, std::bit_cast<float>(rs[D3DRS_POINTSIZE])));
 }
 
 void gl_renderer_t::apply_samplers(const device_state_t& state)
@@ -637,23 +669,22 @@ void gl_renderer_t::apply_samplers(const device_state_t& state)
     for (DWORD s = 0; s < drawn_stage_count; ++s) {
         const auto& sampler = state.sampler[s];
         const GLuint name = samplers_[s];
-        glSamplerParameteri(name, GL_TEXTURE_WRAP_S, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSU])));
-        glSamplerParameteri(name, GL_TEXTURE_WRAP_T, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSV])));
-        glSamplerParameteri(name, GL_TEXTURE_WRAP_R, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSW])));
-        glSamplerParameteri(name, GL_TEXTURE_MAG_FILTER,
-                            sampler[D3DSAMP_MAGFILTER] >= D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
-        glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER,
-                            static_cast<GLint>(min_filter(sampler[D3DSAMP_MINFILTER], sampler[D3DSAMP_MIPFILTER])));
-        const rgba_t border = colour_to_rgba(sampler[D3DSAMP_BORDERCOLOR]);
-        glSamplerParameterfv(name, GL_TEXTURE_BORDER_COLOR, border.data());
-        glSamplerParameterf(name, GL_TEXTURE_LOD_BIAS, std::bit_cast<float>(sampler[D3DSAMP_MIPMAPLODBIAS]));
-        glSamplerParameterf(name, GL_TEXTURE_MIN_LOD, static_cast<float>(sampler[D3DSAMP_MAXMIPLEVEL]));
+        auto set = [&](GLenum parameter, auto value) { gl_->sampler_parameter(s, name, parameter, value); };
+        set(GL_TEXTURE_WRAP_S, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSU])));
+        set(GL_TEXTURE_WRAP_T, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSV])));
+        set(GL_TEXTURE_WRAP_R, static_cast<GLint>(address_mode(sampler[D3DSAMP_ADDRESSW])));
+        set(GL_TEXTURE_MAG_FILTER, GLint(sampler[D3DSAMP_MAGFILTER] >= D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST));
+        set(GL_TEXTURE_MIN_FILTER,
+            static_cast<GLint>(min_filter(sampler[D3DSAMP_MINFILTER], sampler[D3DSAMP_MIPFILTER])));
+        gl_->sampler_border(s, name, colour_to_rgba(sampler[D3DSAMP_BORDERCOLOR]));
+        set(GL_TEXTURE_LOD_BIAS, std::bit_cast<float>(sampler[D3DSAMP_MIPMAPLODBIAS]));
+        set(GL_TEXTURE_MIN_LOD, static_cast<float>(sampler[D3DSAMP_MAXMIPLEVEL]));
         if (context_->has_anisotropy()) {
             const bool anisotropic = sampler[D3DSAMP_MINFILTER] == D3DTEXF_ANISOTROPIC ||
                                      sampler[D3DSAMP_MAGFILTER] == D3DTEXF_ANISOTROPIC;
             const float degree = anisotropic ? static_cast<float>(std::clamp<DWORD>(sampler[D3DSAMP_MAXANISOTROPY], 1, 16))
                                              : 1.0f;
-            glSamplerParameterf(name, GL_TEXTURE_MAX_ANISOTROPY_EXT, degree);
+            set(GL_TEXTURE_MAX_ANISOTROPY_EXT, degree);
         }
     }
 }
@@ -661,15 +692,26 @@ void gl_renderer_t::apply_samplers(const device_state_t& state)
 void gl_renderer_t::apply_viewport(const device_state_t& state)
 {
     const D3DVIEWPORT9& vp = state.viewport;
-    glViewport(static_cast<GLint>(vp.X), static_cast<GLint>(vp.Y), static_cast<GLsizei>(vp.Width),
-               static_cast<GLsizei>(vp.Height));
-    glDepthRange(vp.MinZ, vp.MaxZ);
+    gl_->viewport(static_cast<GLint>(vp.X), static_cast<GLint>(vp.Y), static_cast<GLsizei>(vp.Width),
+                  static_cast<GLsizei>(vp.Height));
+    gl_->depth_range(vp.MinZ, vp.MaxZ);
     const RECT& s = state.scissor;
-    glScissor(s.left, s.top, std::max(0, s.right - s.left), std::max(0, s.bottom - s.top));
+    gl_->scissor(s.left, s.top, std::max(0, s.right - s.left), std::max(0, s.bottom - s.top));
 }
 
 bool gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs)
 {
+    // The uniforms and the key follow from these states alone: while none changed, the ones in
+    // force stand and are not built again.
+    constexpr std::uint32_t uniform_sources = dirty_render_states | dirty_stages | dirty_transforms | dirty_lighting |
+                                              dirty_viewport | dirty_clip_planes;
+    const bool same_inputs = inputs.pretransformed == inputs_.pretransformed && inputs.normal == inputs_.normal &&
+                             inputs.diffuse == inputs_.diffuse && inputs.specular == inputs_.specular &&
+                             inputs.texcoord_sets == inputs_.texcoord_sets;
+    if (program_ && uniforms_valid_ && !(uniform_dirty_ & uniform_sources) && same_inputs &&
+        std::equal(std::begin(texture_kinds_), std::end(texture_kinds_), std::begin(uniform_texture_kinds_)))
+        return true;
+
     fixed_uniforms_t next;
     pipeline_key_t key;
     build_uniforms(state, inputs, texture_kinds_, next, key);
@@ -687,9 +729,12 @@ bool gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inp
     if (!uniforms_valid_ || std::memcmp(&next, &uniforms_, sizeof next) != 0) {
         uniforms_ = next;
         uniforms_valid_ = true;
-        glBindBuffer(GL_UNIFORM_BUFFER, uniform_buffer_);
+        gl_->bind_buffer(GL_UNIFORM_BUFFER, uniform_buffer_);
         glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof uniforms_, &uniforms_);
     }
+    uniform_dirty_ = 0;
+    inputs_ = inputs;
+    std::copy(std::begin(texture_kinds_), std::end(texture_kinds_), std::begin(uniform_texture_kinds_));
     return true;
 }
 
@@ -743,7 +788,7 @@ void gl_renderer_t::set_attributes(const std::vector<D3DVERTEXELEMENT9>& element
     if (&elements == attribute_elements_ && buffer == attribute_buffer_ && base == attribute_base_ &&
         stride == attribute_stride_)
         return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl_->bind_buffer(GL_ARRAY_BUFFER, buffer);
     bool used[attribute_texcoord0 + texcoord_attribute_count] = {};
     for (const D3DVERTEXELEMENT9& e : elements) {
         const int location = attribute_of(e);
@@ -789,6 +834,7 @@ void gl_renderer_t::draw(const draw_call_t& call, const device_state_t& state, s
         if (e.Usage == D3DDECLUSAGE_TEXCOORD)
             inputs.texcoord_sets = std::max(inputs.texcoord_sets, e.UsageIndex + 1);
     }
+    uniform_dirty_ |= dirty;
     dirty = 0;
     if (!(state.program ? apply_program(*state.program) : apply_uniforms(state, inputs)))
         return; // the shader could not be built: told on the debug output when it failed
@@ -846,10 +892,10 @@ void gl_renderer_t::clear(const clear_call_t& call, const device_state_t& state,
     }
     // Clears ignore the write masks of drawing.
     const bool target_alpha = bound_colour_->desc().Format != D3DFMT_X8R8G8B8;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glEnable(GL_SCISSOR_TEST);
+    gl_->color_mask(true, true, true, true);
+    gl_->depth_mask(true);
+    gl_->stencil_mask(0xFF);
+    gl_->enable(GL_SCISSOR_TEST, true);
     const rgba_t colour = colour_to_rgba(call.colour);
     glClearColor(colour[0], colour[1], colour[2], target_alpha ? colour[3] : 1.0f);
     glClearDepth(call.z);
@@ -862,7 +908,7 @@ void gl_renderer_t::clear(const clear_call_t& call, const device_state_t& state,
     if (call.flags & D3DCLEAR_STENCIL)
         bits |= GL_STENCIL_BUFFER_BIT;
     for (const RECT& area : call.areas) {
-        glScissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        gl_->scissor(area.left, area.top, area.right - area.left, area.bottom - area.top);
         glClear(bits);
     }
     if (call.flags & D3DCLEAR_TARGET)
@@ -874,9 +920,9 @@ void gl_renderer_t::fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCO
 {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, read_framebuffer_);
     attach(GL_DRAW_FRAMEBUFFER, target);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    gl_->color_mask(true, true, true, true);
+    gl_->enable(GL_SCISSOR_TEST, true);
+    gl_->scissor(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     const rgba_t c = colour_to_rgba(colour);
     glClearColor(c[0], c[1], c[2], target.desc().Format == D3DFMT_X8R8G8B8 ? 1.0f : c[3]);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -900,8 +946,8 @@ void gl_renderer_t::stretch_rect(IDirect3DSurface9& source, const RECT& source_r
         glGenFramebuffers(1, &scratch);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch);
         attach(GL_DRAW_FRAMEBUFFER, dest);
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl_->enable(GL_SCISSOR_TEST, false);
+        gl_->color_mask(true, true, true, true);
         glBlitFramebuffer(source_rect.left, source_rect.top, source_rect.right, source_rect.bottom, dest_rect.left,
                           dest_rect.top, dest_rect.right, dest_rect.bottom, GL_COLOR_BUFFER_BIT,
                           filter == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
@@ -950,7 +996,7 @@ void gl_renderer_t::present(IDirect3DSurface9& back_buffer)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, read_framebuffer_);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.texture->name, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
+    gl_->enable(GL_SCISSOR_TEST, false);
     const auto width = static_cast<GLint>(back_buffer.desc().Width);
     const auto height = static_cast<GLint>(back_buffer.desc().Height);
     // Our rows run top-down; the window's run bottom-up.
