@@ -18,6 +18,8 @@ public:
     void push_number(double value);
     void push_string(std::string text);
     void push_boolean(bool value);
+    // Empties the list and keeps its room.
+    void clear() { entries_.clear(); }
 
     // Pushes every entry onto the stack in order; returns the count.
     int push_all(lua_State* L) const;

@@ -10,12 +10,24 @@ namespace orvane::script {
 
 namespace {
 
-std::string label_function(const char* pattern, const std::string& identifier)
-{
+// The name of a script's label function, written in place: the loop calls one every frame.
+struct label_function {
+    label_function(const char* pattern, const std::string& identifier)
+    {
+        std::snprintf(name, sizeof name, pattern, identifier.c_str());
+    }
+    operator std::string_view() const { return name; }
     char name[256];
-    std::snprintf(name, sizeof name, pattern, identifier.c_str());
-    return name;
-}
+};
+
+// Argument and result lists of the loop call, kept from frame to frame so that a steady frame
+// allocates nothing. A RunScript reached from inside that call makes lists of its own.
+struct loop_lists_t {
+    lua_args_t arguments;
+    lua_args_t results;
+};
+loop_lists_t kept_loop_lists;
+int loop_calls_running = 0;
 
 void log_script_stack(const ScriptHost& host)
 {
@@ -158,11 +170,19 @@ bool RunScript()
     if (error_count != 0 || !host)
         return false;
     while (!host->stack.empty()) {
-        ScriptStackEntry top = host->stack.back();
-        lua_args_t arguments;
-        arguments.push_string(top.label);
-        lua_args_t results;
-        bool called = CallLuaFunction(label_function("_%s_loop_", top.identifier), &results, 3, &arguments);
+        // The call may change the stack: what is used of its top afterwards is copied first.
+        const std::string top_base_name = host->stack.back().base_name;
+        const std::string top_label = host->stack.back().label;
+        loop_lists_t own_lists;
+        loop_lists_t& lists = loop_calls_running == 0 ? kept_loop_lists : own_lists;
+        lua_args_t& results = lists.results;
+        lists.arguments.clear();
+        lists.arguments.push_string(top_label);
+        results.clear();
+        ++loop_calls_running;
+        bool called = CallLuaFunction(label_function("_%s_loop_", host->stack.back().identifier), &results, 3,
+                                      &lists.arguments);
+        --loop_calls_running;
         if (!called || error_count != 0) {
             ++error_count;
             return false;
@@ -172,8 +192,8 @@ bool RunScript()
             return true;
         std::string code_text = code_value.kind == LUA_TSTRING ? code_value.text : std::string();
         char code = code_text.empty() ? '\0' : code_text[0];
-        std::string script = results[1].text.empty() ? top.base_name : results[1].text;
-        std::string label = results[2].text.empty() ? top.label : results[2].text;
+        std::string script = results[1].text.empty() ? top_base_name : results[1].text;
+        std::string label = results[2].text.empty() ? top_label : results[2].text;
 
         bool ok = true;
         switch (code) {

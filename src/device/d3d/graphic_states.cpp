@@ -6,6 +6,28 @@
 
 namespace orvane::graphic {
 
+std::vector<std::vector<state_stack_t::entry_t>>& state_stack_t::spare_arrays()
+{
+    // Never destroyed: a stack may close during static destruction.
+    static auto* arrays = new std::vector<std::vector<entry_t>>;
+    return *arrays;
+}
+
+state_stack_t::state_stack_t()
+{
+    auto& spares = spare_arrays();
+    if (!spares.empty()) {
+        saved_ = std::move(spares.back());
+        spares.pop_back();
+    }
+}
+
+state_stack_t::~state_stack_t()
+{
+    end();
+    spare_arrays().push_back(std::move(saved_));
+}
+
 void state_stack_t::render_state(D3DRENDERSTATETYPE state, const DWORD* value)
 {
     IDirect3DDevice9* device = D3D_GetDevice();

@@ -13,10 +13,10 @@ struct raw_blend_ex_t;
 
 class state_stack_t {
 public:
-    state_stack_t() = default;
+    state_stack_t();
     state_stack_t(const state_stack_t&) = delete;
     state_stack_t& operator=(const state_stack_t&) = delete;
-    ~state_stack_t() { end(); }
+    ~state_stack_t();
 
     // Saves the state, then sets it when a value is given.
     void render_state(D3DRENDERSTATETYPE state, const DWORD* value);
@@ -48,6 +48,10 @@ private:
         std::shared_ptr<D3DLIGHT9> light = nullptr;
         std::shared_ptr<const raw_blend_ex_t> blend_ex = nullptr;
     };
+    // Stacks open and close many times a frame: their arrays go back to a spare list for the
+    // next stack, so a steady frame allocates none.
+    static std::vector<std::vector<entry_t>>& spare_arrays();
+
     std::vector<entry_t> saved_;
 };
 
