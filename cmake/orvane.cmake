@@ -1,5 +1,14 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 
+# Every target compiles its sources in batches, several files to one compiler run, so shared
+# headers are parsed once per batch instead of once per file. The one rule this sets for code:
+# names at file scope (in an unnamed namespace or static) must not repeat within a folder,
+# since the folder's files share a translation unit.
+set(CMAKE_UNITY_BUILD ON)
+# GCC takes the sources a batch includes for headers and warns when a class there uses a type of
+# an unnamed namespace (a test fixture, say); inside one translation unit that is no fault.
+add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
+
 # Adds every folder below ROOT that has a CMakeLists.txt of its own.
 function(orvane_add_folders root)
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS
@@ -38,12 +47,27 @@ function(orvane_test name)
   find_package(GTest REQUIRED)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
+  # The sanitizer build runs the headless tests only.
+  if(ORVANE_SANITIZE AND NOT ARG_LABEL STREQUAL "unit")
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
+  set_property(GLOBAL APPEND PROPERTY ORVANE_TEST_PROGRAMS ${name})
   # One CTest entry per program: starting a process per test case costs more than the tests
   # themselves under the sanitizers.
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
 endfunction()
+
+# Every test program reuses the precompiled header of tests/support; set once every folder is
+# in, since that folder comes later in the walk than most tests.
+function(orvane_reuse_test_header)
+  get_property(programs GLOBAL PROPERTY ORVANE_TEST_PROGRAMS)
+  foreach(program IN LISTS programs)
+    target_precompile_headers(${program} REUSE_FROM test_support)
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL orvane_reuse_test_header)
 
 # orvane_fuzz(NAME SOURCE file DEPS targets... )
 # A fuzz target. Built as a plain program that replays its seed corpus (fuzz/corpus/NAME)

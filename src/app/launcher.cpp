@@ -14,10 +14,7 @@ constexpr int start_command = IDOK;
 constexpr int close_command = IDCANCEL;
 constexpr int first_tab_command = 1270 * 10; // one per tab of control 1270
 
-std::string cp932(const char* utf8)
-{
-    return platform::text::utf8_to_cp932(utf8);
-}
+using platform::text::utf8_to_cp932;
 
 bool every_archive_indexed(const std::vector<pak_event>& events)
 {
@@ -26,9 +23,9 @@ bool every_archive_indexed(const std::vector<pak_event>& events)
 
 bool ask_to_start_anyway()
 {
-    const std::string question = cp932("対応している解像度がないので、このままでは動作しないと思われます。\r\n"
-                                       "「フルスクリーンで起動する」「フルカラーで表示」等を変更してみてください。\r\n\r\n"
-                                       "このままゲームを起動しますか？");
+    const std::string question = utf8_to_cp932("対応している解像度がないので、このままでは動作しないと思われます。\r\n"
+                                               "「フルスクリーンで起動する」「フルカラーで表示」等を変更してみてください。\r\n\r\n"
+                                               "このままゲームを起動しますか？");
     return MessageBox(nullptr, question.c_str(), "", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
@@ -40,7 +37,7 @@ launcher_settings_t& launcher_settings()
     return parts;
 }
 
-launcher_t::launcher_t() : news_(std::make_unique<news_page_t>(0)), start_caption_(cp932("データを読み込んでいます..."))
+launcher_t::launcher_t() : news_(std::make_unique<news_page_t>(0)), start_caption_(utf8_to_cp932("データを読み込んでいます..."))
 {
     if (launcher_settings().load_display_settings)
         launcher_settings().load_display_settings();
@@ -50,7 +47,7 @@ void launcher_t::poll_archives(const std::vector<pak_event>& events)
 {
     if (!polling_ || !every_archive_indexed(events))
         return;
-    start_caption_ = cp932("ゲームを開始します");
+    start_caption_ = utf8_to_cp932("ゲームを開始します");
     start_enabled_ = true;
     polling_ = false;
 }
@@ -91,7 +88,7 @@ platform::win::dialog_t launcher_dialog(launcher_t& launcher)
         for (int tab = news_tab; tab <= settings_tab; ++tab) {
             if (tab != news_tab)
                 frame.same_line();
-            if (frame.button(first_tab_command + tab, cp932(tabs[tab])) && tab != launcher.current_tab())
+            if (frame.button(first_tab_command + tab, utf8_to_cp932(tabs[tab])) && tab != launcher.current_tab())
                 launcher.select_tab(tab);
         }
         if (launcher.current_tab() == news_tab && launcher.news_page())

@@ -16,14 +16,11 @@ namespace {
 
 constexpr std::uint32_t reply_limit = 4096;
 
-std::string cp932(const char* utf8)
-{
-    return platform::text::utf8_to_cp932(utf8);
-}
+using platform::text::utf8_to_cp932;
 
 int message_box(HWND owner, const std::string& text, const char* utf8_title, UINT type)
 {
-    return MessageBox(owner, text.c_str(), cp932(utf8_title).c_str(), type);
+    return MessageBox(owner, text.c_str(), utf8_to_cp932(utf8_title).c_str(), type);
 }
 
 std::string version_query_url()
@@ -38,7 +35,7 @@ std::string version_query_url()
 
 void tell_no_more_checks(HWND owner)
 {
-    message_box(owner, cp932("環境設定でアップデートのチェックを行わないようにすることが出来ます。"), "お知らせ",
+    message_box(owner, utf8_to_cp932("環境設定でアップデートのチェックを行わないようにすることが出来ます。"), "お知らせ",
                 MB_OK | MB_ICONINFORMATION);
 }
 
@@ -47,8 +44,8 @@ std::string downloaded_update_text(const update_info_t& info)
 {
     const std::string exec = download_file_name(info.exec);
     const auto where = exec.empty() ? download_path("x.x").parent_path() : download_path(exec);
-    return update_version_text(info) + cp932(" をダウンロードしました。\nゲームを終了しますので、次のファイルからアップデートしてください。\n") +
-           platform::text::utf8_to_cp932(where.string());
+    return update_version_text(info) + utf8_to_cp932(" をダウンロードしました。\nゲームを終了しますので、次のファイルからアップデートしてください。\n") +
+           utf8_to_cp932(where.string());
 }
 
 } // namespace
@@ -81,8 +78,8 @@ platform::win::dialog_t update_download_dialog(const std::string& title, update_
         const auto state = download.state();
         frame.text(state.status);
         frame.progress(state.permille < 0 ? -1.0f : static_cast<float>(state.permille) / 1000.0f);
-        if (frame.button(IDCANCEL, cp932("キャンセル")) &&
-            message_box(nullptr, cp932("アップデートを中断しますか？"), "確認", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+        if (frame.button(IDCANCEL, utf8_to_cp932("キャンセル")) &&
+            message_box(nullptr, utf8_to_cp932("アップデートを中断しますか？"), "確認", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
             tell_no_more_checks(nullptr);
             download.cancel();
         }
@@ -106,7 +103,7 @@ int check_for_update(HWND parent)
     }
     const update_info_t info = parse_update_reply(reply);
     const std::string version = update_version_text(info);
-    if (message_box(parent, version + cp932(" が見つかりました。\nアップデートを行いますか？"), "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (message_box(parent, version + utf8_to_cp932(" が見つかりました。\nアップデートを行いますか？"), "確認", MB_YESNO | MB_ICONQUESTION) != IDYES) {
         tell_no_more_checks(parent);
         return 0;
     }
@@ -114,7 +111,7 @@ int check_for_update(HWND parent)
     {
         update_download_t download(info.files);
         download.start();
-        result = platform::win::run_modal_dialog(parent, update_download_dialog(version + cp932(" をダウンロードしています..."), download));
+        result = platform::win::run_modal_dialog(parent, update_download_dialog(version + utf8_to_cp932(" をダウンロードしています..."), download));
     }
     if (result != update_download_t::completed)
         return 0;

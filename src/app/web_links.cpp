@@ -33,15 +33,12 @@ constexpr web_link_t web_links[] = {
     {41040, "https://mail-order.example/maker/marlinnworks"},
 };
 
-std::string cp932(const char* utf8)
-{
-    return platform::text::utf8_to_cp932(utf8);
-}
+using platform::text::utf8_to_cp932;
 
 std::string menu_text(const char* utf8_pattern, const char* name, const char* accelerator)
 {
     char text[1024];
-    std::snprintf(text, sizeof text, cp932(utf8_pattern).c_str(), name, accelerator);
+    std::snprintf(text, sizeof text, utf8_to_cp932(utf8_pattern).c_str(), name, accelerator);
     return text;
 }
 
@@ -49,9 +46,9 @@ std::string menu_text(const char* utf8_pattern, const char* name, const char* ac
 
 bool ask_to_leave_full_screen(HWND window)
 {
-    const std::string question = cp932("フルスクリーンモードが解除されますがよろしいですか？\n"
-                                       "動作が不安定になることがありますのでセーブをお奨めします。");
-    return MessageBox(window, question.c_str(), cp932("警告！").c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    const std::string question = utf8_to_cp932("フルスクリーンモードが解除されますがよろしいですか？\n"
+                                               "動作が不安定になることがありますのでセーブをお奨めします。");
+    return MessageBox(window, question.c_str(), utf8_to_cp932("警告！").c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 link_menu_changes_t link_menu_changes()

@@ -31,7 +31,7 @@ struct item_t {
     const char* text;
 };
 
-std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
+using platform::text::utf8_to_cp932;
 
 HMENU make_submenu(std::initializer_list<item_t> items)
 {
@@ -40,7 +40,7 @@ HMENU make_submenu(std::initializer_list<item_t> items)
         if (item.command == 0)
             AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
         else
-            AppendMenu(menu, MF_STRING, item.command, cp932(item.text).c_str());
+            AppendMenu(menu, MF_STRING, item.command, utf8_to_cp932(item.text).c_str());
     }
     return menu;
 }
@@ -58,7 +58,7 @@ HMENU make_slot_menu(UINT first_command, int count)
 
 void append_submenu(HMENU menu, HMENU submenu, const char* utf8)
 {
-    AppendMenu(menu, MF_POPUP, reinterpret_cast<std::uintptr_t>(submenu), cp932(utf8).c_str());
+    AppendMenu(menu, MF_POPUP, reinterpret_cast<std::uintptr_t>(submenu), utf8_to_cp932(utf8).c_str());
 }
 
 HMENU make_file_menu()
@@ -67,12 +67,12 @@ HMENU make_file_menu()
     append_submenu(file, make_slot_menu(first_load_slot_command, load_slots), "ロード(&L)");
     append_submenu(file, make_slot_menu(first_save_slot_command, save_slots), "セーブ(&S)");
     AppendMenu(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(file, MF_STRING, command_quick_load, cp932("クイックロード(&Q)").c_str());
-    AppendMenu(file, MF_STRING, command_quick_save, cp932("クイックセーブ(&W)").c_str());
+    AppendMenu(file, MF_STRING, command_quick_load, utf8_to_cp932("クイックロード(&Q)").c_str());
+    AppendMenu(file, MF_STRING, command_quick_save, utf8_to_cp932("クイックセーブ(&W)").c_str());
     AppendMenu(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(file, MF_STRING, command_return_to_title, cp932("タイトルに戻る(&T)").c_str());
+    AppendMenu(file, MF_STRING, command_return_to_title, utf8_to_cp932("タイトルに戻る(&T)").c_str());
     AppendMenu(file, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(file, MF_STRING, command_quit, cp932("終了(&X)\tAlt+F4").c_str());
+    AppendMenu(file, MF_STRING, command_quit, utf8_to_cp932("終了(&X)\tAlt+F4").c_str());
     return file;
 }
 
@@ -87,7 +87,7 @@ HMENU make_display_menu()
                    make_submenu({{command_capture_jpeg, "JPEG(&J)"}, {command_capture_png, "PNG(&P)"},
                                  {command_capture_bmp, "BMP(&B)"}}),
                    "保存形式(&F)");
-    AppendMenu(display, MF_STRING, command_screenshot_folder, cp932("スクリーンショットのフォルダを開く(&O)").c_str());
+    AppendMenu(display, MF_STRING, command_screenshot_folder, utf8_to_cp932("スクリーンショットのフォルダを開く(&O)").c_str());
     return display;
 }
 
@@ -216,7 +216,7 @@ void popup_menu_at_top_edge(HWND window, LPARAM position, bool buttons_held)
         popup_menu = GetSubMenu(popup_menu_root, 0);
         HMENU file = GetSubMenu(popup_menu, 0);
         char back[64];
-        std::snprintf(back, sizeof back, "%s(&R)", cp932("もどる").c_str());
+        std::snprintf(back, sizeof back, "%s(&R)", utf8_to_cp932("もどる").c_str());
         AppendMenu(file, MF_SEPARATOR, 0, nullptr);
         AppendMenu(file, MF_STRING, command_popup_back, back);
     }
@@ -247,7 +247,7 @@ void update_menu_state(HMENU opened)
         return;
     const auto& services = window_services();
     const std::string screen_text =
-        cp932(windowed_now ? "フルスクリーンにする" : "ウィンドウ表示にする") + "\tAlt+Enter";
+        utf8_to_cp932(windowed_now ? "フルスクリーンにする" : "ウィンドウ表示にする") + "\tAlt+Enter";
     ModifyMenu(menu, command_switch_screen_mode, MF_BYCOMMAND | MF_STRING, command_switch_screen_mode,
                screen_text.c_str());
     check(menu, command_skip_mode, ask_or(services.skip_mode, false));

@@ -11,7 +11,6 @@
 namespace orvane::core {
 namespace {
 
-constexpr double frame_unit = 1.0 / 60.0;
 constexpr double wide_aspect = 16.0 / 9.0;
 constexpr float to_degrees = 57.29578f;
 

@@ -17,7 +17,10 @@ struct camera_shake_t {
     double duration = 0;
 };
 
-// Each component closes 1/(k + 1) of its gap per 1/60 s (k <= 1 snaps to the target).
+// The frame the follow rates are counted in.
+inline constexpr double frame_unit = 1.0 / 60.0;
+
+// Each component closes 1/(k + 1) of its gap per frame unit (k <= 1 snaps to the target).
 void damp_camera(graphic::raw_camera_t& current, const graphic::raw_camera_t& target,
                  const std::array<float, 6>& rates, double dt);
 

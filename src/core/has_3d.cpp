@@ -11,7 +11,6 @@
 namespace orvane::core {
 namespace {
 
-constexpr double frame_unit = 1.0 / 60.0;
 constexpr std::uint32_t frozen_effect_mask = 2;
 constexpr std::uint32_t scenario_effect_mask = 0x7FFFFFFF;
 

@@ -14,7 +14,7 @@ namespace {
 
 using platform::text::utf8_to_cp932;
 
-pad_group_t& group()
+pad_group_t& group_state()
 {
     static pad_group_t state;
     return state;
@@ -111,11 +111,11 @@ void list_pads(pad_group_t& state)
 
 } // namespace
 
-const pad_group_t& pad_group() { return group(); }
+const pad_group_t& pad_group() { return group_state(); }
 
 void fill_pad_controls()
 {
-    pad_group_t& state = group();
+    pad_group_t& state = group_state();
     const app::pad_settings_t stored = app::read_pad_settings();
     state = pad_group_t{};
     state.enabled = stored.enabled;
@@ -128,7 +128,7 @@ void store_pad_state(std::uint32_t chosen) { reg_store_dword("main", "PadState",
 
 void store_pad_identity(const pad_item_t& item)
 {
-    const pad_group_t& state = group();
+    const pad_group_t& state = group_state();
     if (item.source == pad_item_t::source_t::xinput) {
         const std::uint32_t port = state.xinput_pads[item.index].port;
         reg_write_value(settings_key::product, "main", "PadIdentity", REG_DWORD, &port, sizeof port);
@@ -140,7 +140,7 @@ void store_pad_identity(const pad_item_t& item)
 
 void draw_pad_group(platform::win::dialog_frame_t& frame)
 {
-    pad_group_t& state = group();
+    pad_group_t& state = group_state();
     if (frame.first_turn())
         fill_pad_controls();
     const std::string choose_tip = utf8_to_cp932("使用するゲームパッドを選択します。");

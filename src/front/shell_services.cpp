@@ -11,7 +11,7 @@ namespace orvane::front {
 
 namespace {
 
-std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
+using platform::text::utf8_to_cp932;
 
 } // namespace
 
@@ -23,16 +23,16 @@ platform::win::dialog_t screen_mode_error_dialog(bool to_window)
     dialog.cancel_command = resume_game;
     dialog.body = [to_window](platform::win::dialog_frame_t& frame) {
         if (to_window) {
-            frame.text(cp932("ウィンドウモードへの切り替えに失敗しました。"));
-            frame.text(cp932("未対応の解像度である可能性があります。"));
+            frame.text(utf8_to_cp932("ウィンドウモードへの切り替えに失敗しました。"));
+            frame.text(utf8_to_cp932("未対応の解像度である可能性があります。"));
         } else {
-            frame.text(cp932("フルスクリーンモードへの切り替えに失敗しました。"));
-            frame.text(cp932("未対応の解像度である可能性があります。"));
-            frame.text(cp932("起動設定で「フルスクリーン不可」と表示されていない解像度をお試しください。"));
+            frame.text(utf8_to_cp932("フルスクリーンモードへの切り替えに失敗しました。"));
+            frame.text(utf8_to_cp932("未対応の解像度である可能性があります。"));
+            frame.text(utf8_to_cp932("起動設定で「フルスクリーン不可」と表示されていない解像度をお試しください。"));
         }
-        if (frame.button(resume_game, cp932("解像度を切り替えずに、ゲームを再開")))
+        if (frame.button(resume_game, utf8_to_cp932("解像度を切り替えずに、ゲームを再開")))
             frame.end(resume_game);
-        if (frame.button(end_game, cp932("ゲームを終了")))
+        if (frame.button(end_game, utf8_to_cp932("ゲームを終了")))
             frame.end(end_game);
     };
     return dialog;

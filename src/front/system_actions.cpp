@@ -23,7 +23,7 @@ constexpr int last_player_slot = 99;
 // The overwrite and load questions start on "No".
 constexpr UINT ask_starting_on_no = MB_YESNO | MB_DEFBUTTON2;
 
-std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
+using platform::text::utf8_to_cp932;
 
 int show_box(const std::string& text, const std::string& caption, UINT type)
 {
@@ -39,11 +39,11 @@ bool player_agrees(const std::string& question, UINT type)
     return show_box(question, version_file_description(), type) == IDYES;
 }
 
-void tell(const char* text, const char* caption) { show_box(cp932(text), cp932(caption), MB_OK); }
+void tell(const char* text, const char* caption) { show_box(utf8_to_cp932(text), utf8_to_cp932(caption), MB_OK); }
 
 std::string save_question(int slot, const data::slot_header_t& header)
 {
-    const std::string format = cp932("   『%s』を\r\n%03d『%s』に\r\n上書き保存します。よろしいですか？");
+    const std::string format = utf8_to_cp932("   『%s』を\r\n%03d『%s』に\r\n上書き保存します。よろしいですか？");
     char text[4096];
     std::snprintf(text, sizeof text, format.c_str(), adv::current_save_title().c_str(), slot + 1,
                   header.title.c_str());
@@ -52,7 +52,7 @@ std::string save_question(int slot, const data::slot_header_t& header)
 
 std::string load_question(const data::slot_header_t& header)
 {
-    const std::string format = cp932("『%s』を\r\nロードします。よろしいですか？");
+    const std::string format = utf8_to_cp932("『%s』を\r\nロードします。よろしいですか？");
     char text[1024];
     std::snprintf(text, sizeof text, format.c_str(), header.used ? header.title.c_str() : "");
     return text;
@@ -99,7 +99,7 @@ void load_and_notify(int command, int slot, int ask, int notice)
 
 void ask_return_to_title()
 {
-    if (!player_agrees(cp932("タイトルに戻ってもよろしいですか？"), MB_YESNO)) {
+    if (!player_agrees(utf8_to_cp932("タイトルに戻ってもよろしいですか？"), MB_YESNO)) {
         app::play_command_sound("se002");
         return;
     }

@@ -16,10 +16,7 @@ std::string utf8(const std::string& cp932)
     return platform::text::cp932_to_utf8(cp932);
 }
 
-std::string cp932(const char* utf8)
-{
-    return platform::text::utf8_to_cp932(utf8);
-}
+using platform::text::utf8_to_cp932;
 
 const char connection_failure[] = "サーバーとの接続に失敗しました。\nネットワーク接続に異常がなければ\nしばらく間を空けてから試してみてください。";
 
@@ -77,7 +74,7 @@ protected:
 
 TEST_F(ScreenshotUpload, NoRulesNoDialog)
 {
-    serve_rules(cp932("投稿は終了しました。"));
+    serve_rules(utf8_to_cp932("投稿は終了しました。"));
     server.start();
 
     EXPECT_EQ(upload_screenshot(nullptr, shot_), -1);
@@ -121,9 +118,9 @@ TEST_F(ScreenshotUpload, ConfirmedFormIsPostedWithTitleSpoilerAndFile)
     test::scripted_frame_t frame(dialog);
 
     // The title keeps 140 characters, a two-byte character counting as one.
-    frame.type(cp932("タイトル") + std::string(200, 't'));
+    frame.type(utf8_to_cp932("タイトル") + std::string(200, 't'));
     frame.turn();
-    EXPECT_EQ(state.title, cp932("タイトル") + std::string(136, 't'));
+    EXPECT_EQ(state.title, utf8_to_cp932("タイトル") + std::string(136, 't'));
     frame.type("Cave");
     frame.turn(1306);
     EXPECT_TRUE(state.spoiler);
@@ -139,7 +136,7 @@ TEST_F(ScreenshotUpload, ConfirmedFormIsPostedWithTitleSpoilerAndFile)
     EXPECT_TRUE(server.requests().empty());
 
     frame.turn();
-    EXPECT_EQ(frame.texts.at(0), cp932("\nデータをアップロード中です..."));
+    EXPECT_EQ(frame.texts.at(0), utf8_to_cp932("\nデータをアップロード中です..."));
     EXPECT_EQ(frame.result, 0);
     EXPECT_EQ(state.answer, "100 Thanks");
     const auto request = server.requests().at(0);

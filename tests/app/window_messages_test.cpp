@@ -28,7 +28,7 @@ public:
     int clicks = 0;
 };
 
-std::uint32_t stored(const char* name) { return reg_read_dword("main", name); }
+std::uint32_t stored_dword(const char* name) { return reg_read_dword("main", name); }
 
 } // namespace
 
@@ -56,7 +56,7 @@ TEST_F(Window, ActivationDecidesWhetherTheGameRunsInTheBackground)
         SendMessage(window, WM_ACTIVATEAPP, c.active ? 1 : 0, 0);
         EXPECT_EQ(window_active, c.window_active) << c.name;
         EXPECT_EQ(paused, c.paused) << c.name;
-        EXPECT_EQ(stored("SafetyPause"), c.safety_pause) << c.name;
+        EXPECT_EQ(stored_dword("SafetyPause"), c.safety_pause) << c.name;
     }
 }
 

@@ -18,7 +18,7 @@ using namespace orvane::data;
 
 namespace {
 
-constexpr auto inventory = item_list_id::inventory;
+using enum item_list_id;
 
 class DataIo : public ::testing::Test {
 protected:

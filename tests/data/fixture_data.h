@@ -5,7 +5,12 @@
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 
+#include <cstdint>
+
 namespace orvane::test {
+
+// A unit of the fixture tables that wears equipment.
+inline constexpr std::int32_t wearer = 30;
 
 // Writes the fixture tables and documents (tests/data/fixtures) into the data folder beside the
 // test program once, with the data tool's own writer; every test starts from a new game record

@@ -12,7 +12,7 @@ using namespace orvane::data;
 
 namespace {
 
-constexpr std::int32_t wearer = 30;
+using test::wearer;
 
 class ItemList : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@ using namespace orvane::data;
 
 namespace {
 
-constexpr std::int32_t wearer = 30;
+using test::wearer;
 
 item_t make(std::int32_t id, std::int32_t count_or_owner = -1)
 {
@@ -45,9 +45,7 @@ protected:
     static item_list_t& list(item_list_id id) { return item_list_t::change(id); }
 };
 
-constexpr auto inventory = item_list_id::inventory;
-constexpr auto storage = item_list_id::storage;
-constexpr auto delivery = item_list_id::delivery;
+using enum item_list_id;
 
 } // namespace
 

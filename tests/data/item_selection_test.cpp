@@ -16,11 +16,10 @@ using namespace orvane::data;
 
 namespace {
 
-constexpr std::int32_t wearer = 30;
-constexpr auto inventory = item_list_id::inventory;
-constexpr auto storage = item_list_id::storage;
+using test::wearer;
+using enum item_list_id;
 
-item_t make(std::int32_t id, int mode = 0)
+item_t make_item(std::int32_t id, int mode = 0)
 {
     return item_t(info::find_unitinf(id), mode);
 }
@@ -45,7 +44,7 @@ protected:
 
 TEST_F(ItemSelection, PositionsCountFromEitherEnd)
 {
-    list(inventory).slots = {make(600), make(700), make(900)};
+    list(inventory).slots = {make_item(600), make_item(700), make_item(900)};
     EXPECT_TRUE(select_position(inventory, -1));
     EXPECT_EQ(selected_index(), 2);
     EXPECT_EQ(selected_slot()->id, 900);
@@ -62,9 +61,9 @@ TEST_F(ItemSelection, PositionsCountFromEitherEnd)
 
 TEST_F(ItemSelection, AFreeItemReplacesThePosition)
 {
-    list(inventory).slots = {make(600)};
+    list(inventory).slots = {make_item(600)};
     select_position(inventory, 1);
-    select_free_item(make(700, 2));
+    select_free_item(make_item(700, 2));
     EXPECT_EQ(selection_group(), -1);
     EXPECT_EQ(selected_index(), -1);
     EXPECT_EQ(selected_slot()->id, 700);
@@ -75,12 +74,12 @@ TEST_F(ItemSelection, AFreeItemReplacesThePosition)
 
 TEST_F(ItemSelection, FindSelectedUsesTheSameItemRule)
 {
-    list(storage).slots = {make(700, 2), make(600), make(600, 2)};
+    list(storage).slots = {make_item(700, 2), make_item(600), make_item(600, 2)};
     list(storage).slots[0].add_append(3);
-    select_free_item(make(700, 2));
+    select_free_item(make_item(700, 2));
     EXPECT_FALSE(find_selected(storage)) << "the appends differ";
     EXPECT_EQ(selection_group(), 0);
-    select_free_item(make(600));
+    select_free_item(make_item(600));
     EXPECT_TRUE(find_selected(storage));
     EXPECT_EQ(selection_group(), 2);
     EXPECT_EQ(selected_index(), 1);
@@ -91,12 +90,12 @@ TEST_F(ItemSelection, AddingMovesAPositionOrCopiesTheFreeItem)
     EXPECT_EQ(can_add_selected(inventory), 2);
     EXPECT_FALSE(add_selected(inventory));
 
-    item_t worn = make(700);
+    item_t worn = make_item(700);
     worn.owner_or_count = wearer;
     select_free_item(worn);
     EXPECT_EQ(can_add_selected(inventory), 1);
 
-    select_free_item(make(900));
+    select_free_item(make_item(900));
     EXPECT_EQ(can_add_selected(inventory), 0);
     EXPECT_TRUE(add_selected(inventory));
     EXPECT_EQ(selection_group(), 1);
@@ -114,7 +113,7 @@ TEST_F(ItemSelection, AddingMovesAPositionOrCopiesTheFreeItem)
 TEST_F(ItemSelection, SetFlagsKeepsTheSlotsOwnBitsAndSetsAppends)
 {
     EXPECT_FALSE(set_selected_flags(0xFFFFFFFF));
-    list(inventory).slots = {make(700, 2), make(600)};
+    list(inventory).slots = {make_item(700, 2), make_item(600)};
     select_position(inventory, 1);
     const std::uint32_t before = player_cache_revision();
     // Bits 8 and 16: appends 1 and 9; bits 5 (cursed) and 9 come from the argument.
@@ -133,7 +132,7 @@ TEST_F(ItemSelection, SetFlagsKeepsTheSlotsOwnBitsAndSetsAppends)
 
 TEST_F(ItemSelection, RerollNeedsEquipmentAndAFloor)
 {
-    list(inventory).slots = {make(700, 2), make(600)};
+    list(inventory).slots = {make_item(700, 2), make_item(600)};
     list(inventory).slots[0].level = 4;
     list(inventory).slots[0].add_append(3);
     list(inventory).slots[0].flags |= item_second_flag;
@@ -150,38 +149,38 @@ TEST_F(ItemSelection, RerollNeedsEquipmentAndAFloor)
 
 TEST_F(ItemSelection, AppendsCurseAndSecondFlag)
 {
-    item_t sword = make(700);
+    item_t sword = make_item(700);
     EXPECT_FALSE(make_item_appends(sword, 0));
     EXPECT_TRUE(make_item_appends(sword, 41));
     EXPECT_TRUE(sword.flags & item_cursed);
     EXPECT_FALSE(make_item_appends(sword, 41));
-    item_t cursed_kind = make(702);
+    item_t cursed_kind = make_item(702);
     EXPECT_FALSE(make_item_appends(cursed_kind, 41)) << "byte 68 bit 2 keeps append 41 off";
     EXPECT_TRUE(make_item_appends(sword, 19));
     EXPECT_TRUE(sword.flags & item_second_flag);
     EXPECT_FALSE(make_item_appends(sword, 19));
     EXPECT_TRUE(make_item_appends(sword, 5));
     EXPECT_TRUE(sword.has_append(5));
-    item_t ring = make(900);
+    item_t ring = make_item(900);
     EXPECT_FALSE(make_item_appends(ring, 5)) << "only kinds 7 and 8 take appends";
-    item_t potion = make(600);
+    item_t potion = make_item(600);
     EXPECT_FALSE(make_item_appends(potion, 41));
 }
 
 TEST_F(ItemSelection, IdentificationFollowsTheMarks)
 {
     Xorshift::xorshift_t<64> generator(1);
-    item_t herb = make(601);
+    item_t herb = make_item(601);
     change_dungeon_record().item_marks[601] = {2, 1};
     refresh_item_flags(herb, generator, 0, false);
     EXPECT_EQ(herb.flags & item_identification_bits, item_identified);
 
-    item_t seen = make(601, 1);
+    item_t seen = make_item(601, 1);
     change_dungeon_record().item_marks[601] = {2, 0};
     refresh_item_flags(seen, generator, 0, false);
     EXPECT_EQ(seen.flags & item_identification_bits, item_unidentified);
 
-    item_t known = make(600); // known by its row: nothing to settle
+    item_t known = make_item(600); // known by its row: nothing to settle
     refresh_item_flags(known, generator, 0, true);
     EXPECT_EQ(known.flags & item_identification_bits, 0u);
     EXPECT_EQ(dungeon_record().item_mark(600).state, 0);
@@ -191,7 +190,7 @@ TEST_F(ItemSelection, FirstSightIsDrawnAndRecorded)
 {
     // btConfig 17 is absent: a chance of 0 never makes a kind known at first sight.
     Xorshift::xorshift_t<64> generator(7);
-    item_t sword = make(702);
+    item_t sword = make_item(702);
     sword.set_identified(false);
     dress_item(sword, generator, nullptr, 0);
     EXPECT_FALSE(sword.is_identified());
@@ -202,7 +201,7 @@ TEST_F(ItemSelection, FirstSightIsDrawnAndRecorded)
     refresh_item_flags(sword, generator, -1, false);
     EXPECT_FALSE(sword.flags & item_cursed);
 
-    item_t herbs = make(601);
+    item_t herbs = make_item(601);
     dress_item(herbs, generator, nullptr, 0);
     EXPECT_EQ(herbs.count(), 1);
 }
@@ -216,18 +215,18 @@ TEST_F(ItemSelection, NamesComeFromTheTextSource)
         auto found = names.find({id, index});
         return group == name_group && found != names.end() ? found->second : std::string();
     });
-    item_t sword = make(700, 2);
+    item_t sword = make_item(700, 2);
     sword.level = 3;
     sword.add_append(4);
     EXPECT_EQ(sword.short_name(), u"Swd+3*");
     EXPECT_EQ(sword.long_name(), u"Long Sword+3*"); // ten characters at most
     EXPECT_EQ(sword.compose_name(floor_label_format), u"Swd");
-    item_t potions = make(600);
+    item_t potions = make_item(600);
     potions.owner_or_count = 3;
     EXPECT_EQ(potions.name_with_count(), u"Potion x3");
     potions.owner_or_count = 1;
     EXPECT_EQ(potions.name_with_count(), u"Potion");
-    EXPECT_EQ(make(702, 1).short_name(), u"Blade?");
+    EXPECT_EQ(make_item(702, 1).short_name(), u"Blade?");
     EXPECT_EQ(item_t().short_name(), u"");
 
     list(inventory).slots = {sword};

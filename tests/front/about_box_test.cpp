@@ -14,7 +14,7 @@ using namespace orvane;
 
 namespace {
 
-std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
+using platform::text::utf8_to_cp932;
 
 TEST(AboutBox, TheVersionHasARevisionLetterOnlyWhenThereIsOneAndTheNicknameALineOfItsOwn)
 {
@@ -23,9 +23,9 @@ TEST(AboutBox, TheVersionHasARevisionLetterOnlyWhenThereIsOneAndTheNicknameALine
     about.legal_notice = u"(C) Marlinn Works";
     about.major = 1;
     about.minor = 5;
-    EXPECT_EQ(front::about_text(about, nullptr), cp932("ローヴィク Ver.1.05\r\n(C) Marlinn Works"));
+    EXPECT_EQ(front::about_text(about, nullptr), utf8_to_cp932("ローヴィク Ver.1.05\r\n(C) Marlinn Works"));
     about.build = 2;
-    EXPECT_EQ(front::about_text(about, "rin"), cp932("ローヴィク Ver.1.05b\r\n(C) Marlinn Works\r\n　'rin' でログインしています。"));
+    EXPECT_EQ(front::about_text(about, "rin"), utf8_to_cp932("ローヴィク Ver.1.05b\r\n(C) Marlinn Works\r\n　'rin' でログインしています。"));
 }
 
 TEST(AboutBox, ShowsTheTextLineByLineAndOkEndsItWithZero)
@@ -33,12 +33,12 @@ TEST(AboutBox, ShowsTheTextLineByLineAndOkEndsItWithZero)
     app::login_params() = {{"nickname", "rin"}};
     const auto dialog = front::about_dialog();
     app::login_params().clear();
-    EXPECT_EQ(dialog.title, std::string(version_file_description()) + cp932("について"));
+    EXPECT_EQ(dialog.title, std::string(version_file_description()) + utf8_to_cp932("について"));
     test::scripted_frame_t frame(dialog);
     frame.turn();
     ASSERT_EQ(frame.texts.size(), 3u);
     EXPECT_EQ(frame.texts[0].find(" Ver."), std::string(version_file_description()).size()) << frame.texts[0];
-    EXPECT_EQ(frame.texts[2], cp932("　'rin' でログインしています。"));
+    EXPECT_EQ(frame.texts[2], utf8_to_cp932("　'rin' でログインしています。"));
     EXPECT_FALSE(frame.result);
     frame.turn(IDOK);
     EXPECT_EQ(frame.result, std::optional<int>(0));

@@ -49,20 +49,20 @@ const front::adapter_facts_t full_hd = adapter(
     mode(1920, 1080), {mode(640, 480), mode(800, 600), mode(800, 600, 75), mode(1024, 768), mode(1024, 768, 60, D3DFMT_R5G6B5),
                        mode(1600, 900), mode(1920, 1080)});
 
-std::string utf8(const std::string& cp932) { return platform::text::cp932_to_utf8(cp932); }
+using platform::text::cp932_to_utf8;
 
 std::vector<std::string> item_texts()
 {
     std::vector<std::string> texts;
     for (const auto& item : front::display_group().items)
-        texts.push_back(utf8(item));
+        texts.push_back(cp932_to_utf8(item));
     return texts;
 }
 
 std::string selected_item()
 {
     const auto& group = front::display_group();
-    return group.selected < 0 ? "" : utf8(group.items[static_cast<std::size_t>(group.selected)]);
+    return group.selected < 0 ? "" : cp932_to_utf8(group.items[static_cast<std::size_t>(group.selected)]);
 }
 
 class DisplaySettings : public testing::Test {

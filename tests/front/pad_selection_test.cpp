@@ -38,7 +38,7 @@ dinput::pad_description pad_named(const char* name, std::uint8_t tag, bool gamep
     return description;
 }
 
-std::string utf8(const std::string& cp932) { return platform::text::cp932_to_utf8(cp932); }
+using platform::text::cp932_to_utf8;
 
 class PadSelection : public testing::Test {
 protected:
@@ -61,13 +61,13 @@ protected:
     {
         std::vector<std::string> texts;
         for (const auto& item : front::pad_group().items)
-            texts.push_back(utf8(item.text));
+            texts.push_back(cp932_to_utf8(item.text));
         return texts;
     }
     static std::string selected_text()
     {
         const auto& group = front::pad_group();
-        return group.selected < 0 ? "" : utf8(group.items[static_cast<std::size_t>(group.selected)].text);
+        return group.selected < 0 ? "" : cp932_to_utf8(group.items[static_cast<std::size_t>(group.selected)].text);
     }
     static void store_identity(const void* bytes, std::uint32_t size)
     {

@@ -41,22 +41,22 @@ int write_tone(std::span<const std::string_view> args, std::ostream&, std::ostre
     return convert_named("write-tone", args, errors);
 }
 
-int compile_script(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+int compile_script_command(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
 {
     return convert_named("compile-script", args, errors);
 }
 
-constexpr command table[] = {
+constexpr command command_table[] = {
     {"pack", "<folder> <archive.pak> [--level N]", pack_command},
     {"zf", "<input> <block> [--level N]", zf_command},
     {"compile-document", "<source.json> <document.dat>", compile_document},
     {"dump-document", "<document.dat>", dump_document_command},
-    {"write-fld", "<data name> <source.tsv> <table.dat>", write_fld},
+    {"write-fld", "<data name> <source.tsv> <command_table.dat>", write_fld},
     {"write-data", "<source folder> <data folder>", write_data_command},
     {"write-cursors", "<source.txt> <mainCursor.dat>", write_cursors},
     {"write-image", "<source.image> <image.png>", write_image},
     {"write-tone", "<source.tone> <sound.wav>", write_tone},
-    {"compile-script", "<source.lua> <script.scb>", compile_script},
+    {"compile-script", "<source.lua> <script.scb>", compile_script_command},
     {"build-game", "<data folder> <program folder>", build_game_command},
     {"print-layout", "<seed: 32 hex digits> <key> <mode> [<table sources>]", print_layout_command},
     {"build-archive", "<source folder> <archive.pak> [--time <Unix seconds>]", build_archive_command},
@@ -68,7 +68,7 @@ constexpr command table[] = {
 
 std::span<const command> commands()
 {
-    return table;
+    return command_table;
 }
 
 } // namespace orvane::tools

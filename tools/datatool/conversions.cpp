@@ -80,7 +80,7 @@ std::vector<std::uint8_t> make_cursors(std::string_view text, const std::filesys
     return bytes_of(app::write_cursor_table(cursors_from_text(text, source.string())));
 }
 
-constexpr conversion_t table[] = {
+constexpr conversion_t conversion_table[] = {
     {"write-image", ".image", ".png", make_image},
     {"write-tone", ".tone", ".wav", make_tone},
     {"compile-script", ".lua", ".scb", make_script},
@@ -96,13 +96,13 @@ constexpr conversion_t table[] = {
 
 std::span<const conversion_t> conversions()
 {
-    return table;
+    return conversion_table;
 }
 
 const conversion_t* conversion_for(const std::filesystem::path& source)
 {
     const std::string extension = source.extension().string();
-    for (const conversion_t& conversion : table)
+    for (const conversion_t& conversion : conversion_table)
         if (conversion.source_extension == extension)
             return &conversion;
     return nullptr;

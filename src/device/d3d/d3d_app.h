@@ -8,10 +8,6 @@
 #include <utility>
 #include <vector>
 
-struct D3DApp;
-// Log texts call the application object by its longer name.
-using D3DApplication = D3DApp;
-
 // phase 0: the device is about to be reset (ok 0); phase 1: the reset ended, ok 1 when the
 // device and every resource came back.
 using D3DResetCallback = void (*)(int phase, int ok, void* user);

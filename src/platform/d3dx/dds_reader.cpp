@@ -1,11 +1,11 @@
 #include "platform/d3dx/dds_reader.h"
 
 #include "platform/d3d9/formats.h"
+#include "platform/d3dx/byte_reads.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 
 namespace orvane::platform::d3dx {
 
@@ -55,13 +55,6 @@ constexpr std::array<mask_layout_t, 10> mask_layouts{{
     {pixel_luminance, 8, {0xF, 0, 0, 0xF0}, D3DFMT_A4L4},
     {pixel_alpha, 8, {0, 0, 0, 0xFF}, D3DFMT_A8},
 }};
-
-std::uint32_t u32_at(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    std::uint32_t value;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
-}
 
 D3DFORMAT format_of(std::span<const std::uint8_t> bytes)
 {

@@ -1,6 +1,7 @@
 #include "platform/d3dx/image.h"
 
 #include "platform/d3d9/formats.h"
+#include "platform/d3dx/byte_reads.h"
 #include "platform/d3dx/dds_reader.h"
 #include "platform/sys/debug_output.h"
 
@@ -21,12 +22,6 @@ bool is_png(std::span<const std::uint8_t> b)
 }
 bool is_jpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 bool is_bmp(std::span<const std::uint8_t> b) { return b.size() >= 2 && b[0] == 'B' && b[1] == 'M'; }
-
-std::uint32_t u32_at(std::span<const std::uint8_t> b, std::size_t at)
-{
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
-}
 
 // stb_image reads zeros past the end of a short file and reports success; a JPEG without its end
 // marker or a BMP whose rows do not fit is cut off and refused here.

@@ -7,7 +7,6 @@
 namespace orvane::platform::d3dx::xfile {
 namespace {
 
-constexpr std::size_t header_size = 16;
 constexpr std::size_t block_limit = 32768;
 // Far above any mesh the program ships; keeps a forged size from reserving the machine.
 constexpr std::uint32_t size_limit = 256u << 20;

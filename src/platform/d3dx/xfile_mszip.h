@@ -11,6 +11,9 @@
 
 namespace orvane::platform::d3dx::xfile {
 
+// "xof ", the version, the format and the float size.
+inline constexpr std::size_t header_size = 16;
+
 // The uncompressed bytes after the header, or a failure with `reason` set.
 HRESULT inflate_mszip(std::span<const std::uint8_t> body, std::vector<std::uint8_t>& out, std::string& reason);
 

@@ -12,7 +12,6 @@
 namespace orvane::platform::d3dx::xfile {
 namespace {
 
-constexpr std::size_t header_size = 16;
 // Deeper nesting than any exporter writes; keeps the recursion bounded.
 constexpr int max_object_depth = 64;
 constexpr int max_template_depth = 32;

@@ -1,6 +1,8 @@
 #pragma once
 // Raw-input-shaped mouse reports. While the mouse is registered, every mouse event fed to the
 // layer becomes one report handed to the raw-input handler (the window procedure's part).
+#include "platform/sys/win_errors.h"
+
 #include <cstdint>
 
 struct RAWINPUTHEADER {
@@ -34,8 +36,6 @@ inline constexpr std::uint32_t RIM_TYPEMOUSE = 0;
 inline constexpr std::uint32_t RIM_TYPEKEYBOARD = 1;
 inline constexpr std::uint32_t RID_INPUT = 0x10000003;
 inline constexpr std::uint32_t RIDEV_REMOVE = 1;
-// The system error a refused registration reports.
-inline constexpr std::uint32_t ERROR_INVALID_PARAMETER = 87;
 
 inline constexpr std::uint16_t RI_MOUSE_LEFT_BUTTON_DOWN = 0x0001;
 inline constexpr std::uint16_t RI_MOUSE_LEFT_BUTTON_UP = 0x0002;

@@ -1,5 +1,7 @@
 #pragma once
 // XInput-shaped pads: the attached gamepads take the user slots 0-3 in the order they come.
+#include "platform/sys/win_errors.h"
+
 #include <cstdint>
 
 struct XINPUT_GAMEPAD {
@@ -48,7 +50,6 @@ inline constexpr std::uint16_t XINPUT_GAMEPAD_B = 0x2000;
 inline constexpr std::uint16_t XINPUT_GAMEPAD_X = 0x4000;
 inline constexpr std::uint16_t XINPUT_GAMEPAD_Y = 0x8000;
 
-inline constexpr std::uint32_t ERROR_SUCCESS = 0;
 inline constexpr std::uint32_t ERROR_BAD_ARGUMENTS = 160;
 inline constexpr std::uint32_t ERROR_DEVICE_NOT_CONNECTED = 1167;
 

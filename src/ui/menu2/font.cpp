@@ -18,7 +18,7 @@ struct cached_font_t {
     std::shared_ptr<D3DFont> font;
 };
 
-std::vector<cached_font_t>& cache()
+std::vector<cached_font_t>& cached_fonts()
 {
     static std::vector<cached_font_t> fonts;
     return fonts;
@@ -51,7 +51,7 @@ std::shared_ptr<D3DFont> GetFont(const font_request_t& request)
     if (!draw_device())
         return {};
     lock_guard_t guard;
-    auto& fonts = cache();
+    auto& fonts = cached_fonts();
     auto found = std::find_if(fonts.begin(), fonts.end(), [&](const cached_font_t& c) { return c.request == request; });
     if (found != fonts.end())
         return found->font;
@@ -76,7 +76,7 @@ std::shared_ptr<D3DFont> GetFont(face_kind_t face_kind, int size, bool bold)
 void ReleaseFonts()
 {
     lock_guard_t guard;
-    cache().clear();
+    cached_fonts().clear();
 }
 
 } // namespace orvane::menu2

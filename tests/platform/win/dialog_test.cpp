@@ -22,7 +22,7 @@ constexpr int keep_open = 100; // a button that does not end the dialog
 
 std::vector<UINT> dispatched;
 
-LRESULT recording_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+LRESULT dialog_recording_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     dispatched.push_back(message);
     return DefWindowProc(window, message, wparam, lparam);
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         use_headless_video();
-        window = create_main_window("dialogs", 320, 200, recording_procedure);
+        window = create_main_window("dialogs", 320, 200, dialog_recording_procedure);
         ASSERT_NE(window, nullptr);
         MSG drained;
         while (PeekMessage(&drained, nullptr, 0, 0, PM_REMOVE)) {

@@ -16,7 +16,7 @@ constexpr UINT load = 100, quit = 101, full_screen = 200, refused_by_init = 201;
 std::vector<MSG> received;
 HMENU grey_on_init = nullptr; // the procedure greys `refused_by_init` in this menu when it opens
 
-LRESULT recording_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+LRESULT menu_recording_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     if (message == WM_ENTERMENULOOP || message == WM_INITMENUPOPUP || message == WM_EXITMENULOOP)
         received.push_back(MSG{window, message, wparam, lparam});
@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         use_headless_video();
-        window = create_main_window("menus", 320, 200, recording_procedure);
+        window = create_main_window("menus", 320, 200, menu_recording_procedure);
         ASSERT_NE(window, nullptr);
         posted_commands();
         received.clear();

@@ -13,7 +13,7 @@ using namespace orvane::tools;
 
 namespace {
 
-std::string error_of(std::string_view json)
+std::string json_error_of(std::string_view json)
 {
     try {
         document_from_json(json, "source.json");
@@ -59,12 +59,12 @@ TEST(JsonDocument, DumpsInTheLogsTextForm)
 
 TEST(JsonDocument, BadSourcesNameTheirLine)
 {
-    EXPECT_EQ(error_of("{\n\"a\": 1,\n\"b\": }").substr(0, 25), "source.json(3): error: [j");
-    EXPECT_EQ(error_of("5"), "source.json(1): error: the document's root must be an object or an array");
+    EXPECT_EQ(json_error_of("{\n\"a\": 1,\n\"b\": }").substr(0, 25), "source.json(3): error: [j");
+    EXPECT_EQ(json_error_of("5"), "source.json(1): error: the document's root must be an object or an array");
     std::string deep(600, '[');
     deep += std::string(600, ']');
-    EXPECT_EQ(error_of(deep), "source.json(1): error: containers nested deeper than 512");
+    EXPECT_EQ(json_error_of(deep), "source.json(1): error: containers nested deeper than 512");
     std::string deepest(512, '[');
     deepest += std::string(512, ']');
-    EXPECT_EQ(error_of(deepest), "(no error)");
+    EXPECT_EQ(json_error_of(deepest), "(no error)");
 }

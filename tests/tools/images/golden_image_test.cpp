@@ -1,4 +1,5 @@
 #include "images/golden_image.h"
+#include "tools/images/drawn_image.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,7 @@ using namespace orvane;
 
 namespace {
 
-tools::rgba_image_t draw(const std::string& shapes, int width, int height)
-{
-    return tools::image_from_text("size " + std::to_string(width) + " " + std::to_string(height) + "\n" + shapes,
-                                  "test.image");
-}
+using test::draw;
 
 TEST(GoldenImage, CellsHoldTheMeanColourAndLeaveOutPartialEdges)
 {

@@ -1,5 +1,6 @@
 #include "images/image_source.h"
 #include "platform/d3dx/image.h"
+#include "tools/images/drawn_image.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,7 @@ using namespace orvane;
 
 namespace {
 
-tools::rgba_image_t draw(const std::string& shapes, int width = 8, int height = 8)
-{
-    return tools::image_from_text("size " + std::to_string(width) + " " + std::to_string(height) + "\n" + shapes,
-                                  "test.image");
-}
+using test::draw;
 
 TEST(ImageSource, ShapesCoverThePixelsWhoseCentresLieInside)
 {
