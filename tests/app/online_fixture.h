@@ -24,7 +24,7 @@ protected:
         app::info_server_url = server.url("/info/");
         app::update_server_url = server.url("/update/");
         settings.connect_network = 1;
-        app::set_user_account(std::string(12, '\x01') + "player");
+        app::set_user_account(std::string(12, '\x01').append("player"));
         platform::win::use_headless_video();
         ASSERT_NE(platform::win::early_window(), nullptr);
         platform::win::clear_dialog_answers();
