@@ -33,6 +33,10 @@ protected:
         orvane::platform::win::use_headless_video();
         window = orvane::platform::win::create_main_window("test", 320, 200, main_wnd_proc);
         ASSERT_NE(window, nullptr);
+        // What an earlier test's window left posted (its quit, say) is not for this one.
+        MSG leftover;
+        while (PeekMessage(&leftover, nullptr, 0, 0, PM_REMOVE)) {
+        }
     }
     void TearDown() override { reset_shell_state(); }
     HWND window = nullptr;

@@ -79,7 +79,11 @@ protected:
         while (PeekMessage(&drained, nullptr, 0, 0, PM_REMOVE)) {
         }
     }
-    void TearDown() override { SDL_SetModState(KMOD_NONE); }
+    void TearDown() override
+    {
+        SDL_SetModState(KMOD_NONE);
+        app::status_overlay_on = 0;
+    }
 
     HWND window = nullptr;
 };

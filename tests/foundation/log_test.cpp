@@ -52,7 +52,7 @@ TEST_F(LogFile, LongLinesAreCutAt65531Characters)
 {
     std::string huge(70000, 'a');
     log_printf("%s", huge.c_str());
-    EXPECT_EQ(contents(), std::string(65531, 'a') + "\r\n");
+    EXPECT_EQ(contents(), std::string(65531, 'a').append("\r\n"));
 }
 
 TEST_F(LogFile, WideTextIsWrittenAsCp932WithReplacements)
