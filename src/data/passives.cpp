@@ -11,7 +11,6 @@ namespace orvane::data {
 
 namespace {
 
-constexpr std::int32_t kind_condition_rate = 56;
 constexpr std::int32_t condition_exempt_from_slowing = 0x24000004;
 constexpr double removal_threshold = -0.1;
 constexpr std::uint8_t row_flag_every_target = 0x04;

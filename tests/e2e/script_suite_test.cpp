@@ -23,11 +23,11 @@ e2e::program_run_t run_suite(const e2e::sample_install_t& install, std::string_v
     return e2e::run_replay(install, recording, std::chrono::seconds(30));
 }
 
-// A suite that needs no recorded input runs to its end with every check passed.
-void expect_suite_passes(std::string_view suite)
+// A suite runs to its end, on the recorded input given, with every check passed.
+void expect_suite_passes(std::string_view suite, std::string_view recording = until_the_script_quits)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, suite);
+    const auto run = run_suite(install, suite, recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     install.keep_output_of_failure();
@@ -40,37 +40,29 @@ TEST(ScriptSuites, FramesRecordedClockAndVariables)
 
 TEST(ScriptSuites, RecordedKeysReachTheScriptInTheFrameAfterTheirTick)
 {
-    e2e::sample_install_t install;
     // The ticks the suite's script expects.
-    const auto run = run_suite(install, "input",
-                               "ticks 100000000\n"
-                               "10 key Return down\n"
-                               "11 key Return up\n"
-                               "20 key Left Alt down\n"
-                               "21 key Return down\n"
-                               "22 key Return up\n"
-                               "23 key Left Alt up\n"
-                               "40 key Left Alt down\n"
-                               "41 key Return down\n"
-                               "42 key Return up\n"
-                               "43 key Left Alt up\n");
-    e2e::expect_normal_run(install, run);
-    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    install.keep_output_of_failure();
+    expect_suite_passes("input",
+                        "ticks 100000000\n"
+                        "10 key Return down\n"
+                        "11 key Return up\n"
+                        "20 key Left Alt down\n"
+                        "21 key Return down\n"
+                        "22 key Return up\n"
+                        "23 key Left Alt up\n"
+                        "40 key Left Alt down\n"
+                        "41 key Return down\n"
+                        "42 key Return up\n"
+                        "43 key Left Alt up\n");
 }
 
 TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
 {
-    e2e::sample_install_t install;
-    const auto run = run_suite(install, "scenario",
-                               "ticks 100000000\n"
-                               "90 key Return down\n"
-                               "91 key Return up\n"
-                               "150 key Return down\n"
-                               "151 key Return up\n");
-    e2e::expect_normal_run(install, run);
-    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    install.keep_output_of_failure();
+    expect_suite_passes("scenario",
+                        "ticks 100000000\n"
+                        "90 key Return down\n"
+                        "91 key Return up\n"
+                        "150 key Return down\n"
+                        "151 key Return up\n");
 }
 
 TEST(ScriptSuites, NamesComeFromTheBattleTextTable)
