@@ -153,7 +153,7 @@ bool map_of_sets_contains(const map_of_sets_t& map, std::int32_t a, std::int32_t
 int item_category(const unitinf_t& row)
 {
     // The item's group id names its category; anything else is the last, miscellaneous one.
-    return row.growth_or_group >= 1 && row.growth_or_group <= 13 ? row.growth_or_group : 13;
+    return row.item_group() >= 1 && row.item_group() <= 13 ? row.item_group() : 13;
 }
 
 std::int32_t stack_init(const unitinf_t& row)

@@ -16,11 +16,11 @@ constexpr fld_field_t view(std::string_view name, std::size_t offset, std::uint3
 #define ROW_FIELD(row, member) ORVANE_FLD_FIELD(row, member)
 
 constexpr std::array unit_fields{
-    ROW_FIELD(unitinf_t, id),           ROW_FIELD(unitinf_t, growth_or_group), ROW_FIELD(unitinf_t, graphic_id),
+    ROW_FIELD(unitinf_t, id),           ROW_FIELD(unitinf_t, variant_or_group), ROW_FIELD(unitinf_t, graphic_id),
     ROW_FIELD(unitinf_t, kind),         ROW_FIELD(unitinf_t, size),            ROW_FIELD(unitinf_t, sub_kind),
     ROW_FIELD(unitinf_t, class_or_limit), ROW_FIELD(unitinf_t, stack_default), ROW_FIELD(unitinf_t, level_word),
     view<std::int8_t>("rank", 32),      view<std::int8_t>("minimum_level", 33), ROW_FIELD(unitinf_t, price_word),
-    ROW_FIELD(unitinf_t, uses),         ROW_FIELD(unitinf_t, coefficients),    view<std::int32_t>("unlock_mask", 44),
+    ROW_FIELD(unitinf_t, growth_or_uses),       ROW_FIELD(unitinf_t, coefficients),    view<std::int32_t>("unlock_mask", 44),
     view<std::int32_t>("order_number", 48), ROW_FIELD(unitinf_t, exp_value),   ROW_FIELD(unitinf_t, flags68),
     ROW_FIELD(unitinf_t, flags69),      ROW_FIELD(unitinf_t, place_flags),     ROW_FIELD(unitinf_t, flags71),
     ROW_FIELD(unitinf_t, flags72),      ROW_FIELD(unitinf_t, spawn_flags),     ROW_FIELD(unitinf_t, flags74),

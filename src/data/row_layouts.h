@@ -21,7 +21,7 @@ inline constexpr std::int32_t unset_int = std::int32_t(0x80000000u);
 // Units, traps, items and other floor objects.
 struct unitinf_t {
     std::int32_t id;
-    std::int32_t growth_or_group; // units: growth id; items: group id
+    std::int32_t variant_or_group; // units: variant id; items: group id
     std::int32_t graphic_id;      // 0x21FFFFFF: use the id; items: class 0x21000020-0x21000063
     std::int32_t kind;            // 1 unit, 3-5 traps, 6-11 items
     std::int32_t size;
@@ -30,7 +30,7 @@ struct unitinf_t {
     std::int32_t stack_default;
     std::int32_t level_word;      // traps: default level; items: use kind; byte 32 rank, 33 minimum level
     std::int32_t price_word;      // bits 0-20 signed price in tens, 21-31 other currencies
-    std::int32_t uses;
+    std::int32_t growth_or_uses; // units: growth row id; traps: uses
     float coefficients[4];        // units; items read 44 as unlock mask and 48 as order number
     float exp_value;
     std::int32_t order;           // file order, written on load
@@ -46,6 +46,10 @@ struct unitinf_t {
     static constexpr std::int32_t use_own_id = 0x21FFFFFF;
 
     std::int32_t image_id() const { return graphic_id == use_own_id ? id : graphic_id; }
+    std::int32_t variant_id() const { return variant_or_group; }
+    std::int32_t item_group() const { return variant_or_group; }
+    std::int32_t growth_id() const { return growth_or_uses; }
+    std::int32_t uses() const { return growth_or_uses; }
     std::int8_t rank() const { return rd_i8(this, 32); }
     std::int8_t minimum_level() const { return rd_i8(this, 33); }
     std::int32_t use_kind() const { return level_word; }
@@ -73,13 +77,16 @@ struct unitinf_t {
     bool usable() const { return flags68 & 0x80; }
     bool drops_from_object() const { return flags69 & 0x08; }
     bool quiet_unit() const { return flags69 & 0x40; }
+    bool one_hp() const { return flags69 & 0x40; } // its maximum HP is 1
     bool is_inert() const { return place_flags & 0x02; }
-    bool speaks() const { return place_flags & 0x20; }
+    bool speaks() const { return place_flags & 0x20; } // also: answers event requests
+    bool never_carries_random_item() const { return place_flags & 0x80; }
     bool trap_charge() const { return flags71 & 0x01; }
     bool aims() const { return flags71 & 0x04; }
     bool hidden() const { return flags71 & 0x08; }
     bool has_variant() const { return spawn_flags & 0x02; }
     bool summoned_kind() const { return spawn_flags & 0x04; }
+    bool valet_able() const { return spawn_flags & 0x04; }
     bool passes_inert_units() const { return spawn_flags & 0x80; }
     bool in_family() const { return flags74 & 0x08; }
     std::int32_t family_id() const { return id / 10 * 10; }
@@ -403,7 +410,7 @@ static_assert(offsetof(unitinf_t, graphic_id) == 8 && offsetof(unitinf_t, kind) 
 static_assert(offsetof(unitinf_t, size) == 16 && offsetof(unitinf_t, sub_kind) == 20);
 static_assert(offsetof(unitinf_t, class_or_limit) == 24 && offsetof(unitinf_t, stack_default) == 28);
 static_assert(offsetof(unitinf_t, level_word) == 32 && offsetof(unitinf_t, price_word) == 36);
-static_assert(offsetof(unitinf_t, uses) == 40 && offsetof(unitinf_t, coefficients) == 44);
+static_assert(offsetof(unitinf_t, growth_or_uses) == 40 && offsetof(unitinf_t, coefficients) == 44);
 static_assert(offsetof(unitinf_t, exp_value) == 60 && offsetof(unitinf_t, order) == 64);
 static_assert(offsetof(unitinf_t, flags68) == 68 && offsetof(unitinf_t, place_flags) == 70);
 static_assert(offsetof(unitinf_t, spawn_flags) == 73 && offsetof(unitinf_t, flags74) == 74);

@@ -28,7 +28,7 @@ stat_block_t stat_block_at_level(const info::unitinf_t& row, std::int32_t level)
 {
     const stat_block_t coefficients{row.coefficients[0], row.coefficients[1], row.coefficients[2],
                                     row.coefficients[3]};
-    return info::scaled_stat_block(coefficients, info::find_grow(row.growth_or_group), level);
+    return info::scaled_stat_block(coefficients, info::find_grow(row.growth_id()), level);
 }
 
 std::int32_t equipment_parameter(std::int32_t kind)
