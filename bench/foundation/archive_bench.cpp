@@ -1,5 +1,8 @@
-// Archive entry reads against plain zlib inflating the same entries in the same run (about
-// 200 MB, half stored, half deflated), and mounting an archive of 50,000 entries.
+// Archive entry reads, each kind paired in the same run with the fastest plain form of the same
+// work on the same bytes in the page cache: stored entries against a positional read of their
+// bytes, deflated entries against a positional read of their packed bytes into one reused
+// inflate stream, and small entries (where the lookup shows) against the same plain inflate.
+// Also mounting an archive of 50,000 entries.
 #include "foundation/pak_archive.h"
 #include "foundation/pak_writer.h"
 #include "platform/text/cp932.h"
@@ -7,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -19,12 +23,21 @@ using namespace orvane;
 
 namespace {
 
-constexpr int entry_count = 400;
-constexpr std::size_t entry_size = 512 * 1024;
+constexpr int large_count = 200;
+constexpr std::size_t large_size = 512 * 1024;
+constexpr int small_count = 4000;
+constexpr std::size_t small_size = 1024;
 
+enum entry_kind { stored_kind, deflated_kind, small_kind };
+constexpr int kind_count = 3;
+
+// One entry as the archive names it and where the plain file holds the same bytes: its data
+// for a stored entry, its packed stream otherwise.
 struct entry {
     std::u16string name;
-    std::vector<std::uint8_t> packed;
+    std::size_t size = 0;
+    off_t plain_offset = 0;
+    std::size_t plain_size = 0;
 };
 
 std::filesystem::path bench_file(const std::string& name)
@@ -38,88 +51,120 @@ void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8
 }
 
 // Text-like data: words from a small vocabulary, so deflate packs it about 3:1.
-std::vector<std::uint8_t> sample_data(std::mt19937& random)
+std::vector<std::uint8_t> sample_data(std::mt19937& random, std::size_t size)
 {
     static const char* words[] = {"slime ", "sword ", "potion ", "floor ", "torch ", "stairs ", "door ", "chest ",
                                   "goblin ", "arrow ", "shield ", "ring "};
     std::vector<std::uint8_t> data;
-    data.reserve(entry_size + 16);
-    while (data.size() < entry_size) {
+    data.reserve(size + 16);
+    while (data.size() < size) {
         const char* word = words[random() % std::size(words)];
         data.insert(data.end(), word, word + std::strlen(word));
         if (random() % 8 == 0)
             data.push_back(std::uint8_t('0' + random() % 10));
     }
-    data.resize(entry_size);
+    data.resize(size);
     return data;
 }
 
-// The mounted 200 MB archive and each entry's packed bytes, made once.
-struct big_archive {
-    std::vector<entry> entries;
+// The mounted archive (about 200 MB) and the plain file beside it, made once.
+struct archives {
+    std::vector<entry> entries[kind_count];
     std::filesystem::path path = bench_file("big.pak");
+    std::filesystem::path plain_path = bench_file("plain.bin");
+    int plain = -1;
 
-    big_archive()
+    archives()
     {
         std::mt19937 random(1);
         pak_writer writer;
-        for (int i = 0; i < entry_count; ++i) {
-            int level = i % 2 ? 6 : 0;
-            auto data = sample_data(random);
-            std::string name = "data\\entry" + std::to_string(i) + ".bin";
-            writer.add_file(name, data, level);
-            entries.push_back({platform::text::utf8_to_utf16(name), deflate_raw(data, level)});
+        std::vector<std::uint8_t> plain_bytes;
+        auto add = [&](entry_kind kind, const std::string& name, std::size_t size) {
+            auto data = sample_data(random, size);
+            writer.add_file(name, data, kind == stored_kind ? 0 : 6);
+            auto packed = kind == stored_kind ? data : deflate_raw(data, 6);
+            entries[kind].push_back({platform::text::utf8_to_utf16(name), size, off_t(plain_bytes.size()), packed.size()});
+            plain_bytes.insert(plain_bytes.end(), packed.begin(), packed.end());
+        };
+        for (int i = 0; i < large_count; ++i) {
+            add(stored_kind, "data\\stored" + std::to_string(i) + ".bin", large_size);
+            add(deflated_kind, "data\\deflated" + std::to_string(i) + ".bin", large_size);
         }
+        for (int i = 0; i < small_count; ++i)
+            add(small_kind, "data\\small\\set" + std::to_string(i % 40) + "\\entry" + std::to_string(i) + ".dat", small_size);
         write_bytes(path, writer.finish());
+        write_bytes(plain_path, plain_bytes);
+        plain = ::open(plain_path.c_str(), O_RDONLY);
         unmount_pak_archives();
         open_pak_archive(platform::text::utf8_to_utf16(path.string()), nullptr);
     }
-    ~big_archive() { std::filesystem::remove(path); }
+    ~archives()
+    {
+        ::close(plain);
+        std::filesystem::remove(path);
+        std::filesystem::remove(plain_path);
+    }
 };
 
-big_archive& archive()
+archives& paks()
 {
-    static big_archive instance;
+    static archives instance;
     return instance;
 }
 
-void BM_ArchiveEntryReads(benchmark::State& state)
+void BM_ArchiveRead(benchmark::State& state)
 {
-    auto& paks = archive();
-    std::vector<std::uint8_t> buffer(entry_size);
+    const auto& entries = paks().entries[state.range(0)];
+    std::vector<std::uint8_t> buffer(entries.front().size);
     for (auto _ : state) {
-        for (const auto& e : paks.entries) {
+        for (const auto& e : entries) {
             std::uint32_t read = 0;
-            if (!read_pak_entry(e.name, buffer.data(), std::uint32_t(buffer.size()), &read) || read != entry_size)
+            if (!read_pak_entry(e.name, buffer.data(), std::uint32_t(buffer.size()), &read) || read != e.size)
                 state.SkipWithError("entry read failed");
         }
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * entry_count * std::int64_t(entry_size));
+    state.SetBytesProcessed(std::int64_t(state.iterations() * entries.size() * entries.front().size));
 }
-BENCHMARK(BM_ArchiveEntryReads)->Unit(benchmark::kMillisecond);
 
-void BM_PlainZlibInflate(benchmark::State& state)
+// The plain form: the bytes read where they lie, and packed ones inflated by one stream.
+void BM_PlainRead(benchmark::State& state)
 {
-    auto& paks = archive();
-    std::vector<std::uint8_t> buffer(entry_size);
+    const auto& entries = paks().entries[state.range(0)];
+    const int plain = paks().plain;
+    std::vector<std::uint8_t> buffer(entries.front().size);
+    std::vector<std::uint8_t> packed(entries.front().size * 2);
+    z_stream stream{};
+    inflateInit2(&stream, -15);
     for (auto _ : state) {
-        for (const auto& e : paks.entries) {
-            z_stream stream{};
-            inflateInit2(&stream, -15);
-            stream.next_in = const_cast<Bytef*>(e.packed.data());
-            stream.avail_in = uInt(e.packed.size());
+        for (const auto& e : entries) {
+            if (state.range(0) == stored_kind) {
+                if (::pread(plain, buffer.data(), e.plain_size, e.plain_offset) != ssize_t(e.plain_size))
+                    state.SkipWithError("read failed");
+                continue;
+            }
+            if (::pread(plain, packed.data(), e.plain_size, e.plain_offset) != ssize_t(e.plain_size))
+                state.SkipWithError("read failed");
+            inflateReset(&stream);
+            stream.next_in = packed.data();
+            stream.avail_in = uInt(e.plain_size);
             stream.next_out = buffer.data();
             stream.avail_out = uInt(buffer.size());
             if (inflate(&stream, Z_FINISH) != Z_STREAM_END)
                 state.SkipWithError("inflate failed");
-            inflateEnd(&stream);
         }
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * entry_count * std::int64_t(entry_size));
+    inflateEnd(&stream);
+    state.SetBytesProcessed(std::int64_t(state.iterations() * entries.size() * entries.front().size));
 }
-BENCHMARK(BM_PlainZlibInflate)->Unit(benchmark::kMillisecond);
+
+void kinds(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("stored0_deflated1_small2")->DenseRange(0, kind_count - 1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_ArchiveRead)->Apply(kinds);
+BENCHMARK(BM_PlainRead)->Apply(kinds);
 
 // 50,000 small entries in 100 folders; mounting includes indexing every name.
 void BM_Mount50000Entries(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "foundation/cfile.h"
 #include "foundation/disk_find.h"
 #include "foundation/log.h"
+#include "foundation/pak_stored_read.h"
 #include "foundation/pak_tree.h"
 #include "foundation/path_table.h"
 #include "foundation/zlib_stream.h"
@@ -36,7 +37,7 @@ struct pak_index {
     CRITICAL_SECTION index_lock;
     pak_tree tree;
     // Guards the archive list, the events and every entry read (the shared buffer, the
-    // inflater and the archives' file positions).
+    // inflater).
     CRITICAL_SECTION archive_list_lock;
     std::vector<std::unique_ptr<pak_archive>> archives;
     std::vector<pak_event> events;
@@ -156,16 +157,25 @@ void index_archive(std::vector<pak_directory_entry> entries, std::uint16_t archi
         event->set();
 }
 
-// Finds a node by any path the program uses: below the program folder or relative.
-bool find_node(std::u16string_view path, pak_match& match)
+// Finds a node by any path the program uses: below the program folder or relative. Copies
+// the node's stored name into `name` when one is given.
+bool find_node(std::u16string_view path, pak_match& match, std::u16string* name = nullptr)
 {
     static const std::u16string folder = platform::text::to_upper(program_folder());
-    auto upper = platform::text::to_upper(path);
+    // Kept between lookups, so a lookup allocates nothing once it has seen a path as long.
+    thread_local std::u16string upper;
+    upper.assign(path);
+    for (auto& c : upper)
+        c = platform::text::to_upper(c);
     std::u16string_view relative = upper;
     if (relative.starts_with(folder))
         relative.remove_prefix(folder.size());
     std::lock_guard lock(index().index_lock.mutex);
-    return index().tree.find(relative, match);
+    if (!index().tree.find(relative, match))
+        return false;
+    if (name)
+        *name = *match.name;
+    return true;
 }
 
 // Inflates exactly `wanted` bytes of the entry into `buffer`; when they are the whole entry,
@@ -175,26 +185,33 @@ bool inflate_entry(pak_archive& archive, const pak_record& record, std::uint8_t*
     // Other writers store an empty file as no stream at all.
     if (record.size == 0 && record.packed_size == 0)
         return true;
+    const std::uint64_t start = archive.data_start + record.offset;
+    bool whole = wanted == std::uint32_t(record.size);
+    // Only stored blocks make a stream longer than its data.
+    if (record.packed_size > record.size) {
+        auto verdict = read_stored_entry(archive.file.handle, start, record.packed_size, buffer, wanted, whole);
+        if (verdict != stored_read::not_stored)
+            return verdict == stored_read::done;
+    }
     pak_index& paks = index();
-    if (!archive.file.Seek(std::int64_t(archive.data_start + record.offset)))
-        return false;
     zlib_stream& stream = paks.inflater;
     if (!stream.begin_inflate())
         return false;
     stream.set_output(buffer, wanted);
     auto packed_left = std::uint32_t(record.packed_size);
-    bool whole = wanted == std::uint32_t(record.size);
+    std::uint64_t next_chunk = start;
     std::uint8_t beyond_size = 0;
     bool checking_end = false;
     for (;;) {
         if (stream.input_left() == 0) {
             if (packed_left == 0)
                 return false; // the stream is cut off
-            std::uint32_t chunk = std::min(packed_left, read_chunk_size), read = 0;
-            if (!archive.file.Read(paks.read_buffer.data(), chunk, &read) || read != chunk)
+            std::uint32_t chunk = std::min(packed_left, read_chunk_size);
+            if (!read_file_at(archive.file.handle, paks.read_buffer.data(), chunk, next_chunk))
                 return false;
             stream.set_input(paks.read_buffer.data(), chunk);
             packed_left -= chunk;
+            next_chunk += chunk;
         }
         if (stream.output_left() == 0) {
             if (checking_end)
@@ -263,9 +280,8 @@ bool mount_pak_archives(std::u16string_view pattern)
 bool pak_find_first(pak_find_record& record, std::u16string_view path)
 {
     pak_match match;
-    if (!find_node(path, match))
+    if (!find_node(path, match, &record.name))
         return false;
-    record.name = std::move(match.name);
     record.size = match.record.size;
     record.attributes = match.record.attributes;
     record.creation_time = match.record.creation_time;

@@ -61,34 +61,28 @@ void pak_tree::index(const std::vector<pak_directory_entry>& entries, std::uint1
     }
 }
 
-bool pak_tree::find(std::u16string_view relative_path, pak_match& match) const
+bool pak_tree::find(std::u16string_view upper_path, pak_match& match) const
 {
-    auto path = platform::text::to_upper(relative_path);
     const pak_folder* folder = &root_;
-    std::size_t start = 0;
-    for (;;) {
-        auto cut = path.find(u'\\', start);
-        if (cut == std::u16string::npos)
-            break;
-        auto found = folder->nodes.find(path.substr(start, cut - start));
+    for (auto cut = upper_path.find(u'\\'); cut != std::u16string_view::npos; cut = upper_path.find(u'\\')) {
+        auto found = folder->nodes.find(upper_path.substr(0, cut));
         if (found == folder->nodes.end() || !found->second.children)
             return false;
         folder = found->second.children.get();
-        start = cut + 1;
+        upper_path.remove_prefix(cut + 1);
     }
-    std::u16string_view pattern = std::u16string_view(path).substr(start);
     auto report = [&](const std::u16string& name, const pak_node& node) {
-        match.name = name;
+        match.name = &name;
         match.record = node.record;
         match.archive = node.archive;
         return true;
     };
-    if (!has_wildcard(pattern)) {
-        auto found = folder->nodes.find(std::u16string(pattern));
+    if (!has_wildcard(upper_path)) {
+        auto found = folder->nodes.find(upper_path);
         return found != folder->nodes.end() && report(found->first, found->second);
     }
     for (const auto& [name, node] : folder->nodes)
-        if (match_find_pattern(pattern, name))
+        if (match_find_pattern(upper_path, name))
             return report(name, node);
     return false;
 }

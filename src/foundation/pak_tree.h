@@ -1,8 +1,10 @@
 #pragma once
 #include "foundation/pak_directory.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,14 +19,21 @@ struct pak_node {
     std::unique_ptr<pak_folder> children; // null until a folder record gives it entries
 };
 
-// Names are upper-cased; files and folders share one map.
-struct pak_folder {
-    std::unordered_map<std::u16string, pak_node> nodes;
+// Looks names up by view, so a lookup makes no string.
+struct pak_name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
 };
 
-// A node found by a lookup, copied out of the tree.
+// Names are upper-cased; files and folders share one map.
+struct pak_folder {
+    std::unordered_map<std::u16string, pak_node, pak_name_hash, std::equal_to<>> nodes;
+};
+
+// A node found by a lookup: its record copied out, its name in the tree (valid while the
+// tree is unchanged).
 struct pak_match {
-    std::u16string name; // upper-cased, as stored
+    const std::u16string* name = nullptr; // upper-cased, as stored
     pak_record record;
     std::uint16_t archive = 0;
 };
@@ -36,9 +45,10 @@ public:
     // files with one path the later last-write time wins, and on a tie the first indexed stays.
     void index(const std::vector<pak_directory_entry>& entries, std::uint16_t archive);
 
-    // Looks up a path relative to the archive root, components separated by '\'. The last
-    // component may hold wildcards; then the first match in the folder's order wins.
-    bool find(std::u16string_view relative_path, pak_match& match) const;
+    // Looks up an upper-cased path relative to the archive root, components separated by
+    // '\'. The last component may hold wildcards; then the first match in the folder's order
+    // wins.
+    bool find(std::u16string_view upper_path, pak_match& match) const;
 
     void clear() { root_.nodes.clear(); }
 

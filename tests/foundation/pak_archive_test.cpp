@@ -209,6 +209,57 @@ TEST_F(PakArchive, EntryThatDoesNotInflateIsAFailureNotAPartialBuffer)
     EXPECT_NE(log_text().find("error: entry \"bad.txt\" does not inflate to its size"), std::string::npos);
 }
 
+// Stored blocks are read straight into the buffer; the verdict is what inflating the stream gives.
+TEST_F(PakArchive, StoredBlockStreamsReadAsInflatingReadsThem)
+{
+    auto block = [](bool last, std::string_view bytes, std::uint16_t complement_flip = 0) {
+        auto length = std::uint16_t(bytes.size());
+        auto complement = std::uint16_t(~length ^ complement_flip);
+        std::vector<std::uint8_t> out{std::uint8_t(last ? 1 : 0), std::uint8_t(length), std::uint8_t(length >> 8),
+                                      std::uint8_t(complement), std::uint8_t(complement >> 8)};
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        return out;
+    };
+    auto join = [](std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    auto cut = [](std::vector<std::uint8_t> stream, std::size_t count) {
+        stream.resize(stream.size() - count);
+        return stream;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> stream;
+        std::uint64_t size;
+        std::uint32_t capacity;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two blocks", join(block(false, "abc"), block(true, "def")), 6, 1024, "abcdef"},
+        {"part read across blocks", join(block(false, "abc"), block(true, "def")), 6, 4, "abcd"},
+        {"part read ending with a block", join(block(false, "abc"), block(true, "def")), 6, 3, "abc"},
+        {"empty last block", join(block(false, "abc"), block(true, "")), 3, 1024, "abc"},
+        {"length and complement disagree", block(true, "abc", 0x0100), 3, 1024, "<failed>"},
+        {"stream ends before the size", block(true, "abc"), 6, 1024, "<failed>"},
+        {"more bytes than the size", block(true, "abcdef"), 4, 1024, "<failed>"},
+        {"part read of an entry with more bytes", block(true, "abcdef"), 4, 2, "ab"},
+        {"cut off after a block", block(false, "abc"), 3, 1024, "<failed>"},
+        {"cut off inside a block", cut(block(true, "abcdef"), 2), 6, 1024, "<failed>"},
+        {"stored then fixed blocks", join(block(false, "abc"), deflate_raw(bytes_of("def"), 6)), 6, 1024, "abcdef"},
+        {"stored then an empty fixed block", join(block(false, "abc"), {0x03, 0x00}), 3, 1024, "abc"},
+    };
+    for (const auto& c : cases) {
+        pak_record record;
+        record.size = c.size;
+        record.packed_size = c.stream.size();
+        record.attributes = FILE_ATTRIBUTE_NORMAL;
+        unmount_pak_archives();
+        ASSERT_TRUE(mount_now(write_pak("a.pak", assemble_pak(record_bytes(record, "e"), 1, c.stream)))) << c.what;
+        EXPECT_EQ(read(u"e", c.capacity), c.expected) << c.what;
+    }
+}
+
 TEST_F(PakArchive, DamagedArchivesAreRefusedWithOneLogLine)
 {
     const std::vector<std::uint8_t> data(100, 0);
