@@ -11,6 +11,9 @@ std::uint32_t key_custom_t::get(int index, std::uint32_t built_in)
     if (index < 0 || index >= entry_count)
         return built_in;
     if (!loaded_) {
+        if (!settings_at_last_try_.changed())
+            return built_in;
+        settings_at_last_try_.note(reg_key_path(settings_key::product, "custom"));
         std::array<std::uint32_t, entry_count> stored{};
         if (!reg_read_value("custom", "KeyCustom", stored.data(), sizeof stored))
             return built_in;
@@ -30,6 +33,7 @@ void key_custom_t::forget()
 {
     entries_ = {};
     loaded_ = false;
+    settings_at_last_try_.clear();
 }
 
 } // namespace orvane

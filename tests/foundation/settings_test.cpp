@@ -267,6 +267,22 @@ TEST_F(Settings, KeyCustomIsCachedOnceReadAndShortValuesLeaveZeros)
     EXPECT_EQ(get_key_custom(0, 42), 0x10u); // cached for the run
 }
 
+TEST_F(Settings, KeyCustomAbsentIsReadAgainOnceAnotherProgramWritesIt)
+{
+    EXPECT_EQ(get_key_custom(0, 42), 42u);
+    EXPECT_EQ(get_key_custom(0, 42), 42u);
+    // Written by another program, the key is read at the next call.
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(reg_write_value(settings_key::product, "custom", "KeyCustom", REG_BINARY, "\x10\0\0\0", 4) ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(get_key_custom(0, 42), 0x10u);
+}
+
 TEST(SettingDefaults, TheImageCacheIsOnByDefaultFromOneGibibyteOfMemory)
 {
     constexpr std::uint64_t mib = std::uint64_t{1} << 20;

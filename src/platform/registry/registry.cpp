@@ -3,10 +3,12 @@
 #include "platform/fs/folders.h"
 #include "platform/registry/key_damage.h"
 #include "platform/registry/key_file.h"
+#include "platform/registry/key_watch.h"
 #include "platform/sys/debug_output.h"
 #include "platform/sys/write_all.h"
 #include "platform/text/cp932.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +22,7 @@ namespace orvane::platform::registry {
 namespace {
 
 std::filesystem::path custom_root;
+std::atomic<std::uint64_t> changes_made{0};
 
 // Settings files are small; anything larger is not one of ours.
 constexpr std::size_t largest_key_file = 4 << 20;
@@ -145,6 +148,7 @@ bool store(const std::filesystem::path& file, const key_contents_t& contents)
 template <typename Change>
 bool update(std::string_view key, Change change)
 {
+    ++changes_made;
     std::filesystem::path file = key_file(key);
     if (file.empty()) {
         errno = 0;
@@ -172,6 +176,12 @@ bool update(std::string_view key, Change change)
 void set_root(const std::filesystem::path& root)
 {
     custom_root = root;
+    ++changes_made;
+}
+
+std::uint64_t change_count()
+{
+    return changes_made.load();
 }
 
 std::filesystem::path root()

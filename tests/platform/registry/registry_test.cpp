@@ -1,10 +1,14 @@
+#include "platform/registry/key_watch.h"
 #include "platform/registry/registry.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace orvane;
 using namespace orvane::platform::registry;
@@ -145,4 +149,43 @@ TEST_F(Registry, AKeyThatCannotBeWrittenFailsAndKeepsTheOtherKeys)
     EXPECT_FALSE(set_value(main_key, "SafetyQuit", REG_DWORD, "\1\0\0\0"));
     EXPECT_FALSE(query_value(main_key, "SafetyQuit"));
     EXPECT_TRUE(query_value("Software\\MarlinnWorks\\Common\\v1_font", "Kept"));
+}
+
+TEST_F(Registry, AKeyWatchSeesEveryChangeAndNoRead)
+{
+    key_watch_t watch;
+    EXPECT_TRUE(watch.changed()); // never noted
+    ASSERT_TRUE(set_value(main_key, "Kept", REG_DWORD, "\1\0\0\0"));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a write of the key", [] { ASSERT_TRUE(set_value(main_key, "a", REG_DWORD, "\1\0\0\0")); }},
+        {"a write of another key", [] { ASSERT_TRUE(set_value("Software\\MarlinnWorks\\Common\\x", "a", REG_DWORD, "\1\0\0\0")); }},
+        {"a deletion", [] { ASSERT_TRUE(delete_value(main_key, "a")); }},
+        {"a new root", [this] { set_root(folder.path()); }},
+        {"a write by another program",
+         [] {
+             std::fflush(nullptr);
+             pid_t child = fork();
+             ASSERT_GE(child, 0);
+             if (child == 0)
+                 _exit(set_value(main_key, "b", REG_DWORD, "\2\0\0\0") ? 0 : 1);
+             int status = 0;
+             ASSERT_EQ(waitpid(child, &status, 0), child);
+             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+         }},
+        {"the file edited in place", [] { test::write_file_bytes(key_file(main_key), "\"c\"=dword:00000003\r\n"); }},
+    };
+    for (const auto& c : cases) {
+        watch.note(main_key);
+        EXPECT_FALSE(watch.changed()) << c.what;
+        query_value(main_key, "Kept");
+        EXPECT_FALSE(watch.changed()) << c.what << ": a read";
+        c.change();
+        EXPECT_TRUE(watch.changed()) << c.what;
+    }
+    watch.clear();
+    EXPECT_TRUE(watch.changed());
 }
