@@ -124,6 +124,11 @@ struct skillinf_t {
     std::uint32_t flag_word(int i) const { return rd_u32(this, 80 + 4 * std::size_t(i)); }
     bool flag(int byte, int bit) const { return (flags[byte - 80] >> bit) & 1; }
     bool gets_partner() const { return (std::uint32_t(id) >> 24) == 0x14; }
+    // The range id, with the two variant ranges of 0x220000F0 reported as that range.
+    std::int32_t base_range_id() const
+    {
+        return area_range == 0x220000F6 || area_range == 0x220000F7 ? 0x220000F0 : area_range;
+    }
     // Byte 84 bit 7 has two readings; both stay until one is settled.
     bool seal_class_3() const { return flag(84, 7); }
     bool basic_flag() const { return flag(84, 7); }
@@ -212,6 +217,8 @@ struct floorinf_t {
 
     // Byte 14 is also read as the low byte of 16-bit "name flags".
     std::uint16_t name_flags() const { return rd_u16(this, 14); }
+    // Number, type and flags as the floor word of game variable 6.
+    std::uint32_t floor_word() const { return rd_u32(this, 12); }
     bool is_boss_floor() const { return floor_type == 3; }
     std::int16_t room_width() const { return rd_i16(this, 16); }
     std::int16_t room_height() const { return rd_i16(this, 18); }

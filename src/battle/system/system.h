@@ -4,8 +4,10 @@
 // states, and the presentation through which every rule shows its results. Each floor gets a
 // new system; the old one carries its loaded resources over to the next (backup_resources).
 #include "battle/presentation/presentation.h"
+#include "battle/stratum/floor_holder.h"
 #include "battle/system/distributer.h"
 #include "battle/system/run_seeds.h"
+#include "battle/system/stratum_source.h"
 #include "battle/system/world_state.h"
 #include "core/core.h"
 #include "core/has_3d.h"
@@ -18,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,8 +89,10 @@ public:
     const info::difficultyinf_t* difficulty = nullptr;
     run_seeds_t seeds;
     world_state_t world;
+    std::unique_ptr<stratum::floor_holder_t> stratum_holder = std::make_unique<stratum::floor_holder_t>();
     std::shared_ptr<std::int32_t> serial_counter; // the next unit serial
     std::shared_ptr<presentation_t> interface;
+    std::unique_ptr<stratum_source_t> stratum_source;
     std::unique_ptr<floor_info_t> floor_info;
     std::unique_ptr<std::uint32_t> environment;
     battle_generator_t rng_locate;
@@ -107,6 +112,10 @@ public:
     std::set<std::int32_t> lyriki;
     std::int32_t stage_rank_cache = 0; // 0: not asked yet
     bool run_started = false;
+    // Reference floor rows, looked up on first use; an engaged cache may hold null.
+    std::optional<const info::floorinf_t*> item_reference;
+    std::optional<const info::floorinf_t*> trap_reference;
+    std::optional<const info::floorinf_t*> reward_reference;
     std::map<std::uint32_t, std::shared_ptr<unit::object_t>> units;
     struct lower_entry_t {
         std::int32_t cell; // -1 outside the grid

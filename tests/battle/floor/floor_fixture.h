@@ -1,0 +1,55 @@
+#pragma once
+#include "battle/kit/recording_presentation.h"
+#include "battle/system/battle_process.h"
+#include "battle/text/bt_text.h"
+#include "data/game_record.h"
+#include "data/game_variables.h"
+#include "documents/data_folder.h"
+#include "foundation/log.h"
+#include "platform/fs/folders.h"
+#include "script/script_variables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace orvane::test {
+
+// The data fixtures with the floor tables and texts of tests/battle/floor/fixtures on top; every
+// test starts from a new game record, no dungeon, a recording presentation and an empty log.
+class FloorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const bool written = [] {
+            const auto folder = platform::fs::module_path().parent_path() / "data";
+            tools::write_data_folder(ORVANE_DATA_FIXTURES, folder);
+            tools::write_data_folder(ORVANE_FLOOR_FIXTURES, folder);
+            return true;
+        }();
+        (void)written;
+        data::clear_game_data();
+        battle::reset_bt_text();
+        script::script_variables.clear();
+        log_enabled = 1;
+        log_start();
+    }
+    void TearDown() override
+    {
+        battle::release_process();
+        EXPECT_EQ(battle::battle_process().body, nullptr);
+    }
+
+    // The game variables of a current floor.
+    static void enter(std::int32_t id, std::uint32_t word, std::int32_t level = 0)
+    {
+        data::set_variable(7, id);
+        data::set_variable(6, std::int32_t(word));
+        data::set_variable(18, level);
+    }
+    static std::uint32_t floor_word() { return std::uint32_t(data::get_variable(6)); }
+
+    recording_presentation_port_t presentation;
+};
+
+} // namespace orvane::test
