@@ -115,6 +115,8 @@ public:
     // The core's 2D layer callback while a field map draws.
     std::function<void(has_3d_t::LAYER)> field_map_layers;
     std::uint32_t render_frame = 0;
+    // The render-flag word the mode sets when it loads its field.
+    std::uint32_t render_flags = 0;
     std::int32_t back_layer_code = 1;
     // While alive, effects update with mask 2 only.
     std::weak_ptr<void> effect_freeze;

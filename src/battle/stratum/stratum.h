@@ -16,6 +16,7 @@
 namespace orvane::core {
 class core_t;
 class has_3d_t;
+struct field_work_t;
 } // namespace orvane::core
 
 namespace orvane::stratum {
@@ -84,6 +85,12 @@ public:
     bool restore_layout(std::span<const std::uint8_t> image);
     // The generator's dump, then the floor picture, to the log.
     void write_floor_dump();
+    // Assembles the floor's 3D field from the tile models of the named field ("folder\base",
+    // or a bare name for both parts) into the work, drawing variants from a copy of the seeds.
+    // Copies the field row. False when the environment file was missing, a needed shape had no
+    // model or a model did not load; the field keeps what was placed.
+    bool build_floor_field(core::field_work_t& work, const Xorshift::xorshift128_t& seeds, std::int32_t variant_mode,
+                           std::string_view field_name);
     // "grid        (w,h)", then per cell row eight blanks and one item a cell: '#' rock, 'X'
     // blocked, the room index, or a blank for a passage.
     std::vector<std::string> floor_picture() const;

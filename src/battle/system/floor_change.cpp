@@ -15,7 +15,7 @@ constexpr double default_monster_floor_chance = 0.5;
 
 void write_floor_word(std::uint32_t word)
 {
-    data::set_variable(floor_word_variable, std::int32_t(word));
+    data::set_variable(data::var_floor_word, std::int32_t(word));
 }
 
 std::uint32_t without_pre_boss(std::uint32_t word)
@@ -40,8 +40,8 @@ bool set_current_floor(const info::floorinf_t& row)
         word = with_floor_type(word, rest_floor) | pre_boss_flag << 24;
     if (floor_type_of(word) == rest_floor && data::maze_rank() > 0)
         word = without_pre_boss(with_floor_type(word, boss_floor));
-    data::set_variable(floor_level_variable, row.level);
-    data::set_variable(floor_id_variable, row.id);
+    data::set_variable(data::var_floor_level, row.level);
+    data::set_variable(data::var_floor_id, row.id);
     write_floor_word(word);
     if (floor_type_of(word) != monster_floor)
         data::set_variable(monster_request_variable, 0);
@@ -50,8 +50,8 @@ bool set_current_floor(const info::floorinf_t& row)
 
 bool next_floor(bool skip_boss, bool extra_floor, bool to_event)
 {
-    const std::int32_t floor_id = data::get_variable(floor_id_variable);
-    const std::uint32_t word = std::uint32_t(data::get_variable(floor_word_variable));
+    const std::int32_t floor_id = data::get_variable(data::var_floor_id);
+    const std::uint32_t word = std::uint32_t(data::get_variable(data::var_floor_word));
     const std::int32_t jump = data::get_variable(jump_request_variable);
     data::set_variable(jump_request_variable, 0);
     data::dungeon_record_t& record = data::change_dungeon_record();

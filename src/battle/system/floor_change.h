@@ -1,6 +1,7 @@
 #pragma once
-// Which floor comes next. The current floor lives in the game variables: the floor word
-// (number, type, flags), the floor id and the floor's level; a new system loads it from there.
+// Which floor comes next. The current floor lives in the game variables (data::var_floor_word:
+// number, type, flags; data::var_floor_id; data::var_floor_level); a new system loads it from
+// there.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,9 +11,6 @@ struct floorinf_t;
 
 namespace orvane::battle {
 
-inline constexpr std::size_t floor_word_variable = 6;
-inline constexpr std::size_t floor_id_variable = 7;
-inline constexpr std::size_t floor_level_variable = 18;
 inline constexpr std::size_t monster_request_variable = 22;
 inline constexpr std::size_t jump_request_variable = 33; // floor id + 1, 0 none
 inline constexpr std::size_t weather_seen_variable = 36; // bit 1 rain, bit 2 snow

@@ -156,7 +156,7 @@ string_t get_floor_name_ex(std::int32_t id)
     const string_t* name = floor_name_text(info::find_floor(id));
     if (!name)
         return {};
-    const std::uint32_t word = std::uint32_t(data::get_variable(floor_word_variable));
+    const std::uint32_t word = std::uint32_t(data::get_variable(data::var_floor_word));
     const string_t& format = get_bt_text(0, floor_type_format_base + std::int32_t(word >> 16 & 0xFF));
     if (format.empty())
         return *name;

@@ -82,6 +82,26 @@ public:
     // next floor has loaded its own.
     void backup_resources();
 
+    // Makes the floor recorded in the game variables: its layout by floor type, the floor
+    // object and the field work. False without a floor row or when the layout fails.
+    bool load_stratum(bool restoring);
+    // A layout of the floor creation: style 0 the generated map of the key's room row, 1 one
+    // room of the row's size, 2 one room of a random size. `stratum_source` and the room size
+    // change only when the floor was built.
+    bool load_random_layout(std::int32_t style, std::int32_t rank, const string_t& name, std::int32_t version,
+                            bool restoring);
+    // One room of x by z cells.
+    bool load_fixed_layout(std::int32_t x, std::int32_t z, const string_t& name, std::int32_t version,
+                           bool restoring);
+    // Hands the 3D layer the field work of the floor object and sets its render flags.
+    bool build_field(const string_t& name, std::int32_t version, bool restoring);
+    // The environment word: byte 0 the weather (1 rain, 2 snow), bit 8 the weather's first
+    // time in the run, bit 9 rain or the terrain's flag, bit 10 snow.
+    std::uint32_t compute_environment(const floor_info_t& floor) const;
+    void clear_reference_floors();
+    // The script's stage rank of the floor, asked once per system; at least 1.
+    std::int32_t stage_rank();
+
     std::shared_ptr<int> core_token;
     lua_State* lua = nullptr;
     string_t caller_script;

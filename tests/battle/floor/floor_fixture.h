@@ -2,9 +2,12 @@
 #include "battle/kit/recording_presentation.h"
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text.h"
+#include "data/config_documents.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "documents/data_folder.h"
+#include "documents/json_document.h"
+#include "support/temp_folder.h"
 #include "foundation/log.h"
 #include "platform/fs/folders.h"
 #include "script/script_variables.h"
@@ -14,6 +17,12 @@
 #include <cstdint>
 
 namespace orvane::test {
+
+// A floor word: number, type and flags.
+constexpr std::uint32_t word(std::uint32_t number, std::uint32_t type, std::uint32_t flags = 0)
+{
+    return number | type << 16 | flags << 24;
+}
 
 // The data fixtures with the floor tables and texts of tests/battle/floor/fixtures on top; every
 // test starts from a new game record, no dungeon, a recording presentation and an empty log.
@@ -28,6 +37,7 @@ protected:
             return true;
         }();
         (void)written;
+        write_config("[]");
         data::clear_game_data();
         battle::reset_bt_text();
         script::script_variables.clear();
@@ -40,6 +50,7 @@ protected:
         EXPECT_EQ(battle::battle_process().body, nullptr);
     }
 
+public:
     // The game variables of a current floor.
     static void enter(std::int32_t id, std::uint32_t word, std::int32_t level = 0)
     {
@@ -48,6 +59,14 @@ protected:
         data::set_variable(18, level);
     }
     static std::uint32_t floor_word() { return std::uint32_t(data::get_variable(6)); }
+    // Replaces btConfig (a JSON array by id).
+    static void write_config(std::string_view json)
+    {
+        const auto bytes = tools::document_from_json(json, "btConfig.json");
+        write_file_bytes(platform::fs::module_path().parent_path() / "data" / "btConfig.dat",
+                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        data::unload_config_documents();
+    }
 
     recording_presentation_port_t presentation;
 };

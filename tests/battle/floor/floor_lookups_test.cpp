@@ -15,10 +15,7 @@ namespace {
 
 using FloorLookups = test::FloorTest;
 
-constexpr std::uint32_t word(std::uint32_t number, std::uint32_t type, std::uint32_t flags = 0)
-{
-    return number | type << 16 | flags << 24;
-}
+using test::word;
 
 floor_info_t info_of(std::int32_t id)
 {
