@@ -2,6 +2,7 @@
 #include "adv/message_font.h"
 #include "adv/message_frame.h"
 #include "adv/save_port.h"
+#include "adv/scenario_menu.h"
 #include "adv/scenario_message_port.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_services.h"
@@ -108,7 +109,7 @@ bool start_and_run()
     app::install_process_port();
     join_toolkit();
     app::use_environment_replay();
-    app::log_skipped_step("Menu frame");
+    adv::install_scenario_menus();
     app::mouse_cursor().cursor_mode = 0;
     data::prepare_save_files();
     start_game_scripts();

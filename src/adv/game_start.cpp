@@ -1,6 +1,8 @@
 #include "adv/game_start.h"
 
+#include "adv/choice_menu.h"
 #include "adv/memory_save.h"
+#include "adv/message_box.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/scenario_state.h"
@@ -9,6 +11,7 @@
 #include "adv/text_layout.h"
 #include "adv/waiting_indicator.h"
 #include "data/game_record.h"
+#include "script/binding_values.h"
 #include "script/script_system.h"
 #include "script/script_stack.h"
 #include "script/script_variables.h"
@@ -48,6 +51,13 @@ public:
     int text_column() override { return message_globals().textColumns; }
     bool backlog_view_exists() override { return ask_hook(message_hooks().backlog_exists); }
     int converted_message_length(const char* text) override { return converted_text_length(text); }
+    bool show_panel_message(const char* text, bool wants_input, double y_pixels) override
+    {
+        return ShowMessageBox(text, wants_input, script::to_int32(y_pixels)) != nullptr;
+    }
+    void set_menu_position(float x, float y) override { choice_state().menuAnchor = {x, y}; }
+    void set_menu_color(std::uint32_t argb) override { choice_state().menuColor = argb; }
+    void load_menu_default_frame(const char* picture) override { CMenu::SetDefaultFrame(picture); }
 };
 
 } // namespace

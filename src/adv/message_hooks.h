@@ -21,10 +21,16 @@ struct message_hooks_t {
     std::function<void()> backlog_commit;
     std::function<void()> backlog_dump;
     std::function<void()> backlog_close;
+    // One complete record for a text not shown through the message window.
+    std::function<void(const std::string& text, const std::string& name)> backlog_add_message;
+    // Opens the backlog view as the script command does.
+    std::function<void()> open_backlog_view;
 
     // Read marks: whether the page shown now was read before; marking a script's page read.
     std::function<bool()> page_read_before;
     std::function<void(const std::string& script, int page)> mark_page_read;
+    // The chosen-options record: the option taken at a script's choice.
+    std::function<bool(const std::string& script, int choice, int option)> record_choice_taken;
 
     // Voices: whether one was started for this page, whether one plays, and stopping them
     // before the next voice starts.
@@ -47,6 +53,8 @@ struct message_hooks_t {
 
     // Whether a scenario menu (a choice or a message box) is visible.
     std::function<bool()> scenario_menu_visible;
+    // Whether the dungeon process exists and is drawn (menus then blur what is behind them).
+    std::function<bool()> dungeon_drawn;
 
     // The scenario update's test that the page is to be shown at once (skip input, or the wheel
     // rolled towards the player).

@@ -1,5 +1,6 @@
 #include "adv/scenario_message_port.h"
 
+#include "adv/choice_menu.h"
 #include "adv/game_save.h"
 #include "adv/message_commands.h"
 #include "adv/message_draw.h"
@@ -23,6 +24,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvane::adv {
 
@@ -152,13 +155,21 @@ public:
         not_yet("_setlink");
     }
     void startlink(bool, const char*, const char*) override { not_yet("_startlink"); }
-    void select(int, bool, int, const char*, const char*, const char*, const char*, const char*, const char*,
-                const char*, const char*, const char*, const char*, const char*, const char*, const char*,
-                const char*, const char*, const char*) override
+    void select(int default_row, bool cancelable, int select_id, const char* s1, const char* s2, const char* s3,
+                const char* s4, const char* s5, const char* s6, const char* s7, const char* s8, const char* s9,
+                const char* s10, const char* s11, const char* s12, const char* s13, const char* s14, const char* s15,
+                const char* s16) override
     {
-        not_yet("_select");
+        const char* given[] = {s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15, s16};
+        std::vector<std::string_view> texts;
+        for (const char* text : given)
+            texts.emplace_back(text ? text : "");
+        ShowChoice(default_row, cancelable, select_id, texts);
     }
-    void param(const char*, int, const char*) override { not_yet("_param"); }
+    void param(const char* text, int value, const char* help) override
+    {
+        AddChoiceOption(text ? text : "", value, help ? help : "");
+    }
 
     void branch(int index, const char* l1, const char* l2, const char* l3, const char* l4, const char* l5,
                 const char* l6, const char* l7, const char* l8, const char* l9, const char* l10, const char* l11,

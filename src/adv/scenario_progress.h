@@ -28,7 +28,8 @@ struct scenario_progress_t {
 
     // The replay after a load.
     bool replayActive = false;
-    bool replayStop = false; // set by the next choice while a replay runs to it
+    bool replayToChoice = false; // the replay runs to the next choice, not to a page
+    bool replayStop = false;     // set by the next choice while a replay runs to it
     std::int32_t replayTargetPage = 0;
     std::uint32_t choiceReplayIndex = 0;
 };

@@ -4,6 +4,7 @@
 #include "adv/game_start.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_window.h"
+#include "adv/scenario_menu.h"
 #include "adv/scenario_progress.h"
 #include "app/process.h"
 #include "foundation/log.h"
@@ -29,6 +30,7 @@ void ResetScenario()
     const std::vector<CProcess*> processes = CProcess::process_stack();
     for (auto process = processes.rbegin(); process != processes.rend(); ++process)
         (*process)->Release();
+    DestroyAllMenus();
     save_snapshot_t& snapshot = save_snapshot();
     snapshot.set_thumbnail(nullptr);
     snapshot.text.clear();

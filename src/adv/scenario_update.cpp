@@ -27,8 +27,6 @@ namespace orvane::adv {
 
 namespace {
 
-constexpr std::uint8_t dik_backspace = 0x0E;
-
 // The built-in keys of the bindings: 1 C, 4 Z, 5 X.
 std::uint32_t binding_key(int binding)
 {
@@ -75,7 +73,7 @@ bool navigation_input(const frame_input_t& input)
     for (std::uint32_t code : {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN, DIK_NUMPAD4, DIK_NUMPAD6, DIK_NUMPAD8, DIK_NUMPAD2})
         if (input.held(code))
             return true;
-    if (input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_ESCAPE, dik_backspace, binding_key(binding_decide),
+    if (input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_ESCAPE, DIK_BACK, binding_key(binding_decide),
                            binding_key(binding_cancel)}))
         return true;
     for (int button = 0; button < 4; ++button)
@@ -127,7 +125,7 @@ bool cancel_input(const scenario_state_t& state, const frame_input_t& input)
     CScriptProcess* process = top_script_process();
     if (state.inputLocked || !state.clickWait || !process || process->cancel_label.empty())
         return false;
-    if (!(input.mouse_pressed(1) || input.any_pressed({DIK_ESCAPE, dik_backspace, DIK_SPACE, binding_key(binding_cancel)}) ||
+    if (!(input.mouse_pressed(1) || input.any_pressed({DIK_ESCAPE, DIK_BACK, DIK_SPACE, binding_key(binding_cancel)}) ||
           input.pad_pressed(1) || input.pad_pressed(2)))
         return false;
     process->cancel_input = 1;
@@ -143,7 +141,7 @@ bool advance_input(const scenario_state_t& state, const frame_input_t& input)
                       input.pad_pressed(0) || input.pad_pressed(3);
     if (current_window_shown())
         return keys;
-    return keys || input.any_pressed({DIK_ESCAPE, dik_backspace, binding_key(binding_cancel)});
+    return keys || input.any_pressed({DIK_ESCAPE, DIK_BACK, binding_key(binding_cancel)});
 }
 
 void advance(scenario_state_t& state)

@@ -27,8 +27,9 @@ constexpr char overlay_face[] = "ＭＳ ゴシック";
 void advance_overlays(double elapsed)
 {
     d3d::update_planes(elapsed);
-    if (const auto& advance = overlay_layers().advance_menus)
-        advance(elapsed);
+    const auto& layers = overlay_layers();
+    run_if(layers.advance_scenario_menus, elapsed);
+    run_if(layers.advance_menus, elapsed);
 }
 
 // The states every overlay draws in: point sampling, no depth, no fog, alpha blending.
@@ -50,6 +51,7 @@ void draw_overlays(double)
         set_2d_states(*device);
     d3d::draw_overlay_planes();
     const auto& layers = overlay_layers();
+    run_if(layers.draw_scenario_menus);
     run_if(layers.draw_menus);
     if (!ask_or(layers.toplevel_menu_open, false))
         draw_toplevel_list();

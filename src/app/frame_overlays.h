@@ -7,9 +7,12 @@ namespace orvane::app {
 
 // The layers above the shell set these at start-up; an unset one is left out.
 struct overlay_layers_t {
-    // Menus move on by the elapsed time, right after the input poll.
+    // The scenario's menus take their input, then the toolkit's menus move on by the elapsed
+    // time, right after the input poll.
+    std::function<void(double)> advance_scenario_menus;
     std::function<void(double)> advance_menus;
-    // Menus and balloons are drawn above the overlay planes.
+    // The scenario's menus, then the toolkit's menus and balloons, above the overlay planes.
+    std::function<void()> draw_scenario_menus;
     std::function<void()> draw_menus;
     // A top-level menu is open: the top-level draw list waits until it closes.
     std::function<bool()> toplevel_menu_open;

@@ -41,14 +41,14 @@ public:
     virtual void startlink(bool /*keep*/, const char* /*cursor_layer*/, const char* /*result_variable*/) {
         return not_available<void>("_startlink");
     }
-    virtual void select(int /*id*/, bool /*flag*/, int /*cursor*/, const char* /*item1*/, const char* /*item2*/,
+    virtual void select(int /*default_row*/, bool /*cancelable*/, int /*select_id*/, const char* /*item1*/, const char* /*item2*/,
                         const char* /*item3*/, const char* /*item4*/, const char* /*item5*/, const char* /*item6*/,
                         const char* /*item7*/, const char* /*item8*/, const char* /*item9*/, const char* /*item10*/,
                         const char* /*item11*/, const char* /*item12*/, const char* /*item13*/, const char* /*item14*/,
                         const char* /*item15*/, const char* /*item16*/) {
         return not_available<void>("_select");
     }
-    virtual void param(const char* /*item*/, int /*value*/, const char* /*label*/) {
+    virtual void param(const char* /*text*/, int /*value*/, const char* /*help*/) {
         return not_available<void>("_param");
     }
     virtual void branch(int /*index*/, const char* /*label1*/, const char* /*label2*/, const char* /*label3*/,

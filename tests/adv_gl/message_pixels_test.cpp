@@ -8,13 +8,9 @@
 #include "adv/scenario_progress.h"
 #include "adv/scenario_state.h"
 #include "adv/window_states.h"
-#include "device/d3d/font_environment_link.h"
-#include "device/d3d/gdiplus_startup.h"
-#include "foundation/settings.h"
 #include "platform/text/cp932.h"
 
-#include "../adv/scenario_reset_helper.h"
-#include "../device/d3d_gl/gl_app_fixture.h"
+#include "scenario_gl_fixture.h"
 
 #include <algorithm>
 
@@ -30,31 +26,17 @@ struct ink_t {
     int max_red = 0;
 };
 
-class MessagePixels : public d3d_app_gl_test, public testing::WithParamInterface<std::pair<int, int>> {
+class MessagePixels : public scenario_gl_test {
 protected:
     void SetUp() override
     {
-        create_device(GetParam().first, GetParam().second);
-        ASSERT_NE(device, nullptr);
-        d3d::link_font_environment();
-        ASSERT_TRUE(D3D_StartupGdiplus());
-        settings = {};
+        scenario_gl_test::SetUp();
         settings.text_speed = 12;
         settings.wnd_color = 0; // no background strip over the picture
-        reset_message_scenario();
         const double s = core::view_scale();
         adv::message_slot_t& slot = adv::message_slots()[0];
         slot.namePoint = {int(640 * s), core::view_rect().bottom - int(170 * s)};
         slot.textOrigin = {int(250 * s), core::view_rect().bottom - int(130 * s)};
-    }
-
-    void TearDown() override
-    {
-        reset_message_scenario();
-        D3D_ShutdownGdiplus();
-        d3d::unlink_font_environment();
-        settings = {};
-        d3d_app_gl_test::TearDown();
     }
 
     void show_page()

@@ -65,6 +65,19 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
                         "151 key Return up\n");
 }
 
+TEST(ScriptSuites, AChoiceIsAnsweredWithDownAndEnterAndAMessageBoxClosesWithEnter)
+{
+    // The script checks "Result", "Code" and the branch they take.
+    expect_suite_passes("choice",
+                        "ticks 100000000\n"
+                        "80 key Down down\n"
+                        "81 key Down up\n"
+                        "100 key Return down\n"
+                        "101 key Return up\n"
+                        "150 key Return down\n"
+                        "151 key Return up\n");
+}
+
 TEST(ScriptSuites, NamesComeFromTheBattleTextTable)
 {
     expect_suite_passes("names");

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 inline constexpr std::uint8_t DIK_ESCAPE = 0x01;
+inline constexpr std::uint8_t DIK_BACK = 0x0E;
 inline constexpr std::uint8_t DIK_RETURN = 0x1C;
 inline constexpr std::uint8_t DIK_LCONTROL = 0x1D;
 inline constexpr std::uint8_t DIK_LSHIFT = 0x2A;
@@ -22,9 +23,11 @@ inline constexpr std::uint8_t DIK_NUMPADENTER = 0x9C;
 inline constexpr std::uint8_t DIK_RCONTROL = 0x9D;
 inline constexpr std::uint8_t DIK_RMENU = 0xB8;
 inline constexpr std::uint8_t DIK_UP = 0xC8;
+inline constexpr std::uint8_t DIK_PRIOR = 0xC9;
 inline constexpr std::uint8_t DIK_LEFT = 0xCB;
 inline constexpr std::uint8_t DIK_RIGHT = 0xCD;
 inline constexpr std::uint8_t DIK_DOWN = 0xD0;
+inline constexpr std::uint8_t DIK_NEXT = 0xD1;
 inline constexpr std::uint8_t DIK_LWIN = 0xDB;
 inline constexpr std::uint8_t DIK_RWIN = 0xDC;
 inline constexpr std::uint8_t DIK_APPS = 0xDD;

@@ -1,10 +1,12 @@
 #include "app/mouse_cursor.h"
+#include "ui/menu2/cursor_appearance.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/menu2/rounding.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -324,12 +326,44 @@ TEST(rounding, halves_go_away_from_zero_in_single_precision)
     const struct {
         float in, out;
     } cases[] = {{0.5f, 1}, {-0.5f, -1}, {2.5f, 3}, {-2.5f, -3}, {1.49f, 1}, {-0.4f, 0},
-                 {std::nextafter(0.5f, 0.0f), 1}};
+                 {std::nextafter(0.5f, 0.0f), 1}, {-std::nextafter(0.5f, 0.0f), -1},
+                 // Beyond the signed 32-bit range and NaN: what the x86 conversion gives.
+                 {3e9f, -2147483648.0f}, {-3e9f, -2147483648.0f}, {2147483520.0f, 2147483520.0f},
+                 {std::numeric_limits<float>::infinity(), -2147483648.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), -2147483648.0f}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundFloat(c.in), c.out) << c.in;
     point_t p{2.5f, -0.5f};
     RoundPoint(p, p);
     EXPECT_EQ(p, (point_t{3, -1}));
+}
+
+// Counts its two steps; the draw argument is not looked at.
+class counting_cursor_t : public CCursorAppearance {
+public:
+    void Layout() override { ++layouts; }
+    void Draw(state_scope_t&, const frect_t&) override { ++draws; }
+    int layouts = 0, draws = 0;
+};
+
+TEST(appearance, layout_runs_once_for_one_size_change_and_before_the_draw)
+{
+    counting_cursor_t cursor;
+    state_scope_t scope(nullptr);
+    const frect_t rect{};
+    cursor.LayoutAndDraw(scope, rect);
+    EXPECT_EQ(cursor.layouts, 1); // a new appearance lays itself out first
+    cursor.LayoutAndDraw(scope, rect);
+    EXPECT_EQ(cursor.layouts, 1);
+    cursor.SetSize(40, 20);
+    cursor.SetSize(40, 20);
+    cursor.LayoutAndDraw(scope, rect);
+    cursor.LayoutAndDraw(scope, rect);
+    EXPECT_EQ(cursor.layouts, 2);
+    EXPECT_EQ(cursor.draws, 4);
+    cursor.SetSize(40, 20); // the same size again: nothing to lay out
+    cursor.LayoutAndDraw(scope, rect);
+    EXPECT_EQ(cursor.layouts, 2);
 }
 
 } // namespace

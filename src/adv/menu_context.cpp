@@ -1,0 +1,29 @@
+#include "adv/menu_context.h"
+
+#include "device/d3d/d3d_app.h"
+#include "device/input/di_application.h"
+
+namespace orvane::adv {
+
+screen_size_t menu_screen_size()
+{
+    const D3DApp* app = D3D_GetApp();
+    if (!app || app->present_params.BackBufferWidth == 0)
+        return {1280, 720};
+    return {int(app->present_params.BackBufferWidth), int(app->present_params.BackBufferHeight)};
+}
+
+int wheel_rest_value()
+{
+    const DIApplication* input = DIApplication::current();
+    return input ? input->wheelRearm : 0;
+}
+
+MESSAGE_FONT_DESC menu_font_desc()
+{
+    MESSAGE_FONT_DESC desc = message_font_setting();
+    desc.logfont.lfHeight = message_font_size();
+    return desc;
+}
+
+} // namespace orvane::adv

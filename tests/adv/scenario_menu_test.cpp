@@ -1,0 +1,215 @@
+#include "adv/scenario_menu.h"
+
+#include "menu_fixture.h"
+
+using namespace orvane;
+using orvane::test::menu_test;
+
+namespace {
+
+class ScenarioMenu : public menu_test {
+protected:
+    // Default frame parts of 16 x 16: margins and corners of 8.
+    void use_frame_parts()
+    {
+        for (D3DTexture*& part : adv::menu_globals().defaultFrame)
+            ASSERT_EQ(D3D_CreateTexture(&part, 16, 16, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED), S_OK);
+    }
+};
+
+TEST_F(ScenarioMenu, LayoutKeepsTheBoxOnTheScreen)
+{
+    use_frame_parts();
+    struct {
+        std::int32_t x, y, width, height;
+        LONG left, top;
+    } const cases[] = {
+        {adv::CMenu::automatic, adv::CMenu::automatic, 200, 100, 540, 310}, // centred
+        {adv::CMenu::automatic, 100, 1400, 30, 8, 100},                    // wider than the screen
+        {100, 700, 200, 100, 100, 612},                                     // past the bottom edge
+        {1200, 0, 200, 30, 1072, 8},                                        // past the right and top edges
+        {0, 0, 50, 30, 8, 8},
+    };
+    adv::CMenu* menu = make_menu({0});
+    EXPECT_EQ(menu->marginX, 8);
+    EXPECT_EQ(menu->cornerH, 8);
+    for (const auto& c : cases) {
+        menu->x = c.x;
+        menu->y = c.y;
+        menu->width = c.width;
+        menu->height = c.height;
+        menu->Layout();
+        EXPECT_EQ(menu->innerRect.left, c.left) << c.x << "," << c.y;
+        EXPECT_EQ(menu->innerRect.top, c.top) << c.x << "," << c.y;
+        EXPECT_LE(menu->outerRect.bottom, 720);
+        EXPECT_EQ(menu->outerRect.left, menu->innerRect.left - 8);
+    }
+}
+
+TEST_F(ScenarioMenu, AFrameLayoutMarginReplacesHalfTheEdgeImage)
+{
+    use_frame_parts();
+    adv::menu_globals().layout.margin[0] = 12;
+    adv::CMenu* menu = make_menu({0});
+    EXPECT_EQ(menu->marginX, 12);
+    EXPECT_EQ(menu->cornerW, 12);
+    EXPECT_EQ(menu->marginY, 8);
+}
+
+TEST_F(ScenarioMenu, MoveCursorWrapsAndSearchesForASelectableRow)
+{
+    constexpr std::uint32_t no = adv::ROW_UNSELECTABLE;
+    struct {
+        std::initializer_list<std::uint32_t> rows;
+        std::uint32_t flags;
+        int start, n, cursor;
+    } const cases[] = {
+        {{0, 0, 0}, 0, 2, 1, 2},                      // clamped at the end
+        {{0, 0, 0}, 0, 0, -5, 0},                     // and at the start
+        {{0, 0, 0}, adv::MENU_WRAP, 0, -1, 2},        // Up on the first row wraps to the last
+        {{0, 0, no}, adv::MENU_WRAP, 0, -1, 1},       // ... to the last selectable one
+        {{0, 0, no}, 0, 1, 1, 1},                     // the search turns back at the end
+        {{0, no, 0}, 0, 0, 1, 2},                     // skips an unselectable row
+        {{no, 0, 0}, adv::MENU_WRAP, 1, -1, 2},       // wraps once while searching
+        {{0, no, no}, adv::MENU_WRAP, 0, 2, 0},       // a long move never wraps while searching
+        {{no, no}, 0, 0, 1, 1},                       // no selectable row: the search ends
+    };
+    for (const auto& c : cases) {
+        adv::CMenu* menu = make_menu(c.rows, adv::MENU_NO_INPUT_LOCK | c.flags);
+        menu->cursor = c.start;
+        EXPECT_TRUE(menu->MoveCursor(c.n));
+        EXPECT_EQ(menu->cursor, c.cursor) << "start " << c.start << " move " << c.n;
+        delete menu;
+    }
+}
+
+TEST_F(ScenarioMenu, DownOnTheLastSelectableRowScrollsInstead)
+{
+    adv::CMenu* menu = make_menu({0, 0, 0, adv::ROW_UNSELECTABLE}, adv::MENU_NO_INPUT_LOCK);
+    menu->height = 60;
+    menu->Layout();
+    menu->Activate();
+    menu->MoveCursor(2);
+    EXPECT_EQ(menu->scroll, 30);
+    frame({DIK_DOWN});
+    EXPECT_EQ(menu->cursor, 2);
+    EXPECT_EQ(menu->scroll, 60);
+}
+
+TEST_F(ScenarioMenu, ReturnHeldDecidesOnce)
+{
+    adv::CMenu* menu = make_menu({0, 0}, adv::MENU_NO_INPUT_LOCK);
+    menu->Activate();
+    for (int i = 0; i < 4; ++i)
+        frame({DIK_RETURN});
+    EXPECT_EQ(std::count(messages().begin(), messages().end(), message_t{adv::MENU_DECIDE, 0}), 1);
+    frame();
+    frame({DIK_NUMPADENTER});
+    EXPECT_EQ(std::count(messages().begin(), messages().end(), message_t{adv::MENU_DECIDE, 0}), 2);
+}
+
+TEST_F(ScenarioMenu, UpHeldRepeatsAfterTheFirstDelay)
+{
+    input->repeatDelay = 0.5;
+    input->repeatInterval = 0.25;
+    adv::CMenu* menu = make_menu({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, adv::MENU_NO_INPUT_LOCK);
+    menu->Activate();
+    menu->MoveCursor(9);
+    const int expected[] = {8, 8, 8, 8, 7, 7, 6};
+    for (int cursor : expected) {
+        frame({DIK_NUMPAD8}, 0.125);
+        EXPECT_EQ(menu->cursor, cursor);
+    }
+}
+
+TEST_F(ScenarioMenu, TheKeyThatOpenedAMenuActsOnlyAfterAllKeysAreUp)
+{
+    struct {
+        std::uint32_t flags;
+        int cursor_while_held;
+    } const cases[] = {{0, 0}, {adv::MENU_NO_INPUT_LOCK, 1}};
+    for (const auto& c : cases) {
+        adv::menu_globals() = {};
+        adv::menu_globals().layoutRead = true;
+        frame({DIK_DOWN});
+        adv::CMenu* menu = make_menu({0, 0, 0}, c.flags);
+        menu->Activate();
+        frame({DIK_DOWN});
+        frame({DIK_DOWN}, 0.125);
+        EXPECT_EQ(menu->cursor, c.cursor_while_held) << c.flags;
+        frame();
+        frame({DIK_DOWN});
+        EXPECT_EQ(menu->cursor, c.cursor_while_held + 1) << c.flags;
+        delete menu;
+    }
+}
+
+TEST_F(ScenarioMenu, CancelKeysAndTheirMessage)
+{
+    adv::CMenu* menu = make_menu({0, 0}, adv::MENU_NO_INPUT_LOCK);
+    menu->Activate();
+    menu->MoveCursor(1);
+    for (int key : {DIK_ESCAPE, DIK_BACK, DIK_SPACE}) {
+        messages().clear();
+        frame();
+        frame({key});
+        EXPECT_TRUE(received(adv::MENU_CANCEL, 1)) << key;
+    }
+}
+
+TEST_F(ScenarioMenu, DestroyingTheActiveMenuActivatesTheNewestUsableOne)
+{
+    adv::CMenu* usable = make_menu({0});
+    make_menu({0})->flags |= adv::MENU_HIDDEN;
+    make_menu({0})->flags |= adv::MENU_DISABLED;
+    make_menu({});
+    adv::CMenu* active = make_menu({0});
+    active->Activate();
+    delete active;
+    EXPECT_EQ(adv::menu_globals().active, usable);
+    EXPECT_FALSE(adv::CMenu::AllHidden());
+}
+
+TEST_F(ScenarioMenu, CreationVetoDeletesTheMenu)
+{
+    answers() = {{adv::MENU_CREATED, 1}};
+    EXPECT_EQ((new adv::CMenu)->Create(0, 30, recording_callback, 0, 0), nullptr);
+    EXPECT_TRUE(adv::menu_globals().menus.empty());
+    EXPECT_TRUE(adv::CMenu::AllHidden());
+}
+
+TEST_F(ScenarioMenu, ScrollPartsShowOnlyWhereThereIsMoreToSee)
+{
+    use_frame_parts();
+    adv::CMenu* menu = make_menu({0, 0, 0, 0}, adv::MENU_NO_INPUT_LOCK);
+    menu->height = 60;
+    menu->Layout();
+    menu->Activate();
+    adv::CMenu::DrawAll();
+    EXPECT_TRUE(menu->flags & adv::MENU_DRAWN);
+    EXPECT_NE(menu->downArrowRect.bottom, 0);
+    EXPECT_EQ(menu->upArrowRect.bottom, 0);
+    EXPECT_NE(menu->thumbRect.bottom, 0);
+    EXPECT_TRUE(received(adv::MENU_ALL_DRAWN, 0));
+
+    menu->MoveCursor(3);
+    frame();
+    adv::CMenu::DrawAll();
+    EXPECT_EQ(menu->downArrowRect.bottom, 0);
+    EXPECT_NE(menu->upArrowRect.bottom, 0);
+}
+
+TEST_F(ScenarioMenu, ItemRectsAreClippedToTheContent)
+{
+    adv::CMenu* menu = make_menu({0, 0, 0});
+    menu->height = 45;
+    menu->Layout();
+    RECT rect{};
+    ASSERT_TRUE(menu->GetItemRect(&rect, 1));
+    EXPECT_EQ(rect.top, menu->innerRect.top + 30);
+    EXPECT_EQ(rect.bottom, menu->innerRect.bottom);
+    EXPECT_FALSE(menu->GetItemRect(&rect, 3));
+    EXPECT_THROW(menu->GetItem(3), std::out_of_range);
+}
+
+} // namespace
