@@ -31,9 +31,7 @@ protected:
     void SetUp() override
     {
         static const bool written = [] {
-            const auto folder = platform::fs::module_path().parent_path() / "data";
-            tools::write_data_folder(ORVANE_DATA_FIXTURES, folder);
-            tools::write_data_folder(ORVANE_FLOOR_FIXTURES, folder);
+            write_fixture_tables();
             return true;
         }();
         (void)written;
@@ -51,6 +49,12 @@ protected:
     }
 
 public:
+    static std::filesystem::path data_folder() { return platform::fs::module_path().parent_path() / "data"; }
+    static void write_fixture_tables()
+    {
+        tools::write_data_folder(ORVANE_DATA_FIXTURES, data_folder());
+        tools::write_data_folder(ORVANE_FLOOR_FIXTURES, data_folder());
+    }
     // The game variables of a current floor.
     static void enter(std::int32_t id, std::uint32_t word, std::int32_t level = 0)
     {
@@ -63,7 +67,7 @@ public:
     static void write_config(std::string_view json)
     {
         const auto bytes = tools::document_from_json(json, "btConfig.json");
-        write_file_bytes(platform::fs::module_path().parent_path() / "data" / "btConfig.dat",
+        write_file_bytes(data_folder() / "btConfig.dat",
                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         data::unload_config_documents();
     }

@@ -1,0 +1,135 @@
+#include "battle/kit/recording_field_loader.h"
+#include "battle/system/battle_creation.h"
+#include "battle/system/floor_change.h"
+#include "battle/system/floor_lookups.h"
+#include "battle/system/system.h"
+#include "floor_fixture.h"
+#include "meshes/box_model_source.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+using namespace orvane;
+using namespace orvane::battle;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sample game's tables, texts and field folder beside the test program; the fixture tables
+// come back afterwards.
+class SampleDungeon : public test::FloorTest {
+protected:
+    void SetUp() override
+    {
+        test::FloorTest::SetUp();
+        tools::write_data_folder(fs::path(ORVANE_SAMPLE_GAME) / "data", data_folder());
+        write_field_folder();
+        data::clear_game_data();
+        reset_bt_text();
+    }
+    void TearDown() override
+    {
+        test::FloorTest::TearDown();
+        fs::remove_all(map_folder());
+        write_fixture_tables();
+        data::clear_game_data();
+        reset_bt_text();
+    }
+
+    static fs::path map_folder() { return platform::fs::module_path().parent_path() / "mesh"; }
+
+    // Box sources become their models, other files are copied.
+    static void write_field_folder()
+    {
+        const fs::path source = fs::path(ORVANE_SAMPLE_GAME) / "mesh" / "map" / "grotto";
+        const fs::path target = map_folder() / "map" / "grotto";
+        fs::create_directories(target);
+        for (const auto& entry : fs::directory_iterator(source)) {
+            const fs::path& path = entry.path();
+            if (path.extension() == ".boxes") {
+                const std::string text = test::read_file_bytes(path);
+                test::write_file_bytes(target / path.filename().replace_extension(".x"),
+                                       tools::box_model_from_text(text, path.string()));
+            } else {
+                fs::copy_file(path, target / path.filename(), fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+
+    test::recording_field_loader_t loader;
+};
+
+std::string hex(std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+// FNV-1a over the recorded lines in order: any moved draw or model changes it.
+std::uint32_t hash_of(const std::vector<std::string>& lines)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const std::string& line : lines)
+        for (char c : line + "\n")
+            hash = (hash ^ std::uint8_t(c)) * 16777619u;
+    return hash;
+}
+
+// One floor: its identity, layout and environment, then the field's loads counted by file.
+std::string floor_report(const system_t& system, const std::vector<std::string>& calls)
+{
+    const floor_info_t& floor = *system.floor_info;
+    const stratum_source_t& source = *system.stratum_source;
+    std::string text = "floor " + std::to_string(floor.floor_id) + " word " + hex(floor.floor_word) + " name \"" +
+        std::string(get_floor_name_ex(floor.floor_id).view()) + "\"\n";
+    text += "  layout " + std::string(source.kind == stratum_source_t::generated ? "by key " : "single room ") +
+        std::to_string(source.kind == stratum_source_t::generated ? source.rank : 0) + ", room " +
+        std::to_string(floor.layout_a) + " x " + std::to_string(floor.layout_b) + ", floor " +
+        std::to_string(system.stratum_holder->floor()->width) + " x " +
+        std::to_string(system.stratum_holder->floor()->height) + "\n";
+    text += "  environment " + hex(*system.environment) + "\n";
+    std::map<std::string, int> counts;
+    for (const std::string& line : calls)
+        ++counts[line.substr(0, line.find(' ', line.find(' ') + 1))];
+    text += "  field loads " + std::to_string(calls.size()) + " hash " + hex(hash_of(calls)) + "\n";
+    for (const auto& [what, count] : counts)
+        text += "    " + what + " " + std::to_string(count) + "\n";
+    return text;
+}
+
+} // namespace
+
+// Every floor of the sample dungeon in turn, as a run meets it: the golden guards the floor
+// change, the layouts, the weather draws and the field's models.
+// ORVANE_REGENERATE_GOLDENS=1 writes it again.
+TEST_F(SampleDungeon, EveryFloorInTurn)
+{
+    for (std::size_t i = 8; i <= 11; ++i)
+        data::set_variable(i, std::int32_t(0x1234567 * i));
+    ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
+    std::string text;
+    int floors = 0;
+    do {
+        ASSERT_TRUE(initialize(false, true));
+        system_t& system = *current_system();
+        loader.calls.clear();
+        ASSERT_TRUE(system.load_stratum(false)) << floors;
+        EXPECT_EQ(system.implement->models.size() + 1, loader.calls.size()) << "every model loaded";
+        text += floor_report(system, loader.calls);
+        ++floors;
+        release_process();
+    } while (next_floor(false, false, false) && floors < 20);
+    EXPECT_EQ(floors, 8);
+
+    const fs::path file = fs::path(ORVANE_FLOOR_GOLDENS) / "sample_dungeon_floors.txt";
+    const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
+    if (regenerate && std::string_view(regenerate) == "1") {
+        test::write_file_bytes(file, text);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(file)) << file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
+    EXPECT_EQ(test::read_file_bytes(file), text);
+}
