@@ -109,7 +109,9 @@ struct unit_row_t {
 };
 static_assert(sizeof(unit_row_t) == 76);
 
+// Names its key, as the game's table orders do.
 struct unit_less {
+    static std::int32_t key_of(const unit_row_t& row) { return row.id; }
     bool operator()(const unit_row_t& a, const unit_row_t& b) const { return a.id < b.id; }
 };
 

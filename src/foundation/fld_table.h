@@ -2,6 +2,7 @@
 #include "foundation/data_file.h"
 
 #include <algorithm>
+#include <concepts>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +11,84 @@
 #include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 
 namespace fld_detail {
 // Stands for "no ordering" (rows stay in file order) and "no step on the fresh rows".
 struct no_operate {};
+
+// An order that names the integral key it compares rows by (Less::key_of).
+template <typename Less, typename Row>
+concept keyed_order = requires(const Row& row) {
+    { Less::key_of(row) } -> std::integral;
+};
+
+// A key's bits, unsigned, in the key's order.
+template <typename Key>
+auto ordered_bits(Key key)
+{
+    using bits_t = std::make_unsigned_t<Key>;
+    auto bits = bits_t(key);
+    if constexpr (std::is_signed_v<Key>)
+        bits ^= bits_t(1) << (sizeof(bits_t) * 8 - 1);
+    return bits;
+}
+
+// Orders rows by key with a least-significant-byte radix sort of (key, file position) entries,
+// which is stable, then moves each row once.
+template <typename Row, typename KeyOf>
+void radix_sort_rows(std::span<Row> rows, KeyOf key_of)
+{
+    using bits_t = decltype(ordered_bits(key_of(rows[0])));
+    struct entry_t {
+        bits_t key;
+        std::uint32_t position;
+    };
+    std::vector<entry_t> entries(rows.size()), spare(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        entries[i] = {ordered_bits(key_of(rows[i])), std::uint32_t(i)};
+    for (unsigned shift = 0; shift < sizeof(bits_t) * 8; shift += 8) {
+        std::size_t starts[256] = {};
+        for (const entry_t& entry : entries)
+            ++starts[(entry.key >> shift) & 0xFF];
+        if (starts[(entries[0].key >> shift) & 0xFF] == entries.size())
+            continue; // every key has this byte
+        std::size_t start = 0;
+        for (std::size_t& count : starts)
+            start += std::exchange(count, start);
+        for (const entry_t& entry : entries)
+            spare[starts[(entry.key >> shift) & 0xFF]++] = entry;
+        entries.swap(spare);
+    }
+    // The rows are read in no order: ask for each a few rows ahead.
+    constexpr std::size_t prefetch_distance = 8;
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + prefetch_distance < entries.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(&rows[entries[i + prefetch_distance].position]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Row) - 1);
+        }
+        sorted.push_back(rows[entries[i].position]);
+    }
+    std::copy(sorted.begin(), sorted.end(), rows.begin());
+}
+
+// Orders rows stably, so rows with equal keys keep their file order; rows already in order
+// (as tables are mostly written) stay as they are.
+template <typename Row, typename Less>
+void sort_rows(std::span<Row> rows, Less less)
+{
+    if (std::is_sorted(rows.begin(), rows.end(), less))
+        return;
+    if constexpr (keyed_order<Less, Row>)
+        radix_sort_rows(rows, [](const Row& row) { return Less::key_of(row); });
+    else
+        std::stable_sort(rows.begin(), rows.end(), less);
+}
 } // namespace fld_detail
 
 // The rows of a table file, still inside the whole file image that holds them.
@@ -114,9 +187,8 @@ protected:
             std::span<Row> rows(reinterpret_cast<Row*>(fresh.first), reinterpret_cast<Row*>(fresh.end));
             if constexpr (!std::is_same_v<Operate, fld_detail::no_operate>)
                 Operate{}(rows);
-            // Stable, so rows with equal keys keep their file order.
             if constexpr (!std::is_same_v<Less, fld_detail::no_operate>)
-                std::stable_sort(rows.begin(), rows.end(), Less{});
+                fld_detail::sort_rows(rows, Less{});
         }
         install(std::move(fresh));
     }

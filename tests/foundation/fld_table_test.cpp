@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +48,36 @@ std::string table_file(const std::vector<row_t>& rows)
 
 using sorted_table = fld_t<row_t, row_less, record_order>;
 
+// Orders that name their key, as the game's do: a signed key, and a 64-bit one of two fields.
+struct row_by_id : row_less {
+    static std::int32_t key_of(const row_t& row) { return row.id; }
+};
+struct row_by_id_and_value {
+    static std::uint64_t key_of(const row_t& row) { return std::uint64_t(std::uint32_t(row.id)) << 32 | std::uint32_t(row.value); }
+    bool operator()(const row_t& a, const row_t& b) const { return key_of(a) < key_of(b); }
+};
+
+static_assert(fld_detail::keyed_order<row_by_id, row_t> && fld_detail::keyed_order<row_by_id_and_value, row_t>);
+static_assert(!fld_detail::keyed_order<row_less, row_t>);
+
+template <typename Less>
+void expect_stable_order_by(const char* name, const std::vector<row_t>& file_rows)
+{
+    std::vector<row_t> expected = file_rows;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i].order = std::int32_t(i);
+    std::stable_sort(expected.begin(), expected.end(), Less{});
+    data_folder_file file(name, table_file(file_rows));
+    fld_t<row_t, Less, record_order> table(file.name().c_str());
+    auto rows = table.rows();
+    ASSERT_EQ(rows.size(), expected.size()) << name;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].id, expected[i].id) << name << " row " << i;
+        EXPECT_EQ(rows[i].value, expected[i].value) << name << " row " << i;
+        EXPECT_EQ(rows[i].order, expected[i].order) << name << " row " << i;
+    }
+}
+
 } // namespace
 
 TEST(FldTable, SortsStablyAndFindsByKey)
@@ -72,6 +104,22 @@ TEST(FldTable, SortsStablyAndFindsByKey)
         EXPECT_EQ(range.first, range.second);
     }
     EXPECT_EQ(table.lower_bound(3)->id, 5);
+}
+
+TEST(FldTable, OrdersThatNameTheirKeySortAsAStableSortWould)
+{
+    std::mt19937 random(5);
+    std::vector<row_t> rows(3000);
+    for (auto& row : rows) {
+        // Few distinct keys, negative and positive, some far apart in every byte.
+        row.id = std::int32_t(random() % 40) - 20 + (random() % 7 == 0 ? std::int32_t(random()) : 0);
+        row.value = std::int32_t(random() % 5);
+    }
+    expect_stable_order_by<row_by_id>("fld_keyed_signed", rows);
+    expect_stable_order_by<row_by_id_and_value>("fld_keyed_wide", rows);
+    std::vector<row_t> same_key(50, row_t{7, 1, 0});
+    same_key[10].id = 6;
+    expect_stable_order_by<row_by_id>("fld_keyed_one_out_of_place", same_key);
 }
 
 TEST(FldTable, FileOrderTablesAreNotSorted)
