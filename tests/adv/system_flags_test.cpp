@@ -1,4 +1,5 @@
 #include "adv/system_flags.h"
+#include "foundation/clock.h"
 
 #include "message_fixture.h"
 
@@ -61,13 +62,15 @@ TEST_F(SystemFlags, FlagsWithRulesChangeWhatTheyGovern)
     EXPECT_EQ(state.skipToggle, 0);
     adv::SetSystemFlag(4, 0);
 
-    // Flag 21 takes only 1, with the clock.
+    // Flag 21 takes only 1, with the clock (fixed here: the machine's clock reads 0 at first).
+    set_clock_source([] { return 12.5; });
     EXPECT_FALSE(adv::SetSystemFlag(21, 0));
     EXPECT_EQ(state.clockMark, 0);
     adv::SetSystemFlag(21, 1);
     EXPECT_EQ(state.clockMark, 1);
-    EXPECT_GT(state.clockMarkTimes[0], 0.0);
-    EXPECT_EQ(state.clockMarkTimes[0], state.clockMarkTimes[1]);
+    EXPECT_EQ(state.clockMarkTimes[0], 12.5);
+    EXPECT_EQ(state.clockMarkTimes[1], 12.5);
+    set_clock_source({});
 
     // Flag 22 reads whether a strict wait was cut short; the reset clears it.
     state.strictWaitState = -1;
