@@ -1,4 +1,6 @@
 #include "adv/scenario_menu.h"
+#include "platform/dinput/input_devices.h"
+#include "platform/win/messages.h"
 
 #include "menu_fixture.h"
 
@@ -210,6 +212,91 @@ TEST_F(ScenarioMenu, ItemRectsAreClippedToTheContent)
     EXPECT_EQ(rect.bottom, menu->innerRect.bottom);
     EXPECT_FALSE(menu->GetItemRect(&rect, 3));
     EXPECT_THROW(menu->GetItem(3), std::out_of_range);
+}
+
+} // namespace
+
+namespace {
+
+class ScenarioMenuMouse : public orvane::test::menu_test {
+protected:
+    void click_at(POINT at)
+    {
+        platform::dinput::set_pointer_position(at.x, at.y);
+        input->prevMouse = input->mouse;
+        input->prevKeys = input->keys;
+        input->mouse = {};
+        input->mouse.rgbButtons[0] = 0x80;
+        adv::CMenu::Update(1.0 / 60);
+    }
+    static POINT row_point(const adv::CMenu& menu, int row)
+    {
+        return {menu.innerRect.left + 5, menu.innerRect.top + row * menu.itemHeight + menu.itemHeight / 2};
+    }
+};
+
+TEST_F(ScenarioMenuMouse, HoverMovesTheCursorAndAClickOnItDecides)
+{
+    adv::CMenu* menu = make_menu({0, adv::ROW_UNSELECTABLE, 0}, adv::MENU_NO_INPUT_LOCK);
+    menu->Activate();
+    struct {
+        int row, cursor;
+    } const hovers[] = {{2, 2}, {1, 2}, {0, 0}};
+    for (const auto& hover : hovers) {
+        const POINT at = row_point(*menu, hover.row);
+        platform::dinput::set_pointer_position(at.x, at.y);
+        adv::CMenu::OnWindowMessage(WM_MOUSEMOVE);
+        EXPECT_EQ(menu->cursor, hover.cursor) << hover.row;
+    }
+    EXPECT_TRUE(received(adv::MENU_HOVER, std::intptr_t(row_point(*menu, 0).y << 16 | row_point(*menu, 0).x)));
+    frame();
+    click_at(row_point(*menu, 0));
+    EXPECT_TRUE(received(adv::MENU_DECIDE, 0));
+}
+
+TEST_F(ScenarioMenuMouse, AClickOutsideAModalMenuSendsMinusOne)
+{
+    adv::CMenu* menu = make_menu({0, 0}, adv::MENU_NO_INPUT_LOCK | adv::MENU_MODAL);
+    menu->Activate();
+    frame();
+    click_at({5, 5});
+    EXPECT_TRUE(received(adv::MENU_DECIDE, -1));
+    EXPECT_FALSE(received(adv::MENU_DECIDE, 0));
+}
+
+TEST_F(ScenarioMenuMouse, HoverOverAnotherMenuMakesItActive)
+{
+    adv::CMenu* first = make_menu({0, 0}, adv::MENU_NO_INPUT_LOCK);
+    first->y = 400;
+    first->Layout();
+    adv::CMenu* second = make_menu({0, 0}, adv::MENU_NO_INPUT_LOCK);
+    second->Activate();
+    const POINT at = row_point(*first, 1);
+    platform::dinput::set_pointer_position(at.x, at.y);
+    adv::CMenu::OnWindowMessage(WM_MOUSEMOVE);
+    EXPECT_EQ(adv::menu_globals().active, first);
+    EXPECT_EQ(first->cursor, 1);
+
+    second->flags |= adv::MENU_MODAL;
+    second->Activate();
+    adv::CMenu::OnWindowMessage(WM_MOUSEMOVE);
+    EXPECT_EQ(adv::menu_globals().active, second) << "a modal menu keeps the mouse";
+}
+
+TEST_F(ScenarioMenuMouse, TheWheelScrollsByWholeRows)
+{
+    adv::CMenu* menu = make_menu({0, 0, 0, 0, 0, 0}, adv::MENU_NO_INPUT_LOCK);
+    menu->height = 60;
+    menu->Layout();
+    menu->Activate();
+    input->wheelNotch = 120;
+    input->wheelStep = 60;
+    input->wheelRearm = 59;
+    frame();
+    input->mouse.lZ = -120; // towards the player: down
+    adv::CMenu::Update(1.0 / 60);
+    EXPECT_TRUE(received(adv::MENU_WHEEL, 1));
+    EXPECT_EQ(menu->scroll, 30);
 }
 
 } // namespace
