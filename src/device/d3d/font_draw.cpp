@@ -30,9 +30,10 @@ struct glyph_plan_t {
     bool overlaps = false; // a voiced mark drawn over the character before
 };
 
-// Inlined into both walks: it runs for every glyph.
+// Inlined into both walks: it runs for every glyph. `find_slot` gives a code's cache slot.
+template <typename FindSlot>
 [[gnu::always_inline]] inline glyph_plan_t plan_glyph(D3DFont::SSharedObject& object, const markup_item_t& item,
-                                                      std::uint32_t flags)
+                                                      std::uint32_t flags, FindSlot&& find_slot)
 {
     glyph_plan_t plan;
     plan.overlaps = item.two_byte && (flags & draw_flag_voiced_marks_overlap) && is_voiced_mark(item.value);
@@ -42,7 +43,7 @@ struct glyph_plan_t {
             plan.atlas_rect = &object.ascii[item.value - ascii_first];
             plan.advance = static_cast<float>(plan.atlas_rect->right - plan.atlas_rect->left - 2);
         } else if (has_cache) {
-            plan.slot = object.find_or_rasterize(item.value);
+            plan.slot = find_slot(item.value);
             if (plan.slot >= 0)
                 plan.advance = object.slots[plan.slot].advance;
         }
@@ -52,7 +53,7 @@ struct glyph_plan_t {
         if (object.atlas && printable(item))
             plan.atlas_rect = &object.ascii[item.value - ascii_first];
         else if (has_cache)
-            plan.slot = object.find_or_rasterize(item.value);
+            plan.slot = find_slot(item.value);
         plan.advance = object.desc.logfont.lfCharSet == ANSI_CHARSET && printable(item)
                            ? static_cast<float>(object.ascii[item.value - ascii_first].right -
                                                 object.ascii[item.value - ascii_first].left - 2)
@@ -61,9 +62,15 @@ struct glyph_plan_t {
     }
     plan.advance = static_cast<float>(object.cell_width);
     if (object.desc.logfont.lfCharSet != ANSI_CHARSET && has_cache)
-        plan.slot = object.find_or_rasterize(item.value);
+        plan.slot = find_slot(item.value);
     return plan;
 }
+
+// Finds a code's cache slot, rasterising a missing glyph.
+struct find_or_rasterize_t {
+    D3DFont::SSharedObject& object;
+    int operator()(std::uint32_t code) const { return object.find_or_rasterize(code); }
+};
 
 } // namespace
 
@@ -153,7 +160,7 @@ HRESULT D3DFont::Draw(float x, float y, const POINT* offsets, int offset_count, 
             pen_x += object.cell_width * sx;
             break;
         case markup_item_t::character: {
-            const glyph_plan_t plan = plan_glyph(object, item, flags);
+            const glyph_plan_t plan = plan_glyph(object, item, flags, find_or_rasterize_t{object});
             glyph_quad_t quad{pen_x, pen_y, {}, colour, sx, sy};
             if (plan.overlaps) {
                 pen_x -= plan.advance * sx;
@@ -188,30 +195,47 @@ HRESULT D3DFont::MeasureText(text_size_t* size, const char* begin, const char* e
     const D3DFont_UserIcon& sheet = icons_or_default(icons);
     const float line = static_cast<float>(object.ascii[0].bottom - object.ascii[0].top);
     float width = 0, height = 0, line_width = 0, line_extent = 0;
-    for (const char* at = begin; at < end;) {
-        const markup_item_t item = read_markup_item(at, end, flags);
-        at = item.next;
-        float extra = 0;
-        if (item.kind == markup_item_t::line_break) {
-            line_width = 0;
-            line_extent = 0;
-            continue;
-        }
-        if (item.kind == markup_item_t::icon && (flags & draw_flag_measure_icons) && sheet.texture) {
-            line_width += static_cast<float>(object.cell_width);
-        } else if (item.kind == markup_item_t::character) {
-            const glyph_plan_t plan = plan_glyph(object, item, flags);
-            if (!plan.overlaps)
-                line_width += plan.advance;
-            if (plan.atlas_rect)
-                extra = 2;
-        } else {
-            continue;
-        }
+    auto widen = [&](float extra) {
         width = std::max(width, line_width + extra);
         if (line > line_extent) {
             height += line - line_extent;
             line_extent = line;
+        }
+    };
+    auto add_character = [&](const glyph_plan_t& plan) {
+        if (!plan.overlaps)
+            line_width += plan.advance;
+        widen(plan.atlas_rect ? 2 : 0);
+    };
+    for (const char* at = begin; at < end;) {
+        // Plain characters with their glyphs at hand make no call, so the sums stay in registers.
+        bool missing = false;
+        auto find_cached = [&](std::uint32_t code) {
+            const int slot = object.slot_of_code.find(code);
+            missing = slot < 0;
+            return slot;
+        };
+        while (at < end && !may_open_markup(*at, flags)) {
+            const markup_item_t item = read_character_item(at, end);
+            const glyph_plan_t plan = plan_glyph(object, item, flags, find_cached);
+            if (missing)
+                break;
+            add_character(plan);
+            at = item.next;
+        }
+        if (at >= end)
+            break;
+        // Markup, or a glyph to rasterise.
+        const markup_item_t item = read_markup_item(at, end, flags);
+        at = item.next;
+        if (item.kind == markup_item_t::line_break) {
+            line_width = 0;
+            line_extent = 0;
+        } else if (item.kind == markup_item_t::icon && (flags & draw_flag_measure_icons) && sheet.texture) {
+            line_width += static_cast<float>(object.cell_width);
+            widen(0);
+        } else if (item.kind == markup_item_t::character) {
+            add_character(plan_glyph(object, item, flags, find_or_rasterize_t{object}));
         }
     }
     size->cx = static_cast<LONG>(width);

@@ -63,14 +63,19 @@ inline markup_item_t read_character_item(const char* p, const char* end)
 // The item at `at` when its first byte may open a tag, a line break or an escape.
 markup_item_t read_markup_tag(const char* at, const char* end, std::uint32_t flags);
 
+// Whether a character may open a tag, a line break or an escape under the draw flags; every
+// other one is a plain character.
+inline bool may_open_markup(char c, std::uint32_t flags)
+{
+    return c == 0 || c == '\n' || c == '\r' || c == '[' || c == '{' || c == '\\' ||
+           (c == '<' && (flags & draw_flag_angle_tags));
+}
+
 // Reads the item at `at` (before `end`) under the draw flags. Plain characters, nearly every
 // item of a text, are read inline.
 inline markup_item_t read_markup_item(const char* at, const char* end, std::uint32_t flags)
 {
-    const char c = *at;
-    const bool may_open = c == 0 || c == '\n' || c == '\r' || c == '[' || c == '{' || c == '\\' ||
-                          (c == '<' && (flags & draw_flag_angle_tags));
-    return may_open ? read_markup_tag(at, end, flags) : read_character_item(at, end);
+    return may_open_markup(*at, flags) ? read_markup_tag(at, end, flags) : read_character_item(at, end);
 }
 
 // The colour a colour tag sets: values without alpha get 0xFF; unless the own-alpha flag is set
