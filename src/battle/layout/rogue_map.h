@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-class IDirect3DTexture9;
+class D3DTexture;
 
 namespace ROGUE {
 
@@ -46,6 +46,8 @@ struct Rect {
 class CRogueMap {
 public:
     CRogueMap() = default;
+    // Releases the radar's textures.
+    ~CRogueMap();
     CRogueMap(const CRogueMap&) = delete;
     CRogueMap& operator=(const CRogueMap&) = delete;
 
@@ -81,9 +83,23 @@ public:
         return blocks[std::size_t(y) * std::size_t(width) + std::size_t(x)];
     }
 
-    // The radar's textures and view; filled by the radar, zero until then.
-    IDirect3DTexture9* radar_map = nullptr;
-    IDirect3DTexture9* open_map = nullptr;
+    // The radar: the floor drawn once into "RadarMap", modulated on screen by the "OpenMap"
+    // mask drawn from the cells' sight flags. Cell size n (8 when n <= 0) pixels a cell; false
+    // when a texture cannot be made (that texture stays absent).
+    bool build_radar_map(std::int32_t cell_size, bool with_open_map);
+    // The whole open map again from the flags; nothing without an open map.
+    void update_radar_map();
+    // Flags the rectangle's cells explored (bounds included, clipped to the floor) and redraws
+    // that part of the open map.
+    void mark_explored(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    // In the lower-right corner of the letterboxed view, or centred in it.
+    void draw_radar_map(float scale, bool centred);
+    // false: the device is lost (the textures go); true: it was reset (they are drawn again).
+    void on_device_reset(bool reset);
+    void release_radar_textures();
+
+    D3DTexture* radar_map = nullptr;
+    D3DTexture* open_map = nullptr;
     std::int32_t radar_cell_size = 0;
     std::uint8_t has_open_map = 0;
     std::uint8_t radar_mode = 0;
@@ -103,6 +119,11 @@ public:
     std::vector<Rect> cell_rooms;
 
 private:
+    bool cell_inside(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < floor_width && y < floor_height; }
+    Cell& cell_at(std::int32_t x, std::int32_t y) { return cells[std::size_t(y) * std::size_t(floor_width) + std::size_t(x)]; }
+    void draw_wall_edges(std::int32_t x, std::int32_t y, std::int32_t band, std::uint32_t colour);
+    void fill_cell(D3DTexture* texture, std::int32_t x, std::int32_t y, std::uint32_t colour);
+    void draw_visible_cell(std::int32_t x, std::int32_t y);
     void place_rooms(std::int32_t rooms_max, std::int32_t room_w_min, std::int32_t room_h_min, std::int32_t room_w_max,
                      std::int32_t room_h_max);
     void connect_regions();

@@ -1,4 +1,5 @@
 #include "battle/stratum/stratum.h"
+#include "device/d3d/d3d_app.h"
 
 #include "foundation/logstream.h"
 
@@ -136,6 +137,9 @@ bool stratum_t::restore_layout(std::span<const std::uint8_t> image_bytes)
     map->cells = std::move(image.cells);
     map->cell_rooms = std::move(image.areas);
     take_map_size();
+    if (D3D_GetDevice())
+        map->build_radar_map(0, true);
+    map->update_radar_map();
     return true;
 }
 

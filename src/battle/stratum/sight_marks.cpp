@@ -6,17 +6,11 @@
 
 namespace orvane::stratum {
 
-// The radar draws from these flags once it exists; until then marking sets the flags only.
+// Every change of the flags redraws the radar's open map (the map does nothing without one).
 
 void stratum_t::mark_explored_rect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
-    const std::int64_t left = std::max<std::int64_t>(x0, 0), right = std::min<std::int64_t>(x1, std::int64_t(width) - 1);
-    const std::int64_t top = std::max<std::int64_t>(y0, 0), bottom = std::min<std::int64_t>(y1, std::int64_t(height) - 1);
-    for (std::int64_t y = top; y <= bottom; ++y)
-        for (std::int64_t x = left; x <= right; ++x) {
-            ROGUE::SCell& cell = map->cells[std::size_t(y * width + x)];
-            cell.set_flags(cell.flags() | ROGUE::SCell::flag_explored);
-        }
+    map->mark_explored(x0, y0, x1, y1);
 }
 
 void stratum_t::note_change(std::uint32_t before, grid_no index)
@@ -57,6 +51,7 @@ void stratum_t::mark_lit_cells(std::span<const grid_no> cells)
         cell.set_flags(before | ROGUE::SCell::flag_lit | ROGUE::SCell::flag_explored);
         note_change(before, index);
     }
+    map->update_radar_map();
 }
 
 void stratum_t::mark_room_seen(std::int32_t room)
@@ -86,6 +81,7 @@ void stratum_t::clear_marks()
     saved_image.clear();
     image_stale = true;
     current_room = -1;
+    map->update_radar_map();
 }
 
 void stratum_t::reveal_map()
@@ -97,6 +93,7 @@ void stratum_t::reveal_map()
         if (cell.flags() != before)
             image_stale = true;
     }
+    map->update_radar_map();
 }
 
 std::vector<std::string> stratum_t::floor_picture() const

@@ -9,9 +9,16 @@ namespace orvane::stratum {
 
 namespace stratum_detail {
 
-// The radar's textures are released before a device reset and drawn again after it once the
-// radar draws them; until then the map has nothing the device could lose.
-void map_reset_callback(int, int, void*) {}
+// The radar's textures are released before a device reset and drawn again after a reset that
+// brought the device back.
+void map_reset_callback(int phase, int ok, void* user)
+{
+    auto* map = static_cast<ROGUE::CRogueMap*>(user);
+    if (phase == 0)
+        map->on_device_reset(false);
+    else if (ok)
+        map->on_device_reset(true);
+}
 
 } // namespace stratum_detail
 
@@ -31,6 +38,9 @@ stratum_t::stratum_t(core::has_3d_t* layer_link, core::core_t* core_link, const 
     find_rooms();
     trace_passages();
     build_graph();
+    // Without a device (tools, headless floors) there is no radar to draw.
+    if (D3D_GetDevice())
+        map->build_radar_map(0, true);
 }
 
 stratum_t::~stratum_t()

@@ -116,7 +116,7 @@ private:
     void find_rooms();
     void trace_passages();
     void build_graph();
-    // Sets bit 2 in the rectangle's cells (bounds included, clipped to the floor).
+    // Flags the rectangle's cells explored (bounds included, clipped to the floor).
     void mark_explored_rect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     // Marks the image stale when a cell's flags differ from before.
     void note_change(std::uint32_t before, grid_no index);

@@ -1,4 +1,7 @@
+#include "battle/kit/null_device.h"
 #include "battle/stratum/floor_holder.h"
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_texture.h"
 #include "foundation/log.h"
 #include "hand_floor.h"
 #include "stratum_fixture.h"
@@ -40,6 +43,70 @@ protected:
     stratum_t& floor() { return *holder.floor(); }
     floor_holder_t holder;
 };
+
+constexpr std::uint16_t clear = 0x0000, white = 0xffff, dark = 0xf000;
+
+// With a device the floor keeps its radar drawn from the marks.
+class FloorRadar : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(holder.create(nullptr, nullptr, two_rooms())); }
+    void TearDown() override { set_grid_size(0, 0); }
+    ROGUE::CRogueMap& map() { return *holder.floor()->map; }
+    test::texels_t open() { return test::read_texels16(map().open_map); }
+
+    test::null_device_scope device;
+    floor_holder_t holder;
+};
+
+TEST_F(FloorRadar, a_new_floor_gets_its_radar_and_every_mark_redraws_the_open_map)
+{
+    ASSERT_NE(map().radar_map, nullptr);
+    ASSERT_NE(map().open_map, nullptr);
+    EXPECT_EQ(map().radar_cell_size, 8);
+    EXPECT_EQ(map().radar_map->width, 72u);
+    EXPECT_TRUE(open().all(clear));
+
+    holder.floor()->mark_lit({1, 1}, 1);
+    const test::texels_t lit = open();
+    EXPECT_TRUE(lit.square_is(8, 8, 8, white)) << "the cell stood on";
+    EXPECT_TRUE(lit.square_is(16, 16, 8, dark)) << "the square around it";
+    EXPECT_TRUE(lit.square_is(24, 0, 8, white)) << "a wall beside an explored cell";
+    EXPECT_TRUE(lit.square_is(48, 8, 8, clear)) << "the other room";
+
+    holder.floor()->reveal_map();
+    EXPECT_TRUE(open().square_is(48, 8, 8, dark));
+
+    holder.floor()->clear_marks();
+    EXPECT_TRUE(open().all(clear));
+
+    holder.floor()->mark_lit_cells(std::vector<grid_no>{to_grid_no({6, 1}), to_grid_no({7, 2})});
+    EXPECT_TRUE(open().square_is(48, 8, 8, white));
+    EXPECT_TRUE(open().square_is(56, 16, 8, white));
+}
+
+TEST_F(FloorRadar, a_device_reset_draws_the_same_radar_again)
+{
+    holder.floor()->mark_room_seen(0);
+    holder.floor()->mark_lit({2, 1}, 0);
+    const test::texels_t radar = test::read_texels16(map().radar_map), before = open();
+    ASSERT_FALSE(before.all(clear));
+
+    ASSERT_EQ(D3D_GetApp()->Reset(nullptr), S_OK);
+    ASSERT_NE(map().radar_map, nullptr);
+    EXPECT_EQ(test::read_texels16(map().radar_map), radar);
+    EXPECT_EQ(open(), before);
+}
+
+TEST(FloorRadarHeadless, a_floor_without_a_device_has_no_radar_and_marks_still_count)
+{
+    floor_holder_t holder;
+    ASSERT_TRUE(holder.create(nullptr, nullptr, two_rooms()));
+    EXPECT_EQ(holder.floor()->map->radar_map, nullptr);
+    holder.floor()->mark_lit({1, 1}, 0);
+    EXPECT_EQ(holder.floor()->map->cells[std::size_t(to_grid_no({1, 1}))].flags(),
+              ROGUE::SCell::flag_lit | ROGUE::SCell::flag_explored);
+    set_grid_size(0, 0);
+}
 
 } // namespace
 
