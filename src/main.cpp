@@ -4,6 +4,7 @@
 #include "adv/save_port.h"
 #include "adv/scenario_menu.h"
 #include "adv/scenario_message_port.h"
+#include "adv/scenario_picture_port.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_services.h"
 #include "adv/waiting_indicator.h"
@@ -67,6 +68,7 @@ void start_game_scripts()
     adv::install_scenario_port();
     adv::install_save_port();
     adv::install_message_port();
+    adv::install_picture_port();
     adv::install_message_frame();
     adv::install_waiting_indicator();
     adv::install_scenario_services();

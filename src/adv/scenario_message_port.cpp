@@ -6,6 +6,7 @@
 #include "adv/message_draw.h"
 #include "adv/message_font.h"
 #include "adv/message_window.h"
+#include "adv/scenario_layers.h"
 #include "adv/scenario_progress.h"
 #include "adv/scenario_state.h"
 #include "adv/scenario_update.h"
@@ -121,6 +122,8 @@ public:
     {
         if (scenario_progress().replayActive)
             scenario_state().skippedSeconds += seconds;
+        else
+            UpdateLayers(seconds);
         UpdateProcessBelow(seconds);
     }
 
@@ -131,7 +134,7 @@ public:
         scenario_state_t& state = scenario_state();
         reset_waits(state);
         if (!text_or_empty(target).empty())
-            return 0; // no scenario layer carries that name
+            return LayerWaitAnswer(text_or_empty(target));
         state.waitMs = state.skipActive ? 1 : whole_ms(effective_wait(seconds));
         if (scenario_progress().replayActive)
             state.skippedSeconds += state.waitMs / 1000.0;
@@ -211,7 +214,8 @@ public:
         switch (kind) {
         case 1: return find_first_file_any(std::string_view(file), nullptr, nullptr);
         case 2: return D3D_FindTexture(file.c_str(), true, D3DFMT_UNKNOWN) != nullptr;
-        default: return false; // kinds 3 and 4 name scenario layers, and there are none yet
+        case 3: return FindLayerPlane(file) != nullptr;
+        default: return false; // kind 4 names sprite layers, and there are none yet
         }
     }
 

@@ -4,6 +4,7 @@
 #include "adv/game_start.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_window.h"
+#include "adv/scenario_layers.h"
 #include "adv/scenario_menu.h"
 #include "adv/scenario_progress.h"
 #include "app/process.h"
@@ -31,6 +32,7 @@ void ResetScenario()
     for (auto process = processes.rbegin(); process != processes.rend(); ++process)
         (*process)->Release();
     DestroyAllMenus();
+    RemoveLayers(nullptr);
     save_snapshot_t& snapshot = save_snapshot();
     snapshot.set_thumbnail(nullptr);
     snapshot.text.clear();

@@ -40,6 +40,7 @@ struct scenario_state_t {
     double glyphClock = 0; // the clock of the page's text reveal
     int linkHoldCount = 0;
     double curtainSeconds = 0;
+    bool curtainClosing = false; // the curtain bars stay drawn once closed
     double inputCooldown = 0;
     bool releaseLatch = false;     // input is ignored until the navigation keys are released
     bool rememberedAdvance = false; // an advance carried to the next frame

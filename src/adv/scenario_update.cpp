@@ -4,6 +4,7 @@
 #include "adv/message_draw.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/scenario_layers.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_state.h"
 #include "adv/system_flags.h"
@@ -338,6 +339,7 @@ void ScenarioUpdate(double seconds)
         state.restartRequested = false;
         RestartScript();
     }
+    UpdateLayers(seconds);
 }
 
 void ScenarioDraw()
@@ -346,16 +348,12 @@ void ScenarioDraw()
     if (!device)
         return;
     D3D_SetRenderTarget(nullptr);
+    DrawLayers(1.0);
     device->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
     device->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
     device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
     device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
-    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    SetTextureTimesDiffuse(device);
     device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
     device->SetRenderState(D3DRS_FOGENABLE, FALSE);

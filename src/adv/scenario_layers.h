@@ -1,0 +1,89 @@
+#pragma once
+// The scenario scene: one process-wide list of named layers, each a textured or coloured quad
+// with its own animation queue, sorted by priority and drawn low first.
+#include "adv/layer_commands.h"
+#include "device/d3d/d3d_plane.h"
+
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvane::adv {
+
+class CLayer final : public D3DPlane, public command_target_t {
+public:
+    void capture_start(layer_command_t& command) override;
+    void apply(const layer_command_t& command, double h) override;
+
+    // The queue's step, then the shake, the texture scroll and the filter choice: 0 when the
+    // layer is to go.
+    int RunCommands(double dt);
+
+    std::int32_t captured = 0;
+    command_queue_t queue;
+    float imageScaleX = 1, imageScaleY = 1;
+    float shakeX = 0, shakeY = 0;
+    float baseX = 0, baseY = 0;
+    double shakeClock = 0;
+    float scrollU = 0, scrollV = 0;
+    std::int32_t mosaicSize = 0;
+    float fillWidth = 0, fillHeight = 0; // a colour layer's quad
+    float positionFactor = 1;
+
+private:
+    ~CLayer() override = default;
+    void set_position(float x, float y);
+    void shake_step(double dt);
+    void scroll_step(double dt);
+    void choose_filter();
+
+    bool moved_ = false; // in this step, for the filter choice
+};
+
+struct plane_release_t {
+    void operator()(CLayer* layer) const { layer->Release(); }
+};
+using layer_ref_t = std::unique_ptr<CLayer, plane_release_t>;
+
+enum layer_kind_t : std::int32_t { layer_plain = 0, layer_stand = 1, layer_sprite = 2 };
+
+struct layer_entry_t {
+    std::int32_t kind = layer_plain;
+    std::int32_t priority = 0;
+    std::string name;
+    layer_ref_t plane;
+    bool inThumbnail = false;
+};
+
+// In insertion order until sorted; entries keep their addresses.
+std::list<layer_entry_t>& layer_list();
+// The last layer a script function touched; functions given no name take it.
+std::string& last_layer_name();
+
+// The first entry whose name begins with the prefix (without regard to case).
+layer_entry_t* FindLayerEntry(std::string_view prefix);
+// The plane of the first entry of that name (without regard to case).
+CLayer* FindLayerPlane(std::string_view name);
+// Null: every entry; "*name": every entry but that name; else every entry of that name.
+void RemoveLayers(const char* name);
+// A wait on a layer: 2 while it has animation commands, 1 when it has none, 0 without it.
+int LayerWaitAnswer(std::string_view name);
+layer_entry_t& AddLayerEntry(std::int32_t kind, std::string name, layer_ref_t plane, std::int32_t priority);
+
+// Each replaces a layer of the same name; a null name means "BG".
+HRESULT CreateColorLayer(const char* name, D3DCOLOR color, std::int32_t priority, float width, float height);
+// A path "#name" copies that plane layer; any other is an image in the picture folder.
+HRESULT LoadImageLayer(std::int32_t kind, const char* name, const char* path, std::int32_t priority, float scaleX,
+                       float scaleY);
+
+// The sort of the update and the draw: priority ascending; equal priorities, larger x first.
+void SortLayers();
+// The scene's step: the clock mark, the sort, each queue; a layer whose queue ends goes.
+void UpdateLayers(double dt);
+// Stage 0 colour and alpha: texture × diffuse, as the scenario's 2D drawing wants them.
+void SetTextureTimesDiffuse(IDirect3DDevice9* device);
+// The process below (or the background colour), then the layers by priority, then the curtains.
+void DrawLayers(double scale);
+
+} // namespace orvane::adv
