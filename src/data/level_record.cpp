@@ -15,7 +15,7 @@ namespace {
 std::int32_t clamp_to_band(std::int32_t experience, std::int32_t level)
 {
     const std::int32_t low = info::exp_for_level(level);
-    const std::int32_t next = info::exp_for_level(level + 1);
+    const std::int32_t next = level == INT_MAX ? INT_MAX : info::exp_for_level(level + 1);
     const std::int32_t high = std::max(low, next == INT_MAX ? INT_MAX : next - 1);
     return std::clamp(experience, low, high);
 }
@@ -44,6 +44,12 @@ level_result_t set_level(level_record_t& record, std::int32_t level, std::int32_
     else if (result.new_level < result.old_level)
         result.code = -1;
     return result;
+}
+
+void settle_experience(level_record_t& record)
+{
+    record.experience = clamp_to_band(record.experience, record.level);
+    record.best_level = std::max(record.best_level, record.level);
 }
 
 std::int32_t level_for_experience(std::int32_t experience)

@@ -19,6 +19,9 @@ enum class level_mode_t { keep_experience = 0, zero_experience = 1 };
 // zero_experience mode) and the best level raised.
 level_result_t set_level(level_record_t& record, std::int32_t level, std::int32_t cap,
                          level_mode_t mode = level_mode_t::keep_experience);
+// The experience into its level's band [E(level), max(E(level), E(level + 1) - 1)], and the best
+// level at least the level.
+void settle_experience(level_record_t& record);
 // Stores max(experience, 0) and takes the level the level table gives it, under the cap.
 level_result_t set_experience(level_record_t& record, std::int32_t experience, std::int32_t cap);
 // The level an amount of experience reaches: rows whose threshold it meets, less one, at least 1.

@@ -51,6 +51,11 @@ const valet_record_t* find_valet(std::int32_t id)
     return found != valets.end() ? &found->second : nullptr;
 }
 
+valet_record_t* change_valet(std::int32_t id)
+{
+    return find_valet(id) ? &game_record().valet.change()[id] : nullptr;
+}
+
 valet_record_t* get_or_add_valet(std::int32_t id, std::int32_t limit)
 {
     if (id == 0)

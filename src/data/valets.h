@@ -11,6 +11,8 @@ namespace orvane::data {
 
 const valet_map_t& unpack_valets();
 const valet_record_t* find_valet(std::int32_t id);
+// The valet's record for a change; null when there is none.
+valet_record_t* change_valet(std::int32_t id);
 // The valet's record, added with defaults (level 1) when missing and the map holds fewer than
 // `limit` valets; null for id 0 or when the map is full.
 valet_record_t* get_or_add_valet(std::int32_t id, std::int32_t limit = 0x7FFFFFFF);

@@ -37,6 +37,9 @@ public:
     // Adds a reference to the resources of every actor that has a puppet, so that they outlive
     // the battle (carried over to the next floor).
     virtual void collect_actor_resources(std::vector<std::shared_ptr<void>>& /*resources*/) {}
+    // Keeps an object kept alive with a unit alive with that unit's actor instead, until the
+    // actor's orders have played.
+    virtual void keep_alive(std::int32_t /*unit_id*/, std::shared_ptr<void> /*attachment*/) {}
     // A pause of the presentation.
     virtual presentation_command_ptr wait(double /*seconds*/) { return finished_command(); }
 

@@ -33,6 +33,12 @@ void recording_presentation_t::collect_actor_resources(std::vector<std::shared_p
     calls_.push_back(call_line("collect_actor_resources", resources.size()));
 }
 
+void recording_presentation_t::keep_alive(std::int32_t unit_id, std::shared_ptr<void> attachment)
+{
+    calls_.push_back(call_line("keep_alive", unit_id));
+    kept_alive.push_back(std::move(attachment));
+}
+
 battle::presentation_command_ptr recording_presentation_t::wait(double seconds)
 {
     return record_command(call_line("wait", seconds));

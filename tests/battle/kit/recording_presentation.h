@@ -15,7 +15,11 @@ public:
     void add_unit_actor(std::int32_t unit_id) override;
     void set_log_display(bool first, bool second) override;
     void collect_actor_resources(std::vector<std::shared_ptr<void>>& resources) override;
+    void keep_alive(std::int32_t unit_id, std::shared_ptr<void> attachment) override;
     battle::presentation_command_ptr wait(double seconds) override;
+
+    // What keep_alive was given.
+    std::vector<std::shared_ptr<void>> kept_alive;
 
     // The command nodes handed out, in call order.
     std::vector<battle::presentation_command_ptr> commands;

@@ -1,0 +1,52 @@
+#pragma once
+// Units steered by the AI, and the bogey: the player's stand-in that follows the player's cell
+// and reads the player's values.
+#include "battle/unit/unit.h"
+
+namespace orvane::battle::unit {
+
+class npc_unit_t : public unit_t {
+public:
+    explicit npc_unit_t(const object_init_t& init);
+
+    bool is_visible() const override { return !is_hidden(); }
+    bool is_hidden() const override;
+
+    // Negative: registered by the next hiding refresh.
+    std::int32_t registration_mark = 0;
+    bool hides = false;
+    std::shared_ptr<void> hidden_state; // while hidden
+
+protected:
+    // Whether the unit hides (passive kind 91), and its registration mark with it.
+    void settle_hiding();
+};
+
+class bogey_unit_t : public npc_unit_t {
+public:
+    explicit bogey_unit_t(const object_init_t& init);
+
+    std::int32_t level() const override;
+    std::int32_t current_level() const override { return level(); }
+    std::int32_t best_level() const override;
+    std::int32_t level_cap() const override;
+    data::level_result_t set_level(std::int32_t) override { return {}; }
+    data::level_result_t add_experience(std::int32_t) override { return {}; }
+    std::int32_t normalize_experience(bool reset) override;
+    double get_hp() const override;
+    bool set_hp_within(double, bool, double) override { return false; }
+    bool set_hp(double, bool) override { return false; }
+    sight_t sight_radius() const override;
+    std::unique_ptr<advance_conditions_result_t> advance_conditions() override;
+    void equipment_bonus(stat_values_t& out, const stat_values_t& base) const override;
+    void add_equipment_bonus(stat_values_t& values, const stat_values_t& base) const override;
+    bool append_condition_ids(std::vector<std::int32_t>&) const override { return false; }
+    data::shared_derived_map_t derived_passives() const override;
+    data::stored_passive_map_t& stored_passives_mut() override;
+    const data::stored_passive_map_t& stored_passives() const override;
+
+    std::int32_t sight_cache = 0;
+    std::int32_t range_cache = 0; // 0: not computed
+};
+
+} // namespace orvane::battle::unit

@@ -1,0 +1,32 @@
+#pragma once
+// The unit the player steers. Its values live in the game record (the party and level records),
+// so they outlive the floor.
+#include "battle/unit/unit.h"
+#include "battle/unit/unit_chain.h"
+
+namespace orvane::battle::unit {
+
+class player_unit_t : public unit_t, public has_unit_chain_t {
+public:
+    explicit player_unit_t(const object_init_t& init);
+
+    void hand_over_to_actor() override;
+    std::int32_t level() const override;
+    std::int32_t current_level() const override { return level(); }
+    std::int32_t best_level() const override;
+    std::int32_t level_cap() const override;
+    data::level_result_t set_level(std::int32_t) override { return {}; }
+    data::level_result_t add_experience(std::int32_t amount) override;
+    std::int32_t normalize_experience(bool reset) override;
+    double get_hp() const override;
+    bool set_hp_within(double value, bool cap, double maximum) override;
+    bool set_hp(double value, bool cap) override;
+    sight_t sight_radius() const override;
+    void equipment_bonus(stat_values_t& out, const stat_values_t& base) const override;
+    void add_equipment_bonus(stat_values_t& values, const stat_values_t& base) const override;
+    data::shared_derived_map_t derived_passives() const override;
+    data::stored_passive_map_t& stored_passives_mut() override;
+    const data::stored_passive_map_t& stored_passives() const override;
+};
+
+} // namespace orvane::battle::unit

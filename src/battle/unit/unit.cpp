@@ -1,0 +1,251 @@
+#include "battle/unit/unit.h"
+
+#include "battle/logic/controllers.h"
+#include "data/config_documents.h"
+#include "data/record_codec.h"
+
+#include <algorithm>
+
+namespace orvane::battle::unit {
+
+unit_ref_t::unit_ref_t(unit_t& unit)
+    : unit_id(unit.unit_id), target(std::static_pointer_cast<unit_t>(unit.weak_from_this().lock()))
+{
+}
+
+unit_t::unit_t(const object_init_t& init)
+    : object_t(init), has_area_t(area.x0, area.y0), has_seeds_t(init.seed_lo, init.seed_hi), size(init.race->size),
+      area{init.x, init.z, init.x + size, init.z + size}, dir(init.dir), side_flags(init.side_flags),
+      log_controller(init.log), ai_controller(init.ai), pc_controller(init.pc), general(init.general)
+{
+    hug.owned = init.hug;
+}
+
+unit_t::~unit_t() = default;
+
+void unit_t::save(ovd::value_writer_t& writer) const
+{
+    object_t::save(writer);
+    writer.put_key("x");
+    writer.put_int32(area.x0);
+    writer.put_key("z");
+    writer.put_int32(area.y0);
+    writer.put_key("r");
+    writer.put_int32(dir);
+    writer.put_key("seeds");
+    data::codec::put(writer, seeds);
+    writer.put_key("type");
+    writer.put_uint32(side_flags);
+    writer.put_key("general");
+    data::codec::put(writer, std::array<std::int32_t, 1>{general});
+    if (const hug_t* held = hug.owned.get()) {
+        writer.put_key("hug2");
+        data::codec::put(writer, std::array<std::int32_t, 9>{held->held.unit_id, held->holder.unit_id, held->dir,
+                                                             held->holder_now_x, held->holder_now_z,
+                                                             held->holder_start_x, held->holder_start_z,
+                                                             held->held_start_x, held->held_start_z});
+    }
+}
+
+void unit_t::relink(const serial_map_t& /*serials*/) {}
+
+bool unit_t::accepts_event(std::int32_t kind) const
+{
+    if (kind == 16 || kind == 17)
+        return true;
+    if (get_hp() < 1.0)
+        return false;
+    return kind == 22 || !has_passive_id(silenced_passive_id);
+}
+
+std::int32_t unit_t::variant_id() const
+{
+    return race->variant_id();
+}
+
+std::int32_t unit_t::current_variant_id() const
+{
+    return variant_id();
+}
+
+double unit_t::clamp_to_hp(double amount) const
+{
+    const double hp = get_hp();
+    return hp >= 1.0 ? std::min(amount, hp) : 0.0;
+}
+
+double unit_t::effective_hp() const
+{
+    const double hp = get_hp();
+    return hp >= 1.0 ? std::min(hp, get_max_hp()) : 0.0;
+}
+
+double unit_t::get_max_hp() const
+{
+    const stat_values_t& base = base_params();
+    stat_values_t sum;
+    passive_bonuses(sum, base);
+    sum = data::plus(base, sum);
+    add_equipment_bonus(sum, base);
+    return std::max(1.0, sum[0]);
+}
+
+double unit_t::natural_max_hp() const
+{
+    return get_max_hp();
+}
+
+bool unit_t::is_in_pinch() const
+{
+    if (get_hp() < 1.0)
+        return true;
+    const double maximum = std::max(1.0, get_max_hp());
+    return data::config_real(26, 0.2) >= clamp_to_hp(maximum) / maximum;
+}
+
+range_request_t unit_t::basic_attack_request(std::int32_t& attack_id) const
+{
+    // Without a basic skill.
+    attack_id = 0;
+    range_request_t request;
+    request.range_id = 0x220000F1;
+    return request;
+}
+
+range_request_t unit_t::basic_attack() const
+{
+    std::int32_t attack_id = 0;
+    return basic_attack_request(attack_id);
+}
+
+bool unit_t::has_equipped_range() const
+{
+    return false;
+}
+
+std::unique_ptr<advance_conditions_result_t> unit_t::advance_conditions()
+{
+    return std::make_unique<advance_conditions_result_t>();
+}
+
+void unit_t::passive_bonuses(stat_values_t& out, const stat_values_t& base) const
+{
+    const data::shared_derived_map_t derived = derived_passives();
+    out = data::passive_bonuses(base, derived.get(), &stored_passives(), append_conditions.get());
+}
+
+void unit_t::parameters(stat_values_t& out) const
+{
+    equipment_bonus(out, base_params());
+}
+
+std::vector<stratum::cell_pos> unit_t::route_points() const
+{
+    return {};
+}
+
+bool unit_t::set_race(const info::unitinf_t& row, bool /*flag*/)
+{
+    if (race == &row)
+        return false;
+    race = &row;
+    reset_caches();
+    return true;
+}
+
+bool unit_t::is_inert() const
+{
+    return race->is_inert();
+}
+
+bool unit_t::has_inert_passive() const
+{
+    return false;
+}
+
+bool unit_t::cannot_act() const
+{
+    return is_inert();
+}
+
+bool unit_t::is_durable_inert() const
+{
+    return race->is_inert() && !base_race->one_hp();
+}
+
+bool unit_t::is_hidden() const
+{
+    return false;
+}
+
+bool unit_t::is_inert_by_passive() const
+{
+    return false;
+}
+
+std::int32_t unit_t::check_controller_mark()
+{
+    return log_controller ? log_controller->mark : 0;
+}
+
+bool unit_t::append_condition_ids(std::vector<std::int32_t>& /*out*/) const
+{
+    return false;
+}
+
+void unit_t::reset_caches()
+{
+    append_conditions.reset();
+}
+
+std::int32_t unit_t::passive_level() const
+{
+    return best_level();
+}
+
+std::int32_t unit_t::passive_rank() const
+{
+    return 0;
+}
+
+logic::ai_t& unit_t::ai()
+{
+    if (!ai_controller)
+        ai_controller = std::make_shared<logic::ai_t>();
+    return *ai_controller;
+}
+
+logic::pc_t& unit_t::pc()
+{
+    if (!pc_controller)
+        pc_controller = std::make_shared<logic::pc_t>();
+    return *pc_controller;
+}
+
+const stat_values_t& unit_t::base_params() const
+{
+    const std::int32_t at = level();
+    if (!base_params_cache.valid || base_params_cache.level != at || base_params_cache.side_flags != side_flags) {
+        base_params_cache.values = data::stat_block_at_level(*base_race, at);
+        base_params_cache.level = at;
+        base_params_cache.side_flags = side_flags;
+        base_params_cache.valid = true;
+    }
+    return base_params_cache.values;
+}
+
+bool unit_t::has_passive_kind(std::int32_t kind) const
+{
+    const data::shared_derived_map_t derived = derived_passives();
+    return data::has_passive_kind(kind, derived.get(), &stored_passives(), append_conditions.get());
+}
+
+bool unit_t::has_passive_id(std::int32_t id) const
+{
+    for (const auto& [kind, entry] : stored_passives())
+        if (entry.row && entry.row->id == id)
+            return true;
+    return false;
+}
+
+} // namespace orvane::battle::unit

@@ -1,0 +1,80 @@
+#pragma once
+// Units made from the fixture tables without a battle (no system), saved records as trees, and
+// race rows of our own for the flags the tables do not have.
+#include "battle/logic/controllers.h"
+#include "battle/system/battle_creation.h"
+#include "battle/system/battle_fixture.h"
+#include "battle/text/bt_text.h"
+#include "battle/unit/enemy_unit.h"
+#include "battle/unit/loaders.h"
+#include "battle/unit/player_unit.h"
+#include "battle/unit/valet_unit.h"
+#include "data/lookups.h"
+#include "data/valets.h"
+#include "foundation/ovd_value.h"
+
+#include <memory>
+#include <vector>
+
+namespace orvane::test {
+
+// A decoded record together with the bytes its scalars point into.
+struct saved_tree_t {
+    std::vector<std::uint8_t> bytes;
+    ovd::value_t tree;
+};
+
+inline saved_tree_t decoded(std::vector<std::uint8_t> bytes)
+{
+    saved_tree_t saved{std::move(bytes), {}};
+    saved.tree = ovd::decode(saved.bytes.data(), saved.bytes.data() + saved.bytes.size(), false);
+    return saved;
+}
+
+inline saved_tree_t saved_record(const battle::unit::object_t& object)
+{
+    ovd::value_writer_t writer(ovd::value_writer_t::container_t::object);
+    object.save(writer);
+    std::vector<std::uint8_t> bytes;
+    writer.append_encoded(bytes);
+    return decoded(std::move(bytes));
+}
+
+class UnitTest : public BattleTest {
+protected:
+    void SetUp() override
+    {
+        BattleTest::SetUp();
+        battle::reset_bt_text();
+        battle::bt_text_table().needs_load = false;
+    }
+    void TearDown() override
+    {
+        battle::reset_bt_text();
+        BattleTest::TearDown();
+    }
+
+    static const info::unitinf_t& race(std::int32_t id) { return *info::find_unitinf(id); }
+    static void name_race(std::int32_t id, const char* name)
+    {
+        battle::bt_text_table().groups[battle::bt_text_name_group].texts[id] = string_t(name);
+    }
+
+    battle::unit::object_init_t unit_init(const info::unitinf_t& row, std::uint32_t side_flags = 0)
+    {
+        return battle::unit::make_unit_init(nullptr, counter, row, 3, 4, 2, side_flags, source);
+    }
+    std::shared_ptr<battle::unit::enemy_unit_t> fresh_enemy(const info::unitinf_t& row, std::int32_t level = 1,
+                                                             std::uint32_t side_flags = 0)
+    {
+        battle::unit::object_init_t init = unit_init(row, side_flags);
+        init.fresh_spawn = true;
+        init.spawn_level = level;
+        return std::make_shared<battle::unit::enemy_unit_t>(init);
+    }
+
+    std::int32_t counter = 1;
+    battle::unit::seed_source_t source{0x12345678, 0x9ABCDEF0, 0x0F0F0F0F, 0x80000001};
+};
+
+} // namespace orvane::test
