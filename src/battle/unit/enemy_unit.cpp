@@ -1,5 +1,7 @@
 #include "battle/unit/enemy_unit.h"
 
+#include "battle/logic/controllers.h"
+#include "data/config_documents.h"
 #include "data/derived_passives.h"
 #include "data/lookups.h"
 
@@ -33,6 +35,19 @@ enemy_unit_t::enemy_unit_t(const object_init_t& init) : npc_unit_t(init)
                 set_race(*row, false);
     }
     settle_hiding();
+}
+
+void enemy_unit_t::reseed()
+{
+    if (!(side_flags & side_strong_foe))
+        return;
+    seeds.discard(next_reseed_steps());
+    if (!ai_controller)
+        return;
+    for (Xorshift::xorshift_t<64>& generator : ai_controller->seeds)
+        generator.discard(next_reseed_steps());
+    if (ai_controller->extra_seed)
+        ai_controller->extra_seed->discard(next_reseed_steps());
 }
 
 void enemy_unit_t::save(ovd::value_writer_t& writer) const
@@ -98,6 +113,23 @@ bool enemy_unit_t::set_hp_within(double value, bool cap, double maximum)
 bool enemy_unit_t::set_hp(double value, bool cap)
 {
     return set_hp_within(value, cap, get_max_hp());
+}
+
+bool enemy_unit_t::is_in_pinch() const
+{
+    if (side_flags & side_strong_foe)
+        return unit_t::is_in_pinch();
+    const double hp = get_hp();
+    if (hp < 1.0)
+        return true;
+    const double maximum = std::max(1.0, get_max_hp());
+    const double ratio = std::min(hp, maximum) / maximum;
+    const double low = data::config_real(28, 0.1);
+    const double high = data::config_real(29, 0.4);
+    const double threshold = low == high ? low
+                                         : std::clamp(low + double(level() - 1) / 99.0 * (high - low),
+                                                      std::min(low, high), std::max(low, high));
+    return threshold >= ratio;
 }
 
 sight_t enemy_unit_t::sight_radius() const

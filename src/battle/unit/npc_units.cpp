@@ -63,12 +63,20 @@ std::unique_ptr<advance_conditions_result_t> bogey_unit_t::advance_conditions()
     return std::make_unique<advance_conditions_result_t>();
 }
 
-void bogey_unit_t::equipment_bonus(stat_values_t& out, const stat_values_t& /*base*/) const
+void bogey_unit_t::passive_bonuses(stat_values_t& out, const stat_values_t& base) const
 {
-    out = {};
+    out = party_passive_bonuses(*this, base);
 }
 
-void bogey_unit_t::add_equipment_bonus(stat_values_t& /*values*/, const stat_values_t& /*base*/) const {}
+void bogey_unit_t::equipment_bonus(stat_values_t& out, const stat_values_t& base) const
+{
+    out = equipment_bonus_of(equipment_cache, race->id, base);
+}
+
+void bogey_unit_t::add_equipment_bonus(stat_values_t& values, const stat_values_t& base) const
+{
+    values = data::plus(values, equipment_bonus_of(equipment_cache, race->id, base));
+}
 
 data::shared_derived_map_t bogey_unit_t::derived_passives() const
 {

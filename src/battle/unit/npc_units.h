@@ -33,11 +33,14 @@ public:
     data::level_result_t set_level(std::int32_t) override { return {}; }
     data::level_result_t add_experience(std::int32_t) override { return {}; }
     std::int32_t normalize_experience(bool reset) override;
+    std::int32_t current_variant_id() const override { return equipped_variant_id(*this); }
     double get_hp() const override;
     bool set_hp_within(double, bool, double) override { return false; }
     bool set_hp(double, bool) override { return false; }
     sight_t sight_radius() const override;
     std::unique_ptr<advance_conditions_result_t> advance_conditions() override;
+    // Also the dungeon run's HP bonus.
+    void passive_bonuses(stat_values_t& out, const stat_values_t& base) const override;
     void equipment_bonus(stat_values_t& out, const stat_values_t& base) const override;
     void add_equipment_bonus(stat_values_t& values, const stat_values_t& base) const override;
     bool append_condition_ids(std::vector<std::int32_t>&) const override { return false; }
@@ -47,6 +50,7 @@ public:
 
     std::int32_t sight_cache = 0;
     std::int32_t range_cache = 0; // 0: not computed
+    mutable std::unique_ptr<equipment_cache_t> equipment_cache;
 };
 
 } // namespace orvane::battle::unit

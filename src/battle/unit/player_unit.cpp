@@ -3,10 +3,22 @@
 #include "battle/logic/controllers.h"
 #include "battle/system/system.h"
 #include "data/level_record.h"
+#include "data/row_layouts.h"
 #include "data/player_stats.h"
+#include "data/record_caches.h"
 #include "data/run_records.h"
+#include "battle/unit/party_gauges.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace orvane::battle::unit {
+
+namespace {
+
+constexpr std::int32_t player_floor_condition_id = 0x2400001E;
+
+} // namespace
 
 player_unit_t::player_unit_t(const object_init_t& init) : unit_t(init) {}
 
@@ -32,14 +44,22 @@ std::int32_t player_unit_t::level_cap() const
     return data::max_level(0);
 }
 
-data::level_result_t player_unit_t::add_experience(std::int32_t /*amount*/)
+data::level_result_t player_unit_t::add_experience(std::int32_t amount)
 {
-    return {};
+    if (amount == 0)
+        return {};
+    data::level_record_t& record = data::change_player_level_record();
+    const std::int64_t experience = std::int64_t(record.experience) + amount;
+    const data::level_result_t result =
+        data::set_experience(record, std::int32_t(std::clamp<std::int64_t>(experience, 0, INT_MAX)), level_cap());
+    if (result.code != 0)
+        reset_caches();
+    return result;
 }
 
-std::int32_t player_unit_t::normalize_experience(bool /*reset*/)
+std::int32_t player_unit_t::normalize_experience(bool reset)
 {
-    return data::player_level_record().experience;
+    return normalize_level_record(data::change_player_level_record(), reset);
 }
 
 double player_unit_t::get_hp() const
@@ -54,7 +74,7 @@ bool player_unit_t::set_hp_within(double value, bool cap, double /*maximum*/)
 
 bool player_unit_t::set_hp(double value, bool /*cap*/)
 {
-    data::change_party_record().player_hp = value;
+    party_hp_set(value);
     return false;
 }
 
@@ -63,12 +83,46 @@ sight_t player_unit_t::sight_radius() const
     return {};
 }
 
-void player_unit_t::equipment_bonus(stat_values_t& out, const stat_values_t& /*base*/) const
+void player_unit_t::passive_bonuses(stat_values_t& out, const stat_values_t& base) const
 {
-    out = {};
+    out = party_passive_bonuses(*this, base);
 }
 
-void player_unit_t::add_equipment_bonus(stat_values_t& /*values*/, const stat_values_t& /*base*/) const {}
+bool player_unit_t::append_condition_ids(std::vector<std::int32_t>& out) const
+{
+    const bool found = unit_t::append_condition_ids(out);
+    if (system && system->difficulty && system->difficulty->player_condition_flag())
+        out.push_back(player_floor_condition_id);
+    return found;
+}
+
+void player_unit_t::equipment_bonus(stat_values_t& out, const stat_values_t& base) const
+{
+    out = equipment_bonus_of(equipment_cache, race->id, base);
+}
+
+void player_unit_t::add_equipment_bonus(stat_values_t& values, const stat_values_t& base) const
+{
+    values = data::plus(values, equipment_bonus_of(equipment_cache, race->id, base));
+}
+
+bool player_unit_t::set_race(const info::unitinf_t& row, bool flag)
+{
+    bool changed = false;
+    if (flag != bool(side_flags & side_player_race_changed)) {
+        side_flags ^= side_player_race_changed;
+        reset_caches();
+        changed = true;
+    }
+    return unit_t::set_race(row, flag) || changed;
+}
+
+void player_unit_t::reset_caches()
+{
+    unit_t::reset_caches();
+    equipment_cache.reset();
+    data::invalidate_player_caches();
+}
 
 data::shared_derived_map_t player_unit_t::derived_passives() const
 {

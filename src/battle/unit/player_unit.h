@@ -16,17 +16,27 @@ public:
     std::int32_t best_level() const override;
     std::int32_t level_cap() const override;
     data::level_result_t set_level(std::int32_t) override { return {}; }
+    // The level follows the experience, under the cap.
     data::level_result_t add_experience(std::int32_t amount) override;
     std::int32_t normalize_experience(bool reset) override;
+    std::int32_t current_variant_id() const override { return equipped_variant_id(*this); }
     double get_hp() const override;
     bool set_hp_within(double value, bool cap, double maximum) override;
     bool set_hp(double value, bool cap) override;
     sight_t sight_radius() const override;
+    // Also the dungeon run's HP bonus.
+    void passive_bonuses(stat_values_t& out, const stat_values_t& base) const override;
+    // Also 0x2400001E when the difficulty asks for it.
+    bool append_condition_ids(std::vector<std::int32_t>& out) const override;
     void equipment_bonus(stat_values_t& out, const stat_values_t& base) const override;
     void add_equipment_bonus(stat_values_t& values, const stat_values_t& base) const override;
+    bool set_race(const info::unitinf_t& row, bool flag = false) override;
     data::shared_derived_map_t derived_passives() const override;
     data::stored_passive_map_t& stored_passives_mut() override;
     const data::stored_passive_map_t& stored_passives() const override;
+    void reset_caches() override;
+
+    mutable std::unique_ptr<equipment_cache_t> equipment_cache;
 };
 
 } // namespace orvane::battle::unit

@@ -1,6 +1,7 @@
 #include "battle/unit/unit.h"
 
 #include "battle/logic/controllers.h"
+#include "battle/system/system.h"
 #include "data/config_documents.h"
 #include "data/record_codec.h"
 
@@ -47,7 +48,39 @@ void unit_t::save(ovd::value_writer_t& writer) const
     }
 }
 
-void unit_t::relink(const serial_map_t& /*serials*/) {}
+void unit_t::relink(const serial_map_t& serials)
+{
+    relink_hug(serials);
+}
+
+stratum::cell_box unit_t::anchor_area()
+{
+    while (!anchors.empty()) {
+        if (const std::shared_ptr<const has_lt_t> anchor = anchors.back().lock())
+            return {anchor->left, anchor->top, anchor->left + (area.x1 - area.x0), anchor->top + (area.y1 - area.y0)};
+        anchors.pop_back();
+    }
+    return area;
+}
+
+bool unit_t::relink_hug(const serial_map_t& serials)
+{
+    if (!hug.owned || !hug.held_in.expired())
+        return false;
+    for (unit_ref_t* ref : {&hug.owned->holder, &hug.owned->held})
+        if (const auto mapped = serials.find(ref->unit_id); mapped != serials.end())
+            ref->unit_id = mapped->second;
+    if (hug.owned->holder.unit_id == unit_id && system) {
+        const auto found = system->units.find(std::uint32_t(hug.owned->held.unit_id));
+        if (found != system->units.end())
+            if (const auto held = std::dynamic_pointer_cast<unit_t>(found->second)) {
+                renew_hug(*held, *this);
+                return true;
+            }
+    }
+    hug.release();
+    return false;
+}
 
 bool unit_t::accepts_event(std::int32_t kind) const
 {
@@ -131,7 +164,7 @@ std::unique_ptr<advance_conditions_result_t> unit_t::advance_conditions()
 void unit_t::passive_bonuses(stat_values_t& out, const stat_values_t& base) const
 {
     const data::shared_derived_map_t derived = derived_passives();
-    out = data::passive_bonuses(base, derived.get(), &stored_passives(), append_conditions.get());
+    out = data::passive_bonuses(base, derived.get(), &stored_passives(), append_conditions().get());
 }
 
 void unit_t::parameters(stat_values_t& out) const
@@ -188,14 +221,9 @@ std::int32_t unit_t::check_controller_mark()
     return log_controller ? log_controller->mark : 0;
 }
 
-bool unit_t::append_condition_ids(std::vector<std::int32_t>& /*out*/) const
-{
-    return false;
-}
-
 void unit_t::reset_caches()
 {
-    append_conditions.reset();
+    append_conditions_cache.reset();
 }
 
 std::int32_t unit_t::passive_level() const
@@ -232,20 +260,6 @@ const stat_values_t& unit_t::base_params() const
         base_params_cache.valid = true;
     }
     return base_params_cache.values;
-}
-
-bool unit_t::has_passive_kind(std::int32_t kind) const
-{
-    const data::shared_derived_map_t derived = derived_passives();
-    return data::has_passive_kind(kind, derived.get(), &stored_passives(), append_conditions.get());
-}
-
-bool unit_t::has_passive_id(std::int32_t id) const
-{
-    for (const auto& [kind, entry] : stored_passives())
-        if (entry.row && entry.row->id == id)
-            return true;
-    return false;
 }
 
 } // namespace orvane::battle::unit

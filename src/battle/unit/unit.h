@@ -85,14 +85,6 @@ struct base_params_cache_t {
     stat_values_t values{};
 };
 
-// The last passive entry made for a unit by the passive builder.
-struct synthetic_passive_t {
-    std::int32_t id = 0;
-    std::int32_t lower = 0;
-    std::int32_t upper = 0x7FFF;
-    double value = 100.0;
-};
-
 class unit_t : public object_t, public has_area_t, public has_dir_t, public has_seeds_t {
 public:
     explicit unit_t(const object_init_t& init);
@@ -159,10 +151,45 @@ public:
     logic::ai_t& ai();
     logic::pc_t& pc();
 
-    // Over the derived and stored passives and the appended conditions.
+    // The unit's area moved to its newest live anchor; expired anchors are dropped.
+    stratum::cell_box anchor_area();
+    // The hug part of relink: a holder that is not itself held renews its hug with the mapped
+    // ids, or drops it when the held unit did not come back.
+    bool relink_hug(const serial_map_t& serials);
+
+    // Passives from the three sources: derived, stored and the conditions the floor appends.
     bool has_passive_kind(std::int32_t kind) const;
+    data::passive_counts_t collect_passives(std::int32_t kind) const;
+    // Stops at the first row the test accepts.
+    bool any_passive(std::int32_t kind, const data::passive_test_t& test) const;
+    // The floor's conditions for this unit, made on first use and kept until reset_caches.
+    std::shared_ptr<const data::append_conditions_t> append_conditions() const;
+    // 0 without a kind-27 row (kind 28); else 0 when a kind-28 (27) row has a parameter of 0 or
+    // less, 1 when a kind-27 (28) row has, -1 otherwise.
+    std::int32_t state_of_kind27() const;
+    std::int32_t state_of_kind28() const;
+    // 1.0 without kind 119, else the largest value A of its rows (at least 0.0).
+    float aura() const;
+    struct reaction_t {
+        std::int32_t id;
+        float aura;
+        bool operator==(const reaction_t&) const = default;
+    };
+    std::vector<reaction_t> kind95_reactions() const;
     // Over the stored passives.
     bool has_passive_id(std::int32_t id) const;
+    std::vector<std::int32_t> passive_values() const;
+    std::vector<std::int32_t> sorted_condition_ids() const;
+
+    // Changes of the stored passives, each answering whether it changed anything and the ids
+    // held before. Entries of one kind and one source merge into the one of the largest value.
+    data::passive_result_t add_passive(const std::shared_ptr<const data::passive_source_t>& source, double value);
+    data::passive_result_t remove_passive(std::int32_t id);
+    // Entries without a row or whose row is purgeable (byte 44 bit 0).
+    data::passive_result_t purge_passives();
+    // Counted passives lose 1 (gone below -0.1); entries without a row go.
+    data::passive_result_t use_up_passives();
+    data::passive_result_t clear_stored_passives();
     // The four base parameters of the base race at the unit's level, cached.
     const stat_values_t& base_params() const;
 
@@ -176,12 +203,65 @@ public:
     hug_slot_t hug;
     std::vector<std::weak_ptr<const has_lt_t>> anchors; // newest last
     std::int32_t general;
-    std::shared_ptr<data::append_conditions_t> append_conditions;
+    mutable std::shared_ptr<const data::append_conditions_t> append_conditions_cache;
     mutable base_params_cache_t base_params_cache;
-    std::unique_ptr<synthetic_passive_t> synthetic_passive;
+    std::unique_ptr<info::master_entry_t> synthetic_passive;
 };
 
 // The passive id that silences a unit for every event but kind 22.
 inline constexpr std::int32_t silenced_passive_id = 0x24000005;
+inline constexpr std::int32_t counted_passive_id = 0x24000015;
+
+// The parameter bonuses of the passives, and the dungeon run's HP bonus on the HP.
+stat_values_t party_passive_bonuses(const unit_t& unit, const stat_values_t& base);
+
+// What the player and the bogey read from the party's inventory.
+struct equipment_cache_t {
+    std::uint32_t revision = 0;
+    stat_values_t base{};
+    stat_values_t block{};
+};
+// The bonus block of what the race wears, made again when the inventory changed or the base
+// differs.
+const stat_values_t& equipment_bonus_of(std::unique_ptr<equipment_cache_t>& cache, std::int32_t race_id,
+                                        const stat_values_t& base);
+// The variant of the first worn kind-7 item of the unit's race, else the race's own.
+std::int32_t equipped_variant_id(const unit_t& unit);
+
+// Experience into its level's band (zeroed first with `reset`); answers the experience before.
+std::int32_t normalize_level_record(data::level_record_t& record, bool reset);
+
+// How many steps a reseed advances a pair: (counter + milliseconds / 55) mod 13, with one
+// process-wide counter that moves on at every call.
+std::uint32_t next_reseed_steps();
+
+// A value between `low` and `high` by level, scaled down as HP rises above the pinch threshold.
+struct pinch_scale_t {
+    std::int32_t count = 1; // levels from low to high
+    double low = 0.0;
+    double high = 0.0;
+    float full_hp_factor = 1.0f;
+    float threshold_factor = 1.0f;
+};
+double scaled_by_pinch(const pinch_scale_t& row, std::int32_t id, std::int32_t level, double hp, double maximum);
+
+// A skill-list entry: a master entry of the race or a synthetic one of the unit.
+struct skill_list_entry_t {
+    const info::master_entry_t* entry = nullptr;
+    std::int32_t first = 0;
+    std::int32_t second = 1;
+};
+
+// Adds synthetic entries to a skill list being built for a unit.
+class passive_builder_t {
+public:
+    passive_builder_t(unit_t& unit, std::vector<skill_list_entry_t>& list) : unit_(unit), list_(list) {}
+    // {id, levels 0 to 0x7FFF, strength 100}; it replaces the unit's previous synthetic entry.
+    void add(std::int32_t id);
+
+private:
+    unit_t& unit_;
+    std::vector<skill_list_entry_t>& list_;
+};
 
 } // namespace orvane::battle::unit

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 
 namespace orvane::battle::unit {
 
@@ -116,19 +117,36 @@ std::int32_t valet_unit_t::level_cap() const
     return data::valet_level_cap();
 }
 
-data::level_result_t valet_unit_t::set_level(std::int32_t /*level*/)
+data::level_result_t valet_unit_t::set_level(std::int32_t level)
 {
-    return {};
+    data::valet_record_t* record = data::change_valet(member_id);
+    if (!record)
+        return {};
+    const data::level_result_t result = data::set_level(record->level, level, level_cap());
+    if (result.code != 0)
+        reset_caches();
+    return result;
 }
 
-data::level_result_t valet_unit_t::add_experience(std::int32_t /*amount*/)
+data::level_result_t valet_unit_t::add_experience(std::int32_t amount)
 {
-    return {};
+    data::valet_record_t* record = amount != 0 ? data::change_valet(member_id) : nullptr;
+    if (!record)
+        return {};
+    const std::int64_t experience = std::int64_t(record->level.experience) + amount;
+    const data::level_result_t result = data::set_experience(
+        record->level, std::int32_t(std::clamp<std::int64_t>(experience, 0, INT_MAX)), level_cap());
+    if (amount > 0)
+        data::note_valet_best_level(member_id);
+    if (result.code != 0)
+        reset_caches();
+    return result;
 }
 
-std::int32_t valet_unit_t::normalize_experience(bool /*reset*/)
+std::int32_t valet_unit_t::normalize_experience(bool reset)
 {
-    return member_record().level.experience;
+    data::valet_record_t* record = data::change_valet(member_id);
+    return record ? normalize_level_record(record->level, reset) : 0;
 }
 
 double valet_unit_t::get_hp() const

@@ -11,12 +11,13 @@ std::int64_t monotonic_nanoseconds()
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-std::uint32_t tick_count_ms()
-{
-    return std::uint32_t(monotonic_nanoseconds() / 1'000'000);
-}
-
 namespace {
+
+std::function<std::uint32_t()>& tick_source()
+{
+    static std::function<std::uint32_t()> source;
+    return source;
+}
 
 std::function<std::int64_t()>& calendar_source()
 {
@@ -25,6 +26,18 @@ std::function<std::int64_t()>& calendar_source()
 }
 
 } // namespace
+
+std::uint32_t tick_count_ms()
+{
+    if (const auto& source = tick_source())
+        return source();
+    return std::uint32_t(monotonic_nanoseconds() / 1'000'000);
+}
+
+void set_tick_source(std::function<std::uint32_t()> source)
+{
+    tick_source() = std::move(source);
+}
 
 std::int64_t calendar_nanoseconds()
 {

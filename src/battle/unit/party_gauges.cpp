@@ -1,0 +1,65 @@
+#include "battle/unit/party_gauges.h"
+
+#include "data/config_documents.h"
+#include "data/run_records.h"
+
+#include <cstdlib>
+
+namespace orvane::battle::unit {
+
+namespace {
+
+template <typename T>
+T clamp_to_stored(T value, T stored)
+{
+    return value < stored ? value : stored < T(0) ? T(0) : stored;
+}
+
+} // namespace
+
+std::int32_t party_sp_of()
+{
+    return data::party_record().sp;
+}
+
+std::int32_t party_satiety_of()
+{
+    return data::party_record().satiety;
+}
+
+float party_gauge_of()
+{
+    return data::party_record().dp_gauge;
+}
+
+std::int32_t party_sp_clamp(std::int32_t value)
+{
+    return clamp_to_stored(value, party_sp_of());
+}
+
+std::int32_t party_satiety_clamp(std::int32_t value)
+{
+    return clamp_to_stored(value, party_satiety_of());
+}
+
+float party_gauge_clamp(float value)
+{
+    return clamp_to_stored(value, party_gauge_of());
+}
+
+void party_hp_set(double value)
+{
+    data::change_party_record().player_hp = value;
+}
+
+std::int32_t split_accumulator(std::int32_t& accumulator)
+{
+    const std::int32_t step = data::config_int(108, 10000);
+    if (step <= 0 || std::abs(std::int64_t(accumulator)) < step)
+        return 0;
+    const std::int32_t whole = accumulator / step * step;
+    accumulator -= whole;
+    return whole;
+}
+
+} // namespace orvane::battle::unit
