@@ -85,7 +85,7 @@ constexpr std::array difficulty_fields{
     ROW_FIELD(difficultyinf_t, id),     ROW_FIELD(difficultyinf_t, name), DEPTH_ENTRY(0), DEPTH_ENTRY(1),
     DEPTH_ENTRY(2),                     DEPTH_ENTRY(3),                   DEPTH_ENTRY(4), DEPTH_ENTRY(5),
     ROW_FIELD(difficultyinf_t, trap_stop_offsets), ROW_FIELD(difficultyinf_t, reward_offsets),
-    ROW_FIELD(difficultyinf_t, flags), ROW_FIELD(difficultyinf_t, flags209),
+    ROW_FIELD(difficultyinf_t, flags),
 };
 
 constexpr std::array maze_fields{

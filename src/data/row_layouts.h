@@ -285,12 +285,11 @@ struct difficultyinf_t {
     std::int8_t reward_offsets[4];
     std::uint8_t reserved120[88];
     std::uint8_t flags;
-    std::uint8_t flags209;
-    std::uint8_t reserved210[2];
+    std::uint8_t reserved209[3];
 
     bool world_state_flag() const { return flags & 0x01; }
     // The player reports condition 0x2400001E on this difficulty.
-    bool player_condition_flag() const { return flags209 & 0x04; }
+    bool player_condition_flag() const { return flags & 0x04; }
     bool free_skills() const { return flags & 0x02; }
     bool hides_equal_best_level() const { return flags & 0x08; }
     bool hides_exp_to_next() const { return flags & 0x40; }

@@ -1,6 +1,8 @@
 #include "battle/unit/party_gauges.h"
 
+#include "battle/unit/unit.h"
 #include "data/config_documents.h"
+#include "data/deviltry.h"
 #include "data/run_records.h"
 
 #include <cstdlib>
@@ -50,6 +52,11 @@ float party_gauge_clamp(float value)
 void party_hp_set(double value)
 {
     data::change_party_record().player_hp = value;
+}
+
+gauge_maxima_t gauge_maxima(const unit_t& unit)
+{
+    return {unit.get_max_hp(), data::party_sp_max(), data::party_satiety_max(), info::deviltry_cap()};
 }
 
 std::int32_t split_accumulator(std::int32_t& accumulator)

@@ -5,6 +5,8 @@
 
 namespace orvane::battle::unit {
 
+class unit_t;
+
 std::int32_t party_sp_of();
 std::int32_t party_satiety_of();
 float party_gauge_of();
@@ -13,6 +15,15 @@ std::int32_t party_sp_clamp(std::int32_t value);
 std::int32_t party_satiety_clamp(std::int32_t value);
 float party_gauge_clamp(float value);
 void party_hp_set(double value);
+
+// The tops of a unit's gauges: its maximum HP, the SP and satiety maxima and the DP cap.
+struct gauge_maxima_t {
+    double hp = 0.0;
+    std::int32_t sp = 0;
+    std::int32_t satiety = 0;
+    float deviltry = 0.0f;
+};
+gauge_maxima_t gauge_maxima(const unit_t& unit);
 
 // With d = btConfig 108 (10000): the whole multiples of d the accumulator holds, taken out of
 // it; both keep the accumulator's sign. 0 while its magnitude is below d.

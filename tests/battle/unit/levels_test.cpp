@@ -2,6 +2,7 @@
 #include "unit_fixture.h"
 
 #include "battle/unit/party_gauges.h"
+#include "data/game_variables.h"
 #include "data/run_records.h"
 #include "platform/sys/clock.h"
 
@@ -176,6 +177,12 @@ TEST_F(UnitLevels, PartyGaugesAndTheAccumulator)
     EXPECT_EQ(party_gauge_clamp(3.0f), 2.5f);
     party_hp_set(12.5);
     EXPECT_EQ(data::party_record().player_hp, 12.5);
+    data::set_variable(14, 30);
+    const auto enemy = enemy_of_100(1);
+    const gauge_maxima_t maxima = gauge_maxima(*enemy);
+    EXPECT_EQ(maxima.hp, 100.0);
+    EXPECT_EQ(maxima.sp, data::party_sp_max());
+    EXPECT_EQ(maxima.satiety, data::party_satiety_max());
 
     const std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> cases = {
         {9999, 0, 9999}, {10000, 10000, 0}, {25000, 20000, 5000}, {-25000, -20000, -5000}, {-9999, 0, -9999},

@@ -1,3 +1,4 @@
+#include "script/script_variables.h"
 #include "unit_fixture.h"
 
 using namespace orvane;
@@ -157,6 +158,19 @@ TEST_F(UnitPassives, TheFloorAppendsItsConditionsUntilTheCachesAreReset)
     EXPECT_TRUE(cases[0].unit->has_passive_kind(72));
     cases[0].unit->reset_caches();
     EXPECT_EQ(appended_ids(*cases[0].unit), ids{0x2400002F});
+}
+
+TEST_F(UnitPassives, ThePlayerReportsTheConditionOfItsDifficulty)
+{
+    // Difficulty 3 of the fixtures has flag bit 2; difficulty 0 has not.
+    for (const auto& [difficulty, expected] : {std::pair{3, ids{0x2400001E}}, std::pair{0, ids{}}}) {
+        script::SetScriptVar("Difficulty", difficulty);
+        ASSERT_TRUE(battle::initialize(false, true));
+        const auto player = std::make_shared<player_unit_t>(
+            make_unit_init(battle::current_system(), counter, race(10), 0, 0, 0, side_player, source));
+        EXPECT_EQ(player->sorted_condition_ids(), expected) << difficulty;
+        battle::release_process();
+    }
 }
 
 } // namespace

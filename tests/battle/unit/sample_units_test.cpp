@@ -22,21 +22,28 @@ std::vector<std::uint8_t> sample_file(const char* name)
     return tools::data_file_from_source(test::read_file_bytes(path), path);
 }
 
+template <typename Row>
+std::vector<Row> sample_rows(const char* name, const char* table)
+{
+    const std::vector<std::uint8_t> bytes = sample_file(name);
+    const fld_check_t check = check_fld_header(bytes.data(), bytes.data() + bytes.size(), table, sizeof(Row));
+    std::vector<Row> rows(check.count);
+    if (check.count != 0)
+        std::memcpy(rows.data(), check.first_row, check.count * sizeof(Row));
+    return rows;
+}
+
 TEST(SampleUnits, EveryRowIsNamedAndEveryKindIsThere)
 {
-    const std::vector<std::uint8_t> table = sample_file("btUnit.tsv");
-    const fld_check_t check =
-        check_fld_header(table.data(), table.data() + table.size(), "btUnit", sizeof(info::unitinf_t));
-    ASSERT_GT(check.count, 0u);
+    const std::vector<info::unitinf_t> units = sample_rows<info::unitinf_t>("btUnit.tsv", "btUnit");
+    ASSERT_FALSE(units.empty());
     battle::reset_bt_text();
     battle::bt_text_table().needs_load = false;
     battle::fill_bt_text(sample_file("btText.json"));
 
     std::set<std::int32_t> ids;
     std::set<std::int32_t> kinds;
-    for (std::uint32_t i = 0; i < check.count; ++i) {
-        info::unitinf_t row;
-        std::memcpy(&row, check.first_row + i * sizeof row, sizeof row);
+    for (const info::unitinf_t& row : units) {
         EXPECT_FALSE(battle::get_bt_text(battle::bt_text_name_group, row.id).empty()) << row.id;
         ids.insert(row.id);
         kinds.insert(row.kind);
@@ -46,6 +53,35 @@ TEST(SampleUnits, EveryRowIsNamedAndEveryKindIsThere)
         EXPECT_TRUE(ids.contains(id)) << id;
     for (std::int32_t kind = 3; kind <= 11; ++kind)
         EXPECT_TRUE(kinds.contains(kind)) << kind;
+}
+
+// Passives belong to a unit of the table or are conditions with a row; units grow by a row of
+// the growth table; the floor's two conditions and a counted passive are there.
+TEST(SampleUnits, PassivesConditionsAndGrowthRowsMatchTheUnits)
+{
+    std::set<std::int32_t> units;
+    std::set<std::int32_t> growth_ids;
+    for (const info::unitinf_t& row : sample_rows<info::unitinf_t>("btUnit.tsv", "btUnit")) {
+        units.insert(row.id);
+        if (row.kind == 1 && row.growth_id() != 0)
+            growth_ids.insert(row.growth_id());
+    }
+    std::set<std::int32_t> conditions;
+    for (const info::conditioninf_t& row : sample_rows<info::conditioninf_t>("btCondition.tsv", "btCondition"))
+        conditions.insert(row.id);
+    std::set<std::int32_t> passive_ids;
+    for (const info::passiveinf_t& row : sample_rows<info::passiveinf_t>("btPassive.tsv", "btPassive")) {
+        passive_ids.insert(row.id);
+        EXPECT_TRUE(units.contains(row.id) || conditions.contains(row.id)) << std::hex << row.id;
+    }
+    for (const std::int32_t id : {0x24000001, 0x24000015, 0x2400002F, 0x24000031})
+        EXPECT_TRUE(passive_ids.contains(id)) << std::hex << id;
+    std::set<std::int32_t> grow_rows;
+    for (const info::growinf_t& row : sample_rows<info::growinf_t>("btGrow.tsv", "btGrow"))
+        grow_rows.insert(row.id);
+    for (const std::int32_t id : growth_ids)
+        EXPECT_TRUE(grow_rows.contains(id)) << id;
+    EXPECT_GT(sample_rows<info::levelinf_t>("btLevel.tsv", "btLevel").size(), 10u);
 }
 
 } // namespace
