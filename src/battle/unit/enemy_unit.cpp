@@ -150,6 +150,11 @@ bool enemy_unit_t::set_race(const info::unitinf_t& row, bool flag)
     return changed;
 }
 
+bool enemy_unit_t::is_inert() const
+{
+    return race->is_inert() || has_passive_id(inert_passive_id);
+}
+
 data::shared_derived_map_t enemy_unit_t::derived_passives() const
 {
     const bool changed_race = side_flags & (side_foe_race_changed | side_player_race_changed | side_valet_race_changed);

@@ -38,6 +38,10 @@ public:
     void equipment_bonus(stat_values_t& out, const stat_values_t&) const override { out = {}; }
     void add_equipment_bonus(stat_values_t&, const stat_values_t&) const override {}
     bool set_race(const info::unitinf_t& row, bool flag = false) override;
+    // Also while it holds passive 0x24000019.
+    bool is_inert() const override;
+    bool has_inert_passive() const override { return has_passive_id(inert_passive_id); }
+    bool is_inert_by_passive() const override { return has_passive_id(inert_passive_id); }
     data::shared_derived_map_t derived_passives() const override;
     data::stored_passive_map_t& stored_passives_mut() override;
     const data::stored_passive_map_t& stored_passives() const override;

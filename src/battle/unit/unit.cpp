@@ -2,12 +2,21 @@
 
 #include "battle/logic/controllers.h"
 #include "battle/system/system.h"
+#include "battle/unit/npc_units.h"
+#include "battle/unit/player_unit.h"
 #include "data/config_documents.h"
 #include "data/record_codec.h"
 
 #include <algorithm>
 
 namespace orvane::battle::unit {
+
+namespace {
+
+// While a unit holds passives of this kind, its controller keeps its mark.
+constexpr std::int32_t controller_mark_kind = 28;
+
+} // namespace
 
 unit_ref_t::unit_ref_t(unit_t& unit)
     : unit_id(unit.unit_id), target(std::static_pointer_cast<unit_t>(unit.weak_from_this().lock()))
@@ -218,7 +227,10 @@ bool unit_t::is_inert_by_passive() const
 
 std::int32_t unit_t::check_controller_mark()
 {
-    return log_controller ? log_controller->mark : 0;
+    logic::log_t& steering = controller();
+    if (!has_passive_kind(controller_mark_kind))
+        steering.mark = 0;
+    return steering.mark;
 }
 
 void unit_t::reset_caches()
@@ -234,6 +246,17 @@ std::int32_t unit_t::passive_level() const
 std::int32_t unit_t::passive_rank() const
 {
     return 0;
+}
+
+logic::log_t& unit_t::controller()
+{
+    if (dynamic_cast<const npc_unit_t*>(this))
+        return ai();
+    if (dynamic_cast<const player_unit_t*>(this))
+        return pc();
+    if (!log_controller)
+        log_controller = std::make_shared<logic::log_t>();
+    return *log_controller;
 }
 
 logic::ai_t& unit_t::ai()

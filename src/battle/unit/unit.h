@@ -147,6 +147,9 @@ public:
     virtual std::int32_t passive_level() const;
     virtual std::int32_t passive_rank() const;
 
+    // The controller that steers the unit: the AI of an npc, the player's, else the generic one,
+    // each made on first use.
+    logic::log_t& controller();
     // The controllers, made on first use.
     logic::ai_t& ai();
     logic::pc_t& pc();
@@ -211,6 +214,8 @@ public:
 // The passive id that silences a unit for every event but kind 22.
 inline constexpr std::int32_t silenced_passive_id = 0x24000005;
 inline constexpr std::int32_t counted_passive_id = 0x24000015;
+// Makes an enemy inert.
+inline constexpr std::int32_t inert_passive_id = 0x24000019;
 
 // The parameter bonuses of the passives, and the dungeon run's HP bonus on the HP.
 stat_values_t party_passive_bonuses(const unit_t& unit, const stat_values_t& base);

@@ -167,6 +167,37 @@ TEST_F(UnitIdentity, CurrentLevelAgreesWithLevelInEveryClass)
     }
 }
 
+TEST_F(UnitIdentity, InertEnemiesAndTheControllerMark)
+{
+    const auto enemy = fresh_enemy(race(20));
+    EXPECT_FALSE(enemy->is_inert());
+    enemy->stored_passives_mut().insert(
+        {50, {inert_passive_id, 0, nullptr, nullptr, 1.0}}); // without a row it does not count
+    EXPECT_FALSE(enemy->has_inert_passive());
+    enemy->add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{inert_passive_id}), 1.0);
+    EXPECT_TRUE(enemy->has_inert_passive());
+    EXPECT_TRUE(enemy->is_inert_by_passive());
+    EXPECT_TRUE(enemy->is_inert());
+    EXPECT_TRUE(enemy->cannot_act());
+    enemy->clear_stored_passives();
+    info::unitinf_t inert = race(20);
+    inert.place_flags |= 0x02;
+    EXPECT_TRUE(fresh_enemy(inert)->is_inert());
+    EXPECT_TRUE(fresh_enemy(inert)->cannot_act());
+    EXPECT_TRUE(fresh_enemy(inert)->is_durable_inert());
+    inert.flags69 |= 0x40;
+    EXPECT_FALSE(fresh_enemy(inert)->is_durable_inert());
+
+    // Without a kind-28 passive the mark is cleared; with one it stays.
+    enemy->ai().mark = 5;
+    EXPECT_EQ(enemy->check_controller_mark(), 0);
+    enemy->ai().mark = 5;
+    enemy->add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{0x2C000031}), 1.0);
+    EXPECT_EQ(enemy->check_controller_mark(), 5);
+    const auto player = std::make_shared<player_unit_t>(unit_init(race(10), side_player));
+    EXPECT_EQ(&player->controller(), static_cast<battle::logic::log_t*>(&player->pc()));
+}
+
 TEST_F(UnitIdentity, LeavingTheFloorHandsTheAttachmentsToTheActor)
 {
     ASSERT_TRUE(battle::initialize(false, true));
