@@ -216,6 +216,8 @@ void UpdateLayers(double dt)
         else
             ++entry;
     }
+    if (capture_state().interval > 0)
+        capture_state().elapsed += dt;
 }
 
 } // namespace orvane::adv

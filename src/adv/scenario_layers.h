@@ -77,6 +77,25 @@ HRESULT CreateColorLayer(const char* name, D3DCOLOR color, std::int32_t priority
 HRESULT LoadImageLayer(std::int32_t kind, const char* name, const char* path, std::int32_t priority, float scaleX,
                        float scaleY);
 
+// A copy of the back buffer (null source) or of a plane layer's texture, `scale` times its
+// size, centred on the screen rectangle: S_FALSE when the named source does not exist.
+HRESULT CaptureLayer(const char* name, const char* source, double scale, std::int32_t priority);
+// The scene as drawn now, captured as the layer "FADE" above every other, fading out over the
+// duration and then removed.
+void Fade(double duration);
+// The back buffer copied into the layer's texture.
+HRESULT RecaptureBackBuffer(CLayer& layer);
+
+// The capture the scenario draw refreshes once per whole interval.
+struct capture_state_t {
+    std::string layerName;
+    double interval = 0; // seconds; 0 none
+    double elapsed = 0;
+};
+capture_state_t& capture_state();
+// Right after the scene is drawn: the periodic capture, when its time has come.
+void RefreshPeriodicCapture();
+
 // The sort of the update and the draw: priority ascending; equal priorities, larger x first.
 void SortLayers();
 // The scene's step: the clock mark, the sort, each queue; a layer whose queue ends goes.

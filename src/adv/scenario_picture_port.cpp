@@ -56,6 +56,17 @@ public:
         last_layer_name() = name;
     }
 
+    void capture(const char* layer, const char* source, int priority, double scale, double seconds) override
+    {
+        DrawLayers(1.0);
+        const std::string name = text_of(layer), from = text_of(source);
+        const HRESULT result = CaptureLayer(name.empty() ? nullptr : name.c_str(), from.empty() ? nullptr : from.c_str(),
+                                            scale, priority < 0 ? 1 : priority);
+        last_layer_name() = name.empty() ? "BG" : name;
+        if (result == S_OK && seconds > 0)
+            capture_state() = {last_layer_name(), seconds, 0};
+    }
+
     void clear(const char* layer) override { RemoveLayers(text_of(layer).empty() ? nullptr : layer); }
 
     void priority(const char* layer, int priority) override

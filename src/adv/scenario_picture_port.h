@@ -1,7 +1,7 @@
 #pragma once
 namespace orvane::adv {
 
-// The scripts' layer functions (_layer, _clear, _rename, _priority, _block_thumbnail,
+// The scripts' layer functions (_layer, _capture, _clear, _rename, _priority, _block_thumbnail,
 // _curtain); start-up installs it once.
 void install_picture_port();
 

@@ -33,6 +33,7 @@ void ResetScenario()
         (*process)->Release();
     DestroyAllMenus();
     RemoveLayers(nullptr);
+    capture_state() = {};
     save_snapshot_t& snapshot = save_snapshot();
     snapshot.set_thumbnail(nullptr);
     snapshot.text.clear();

@@ -349,6 +349,7 @@ void ScenarioDraw()
         return;
     D3D_SetRenderTarget(nullptr);
     DrawLayers(1.0);
+    RefreshPeriodicCapture();
     device->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
     device->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
     device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
