@@ -1,7 +1,9 @@
 #include "adv/message_window.h"
 
+#include "adv/message_frame.h"
 #include "adv/scenario_state.h"
 #include "adv/text_layers.h"
+#include "adv/waiting_indicator.h"
 #include "device/d3d/d3d_plane.h"
 
 namespace orvane::adv {
@@ -75,6 +77,8 @@ void ClearMessageWindows()
 {
     for (message_slot_t& slot : message_slots())
         ResetMessageSlot(slot);
+    ReleaseMessageFrames();
+    DestroyWaitingSprite();
     scenario_state().faceMirror = 0;
 }
 

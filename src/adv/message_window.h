@@ -4,6 +4,7 @@
 // out into the window's text texture glyph by glyph when the page ends, and drawn through three
 // planes over a background picture.
 #include "adv/message_font.h"
+#include "core/sprite_port.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +27,7 @@ enum window_state : int { window_hidden = 0, window_paused = 1, window_shown = 2
 struct message_slot_t {
     std::string frameName;
     std::string backName; // empty: "MsgBack.png"; beginning with "*": no background
-    void* frameSprite = nullptr; // the frame's sprite, owned by the frame code
+    core::sprite_ptr frameSprite;
     window_point_t frameOrigin;
     window_point_t indicatorPoint; // layout point 0
     window_point_t namePoint;      // layout point 1

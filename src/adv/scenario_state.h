@@ -16,7 +16,7 @@ struct scenario_state_t {
     int closeRequested = 0;   // 7: set by the main window on a close request
     int inputLocked = 0;      // 8
     int noSkipToChoice = 0;   // 12
-    int flag13 = 0;           // 13
+    int flag13 = 0;           // 13: screenshots may be posted
     int skipActive = 0;       // 14
     int flag16 = 0;           // 16
     int flag16Copy = 0;       // the frame reads this copy of flag 16
@@ -42,6 +42,9 @@ struct scenario_state_t {
     double curtainSeconds = 0;
     bool curtainClosing = false; // the curtain bars stay drawn once closed
     double inputCooldown = 0;
+    double wheelGuard = 0;
+    int wheelBaseline = 0; // wheel motion since its last reset, negative towards the player
+    bool stickDownLatch = false;
     bool releaseLatch = false;     // input is ignored until the navigation keys are released
     bool rememberedAdvance = false; // an advance carried to the next frame
     bool restartRequested = false;

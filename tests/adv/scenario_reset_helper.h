@@ -1,10 +1,12 @@
 #pragma once
 // Every scenario global the message window uses, back at its start between tests.
 #include "adv/glyph_timeline.h"
+#include "adv/message_frame.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/scenario_progress.h"
 #include "adv/scenario_state.h"
+#include "adv/waiting_indicator.h"
 
 namespace orvane::test {
 
@@ -13,6 +15,8 @@ inline void reset_message_scenario()
     adv::ClearMessageWindows();
     adv::ClearGlyphEvents();
     adv::message_globals() = {};
+    adv::frame_globals() = {};
+    adv::waiting_indicator() = {};
     adv::message_hooks() = {};
     adv::scenario_state() = {};
     adv::scenario_progress() = {};
