@@ -1,12 +1,24 @@
 #include "adv/scenario_services.h"
 
 #include "adv/game_save.h"
+#include "adv/message_hooks.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_state.h"
 #include "adv/system_flags.h"
 #include "app/window_services.h"
 
 namespace orvane::adv {
+
+namespace {
+
+// A mode may be switched on while the player's input counts and nothing covers the text.
+bool mode_may_start()
+{
+    const message_hooks_t& hooks = message_hooks();
+    return !scenario_state().inputLocked && !ask_hook(hooks.backlog_open) && !ask_hook(hooks.scenario_menu_visible);
+}
+
+} // namespace
 
 void install_scenario_services()
 {
@@ -16,8 +28,12 @@ void install_scenario_services()
         flags.load = loading_available(false);
         flags.save = saving_available();
         flags.title = scenario_state().titleEnabled != 0;
+        flags.system_menu = true;
+        flags.posting = scenario_state().flag13 != 0;
         return flags;
     };
+    services.can_toggle_skip_mode = [] { return mode_may_start() && !scenario_state().skipDisabled; };
+    services.can_toggle_auto_mode = mode_may_start;
     services.skip_mode = [] { return scenario_state().skipToggle != 0; };
     services.auto_mode = [] { return scenario_state().autoMode != 0; };
     services.toggle_skip_mode = ToggleSkip;

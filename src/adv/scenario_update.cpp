@@ -11,16 +11,23 @@
 #include "adv/text_layers.h"
 #include "adv/waiting_indicator.h"
 #include "adv/window_states.h"
+#include "app/dialog_mode.h"
+#include "app/window_services.h"
+#include "core/layer3d_ports.h"
+#include "core/ports.h"
 #include "device/d3d/d3d_app.h"
 #include "device/input/di_application.h"
 #include "foundation/clock.h"
 #include "foundation/key_custom.h"
 #include "foundation/settings.h"
 #include "platform/dinput/dik.h"
+#include "platform/dinput/input_devices.h"
 #include "script/script_stack.h"
 #include "script/script_system.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <array>
 #include <limits>
 
@@ -38,10 +45,15 @@ std::uint32_t binding_key(int binding)
     }
 }
 
-// The input of this frame: new presses and held keys, buttons and pad buttons.
+constexpr std::uint32_t scenario_effect_bit = 0x80000000u;
+
+// The input of this frame: new presses and held keys, buttons and pad buttons, the pad's axes.
 class frame_input_t {
 public:
-    explicit frame_input_t(const DIApplication* device) : device_(device) {}
+    explicit frame_input_t(const DIApplication* device)
+        : device_(device), stick_reach_(device ? std::max(1, 9 * device->padMax / 10) : 1)
+    {
+    }
 
     bool held(std::uint32_t code) const { return device_ && code < 256 && (device_->keys[code] & 0x80); }
     bool pressed(std::uint32_t code) const { return held(code) && !(device_->prevKeys[code] & 0x80); }
@@ -58,10 +70,69 @@ public:
     {
         return std::any_of(codes.begin(), codes.end(), [this](std::uint32_t code) { return pressed(code); });
     }
+    // The stick is held out to nine tenths of its range.
+    int stick_x() const { return device_ ? device_->padState.joy.lX : 0; }
+    int stick_y() const { return device_ ? device_->padState.joy.lY : 0; }
+    int stick_reach() const { return stick_reach_; }
+    bool stick_out() const { return std::abs(stick_x()) >= stick_reach_ || std::abs(stick_y()) >= stick_reach_; }
 
 private:
     const DIApplication* device_;
+    int stick_reach_;
 };
+
+// A system menu or one of its message boxes is open.
+bool system_modal_open()
+{
+    return ask_or(app::window_services().modal_menu_open, false);
+}
+
+// A dialog of the program is up: the scenario only animates.
+bool program_dialog_active()
+{
+    return app::dialog_depth > 0;
+}
+
+bool mouse_in_client()
+{
+    return core::shell_port().main_window_active() && platform::dinput::pointer_in_window();
+}
+
+void reset_wheel(scenario_state_t& state)
+{
+    state.wheelBaseline = 0;
+}
+
+// The wheel's motion adds up while the scenario may take it.
+void track_wheel(scenario_state_t& state, bool cooling)
+{
+    const DIApplication* device = DIApplication::current();
+    if (!settings.wheel_enable || !device || device->wheelNotch <= 0)
+        return;
+    if (state.inputLocked || cooling || system_modal_open())
+        reset_wheel(state);
+    else
+        state.wheelBaseline += device->mouse.lZ;
+}
+
+void update_scenario_effects(double seconds)
+{
+    core::effect_port_t& effects = core::effect_port();
+    effects.refresh_effect_view();
+    effects.apply_effect_lights();
+    core::update_effects_masked(seconds, scenario_effect_bit);
+    effects.mark_effect_view_stale();
+}
+
+// A press when the stick comes down after it was up.
+bool stick_down_pressed(scenario_state_t& state, const frame_input_t& input)
+{
+    if (input.stick_y() < input.stick_reach()) {
+        state.stickDownLatch = true;
+        return false;
+    }
+    return std::exchange(state.stickDownLatch, false);
+}
 
 bool current_window_shown()
 {
@@ -74,6 +145,8 @@ bool navigation_input(const frame_input_t& input)
     for (std::uint32_t code : {DIK_LEFT, DIK_RIGHT, DIK_UP, DIK_DOWN, DIK_NUMPAD4, DIK_NUMPAD6, DIK_NUMPAD8, DIK_NUMPAD2})
         if (input.held(code))
             return true;
+    if (input.stick_out())
+        return true;
     if (input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_ESCAPE, DIK_BACK, binding_key(binding_decide),
                            binding_key(binding_cancel)}))
         return true;
@@ -121,21 +194,31 @@ CScriptProcess* top_script_process()
     return nullptr;
 }
 
-bool cancel_input(const scenario_state_t& state, const frame_input_t& input)
+bool cancel_input(const scenario_state_t& state, const frame_input_t& input, bool in_client)
 {
     CScriptProcess* process = top_script_process();
     if (state.inputLocked || !state.clickWait || !process || process->cancel_label.empty())
         return false;
-    if (!(input.mouse_pressed(1) || input.any_pressed({DIK_ESCAPE, DIK_BACK, DIK_SPACE, binding_key(binding_cancel)}) ||
-          input.pad_pressed(1) || input.pad_pressed(2)))
+    if (!((input.mouse_pressed(1) && in_client) ||
+          input.any_pressed({DIK_ESCAPE, DIK_BACK, DIK_SPACE, binding_key(binding_cancel)}) || input.pad_pressed(1) ||
+          input.pad_pressed(2)))
         return false;
     process->cancel_input = 1;
     return true;
 }
 
-bool advance_input(const scenario_state_t& state, const frame_input_t& input)
+// The script's cancel label takes the input: the click wait ends and the input starts afresh.
+void cancel(scenario_state_t& state)
 {
-    if (state.rememberedAdvance || input.mouse_pressed(0))
+    core::shell_port().play_sound("se002");
+    state.clickWait = 0;
+    reset_wheel(state);
+    DIApplication::Refresh();
+}
+
+bool advance_input(const scenario_state_t& state, const frame_input_t& input, bool in_client, bool stick_down)
+{
+    if (WheelAdvanceRequested() || stick_down || state.rememberedAdvance || (input.mouse_pressed(0) && in_client))
         return true;
     const bool keys = input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_DOWN, DIK_NUMPAD2, binding_key(binding_decide),
                                          binding_key(binding_advance)}) ||
@@ -151,7 +234,9 @@ void advance(scenario_state_t& state)
     if (state.clickWait && current_window_shown()) {
         if (!AllGlyphsShown()) {
             MakeAllGlyphsDue();
-            if (state.pageWaitSeconds > 0) {
+            if (WheelAdvanceRequested()) {
+                state.rememberedAdvance = true;
+            } else if (state.pageWaitSeconds > 0) {
                 if (settings.msg_auto_no_voice_to_skip && state.autoMode)
                     state.pageWaitSeconds = 0;
                 else
@@ -166,6 +251,7 @@ void advance(scenario_state_t& state)
     }
     if (!(settings.msg_skip_low_cancel && ask_hook(message_hooks().scenario_menu_visible)))
         state.skipToggle = 0;
+    reset_wheel(state);
     if (state.strictWaitUntil > 0)
         state.strictWaitState = -1;
 }
@@ -254,6 +340,66 @@ bool waits_passed(scenario_state_t& state, bool skipping, std::uint32_t step_ms)
     return true;
 }
 
+// Steps that read the player's input and run the script; a dialog of the program holds them.
+void read_input_and_run_script(scenario_state_t& state, double seconds, bool cooling, std::uint32_t step_ms)
+{
+    const message_hooks_t& hooks = message_hooks();
+    if (!(waiting_indicator().showBits & 1)) {
+        run_hook(hooks.ensure_frame, current_window_index());
+        CreateWaitingSprite();
+    }
+    UpdateProcessBelow(seconds);
+
+    const frame_input_t input(DIApplication::current());
+    const bool modal = system_modal_open();
+    bool had_input = false;
+    if (!cooling && !modal && input.pad_pressed(3)) {
+        ToggleSkip();
+        had_input = true;
+    }
+    const bool skipping = SkipRequested();
+    had_input = had_input || skipping != (state.skipActive != 0);
+    state.skipActive = skipping;
+    if (skipping) {
+        message_globals().fadeTimer = 0;
+        if (state.autoMode) {
+            state.autoMode = 0;
+            had_input = true;
+        }
+    } else {
+        message_globals().fadeTimer = std::max(0.0, message_globals().fadeTimer - seconds);
+    }
+    const bool in_client = mouse_in_client();
+    if (state.releaseLatch && !navigation_input(input))
+        state.releaseLatch = false;
+
+    if (!state.releaseLatch && cancel_input(state, input, in_client)) {
+        cancel(state);
+        had_input = true;
+    }
+    const bool stick_down = stick_down_pressed(state, input);
+    if (!state.releaseLatch && !state.inputLocked && !cooling && !modal && !ask_hook(hooks.backlog_open) &&
+        advance_input(state, input, in_client, stick_down)) {
+        advance(state);
+        had_input = true;
+    }
+    reveal_glyphs(state, seconds);
+    const bool has_text = current_slot().lineCount > 0 || ask_hook(hooks.backlog_open);
+    if (!state.releaseLatch && !state.inputLocked && !had_input && !modal && has_text &&
+        ((input.mouse_pressed(1) && in_client) || input.any_pressed({DIK_SPACE, DIK_ESCAPE, binding_key(binding_cancel)}) ||
+         input.pad_pressed(1)))
+        hide_or_stop(state);
+
+    state.curtainSeconds = skipping ? 0 : std::max(0.0, state.curtainSeconds - seconds);
+    state.elapsedMs += step_ms;
+    if (state.inputLocked || state.skipDisabled)
+        state.skipToggle = 0;
+    const bool may_run = state.curtainSeconds == 0 && state.linkHoldCount == 0 &&
+                         !ask_hook(hooks.scenario_menu_visible) && !modal && !ask_hook(hooks.backlog_open);
+    if (may_run && waits_passed(state, skipping, step_ms) && script::script_host())
+        script::RunScript();
+}
+
 } // namespace
 
 void UpdateProcessBelow(double seconds)
@@ -272,63 +418,16 @@ void UpdateProcessBelow(double seconds)
 void ScenarioUpdate(double seconds)
 {
     scenario_state_t& state = scenario_state();
-    const message_hooks_t& hooks = message_hooks();
     const std::uint32_t step_ms = seconds <= 0 ? 0 : std::max<std::uint32_t>(1, std::uint32_t(seconds * 1000));
     const bool cooling = state.inputCooldown > 0;
     if (cooling)
         state.inputCooldown = std::max(0.0, state.inputCooldown - seconds);
-    UpdateProcessBelow(seconds);
-
-    const frame_input_t input(DIApplication::current());
-    if (!(waiting_indicator().showBits & 1)) {
-        run_hook(hooks.ensure_frame, current_window_index());
-        CreateWaitingSprite();
-    }
-    bool had_input = false;
-    if (!cooling && input.pad_pressed(3)) {
-        ToggleSkip();
-        had_input = true;
-    }
-    const bool skipping = SkipRequested();
-    had_input = had_input || skipping != (state.skipActive != 0);
-    state.skipActive = skipping;
-    if (skipping) {
-        message_globals().fadeTimer = 0;
-        if (state.autoMode) {
-            state.autoMode = 0;
-            had_input = true;
-        }
-    } else {
-        message_globals().fadeTimer = std::max(0.0, message_globals().fadeTimer - seconds);
-    }
-    if (state.releaseLatch && !navigation_input(input))
-        state.releaseLatch = false;
-
-    if (!state.releaseLatch) {
-        if (cancel_input(state, input)) {
-            state.clickWait = 0;
-            had_input = true;
-        }
-        if (!state.inputLocked && !cooling && !ask_hook(hooks.backlog_open) && advance_input(state, input)) {
-            advance(state);
-            had_input = true;
-        }
-    }
-    reveal_glyphs(state, seconds);
-    const bool has_text = current_slot().lineCount > 0 || ask_hook(hooks.backlog_open);
-    if (!state.releaseLatch && !state.inputLocked && !had_input && has_text &&
-        (input.mouse_pressed(1) || input.any_pressed({DIK_SPACE, DIK_ESCAPE, binding_key(binding_cancel)}) ||
-         input.pad_pressed(1)))
-        hide_or_stop(state);
-
-    state.curtainSeconds = skipping ? 0 : std::max(0.0, state.curtainSeconds - seconds);
-    state.elapsedMs += step_ms;
-    if (state.inputLocked || state.skipDisabled)
-        state.skipToggle = 0;
-    const bool may_run = state.curtainSeconds == 0 && state.linkHoldCount == 0 &&
-                         !ask_hook(hooks.scenario_menu_visible) && !ask_hook(hooks.backlog_open);
-    if (may_run && waits_passed(state, skipping, step_ms) && script::script_host())
-        script::RunScript();
+    if (state.wheelGuard > 0)
+        state.wheelGuard -= seconds;
+    track_wheel(state, cooling);
+    update_scenario_effects(seconds);
+    if (!program_dialog_active())
+        read_input_and_run_script(state, seconds, cooling, step_ms);
 
     const CProcess* top = CProcess::Top();
     if (top && !top->is_named("Script") && !top->is_named("SystemMenu")) {
@@ -350,6 +449,8 @@ void ScenarioDraw()
     D3D_SetRenderTarget(nullptr);
     DrawLayers(1.0);
     RefreshPeriodicCapture();
+    run_hook(message_hooks().refresh_frame_buttons);
+    UpdateModeIndicator();
     device->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
     device->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
     device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);

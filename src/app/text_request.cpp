@@ -1,5 +1,6 @@
 #include "app/text_request.h"
 
+#include "app/dialog_mode.h"
 #include "foundation/version.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
@@ -56,7 +57,9 @@ void show_text_input(HWND owner)
         if (frame.button(IDCANCEL, "Cancel"))
             frame.end(IDCANCEL);
     };
+    EnableDialogBox(true);
     platform::win::run_modal_dialog(owner, dialog);
+    EnableDialogBox(false);
     request->state = INPUTTEXTINFO::closed;
 }
 

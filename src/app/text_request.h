@@ -26,8 +26,9 @@ std::shared_ptr<INPUTTEXTINFO> request_input_text(std::string prompt, std::strin
 // The latest request, which the main window's handler shows.
 std::shared_ptr<INPUTTEXTINFO> current_text_request();
 
-// The main window's answer to message 1047: shows the text box for the current request, modally.
-// OK stores the entered text and sets the OK flag; Cancel leaves the record as it was.
+// The main window's answer to message 1047: shows the text box for the current request, modally
+// and in dialog mode. OK stores the entered text and sets the OK flag; Cancel leaves the record
+// as it was.
 void show_text_input(HWND owner);
 
 } // namespace orvane::app

@@ -28,10 +28,7 @@ bool is_minimap_code(int code)
 void masked_effect_update(double dt, std::uint32_t mask)
 {
     pass_3d_scope pass;
-    effect_port_t& effects = effect_port();
-    const std::uint32_t saved = effects.exchange_update_mask(mask);
-    effects.update_effects(dt);
-    effects.exchange_update_mask(saved);
+    update_effects_masked(dt, mask);
 }
 
 } // namespace

@@ -40,6 +40,13 @@ void scene_port_t::draw_field_map(field_map_t& map, const SFieldSetting&, const 
 
 scene_port_t& scene_port() { return scene.get(); }
 effect_port_t& effect_port() { return effects.get(); }
+
+void update_effects_masked(double dt, std::uint32_t mask)
+{
+    const std::uint32_t saved = effects->exchange_update_mask(mask);
+    effects->update_effects(dt);
+    effects->exchange_update_mask(saved);
+}
 layer3d_device_port_t& layer3d_device_port() { return device.get(); }
 
 void install_scene_port(scene_port_t* port) { scene.install(port); }

@@ -108,6 +108,8 @@ public:
 
 scene_port_t& scene_port();
 effect_port_t& effect_port();
+// Advances the effects with an update mask installed for the call.
+void update_effects_masked(double dt, std::uint32_t mask);
 layer3d_device_port_t& layer3d_device_port();
 // A null pointer puts the default back.
 void install_scene_port(scene_port_t* port);

@@ -1,6 +1,7 @@
 // The scenario's answers to the main window.
 #include "game_save_fixture.h"
 
+#include "adv/message_hooks.h"
 #include "adv/scenario_services.h"
 #include "adv/scenario_state.h"
 #include "foundation/settings.h"
@@ -35,13 +36,43 @@ TEST_F(ScenarioServices, TheWindowMenuMaySaveOnlyFromASavePointAndLoadWhileTheSc
     adv::scenario_progress().loadEnabled = false;
     EXPECT_FALSE(flags().save);
     EXPECT_FALSE(flags().load);
-    // The title entry follows system flag 2; what the scenario does not have is never offered.
+    // The title entry follows system flag 2, posting flag 13; the system menu is the front end's.
     EXPECT_TRUE(flags().title);
     adv::scenario_state().titleEnabled = 0;
     EXPECT_FALSE(flags().title);
     adv::scenario_state().titleEnabled = 1;
-    EXPECT_FALSE(flags().system_menu);
+    EXPECT_TRUE(flags().system_menu);
     EXPECT_FALSE(flags().posting);
+    adv::scenario_state().flag13 = 1;
+    EXPECT_TRUE(flags().posting);
+    adv::scenario_state().flag13 = 0;
+}
+
+TEST_F(ScenarioServices, AModeMayStartWhileInputCountsAndNothingCoversTheText)
+{
+    const app::window_services_t& services = app::window_services();
+    bool backlog = false;
+    bool menu = false;
+    adv::message_hooks().backlog_open = [&] { return backlog; };
+    adv::message_hooks().scenario_menu_visible = [&] { return menu; };
+    struct case_t {
+        const char* name;
+        int locked, skip_disabled;
+        bool backlog, menu, skip, auto_mode;
+    };
+    for (const case_t c : {case_t{"free", 0, 0, false, false, true, true}, case_t{"locked", 1, 0, false, false, false, false},
+                           case_t{"skip disabled", 0, 1, false, false, false, true},
+                           case_t{"backlog", 0, 0, true, false, false, false},
+                           case_t{"menu", 0, 0, false, true, false, false}}) {
+        adv::scenario_state().inputLocked = c.locked;
+        adv::scenario_state().skipDisabled = c.skip_disabled;
+        backlog = c.backlog;
+        menu = c.menu;
+        EXPECT_EQ(services.can_toggle_skip_mode(), c.skip) << c.name;
+        EXPECT_EQ(services.can_toggle_auto_mode(), c.auto_mode) << c.name;
+    }
+    adv::scenario_state() = {};
+    adv::message_hooks() = {};
 }
 
 TEST_F(ScenarioServices, TheSkipAndAutoItemsShowAndSwitchTheModes)

@@ -2,12 +2,18 @@
 
 #include "adv/message_commands.h"
 #include "adv/system_flags.h"
+#include "app/dialog_mode.h"
+#include "app/window_services.h"
+#include "core/layer3d_ports.h"
 #include "device/input/di_application.h"
 #include "platform/dinput/dik.h"
+#include "platform/dinput/input_devices.h"
 #include "script/script_system.h"
 
+#include "fake_sprite.h"
 #include "message_fixture.h"
 
+#include <functional>
 #include <initializer_list>
 
 using namespace orvane;
@@ -15,7 +21,7 @@ using orvane::test::message_window_test;
 
 namespace {
 
-enum class press { none, click, right_click, enter, space };
+enum class press { none, click, right_click, enter, space, wheel_down, stick_down };
 
 class ScenarioUpdate : public message_window_test {
 protected:
@@ -31,8 +37,17 @@ protected:
     }
     void TearDown() override
     {
+        undo_surroundings();
         DIApplication::Release();
         message_window_test::TearDown();
+    }
+
+    // What a case changed around the scenario goes back.
+    static void undo_surroundings()
+    {
+        app::dialog_depth = 0;
+        app::reset_window_services();
+        platform::dinput::set_pointer_in_window(true);
     }
 
     // One frame: what was down becomes the previous state, then `given` is down.
@@ -42,12 +57,16 @@ protected:
         input->prevMouse = input->mouse;
         input->keys = {};
         input->mouse = {};
+        input->prevPadState = input->padState;
+        input->padState = {};
         switch (given) {
         case press::none: break;
         case press::click: input->mouse.rgbButtons[0] = 0x80; break;
         case press::right_click: input->mouse.rgbButtons[1] = 0x80; break;
         case press::enter: input->keys[DIK_RETURN] = 0x80; break;
         case press::space: input->keys[DIK_SPACE] = 0x80; break;
+        case press::wheel_down: input->mouse.lZ = -120; break;
+        case press::stick_down: input->padState.joy.lY = input->padMax; break;
         }
         adv::ScenarioUpdate(seconds);
     }
@@ -217,6 +236,124 @@ TEST_F(ScenarioUpdate, ACancelInputDuringAClickWaitReachesTheScriptProcess)
     frame(0.01, press::right_click);
     EXPECT_EQ(process.cancel_input, 1);
     EXPECT_EQ(state.clickWait, 0);
+}
+
+TEST_F(ScenarioUpdate, AnAdvanceNeedsTheScenarioFreeAndAClickNeedsThePointerInTheWindow)
+{
+    struct case_t {
+        const char* name;
+        std::function<void()> setup;
+        press given;
+        bool leaves;
+    };
+    const case_t cases[] = {
+        {"click", [] {}, press::click, true},
+        {"a dialog of the program", [] { app::dialog_depth = 1; }, press::enter, false},
+        {"a system menu", [] { app::window_services().modal_menu_open = [] { return true; }; }, press::enter, false},
+        {"the backlog", [] { adv::message_hooks().backlog_open = [] { return true; }; }, press::click, false},
+        {"the cooldown", [this] { state.inputCooldown = 0.5; }, press::click, false},
+        {"locked input", [this] { state.inputLocked = 1; }, press::enter, false},
+        {"click outside the window", [] { platform::dinput::set_pointer_in_window(false); }, press::click, false},
+        {"Enter outside the window", [] { platform::dinput::set_pointer_in_window(false); }, press::enter, true},
+    };
+    for (const case_t& c : cases) {
+        reset_scenario();
+        place_main_window();
+        page("あ");
+        frame(1.0);
+        frame(0.01);
+        c.setup();
+        frame(0.01, c.given);
+        EXPECT_EQ(page_left(), c.leaves) << c.name;
+        undo_surroundings();
+    }
+}
+
+TEST_F(ScenarioUpdate, ADialogOfTheProgramHoldsTheRevealAndTheScriptButNotTheEffects)
+{
+    class effects_t : public core::effect_port_t {
+    public:
+        void update_effects(double) override { masks.push_back(mask); }
+        std::uint32_t exchange_update_mask(std::uint32_t given) override { return std::exchange(mask, given); }
+        std::vector<std::uint32_t> masks;
+        std::uint32_t mask = 7;
+    } effects;
+    core::install_effect_port(&effects);
+    page("あいう");
+    app::dialog_depth = 1;
+    frame(1.0);
+    EXPECT_FALSE(adv::AllGlyphsShown());
+    EXPECT_EQ(state.elapsedMs, 0u);
+    EXPECT_EQ(effects.masks, std::vector<std::uint32_t>{0x80000000u});
+    EXPECT_EQ(effects.mask, 7u);
+    app::dialog_depth = 0;
+    frame(1.0);
+    EXPECT_TRUE(adv::AllGlyphsShown());
+    core::install_effect_port(nullptr);
+}
+
+TEST_F(ScenarioUpdate, TheWheelTowardsThePlayerShowsThePageAndLeavesItInTheNextFrame)
+{
+    input->wheelNotch = 120;
+    input->wheelStep = 60;
+    page("あいうえお");
+    frame(0.05, press::wheel_down);
+    EXPECT_TRUE(adv::AllGlyphsShown());
+    EXPECT_FALSE(page_left());
+    EXPECT_EQ(state.wheelBaseline, 0);
+    frame(0.01);
+    EXPECT_TRUE(page_left());
+
+    // Rolled while input is locked the wheel counts nothing; without the setting it is not read.
+    page("あ");
+    frame(1.0);
+    state.inputLocked = 1;
+    frame(0.01, press::wheel_down);
+    EXPECT_EQ(state.wheelBaseline, 0);
+    state.inputLocked = 0;
+    settings.wheel_enable = 0;
+    frame(0.01, press::wheel_down);
+    EXPECT_FALSE(page_left());
+    settings.wheel_enable = 1;
+    state.wheelGuard = 0.5; // the guard holds the advance, not the count
+    frame(0.01, press::wheel_down);
+    EXPECT_FALSE(page_left());
+    EXPECT_EQ(state.wheelBaseline, -120);
+}
+
+TEST_F(ScenarioUpdate, TheStickComingDownAdvancesOnce)
+{
+    input->padMax = 1000;
+    page("あ");
+    frame(1.0, press::stick_down); // held from before: no latch yet
+    EXPECT_FALSE(page_left());
+    frame(0.01);
+    frame(0.01, press::stick_down);
+    EXPECT_TRUE(page_left());
+    page("い");
+    frame(1.0, press::stick_down); // still down: the latch was cleared
+    EXPECT_FALSE(page_left());
+}
+
+TEST_F(ScenarioUpdate, ACancelPlaysTheBackSoundAndStartsTheWheelAfresh)
+{
+    test::sound_recorder_t sounds;
+    CScriptProcess process;
+    process.cancel_label = "cancelled";
+    page("あ");
+    frame(1.0);
+    state.wheelBaseline = -30;
+    frame(0.01, press::space);
+    EXPECT_EQ(process.cancel_input, 1);
+    EXPECT_EQ(sounds.sounds, std::vector<std::string>{"se002"});
+    EXPECT_EQ(state.wheelBaseline, 0);
+    // Outside the window a right click is no cancel.
+    process.cancel_input = 0;
+    state.clickWait = 1;
+    platform::dinput::set_pointer_in_window(false);
+    frame(0.01);
+    frame(0.01, press::right_click);
+    EXPECT_EQ(process.cancel_input, 0);
 }
 
 } // namespace

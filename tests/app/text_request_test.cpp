@@ -1,3 +1,4 @@
+#include "app/dialog_mode.h"
 #include "app/main_window.h"
 #include "app/text_request.h"
 #include "platform/win/dialog.h"
@@ -50,11 +51,19 @@ TEST_F(TextRequest, RequestIsPostedAndShownByTheMainWindow)
     }
 }
 
-TEST_F(TextRequest, CancelLeavesTheRecordAsItWas)
+TEST_F(TextRequest, CancelLeavesTheRecordAsItWasAndTheBoxRunsInDialogMode)
 {
+    std::vector<bool> modes;
+    app::dialog_mode_parts().set_device_dialog_mode = [&](bool on) {
+        modes.push_back(on);
+        return S_OK;
+    };
     auto request = app::request_input_text("Name?", "Alice");
     queue_dialog_answer(IDCANCEL);
     app::show_text_input(window);
+    EXPECT_EQ(modes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(app::dialog_depth, 0);
+    app::reset_dialog_mode();
     EXPECT_EQ(request->state, app::INPUTTEXTINFO::closed);
     EXPECT_EQ(request->ok, 0);
     EXPECT_EQ(request->text, "Alice");
