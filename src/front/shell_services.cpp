@@ -1,10 +1,13 @@
 #include "front/shell_services.h"
 
+#include "app/frame_overlays.h"
 #include "app/window_services.h"
 #include "data/save_store.h"
 #include "foundation/version.h"
 #include "front/about_box.h"
+#include "front/messagebox.h"
 #include "front/system_actions.h"
+#include "front/toplevel_hooks.h"
 #include "platform/text/cp932.h"
 
 namespace orvane::front {
@@ -56,6 +59,14 @@ void install_shell_services()
         data::refresh_quick_save_state();
         return data::quick_save_exists();
     };
+    const auto toplevel_menu_open = [] { return !open_toplevel_menus().empty(); };
+    services.toplevel_menu_open = toplevel_menu_open;
+    app::overlay_layers().toplevel_menu_open = toplevel_menu_open;
+    services.modal_menu_open = toplevel_menu_open;
+    services.message_box_open = is_message_box_open;
+    services.quit_question_open = is_quit_question_open;
+    services.add_toplevel_hook = [](core::toplevel_hook_t hook, void* user) { add_toplevel_hook(hook, user); };
+    services.remove_toplevel_hook = [](core::toplevel_hook_t hook, void* user) { remove_toplevel_hook(hook, user); };
 }
 
 } // namespace orvane::front

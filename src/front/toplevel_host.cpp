@@ -1,0 +1,143 @@
+#include "front/toplevel_host.h"
+
+#include "adv/scenario_menu.h"
+#include "device/input/di_application.h"
+#include "device/d3d/d3d_app.h"
+#include "platform/d3d9/device.h"
+#include "ui/menu2/grid_menu.h"
+#include "ui/menu2/widgets.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace orvane::front {
+
+namespace {
+
+// The scenario menu bits the host sets while it lives: out of the input and the hit tests.
+constexpr std::uint32_t suspension_bits = adv::MENU_DISABLED | adv::MENU_SUSPENDED;
+
+std::weak_ptr<toplevel_t>& live_host()
+{
+    static std::weak_ptr<toplevel_t> host;
+    return host;
+}
+
+D3DCOLOR half_bright(D3DCOLOR colour) { return (colour & 0xFF000000) | ((colour >> 1) & 0x7F7F7F); }
+
+} // namespace
+
+toplevel_registration_t::~toplevel_registration_t()
+{
+    if (const auto found = host_->handlers_.find(key_); found != host_->handlers_.end())
+        found->second = nullptr;
+}
+
+toplevel_t::toplevel_t() : CProcess("SystemMenu")
+{
+    saved_active_ = adv::menu_globals().active;
+    suspend_scenario_menus();
+    barrier_ = std::make_shared<menu2::CMenu2>();
+    barrier_->SetVisible(false);
+    barrier_->SetEnabled(false);
+    menu2::CWidgets::GetInstance().barrier = barrier_->GetSequence();
+}
+
+toplevel_t::~toplevel_t()
+{
+    menu2::CWidgets::GetInstance().barrier = 0;
+    barrier_.reset();
+    restore_scenario_menus();
+    DIApplication::Refresh();
+}
+
+void toplevel_t::suspend_scenario_menus()
+{
+    for (adv::CMenu* menu : adv::menu_globals().menus) {
+        if (suspended_menus_.contains(menu))
+            continue;
+        suspended_menu_t saved{menu->flags & suspension_bits, {}};
+        menu->flags |= suspension_bits;
+        for (auto& item : menu->items) {
+            saved.colours.push_back(item->color);
+            item->color = half_bright(item->color);
+        }
+        suspended_menus_.emplace(menu, std::move(saved));
+    }
+}
+
+void toplevel_t::restore_scenario_menus()
+{
+    for (auto& [menu, saved] : suspended_menus_) {
+        // A menu deleted meanwhile is no longer listed; one made since at the same address lacks
+        // the bits the host set.
+        if (!adv::CMenu::Listed(menu) || (menu->flags & suspension_bits) != suspension_bits)
+            continue;
+        menu->flags = (menu->flags & ~suspension_bits) | saved.saved_bits;
+        const std::size_t restored = std::min(saved.colours.size(), menu->items.size());
+        for (std::size_t i = 0; i < restored; ++i)
+            menu->items[i]->color = saved.colours[i];
+    }
+    if (saved_active_ != nullptr && adv::CMenu::Listed(saved_active_)) {
+        saved_active_->Activate();
+        auto& globals = adv::menu_globals();
+        globals.hoverTime = 0;
+        globals.tooltipCountdown = globals.tooltipDelayMs;
+        adv::CMenu::HideTooltip();
+    }
+}
+
+int toplevel_t::Update(double elapsed)
+{
+    return dispatch(nullptr, WM_TOPLEVEL_UPDATE, 0, reinterpret_cast<LPARAM>(&elapsed)) ? 1 : 0;
+}
+
+int toplevel_t::Draw()
+{
+    IDirect3DDevice9* device = D3D_GetDevice();
+    if (device != nullptr)
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    return 1;
+}
+
+int toplevel_t::OnMessage(const void* window, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    return dispatch(static_cast<HWND>(const_cast<void*>(window)), message, wparam, lparam) ? 1 : 0;
+}
+
+std::unique_ptr<toplevel_registration_t> toplevel_t::add_handler(handler_t handler)
+{
+    handlers_[--next_key_] = std::move(handler);
+    return std::make_unique<toplevel_registration_t>(shared_from_this(), next_key_);
+}
+
+bool toplevel_t::dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    // A handler may register another one; the walk takes the keys in order without holding an
+    // iterator across the call.
+    std::optional<int> last;
+    for (;;) {
+        auto next = last ? handlers_.upper_bound(*last) : handlers_.begin();
+        while (next != handlers_.end() && !next->second)
+            ++next;
+        if (next == handlers_.end())
+            return true;
+        last = next->first;
+        const handler_t handler = next->second;
+        if (!handler(window, message, wparam, lparam))
+            return false;
+    }
+}
+
+std::shared_ptr<toplevel_t> live_toplevel() { return live_host().lock(); }
+
+std::shared_ptr<toplevel_t> acquire_toplevel()
+{
+    if (auto host = live_toplevel())
+        return host;
+    auto host = std::make_shared<toplevel_t>();
+    live_host() = host;
+    return host;
+}
+
+} // namespace orvane::front
