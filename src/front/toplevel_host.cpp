@@ -2,8 +2,7 @@
 
 #include "adv/scenario_menu.h"
 #include "device/input/di_application.h"
-#include "device/d3d/d3d_app.h"
-#include "platform/d3d9/device.h"
+#include "ui/menu2/balloon.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/menu2/widgets.h"
 
@@ -33,7 +32,7 @@ toplevel_registration_t::~toplevel_registration_t()
         found->second = nullptr;
 }
 
-toplevel_t::toplevel_t() : CProcess("SystemMenu")
+toplevel_t::toplevel_t() : CProcess("SystemMenu"), still_(std::make_unique<frozen_still_t>())
 {
     saved_active_ = adv::menu_globals().active;
     suspend_scenario_menus();
@@ -41,13 +40,16 @@ toplevel_t::toplevel_t() : CProcess("SystemMenu")
     barrier_->SetVisible(false);
     barrier_->SetEnabled(false);
     menu2::CWidgets::GetInstance().barrier = barrier_->GetSequence();
+    hide_balloons();
 }
 
 toplevel_t::~toplevel_t()
 {
+    show_balloons();
     menu2::CWidgets::GetInstance().barrier = 0;
     barrier_.reset();
     restore_scenario_menus();
+    still_.reset();
     DIApplication::Refresh();
 }
 
@@ -87,6 +89,25 @@ void toplevel_t::restore_scenario_menus()
     }
 }
 
+void toplevel_t::hide_balloons()
+{
+    for (menu2::CBalloon* balloon : menu2::CBalloon::Live()) {
+        hidden_balloons_.emplace(balloon, (balloon->state & menu2::CBalloon::state_hidden) == 0);
+        balloon->state |= menu2::CBalloon::state_hidden;
+    }
+}
+
+void toplevel_t::show_balloons()
+{
+    for (const auto& [balloon, visible] : hidden_balloons_) {
+        // As with the menus: one made since at a freed balloon's address is not hidden by us.
+        if (!menu2::CBalloon::IsLive(balloon) || (balloon->state & menu2::CBalloon::state_hidden) == 0)
+            continue;
+        if (visible)
+            balloon->state &= ~menu2::CBalloon::state_hidden;
+    }
+}
+
 int toplevel_t::Update(double elapsed)
 {
     return dispatch(nullptr, WM_TOPLEVEL_UPDATE, 0, reinterpret_cast<LPARAM>(&elapsed)) ? 1 : 0;
@@ -94,9 +115,7 @@ int toplevel_t::Update(double elapsed)
 
 int toplevel_t::Draw()
 {
-    IDirect3DDevice9* device = D3D_GetDevice();
-    if (device != nullptr)
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    still_->draw();
     return 1;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The "SystemMenu" process: it lives while any top-level menu lives, sits on top of the process
 // stack, routes the window messages and a per-frame update message to the menus' handlers
-// (newest first), keeps the older scenario menus out of the input while it lives and draws a
+// (newest first), keeps the older scenario menus out of the input and the balloons hidden while it lives and draws a
 // still of the game behind the menus.
 #include "app/process.h"
+#include "front/frozen_still.h"
 #include "platform/d3d9/device.h"
 #include "platform/win/messages.h"
 
@@ -17,8 +18,9 @@ namespace orvane::adv {
 class CMenu;
 }
 namespace orvane::menu2 {
+class CBalloon;
 class CMenu2;
-}
+} // namespace orvane::menu2
 
 namespace orvane::front {
 
@@ -70,12 +72,16 @@ private:
 
     void suspend_scenario_menus();
     void restore_scenario_menus();
+    void hide_balloons();
+    void show_balloons();
 
+    std::unique_ptr<frozen_still_t> still_;
     int next_key_ = 0;
     std::map<int, handler_t> handlers_;
     adv::CMenu* saved_active_ = nullptr;
     std::map<adv::CMenu*, suspended_menu_t> suspended_menus_;
     std::shared_ptr<menu2::CMenu2> barrier_;
+    std::map<menu2::CBalloon*, bool> hidden_balloons_; // whether each was visible
 };
 
 // The live host, or a new one.

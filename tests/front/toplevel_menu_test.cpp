@@ -3,6 +3,7 @@
 #include "toplevel_fixture.h"
 
 #include "platform/win/window.h"
+#include "ui/menu2/balloon.h"
 #include "ui/menu2/widgets.h"
 
 #include <algorithm>
@@ -183,6 +184,29 @@ TEST_F(toplevel_test, ScenarioMenusAreSuspendedWhileTheHostLivesAndThoseGoneMean
     EXPECT_EQ(created->items[0]->color, 0xFF8040C0u);
     EXPECT_EQ(adv::menu_globals().active, kept);
     EXPECT_EQ(menu2::CWidgets::GetInstance().barrier, 0u);
+}
+
+TEST_F(toplevel_test, BalloonsAreHiddenWhileTheHostLivesAndThoseMadeOrGoneMeanwhileAreLeftAlone)
+{
+    using menu2::CBalloon;
+    CBalloon* shown = CBalloon::CreateText(10, 10, "shown");
+    CBalloon* hidden = CBalloon::CreateText(10, 60, "hidden");
+    CBalloon* going = CBalloon::CreateText(10, 110, "going");
+    hidden->state |= CBalloon::state_hidden;
+
+    auto menu = open();
+    EXPECT_TRUE(shown->state & CBalloon::state_hidden);
+    EXPECT_TRUE(going->state & CBalloon::state_hidden);
+    CBalloon::Destroy(going);
+    CBalloon* made = CBalloon::CreateText(10, 160, "made");
+
+    menu->close(false);
+    menu.reset();
+    EXPECT_FALSE(shown->state & CBalloon::state_hidden);
+    EXPECT_TRUE(hidden->state & CBalloon::state_hidden);
+    EXPECT_FALSE(made->state & CBalloon::state_hidden);
+    for (CBalloon* balloon : {shown, hidden, made})
+        CBalloon::Destroy(balloon);
 }
 
 TEST_F(toplevel_test, TheFlushesDropKeysAndButtonsAndKeepTheQuitRequestAndMouseMoves)

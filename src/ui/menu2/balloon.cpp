@@ -3,6 +3,7 @@
 #include "ui/menu2/font.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace orvane::menu2 {
@@ -126,6 +127,19 @@ std::size_t CBalloon::Count()
 {
     const auto& balloons = list().balloons;
     return static_cast<std::size_t>(std::count_if(balloons.begin(), balloons.end(), [](CBalloon* b) { return b; }));
+}
+
+std::vector<CBalloon*> CBalloon::Live()
+{
+    std::vector<CBalloon*> live;
+    std::copy_if(list().balloons.begin(), list().balloons.end(), std::back_inserter(live), [](CBalloon* b) { return b; });
+    return live;
+}
+
+bool CBalloon::IsLive(const CBalloon* balloon)
+{
+    const auto& balloons = list().balloons;
+    return balloon != nullptr && std::find(balloons.begin(), balloons.end(), balloon) != balloons.end();
 }
 
 void CBalloon::draw(state_scope_t& scope)

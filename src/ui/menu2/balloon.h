@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 class D3DFont;
@@ -43,6 +44,9 @@ public:
     static void ClearDrawnMarks();
     static void DrawAll();
     static std::size_t Count();
+    // The live balloons, in creation order.
+    static std::vector<CBalloon*> Live();
+    static bool IsLive(const CBalloon* balloon);
 
     const frect_t& Outer() const { return outer_; }
     point_t InnerOrigin() const { return {outer_.left + border, outer_.top + border * rows_}; }
