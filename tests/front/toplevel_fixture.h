@@ -6,6 +6,7 @@
 #include "app/process.h"
 #include "front/toplevel_hooks.h"
 #include "front/toplevel_menu.h"
+#include "ui/menu2/font.h"
 
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@ protected:
         front::close_all_toplevel_menus();
         game.reset();
         front::reset_toplevel_hooks();
+        menu2::ReleaseFonts(); // the menus' fonts belong to the device the base fixture releases
         menu_test::TearDown();
     }
 

@@ -2,6 +2,7 @@
 // box opened, darkened and blurred across its edges, whatever is drawn afterwards.
 #include "front/messagebox.h"
 #include "platform/win/message_box.h"
+#include "ui/menu2/font.h"
 
 #include "../device/d3d_gl/gl_app_fixture.h"
 #include "../platform/d3d9_gl/gl_device.h"
@@ -15,6 +16,7 @@ protected:
     void TearDown() override
     {
         front::close_all_toplevel_menus();
+        menu2::ReleaseFonts();
         d3d_app_gl_test::TearDown();
     }
 
