@@ -102,10 +102,12 @@ TEST_F(LayerCommands, ProgressAtHalfTimeFollowsTheEasingCurve)
         const double n = easing < 0 ? 1.0 - easing : 1.0 / (easing + 1.0);
         const double expected = easing == 0 ? 0.5 : 1 - (n / ((n - 1) * 0.5 + 1) - 1) / (n - 1);
         EXPECT_DOUBLE_EQ(half, expected) << easing;
-        if (easing > 0)
+        if (easing > 0) {
             EXPECT_LT(half, 0.5);
-        if (easing < 0)
+        }
+        if (easing < 0) {
             EXPECT_GT(half, 0.5);
+        }
         EXPECT_EQ(CommandProgress(command, 0.5), 1);
         EXPECT_EQ(CommandProgress(command, -1), 0);
         EXPECT_EQ(command.elapsed, 0);
