@@ -33,6 +33,8 @@ std::vector<Row> sample_rows(const char* name, const char* table)
     return rows;
 }
 
+// Table rows are packed, so their members are copied before a set takes them by reference.
+
 TEST(SampleUnits, EveryRowIsNamedAndEveryKindIsThere)
 {
     const std::vector<info::unitinf_t> units = sample_rows<info::unitinf_t>("btUnit.tsv", "btUnit");
@@ -45,8 +47,8 @@ TEST(SampleUnits, EveryRowIsNamedAndEveryKindIsThere)
     std::set<std::int32_t> kinds;
     for (const info::unitinf_t& row : units) {
         EXPECT_FALSE(battle::get_bt_text(battle::bt_text_name_group, row.id).empty()) << row.id;
-        ids.insert(row.id);
-        kinds.insert(row.kind);
+        ids.insert(std::int32_t(row.id));
+        kinds.insert(std::int32_t(row.kind));
     }
     battle::reset_bt_text();
     for (std::int32_t id : {10, 20, 30, 110, 113, 1011, 1012, 1013, 1014, 1015})
@@ -62,23 +64,24 @@ TEST(SampleUnits, PassivesConditionsAndGrowthRowsMatchTheUnits)
     std::set<std::int32_t> units;
     std::set<std::int32_t> growth_ids;
     for (const info::unitinf_t& row : sample_rows<info::unitinf_t>("btUnit.tsv", "btUnit")) {
-        units.insert(row.id);
+        units.insert(std::int32_t(row.id));
         if (row.kind == 1 && row.growth_id() != 0)
             growth_ids.insert(row.growth_id());
     }
     std::set<std::int32_t> conditions;
     for (const info::conditioninf_t& row : sample_rows<info::conditioninf_t>("btCondition.tsv", "btCondition"))
-        conditions.insert(row.id);
+        conditions.insert(std::int32_t(row.id));
     std::set<std::int32_t> passive_ids;
     for (const info::passiveinf_t& row : sample_rows<info::passiveinf_t>("btPassive.tsv", "btPassive")) {
-        passive_ids.insert(row.id);
-        EXPECT_TRUE(units.contains(row.id) || conditions.contains(row.id)) << std::hex << row.id;
+        const std::int32_t id = row.id;
+        passive_ids.insert(id);
+        EXPECT_TRUE(units.contains(id) || conditions.contains(id)) << std::hex << id;
     }
     for (const std::int32_t id : {0x24000001, 0x24000015, 0x2400002F, 0x24000031})
         EXPECT_TRUE(passive_ids.contains(id)) << std::hex << id;
     std::set<std::int32_t> grow_rows;
     for (const info::growinf_t& row : sample_rows<info::growinf_t>("btGrow.tsv", "btGrow"))
-        grow_rows.insert(row.id);
+        grow_rows.insert(std::int32_t(row.id));
     for (const std::int32_t id : growth_ids)
         EXPECT_TRUE(grow_rows.contains(id)) << id;
     EXPECT_GT(sample_rows<info::levelinf_t>("btLevel.tsv", "btLevel").size(), 10u);
