@@ -6,13 +6,11 @@
 #include "adv/message_window.h"
 #include "adv/scenario_state.h"
 #include "adv/text_layout.h"
-#include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "common/gl_app_device.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/font_environment_link.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "foundation/settings.h"
-#include "platform/d3d9/present_parameters.h"
 #include "platform/text/cp932.h"
 
 #include <benchmark/benchmark.h>
@@ -31,14 +29,8 @@ class page_device {
 public:
     page_device()
     {
-        orvane::platform::d3d9::set_backend(orvane::platform::d3d9::backend_t::gl);
-        if (!D3DApp::CreateDirect3D(false))
+        if (!orvane::bench::open_gl_app_device(false))
             return;
-        D3DPRESENT_PARAMETERS params = orvane::platform::d3d9::make_present_parameters(
-            {.width = 1280, .height = 720, .depth_stencil = false, .interval = D3DPRESENT_INTERVAL_IMMEDIATE});
-        if (FAILED(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL)))
-            return;
-        orvane::core::apply_letterbox(1280, 720);
         orvane::d3d::link_font_environment();
         D3D_StartupGdiplus();
         ready_ = true;

@@ -3,9 +3,7 @@
 // D3DPlane::Draw in a loop: the cost of the layer list, the queues and the scene's states over
 // the planes it draws. One iteration is one frame.
 #include "adv/scenario_layers.h"
-#include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "platform/d3d9/present_parameters.h"
+#include "common/gl_app_device.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -22,14 +20,8 @@ public:
     layer_scene()
     {
         using namespace orvane;
-        platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
-        if (!D3DApp::CreateDirect3D(false))
+        if (!bench::open_gl_app_device(true))
             return;
-        D3DPRESENT_PARAMETERS params = platform::d3d9::make_present_parameters(
-            {.width = 1280, .height = 720, .depth_stencil = true, .interval = D3DPRESENT_INTERVAL_IMMEDIATE});
-        if (FAILED(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL)))
-            return;
-        core::apply_letterbox(1280, 720);
         adv::layer_ref_t source(new adv::CLayer());
         if (FAILED(source->CreateTexture(256, 256, D3DFMT_X8R8G8B8)))
             return;

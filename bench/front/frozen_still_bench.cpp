@@ -1,11 +1,9 @@
 // The picture behind the top-level menus, one frame: the host's clear and five faint taps of the
 // 640 × 360 still over a 1280 × 720 screen, against the same clear and one full-screen textured
 // quad of a texture that size: what the blur costs over the plainest way to show the still.
-#include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "common/gl_app_device.h"
 #include "device/d3d/d3d_texture.h"
 #include "front/frozen_still.h"
-#include "platform/d3d9/present_parameters.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -17,14 +15,8 @@ class still_device {
 public:
     still_device()
     {
-        orvane::platform::d3d9::set_backend(orvane::platform::d3d9::backend_t::gl);
-        if (!D3DApp::CreateDirect3D(false))
+        if (!orvane::bench::open_gl_app_device(false))
             return;
-        D3DPRESENT_PARAMETERS params = orvane::platform::d3d9::make_present_parameters(
-            {.width = 1280, .height = 720, .depth_stencil = false, .interval = D3DPRESENT_INTERVAL_IMMEDIATE});
-        if (FAILED(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL)))
-            return;
-        orvane::core::apply_letterbox(1280, 720);
         device_ = D3D_GetDevice();
         device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF3060A0, 1.0f, 0);
     }
