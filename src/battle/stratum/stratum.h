@@ -4,6 +4,7 @@
 #include "battle/layout/rogue_map.h"
 #include "battle/stratum/field_table.h"
 #include "battle/stratum/grid.h"
+#include "battle/stratum/grid_directions.h"
 #include "battle/stratum/layout_driver.h"
 #include "battle/stratum/room_queries.h"
 
@@ -20,6 +21,17 @@ struct field_work_t;
 } // namespace orvane::core
 
 namespace orvane::stratum {
+
+namespace implement_t {
+class grid_line_t;
+class raw_grid_pts_t;
+class raw_grid_box_t;
+class raw_grid_dir_t;
+class grid_dir_t;
+class grid_oblique_t;
+class grid_enclosed_t;
+struct overlay_caches_t;
+} // namespace implement_t
 
 // A passage between rooms A <= B, or a dead end from room A (B = -1), with its cells in
 // walking order from first to last, and the same cells sorted.
@@ -95,6 +107,20 @@ public:
     // blocked, the room index, or a blank for a passage.
     std::vector<std::string> floor_picture() const;
 
+    // Markings shown while the answer lives; an equal request meanwhile gets the same one. With
+    // a core they are drawn through its containers.
+    // The floor's grid, its edges built once.
+    std::shared_ptr<implement_t::grid_line_t> shared_source();
+    std::shared_ptr<implement_t::raw_grid_pts_t> cell_outlines(std::span<const cell_pos> cells, D3DCOLOR colour);
+    std::shared_ptr<implement_t::raw_grid_box_t> cell_boxes(std::span<const cell_pos> cells);
+    std::shared_ptr<implement_t::raw_grid_dir_t> cell_ray(cell_pos start, direction dir, D3DCOLOR colour);
+    // The rays in one direction (0..7) from the area's side or corner.
+    std::shared_ptr<implement_t::grid_dir_t> make_grid_dir(const cell_box& area, direction dir);
+    // The four diagonal rays from the area's corners.
+    std::shared_ptr<implement_t::grid_oblique_t> oblique_rays(const cell_box& area);
+    // The frame around the area.
+    std::shared_ptr<implement_t::grid_enclosed_t> make_grid_enclosed(const cell_box& area);
+
     std::unique_ptr<ROGUE::CRogueMap> map;
     fieldinf_t field_row{};
     std::uint32_t width = 0;
@@ -110,6 +136,7 @@ public:
     std::vector<std::uint8_t> saved_image;
     core::has_3d_t* layer = nullptr;
     core::core_t* core = nullptr;
+    std::unique_ptr<implement_t::overlay_caches_t> overlays;
 
 private:
     void take_map_size();

@@ -16,6 +16,7 @@
 #include "foundation/system_helpers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -266,6 +267,20 @@ void D3DApp::Release()
     delete app;
 }
 
+namespace {
+
+// Stores a camera value, moving the change counter when it differs from the kept one.
+template <class Value>
+void keep_camera_value(D3DApp& app, Value& kept, const Value& value)
+{
+    if (std::memcmp(&kept, &value, sizeof value) == 0)
+        return;
+    kept = value;
+    ++app.camera_changes;
+}
+
+} // namespace
+
 HRESULT D3D_SetRenderTarget(D3DTexture* texture)
 {
     D3DApp* app = D3D_GetApp();
@@ -279,8 +294,11 @@ HRESULT D3D_SetRenderTarget(D3DTexture* texture)
         result = plain->GetSurfaceLevel(0, &surface);
     if (SUCCEEDED(result))
         result = app->device->SetRenderTarget(0, surface);
+    D3DVIEWPORT9 viewport{};
     if (SUCCEEDED(result))
-        result = app->device->GetViewport(&app->viewport);
+        result = app->device->GetViewport(&viewport);
+    if (SUCCEEDED(result))
+        keep_camera_value(*app, app->viewport, viewport);
     if (surface)
         surface->Release();
     if (FAILED(result))
@@ -296,9 +314,9 @@ HRESULT D3D_SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)
     if (state == D3DTS_WORLD)
         static_cast<D3DMATRIX&>(app->world) = *matrix;
     else if (state == D3DTS_VIEW)
-        static_cast<D3DMATRIX&>(app->view) = *matrix;
+        keep_camera_value(*app, static_cast<D3DMATRIX&>(app->view), *matrix);
     else if (state == D3DTS_PROJECTION)
-        static_cast<D3DMATRIX&>(app->projection) = *matrix;
+        keep_camera_value(*app, static_cast<D3DMATRIX&>(app->projection), *matrix);
     return app->device->SetTransform(state, matrix);
 }
 
@@ -307,7 +325,7 @@ HRESULT D3D_SetViewport(const D3DVIEWPORT9* viewport)
     D3DApp* app = D3D_GetApp();
     if (!app || !app->device || !viewport)
         return E_FAIL;
-    app->viewport = *viewport;
+    keep_camera_value(*app, app->viewport, *viewport);
     return app->device->SetViewport(viewport);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3dx/d3dx_math.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct alignas(16) D3DApp {
     float fov = 0, aspect = 0, near_z = 0, far_z = 0;
     D3DXMATRIXA16 world{}, view{}, projection{};
     D3DVIEWPORT9 viewport{};
+    // Moves whenever the view, the projection or the viewport is given a different value, so
+    // screen positions computed from them can be kept until it moves.
+    std::uint32_t camera_changes = 0;
     // The last camera set through D3D_SetCamera.
     D3DXVECTOR3 eye{0, 0, 0}, look_at{0, 0, 0}, up{0, 1, 0};
     std::vector<std::pair<D3DResetCallback, void*>> reset_callbacks;
