@@ -135,6 +135,23 @@ std::vector<const master_entry_t*> master_entries_in_range(std::int32_t unit_id,
     return entries;
 }
 
+std::int32_t basic_skill_at_level(std::int32_t race_id, std::int32_t level)
+{
+    const basicskillinf_t* row = basic_skill_table().find(race_id);
+    if (!row)
+        return 0;
+    for (const basic_skill_entry_t& entry : row->entries)
+        if (entry.skill_id != 0 && entry.lo <= level && level < entry.hi)
+            return entry.skill_id;
+    return 0;
+}
+
+std::int32_t superseding_skill(std::int32_t skill_id)
+{
+    const supersedeinf_t* row = supersede_table().find(skill_id);
+    return row ? row->superseded_by : 0;
+}
+
 void select_passive_rows(std::int32_t kind, std::int32_t level, bool flag, std::vector<passive_pick_t>& out)
 {
     for (const passiveinf_t& row : passive_rows(passiveinf_t::level_passives_id))

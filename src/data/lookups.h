@@ -44,6 +44,11 @@ const std::int8_t* find_threshold(std::int32_t value, std::span<const depth_entr
 // rank (hi) is at most `rank`; in row order.
 std::vector<const master_entry_t*> master_entries_in_range(std::int32_t unit_id, std::int32_t level,
                                                            std::int32_t rank);
+// The race's basic skill at the level: the first entry with a skill whose [lo, hi) holds it;
+// 0 without a row or entry.
+std::int32_t basic_skill_at_level(std::int32_t race_id, std::int32_t level);
+// The skill that supersedes the id, 0 when none does.
+std::int32_t superseding_skill(std::int32_t skill_id);
 
 struct passive_pick_t {
     const passiveinf_t* row;

@@ -76,6 +76,9 @@ struct member_state_t {
     }
 };
 
+// The party's kind-16 mask before it is made (-1).
+inline constexpr std::uint32_t unset_kind16_mask = 0xFFFFFFFF;
+
 struct party_record_t {
     using record_tag = void;
     double player_hp = DBL_MAX;
@@ -86,9 +89,9 @@ struct party_record_t {
     std::int32_t deviltry = 0;
     stored_passive_map_t passives;
     std::map<std::int32_t, member_state_t> members;
-    // Caches: 0 = compute again.
+    // Caches: 0 (the mask: unset_kind16_mask) = compute again.
     std::int32_t sight_radius = 0;
-    std::uint32_t kind16_mask = 0;
+    std::uint32_t kind16_mask = unset_kind16_mask;
     std::int32_t range_id = 0;
 
     template <typename Self, typename V>

@@ -51,6 +51,18 @@ constexpr std::array master_fields{
     MASTER_ENTRY(4), MASTER_ENTRY(5), MASTER_ENTRY(6), MASTER_ENTRY(7), MASTER_ENTRY(8), MASTER_ENTRY(9),
 };
 
+#define BASIC_SKILL_ENTRY(i)                                                                                    \
+    view<std::int32_t>("skill" #i, 4 + 12 * i), view<std::int32_t>("lo" #i, 8 + 12 * i),                        \
+        view<std::int32_t>("hi" #i, 12 + 12 * i)
+
+constexpr std::array basic_skill_fields{
+    ROW_FIELD(basicskillinf_t, race_id), BASIC_SKILL_ENTRY(0), BASIC_SKILL_ENTRY(1), BASIC_SKILL_ENTRY(2),
+    BASIC_SKILL_ENTRY(3), BASIC_SKILL_ENTRY(4), BASIC_SKILL_ENTRY(5), BASIC_SKILL_ENTRY(6), BASIC_SKILL_ENTRY(7),
+    BASIC_SKILL_ENTRY(8), BASIC_SKILL_ENTRY(9),
+};
+
+constexpr std::array supersede_fields{ROW_FIELD(supersedeinf_t, skill_id), ROW_FIELD(supersedeinf_t, superseded_by)};
+
 constexpr std::array goods_fields{
     ROW_FIELD(goodsinf_t, id),    ROW_FIELD(goodsinf_t, item_id),     ROW_FIELD(goodsinf_t, price),
     ROW_FIELD(goodsinf_t, stock), ROW_FIELD(goodsinf_t, unlock_mask),
@@ -139,6 +151,8 @@ const std::array layouts{
     fld_layout_t{"btGrow", sizeof(growinf_t), grow_fields},
     fld_layout_t{"btLevel", sizeof(levelinf_t), level_fields},
     fld_layout_t{"btMaster", sizeof(masterinf_t), master_fields},
+    fld_layout_t{"btBasicSkill", sizeof(basicskillinf_t), basic_skill_fields},
+    fld_layout_t{"btSupersede", sizeof(supersedeinf_t), supersede_fields},
     fld_layout_t{"btShop", sizeof(shopinf_t), goods_fields},
     fld_layout_t{"btExchange", sizeof(exchangeinf_t), goods_fields},
     fld_layout_t{"btFloor", sizeof(floorinf_t), floor_fields},
@@ -177,6 +191,8 @@ constexpr bool fields_fit(const Fields& fields, std::size_t row_size)
 
 static_assert(fields_fit(unit_fields, sizeof(unitinf_t)) && fields_fit(skill_fields, sizeof(skillinf_t)));
 static_assert(fields_fit(grow_fields, sizeof(growinf_t)) && fields_fit(master_fields, sizeof(masterinf_t)));
+static_assert(fields_fit(basic_skill_fields, sizeof(basicskillinf_t)) &&
+              fields_fit(supersede_fields, sizeof(supersedeinf_t)));
 static_assert(fields_fit(floor_fields, sizeof(floorinf_t)) && fields_fit(passive_fields, sizeof(passiveinf_t)));
 static_assert(fields_fit(difficulty_fields, sizeof(difficultyinf_t)) && fields_fit(dropped_fields, sizeof(droppedinf_t)));
 static_assert(fields_fit(room_fields, sizeof(roominf_t)) && fields_fit(field_fields, sizeof(fieldinf_t)));

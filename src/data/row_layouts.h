@@ -173,6 +173,26 @@ struct masterinf_t {
     master_entry_t entries[10];
 };
 
+// A race's basic skill by level (a table of our own): the first entry with a skill whose
+// [lo, hi) holds the unit's best level.
+struct basic_skill_entry_t {
+    std::int32_t skill_id; // 0: empty
+    std::int32_t lo;
+    std::int32_t hi;
+};
+
+struct basicskillinf_t {
+    std::int32_t race_id;
+    basic_skill_entry_t entries[10];
+};
+
+// A skill that gives way to another (a table of our own): a skill list holding both keeps only
+// `superseded_by`.
+struct supersedeinf_t {
+    std::int32_t skill_id;
+    std::int32_t superseded_by;
+};
+
 // The shop's and the exchange's goods (two tables of one layout): one row per goods number.
 struct goodsinf_t {
     std::int32_t id;
@@ -437,6 +457,8 @@ static_assert(sizeof(growinf_t) == 72 && sizeof(curve_segment_t) == 8);
 static_assert(sizeof(levelinf_t) == 12 && offsetof(levelinf_t, threshold) == 8);
 static_assert(sizeof(masterinf_t) == 128 && offsetof(masterinf_t, entries) == 8 && sizeof(master_entry_t) == 12);
 static_assert(sizeof(goodsinf_t) == 20);
+static_assert(sizeof(basicskillinf_t) == 124 && sizeof(basic_skill_entry_t) == 12);
+static_assert(sizeof(supersedeinf_t) == 8);
 
 static_assert(sizeof(floorinf_t) == 168);
 static_assert(offsetof(floorinf_t, level) == 4 && offsetof(floorinf_t, serial) == 8);

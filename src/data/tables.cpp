@@ -16,6 +16,8 @@ DEFINE_TABLE(skill_table, skill_table_t, "btSkill")
 DEFINE_TABLE(grow_table, grow_table_t, "btGrow")
 DEFINE_TABLE(level_table, level_table_t, "btLevel")
 DEFINE_TABLE(master_table, master_table_t, "btMaster")
+DEFINE_TABLE(basic_skill_table, basic_skill_table_t, "btBasicSkill")
+DEFINE_TABLE(supersede_table, supersede_table_t, "btSupersede")
 DEFINE_TABLE(shop_table, goods_table_t, "btShop")
 DEFINE_TABLE(exchange_table, goods_table_t, "btExchange")
 DEFINE_TABLE(floor_table, floor_table_t, "btFloor")
@@ -50,6 +52,8 @@ void unload_game_tables()
     grow_table().unload();
     level_table().unload();
     master_table().unload();
+    basic_skill_table().unload();
+    supersede_table().unload();
     shop_table().unload();
     exchange_table().unload();
     floor_table().unload();

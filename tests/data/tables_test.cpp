@@ -32,7 +32,7 @@ std::vector<std::int32_t> ids_of(std::span<const unitinf_t> rows)
 TEST_F(Tables, UnitRowsSortByIdAndRecordFileOrder)
 {
     auto rows = unit_table().rows();
-    EXPECT_EQ(ids_of(rows), (std::vector<std::int32_t>{-100, 10, 13, 20, 30, 40, 300, 500, 600, 601, 610, 700, 701, 702, 710, 800, 810, 900}));
+    EXPECT_EQ(ids_of(rows), (std::vector<std::int32_t>{-100, 10, 13, 20, 30, 40, 50, 300, 500, 600, 601, 610, 700, 701, 702, 710, 800, 810, 900}));
     EXPECT_EQ(find_unitinf(300)->order, 0);
     EXPECT_EQ(find_unitinf(-100)->order, 5);
     EXPECT_EQ(find_unitinf(11), nullptr);
@@ -270,9 +270,23 @@ TEST_F(Tables, DeviltryIndexByKey)
     EXPECT_EQ(summon_change_count(), before + 1);
 }
 
+TEST_F(Tables, BasicSkillByLevelAndSupersedingSkills)
+{
+    struct case_t {
+        std::int32_t race;
+        std::int32_t level;
+        std::int32_t skill;
+    };
+    for (const case_t& c : {case_t{50, 1, 202}, case_t{50, 9, 202}, case_t{50, 10, 203}, case_t{50, 99, 0},
+                            case_t{50, 0, 0}, case_t{10, 5, 0}})
+        EXPECT_EQ(basic_skill_at_level(c.race, c.level), c.skill) << c.race << " at " << c.level;
+    EXPECT_EQ(superseding_skill(1100), 1101);
+    EXPECT_EQ(superseding_skill(1101), 0);
+}
+
 TEST(RowLayouts, EveryTableHasALayoutMatchingItsRowSize)
 {
-    EXPECT_EQ(row_layouts().size(), 28u);
+    EXPECT_EQ(row_layouts().size(), 30u);
     for (const fld_layout_t& layout : row_layouts()) {
         EXPECT_FALSE(layout.fields.empty()) << layout.data_name;
         EXPECT_EQ(layout.fields[0].offset, 0u) << layout.data_name;

@@ -47,6 +47,7 @@ struct world_state_t {
     std::unique_ptr<std::int32_t> poison_rain;
     std::int32_t var25_flag = 0; // mirrored into game variable 25
     std::int32_t world_counter = 0;
+    std::int32_t sight = 0; // the floor's sight value; from 3 up it widens the party's sight
 };
 
 } // namespace orvane::battle

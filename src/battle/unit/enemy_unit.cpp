@@ -1,6 +1,7 @@
 #include "battle/unit/enemy_unit.h"
 
 #include "battle/logic/controllers.h"
+#include "battle/unit/party_caches.h"
 #include "data/config_documents.h"
 #include "data/derived_passives.h"
 #include "data/lookups.h"
@@ -134,7 +135,7 @@ bool enemy_unit_t::is_in_pinch() const
 
 sight_t enemy_unit_t::sight_radius() const
 {
-    return {};
+    return configured_sight(*this, sight_cache);
 }
 
 bool enemy_unit_t::set_race(const info::unitinf_t& row, bool flag)
@@ -158,7 +159,9 @@ bool enemy_unit_t::is_inert() const
 data::shared_derived_map_t enemy_unit_t::derived_passives() const
 {
     const bool changed_race = side_flags & (side_foe_race_changed | side_player_race_changed | side_valet_race_changed);
-    return data::derive_race_passives(derived_cache, *race, {}, changed_race);
+    if (!derived_cache)
+        data::derive_race_passives(derived_cache, *race, skill_ids(), changed_race);
+    return derived_cache;
 }
 
 data::stored_passive_map_t& enemy_unit_t::stored_passives_mut()

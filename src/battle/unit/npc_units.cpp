@@ -1,6 +1,7 @@
 #include "battle/unit/npc_units.h"
 
 #include "battle/logic/controllers.h"
+#include "battle/unit/party_caches.h"
 #include "data/level_record.h"
 #include "data/player_stats.h"
 #include "data/run_records.h"
@@ -53,9 +54,26 @@ double bogey_unit_t::get_hp() const
     return data::party_record().player_hp;
 }
 
+range_request_t bogey_unit_t::basic_attack_request(std::int32_t& attack_id) const
+{
+    return equipped_attack_request(*this, equipped_range(), attack_id);
+}
+
+bool bogey_unit_t::has_equipped_range() const
+{
+    return equipped_range() != no_equipped_range;
+}
+
+std::int32_t bogey_unit_t::equipped_range() const
+{
+    if (range_cache == 0)
+        range_cache = compute_equipped_range(*this);
+    return range_cache;
+}
+
 sight_t bogey_unit_t::sight_radius() const
 {
-    return {};
+    return party_sight(*this, sight_cache);
 }
 
 std::unique_ptr<advance_conditions_result_t> bogey_unit_t::advance_conditions()

@@ -37,6 +37,9 @@ public:
     double get_hp() const override;
     bool set_hp_within(double, bool, double) override { return false; }
     bool set_hp(double, bool) override { return false; }
+    // The worn range's attack when a kind-58 row matches what the bogey's race wears.
+    range_request_t basic_attack_request(std::int32_t& attack_id) const override;
+    bool has_equipped_range() const override;
     sight_t sight_radius() const override;
     std::unique_ptr<advance_conditions_result_t> advance_conditions() override;
     // Also the dungeon run's HP bonus.
@@ -48,8 +51,11 @@ public:
     data::stored_passive_map_t& stored_passives_mut() override;
     const data::stored_passive_map_t& stored_passives() const override;
 
-    std::int32_t sight_cache = 0;
-    std::int32_t range_cache = 0; // 0: not computed
+    mutable std::int32_t sight_cache = 0;
+    mutable std::int32_t range_cache = 0; // 0: not computed
+
+private:
+    std::int32_t equipped_range() const;
     mutable std::unique_ptr<equipment_cache_t> equipment_cache;
 };
 

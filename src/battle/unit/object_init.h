@@ -17,6 +17,7 @@ namespace orvane::battle::logic {
 class log_t;
 class ai_t;
 class pc_t;
+struct skills_reach_t;
 } // namespace orvane::battle::logic
 
 namespace orvane::battle::unit {

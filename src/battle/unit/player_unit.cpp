@@ -7,6 +7,7 @@
 #include "data/player_stats.h"
 #include "data/record_caches.h"
 #include "data/run_records.h"
+#include "battle/unit/party_caches.h"
 #include "battle/unit/party_gauges.h"
 
 #include <algorithm>
@@ -78,9 +79,30 @@ bool player_unit_t::set_hp(double value, bool /*cap*/)
     return false;
 }
 
+range_request_t player_unit_t::basic_attack_request(std::int32_t& attack_id) const
+{
+    return equipped_attack_request(*this, equipped_range(), attack_id);
+}
+
+bool player_unit_t::has_equipped_range() const
+{
+    return equipped_range() != no_equipped_range;
+}
+
+std::int32_t player_unit_t::equipped_range() const
+{
+    if (data::party_record().range_id == 0)
+        data::change_party_record().range_id = compute_equipped_range(*this);
+    return data::party_record().range_id;
+}
+
 sight_t player_unit_t::sight_radius() const
 {
-    return {};
+    std::int32_t radius = data::party_record().sight_radius;
+    const sight_t sight = party_sight(*this, radius);
+    if (radius != data::party_record().sight_radius)
+        data::change_party_record().sight_radius = radius;
+    return sight;
 }
 
 void player_unit_t::passive_bonuses(stat_values_t& out, const stat_values_t& base) const

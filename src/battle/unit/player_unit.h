@@ -23,6 +23,9 @@ public:
     double get_hp() const override;
     bool set_hp_within(double value, bool cap, double maximum) override;
     bool set_hp(double value, bool cap) override;
+    // The worn range's attack when a kind-58 row matches what the player wears.
+    range_request_t basic_attack_request(std::int32_t& attack_id) const override;
+    bool has_equipped_range() const override;
     sight_t sight_radius() const override;
     // Also the dungeon run's HP bonus.
     void passive_bonuses(stat_values_t& out, const stat_values_t& base) const override;
@@ -37,6 +40,10 @@ public:
     void reset_caches() override;
 
     mutable std::unique_ptr<equipment_cache_t> equipment_cache;
+
+private:
+    // The party record's range cache, computed when 0.
+    std::int32_t equipped_range() const;
 };
 
 } // namespace orvane::battle::unit

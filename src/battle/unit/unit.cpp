@@ -145,15 +145,6 @@ bool unit_t::is_in_pinch() const
     return data::config_real(26, 0.2) >= clamp_to_hp(maximum) / maximum;
 }
 
-range_request_t unit_t::basic_attack_request(std::int32_t& attack_id) const
-{
-    // Without a basic skill.
-    attack_id = 0;
-    range_request_t request;
-    request.range_id = 0x220000F1;
-    return request;
-}
-
 range_request_t unit_t::basic_attack() const
 {
     std::int32_t attack_id = 0;
@@ -236,6 +227,9 @@ std::int32_t unit_t::check_controller_mark()
 void unit_t::reset_caches()
 {
     append_conditions_cache.reset();
+    basic_skill_cache.reset();
+    for (skill_list_slot_t& slot : skill_lists)
+        slot.list.reset();
 }
 
 std::int32_t unit_t::passive_level() const

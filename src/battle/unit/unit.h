@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,13 @@ enum side_flag : std::uint32_t {
 
 using stat_values_t = data::stat_block_t;
 
+// A unit's basic skill: the skill of a kind-94 passive, else the race's by best level.
+struct basic_skill_t {
+    std::int32_t skill_id = 0;
+    const info::skillinf_t* row = nullptr;
+    std::int32_t range_id = 0x22000001; // the row's range, this without a row
+};
+
 // What a basic attack reaches with.
 struct range_request_t {
     bool hit = true;
@@ -75,6 +83,25 @@ struct advance_conditions_result_t {
     virtual ~advance_conditions_result_t() = default;
     bool changed = false;
     std::vector<std::int32_t> ended_ids;
+};
+
+// A skill-list entry: a master entry of the race or a synthetic one of the unit.
+struct skill_list_entry_t {
+    const info::master_entry_t* entry = nullptr;
+    std::int32_t first = 0;
+    std::int32_t second = 1;
+};
+using skill_list_t = std::vector<skill_list_entry_t>;
+
+// One of the two cached skill lists: the outer one, made for whether the unit has kind 94, and
+// the one made while that question is being answered (the kind test reads the derived
+// passives, which read the skill list).
+struct skill_list_slot_t {
+    bool flag = false;
+    info::master_entry_t replacement{};          // the kind-94 stand-in for the basic attack
+    std::unique_ptr<info::master_entry_t> added; // the strong foe's entry
+    std::unique_ptr<const skill_list_t> list;
+    std::shared_ptr<const logic::skills_reach_t> reach;
 };
 
 // The cache of the base parameters, keyed by the level and side flags they were made for.
@@ -193,6 +220,16 @@ public:
     // Counted passives lose 1 (gone below -0.1); entries without a row go.
     data::passive_result_t use_up_passives();
     data::passive_result_t clear_stored_passives();
+    // Cached until reset_caches, and made again when the unit gains or loses kind 94.
+    const basic_skill_t& basic_skill() const;
+    // The race's master entries at the unit's passive level and rank, the basic attack replaced
+    // under kind 94, superseded skills removed, the strong foe's extra skill added; with party
+    // bit 4 only the basic skill (or the basic attacks). Cached until reset_caches.
+    const skill_list_t& skill_list() const;
+    std::vector<std::int32_t> skill_ids() const;
+    // A valet's readiness: 1 HP and able by race or by a kind-134 passive.
+    bool is_able() const;
+
     // The four base parameters of the base race at the unit's level, cached.
     const stat_values_t& base_params() const;
 
@@ -208,7 +245,16 @@ public:
     std::int32_t general;
     mutable std::shared_ptr<const data::append_conditions_t> append_conditions_cache;
     mutable base_params_cache_t base_params_cache;
-    std::unique_ptr<info::master_entry_t> synthetic_passive;
+    struct basic_skill_cache_t {
+        bool by_passive; // made while the unit had kind 94
+        basic_skill_t skill;
+    };
+    mutable std::optional<basic_skill_cache_t> basic_skill_cache;
+    mutable std::array<skill_list_slot_t, 2> skill_lists;
+    mutable std::int32_t skill_list_depth = 0;
+
+private:
+    std::unique_ptr<const skill_list_t> build_skill_list(skill_list_slot_t& slot, bool reentered) const;
 };
 
 // The passive id that silences a unit for every event but kind 22.
@@ -250,23 +296,16 @@ struct pinch_scale_t {
 };
 double scaled_by_pinch(const pinch_scale_t& row, std::int32_t id, std::int32_t level, double hp, double maximum);
 
-// A skill-list entry: a master entry of the race or a synthetic one of the unit.
-struct skill_list_entry_t {
-    const info::master_entry_t* entry = nullptr;
-    std::int32_t first = 0;
-    std::int32_t second = 1;
-};
-
-// Adds synthetic entries to a skill list being built for a unit.
+// Adds synthetic entries to a skill list being built; the slot owns them.
 class passive_builder_t {
 public:
-    passive_builder_t(unit_t& unit, std::vector<skill_list_entry_t>& list) : unit_(unit), list_(list) {}
-    // {id, levels 0 to 0x7FFF, strength 100}; it replaces the unit's previous synthetic entry.
+    passive_builder_t(skill_list_slot_t& slot, skill_list_t& list) : slot_(slot), list_(list) {}
+    // {id, levels 0 to 0x7FFF, strength 100}; it replaces the slot's previous synthetic entry.
     void add(std::int32_t id);
 
 private:
-    unit_t& unit_;
-    std::vector<skill_list_entry_t>& list_;
+    skill_list_slot_t& slot_;
+    skill_list_t& list_;
 };
 
 } // namespace orvane::battle::unit

@@ -233,10 +233,4 @@ data::passive_result_t unit_t::clear_stored_passives()
     return remove_entries(stored_passives_mut(), [](const data::stored_passive_t&) { return true; });
 }
 
-void passive_builder_t::add(std::int32_t id)
-{
-    unit_.synthetic_passive = std::make_unique<info::master_entry_t>(info::master_entry_t{id, 0, 0x7FFF, 100});
-    list_.push_back({unit_.synthetic_passive.get(), 0, 1});
-}
-
 } // namespace orvane::battle::unit

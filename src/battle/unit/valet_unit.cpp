@@ -1,5 +1,6 @@
 #include "battle/unit/valet_unit.h"
 
+#include "battle/unit/party_caches.h"
 #include "data/derived_passives.h"
 #include "data/level_record.h"
 #include "data/record_caches.h"
@@ -174,7 +175,7 @@ bool valet_unit_t::set_hp(double value, bool /*cap*/)
 
 sight_t valet_unit_t::sight_radius() const
 {
-    return {};
+    return configured_sight(*this, sight_cache);
 }
 
 bool valet_unit_t::set_race(const info::unitinf_t& row, bool flag)
@@ -191,7 +192,9 @@ bool valet_unit_t::set_race(const info::unitinf_t& row, bool flag)
 data::shared_derived_map_t valet_unit_t::derived_passives() const
 {
     const bool changed_race = side_flags & (side_foe_race_changed | side_player_race_changed | side_valet_race_changed);
-    return data::derive_valet_passives(derived_cache, *race, {}, changed_race);
+    if (!derived_cache)
+        data::derive_valet_passives(derived_cache, *race, skill_ids(), changed_race);
+    return derived_cache;
 }
 
 data::stored_passive_map_t& valet_unit_t::stored_passives_mut()
@@ -223,6 +226,11 @@ void valet_unit_t::settle_death()
         data::set_valet_active(member_id, false);
     if (data::party_member_state(member_id) < 1.0)
         change_member_state(member_id).hp = DBL_MAX;
+}
+
+std::int32_t valet_unit_t::passive_rank() const
+{
+    return member_id != 0 ? data::valet_youriki_rank(member_id) : 0;
 }
 
 const data::valet_record_t& valet_unit_t::member_record() const

@@ -37,6 +37,8 @@ public:
     const data::stored_passive_map_t& stored_passives() const override;
     void reset_caches() override;
     std::int32_t passive_level() const override { return best_level(); }
+    // The youriki rank the game record holds for the member.
+    std::int32_t passive_rank() const override;
 
     // When it leaves the floor or dies: out of the active set when dead, its member's HP full
     // again for a later revival.

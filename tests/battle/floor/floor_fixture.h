@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/kit/config_fixture.h"
 #include "battle/kit/recording_presentation.h"
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text.h"
@@ -49,7 +50,7 @@ protected:
     }
 
 public:
-    static std::filesystem::path data_folder() { return platform::fs::module_path().parent_path() / "data"; }
+    static std::filesystem::path data_folder() { return test_data_folder(); }
     static void write_fixture_tables()
     {
         tools::write_data_folder(ORVANE_DATA_FIXTURES, data_folder());
@@ -63,14 +64,7 @@ public:
         data::set_variable(18, level);
     }
     static std::uint32_t floor_word() { return std::uint32_t(data::get_variable(6)); }
-    // Replaces btConfig (a JSON array by id).
-    static void write_config(std::string_view json)
-    {
-        const auto bytes = tools::document_from_json(json, "btConfig.json");
-        write_file_bytes(data_folder() / "btConfig.dat",
-                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        data::unload_config_documents();
-    }
+    static void write_config(std::string_view json) { test::write_config(json); }
 
     recording_presentation_port_t presentation;
 };

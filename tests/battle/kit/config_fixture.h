@@ -1,0 +1,27 @@
+#pragma once
+// Replaces btConfig in the data folder beside the test program (a JSON array by id) and drops
+// the loaded documents, so the next read takes it.
+#include "data/config_documents.h"
+#include "documents/json_document.h"
+#include "platform/fs/folders.h"
+#include "support/temp_folder.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace orvane::test {
+
+inline std::filesystem::path test_data_folder()
+{
+    return platform::fs::module_path().parent_path() / "data";
+}
+
+inline void write_config(std::string_view json)
+{
+    const auto bytes = tools::document_from_json(json, "btConfig.json");
+    write_file_bytes(test_data_folder() / "btConfig.dat",
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    data::unload_config_documents();
+}
+
+} // namespace orvane::test

@@ -1,0 +1,76 @@
+// The sample game's skill lists: levels, the supersede row and the strong foe's extra skill.
+#include "battle/kit/config_fixture.h"
+#include "documents/data_folder.h"
+#include "unit_fixture.h"
+
+using namespace orvane;
+using namespace orvane::battle::unit;
+
+namespace {
+
+using ids = std::vector<std::int32_t>;
+
+// The sample tables beside the test program; the fixture tables come back afterwards.
+class SampleSkills : public test::UnitTest {
+protected:
+    void SetUp() override
+    {
+        UnitTest::SetUp();
+        tools::write_data_folder(ORVANE_SAMPLE_TABLES, test::test_data_folder());
+        data::clear_game_data();
+    }
+    void TearDown() override
+    {
+        tools::write_data_folder(ORVANE_DATA_FIXTURES, test::test_data_folder());
+        data::clear_game_data();
+        UnitTest::TearDown();
+    }
+};
+
+TEST_F(SampleSkills, ListsFollowLevelsAndSupersedeRows)
+{
+    struct case_t {
+        std::int32_t race;
+        std::int32_t level;
+        ids skills;
+        std::int32_t basic;
+    };
+    const case_t cases[] = {
+        {10, 1, {0x10000001, 0x10010001}, 0x10000001},
+        {10, 10, {0x10000001, 0x10010002}, 0x10000001}, // Cleave supersedes Slash
+        {30, 4, {0x10000001}, 0x10000001},
+        {30, 5, {0x10000001, 0x10010004}, 0x10000001},
+        {110, 3, {0x10020001}, 0x10020001},
+        {190, 3, {0x10020003}, 0x10020003}, // a strong foe only with a floor
+    };
+    for (const case_t& c : cases) {
+        const auto unit = fresh_enemy(race(c.race), c.level);
+        EXPECT_EQ(unit->skill_ids(), c.skills) << c.race << " at " << c.level;
+        EXPECT_EQ(unit->basic_skill().skill_id, c.basic) << c.race;
+    }
+}
+
+TEST_F(SampleSkills, StrongFoeGetsTheSkillOfTheFloorsStrengthClass)
+{
+    ASSERT_TRUE(battle::initialize(false, true));
+    battle::system_t& system = *battle::current_system();
+    for (const auto& [strength, extra] : {std::pair{1, 0}, std::pair{2, 0x100801B4}, std::pair{3, 0x100801B5},
+                                          std::pair{5, 0x100801B7}, std::pair{6, 0}}) {
+        system.stage_rank_cache = strength;
+        battle::unit::object_init_t init =
+            make_unit_init(&system, counter, race(190), 3, 4, 2, side_strong_foe, source);
+        init.fresh_spawn = true;
+        init.spawn_level = 3;
+        const auto foe = std::make_shared<enemy_unit_t>(init);
+        ids expected{0x10020003};
+        if (extra)
+            expected.push_back(extra);
+        EXPECT_EQ(foe->skill_ids(), expected) << strength;
+    }
+    // Without the strong-foe bit nothing is added.
+    battle::unit::object_init_t init = make_unit_init(&system, counter, race(190), 3, 4, 2, 0, source);
+    init.fresh_spawn = true;
+    EXPECT_EQ(std::make_shared<enemy_unit_t>(init)->skill_ids(), ids{0x10020003});
+}
+
+} // namespace
