@@ -68,14 +68,4 @@ private:
     const base_line_t& owner_;
 };
 
-// Builds an overlay and attaches it to the core when there is one.
-template <class Overlay, class... Args>
-std::shared_ptr<Overlay> make_attached(core::core_t* core, Args&&... args)
-{
-    auto overlay = std::make_shared<Overlay>(std::forward<Args>(args)...);
-    if (core)
-        overlay->attach(*core, overlay);
-    return overlay;
-}
-
 } // namespace orvane::stratum::implement_t

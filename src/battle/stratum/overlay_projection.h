@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
+
+namespace orvane::core {
+class core_t;
+}
 
 namespace orvane::stratum::implement_t {
 
@@ -38,5 +43,15 @@ private:
     std::optional<std::uint32_t> camera_mark_;
     vertex_list projected_;
 };
+
+// Builds an overlay and attaches it to the core when there is one.
+template <class Overlay, class... Args>
+std::shared_ptr<Overlay> make_attached(core::core_t* core, Args&&... args)
+{
+    auto overlay = std::make_shared<Overlay>(std::forward<Args>(args)...);
+    if (core)
+        overlay->attach(*core, overlay);
+    return overlay;
+}
 
 } // namespace orvane::stratum::implement_t
