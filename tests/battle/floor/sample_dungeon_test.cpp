@@ -1,11 +1,15 @@
+#include "battle/kit/null_device.h"
 #include "battle/kit/recording_field_loader.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/floor_lookups.h"
 #include "battle/system/system.h"
+#include "device/d3d/d3d_texture.h"
 #include "floor_fixture.h"
+#include "images/image_source.h"
 #include "meshes/box_model_source.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -132,4 +136,53 @@ TEST_F(SampleDungeon, EveryFloorInTurn)
     }
     ASSERT_TRUE(fs::exists(file)) << file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
     EXPECT_EQ(test::read_file_bytes(file), text);
+}
+
+namespace {
+
+// A 16-bit A4R4G4B4 texture as an RGBA picture.
+tools::rgba_image_t picture_of(const test::texels_t& texels)
+{
+    tools::rgba_image_t image{texels.width, int(texels.pixels.size()) / texels.width, {}};
+    for (std::uint16_t texel : texels.pixels)
+        for (int shift : {8, 4, 0, 12})
+            image.pixels.push_back(std::uint8_t((texel >> shift & 0xF) * 17));
+    return image;
+}
+
+bool any_texel(const test::texels_t& texels, std::uint16_t value)
+{
+    return std::find(texels.pixels.begin(), texels.pixels.end(), value) != texels.pixels.end();
+}
+
+} // namespace
+
+// Until the presentation draws the radar, the first floor's two radar textures are written
+// beside the test program (radar_map.png, open_map.png) to be looked at, and checked: the
+// floor's cells in blue on the radar, and after a reveal dark floor with white walls.
+TEST_F(SampleDungeon, FirstFloorRadarTexturesAreDumped)
+{
+    test::null_device_scope device;
+    ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
+    ASSERT_TRUE(initialize(false, true));
+    system_t& system = *current_system();
+    ASSERT_TRUE(system.load_stratum(false));
+    stratum::stratum_t& floor = *system.stratum_holder->floor();
+    ROGUE::CRogueMap& map = *floor.map;
+    ASSERT_NE(map.radar_map, nullptr);
+    EXPECT_EQ(map.radar_map->width, floor.width * std::uint32_t(map.radar_cell_size));
+    EXPECT_EQ(map.radar_map->height, floor.height * std::uint32_t(map.radar_cell_size));
+    floor.reveal_map();
+
+    const test::texels_t radar = test::read_texels16(map.radar_map);
+    const test::texels_t open = test::read_texels16(map.open_map);
+    const fs::path folder = platform::fs::module_path().parent_path();
+    for (const auto& [name, texels] : {std::pair{"radar_map.png", &radar}, std::pair{"open_map.png", &open}}) {
+        const auto png = tools::encode_png(picture_of(*texels));
+        test::write_file_bytes(folder / name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    }
+    EXPECT_TRUE(any_texel(radar, 0xf44f)) << "blue floor cells";
+    EXPECT_TRUE(any_texel(open, 0xf000)) << "dark explored floor";
+    EXPECT_TRUE(any_texel(open, 0xffff)) << "white walls";
+    release_process();
 }
