@@ -3,19 +3,35 @@
 // camera: it calls these entries and hands the command nodes they answer to the presentation
 // driver. The defaults here are the null presentation, whose commands finish at once; the
 // presentation layer installs its own port, and tests a recording one.
+#include "foundation/rc_string.h"
+
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvane::battle {
 
 class system_t;
 
+class presentation_command_t;
+using presentation_command_ptr = std::shared_ptr<presentation_command_t>;
+
+// Where commands are appended: after a command node (the command starts when the node has
+// finished) or into a command container (it starts at once, beside the container's other
+// chains). A push answers the pushed command, the new end of the chain.
+class command_chain_t {
+public:
+    virtual ~command_chain_t() = default;
+    virtual presentation_command_ptr push(presentation_command_ptr command) { return command; }
+};
+using command_chain_ptr = std::shared_ptr<command_chain_t>;
+
 // One command node of the presentation; the world only learns when it has finished.
-class presentation_command_t {
+class presentation_command_t : public command_chain_t {
 public:
     explicit presentation_command_t(bool finished = false) : finished_(finished) {}
-    virtual ~presentation_command_t() = default;
 
     bool finished() const { return finished_; }
     void finish() { finished_ = true; }
@@ -23,7 +39,16 @@ public:
 private:
     bool finished_;
 };
-using presentation_command_ptr = std::shared_ptr<presentation_command_t>;
+
+// The presentation's two command containers: the main one (busy chains of moves and actions)
+// and the second one (everything shown beside them).
+enum class command_container_t { main, second };
+
+// A unit's cell box: left, top, right, bottom.
+using cell_area_t = std::array<std::int32_t, 4>;
+
+// One shown aura: its kind and value.
+using aura_t = std::pair<std::int32_t, float>;
 
 // The presentation of one battle (its facade).
 class presentation_t {
@@ -42,6 +67,66 @@ public:
     virtual void keep_alive(std::int32_t /*unit_id*/, std::shared_ptr<void> /*attachment*/) {}
     // A pause of the presentation.
     virtual presentation_command_ptr wait(double /*seconds*/) { return finished_command(); }
+
+    // The containers; pushing into one starts the command at once.
+    virtual command_chain_ptr main_container() { return std::make_shared<command_chain_t>(); }
+    command_chain_ptr container() { return second_container(); }
+    virtual command_chain_ptr second_container() { return std::make_shared<command_chain_t>(); }
+    // A node that starts once every command now in the container has finished.
+    virtual presentation_command_ptr join_tails(command_container_t /*container*/) { return finished_command(); }
+    presentation_command_ptr join_tails() { return join_tails(command_container_t::main); }
+    // The same over the commands of the listed units' actors.
+    virtual presentation_command_ptr join_actors(command_container_t /*container*/, std::vector<std::int32_t> /*units*/)
+    {
+        return finished_command();
+    }
+    presentation_command_ptr select_actor_commands(std::int32_t unit) { return join_actors(command_container_t::main, {unit}); }
+    presentation_command_ptr select_actor_waits(std::int32_t unit) { return join_actors(command_container_t::second, {unit}); }
+    presentation_command_ptr select_actors_commands(std::vector<std::int32_t> units);
+    presentation_command_ptr select_actors_waits(std::vector<std::int32_t> units);
+    // The second unit 0 is none.
+    presentation_command_ptr select_pair_commands(std::int32_t unit, std::int32_t other);
+    presentation_command_ptr select_pair_waits(std::int32_t unit, std::int32_t other);
+
+    // Finishes once nothing holds `watched` any more.
+    virtual presentation_command_ptr wait_watch(std::weak_ptr<void> /*watched*/) { return finished_command(); }
+    // Drops its reference to `held` when it runs.
+    virtual presentation_command_ptr release(std::shared_ptr<void> /*held*/) { return finished_command(); }
+    // Finishes once every watched node is gone (a stopper).
+    virtual presentation_command_ptr make_stopper_for(std::weak_ptr<command_chain_t> /*watched*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr make_stopper() { return finished_command(); }
+
+    // The camera: drop the regarded actor; aim at a unit's box raised by `height` (NaN: none).
+    virtual presentation_command_ptr end_regard() { return finished_command(); }
+    virtual presentation_command_ptr focus_camera(std::int32_t /*unit*/, cell_area_t /*area*/, float /*height*/)
+    {
+        return finished_command();
+    }
+    // Keeps the warp executor of the unit's actor in the warp batch alive while `token` lives.
+    virtual presentation_command_ptr hold_warp_actor(std::int32_t /*unit*/, std::shared_ptr<void> /*warp*/,
+                                                     std::shared_ptr<int> /*token*/)
+    {
+        return finished_command();
+    }
+
+    // Adds a line to the battle log with the log sequence it was made at.
+    virtual presentation_command_ptr log_ex(std::uint64_t /*sequence*/, string_t /*message*/, std::weak_ptr<void> /*extra*/)
+    {
+        return finished_command();
+    }
+
+    // Actor calls: remove an actor; erase it with a style (a puff and a sound); show exactly
+    // the listed conditions and auras.
+    virtual presentation_command_ptr remove_actor(std::int32_t /*unit*/) { return finished_command(); }
+    virtual presentation_command_ptr erase_actors(std::int32_t /*unit*/, std::int32_t /*style*/) { return finished_command(); }
+    virtual presentation_command_ptr actor_condition(std::int32_t /*unit*/, std::vector<std::int32_t> /*conditions*/,
+                                                     std::vector<aura_t> /*auras*/)
+    {
+        return finished_command();
+    }
 
 protected:
     static presentation_command_ptr finished_command() { return std::make_shared<presentation_command_t>(true); }

@@ -1,5 +1,6 @@
 #include "battle/system/system.h"
 
+#include "battle/act/log.h"
 #include "battle/system/caller_script.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
@@ -112,6 +113,7 @@ system_t::system_t(std::weak_ptr<core::core_t> self, bool test_start, bool mp_re
       rng_bomb(make_generator(seeds, rng_bomb_derivation)), test_start(test_start)
 {
     life_tokens.tokens.push_back(core_token);
+    act::log_sequence = 1;
     interface->set_log_display(true, false);
     floor_info->style = floor_style(data::get_variable(style_variable));
     life_tokens.tokens.push_back(fast_token_a);

@@ -6,17 +6,83 @@ namespace orvane::test {
 
 namespace {
 
-// Numbers as the C++ stream writes them: 0.25, 10, 1.5e+06.
+template <typename T>
+void write_argument(std::ostringstream& line, const T& argument)
+{
+    line << ' ' << argument;
+}
+
+void write_argument(std::ostringstream& line, const std::vector<std::int32_t>& values)
+{
+    line << " [";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        line << (i ? " " : "") << values[i];
+    line << ']';
+}
+
+void write_argument(std::ostringstream& line, const std::vector<battle::aura_t>& auras)
+{
+    line << " [";
+    for (std::size_t i = 0; i < auras.size(); ++i)
+        line << (i ? " " : "") << auras[i].first << ':' << auras[i].second;
+    line << ']';
+}
+
+void write_argument(std::ostringstream& line, const battle::cell_area_t& area)
+{
+    line << " (" << area[0] << ',' << area[1] << ',' << area[2] << ',' << area[3] << ')';
+}
+
+// Numbers as the C++ stream writes them: 0.25, 10, 1.5e+06, nan.
 template <typename... Args>
 std::string call_line(const char* name, const Args&... arguments)
 {
     std::ostringstream line;
     line << name;
-    ((line << ' ' << arguments), ...);
+    (write_argument(line, arguments), ...);
     return line.str();
 }
 
+const char* container_name(battle::command_container_t container)
+{
+    return container == battle::command_container_t::main ? "main" : "second";
+}
+
+// A container pushes its commands as new roots.
+class recorded_container_t : public battle::command_chain_t {
+public:
+    recorded_container_t(std::vector<std::string>& calls, const char* name) : calls_(calls), name_(name) {}
+
+    battle::presentation_command_ptr push(battle::presentation_command_ptr command) override
+    {
+        calls_.push_back(command_name(command) + " into " + name_);
+        return command;
+    }
+
+private:
+    std::vector<std::string>& calls_;
+    const char* name_;
+};
+
 } // namespace
+
+battle::presentation_command_ptr recorded_command_t::push(battle::presentation_command_ptr command)
+{
+    calls_.push_back(command_name(command) + " after " + name);
+    return command;
+}
+
+std::string command_name(const battle::command_chain_ptr& command)
+{
+    const auto* recorded = dynamic_cast<const recorded_command_t*>(command.get());
+    return recorded ? recorded->name : "?";
+}
+
+recording_presentation_t::recording_presentation_t(std::vector<std::string>& calls)
+    : calls_(calls), main_(std::make_shared<recorded_container_t>(calls, "main")),
+      second_(std::make_shared<recorded_container_t>(calls, "second"))
+{
+}
 
 void recording_presentation_t::add_unit_actor(std::int32_t unit_id)
 {
@@ -44,10 +110,94 @@ battle::presentation_command_ptr recording_presentation_t::wait(double seconds)
     return record_command(call_line("wait", seconds));
 }
 
-battle::presentation_command_ptr recording_presentation_t::record_command(std::string line)
+battle::presentation_command_ptr recording_presentation_t::join_tails(battle::command_container_t container)
 {
-    calls_.push_back(std::move(line));
-    commands.push_back(std::make_shared<battle::presentation_command_t>());
+    return record_command(call_line("join_tails", container_name(container)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::join_actors(battle::command_container_t container,
+                                                                       std::vector<std::int32_t> units)
+{
+    return record_command(call_line("join_actors", container_name(container), units));
+}
+
+battle::presentation_command_ptr recording_presentation_t::wait_watch(std::weak_ptr<void> watched)
+{
+    auto command = record_command("wait_watch");
+    command->watched = std::move(watched);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::release(std::shared_ptr<void> held)
+{
+    auto command = record_command(held ? "release" : "release null");
+    command->held = std::move(held);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::make_stopper_for(
+    std::weak_ptr<battle::command_chain_t> watched)
+{
+    auto command = record_command("make_stopper_for " + command_name(watched.lock()));
+    command->watched = std::move(watched);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::make_stopper()
+{
+    return record_command("make_stopper");
+}
+
+battle::presentation_command_ptr recording_presentation_t::end_regard()
+{
+    return record_command("end_regard");
+}
+
+battle::presentation_command_ptr recording_presentation_t::focus_camera(std::int32_t unit, battle::cell_area_t area,
+                                                                        float height)
+{
+    return record_command(call_line("focus_camera", unit, area, height));
+}
+
+battle::presentation_command_ptr recording_presentation_t::hold_warp_actor(std::int32_t unit, std::shared_ptr<void> warp,
+                                                                           std::shared_ptr<int> token)
+{
+    auto command = record_command(call_line("hold_warp_actor", unit));
+    command->held = std::move(warp);
+    command->watched = token;
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::log_ex(std::uint64_t sequence, string_t message,
+                                                                  std::weak_ptr<void> extra)
+{
+    auto command = record_command(call_line("log_ex", sequence, '"' + std::string(message.view()) + '"'));
+    command->watched = std::move(extra);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::remove_actor(std::int32_t unit)
+{
+    return record_command(call_line("remove_actor", unit));
+}
+
+battle::presentation_command_ptr recording_presentation_t::erase_actors(std::int32_t unit, std::int32_t style)
+{
+    return record_command(call_line("erase_actors", unit, style));
+}
+
+battle::presentation_command_ptr recording_presentation_t::actor_condition(std::int32_t unit,
+                                                                           std::vector<std::int32_t> conditions,
+                                                                           std::vector<battle::aura_t> auras)
+{
+    return record_command(call_line("actor_condition", unit, conditions, auras));
+}
+
+std::shared_ptr<recorded_command_t> recording_presentation_t::record_command(const std::string& line)
+{
+    std::string name = "#" + std::to_string(commands.size() + 1);
+    calls_.push_back(name + ' ' + line);
+    commands.push_back(std::make_shared<recorded_command_t>(calls_, std::move(name)));
     return commands.back();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The presentation of the battle tests: every call becomes one line (its name and arguments),
-// and every command node stays unfinished until the test finishes it.
+// and every command node stays unfinished until the test finishes it. Commands are numbered in
+// the order they were made ("#3 wait 0.25"), and every push names the node or container the
+// command follows ("#3 after #2", "#4 into second").
 #include "battle/presentation/presentation.h"
 
 #include <string>
@@ -8,9 +10,27 @@
 
 namespace orvane::test {
 
+class recorded_command_t : public battle::presentation_command_t {
+public:
+    recorded_command_t(std::vector<std::string>& calls, std::string name) : name(std::move(name)), calls_(calls) {}
+
+    battle::presentation_command_ptr push(battle::presentation_command_ptr command) override;
+
+    const std::string name; // "#3"
+    // What a release command holds and what a wait-watch or a stopper watches.
+    std::shared_ptr<void> held;
+    std::weak_ptr<void> watched;
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+// The name a recorded command was given; "?" for any other node.
+std::string command_name(const battle::command_chain_ptr& command);
+
 class recording_presentation_t : public battle::presentation_t {
 public:
-    explicit recording_presentation_t(std::vector<std::string>& calls) : calls_(calls) {}
+    explicit recording_presentation_t(std::vector<std::string>& calls);
 
     void add_unit_actor(std::int32_t unit_id) override;
     void set_log_display(bool first, bool second) override;
@@ -18,16 +38,37 @@ public:
     void keep_alive(std::int32_t unit_id, std::shared_ptr<void> attachment) override;
     battle::presentation_command_ptr wait(double seconds) override;
 
+    battle::command_chain_ptr main_container() override { return main_; }
+    battle::command_chain_ptr second_container() override { return second_; }
+    battle::presentation_command_ptr join_tails(battle::command_container_t container) override;
+    battle::presentation_command_ptr join_actors(battle::command_container_t container,
+                                                 std::vector<std::int32_t> units) override;
+    battle::presentation_command_ptr wait_watch(std::weak_ptr<void> watched) override;
+    battle::presentation_command_ptr release(std::shared_ptr<void> held) override;
+    battle::presentation_command_ptr make_stopper_for(std::weak_ptr<battle::command_chain_t> watched) override;
+    battle::presentation_command_ptr make_stopper() override;
+    battle::presentation_command_ptr end_regard() override;
+    battle::presentation_command_ptr focus_camera(std::int32_t unit, battle::cell_area_t area, float height) override;
+    battle::presentation_command_ptr hold_warp_actor(std::int32_t unit, std::shared_ptr<void> warp,
+                                                     std::shared_ptr<int> token) override;
+    battle::presentation_command_ptr log_ex(std::uint64_t sequence, string_t message, std::weak_ptr<void> extra) override;
+    battle::presentation_command_ptr remove_actor(std::int32_t unit) override;
+    battle::presentation_command_ptr erase_actors(std::int32_t unit, std::int32_t style) override;
+    battle::presentation_command_ptr actor_condition(std::int32_t unit, std::vector<std::int32_t> conditions,
+                                                     std::vector<battle::aura_t> auras) override;
+
     // What keep_alive was given.
     std::vector<std::shared_ptr<void>> kept_alive;
 
-    // The command nodes handed out, in call order.
-    std::vector<battle::presentation_command_ptr> commands;
+    // The command nodes handed out, in call order (#1 first).
+    std::vector<std::shared_ptr<recorded_command_t>> commands;
 
 private:
-    battle::presentation_command_ptr record_command(std::string line);
+    std::shared_ptr<recorded_command_t> record_command(const std::string& line);
 
     std::vector<std::string>& calls_;
+    battle::command_chain_ptr main_;
+    battle::command_chain_ptr second_;
 };
 
 // Installed for its lifetime; the presentations it makes record into its `calls`.

@@ -1,7 +1,7 @@
+#include "battle/kit/hand_floor.h"
 #include "battle/kit/recording_field_loader.h"
 #include "battle/stratum/field_shapes.h"
 #include "battle/stratum/floor_holder.h"
-#include "hand_floor.h"
 #include "platform/fs/folders.h"
 #include "stratum_fixture.h"
 

@@ -1,7 +1,7 @@
+#include "battle/kit/hand_floor.h"
 #include "battle/stratum/grid_world.h"
 #include "battle/stratum/overlay_geometry.h"
 #include "battle/stratum/stratum.h"
-#include "hand_floor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "battle/kit/hand_floor.h"
 #include "battle/kit/null_device.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid_world.h"
@@ -9,7 +10,6 @@
 #include "device/d3d/image_cache.h"
 #include "device/d3d/screen_projection.h"
 #include "foundation/log.h"
-#include "hand_floor.h"
 #include "images/image_source.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3dx/d3dx_line.h"

@@ -1,9 +1,9 @@
+#include "battle/kit/hand_floor.h"
 #include "battle/kit/null_device.h"
 #include "battle/stratum/floor_holder.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "foundation/log.h"
-#include "hand_floor.h"
 #include "stratum_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "battle/kit/hand_floor.h"
 #include "battle/stratum/floor_holder.h"
-#include "hand_floor.h"
 #include "stratum_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// Floors drawn as text for the floor-object tests: '#' rock, '+' passage, '1'-'9' room cells;
+// Floors drawn as text for the floor tests: '#' rock, '+' passage, '1'-'9' room cells;
 // each room is one block of a one-row block grid whose open sides carry the given exits.
 #include "battle/layout/rogue_map.h"
 

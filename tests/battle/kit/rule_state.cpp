@@ -1,0 +1,82 @@
+#include "battle/kit/rule_state.h"
+
+#include "battle/act/log.h"
+#include "battle/stratum/grid.h"
+#include "data/run_records.h"
+#include "foundation/clock.h"
+#include "foundation/random.h"
+#include "platform/sys/clock.h"
+
+#include <cmath>
+#include <map>
+
+namespace orvane::test {
+
+namespace {
+
+std::map<std::string, std::function<void()>>& hooks()
+{
+    static std::map<std::string, std::function<void()>> entries{
+        {"log_sequence", [] { battle::act::log_sequence = 1; }},
+        {"move_pace", [] { battle::act::move_pace = 0; }},
+        {"grid_size", [] { stratum::set_grid_size(0, 0); }},
+    };
+    return entries;
+}
+
+// splitmix64: well spread, never stuck at zero for the xorshift states it feeds.
+std::uint64_t next_word(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint32_t non_zero_word(std::uint64_t& state)
+{
+    std::uint32_t word = 0;
+    while (word == 0)
+        word = std::uint32_t(next_word(state));
+    return word;
+}
+
+} // namespace
+
+void add_reset_hook(const std::string& name, std::function<void()> hook)
+{
+    hooks()[name] = std::move(hook);
+}
+
+void reset_rule_state()
+{
+    for (const auto& [name, hook] : hooks())
+        hook();
+}
+
+void seed_rule_state(std::uint64_t seed)
+{
+    std::uint64_t state = seed;
+    data::dungeon_record_t& record = data::change_dungeon_record();
+    for (auto& stream : record.streams)
+        stream.x = non_zero_word(state);
+    Xorshift::xorshift128_t& program = program_random();
+    program.x = non_zero_word(state);
+    program.y = non_zero_word(state);
+    program.z = non_zero_word(state);
+    program.w = non_zero_word(state);
+}
+
+manual_clock_t::manual_clock_t()
+{
+    set_clock_source([this] { return now_; });
+    platform::sys::set_tick_source([this] { return std::uint32_t(std::llround(now_ * 1000.0)); });
+}
+
+manual_clock_t::~manual_clock_t()
+{
+    set_clock_source({});
+    platform::sys::set_tick_source({});
+}
+
+} // namespace orvane::test

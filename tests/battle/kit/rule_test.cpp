@@ -1,0 +1,31 @@
+#include "battle/kit/rule_test.h"
+
+#include "battle/system/battle_creation.h"
+#include "battle/system/battle_process.h"
+#include "data/fixture_data.h"
+#include "script/script_variables.h"
+
+namespace orvane::test {
+
+void RuleTest::SetUp()
+{
+    use_fixture_data();
+    script::script_variables.clear();
+    reset_rule_state();
+    ASSERT_TRUE(battle::initialize(false, true));
+    system_ = battle::current_system();
+    seed_rule_state(default_seed);
+}
+
+void RuleTest::TearDown()
+{
+    if (system_) {
+        system_->units.clear();
+        system_->lowers.clear();
+    }
+    system_ = nullptr;
+    battle::release_process();
+    reset_rule_state();
+}
+
+} // namespace orvane::test
