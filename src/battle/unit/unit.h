@@ -285,6 +285,8 @@ std::int32_t normalize_level_record(data::level_record_t& record, bool reset);
 // How many steps a reseed advances a pair: (counter + milliseconds / 55) mod 13, with one
 // process-wide counter that moves on at every call.
 std::uint32_t next_reseed_steps();
+// The counter starts again from 0, as in a new process.
+void reset_reseed_counter();
 
 // A value between `low` and `high` by level, scaled down as HP rises above the pinch threshold.
 struct pinch_scale_t {

@@ -48,12 +48,22 @@ std::int32_t equipped_variant_id(const unit_t& unit)
     return unit.variant_id();
 }
 
+namespace {
+
+std::uint32_t reseed_counter = 0;
+
+} // namespace
+
 std::uint32_t next_reseed_steps()
 {
-    static std::uint32_t counter = 0;
-    const std::uint32_t steps = (counter + platform::sys::tick_count_ms() / 55) % 13;
-    ++counter;
+    const std::uint32_t steps = (reseed_counter + platform::sys::tick_count_ms() / 55) % 13;
+    ++reseed_counter;
     return steps;
+}
+
+void reset_reseed_counter()
+{
+    reseed_counter = 0;
 }
 
 double scaled_by_pinch(const pinch_scale_t& row, std::int32_t id, std::int32_t level, double hp, double maximum)

@@ -1,3 +1,4 @@
+#include "battle/kit/golden.h"
 #include "battle/kit/null_device.h"
 #include "battle/kit/recording_field_loader.h"
 #include "battle/system/battle_creation.h"
@@ -10,7 +11,6 @@
 #include "meshes/box_model_source.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -128,14 +128,7 @@ TEST_F(SampleDungeon, EveryFloorInTurn)
     } while (next_floor(false, false, false) && floors < 20);
     EXPECT_EQ(floors, 8);
 
-    const fs::path file = fs::path(ORVANE_FLOOR_GOLDENS) / "sample_dungeon_floors.txt";
-    const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
-    if (regenerate && std::string_view(regenerate) == "1") {
-        test::write_file_bytes(file, text);
-        return;
-    }
-    ASSERT_TRUE(fs::exists(file)) << file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
-    EXPECT_EQ(test::read_file_bytes(file), text);
+    test::expect_golden(fs::path(ORVANE_FLOOR_GOLDENS) / "sample_dungeon_floors.txt", text);
 }
 
 namespace {

@@ -3,14 +3,9 @@
 #include "battle/act/actor_suborders.h"
 #include "battle/act/log.h"
 #include "battle/unit/unit.h"
-#include "support/temp_folder.h"
-
-#include <gtest/gtest.h>
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
 namespace orvane::test {
@@ -203,17 +198,6 @@ std::string dump_suborders(const suborder_list_t& suborders)
         text += "  " + fields.mark_text + class_name + fields.text + '\n';
     }
     return text;
-}
-
-void expect_golden(const std::string& file, const std::string& text)
-{
-    const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
-    if (regenerate && std::string_view(regenerate) == "1") {
-        write_file_bytes(file, text);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(file)) << file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
-    EXPECT_EQ(read_file_bytes(file), text);
 }
 
 } // namespace orvane::test

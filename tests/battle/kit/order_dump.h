@@ -73,7 +73,4 @@ void register_dump(std::string class_name, std::function<void(const T&, dump_fie
 std::string dump_orders(const order_list_t& orders);
 std::string dump_suborders(const suborder_list_t& suborders);
 
-// Compares `text` with the golden file, or writes the file when ORVANE_REGENERATE_GOLDENS=1.
-void expect_golden(const std::string& file, const std::string& text);
-
 } // namespace orvane::test

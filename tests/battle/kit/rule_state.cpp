@@ -1,7 +1,9 @@
 #include "battle/kit/rule_state.h"
 
 #include "battle/act/log.h"
+#include "battle/logic/rules_port.h"
 #include "battle/stratum/grid.h"
+#include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/clock.h"
 #include "foundation/random.h"
@@ -20,6 +22,8 @@ std::map<std::string, std::function<void()>>& hooks()
         {"log_sequence", [] { battle::act::log_sequence = 1; }},
         {"move_pace", [] { battle::act::move_pace = 0; }},
         {"grid_size", [] { stratum::set_grid_size(0, 0); }},
+        {"reseed_counter", [] { battle::unit::reset_reseed_counter(); }},
+        {"rules_port", [] { battle::logic::install_rules_port(nullptr); }},
     };
     return entries;
 }
@@ -65,6 +69,7 @@ void seed_rule_state(std::uint64_t seed)
     program.y = non_zero_word(state);
     program.z = non_zero_word(state);
     program.w = non_zero_word(state);
+    presentation_random().x = non_zero_word(state);
 }
 
 manual_clock_t::manual_clock_t()

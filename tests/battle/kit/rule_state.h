@@ -8,13 +8,14 @@
 namespace orvane::test {
 
 // Adds a hook run by reset_rule_state; a later hook of the same name replaces it. The kit's
-// own hooks put back the log sequence, the move pace and the floor grid's size.
+// own hooks put back the log sequence, the move pace, the floor grid's size, the units' reseed
+// counter and the rules port (the defaults until the rules install theirs).
 void add_reset_hook(const std::string& name, std::function<void()> hook);
 void reset_rule_state();
 
 // Seeds every random source a rule may draw from, from one number: the dungeon run's named
-// streams and the program-wide generator (units take their seeds from the fixture's legend or
-// from the battle's run seeds).
+// streams, the program-wide generator and the presentation's one-word generator (units take
+// their seeds from the fixture's legend or from the battle's run seeds).
 void seed_rule_state(std::uint64_t seed);
 
 // The program's clock and tick count stand still at 0 until advanced, for as long as it lives.

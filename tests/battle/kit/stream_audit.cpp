@@ -41,7 +41,7 @@ const char* stream_name(std::size_t index)
     return stream_names.at(index);
 }
 
-stream_audit_t::stream_audit_t() : program_(program_random())
+stream_audit_t::stream_audit_t() : program_(program_random()), presentation_(presentation_random().x)
 {
     const data::dungeon_record_t& record = data::dungeon_record();
     for (std::size_t i = 0; i < data::stream_count; ++i)
@@ -59,6 +59,12 @@ stream_steps_t stream_audit_t::advanced() const
             moved[stream_name(i)] = steps_between(Xorshift::xorshift_t<32>(before),
                                                   [now](const Xorshift::xorshift_t<32>& s) { return s.x == now; });
     }
+    const std::uint32_t presentation_now = presentation_random().x;
+    if (presentation_now != presentation_)
+        moved["presentation"] = steps_between(Xorshift::xorshift_t<32>(presentation_),
+                                              [presentation_now](const Xorshift::xorshift_t<32>& s) {
+                                                  return s.x == presentation_now;
+                                              });
     const Xorshift::xorshift128_t now = program_random();
     if (!same_state(now, program_))
         moved["program"] = steps_between(program_, [&now](const Xorshift::xorshift128_t& s) { return same_state(s, now); });

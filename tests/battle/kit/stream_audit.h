@@ -1,6 +1,6 @@
 #pragma once
 // Which random streams a call drew from, and how often: the dungeon run's named one-word
-// streams and the program-wide generator. A rule test names the streams its rule may draw from
+// streams, the program-wide generator ("program") and the presentation's ("presentation"). A rule test names the streams its rule may draw from
 // and the audit fails on any other.
 #include "foundation/random.h"
 
@@ -19,7 +19,8 @@ public:
     // Snapshots every stream.
     stream_audit_t();
 
-    // The streams that moved since the snapshot, by name ("rescue", "critical", ... "program").
+    // The streams that moved since the snapshot, by name ("rescue", "critical", ... "program",
+    // "presentation").
     stream_steps_t advanced() const;
     // Empty when only the allowed streams moved, each by its step count; else one line per
     // difference ("turn: 2 steps, none allowed", "miss: 3 steps, 1 allowed").
@@ -28,6 +29,7 @@ public:
 private:
     std::map<std::string, std::uint32_t> one_word_;
     Xorshift::xorshift128_t program_;
+    std::uint32_t presentation_;
 };
 
 // Runs `call` under an audit and answers what it drew.

@@ -1,8 +1,10 @@
 #include "battle/act/actor_suborders.h"
 #include "battle/act/log.h"
+#include "battle/kit/golden.h"
 #include "battle/kit/order_dump.h"
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
+#include "battle/logic/rules_port.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
@@ -93,9 +95,10 @@ TEST_F(FixtureFloors, TheStreamAuditCatchesADrawFromAStreamNotAllowed)
     record.stream(data::stream_t::miss).next();
     record.stream(data::stream_t::turn).next();
     program_random().next();
-    EXPECT_EQ(audit.advanced(), (stream_steps_t{{"miss", 2}, {"turn", 1}, {"program", 1}}));
-    EXPECT_EQ(audit.unexpected({{"miss", 2}, {"program", 1}}), "turn: 1 steps, none allowed\n");
-    EXPECT_EQ(audit.unexpected({{"miss", 1}, {"turn", 1}, {"program", 1}, {"skill", 1}}),
+    presentation_random().next();
+    EXPECT_EQ(audit.advanced(), (stream_steps_t{{"miss", 2}, {"turn", 1}, {"program", 1}, {"presentation", 1}}));
+    EXPECT_EQ(audit.unexpected({{"miss", 2}, {"program", 1}, {"presentation", 1}}), "turn: 1 steps, none allowed\n");
+    EXPECT_EQ(audit.unexpected({{"miss", 1}, {"turn", 1}, {"program", 1}, {"presentation", 1}, {"skill", 1}}),
               "miss: 2 steps, 1 allowed\nskill: 0 steps, 1 allowed\n");
     EXPECT_EQ(streams_drawn_by([] {}), stream_steps_t{});
 }
@@ -125,12 +128,16 @@ TEST_F(FixtureFloors, TheManualClockStandsStillUntilAdvanced)
 
 TEST_F(FixtureFloors, TheResetHooksLeaveNoStateBetweenTwoTestsOfOneFixture)
 {
-    const auto run = [this] {
+    battle::logic::rules_port_t& default_port = battle::logic::rules_port();
+    battle::logic::rules_port_t installed_port;
+    const auto run = [&] {
         const fixture_floor_t floor = build_fixture_floor(system(), two_rooms, two_rooms_legend());
         std::string seen = std::to_string(floor.unit('e').unit_id) + " " + std::to_string(battle::act::log_sequence)
             + " " + std::to_string(battle::act::move_pace) + " " + std::to_string(stratum::grid_width) + " "
             + std::to_string(data::dungeon_record().streams[std::size_t(data::stream_t::miss)].x) + " "
-            + std::to_string(query_clock());
+            + std::to_string(query_clock()) + " " + std::to_string(battle::unit::next_reseed_steps()) + " "
+            + std::to_string(&battle::logic::rules_port() == &default_port);
+        battle::logic::install_rules_port(&installed_port);
         battle::act::log_sequence += 5;
         battle::act::move_pace = 1;
         data::change_dungeon_record().stream(data::stream_t::miss).next();

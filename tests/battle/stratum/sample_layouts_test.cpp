@@ -1,13 +1,12 @@
+#include "battle/kit/golden.h"
 #include "battle/layout/floor_report.h"
 #include "battle/layout/layout_checks.h"
 #include "battle/stratum/floor_holder.h"
 #include "stratum_fixture.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 using namespace orvane;
@@ -84,7 +83,6 @@ TEST_F(SampleLayouts, GoldenLayouts)
         {"layout_last_floor", {0x31415926u, 0x53589793u, 0x23846264u, 0x33832795u}, 1001, 0},
         {"layout_plain", {1, 2, 3, 4}, 10, 1},
     };
-    const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
     for (const auto& c : cases) {
         floor_holder_t holder;
         ASSERT_TRUE(holder.create_floor(c.seeds, nullptr, nullptr, c.mode, c.key));
@@ -100,12 +98,7 @@ TEST_F(SampleLayouts, GoldenLayouts)
                 text += " " + std::to_string(cell);
             text += "\n";
         }
-        const auto file = std::filesystem::path(ORVANE_LAYOUT_GOLDENS) / (std::string(c.name) + ".txt");
-        if (regenerate && std::string_view(regenerate) == "1") {
-            test::write_file_bytes(file, text);
-            continue;
-        }
-        ASSERT_TRUE(std::filesystem::exists(file)) << file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
-        EXPECT_EQ(test::read_file_bytes(file), text) << c.name;
+        SCOPED_TRACE(c.name);
+        test::expect_golden(std::filesystem::path(ORVANE_LAYOUT_GOLDENS) / (std::string(c.name) + ".txt"), text);
     }
 }
