@@ -1,15 +1,15 @@
 #include "battle/kit/rule_test.h"
 
+#include "battle/kit/rule_tables.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
-#include "data/fixture_data.h"
 #include "script/script_variables.h"
 
 namespace orvane::test {
 
 void RuleTest::SetUp()
 {
-    use_fixture_data();
+    use_rule_tables();
     script::script_variables.clear();
     reset_rule_state();
     ASSERT_TRUE(battle::initialize(false, true));

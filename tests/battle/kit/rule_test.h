@@ -1,5 +1,5 @@
 #pragma once
-// The base of the rule tests: the fixture tables, a new game record, the rules' process-wide
+// The base of the rule tests: the rule tables (rule_tables.h), a new game record, the rules' process-wide
 // state put back, every random source seeded, the clock standing still, a recording
 // presentation and a fresh battle system to build fixture floors in.
 #include "battle/kit/fixture_floor.h"

@@ -19,13 +19,14 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-// The party's player at the west end, a foe two cells wide in the room, a trap and an item.
+// The party's player at the west end, a strong foe two cells wide and a foe in the room, a trap
+// and an item.
 const Strings two_rooms{
-    "##########",
-    "#p..+++.F#",
-    "#...#.+..#",
-    "#^.*#..e.#",
-    "##########",
+    "###########",
+    "#p..+++.F.#",
+    "#...#.+...#",
+    "#^.*#..e..#",
+    "###########",
 };
 
 legend_t two_rooms_legend()
@@ -33,7 +34,7 @@ legend_t two_rooms_legend()
     legend_t legend;
     legend.units['p'] = {.race = 10, .side = 0x01, .facing = 2, .seed = 0x0000000500000007ull};
     legend.units['e'] = {.race = 20, .side = 0x0100, .facing = 6, .hp = 3.0};
-    legend.units['F'] = {.race = 40, .side = 0x0300, .size = 1};
+    legend.units['F'] = {.race = 190, .side = 0x0300};
     legend.lowers['^'] = {.race = -100};
     legend.lowers['*'] = {.race = 600, .count = 2};
     return legend;
@@ -59,18 +60,21 @@ TEST_F(FixtureFloors, AMapRoundTripsThroughTheBuiltFloor)
 
 TEST_F(FixtureFloors, ALargerUnitCoversItsCellsAndIsDrawnAtItsNearCorner)
 {
-    legend_t legend = two_rooms_legend();
-    legend.units['F'].size = 2;
     const Strings rows{"#####", "#F..#", "#...#", "#####"};
-    const fixture_floor_t floor = build_fixture_floor(system(), rows, legend);
-    EXPECT_EQ(floor.unit('F').area, (stratum::cell_box{1, 1, 3, 3}));
-    EXPECT_EQ(draw_fixture_map(system(), legend), rows);
+    // By its row (two cells wide), and a one-cell row made larger by the legend.
+    for (const legend_unit_t& entry : {legend_unit_t{.race = 190, .side = 0x0300}, legend_unit_t{.race = 40, .size = 2}}) {
+        legend_t legend;
+        legend.units['F'] = entry;
+        const fixture_floor_t floor = build_fixture_floor(system(), rows, legend);
+        EXPECT_EQ(floor.unit('F').area, (stratum::cell_box{1, 1, 3, 3})) << entry.race;
+        EXPECT_EQ(draw_fixture_map(system(), legend), rows) << entry.race;
+        system().units.clear();
+    }
 }
 
 TEST_F(FixtureFloors, BadMapsAreRefusedWithTheirLineNamed)
 {
-    legend_t legend = two_rooms_legend();
-    legend.units['F'].size = 2;
+    const legend_t legend = two_rooms_legend();
     const std::pair<Strings, const char*> cases[] = {
         {{"####", "#.q#", "####"}, "fixture map line 2: unknown letter 'q'"},
         {{"####", "#..#", "##F#"}, "fixture map line 3: unit 'F' reaches outside the floor"},
