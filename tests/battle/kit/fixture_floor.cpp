@@ -21,6 +21,8 @@ constexpr char wall = '#';
 constexpr char room = '.';
 constexpr char corridor = '+';
 constexpr int most_rooms = 9;
+// West, north, east, south: the sides of a block in this order.
+constexpr std::int32_t neighbour_steps[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
 
 [[noreturn]] void refuse(std::size_t line, const std::string& what)
 {
@@ -39,6 +41,26 @@ struct drawn_map_t {
 
 // Numbers the connected room areas in reading order and finds each room's first exit per side:
 // the corridor cell next to it.
+bool is_marker(char c)
+{
+    return c != wall && c != room && c != corridor;
+}
+
+// A marker stands in a corridor when a neighbour is a corridor cell and none is a room cell.
+bool in_corridor(const std::vector<std::string>& rows, std::int32_t x, std::int32_t y)
+{
+    bool corridor_next = false;
+    bool room_next = false;
+    for (const auto& step : neighbour_steps) {
+        const std::int32_t nx = x + step[0], ny = y + step[1];
+        if (ny < 0 || nx < 0 || std::size_t(ny) >= rows.size() || std::size_t(nx) >= rows[std::size_t(ny)].size())
+            continue;
+        corridor_next = corridor_next || rows[std::size_t(ny)][std::size_t(nx)] == corridor;
+        room_next = room_next || rows[std::size_t(ny)][std::size_t(nx)] == room;
+    }
+    return corridor_next && !room_next;
+}
+
 drawn_map_t number_rooms(const std::vector<std::string>& rows)
 {
     drawn_map_t drawn;
@@ -46,11 +68,14 @@ drawn_map_t number_rooms(const std::vector<std::string>& rows)
     const auto height = std::int32_t(rows.size());
     const auto width = std::int32_t(rows.front().size());
     const auto at = [&](std::int32_t x, std::int32_t y) -> char& { return drawn.rooms[std::size_t(y)][std::size_t(x)]; };
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            if (is_marker(at(x, y)) && in_corridor(rows, x, y))
+                at(x, y) = corridor;
     const auto is_room_cell = [&](std::int32_t x, std::int32_t y) {
         const char c = at(x, y);
-        return c != wall && c != corridor && (c < '1' || c > '9');
+        return c == room || (is_marker(c) && (c < '1' || c > '9'));
     };
-    constexpr std::int32_t step[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}}; // west, north, east, south
     char next_room = '1';
     for (std::int32_t y = 0; y < height; ++y)
         for (std::int32_t x = 0; x < width; ++x) {
@@ -65,7 +90,7 @@ drawn_map_t number_rooms(const std::vector<std::string>& rows)
                 const auto [cx, cy] = open.front();
                 open.pop_front();
                 for (int side = 0; side < 4; ++side) {
-                    const std::int32_t nx = cx + step[side][0], ny = cy + step[side][1];
+                    const std::int32_t nx = cx + neighbour_steps[side][0], ny = cy + neighbour_steps[side][1];
                     if (nx < 0 || ny < 0 || nx >= width || ny >= height)
                         continue;
                     if (at(nx, ny) == corridor) {
@@ -104,7 +129,7 @@ std::vector<marker_t> read_markers(const std::vector<std::string>& rows, const l
                           + std::to_string(rows.front().size()));
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
             const char c = rows[y][x];
-            if (c == wall || c == room || c == corridor)
+            if (!is_marker(c))
                 continue;
             if (legend.units.count(c) == 0 && legend.lowers.count(c) == 0)
                 refuse(y, "unknown letter " + quoted(c));

@@ -4,7 +4,8 @@
 //
 //   "#####"    '#' wall (rock), '.' room cell, '+' corridor cell; any other character is a
 //   "#a.^#"    letter of the legend: a unit (its near corner when it is larger than one cell)
-//   "##+##"    or a trap or floor item, each standing on a room cell. Rooms are the connected
+//   "##+##"    or a trap or floor item. A letter stands in a corridor when a neighbour is a
+//   "##b##"    corridor cell and none is a room cell, else in a room. Rooms are the connected
 //              room areas, numbered in reading order (at most nine).
 //
 // Maps are refused with the map line named (fixture_map_error): an unknown letter, a unit

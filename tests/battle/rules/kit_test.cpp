@@ -4,6 +4,7 @@
 #include "battle/kit/order_dump.h"
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
+#include "battle/layout/rogue_map.h"
 #include "battle/logic/rules_port.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
@@ -68,6 +69,28 @@ TEST_F(FixtureFloors, ALargerUnitCoversItsCellsAndIsDrawnAtItsNearCorner)
         const fixture_floor_t floor = build_fixture_floor(system(), rows, legend);
         EXPECT_EQ(floor.unit('F').area, (stratum::cell_box{1, 1, 3, 3})) << entry.race;
         EXPECT_EQ(draw_fixture_map(system(), legend), rows) << entry.race;
+        system().units.clear();
+    }
+}
+
+TEST_F(FixtureFloors, ALetterStandsInACorridorWhenItTouchesOneAndNoRoom)
+{
+    legend_t legend;
+    legend.units['a'] = {.race = 20, .side = 0x0100};
+    legend.units['b'] = {.race = 20, .side = 0x0100, .facing = 0};
+    const std::pair<Strings, std::int32_t> cases[] = {
+        {{"#######", "#.a+..#", "#######"}, ROGUE::Cell::kind_room},
+        {{"#######", "#.+a+.#", "#######"}, ROGUE::Cell::kind_passage},
+        {{"#######", "#.+ab.#", "#######"}, ROGUE::Cell::kind_passage},
+        {{"#####", "#.#.#", "#+a+#", "#####"}, ROGUE::Cell::kind_passage},
+    };
+    for (const auto& [rows, kind] : cases) {
+        SCOPED_TRACE(rows[1] + " " + rows[2]);
+        const fixture_floor_t floor = build_fixture_floor(system(), rows, legend);
+        const stratum::cell_box area = floor.unit('a').area;
+        const ROGUE::CRogueMap& map = *system().stratum_holder->floor()->map;
+        EXPECT_EQ(map.cells[std::size_t(area.y0 * map.floor_width + area.x0)].kind(), kind);
+        EXPECT_EQ(draw_fixture_map(system(), legend), rows);
         system().units.clear();
     }
 }
