@@ -15,21 +15,21 @@ inline constexpr D3DCOLOR cell_box_colour = 0x80FF4000;
 inline constexpr D3DCOLOR grid_dir_colour = 0xFFFF8000;
 inline constexpr D3DCOLOR oblique_colour = 0xFFFFFF00;
 
-// Every cell edge of the floor's walkable cells, one display pixel wide; the edges are the
-// floor's, shared by every grid it hands out.
+// Every cell edge of the floor's walkable cells, in lines as wide as the display scale; the
+// edges are the floor's, shared by every grid it hands out.
 class grid_line_t : public base_line_t {
 public:
     explicit grid_line_t(source_ptr edges);
 };
 
-// The outline of each listed cell, three display pixels wide.
+// The outline of each listed cell, in lines three times the display scale wide.
 class raw_grid_pts_t : public base_line_t {
 public:
     raw_grid_pts_t(std::span<const cell_pos> cells, D3DCOLOR colour);
 };
 
 // The outlines of the walkable cells in a direction from a start cell, up to the first that
-// is not walkable; three display pixels wide.
+// is not walkable; lines as wide as the outlines'.
 class raw_grid_dir_t : public base_line_t {
 public:
     raw_grid_dir_t(const floor_view_t& floor, cell_pos start, direction dir, D3DCOLOR colour);

@@ -5,6 +5,7 @@
 #include "battle/stratum/overlay_cache.h"
 #include "battle/stratum/overlay_geometry.h"
 #include "core/core.h"
+#include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_context.h"
 #include "device/d3d/image_cache.h"
@@ -150,6 +151,9 @@ TEST_F(Overlays, drawers_take_their_priorities_and_scaled_alphas)
         EXPECT_FLOAT_EQ(outlines->line()->GetWidth(), 3.0f) << "outlines are three display pixels wide";
     }
     EXPECT_FLOAT_EQ(floor().shared_source()->line()->GetWidth(), 1.0f);
+    core::view_scale() = 1.5;
+    EXPECT_FLOAT_EQ(floor().cell_outlines(cells, 0xFF000000)->line()->GetWidth(), 4.5f) << "the display scale counts";
+    core::view_scale() = 1.0;
 
     const auto boxes = floor().cell_boxes(cells);
     EXPECT_EQ(boxes->colours()[0], 0x5FFF4000u);
