@@ -6,6 +6,7 @@
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/system/distributer.h"
+#include "battle/system/lower_map.h"
 #include "battle/system/run_seeds.h"
 #include "battle/system/stratum_source.h"
 #include "battle/system/world_state.h"
@@ -37,7 +38,15 @@ namespace orvane::battle {
 namespace unit {
 class object_t;
 class lower_t;
+class unit_t;
 } // namespace unit
+
+// The party's chain of units by chain order, walked under a depth counter: entries that expire
+// during a walk stay until the outermost walk ends.
+struct unit_chain_map_t {
+    std::multimap<std::int32_t, std::weak_ptr<unit::unit_t>> entries;
+    std::int32_t walk_depth = 0;
+};
 
 // The current floor's identity, from the game variables.
 struct floor_info_t {
@@ -137,12 +146,10 @@ public:
     std::optional<const info::floorinf_t*> trap_reference;
     std::optional<const info::floorinf_t*> reward_reference;
     std::map<std::uint32_t, std::shared_ptr<unit::object_t>> units;
-    struct lower_entry_t {
-        std::int32_t cell; // -1 outside the grid
-        std::shared_ptr<unit::lower_t> lower;
-    };
-    std::vector<lower_entry_t> lowers;
-    std::uint32_t lowers_revision = 0; // advanced on every addition, skipping 0
+    unit_chain_map_t chain;
+    // Enters a unit into the chain under its chain order.
+    void link_chain(std::int32_t order, std::weak_ptr<unit::unit_t> unit) { chain.entries.emplace(order, std::move(unit)); }
+    lower_map_t lowers;
     battle_generator_t rng_item;
     battle_generator_t rng_acqs[4];
     battle_generator_t rng_bomb;

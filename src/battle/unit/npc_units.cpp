@@ -5,6 +5,7 @@
 #include "data/level_record.h"
 #include "data/player_stats.h"
 #include "data/run_records.h"
+#include "foundation/installed_part.h"
 
 namespace orvane::battle::unit {
 
@@ -14,7 +15,65 @@ constexpr std::int32_t hiding_passive_kind = 91;
 
 } // namespace
 
+hiding_decision_t& hiding_decision()
+{
+    static hiding_decision_t decision;
+    return decision;
+}
+
+std::vector<std::weak_ptr<npc_unit_t>>& registered_npcs()
+{
+    static std::vector<std::weak_ptr<npc_unit_t>> npcs;
+    return npcs;
+}
+
 npc_unit_t::npc_unit_t(const object_init_t& init) : unit_t(init) {}
+
+std::vector<stratum::cell_pos> npc_unit_t::route_points() const
+{
+    std::vector<stratum::cell_pos> points;
+    if (!ai_controller)
+        return points;
+    points.reserve(ai_controller->route.size());
+    for (const std::int32_t cell : ai_controller->route)
+        points.push_back(stratum::from_grid_no(cell));
+    return points;
+}
+
+void npc_unit_t::register_once()
+{
+    if (registration_mark >= 0)
+        return;
+    registration_mark = 1;
+    registered_npcs().push_back(std::static_pointer_cast<npc_unit_t>(shared_from_this()));
+}
+
+int npc_unit_t::refresh_hiding()
+{
+    if (!hides)
+        return 0;
+    register_once();
+    const int decision = ask_or(hiding_decision(), 0, *this, false);
+    return decision == hiding_hide || decision == hiding_show ? 0 : decision - 2;
+}
+
+int npc_unit_t::refresh_hiding_forced()
+{
+    const int decision = ask_or(hiding_decision(), 0, *this, true);
+    return decision == hiding_hide || decision == hiding_show ? 0 : decision - 2;
+}
+
+std::shared_ptr<complete_resist_passives_t> npc_unit_t::complete_resist_passives()
+{
+    if (!has_resist_family(race->id))
+        return {};
+    const std::int32_t digit = resist_digit(race->id);
+    if (!resist_list || resist_list_digit != digit) {
+        resist_list = resist_family(digit);
+        resist_list_digit = digit;
+    }
+    return resist_list;
+}
 
 bool npc_unit_t::is_hidden() const
 {

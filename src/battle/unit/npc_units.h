@@ -1,9 +1,24 @@
 #pragma once
 // Units steered by the AI, and the bogey: the player's stand-in that follows the player's cell
 // and reads the player's values.
+#include "battle/unit/resist_lists.h"
 #include "battle/unit/unit.h"
 
+#include <functional>
+
 namespace orvane::battle::unit {
+
+class npc_unit_t;
+
+// What the floor's hiding rules decide for a unit that hides: 1 hide it, 2 show it; anything
+// else is passed on. The floor states install the decision; until then nothing is decided.
+inline constexpr int hiding_hide = 1;
+inline constexpr int hiding_show = 2;
+using hiding_decision_t = std::function<int(npc_unit_t& unit, bool forced)>;
+hiding_decision_t& hiding_decision();
+
+// The npcs that registered for hiding, process-wide.
+std::vector<std::weak_ptr<npc_unit_t>>& registered_npcs();
 
 class npc_unit_t : public unit_t {
 public:
@@ -11,7 +26,23 @@ public:
 
     bool is_visible() const override { return !is_hidden(); }
     bool is_hidden() const override;
+    // The cells of the AI's route as points, in route order.
+    std::vector<stratum::cell_pos> route_points() const override;
 
+    // Registers the unit once its mark is negative.
+    void register_once();
+    // Nothing unless the unit hides; registers it and asks the hiding decision. Hiding and
+    // showing answer 0 (their orders come with the floor states); other decisions come back
+    // less 2.
+    int refresh_hiding();
+    int refresh_hiding_forced();
+
+    // The resist list of the race's family (races 110-199 and 310-399), kept while the race's
+    // family stays; null for other races.
+    std::shared_ptr<complete_resist_passives_t> complete_resist_passives();
+
+    std::shared_ptr<complete_resist_passives_t> resist_list;
+    std::int32_t resist_list_digit = 0;
     // Negative: registered by the next hiding refresh.
     std::int32_t registration_mark = 0;
     bool hides = false;

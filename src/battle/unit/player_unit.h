@@ -11,6 +11,7 @@ public:
     explicit player_unit_t(const object_init_t& init);
 
     void hand_over_to_actor() override;
+    std::vector<std::shared_ptr<unit_t>> chain_members() const override { return collect_live_units(); }
     std::int32_t level() const override;
     std::int32_t current_level() const override { return level(); }
     std::int32_t best_level() const override;

@@ -227,6 +227,9 @@ public:
     // bit 4 only the basic skill (or the basic attacks). Cached until reset_caches.
     const skill_list_t& skill_list() const;
     std::vector<std::int32_t> skill_ids() const;
+    // The live units (1 HP) of the battle's chain, in chain order; expired entries go when the
+    // outermost walk ends.
+    std::vector<std::shared_ptr<unit_t>> collect_live_units() const;
     // A valet's readiness: 1 HP and able by race or by a kind-134 passive.
     bool is_able() const;
 

@@ -18,6 +18,9 @@ public:
     // The unit keys, then "valet" = [chain order, chain flag, member argument].
     void save(ovd::value_writer_t& writer) const override;
     void hand_over_to_actor() override;
+    // Into the battle's chain under its chain order.
+    void chain_link() override;
+    std::vector<std::shared_ptr<unit_t>> chain_members() const override { return collect_live_units(); }
     std::int32_t level() const override;
     std::int32_t current_level() const override { return level(); }
     std::int32_t best_level() const override;
