@@ -238,9 +238,7 @@ fixture_floor_t build_fixture_floor(battle::system_t& system, const std::vector<
         if (lower_entry == legend.lowers.end())
             continue;
         std::shared_ptr<battle::unit::lower_t> lower = make_lower(system, lower_entry->second, marker);
-        system.lowers.push_back({stratum::to_grid_no({marker.x, marker.y}), lower});
-        if (++system.lowers_revision == 0)
-            ++system.lowers_revision;
+        system.lowers.add(lower);
         floor.lowers.emplace(marker.letter, std::move(lower));
     }
     return floor;
@@ -278,7 +276,7 @@ std::vector<std::string> draw_fixture_map(const battle::system_t& system, const 
             }
         put(unit->area.x0, unit->area.y0, letter);
     }
-    for (const battle::system_t::lower_entry_t& entry : system.lowers) {
+    for (const battle::lower_map_t::entry_t& entry : system.lowers.entries) {
         char letter = '?';
         for (const auto& [candidate, legend_entry] : legend.lowers)
             if (legend_entry.race == entry.lower->base_race->id) {

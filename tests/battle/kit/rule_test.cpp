@@ -21,7 +21,7 @@ void RuleTest::TearDown()
 {
     if (system_) {
         system_->units.clear();
-        system_->lowers.clear();
+        system_->lowers = {};
     }
     system_ = nullptr;
     battle::release_process();

@@ -48,7 +48,7 @@ TEST_F(FixtureFloors, AMapRoundTripsThroughTheBuiltFloor)
     const fixture_floor_t floor = build_fixture_floor(system(), two_rooms, two_rooms_legend());
     EXPECT_EQ(draw_fixture_map(system(), two_rooms_legend()), two_rooms);
     EXPECT_EQ(system().units.size(), 3u);
-    EXPECT_EQ(system().lowers.size(), 2u);
+    EXPECT_EQ(system().lowers.entries.size(), 2u);
     const battle::unit::unit_t& player = floor.unit('p');
     EXPECT_EQ(player.area.x0, 1);
     EXPECT_EQ(player.area.y0, 1);
