@@ -8,10 +8,6 @@
 #include <array>
 #include <memory>
 
-namespace orvane::core {
-class core_t;
-}
-
 namespace orvane::stratum::implement_t {
 
 // A pre-transformed vertex with its colour (20 bytes).

@@ -10,10 +10,6 @@
 
 class ID3DXLine;
 
-namespace orvane::core {
-class core_t;
-}
-
 namespace orvane::stratum::implement_t {
 
 class base_line_t : public draw::node_t {
