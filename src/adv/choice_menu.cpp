@@ -262,23 +262,12 @@ CMenuItem option_row(std::string_view text, std::uint32_t value)
 // left ends at this choice, so the player makes it.
 bool answered_by_replay(int select_id)
 {
-    scenario_progress_t& progress = scenario_progress();
-    if (!progress.replayActive)
+    const std::optional<choice_answer_t> recorded = ReplayedChoice("select(" + std::to_string(select_id) + ")");
+    if (!recorded)
         return false;
-    if (progress.replayToChoice) {
-        progress.replayStop = true;
-        return false;
-    }
-    if (progress.choiceReplayIndex < progress.choiceHistory.size()) {
-        const choice_answer_t recorded = progress.choiceHistory[progress.choiceReplayIndex++];
-        script::SetScriptVar("Result", recorded.result);
-        script::SetScriptVar("Code", recorded.code);
-        return true;
-    }
-    log_printf("Script Loading Error. select(%d)", select_id);
-    ++progress.choiceReplayIndex;
-    progress.replayStop = true;
-    return false;
+    script::SetScriptVar("Result", recorded->result);
+    script::SetScriptVar("Code", recorded->code);
+    return true;
 }
 
 } // namespace

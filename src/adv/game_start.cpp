@@ -5,6 +5,7 @@
 #include "adv/message_box.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/scenario_links.h"
 #include "adv/scenario_state.h"
 #include "adv/scenario_update.h"
 #include "adv/system_flags.h"
@@ -40,6 +41,10 @@ public:
         return true;
     }
     void draw_frame() override { ScenarioDraw(); }
+    int window_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) override
+    {
+        return LinkWindowMessage(message, wparam, lparam);
+    }
     void set_enter_cursor(bool enabled, bool follow_text, bool simple) override
     {
         SetEnterCursor(enabled, follow_text, simple);

@@ -1,6 +1,7 @@
 // What each animation command does to a layer, and the steps after the queue.
 #include "adv/scenario_layers.h"
 
+#include "adv/layer_action_math.h"
 #include "core/view_rect.h"
 #include "foundation/random.h"
 
@@ -12,36 +13,14 @@ namespace orvane::adv {
 
 namespace {
 
-constexpr double shake_period = 0.016666668;
 constexpr float degrees_per_radian = 57.295776f;
 constexpr float radians_per_degree = 0.017453292f;
-
-float lerp(float start, float target, double h) { return float(start + (target - start) * h); }
-
-// Each 8-bit channel from start towards target, truncated.
-D3DCOLOR lerp_channels(D3DCOLOR start, D3DCOLOR target, double h)
-{
-    D3DCOLOR out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const int a = int(start >> shift & 0xFF), b = int(target >> shift & 0xFF);
-        out |= D3DCOLOR(std::clamp(int(a + (b - a) * h), 0, 255)) << shift;
-    }
-    return out;
-}
 
 // The shake's own stream: it must not draw from the game's stored generators.
 Xorshift::xorshift_t<32>& shake_random()
 {
     static Xorshift::xorshift_t<32> random(0x2545F491u);
     return random;
-}
-
-float shake_offset(float amplitude)
-{
-    const auto bound = std::uint32_t(std::fabs(amplitude * 100));
-    const std::uint32_t r = shake_random().next();
-    const float offset = bound ? float(r % bound) / 100 : 0.0f;
-    return shake_random().next() % 2 == 0 ? -offset : offset;
 }
 
 void set_blend(CLayer& layer, std::int32_t mode, std::int32_t mosaic)
@@ -68,6 +47,26 @@ layer_entry_t* entry_of(const CLayer* layer)
 }
 
 } // namespace
+
+float lerp(float start, float target, double h) { return float(start + (target - start) * h); }
+
+std::uint32_t lerp_channels(std::uint32_t start, std::uint32_t target, double h)
+{
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = int(start >> shift & 0xFF), b = int(target >> shift & 0xFF);
+        out |= std::uint32_t(std::clamp(int(a + (b - a) * h), 0, 255)) << shift;
+    }
+    return out;
+}
+
+float shake_offset(float amplitude)
+{
+    const auto bound = std::uint32_t(std::fabs(amplitude * 100));
+    const std::uint32_t r = shake_random().next();
+    const float offset = bound ? float(r % bound) / 100 : 0.0f;
+    return shake_random().next() % 2 == 0 ? -offset : offset;
+}
 
 void CLayer::set_position(float x, float y)
 {

@@ -1,6 +1,7 @@
 #include "adv/message_window.h"
 
 #include "adv/message_frame.h"
+#include "adv/scenario_links.h"
 #include "adv/scenario_state.h"
 #include "adv/text_layers.h"
 #include "adv/waiting_indicator.h"
@@ -77,6 +78,7 @@ void ClearMessageWindows()
 {
     for (message_slot_t& slot : message_slots())
         ResetMessageSlot(slot);
+    ClearLinks();
     ReleaseMessageFrames();
     DestroyWaitingSprite();
     scenario_state().faceMirror = 0;

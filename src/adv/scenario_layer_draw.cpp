@@ -106,9 +106,12 @@ void DrawLayers(double scale)
     D3D_SetViewport(&whole);
     set_layer_states(device);
     SortLayers();
-    for (layer_entry_t& entry : layer_list())
+    for (layer_entry_t& entry : layer_list()) {
         if (entry.plane)
             entry.plane->Draw(true);
+        else if (entry.sprite && entry.sprite->sprite().visible)
+            entry.sprite->sprite().draw();
+    }
     draw_curtains(whole);
 }
 

@@ -133,13 +133,22 @@ void RemoveLayers(const char* name)
 
 int LayerWaitAnswer(std::string_view name)
 {
-    const CLayer* layer = FindLayerPlane(name);
-    return !layer ? 0 : layer->queue.commands.empty() ? 1 : 2;
+    const command_queue_t* queue = nullptr;
+    if (const CLayer* layer = FindLayerPlane(name))
+        queue = &layer->queue;
+    else if (const CSprite* sprite = FindLayerSprite(name))
+        queue = &sprite->queue;
+    return !queue ? 0 : queue->commands.empty() ? 1 : 2;
 }
 
 layer_entry_t& AddLayerEntry(std::int32_t kind, std::string name, layer_ref_t plane, std::int32_t priority)
 {
-    return layer_list().emplace_back(layer_entry_t{kind, priority, std::move(name), std::move(plane), false});
+    layer_entry_t& entry = layer_list().emplace_back();
+    entry.kind = kind;
+    entry.priority = priority;
+    entry.name = std::move(name);
+    entry.plane = std::move(plane);
+    return entry;
 }
 
 HRESULT CreateColorLayer(const char* name, D3DCOLOR color, std::int32_t priority, float width, float height)
@@ -211,7 +220,9 @@ void UpdateLayers(double dt)
     SortLayers();
     std::list<layer_entry_t>& list = layer_list();
     for (auto entry = list.begin(); entry != list.end();) {
-        if (entry->plane && entry->plane->RunCommands(dt) == 0)
+        const bool ended = entry->plane ? entry->plane->RunCommands(dt) == 0
+                                        : entry->sprite && entry->sprite->RunCommands(dt) == 0;
+        if (ended)
             entry = list.erase(entry);
         else
             ++entry;

@@ -2,6 +2,7 @@
 // The scenario scene: one process-wide list of named layers, each a textured or coloured quad
 // with its own animation queue, sorted by priority and drawn low first.
 #include "adv/layer_commands.h"
+#include "core/sprite_port.h"
 #include "device/d3d/d3d_plane.h"
 
 #include <list>
@@ -30,6 +31,8 @@ public:
     std::int32_t mosaicSize = 0;
     float fillWidth = 0, fillHeight = 0; // a colour layer's quad
     float positionFactor = 1;
+    // Raised while the layer is a hovered link, lowered when it is left or chosen.
+    float highlight[2] = {0, 0};
 
 private:
     ~CLayer() override = default;
@@ -46,6 +49,30 @@ struct plane_release_t {
 };
 using layer_ref_t = std::unique_ptr<CLayer, plane_release_t>;
 
+// An animated sprite as a layer: the sprite layer's sprite with the scenario's queue.
+class CSprite final : public command_target_t {
+public:
+    CSprite(std::string name, core::sprite_ptr sprite);
+
+    void capture_start(layer_command_t& command) override;
+    void apply(const layer_command_t& command, double h) override;
+    // The queue's step, then the shake: 0 when the layer is to go.
+    int RunCommands(double dt);
+
+    core::sprite_t& sprite() const { return *sprite_; }
+
+    std::string name;
+    command_queue_t queue;
+    float shakeX = 0, shakeY = 0;
+    float baseX = 0, baseY = 0;
+    double shakeClock = 0;
+
+private:
+    void set_position(float x, float y);
+
+    core::sprite_ptr sprite_;
+};
+
 enum layer_kind_t : std::int32_t { layer_plain = 0, layer_stand = 1, layer_sprite = 2 };
 
 struct layer_entry_t {
@@ -53,6 +80,7 @@ struct layer_entry_t {
     std::int32_t priority = 0;
     std::string name;
     layer_ref_t plane;
+    std::unique_ptr<CSprite> sprite;
     bool inThumbnail = false;
 };
 
@@ -65,6 +93,8 @@ std::string& last_layer_name();
 layer_entry_t* FindLayerEntry(std::string_view prefix);
 // The plane of the first entry of that name (without regard to case).
 CLayer* FindLayerPlane(std::string_view name);
+// The sprite of the first sprite entry of that name (without regard to case).
+CSprite* FindLayerSprite(std::string_view name);
 // Null: every entry; "*name": every entry but that name; else every entry of that name.
 void RemoveLayers(const char* name);
 // A wait on a layer: 2 while it has animation commands, 1 when it has none, 0 without it.
@@ -76,6 +106,10 @@ HRESULT CreateColorLayer(const char* name, D3DCOLOR color, std::int32_t priority
 // A path "#name" copies that plane layer; any other is an image in the picture folder.
 HRESULT LoadImageLayer(std::int32_t kind, const char* name, const char* path, std::int32_t priority, float scaleX,
                        float scaleY);
+
+// A sprite of the sprite folder at the screen scale, or "#name" a copy of that sprite layer;
+// null when there is none.
+CSprite* CreateSpriteLayer(const char* name, const char* file);
 
 // A copy of the back buffer (null source) or of a plane layer's texture, `scale` times its
 // size, centred on the screen rectangle: S_FALSE when the named source does not exist.

@@ -7,6 +7,7 @@
 #include "adv/message_font.h"
 #include "adv/message_window.h"
 #include "adv/scenario_layers.h"
+#include "adv/scenario_links.h"
 #include "adv/scenario_progress.h"
 #include "adv/scenario_state.h"
 #include "adv/scenario_update.h"
@@ -151,13 +152,18 @@ public:
         state.strictWaitState = !hold ? 0 : (state.strictWaitUntil == 0 ? -1 : 1);
     }
 
-    bool haslink(const char*) override { return false; }
-    void clearlink() override {}
-    void setlink(const char*, int, const char*, const char*, const char*, const char*, const char*) override
+    bool haslink(const char* name) override { return HasLink(text_or_empty(name)); }
+    void clearlink() override { ClearLinks(); }
+    void setlink(const char* name, int group, const char* l0, const char* l1, const char* l2, const char* l3,
+                 const char* l4) override
     {
-        not_yet("_setlink");
+        SetLink(text_or_empty(name), group,
+                {text_or_empty(l0), text_or_empty(l1), text_or_empty(l2), text_or_empty(l3), text_or_empty(l4)});
     }
-    void startlink(bool, const char*, const char*) override { not_yet("_startlink"); }
+    void startlink(bool cancelable, const char* point_to, const char* default_name) override
+    {
+        StartLink(cancelable, text_or_empty(point_to), text_or_empty(default_name));
+    }
     void select(int default_row, bool cancelable, int select_id, const char* s1, const char* s2, const char* s3,
                 const char* s4, const char* s5, const char* s6, const char* s7, const char* s8, const char* s9,
                 const char* s10, const char* s11, const char* s12, const char* s13, const char* s14, const char* s15,
@@ -215,7 +221,8 @@ public:
         case 1: return find_first_file_any(std::string_view(file), nullptr, nullptr);
         case 2: return D3D_FindTexture(file.c_str(), true, D3DFMT_UNKNOWN) != nullptr;
         case 3: return FindLayerPlane(file) != nullptr;
-        default: return false; // kind 4 names sprite layers, and there are none yet
+        case 4: return FindLayerSprite(file) != nullptr;
+        default: return false;
         }
     }
 

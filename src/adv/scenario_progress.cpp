@@ -1,6 +1,7 @@
 #include "adv/scenario_progress.h"
 
 #include "data/slot_thumbnail.h"
+#include "foundation/log.h"
 
 namespace orvane::adv {
 
@@ -8,6 +9,23 @@ scenario_progress_t& scenario_progress()
 {
     static scenario_progress_t progress;
     return progress;
+}
+
+std::optional<choice_answer_t> ReplayedChoice(const std::string& choice)
+{
+    scenario_progress_t& progress = scenario_progress();
+    if (!progress.replayActive)
+        return std::nullopt;
+    if (progress.replayToChoice) {
+        progress.replayStop = true;
+        return std::nullopt;
+    }
+    if (progress.choiceReplayIndex < progress.choiceHistory.size())
+        return progress.choiceHistory[progress.choiceReplayIndex++];
+    log_printf("Script Loading Error. %s", choice.c_str());
+    ++progress.choiceReplayIndex;
+    progress.replayStop = true;
+    return std::nullopt;
 }
 
 void save_snapshot_t::set_thumbnail(IDirect3DTexture9* texture)

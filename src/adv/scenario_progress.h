@@ -5,6 +5,7 @@
 #include "platform/d3d9/resources.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct scenario_progress_t {
 };
 
 scenario_progress_t& scenario_progress();
+
+// A choice met by a replay: the recorded answer, or none when the player makes the choice (no
+// replay runs, the replay runs to this choice, or no answer is left: then the line "Script
+// Loading Error. <choice>" is logged and the replay ends here).
+std::optional<choice_answer_t> ReplayedChoice(const std::string& choice);
 
 // The picture and page text that the next save's thumbnail shows, kept ready by the snapshots
 // taken at quiet moments of a scene, and the slots whose thumbnail waits for the next one.

@@ -5,6 +5,8 @@
 #include "adv/glyph_timeline.h"
 #include "adv/message_window.h"
 #include "adv/scenario_layers.h"
+#include "adv/scenario_links.h"
+#include "adv/scenario_state.h"
 #include "adv/scenario_menu.h"
 #include "adv/scenario_progress.h"
 #include "app/process.h"
@@ -33,6 +35,8 @@ void ResetScenario()
         (*process)->Release();
     DestroyAllMenus();
     RemoveLayers(nullptr);
+    link_state() = link_state_t{};
+    scenario_state().linkHoldCount = 0;
     capture_state() = {};
     save_snapshot_t& snapshot = save_snapshot();
     snapshot.set_thumbnail(nullptr);

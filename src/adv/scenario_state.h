@@ -45,6 +45,10 @@ struct scenario_state_t {
     double wheelGuard = 0;
     int wheelBaseline = 0; // wheel motion since its last reset, negative towards the player
     bool stickDownLatch = false;
+    // The pad's keys while links show: the key sent last and when it repeats.
+    double padRepeatTimer = 0;
+    std::uint16_t padRepeatKey = 0;
+    bool padRepeatFirst = false;
     bool releaseLatch = false;     // input is ignored until the navigation keys are released
     bool rememberedAdvance = false; // an advance carried to the next frame
     bool restartRequested = false;

@@ -5,6 +5,7 @@
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/scenario_layers.h"
+#include "adv/scenario_links.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_state.h"
 #include "adv/system_flags.h"
@@ -349,6 +350,7 @@ void read_input_and_run_script(scenario_state_t& state, double seconds, bool coo
         CreateWaitingSprite();
     }
     UpdateProcessBelow(seconds);
+    SendPadKeysToLinks(seconds);
 
     const frame_input_t input(DIApplication::current());
     const bool modal = system_modal_open();

@@ -70,6 +70,11 @@ void process_port_t::post_system_menu_command()
     app::post_system_menu_command();
 }
 
+void process_port_t::post_main_window_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    PostMessage(platform::win::early_window(), message, wparam, lparam);
+}
+
 bool process_port_t::pause_inactive() const
 {
     return settings.pause_inactive != 0;

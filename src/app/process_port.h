@@ -18,6 +18,7 @@ public:
     bool main_window_active() const override;
     bool main_window_foreground() const override;
     void post_system_menu_command() override;
+    void post_main_window_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) override;
 
     bool pause_inactive() const override;
     bool vsync_off() const override;

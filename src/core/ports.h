@@ -71,6 +71,8 @@ public:
     virtual bool main_window_foreground() const { return true; }
     // Posts the system-menu command to the main window.
     virtual void post_system_menu_command() {}
+    // Posts a message to the main window's queue.
+    virtual void post_main_window_message(std::uint32_t /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/) {}
 
     virtual bool pause_inactive() const { return false; } // the PauseInactive setting
     virtual bool vsync_off() const { return false; }      // the Vsync setting is 0

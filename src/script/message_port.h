@@ -32,13 +32,14 @@ public:
         return not_available<int>("_wait");
     }
     virtual void strict_wait(double /*seconds*/, bool /*hold*/) { return not_available<void>("_strict_wait"); }
+    // Links: sprites of the scene that act as the options of a choice.
     virtual bool haslink(const char* /*sprite*/) { return not_available<bool>("_haslink"); }
     virtual void clearlink() { return not_available<void>("_clearlink"); }
-    virtual void setlink(const char* /*sprite*/, int /*id*/, const char* /*label_0*/, const char* /*label_1*/,
+    virtual void setlink(const char* /*sprite*/, int /*group*/, const char* /*label_0*/, const char* /*label_1*/,
                          const char* /*label_2*/, const char* /*label_3*/, const char* /*label_4*/) {
         return not_available<void>("_setlink");
     }
-    virtual void startlink(bool /*keep*/, const char* /*cursor_layer*/, const char* /*result_variable*/) {
+    virtual void startlink(bool /*cancelable*/, const char* /*point_to*/, const char* /*default_name*/) {
         return not_available<void>("_startlink");
     }
     virtual void select(int /*default_row*/, bool /*cancelable*/, int /*select_id*/, const char* /*item1*/, const char* /*item2*/,

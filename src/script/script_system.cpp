@@ -92,6 +92,11 @@ int CScriptProcess::Update(double elapsed)
     return 1;
 }
 
+int CScriptProcess::OnMessage(const void*, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    return orvane::script::ports::scenario->window_message(message, wparam, lparam);
+}
+
 int CScriptProcess::Draw()
 {
     orvane::script::ports::scenario->draw_frame();

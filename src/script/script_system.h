@@ -33,6 +33,7 @@ public:
     // Runs the scenario's frame (or, without the scenario engine, one script step).
     int Update(double elapsed) override;
     int Draw() override;
+    int OnMessage(const void* window, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) override;
 
     std::string cancel_label;
     std::uint8_t cancel_input = 0;

@@ -44,6 +44,8 @@ public:
     // not run the scenario (the process then only runs the script step).
     virtual bool update_frame(double /*seconds*/) { return false; }
     virtual void draw_frame() {}
+    // A window message offered to the scenario process: 0 handled, 1 not.
+    virtual int window_message(std::uint32_t /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/) { return 1; }
     // Resets the game state and calls the script function "initialized" with the flag.
     virtual void reset_game_state(bool /*flag*/) { not_available<void>("_InitVar"); }
     virtual void from_start_script() { not_available<void>("_FromStartScript"); }

@@ -4,6 +4,7 @@
 #include "adv/message_frame.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/scenario_links.h"
 #include "adv/scenario_progress.h"
 #include "adv/scenario_state.h"
 #include "adv/waiting_indicator.h"
@@ -20,6 +21,7 @@ inline void reset_message_scenario()
     adv::message_hooks() = {};
     adv::scenario_state() = {};
     adv::scenario_progress() = {};
+    adv::link_state() = {};
     adv::save_snapshot().text.clear();
 }
 

@@ -176,6 +176,14 @@ void translate(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         translate_mouse_button(event.button);
         break;
+    case SDL_MOUSEWHEEL: {
+        const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        if (notches != 0)
+            post(WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), MAKELPARAM(x, y));
+        break;
+    }
     default:
         break;
     }
