@@ -64,6 +64,17 @@ TEST_F(BusyChains, AnActionOfTheSameTargetKeyReusesThePreviousChainWithoutStoppe
     EXPECT_EQ(recent().front(), "#5 join_actors second [6 6]");
 }
 
+TEST_F(BusyChains, AnExpiredPreviousActionChainIsNotReused)
+{
+    context.begin_action(5, {}, 42, false);
+    // Nothing holds the first action's chain any more: the driver has run and dropped it.
+    context.chains.clear();
+    presentation.commands.clear();
+    recent();
+    context.begin_action(6, {}, 42, false);
+    EXPECT_EQ(recent(), (Strings{"#1 join_actors second [6 5]", "#2 wait_watch", "#2 into main"}));
+}
+
 TEST_F(BusyChains, AWarpActionWaitsInTheSecondContainerAndTakesTheWarpStopperWhenThereIsOne)
 {
     context.stopper = presentation.make_stopper();
@@ -126,7 +137,41 @@ TEST(PlaybackFlush, AnEmptyPassPushesNothingAndAPendingCameraAndWarpBatchCloseAf
     EXPECT_EQ(presentation.commands[6]->held.use_count(), 1);
 }
 
-TEST(PlaybackFlush, AFailingOrderStopsThePassButTheCameraReturnIsStillPushed)
+TEST(PlaybackFlush, AFailingOrderEndsThePassAndTheFlushStillReturnsTheCameraThenClosesTheWarpBatch)
+{
+    struct failing_t : orvane::test::acted_t {
+        using acted_t::acted_t;
+        void play(play_context_t& context) override
+        {
+            acted_t::play(context);
+            throw std::runtime_error("broken order");
+        }
+    };
+    std::vector<std::string> calls;
+    test::recording_presentation_t presentation(calls);
+    auto before = std::make_shared<orvane::test::shown_t>();
+    before->unit = 5;
+    auto failing = std::make_shared<failing_t>(6);
+    failing->returns_camera = true;
+    failing->opens_warp_batch = true;
+    auto after = std::make_shared<orvane::test::shown_t>();
+    EXPECT_THROW(play_orders(&presentation, {before, failing, after}), std::runtime_error);
+    EXPECT_FALSE(before->pending);
+    EXPECT_TRUE(after->pending);
+    EXPECT_EQ(calls, (Strings{// the order before the failure
+                              "#1 wait_watch", "#1 into second", "#2 join_actors second [5]", "#3 release", "#3 after #2",
+                              "#4 wait 1", "#4 after #1",
+                              // what the failing order pushed before it threw
+                              "#5 join_actors second [6]", "#6 wait_watch", "#6 into main", "#7 wait 1", "#7 after #6",
+                              "#8 hold_warp_actor 6", "#8 after #7",
+                              // the flush: the camera returns after everything, then the batch closes
+                              "#9 join_tails main", "#10 end_regard", "#10 after #9", "#11 focus_camera 6 (1,1,2,2) nan",
+                              "#11 after #10", "#12 join_tails main", "#13 release", "#13 after #12"}));
+    // The warp batch's token lives only in its release command.
+    EXPECT_EQ(presentation.commands[12]->held.use_count(), 1);
+}
+
+TEST(PlaybackFlush, AnOrderFailingInsideApplyLeavesTheContextUnset)
 {
     struct failing_t : orvane::test::shown_t {
         battle::command_chain_ptr apply(battle::presentation_t&, battle::command_chain_ptr) override
@@ -137,9 +182,10 @@ TEST(PlaybackFlush, AFailingOrderStopsThePassButTheCameraReturnIsStillPushed)
     };
     std::vector<std::string> calls;
     test::recording_presentation_t presentation(calls);
-    auto after = std::make_shared<orvane::test::shown_t>();
-    EXPECT_THROW(play_orders(&presentation, {std::make_shared<failing_t>(), after}), std::runtime_error);
-    EXPECT_TRUE(after->pending);
+    auto failing = std::make_shared<failing_t>();
+    EXPECT_THROW(play_orders(&presentation, {failing}), std::runtime_error);
+    EXPECT_EQ(failing->context, nullptr);
+    EXPECT_TRUE(failing->pending);
     EXPECT_EQ(calls, (Strings{"#1 join_tails main", "#2 end_regard", "#2 after #1", "#3 focus_camera 0 (0,0,0,0) nan",
                               "#3 after #2"}));
 }
