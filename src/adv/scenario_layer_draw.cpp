@@ -1,5 +1,6 @@
 // The scenario scene's drawing: what lies below the scenario, then its layers by priority,
 // then the curtains over the borders of the screen rectangle.
+#include "adv/layer_draw_steps.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_state.h"
 #include "app/process.h"
@@ -107,7 +108,11 @@ void DrawLayers(double scale)
     set_layer_states(device);
     SortLayers();
     for (layer_entry_t& entry : layer_list()) {
-        if (entry.plane)
+        if (entry.plane && DrawMosaic(*entry.plane))
+            continue;
+        if (entry.plane && entry.transition.ruleTexture)
+            DrawRuleLayer(entry, device);
+        else if (entry.plane)
             entry.plane->Draw(true);
         else if (entry.sprite && entry.sprite->sprite().visible)
             entry.sprite->sprite().draw();

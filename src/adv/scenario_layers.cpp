@@ -17,8 +17,6 @@ namespace {
 
 constexpr int layer_image_category = 18; // "bmp\\%s", .png then .jpg
 
-bool same_name(std::string_view a, std::string_view b) { return platform::text::compare_no_case(a, b) == 0; }
-
 const char* name_or_bg(const char* name) { return name ? name : "BG"; }
 
 layer_ref_t new_layer()
@@ -91,6 +89,11 @@ float entry_x(const layer_entry_t& entry) { return entry.plane ? entry.plane->po
 
 } // namespace
 
+bool SameLayerName(std::string_view a, std::string_view b)
+{
+    return platform::text::compare_no_case(a, b) == 0;
+}
+
 std::list<layer_entry_t>& layer_list()
 {
     static std::list<layer_entry_t> list;
@@ -106,7 +109,7 @@ std::string& last_layer_name()
 layer_entry_t* FindLayerEntry(std::string_view prefix)
 {
     for (layer_entry_t& entry : layer_list())
-        if (entry.name.size() >= prefix.size() && same_name(std::string_view(entry.name).substr(0, prefix.size()), prefix))
+        if (entry.name.size() >= prefix.size() && SameLayerName(std::string_view(entry.name).substr(0, prefix.size()), prefix))
             return &entry;
     return nullptr;
 }
@@ -114,7 +117,7 @@ layer_entry_t* FindLayerEntry(std::string_view prefix)
 CLayer* FindLayerPlane(std::string_view name)
 {
     for (layer_entry_t& entry : layer_list())
-        if (entry.plane && same_name(entry.name, name))
+        if (entry.plane && SameLayerName(entry.name, name))
             return entry.plane.get();
     return nullptr;
 }
@@ -128,7 +131,7 @@ void RemoveLayers(const char* name)
     const std::string_view given(name);
     const bool all_but = !given.empty() && given[0] == '*';
     const std::string_view kept = all_but ? given.substr(1) : given;
-    layer_list().remove_if([&](const layer_entry_t& entry) { return same_name(entry.name, kept) != all_but; });
+    layer_list().remove_if([&](const layer_entry_t& entry) { return SameLayerName(entry.name, kept) != all_but; });
 }
 
 int LayerWaitAnswer(std::string_view name)

@@ -10,7 +10,13 @@
 #include <string>
 #include <string_view>
 
+class D3DEffect;
+class D3DTexture;
+
 namespace orvane::adv {
+
+// Layer and link names compare without regard to case.
+bool SameLayerName(std::string_view a, std::string_view b);
 
 class CLayer final : public D3DPlane, public command_target_t {
 public:
@@ -28,6 +34,8 @@ public:
     float baseX = 0, baseY = 0;
     double shakeClock = 0;
     float scrollU = 0, scrollV = 0;
+    // The rule's texture coordinates: 1 to be built at the next draw, -1 built, 0 none.
+    std::int32_t ruleCoords = 0;
     std::int32_t mosaicSize = 0;
     float fillWidth = 0, fillHeight = 0; // a colour layer's quad
     float positionFactor = 1;
@@ -73,6 +81,20 @@ private:
     core::sprite_ptr sprite_;
 };
 
+// A plane layer's rule transition: the rule image, and the effect that draws it when there is one.
+struct layer_transition_t {
+    layer_transition_t() = default;
+    layer_transition_t(const layer_transition_t&) = delete;
+    layer_transition_t& operator=(const layer_transition_t&) = delete;
+    ~layer_transition_t() { release(); }
+    void release();
+
+    D3DEffect* effect = nullptr;
+    const void* technique = nullptr;
+    D3DTexture* ruleTexture = nullptr;
+    float smooth = 0; // the edge's width; below 0 the rule modulates the layer
+};
+
 enum layer_kind_t : std::int32_t { layer_plain = 0, layer_stand = 1, layer_sprite = 2 };
 
 struct layer_entry_t {
@@ -82,6 +104,7 @@ struct layer_entry_t {
     layer_ref_t plane;
     std::unique_ptr<CSprite> sprite;
     bool inThumbnail = false;
+    layer_transition_t transition;
 };
 
 // In insertion order until sorted; entries keep their addresses.
@@ -110,6 +133,10 @@ HRESULT LoadImageLayer(std::int32_t kind, const char* name, const char* path, st
 // A sprite of the sprite folder at the screen scale, or "#name" a copy of that sprite layer;
 // null when there is none.
 CSprite* CreateSpriteLayer(const char* name, const char* file);
+
+// `_trans`: the named layer's rule image from "trans\\" with the "transition" effect; an empty rule,
+// no time or no shaders leave the effect off. False without such a layer.
+bool SetLayerTransition(std::string_view name, const char* rule, double seconds);
 
 // A copy of the back buffer (null source) or of a plane layer's texture, `scale` times its
 // size, centred on the screen rectangle: S_FALSE when the named source does not exist.

@@ -9,7 +9,6 @@
 #include "core/ports.h"
 #include "foundation/settings.h"
 #include "platform/dinput/input_devices.h"
-#include "platform/text/cp932.h"
 #include "script/script_variables.h"
 
 #include <algorithm>
@@ -27,8 +26,6 @@ constexpr std::uint32_t link_once = 9;
 
 constexpr float highlight_raised = 3.0f;
 constexpr float highlight_lowered = 0.5f;
-
-bool same_name(std::string_view a, std::string_view b) { return platform::text::compare_no_case(a, b) == 0; }
 
 std::string label_of(const link_entry_t& link, int state)
 {
@@ -91,7 +88,7 @@ void follow_hover_layers(int hovered)
         if (entry.name.empty() || entry.name[0] != '_')
             continue;
         const std::string_view rest = std::string_view(entry.name).substr(1);
-        const bool hovered_here = hovered >= 0 && same_name(rest, links.links[std::size_t(hovered)].name);
+        const bool hovered_here = hovered >= 0 && SameLayerName(rest, links.links[std::size_t(hovered)].name);
         std::uint32_t& colour = entry.plane ? entry.plane->color : entry.sprite->sprite().color;
         if (entry.plane)
             entry.plane->flags |= D3DPlane::replace_alpha;
@@ -245,7 +242,7 @@ bool HasLink(const std::string& name)
     const std::vector<link_entry_t>& links = link_state().links;
     if (name.empty())
         return !links.empty();
-    return std::any_of(links.begin(), links.end(), [&](const link_entry_t& link) { return same_name(link.name, name); });
+    return std::any_of(links.begin(), links.end(), [&](const link_entry_t& link) { return SameLayerName(link.name, name); });
 }
 
 void ChooseLink(int index)
@@ -259,7 +256,7 @@ void ChooseLink(int index)
             return;
         leave_group_of(links.hoveredLink);
         const auto chosen = std::find_if(links.links.begin(), links.links.end(), [&](const link_entry_t& link) {
-            return !links.cancelDefault.empty() && same_name(link.name, links.cancelDefault);
+            return !links.cancelDefault.empty() && SameLayerName(link.name, links.cancelDefault);
         });
         if (chosen == links.links.end()) {
             ClearLinks();

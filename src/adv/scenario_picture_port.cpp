@@ -67,6 +67,10 @@ public:
             capture_state() = {last_layer_name(), seconds, 0};
     }
 
+    void trans(const char* layer, const char* rule, double seconds) override
+    {
+        SetLayerTransition(text_of(layer), rule, seconds);
+    }
     void clear(const char* layer) override { RemoveLayers(text_of(layer).empty() ? nullptr : layer); }
 
     void priority(const char* layer, int priority) override

@@ -4,7 +4,6 @@
 #include "adv/scenario_links.h"
 
 #include "core/view_rect.h"
-#include "platform/text/cp932.h"
 
 #include <algorithm>
 
@@ -118,7 +117,7 @@ int CSprite::RunCommands(double dt)
 CSprite* FindLayerSprite(std::string_view name)
 {
     for (layer_entry_t& entry : layer_list())
-        if (entry.sprite && platform::text::compare_no_case(entry.name, name) == 0)
+        if (entry.sprite && SameLayerName(entry.name, name))
             return entry.sprite.get();
     return nullptr;
 }

@@ -235,3 +235,22 @@ TEST_F(ScenarioLayers, ATextureScrollWrapsItsCoordinates)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScenarioLayers, ATransitionNeedsItsLayerAndARuleImage)
+{
+    pictures().trans("Nowhere", "wipe", 1.0);
+    colour_layer("Sky");
+    pictures().trans("sky", "no_such_rule", 1.0);
+    const adv::layer_entry_t* sky = adv::FindLayerEntry("Sky");
+    EXPECT_EQ(sky->transition.ruleTexture, nullptr);
+    EXPECT_EQ(sky->plane->ruleCoords, 0) << "nothing to build without a rule";
+    EXPECT_EQ(sky->transition.smooth, 1.0f);
+    EXPECT_NE(log_text().find("File not found. [trans\\no_such_rule]"), std::string::npos);
+    pictures().trans("Sky", "", -1);
+    EXPECT_EQ(sky->transition.effect, nullptr);
+    EXPECT_EQ(sky->transition.smooth, -1.0f);
+}
+
+} // namespace

@@ -29,6 +29,7 @@ std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::
         text += "layout(location = " + std::to_string(attribute_normal) + ") in vec3 in_normal;\n";
         text += "layout(location = " + std::to_string(attribute_diffuse) + ") in vec4 in_diffuse;\n";
         text += "layout(location = " + std::to_string(attribute_texcoord0) + ") in vec2 in_texcoord0;\n";
+        text += "layout(location = " + std::to_string(attribute_texcoord0 + 1) + ") in vec2 in_texcoord1;\n";
         text += to_gl_clip_source(clip_mapping);
     } else {
         text += "out vec4 out_colour;\n";

@@ -23,8 +23,8 @@ struct shader_uniform_t {
 };
 
 struct shader_program_t {
-    // Bodies without a version line. The vertex body reads in_position, in_normal, in_diffuse
-    // and in_texcoord0 and hands to_gl_clip(position) to gl_Position; the fragment body writes
+    // Bodies without a version line. The vertex body reads in_position, in_normal, in_diffuse,
+    // in_texcoord0 and in_texcoord1 and hands to_gl_clip(position) to gl_Position; the fragment body writes
     // out_colour. Both see every uniform declared for them.
     std::string vertex_source;
     std::string fragment_source;
