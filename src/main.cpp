@@ -32,6 +32,7 @@
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
 #include "front/http_client.h"
+#include "front/script_menu_port.h"
 #include "front/script_shell_port.h"
 #include "front/shell_services.h"
 #include "front/startup_page.h"
@@ -65,6 +66,7 @@ constexpr char entry_script[] = "start";
 void start_game_scripts()
 {
     front::install_script_shell_port();
+    front::install_script_menu_port();
     adv::install_scenario_port();
     adv::install_save_port();
     adv::install_message_port();

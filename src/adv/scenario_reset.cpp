@@ -10,6 +10,8 @@
 #include "adv/scenario_menu.h"
 #include "adv/scenario_progress.h"
 #include "app/process.h"
+#include "app/shell_state.h"
+#include "app/window_services.h"
 #include "foundation/log.h"
 #include "script/script_host.h"
 #include "script/script_stack.h"
@@ -27,6 +29,9 @@ constexpr int steps_per_page_limit = 100000;
 
 void ResetScenario()
 {
+    // The menus go before the processes, their host among them.
+    run_if(app::window_services().close_toplevel_menus);
+    app::closing = 0;
     script::ShutdownScriptEngine();
     ClearGlyphEvents();
     ClearMessageWindows();

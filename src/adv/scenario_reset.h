@@ -3,7 +3,8 @@
 // loaded scene up to its saved page.
 namespace orvane::adv {
 
-// The scenario reset as far as its parts exist: the script engine is shut down (Lua state closed,
+// The scenario reset as far as its parts exist: every top-level menu is closed and the closing
+// flag cleared, the script engine is shut down (Lua state closed,
 // script variables cleared), the message windows and the glyph events are cleared, every
 // process is released top first, the snapshot and the save point are dropped, the progress,
 // replay state and the load and save switches start again, and the game state starts again with

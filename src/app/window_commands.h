@@ -19,6 +19,7 @@ inline constexpr WORD command_capture_bmp = 41009;
 inline constexpr WORD command_screenshot_folder = 41010;
 inline constexpr WORD command_settings_first = 41011;
 inline constexpr WORD command_settings_last = 41015;
+inline constexpr WORD command_settings_dialog = 41012; // the environment settings
 inline constexpr WORD command_status_overlay = 41016;
 inline constexpr WORD command_skip_mode = 41017;
 inline constexpr WORD command_auto_mode = 41018;

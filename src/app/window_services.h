@@ -36,7 +36,7 @@ struct window_services_t {
     std::function<void()> toggle_disguise;
 
     // The front end's dialogs and menus.
-    std::function<void(HWND)> ask_quit_game; // posts 1034 when the player confirms
+    std::function<void(HWND)> ask_quit_game; // posts 1034 when the player confirms; ignored while asking
     std::function<void()> ask_return_to_title;
     // The save and load commands: the command, the mode (below 0 the player is not asked
     // first) and the quick flag (-1 for the quick commands, which tell only of a failure).
@@ -57,6 +57,8 @@ struct window_services_t {
     // The hooks the top-level menus tell when one opens (true) or closes (false).
     std::function<void(core::toplevel_hook_t, void* user)> add_toplevel_hook;
     std::function<void(core::toplevel_hook_t, void* user)> remove_toplevel_hook;
+    // Closes every top-level menu by force (the scenario's reset).
+    std::function<void()> close_toplevel_menus;
     std::function<bool()> save_load_menu_open;
 
     // The save files: each slot's save and load command with its menu text, and whether the

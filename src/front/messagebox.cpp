@@ -3,7 +3,7 @@
 #include "adv/global_words.h"
 #include "app/dialog_mode.h"
 #include "app/shell_state.h"
-#include "app/window_commands.h"
+#include "core/ports.h"
 #include "device/input/di_application.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
@@ -225,7 +225,7 @@ void messagebox_t::close_with(int result)
     flush_key_messages();
     flush_mouse_messages();
     if (!silent_ && (result == IDCANCEL || result == IDNO))
-        app::play_command_sound("se002");
+        core::shell_port().play_sound("se002");
     const callback_t callback = callback_;
     close(false); // may destroy the box
     if (callback)

@@ -3,10 +3,13 @@
 #include "app/frame_overlays.h"
 #include "app/window_services.h"
 #include "data/save_store.h"
+#include "foundation/log.h"
 #include "foundation/version.h"
 #include "front/about_box.h"
 #include "front/messagebox.h"
+#include "front/session_actions.h"
 #include "front/system_actions.h"
+#include "front/system_menu.h"
 #include "front/toplevel_hooks.h"
 #include "platform/text/cp932.h"
 
@@ -48,7 +51,13 @@ void install_shell_services()
         return platform::win::run_modal_dialog(window, screen_mode_error_dialog(to_window));
     };
     services.show_version_dialog = [](HWND window) { platform::win::run_modal_dialog(window, about_dialog()); };
-    services.ask_return_to_title = ask_return_to_title;
+    services.ask_return_to_title = [] { ask_return_to_title(); };
+    services.ask_quit_game = [](HWND) { ask_quit_game(); };
+    services.can_toggle_system_menu = can_toggle_system_menu;
+    services.toggle_system_menu = toggle_system_menu;
+    // The settings dialog is not built yet.
+    services.open_settings_dialog = [](UINT command) { log_printf("settings dialog %u: not available", command); };
+    services.close_toplevel_menus = close_all_toplevel_menus;
     services.save_load_command = [](UINT command, int mode, int quick) {
         exec_saveload_command(int(command), mode, quick);
     };

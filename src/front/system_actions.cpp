@@ -1,14 +1,14 @@
 #include "front/system_actions.h"
 
 #include "adv/game_save.h"
-#include "adv/scenario_reset.h"
-#include "app/dialog_mode.h"
-#include "app/window_commands.h"
+#include "core/ports.h"
 #include "data/save_header.h"
 #include "foundation/version.h"
+#include "front/messagebox.h"
+#include "front/system_action_ports.h"
+#include "front/system_voice.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
-#include "platform/win/window.h"
 
 #include <cstdio>
 #include <string>
@@ -17,107 +17,146 @@ namespace orvane::front {
 
 namespace {
 
-// Slots above this one are the automatic and interrupt saves: never asked about.
-constexpr int last_player_slot = 99;
-
-// The overwrite and load questions start on "No".
-constexpr UINT ask_starting_on_no = MB_YESNO | MB_DEFBUTTON2;
-
 using platform::text::utf8_to_cp932;
 
-int show_box(const std::string& text, const std::string& caption, UINT type)
+// The questions start on "いいえ", their last button, and play no sound of their own for it: the
+// answer's step does.
+constexpr unsigned silent_question = MB_SILENT | MB_YESNO;
+
+void tell(bool grouped, const char* text, const char* caption)
 {
-    EnableDialogBox(true);
-    const int answer = MessageBox(platform::win::early_window(), text.c_str(), caption.c_str(), type);
-    EnableDialogBox(false);
-    return answer;
+    push_toplevel_menu(std::make_shared<messagebox_t>(grouped, utf8_to_cp932(text).c_str(),
+                                                      utf8_to_cp932(caption).c_str(), MB_OK, nullptr));
 }
 
-bool player_agrees(const std::string& question, UINT type)
+void ask(bool grouped, const std::string& question, messagebox_t::callback_t step)
 {
-    app::play_command_sound("se001");
-    return show_box(question, version_file_description(), type) == IDYES;
+    core::shell_port().play_sound("se001");
+    push_toplevel_menu(std::make_shared<messagebox_t>(grouped, question.c_str(), version_file_description(),
+                                                      silent_question, std::move(step)));
 }
 
-void tell(const char* text, const char* caption) { show_box(utf8_to_cp932(text), utf8_to_cp932(caption), MB_OK); }
-
-std::string save_question(int slot, const data::slot_header_t& header)
+void report(const saveload_done_t& done, int result)
 {
-    const std::string format = utf8_to_cp932("   『%s』を\r\n%03d『%s』に\r\n上書き保存します。よろしいですか？");
-    char text[4096];
-    std::snprintf(text, sizeof text, format.c_str(), adv::current_save_title().c_str(), slot + 1,
-                  header.title.c_str());
-    return text;
+    if (done)
+        done(result);
 }
 
-std::string load_question(const data::slot_header_t& header)
+// The command of a slot 0-110 from the first command of its kind; 0 for any other slot.
+int slot_command(int first_command, int slot)
 {
-    const std::string format = utf8_to_cp932("『%s』を\r\nロードします。よろしいですか？");
-    char text[1024];
-    std::snprintf(text, sizeof text, format.c_str(), header.used ? header.title.c_str() : "");
-    return text;
+    return slot >= 0 && slot < data::save_slot_count ? first_command + slot : 0;
 }
 
-void save_and_notify(int command, int slot, int ask, int notice)
+// What a save or load needs once the player has answered.
+struct process_t {
+    int slot;
+    int command;
+    bool grouped;
+    int notice;
+    saveload_done_t done;
+};
+
+void save_step(const process_t& process, int answer)
 {
-    const data::slot_header_t& header = data::slot_header_table()[slot];
-    if (ask >= 0 && slot <= last_player_slot && header.used && !player_agrees(save_question(slot, header), ask_starting_on_no)) {
-        app::play_command_sound("se002");
+    if (answer != IDYES) {
+        report(process.done, saveload_declined);
+        core::shell_port().play_sound("se002");
         return;
     }
-    if (adv::SaveGameData(command, false, 1) != adv::saveload_done) {
-        app::play_command_sound("se003");
-        tell("ゲームデータの保存に失敗しました。\r\n \r\n"
-             "セーブが出来ない原因としてセキュリティソフトの影響が考えられます。\r\n"
-             "お手数ですが、一時的に機能を停止するか除外指定してみてください。\r\n"
-             "詳しくはお使いのセキュリティソフトのマニュアルをご覧ください。",
-             "警告！");
+    const int command = process.command != 0 ? process.command : slot_command(data::first_save_command, process.slot);
+    const int result = system_action_ports().save_game(command);
+    report(process.done, result);
+    if (result == adv::saveload_done) {
+        run_system_voice("post_save", "se001");
+        if (process.notice >= 0)
+            tell(process.grouped, "ゲームデータを保存しました。", "お知らせ");
         return;
     }
-    app::play_command_sound("se001");
-    if (notice >= 0)
-        tell("ゲームデータを保存しました。", "お知らせ");
+    core::shell_port().play_sound("se003");
+    tell(process.grouped,
+         "ゲームデータの保存に失敗しました。\r\n \r\n"
+         "セーブが出来ない原因としてセキュリティソフトの影響が考えられます。\r\n"
+         "お手数ですが、一時的に機能を停止するか除外指定してみてください。\r\n"
+         "詳しくはお使いのセキュリティソフトのマニュアルをご覧ください。",
+         "警告！");
 }
 
-void load_and_notify(int command, int slot, int ask, int notice)
+void load_step(const process_t& process, int answer)
 {
-    const data::slot_header_t& header = data::slot_header_table()[slot];
-    if (ask >= 0 && slot <= last_player_slot && !player_agrees(load_question(header), ask_starting_on_no)) {
-        app::play_command_sound("se002");
+    if (answer != IDYES) {
+        report(process.done, saveload_declined);
+        core::shell_port().play_sound("se002");
         return;
     }
-    if (adv::Script::SetData(0, command, false) != adv::saveload_done) {
-        app::play_command_sound("se003");
-        tell("ゲームデータのロードに失敗しました。", "警告！");
+    const int command = process.command != 0 ? process.command : slot_command(data::first_load_command, process.slot);
+    const int result = system_action_ports().load_game(command);
+    // The running game was given up: the modes waiting below the menus must not resume.
+    if (result == adv::saveload_done || result == adv::saveload_state_replaced)
+        mark_toplevel_caller_forced();
+    report(process.done, result);
+    if (result == adv::saveload_done) {
+        run_system_voice("post_load", nullptr);
+        if (process.notice > 0)
+            tell(process.grouped, "ゲームデータをロードしました。", "お知らせ");
         return;
     }
-    if (notice > 0)
-        tell("ゲームデータをロードしました。", "お知らせ");
+    core::shell_port().play_sound("se003");
+    tell(process.grouped, "ゲームデータのロードに失敗しました。", "警告！");
+}
+
+// The slot's stored title; empty for an unused slot or one outside the table.
+std::string slot_title(int slot)
+{
+    data::slot_header_t header;
+    return data::read_header(unsigned(slot), header) ? header.title : std::string();
 }
 
 } // namespace
 
-void ask_return_to_title()
+void SaveAndNotify(int slot, int command, bool grouped, int ask_mode, int notice, saveload_done_t done)
 {
-    if (!player_agrees(utf8_to_cp932("タイトルに戻ってもよろしいですか？"), MB_YESNO)) {
-        app::play_command_sound("se002");
+    process_t process{slot, command, grouped, notice, std::move(done)};
+    data::slot_header_t header;
+    const bool overwriting = slot >= 0 && slot < data::player_slot_count && data::read_header(unsigned(slot), header);
+    if (ask_mode < 0 || !overwriting) {
+        run_system_voice("pre_save_no_ask", nullptr);
+        save_step(process, IDYES);
         return;
     }
-    adv::RestartScript();
-    app::play_command_sound("se001");
+    run_system_voice("pre_save", nullptr);
+    const std::string format = utf8_to_cp932("   『%s』を\r\n%03d『%s』に\r\n上書き保存します。よろしいですか？");
+    char text[4096];
+    std::snprintf(text, sizeof text, format.c_str(), system_action_ports().current_title().c_str(), slot + 1, header.title.c_str());
+    ask(grouped, text, [process](int answer) { save_step(process, answer); });
 }
 
-bool exec_saveload_command(int command, int ask, int notice)
+void LoadAndNotify(int slot, int command, bool grouped, int ask_mode, int notice, saveload_done_t done)
+{
+    process_t process{slot, command, grouped, notice, std::move(done)};
+    if (ask_mode < 0 || slot < 0 || slot >= data::player_slot_count) {
+        run_system_voice("pre_load_no_ask", nullptr);
+        load_step(process, IDYES);
+        return;
+    }
+    run_system_voice("pre_load", nullptr);
+    const std::string format = utf8_to_cp932("『%s』を\r\nロードします。よろしいですか？");
+    char text[1024];
+    std::snprintf(text, sizeof text, format.c_str(), slot_title(slot).c_str());
+    ask(grouped, text, [process](int answer) { load_step(process, answer); });
+}
+
+bool exec_saveload_command(int command, int ask_mode, int notice)
 {
     if (const int slot = data::save_slot_for_command(command); slot >= 0) {
-        save_and_notify(command, slot, ask, notice);
+        SaveAndNotify(slot, command, false, ask_mode, notice, {});
         return false;
     }
     if (const int slot = data::load_slot_for_command(command); slot >= 0) {
-        load_and_notify(command, slot, ask, notice);
+        LoadAndNotify(slot, command, false, ask_mode, notice, {});
         return true;
     }
-    app::play_command_sound("se003");
+    core::shell_port().play_sound("se003");
     return false;
 }
 

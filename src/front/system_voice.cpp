@@ -1,7 +1,7 @@
 #include "front/system_voice.h"
 
-#include "app/window_commands.h"
 #include "core/lua_glue.h"
+#include "core/ports.h"
 #include "foundation/log.h"
 #include "script/script_host.h"
 
@@ -45,7 +45,7 @@ bool run_system_voice(const char* event, const char* fallback_sound)
         lua_settop(L, top);
     }
     if (!handled && fallback_sound != nullptr)
-        app::play_command_sound(fallback_sound);
+        core::shell_port().play_sound(fallback_sound);
     return handled;
 }
 

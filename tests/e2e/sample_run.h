@@ -58,7 +58,8 @@ struct program_run_t {
 };
 
 // Runs the program on a recording of input and clock (platform/win/replay.h), written into the
-// program folder as "replay.txt"; the recording ends the run with the desktop's close request.
+// program folder as "replay.txt"; the recording ends the run with the desktop's close request and
+// answers the quit question with Yes.
 program_run_t run_replay(const sample_install_t& install, std::string_view replay,
                          std::chrono::milliseconds limit = std::chrono::seconds(60));
 

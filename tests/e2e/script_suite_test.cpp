@@ -16,6 +16,16 @@ namespace {
 // Far more ticks than a suite needs: a suite that never quits runs into the time limit.
 constexpr char until_the_script_quits[] = "ticks 100000000\n";
 
+// The suite's recording with Return tapped every half second of the first minute: a notice
+// that waits for the player is dismissed.
+std::string tapping_return()
+{
+    std::string recording = until_the_script_quits;
+    for (int tick = 30; tick < 3600; tick += 30)
+        recording += std::to_string(tick) + " key Return down\n" + std::to_string(tick + 2) + " key Return up\n";
+    return recording;
+}
+
 e2e::program_run_t run_suite(const e2e::sample_install_t& install, std::string_view suite,
                              std::string_view recording = until_the_script_quits)
 {
@@ -96,8 +106,9 @@ std::optional<int> runs_before(const std::vector<std::string>& log_lines)
 TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
 {
     e2e::sample_install_t first, second;
-    const auto one = run_suite(first, "saves");
-    const auto two = run_suite(second, "saves");
+    // The refused slot save is told in a notice.
+    const auto one = run_suite(first, "saves", tapping_return());
+    const auto two = run_suite(second, "saves", tapping_return());
     for (const auto* run : {&one, &two}) {
         e2e::expect_script_passed(e2e::read_script_report(run->log_lines));
         EXPECT_EQ(runs_before(run->log_lines), std::optional<int>(0)) << e2e::joined(run->log_lines);
@@ -113,7 +124,7 @@ TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
     EXPECT_EQ(saves, e2e::named_contents(second.saves()));
 
     // The next run of the same game reads what the last one wrote.
-    const auto again = e2e::run_replay(first, until_the_script_quits, std::chrono::seconds(30));
+    const auto again = e2e::run_replay(first, tapping_return(), std::chrono::seconds(30));
     e2e::expect_normal_run(first, again);
     e2e::expect_script_passed(e2e::read_script_report(again.log_lines));
     EXPECT_EQ(runs_before(again.log_lines), std::optional<int>(1)) << e2e::joined(again.log_lines);

@@ -10,10 +10,11 @@ local function check(name, ok, detail)
   end
 end
 
--- The suite's last line, then the program's normal quit, waited for frame by frame.
+-- The suite's last line, then the program's end message (the close request would ask the
+-- player first), waited for frame by frame.
 local function finish_checks()
   print("checks: done")
-  _QuitGame(false)
+  _QuitGame(true)
   while true do
     coroutine.yield()
   end

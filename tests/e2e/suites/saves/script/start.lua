@@ -2,7 +2,8 @@
 -- written here and read back at the next game-state start, in this run and in the next; the
 -- line "memory: e2e_runs=<n>" tells the test how many runs wrote it before. A slot save needs a
 -- save point, which scripts mark through the message window (not there yet): the save command
--- is refused and writes nothing, which the test sees in the save folder. A load of an empty
+-- is refused and writes nothing, which the test sees in the save folder (the recording dismisses
+-- the notice telling so). A load of an empty
 -- slot must leave the running game alone.
 
 label "top" (function()

@@ -1,0 +1,25 @@
+#include "front/script_menu_port.h"
+
+#include "front/save_load_menu.h"
+#include "script/system_ports.h"
+
+namespace orvane::front {
+
+namespace {
+
+class script_menu_port_t final : public script::front_end_port {
+public:
+    // The script's flag is the save menu's mode.
+    bool open_save_menu(bool flag) override { return front::open_save_menu(true, flag ? 1 : 0); }
+    bool open_load_menu() override { return front::open_load_menu(true); }
+};
+
+} // namespace
+
+void install_script_menu_port()
+{
+    static script_menu_port_t port;
+    script::ports::front_end.install(port);
+}
+
+} // namespace orvane::front
