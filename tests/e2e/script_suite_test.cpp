@@ -88,6 +88,21 @@ TEST(ScriptSuites, AChoiceIsAnsweredWithDownAndEnterAndAMessageBoxClosesWithEnte
                         "151 key Return up\n");
 }
 
+TEST(ScriptSuites, TheSystemMenuKeyOpensTheMenuOverTheStillSceneAndCancelClosesIt)
+{
+    // The ticks the suite's script expects.
+    expect_suite_passes("system_menu",
+                        "ticks 100000000\n"
+                        "60 key F6 down\n"
+                        "61 key F6 up\n"
+                        "80 key Return down\n"
+                        "81 key Return up\n"
+                        "100 key Escape down\n"
+                        "101 key Escape up\n"
+                        "150 key Return down\n"
+                        "151 key Return up\n");
+}
+
 TEST(ScriptSuites, NamesComeFromTheBattleTextTable)
 {
     expect_suite_passes("names");
