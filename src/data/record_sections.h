@@ -274,6 +274,7 @@ struct capture_record_t {
     using record_tag = void;
     std::int32_t last_satiety = INT_MAX;
     bool catch_up = false;
+    std::int32_t races_stamp = 0; // moves with the per-race table
     std::map<std::int32_t, cell_facing_t> races; // by unit-table id
     cell_facing_t own;
     std::vector<std::pair<std::int32_t, std::int32_t>> first_captures; // (valet id, cell centre)
@@ -292,6 +293,7 @@ struct capture_record_t {
     {
         v("last_satiety", s.last_satiety);
         v("catch_up", s.catch_up);
+        v("races_stamp", s.races_stamp);
         v("races", s.races);
         v("own", s.own);
         v("first", s.first_captures);

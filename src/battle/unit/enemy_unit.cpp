@@ -45,10 +45,11 @@ void enemy_unit_t::reseed()
     seeds.discard(next_reseed_steps());
     if (!ai_controller)
         return;
-    for (Xorshift::xorshift_t<64>& generator : ai_controller->seeds)
-        generator.discard(next_reseed_steps());
-    if (ai_controller->extra_seed)
-        ai_controller->extra_seed->discard(next_reseed_steps());
+    logic::ai_t& memory = *ai_controller;
+    for (Xorshift::xorshift_t<64>* generator : {&memory.random_0, &memory.random_1, &memory.random_2, &memory.random_3})
+        generator->discard(next_reseed_steps());
+    if (memory.spare_random)
+        memory.spare_random->discard(next_reseed_steps());
 }
 
 void enemy_unit_t::save(ovd::value_writer_t& writer) const

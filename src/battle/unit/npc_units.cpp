@@ -34,8 +34,8 @@ std::vector<stratum::cell_pos> npc_unit_t::route_points() const
     std::vector<stratum::cell_pos> points;
     if (!ai_controller)
         return points;
-    points.reserve(ai_controller->route.size());
-    for (const std::int32_t cell : ai_controller->route)
+    points.reserve(ai_controller->exit_memory.size());
+    for (const std::int32_t cell : ai_controller->exit_memory)
         points.push_back(stratum::from_grid_no(cell));
     return points;
 }

@@ -255,8 +255,11 @@ logic::log_t& unit_t::controller()
 
 logic::ai_t& unit_t::ai()
 {
-    if (!ai_controller)
-        ai_controller = std::make_shared<logic::ai_t>();
+    if (!ai_controller) {
+        // A companion's capture marks start one behind the capture record.
+        const auto [mark_1, mark_2] = side_flags & side_companion ? logic::capture_stamps() : std::pair{1, 1};
+        ai_controller = std::make_shared<logic::ai_t>(seeds, mark_1 - 1, mark_2 - 1);
+    }
     return *ai_controller;
 }
 

@@ -45,6 +45,7 @@ public:
 // Bits of `side_flags`: byte 0 the party bits, byte 1 the foe bits.
 enum side_flag : std::uint32_t {
     side_player = 0x01,
+    side_companion = 0x02,
     side_player_race_changed = 0x04,
     side_valet_race_changed = 0x08,
     side_plain = 0x10,

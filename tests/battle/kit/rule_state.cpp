@@ -1,6 +1,7 @@
 #include "battle/kit/rule_state.h"
 
 #include "battle/act/log.h"
+#include "battle/logic/meddling.h"
 #include "battle/logic/rules_port.h"
 #include "battle/stratum/grid.h"
 #include "battle/unit/unit.h"
@@ -24,6 +25,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"grid_size", [] { stratum::set_grid_size(0, 0); }},
         {"reseed_counter", [] { battle::unit::reset_reseed_counter(); }},
         {"rules_port", [] { battle::logic::install_rules_port(nullptr); }},
+        {"meddling_records", [] { battle::logic::reset_meddling_records(); }},
     };
     return entries;
 }

@@ -149,7 +149,7 @@ TEST_F(UnitLevels, ReseedsInOneMillisecondStillDiffer)
     const auto boss = fresh_enemy(race(20), 1, side_strong_foe);
     boss->ai();
     const Xorshift::xorshift_t<64> before = boss->seeds;
-    const Xorshift::xorshift_t<64> ai_before = boss->ai().seeds[0];
+    const Xorshift::xorshift_t<64> ai_before = boss->ai().random_0;
     boss->reseed();
     Xorshift::xorshift_t<64> expected = before;
     // The construction reseeded once already (without an AI).
@@ -157,7 +157,7 @@ TEST_F(UnitLevels, ReseedsInOneMillisecondStillDiffer)
     EXPECT_EQ(boss->seeds.words, expected.words);
     Xorshift::xorshift_t<64> ai_expected = ai_before;
     ai_expected.discard((first + 4) % 13);
-    EXPECT_EQ(boss->ai().seeds[0].words, ai_expected.words);
+    EXPECT_EQ(boss->ai().random_0.words, ai_expected.words);
 
     const auto plain = fresh_enemy(race(20));
     const Xorshift::xorshift_t<64> plain_before = plain->seeds;

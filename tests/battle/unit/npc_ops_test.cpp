@@ -103,7 +103,7 @@ TEST_F(NpcOps, RoutePointsFollowTheRouteInOrder)
     stratum::set_grid_size(10, 8);
     const auto unit = fresh_enemy(race(20));
     EXPECT_TRUE(unit->route_points().empty()); // no controller yet
-    unit->ai().route = {23, 0, 79, 80, -1};
+    unit->ai().exit_memory = {23, 0, 79, 80, -1};
     EXPECT_EQ(unit->route_points(),
               (std::vector<stratum::cell_pos>{{3, 2}, {0, 0}, {9, 7}, stratum::unset_cell_pos, stratum::unset_cell_pos}));
     EXPECT_TRUE(std::make_shared<player_unit_t>(unit_init(race(10), side_player))->route_points().empty());
