@@ -26,8 +26,13 @@ void object_t::relink(const serial_map_t& /*serials*/) {}
 
 void object_t::hand_over_to_actor()
 {
-    if (attachment && system && system->interface)
-        system->interface->keep_alive(unit_id, attachment);
+    keep_with_actor(attachment);
+}
+
+void object_t::keep_with_actor(std::shared_ptr<void> kept) const
+{
+    if (kept && system && system->interface)
+        system->interface->keep_alive(unit_id, std::move(kept));
 }
 
 string_t object_t::name() const

@@ -58,6 +58,10 @@ public:
     virtual stratum::cell_box place() const = 0;
     virtual bool is_visible() const;
 
+    // Hands a shared object to the object's presentation actor, which keeps it while the actor
+    // lives; nothing when the object has no actor (any more) or the pointer is empty.
+    void keep_with_actor(std::shared_ptr<void> kept) const;
+
     // The centre of the object's cells.
     stratum::grid_point center() const;
 

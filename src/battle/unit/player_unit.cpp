@@ -25,8 +25,8 @@ player_unit_t::player_unit_t(const object_init_t& init) : unit_t(init) {}
 
 void player_unit_t::hand_over_to_actor()
 {
-    if (pc_controller && pc_controller->attachment && system && system->interface)
-        system->interface->keep_alive(unit_id, pc_controller->attachment);
+    if (pc_controller)
+        keep_with_actor(pc_controller->attachment);
     unit_t::hand_over_to_actor();
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 // While a unit holds passives of this kind, its controller keeps its mark.
 constexpr std::int32_t controller_mark_kind = 28;
+// While a unit holds passives of this kind, its player controller keeps the extra-action mark.
+constexpr std::int32_t extra_action_kind = 27;
 
 } // namespace
 
@@ -240,6 +242,14 @@ std::int32_t unit_t::passive_level() const
 std::int32_t unit_t::passive_rank() const
 {
     return 0;
+}
+
+bool unit_t::check_pc_mark()
+{
+    logic::pc_t& player = pc();
+    if (player.extra_action && !has_passive_kind(extra_action_kind))
+        player.extra_action = false;
+    return player.extra_action;
 }
 
 logic::log_t& unit_t::controller()

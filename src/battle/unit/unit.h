@@ -175,6 +175,9 @@ public:
     virtual std::int32_t passive_level() const;
     virtual std::int32_t passive_rank() const;
 
+    // The player controller's extra-action mark, cleared first once the unit holds no kind 27.
+    bool check_pc_mark();
+
     // The controller that steers the unit: the AI of an npc, the player's, else the generic one,
     // each made on first use.
     logic::log_t& controller();
