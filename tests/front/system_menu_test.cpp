@@ -3,11 +3,15 @@
 #include "system_action_fixture.h"
 
 #include "adv/scenario_progress.h"
+#include "adv/scenario_reset.h"
 #include "adv/scenario_state.h"
 #include "app/shell_state.h"
 #include "app/window_commands.h"
 #include "app/window_placement.h"
+#include "app/window_services.h"
 #include "front/save_load_menu.h"
+#include "front/session_actions.h"
+#include "front/shell_services.h"
 #include "front/system_actions.h"
 #include "front/system_menu.h"
 
@@ -164,6 +168,20 @@ TEST_F(SystemMenu, TheSettingsCommandClosesEveryMenuBeforeItIsPostedAgain)
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0][0], std::uintptr_t{WM_MOUSEMOVE});
     EXPECT_EQ(posted[1], (std::array<std::uintptr_t, 3>{WM_COMMAND, app::command_settings_dialog, 0}));
+}
+
+TEST_F(SystemMenu, TheScenarioResetClosesTheMenusBeforeItReleasesTheProcesses)
+{
+    front::install_shell_services();
+    front::open_system_menu();
+    front::ask_quit_game();
+    game.reset(); // the reset releases every process; the fixture's own must not be freed twice
+    app::closing = 1;
+    adv::ResetScenario();
+    EXPECT_TRUE(front::open_toplevel_menus().empty());
+    EXPECT_TRUE(CProcess::process_stack().empty());
+    EXPECT_EQ(app::closing, 0);
+    app::reset_window_services();
 }
 
 } // namespace
