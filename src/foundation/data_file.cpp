@@ -3,33 +3,40 @@
 #include "foundation/atomic_write.h"
 #include "foundation/file_read.h"
 #include "foundation/path_table.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
 
 namespace orvane {
 
 namespace {
 
-std::optional<file_bytes_t> to_bytes(const file_bytes& data, std::uint32_t size)
+// Reads the file straight into the buffer the caller keeps.
+std::optional<file_bytes_t> read_file_bytes(std::u16string_view path)
 {
-    if (!data)
+    file_bytes_t bytes;
+    std::uint32_t read = 0;
+    const bool ok = read_whole_file_into(path, 0, [&](std::uint32_t size) {
+        // An empty file still gets a place to read into.
+        bytes.resize(std::max<std::uint32_t>(size, 1));
+        return reinterpret_cast<char*>(bytes.data());
+    }, read);
+    if (!ok)
         return std::nullopt;
-    auto* first = reinterpret_cast<const std::uint8_t*>(data.get());
-    return file_bytes_t(first, first + size);
+    bytes.resize(read);
+    return bytes;
 }
 
 } // namespace
 
 std::optional<file_bytes_t> read_data_file(std::string_view name)
 {
-    std::uint32_t size = 0;
-    auto data = read_whole_file_a(resolve_resource_path(data_path_table, 5, name), &size);
-    return to_bytes(data, size);
+    return read_file_bytes(platform::text::cp932_to_utf16(resolve_resource_path(data_path_table, 5, name)));
 }
 
 std::optional<file_bytes_t> read_save_file(int number)
 {
-    std::uint32_t size = 0;
-    auto data = read_whole_file(resolve_write_path(write_path_table, 1, number), &size);
-    return to_bytes(data, size);
+    return read_file_bytes(resolve_write_path(write_path_table, 1, number));
 }
 
 bool write_save_file(int number, std::span<const std::uint8_t> bytes)

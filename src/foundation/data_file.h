@@ -1,13 +1,31 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane {
 
-using file_bytes_t = std::vector<std::uint8_t>;
+// Leaves new elements uninitialised, so a file is read into its buffer without zeroing it first.
+template <typename T>
+struct uninitialized_allocator : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <typename U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+using file_bytes_t = std::vector<std::uint8_t, uninitialized_allocator<std::uint8_t>>;
 
 // Reads the data file that data category 5 names ("data\<name>.dat" beside the program, or
 // in an archive) whole; nothing when it cannot be read.

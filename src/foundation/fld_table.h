@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -14,6 +15,14 @@
 #include <vector>
 
 namespace orvane {
+
+// The rows of a table file, inside the buffer that holds them (the whole file image, unless
+// they were reordered).
+struct fld_rows_t {
+    file_bytes_t buffer;
+    std::uint8_t* first = nullptr;
+    std::uint8_t* end = nullptr;
+};
 
 namespace fld_detail {
 // Stands for "no ordering" (rows stay in file order) and "no step on the fresh rows".
@@ -37,18 +46,20 @@ auto ordered_bits(Key key)
 }
 
 // Orders rows by key with a least-significant-byte radix sort of (key, file position) entries,
-// which is stable, then moves each row once.
+// which is stable, then gathers each row once into a buffer of their own, which `rows` then
+// names in place of the file image.
 template <typename Row, typename KeyOf>
-void radix_sort_rows(std::span<Row> rows, KeyOf key_of)
+void radix_sort_rows(fld_rows_t& rows, KeyOf key_of)
 {
-    using bits_t = decltype(ordered_bits(key_of(rows[0])));
+    const std::span<const Row> from(reinterpret_cast<const Row*>(rows.first), reinterpret_cast<const Row*>(rows.end));
+    using bits_t = decltype(ordered_bits(key_of(from[0])));
     struct entry_t {
         bits_t key;
         std::uint32_t position;
     };
-    std::vector<entry_t> entries(rows.size()), spare(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        entries[i] = {ordered_bits(key_of(rows[i])), std::uint32_t(i)};
+    std::vector<entry_t, uninitialized_allocator<entry_t>> entries(from.size()), spare(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i)
+        entries[i] = {ordered_bits(key_of(from[i])), std::uint32_t(i)};
     for (unsigned shift = 0; shift < sizeof(bits_t) * 8; shift += 8) {
         std::size_t starts[256] = {};
         for (const entry_t& entry : entries)
@@ -62,41 +73,37 @@ void radix_sort_rows(std::span<Row> rows, KeyOf key_of)
             spare[starts[(entry.key >> shift) & 0xFF]++] = entry;
         entries.swap(spare);
     }
-    // The rows are read in no order: ask for each a few rows ahead.
-    constexpr std::size_t prefetch_distance = 8;
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
+    // The rows are read in no order: ask for each some rows ahead.
+    constexpr std::size_t prefetch_distance = 16;
+    file_bytes_t sorted(from.size_bytes());
+    Row* to = reinterpret_cast<Row*>(sorted.data());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i + prefetch_distance < entries.size()) {
-            const auto* ahead = reinterpret_cast<const char*>(&rows[entries[i + prefetch_distance].position]);
+            const auto* ahead = reinterpret_cast<const char*>(&from[entries[i + prefetch_distance].position]);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + sizeof(Row) - 1);
         }
-        sorted.push_back(rows[entries[i].position]);
+        std::memcpy(&to[i], &from[entries[i].position], sizeof(Row));
     }
-    std::copy(sorted.begin(), sorted.end(), rows.begin());
+    rows.buffer = std::move(sorted);
+    rows.first = rows.buffer.data();
+    rows.end = rows.first + from.size_bytes();
 }
 
 // Orders rows stably, so rows with equal keys keep their file order; rows already in order
 // (as tables are mostly written) stay as they are.
 template <typename Row, typename Less>
-void sort_rows(std::span<Row> rows, Less less)
+void sort_rows(fld_rows_t& rows, Less less)
 {
-    if (std::is_sorted(rows.begin(), rows.end(), less))
+    const std::span<Row> all(reinterpret_cast<Row*>(rows.first), reinterpret_cast<Row*>(rows.end));
+    if (std::is_sorted(all.begin(), all.end(), less))
         return;
     if constexpr (keyed_order<Less, Row>)
-        radix_sort_rows(rows, [](const Row& row) { return Less::key_of(row); });
+        radix_sort_rows<Row>(rows, [](const Row& row) { return Less::key_of(row); });
     else
-        std::stable_sort(rows.begin(), rows.end(), less);
+        std::stable_sort(all.begin(), all.end(), less);
 }
 } // namespace fld_detail
-
-// The rows of a table file, still inside the whole file image that holds them.
-struct fld_rows_t {
-    file_bytes_t buffer;
-    std::uint8_t* first = nullptr;
-    std::uint8_t* end = nullptr;
-};
 
 // Reads data table `name` ("data\<name>.dat") and finds its rows; empty when the file is
 // missing or its header does not fit.
@@ -184,11 +191,10 @@ protected:
     {
         fld_rows_t fresh = read_fld_rows(name_, has_header_, sizeof(Row));
         if (fresh.first) {
-            std::span<Row> rows(reinterpret_cast<Row*>(fresh.first), reinterpret_cast<Row*>(fresh.end));
             if constexpr (!std::is_same_v<Operate, fld_detail::no_operate>)
-                Operate{}(rows);
+                Operate{}(std::span<Row>(reinterpret_cast<Row*>(fresh.first), reinterpret_cast<Row*>(fresh.end)));
             if constexpr (!std::is_same_v<Less, fld_detail::no_operate>)
-                fld_detail::sort_rows(rows, Less{});
+                fld_detail::sort_rows<Row>(fresh, Less{});
         }
         install(std::move(fresh));
     }

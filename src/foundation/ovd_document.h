@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/data_file.h"
 #include "foundation/ovd_value.h"
 
 #include <exception>
@@ -10,7 +11,7 @@ namespace orvane::ovd {
 
 // A decoded document: the root and the bytes its scalar cells point into.
 struct document_t {
-    std::vector<std::uint8_t> bytes;
+    file_bytes_t bytes;
     value_t root;
 };
 

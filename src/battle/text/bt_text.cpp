@@ -158,7 +158,7 @@ void load_bt_text()
     fill_bt_text(*bytes);
 }
 
-void fill_bt_text(const std::vector<std::uint8_t>& document)
+void fill_bt_text(std::span<const std::uint8_t> document)
 {
     critical_section_guard_t guard(&bt_text_lock());
     const ovd::value_t root = ovd::decode(document.data(), document.data() + document.size(), false);

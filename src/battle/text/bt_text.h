@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace orvane::battle {
@@ -34,7 +35,7 @@ CRITICAL_SECTION& bt_text_lock();
 void load_bt_text();
 // The load's work once the document is read: decodes it and adds its entries to the table,
 // with a warning for each part that is not as expected.
-void fill_bt_text(const std::vector<std::uint8_t>& document);
+void fill_bt_text(std::span<const std::uint8_t> document);
 // Empties the table so that the next lookup loads the document again (the game-data reset).
 void reset_bt_text();
 
