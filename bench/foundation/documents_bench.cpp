@@ -25,8 +25,10 @@ constexpr int record_count = 520000;
 constexpr std::size_t table_rows = 100000;
 
 // Freed memory stays mapped between iterations, so the figures measure the code and not the
-// first touch of fresh pages (which costs far more than the decoding on virtual machines).
-[[maybe_unused]] const bool heap_kept = mallopt(M_TRIM_THRESHOLD, 1 << 30) && mallopt(M_MMAP_THRESHOLD, 1 << 30);
+// first touch of fresh pages (which costs far more than the decoding on virtual machines): no
+// block is mapped on its own (the mapping threshold cannot be raised past 32 MiB, and the
+// documents' buffers are bigger), and the heap is not trimmed.
+[[maybe_unused]] const bool heap_kept = mallopt(M_MMAP_MAX, 0) && mallopt(M_TRIM_THRESHOLD, 1 << 30);
 
 // Records shaped like the game's save and parameter documents.
 const std::vector<std::uint8_t>& document()

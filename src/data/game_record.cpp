@@ -37,11 +37,12 @@ std::unique_ptr<game_record_t> decode_game_record(std::span<const std::uint8_t> 
         record_reader.fail(std::string("damaged at byte ") + std::to_string(fault.offset) + ": " + fault.reason);
     auto fresh = std::make_unique<game_record_t>();
     for (const ovd::member_t& member : codec::members_of(record_reader, root).members()) {
+        const std::string key(member.key);
         const ovd::binary_t stored = member.value.view().as_binary();
         if (!member.value.is_scalar() || !stored.ok)
-            codec::reader_t{member.key.c_str()}.fail("a section that is not a byte string");
-        if (!restore_section(*fresh, member.key, std::vector<std::uint8_t>(stored.first, stored.end)))
-            record_reader.fail("the unknown key \"" + member.key + "\"");
+            codec::reader_t{key.c_str()}.fail("a section that is not a byte string");
+        if (!restore_section(*fresh, key, std::vector<std::uint8_t>(stored.first, stored.end)))
+            record_reader.fail("the unknown key \"" + key + "\"");
     }
     fresh->each_section([](auto& section) {
         if constexpr (requires { section.read(); })

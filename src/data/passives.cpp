@@ -230,12 +230,12 @@ void encode_passive_map(ovd::value_writer_t& writer, const stored_passive_map_t&
 void decode_passive_map(stored_passive_map_t& map, const ovd::value_t& encoded)
 {
     map.clear();
-    const std::vector<ovd::value_t>* entries = encoded.elements();
+    const ovd::elements_t* entries = encoded.elements();
     if (!entries)
         return;
     std::map<std::int32_t, std::shared_ptr<const passive_source_t>> sources;
     for (const ovd::value_t& entry : *entries) {
-        const std::vector<ovd::value_t>* triple = entry.elements();
+        const ovd::elements_t* triple = entry.elements();
         if (!triple || triple->size() < 3)
             continue;
         const auto id = (*triple)[0].view().as_int();

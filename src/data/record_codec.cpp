@@ -125,7 +125,7 @@ void get(const reader_t& r, const ovd::value_t& v, Xorshift::xorshift_t<64>& out
     get(r, v, out.words);
 }
 
-const std::vector<ovd::value_t>& elements_of(const reader_t& r, const ovd::value_t& v)
+const ovd::elements_t& elements_of(const reader_t& r, const ovd::value_t& v)
 {
     if (!v.is_array())
         r.fail("a value where an array belongs");
@@ -139,12 +139,12 @@ const ovd::object_t& members_of(const reader_t& r, const ovd::value_t& v)
     return *v.members();
 }
 
-std::int32_t id_of(const reader_t& r, const std::string& key)
+std::int32_t id_of(const reader_t& r, std::string_view key)
 {
     std::int32_t id = 0;
     auto parsed = std::from_chars(key.data(), key.data() + key.size(), id);
     if (parsed.ec != std::errc() || parsed.ptr != key.data() + key.size())
-        r.fail("the key \"" + key + "\" is not an id");
+        r.fail("the key \"" + std::string(key) + "\" is not an id");
     return id;
 }
 

@@ -133,9 +133,9 @@ void get(const reader_t& r, const ovd::value_t& v, std::string& out);
 void get(const reader_t& r, const ovd::value_t& v, std::shared_ptr<const std::string>& out);
 void get(const reader_t& r, const ovd::value_t& v, Xorshift::xorshift_t<32>& out);
 void get(const reader_t& r, const ovd::value_t& v, Xorshift::xorshift_t<64>& out);
-const std::vector<ovd::value_t>& elements_of(const reader_t& r, const ovd::value_t& v);
+const ovd::elements_t& elements_of(const reader_t& r, const ovd::value_t& v);
 const ovd::object_t& members_of(const reader_t& r, const ovd::value_t& v);
-std::int32_t id_of(const reader_t& r, const std::string& key);
+std::int32_t id_of(const reader_t& r, std::string_view key);
 
 template <typename T>
 void get(const reader_t& r, const ovd::value_t& v, std::vector<T>& out);

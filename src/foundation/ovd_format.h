@@ -1,6 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The typed value tree's byte format: every value starts with one type byte holding the kind
 // (bits 0-3), the width code of its payload field (bits 4-6) and the end mark of the enclosing
@@ -41,6 +43,57 @@ constexpr std::size_t width_of(int width_code) { return width_code == 0 ? 0 : st
 constexpr int width_code_for(std::uint64_t value)
 {
     return value == 0 ? 0 : value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : value <= 0xFFFFFFFFu ? 3 : 4;
+}
+
+// A little-endian payload field of `width` bytes (0-8).
+inline std::uint64_t read_payload(const std::uint8_t* at, std::size_t width)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        // One load for each width a field can have.
+        switch (width) {
+        case 0: return 0;
+        case 1: return at[0];
+        case 2: { std::uint16_t v; std::memcpy(&v, at, 2); return v; }
+        case 4: { std::uint32_t v; std::memcpy(&v, at, 4); return v; }
+        case 8: { std::uint64_t v; std::memcpy(&v, at, 8); return v; }
+        default: break;
+        }
+    }
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < width; ++i)
+        value |= std::uint64_t(at[i]) << (8 * i);
+    return value;
+}
+
+// The position after the value starting at `at` (after the start byte of a container), or
+// null when it runs past `end` or its width code is not one of 0-4.
+inline const std::uint8_t* value_end(const std::uint8_t* at, const std::uint8_t* end)
+{
+    if (!at || at >= end)
+        return nullptr;
+    const int code = width_code_of(*at);
+    if (code > max_width_code)
+        return nullptr;
+    const std::uint8_t* payload = at + 1;
+    const std::size_t width = width_of(code);
+    switch (kind_of(*at)) {
+    case kind_int:
+    case kind_uint:
+    case kind_real:
+    case kind_key:
+        return width <= std::size_t(end - payload) ? payload + width : nullptr;
+    case kind_string:
+    case kind_binary: {
+        if (width > std::size_t(end - payload))
+            return nullptr;
+        const std::uint64_t length = read_payload(payload, width);
+        const std::uint8_t* data = payload + width;
+        return length <= std::uint64_t(end - data) ? data + length : nullptr;
+    }
+    default:
+        // Null, booleans, container starts and the unused kinds carry nothing.
+        return payload;
+    }
 }
 
 } // namespace orvane::ovd

@@ -1,11 +1,13 @@
 #include "foundation/ovd_value.h"
 
+#include "foundation/ovd_tree.h"
+
+#include <algorithm>
+#include <functional>
+
 namespace orvane::ovd {
 
 namespace {
-
-// Below this many members a linear search beats hashing.
-constexpr std::size_t index_threshold = 8;
 
 const value_t& empty_value()
 {
@@ -15,14 +17,16 @@ const value_t& empty_value()
 
 } // namespace
 
-void object_t::reserve(std::size_t count)
+void* tree_arena_t::allocate_in_new_block(std::size_t size)
 {
-    members_.reserve(count);
-}
-
-std::size_t object_t::size() const
-{
-    return members_.size();
+    // Blocks grow with the tree, so small documents stay small and big ones take few blocks.
+    constexpr std::size_t largest_block = std::size_t(16) << 20;
+    const std::size_t block = std::max(size, block_size_);
+    block_size_ = std::min(block_size_ * 2, largest_block);
+    blocks_.emplace_back(new std::byte[block]);
+    next_ = blocks_.back().get() + size;
+    left_ = block - size;
+    return blocks_.back().get();
 }
 
 const value_t* object_t::find(std::string_view key) const
@@ -42,96 +46,85 @@ const value_t* object_t::find(std::string_view key) const
     return nullptr;
 }
 
-value_t* object_t::insert(std::string key, value_t value)
+value_t::value_t(form_t form, target_t target, const tree_t* tree) noexcept
+    : target_(target), tree_bits_(reinterpret_cast<std::uintptr_t>(tree) | std::uintptr_t(form))
 {
-    if (find(key))
-        return nullptr;
-    members_.push_back({std::move(key), std::move(value)});
-    if (members_.size() * 2 > slots_.size()) {
-        if (members_.size() > index_threshold)
-            rebuild_index();
-    } else {
-        index_member(std::uint32_t(members_.size() - 1));
+}
+
+value_t::value_t(const value_t& other) noexcept : target_(other.target_), tree_bits_(other.tree_bits_)
+{
+    if (tree()) {
+        tree_bits_ |= holds_bit;
+        tree()->holders.fetch_add(1, std::memory_order_relaxed);
     }
-    return &members_.back().value;
 }
 
-void object_t::rebuild_index()
+value_t::value_t(value_t&& other) noexcept
 {
-    std::size_t capacity = 32;
-    while (capacity < members_.size() * 4)
-        capacity *= 2;
-    slots_.assign(capacity, 0);
-    for (std::size_t i = 0; i < members_.size(); ++i)
-        index_member(std::uint32_t(i));
+    take(other);
 }
 
-void object_t::index_member(std::uint32_t position)
-{
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = std::hash<std::string_view>{}(members_[position].key) & mask;
-    while (slots_[i] != 0)
-        i = (i + 1) & mask;
-    slots_[i] = position + 1;
-}
-
-value_t::value_t(const value_t& other)
-    : form_(other.form_), at_(other.at_), end_(other.end_), keys_(other.keys_),
-      array_(other.array_ ? std::make_unique<std::vector<value_t>>(*other.array_) : nullptr),
-      object_(other.object_ ? std::make_unique<object_t>(*other.object_) : nullptr)
-{
-}
-
-value_t& value_t::operator=(const value_t& other)
+value_t& value_t::operator=(const value_t& other) noexcept
 {
     if (this != &other)
         *this = value_t(other);
     return *this;
 }
 
-value_t::~value_t() = default;
-
-value_t value_t::array(std::vector<value_t> elements)
+value_t& value_t::operator=(value_t&& other) noexcept
 {
-    value_t cell;
-    cell.form_ = form_t::array;
-    cell.array_ = std::make_unique<std::vector<value_t>>(std::move(elements));
-    return cell;
+    if (this != &other) {
+        if (holds_tree())
+            release();
+        take(other);
+    }
+    return *this;
 }
 
-value_t value_t::object(object_t members)
+void value_t::take(value_t& other) noexcept
 {
-    value_t cell;
-    cell.form_ = form_t::object;
-    cell.object_ = std::make_unique<object_t>(std::move(members));
-    return cell;
+    target_ = other.target_;
+    tree_bits_ = other.tree_bits_;
+    // A cell that held its tree hands the hold over; one inside a tree stays a cell of it.
+    if (other.holds_tree()) {
+        other.target_ = {nullptr};
+        other.tree_bits_ = 0;
+    }
 }
 
-value_t value_t::scalar(const std::uint8_t* at, const std::uint8_t* end,
-                        std::shared_ptr<const key_table_t> keys)
+void value_t::release() noexcept
 {
-    value_t cell;
-    cell.form_ = form_t::scalar;
-    cell.at_ = at;
-    cell.end_ = end;
-    cell.keys_ = std::move(keys);
-    return cell;
+    if (tree()->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete tree();
+    tree_bits_ &= ~holds_bit;
 }
 
 std::size_t value_t::size() const
 {
-    return array_ ? array_->size() : object_ ? object_->size() : 0;
+    return is_array() ? target_.array->size() : is_object() ? target_.object->size() : 0;
 }
 
 const value_t& value_t::operator[](std::size_t index) const
 {
-    return array_ && index < array_->size() ? (*array_)[index] : empty_value();
+    return is_array() && index < target_.array->size() ? (*target_.array)[index] : empty_value();
 }
 
 const value_t& value_t::operator[](std::string_view key) const
 {
-    const value_t* found = object_ ? object_->find(key) : nullptr;
+    const value_t* found = is_object() ? target_.object->find(key) : nullptr;
     return found ? *found : empty_value();
+}
+
+std::size_t value_t::document_size() const
+{
+    return tree() ? std::size_t(tree()->end - tree()->first) : 0;
+}
+
+value_view_t value_t::view() const
+{
+    if (!is_scalar())
+        return {};
+    return {target_.at, tree()->end, &tree()->keys};
 }
 
 } // namespace orvane::ovd

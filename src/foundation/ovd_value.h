@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,59 +57,43 @@ read_t<bool> value_as_bool(const value_view_t& view);
 read_t<std::string> value_to_text(const value_view_t& view);
 
 class value_t;
-
 struct member_t;
+class object_t;
+// The storage one decoded tree's cells, containers and member keys share.
+struct tree_t;
 
-// Members keep their document order; lookups go through a hash index once an object is big
-// enough for one to pay.
-class object_t {
-public:
-    void reserve(std::size_t count);
-    const std::vector<member_t>& members() const { return members_; }
-    // Out of line: member_t is still incomplete here, and some standard libraries need it whole.
-    std::size_t size() const;
-    const value_t* find(std::string_view key) const;
-    // Adds a member unless the key is already there; answers the new member's value or null.
-    value_t* insert(std::string key, value_t value);
-
-private:
-    void rebuild_index();
-    void index_member(std::uint32_t position);
-
-    std::vector<member_t> members_;
-    // Open addressing over member positions (position + 1; 0 is a free slot).
-    std::vector<std::uint32_t> slots_;
-};
+// The elements of an array, in document order.
+using elements_t = std::span<const value_t>;
 
 // One cell of a decoded tree: empty, an array, an object, or a scalar view into the document
-// bytes (which must outlive the cell).
+// bytes (which must outlive the cell; member keys may point into them too). The cells of one
+// tree lie together in storage of their own; a cell taken out of a tree (a copy, or the root
+// decode gives) keeps that storage alive, so it stays whole after the rest of the tree is
+// gone. Trees are read only.
 class value_t {
 public:
     enum class form_t : std::uint8_t { empty, array, object, scalar };
 
     value_t() = default;
-    value_t(const value_t& other);
-    value_t(value_t&&) noexcept = default;
-    value_t& operator=(const value_t& other);
-    value_t& operator=(value_t&&) noexcept = default;
-    ~value_t();
+    value_t(const value_t& other) noexcept;
+    value_t(value_t&& other) noexcept;
+    value_t& operator=(const value_t& other) noexcept;
+    value_t& operator=(value_t&& other) noexcept;
+    ~value_t()
+    {
+        if (holds_tree())
+            release();
+    }
 
-    static value_t array(std::vector<value_t> elements = {});
-    static value_t object(object_t members);
-    static value_t scalar(const std::uint8_t* at, const std::uint8_t* end,
-                          std::shared_ptr<const key_table_t> keys);
-
-    form_t form() const { return form_; }
-    bool is_empty() const { return form_ == form_t::empty; }
-    bool is_array() const { return form_ == form_t::array; }
-    bool is_object() const { return form_ == form_t::object; }
-    bool is_scalar() const { return form_ == form_t::scalar; }
+    form_t form() const { return form_t(tree_bits_ & form_bits); }
+    bool is_empty() const { return form() == form_t::empty; }
+    bool is_array() const { return form() == form_t::array; }
+    bool is_object() const { return form() == form_t::object; }
+    bool is_scalar() const { return form() == form_t::scalar; }
 
     // Null unless this cell is of that form.
-    const std::vector<value_t>* elements() const { return array_.get(); }
-    const object_t* members() const { return object_.get(); }
-    std::vector<value_t>* elements() { return array_.get(); }
-    object_t* members() { return object_.get(); }
+    const elements_t* elements() const { return is_array() ? target_.array : nullptr; }
+    const object_t* members() const { return is_object() ? target_.object : nullptr; }
 
     // Elements of an array and members of an object; a missing one is the empty cell.
     std::size_t size() const;
@@ -117,21 +101,55 @@ public:
     const value_t& operator[](std::string_view key) const;
 
     // The scalar reads; an empty, array or object cell reads as not ok.
-    value_view_t view() const { return {at_, end_, keys_.get()}; }
-    const key_table_t* keys() const { return keys_.get(); }
+    value_view_t view() const;
+    // The size of the document this cell's tree was decoded from (0 for the empty cell), to
+    // make room for writing it again.
+    std::size_t document_size() const;
 
 private:
-    form_t form_ = form_t::empty;
-    const std::uint8_t* at_ = nullptr;
-    const std::uint8_t* end_ = nullptr;
-    std::shared_ptr<const key_table_t> keys_;
-    std::unique_ptr<std::vector<value_t>> array_;
-    std::unique_ptr<object_t> object_;
+    friend struct tree_builder_t;
+    union target_t {
+        const std::uint8_t* at;
+        const elements_t* array;
+        const object_t* object;
+    };
+    // The tree's address keeps its low bits free for the form and the hold, so a cell takes
+    // two words.
+    static constexpr std::uintptr_t form_bits = 3;
+    static constexpr std::uintptr_t holds_bit = 4;
+
+    // A cell inside its tree's storage, which keeps no hold on it.
+    value_t(form_t form, target_t target, const tree_t* tree) noexcept;
+    const tree_t* tree() const { return reinterpret_cast<const tree_t*>(tree_bits_ & ~(form_bits | holds_bit)); }
+    // Whether this cell holds a reference to its tree's storage.
+    bool holds_tree() const { return (tree_bits_ & holds_bit) != 0; }
+    void take(value_t& other) noexcept;
+    void release() noexcept;
+
+    target_t target_{nullptr};
+    std::uintptr_t tree_bits_ = 0;
 };
 
 struct member_t {
-    std::string key;
+    std::string_view key;
     value_t value;
+};
+
+// Members keep their document order; lookups go through a hash index once an object is big
+// enough for one to pay.
+class object_t {
+public:
+    std::span<const member_t> members() const { return members_; }
+    std::size_t size() const { return members_.size(); }
+    const value_t* find(std::string_view key) const;
+
+private:
+    friend struct tree_builder_t;
+
+    std::span<const member_t> members_;
+    // Open addressing over member positions (position + 1; 0 is a free slot); none in small
+    // objects.
+    std::span<const std::uint32_t> slots_;
 };
 
 // Containers nested deeper than this end decoding, so no walk over a tree can run out of stack.

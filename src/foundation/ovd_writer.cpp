@@ -1,13 +1,17 @@
 #include "foundation/ovd_writer.h"
 
 #include "foundation/ovd_format.h"
+#include "foundation/ovd_scalar.h"
 #include "foundation/ovd_value.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace orvane::ovd {
 
@@ -24,16 +28,58 @@ struct value_writer_t::output_t {
         std::vector<std::uint8_t> table;
     };
     std::unique_ptr<interner_t> interner;
+    // The document so far is the first `used` bytes; the rest is room written into next, so
+    // a value costs plain stores rather than a resize of its own.
     std::vector<std::uint8_t> bytes;
+    std::size_t used = 0;
     bool pending_end = false;
+
+    std::uint8_t* room(std::size_t size)
+    {
+        if (bytes.size() - used < size)
+            bytes.resize(std::max({used + size, bytes.size() * 2, std::size_t(256)}));
+        return bytes.data() + used;
+    }
 
     void put(const void* data, std::size_t size)
     {
-        if (size == 0)
-            return;
-        const std::size_t at = bytes.size();
-        bytes.resize(at + size);
-        std::memcpy(bytes.data() + at, data, size);
+        std::uint8_t* at = room(size);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        // Keys and short texts are copied in place, cheaper than a copy call.
+        if (size <= 16)
+            std::copy(from, from + size, at);
+        else
+            std::memcpy(at, from, size);
+        used += size;
+    }
+
+    // Writes a type byte, which the end mark of a container just closed absorbs, and makes
+    // room for `payload` bytes after it.
+    std::uint8_t* put_type(std::uint8_t type, std::size_t payload)
+    {
+        std::uint8_t* at = room(1 + payload);
+        if (pending_end) {
+            at[-1] = std::uint8_t(end_mark | type);
+            pending_end = false;
+            return at;
+        }
+        *at = type;
+        ++used;
+        return at + 1;
+    }
+
+    void put_byte(std::uint8_t byte)
+    {
+        *room(1) = byte;
+        ++used;
+    }
+
+    // The bytes written, taken out; the output is left empty.
+    std::vector<std::uint8_t> take()
+    {
+        bytes.resize(used);
+        used = 0;
+        return std::exchange(bytes, {});
     }
 
     // Numbers the text, adding it to the key table when new.
@@ -93,9 +139,14 @@ void value_writer_t::close()
     if (!open_)
         return;
     // Always a new end mark, so containers that end together give one each.
-    out_->bytes.push_back(end_mark);
+    out_->put_byte(end_mark);
     out_->pending_end = true;
     open_ = false;
+}
+
+void value_writer_t::reserve(std::size_t size)
+{
+    out_->room(size);
 }
 
 void value_writer_t::put_tag(int kind, int width_code)
@@ -106,22 +157,21 @@ void value_writer_t::put_tag(int kind, int width_code)
 // The end mark of a container just closed is absorbed into the next type byte.
 void value_writer_t::put_fixed(std::uint8_t type)
 {
-    if (out_->pending_end) {
-        out_->bytes.back() = std::uint8_t(end_mark | type);
-        out_->pending_end = false;
-    } else {
-        out_->bytes.push_back(type);
-    }
+    out_->put_type(type, 0);
 }
 
 void value_writer_t::put_number(int kind, std::uint64_t payload, int width_code)
 {
-    put_tag(kind, width_code);
-    std::uint8_t field[8];
-    const std::size_t width = width_of(width_code);
-    for (std::size_t i = 0; i < width; ++i)
-        field[i] = std::uint8_t(payload >> (8 * i));
-    out_->put(field, width);
+    // All eight bytes are stored (one store where the machine is little-endian) and only the
+    // field's width is kept.
+    std::uint8_t* field = out_->put_type(type_byte(kind, width_code), 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(field, &payload, 8);
+    } else {
+        for (std::size_t i = 0; i < 8; ++i)
+            field[i] = std::uint8_t(payload >> (8 * i));
+    }
+    out_->used += width_of(width_code);
 }
 
 void value_writer_t::put_length(int kind, std::size_t length)
@@ -223,8 +273,9 @@ void value_writer_t::finish()
     if (out_->interner && !out_->interner->table.empty()) {
         std::vector<std::uint8_t> document = std::move(out_->interner->table);
         document.push_back(key_table_mark);
-        document.insert(document.end(), out_->bytes.begin(), out_->bytes.end());
+        document.insert(document.end(), out_->bytes.begin(), out_->bytes.begin() + std::ptrdiff_t(out_->used));
         out_->bytes = std::move(document);
+        out_->used = out_->bytes.size();
         out_->interner->index.clear();
         out_->interner->table.clear();
     }
@@ -234,43 +285,43 @@ void value_writer_t::finish()
 void value_writer_t::append_encoded(std::vector<std::uint8_t>& out)
 {
     finish();
-    out = std::move(out_->bytes);
-    out_->bytes.clear();
+    out = out_->take();
 }
 
 void value_writer_t::append_to(std::vector<std::uint8_t>& out)
 {
     finish();
-    out.insert(out.end(), out_->bytes.begin(), out_->bytes.end());
+    out.insert(out.end(), out_->bytes.begin(), out_->bytes.begin() + std::ptrdiff_t(out_->used));
     out_->bytes.clear();
+    out_->used = 0;
 }
 
 namespace {
 
+// A decoded tree holds only scalars that read whole.
 void write_scalar(value_writer_t& writer, const value_view_t& view)
 {
-    switch (view.kind()) {
+    const std::optional<scalar_t> s = read_scalar(view);
+    if (!s)
+        return;
+    switch (s->kind) {
     case kind_null: writer.put_null(); break;
     case kind_false: writer.put_bool(false); break;
     case kind_true: writer.put_bool(true); break;
-    case kind_int: writer.put_int64(view.as_int64()); break;
-    case kind_uint: writer.put_uint64(view.as_uint64()); break;
+    case kind_int: writer.put_int64(signed_payload(*s)); break;
+    case kind_uint: writer.put_uint64(s->payload); break;
     case kind_real:
-        if (width_code_of(*view.at) == 3)
+        if (s->code == 3)
             writer.put_float(view.as_float(0.0f));
         else
             writer.put_double(view.as_double(0.0));
         break;
     case kind_string:
-    case kind_key: writer.put_key(view.text_view().value); break;
-    case kind_binary: {
-        binary_t block = view.as_binary();
-        writer.put_bytes(block.first, std::size_t(block.end - block.first));
-        break;
-    }
+    case kind_key: writer.put_key(text_of(*s, view.keys).value_or(std::string_view())); break;
+    case kind_binary: writer.put_bytes(s->data, s->length); break;
     default:
         // Kinds without a meaning here are kept as they were, so the structure stays.
-        writer.put_tag(kind_of(*view.at), width_code_of(*view.at));
+        writer.put_tag(s->kind, s->code);
         break;
     }
 }
@@ -309,6 +360,7 @@ std::vector<std::uint8_t> encode(const value_t& root)
     if (!root.is_array() && !root.is_object())
         return bytes;
     value_writer_t writer(root.is_array() ? value_writer_t::container_t::array : value_writer_t::container_t::object);
+    writer.reserve(root.document_size());
     write_members(writer, root);
     writer.append_encoded(bytes);
     return bytes;

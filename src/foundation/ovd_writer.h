@@ -27,6 +27,9 @@ public:
     value_writer_t& operator=(value_writer_t&&) = delete;
     ~value_writer_t();
 
+    // Makes room for about `size` more bytes at once.
+    void reserve(std::size_t size);
+
     value_writer_t begin_nested();
     value_writer_t begin_nested_object();
     void close();

@@ -76,6 +76,60 @@ TEST(OvdDecode, KeysAreLowerCasedOnRequest)
     EXPECT_FALSE(decode_all(doc, false)["AbC"].is_empty());
 }
 
+TEST(OvdDecode, KeyReferencesAreLowerCasedButTheirTextValuesAreNot)
+{
+    // Key table "HP"; {key0: key0 (as a text value)}
+    bytes_t doc{0x00, 2, 'H', 'P', 0x00, 0x09, 0x0B, 0x0B, 0x80};
+    value_t root = decode_all(doc, true);
+    EXPECT_EQ(root["hp"].view().as_text().value, "HP");
+    EXPECT_TRUE(root["HP"].is_empty());
+}
+
+TEST(OvdDecode, BigObjectsKeepTheFirstOfTwoMembersWithOneKeyAndFindEveryMember)
+{
+    constexpr int count = 40;
+    bytes_t doc = one_value([](value_writer_t& w) {
+        value_writer_t object = w.begin_nested_object();
+        for (int i = 0; i < count; ++i) {
+            object.put_key("k" + std::to_string(i));
+            object.put_int32(i);
+        }
+        object.put_key("k7");
+        object.put_int32(-1);
+    });
+    value_t root = decode_all(doc);
+    const value_t& object = root[0];
+    ASSERT_EQ(object.size(), std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(object["k" + std::to_string(i)].view().as_int().value, i);
+    EXPECT_TRUE(object["k40"].is_empty());
+}
+
+TEST(OvdDecode, ACellTakenOutOfATreeKeepsItWhole)
+{
+    bytes_t doc = one_value([](value_writer_t& w) {
+        value_writer_t object = w.begin_nested_object();
+        object.put_key("list");
+        value_writer_t list = object.begin_nested();
+        list.put_int32(7);
+        list.begin_nested_object().put_key("x");
+    });
+    value_t kept;
+    {
+        value_t root = decode_all(doc);
+        kept = root[0]["list"];
+    }
+    ASSERT_TRUE(kept.is_array());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].view().as_int().value, 7);
+    value_t copy = kept;
+    value_t moved = std::move(kept);
+    EXPECT_TRUE(kept.is_empty());
+    moved = value_t();
+    EXPECT_EQ(copy[0].view().as_int().value, 7);
+    EXPECT_TRUE(copy[1].is_object());
+}
+
 TEST(OvdDecode, ScalarOrMissingRootGivesAnEmptyRoot)
 {
     EXPECT_TRUE(decode_all({0x14, 0x05}).is_empty());

@@ -70,7 +70,7 @@ std::string bt_text_rendering(const ovd::value_t& value)
     return value.is_scalar() ? ovd::value_to_text(value.view()).value : std::string();
 }
 
-void store_bt_text_array(bt_text_group_t& group, std::int32_t id, const std::vector<ovd::value_t>& elements,
+void store_bt_text_array(bt_text_group_t& group, std::int32_t id, ovd::elements_t elements,
                        bt_text_pool_t& pool)
 {
     group.texts[id] = pool.intern(bt_text_rendering(elements.front()));

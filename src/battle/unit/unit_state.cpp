@@ -44,7 +44,7 @@ void read_carried(std::deque<data::item_t>& items, const ovd::value_t& element)
         append_item(items, element);
         return;
     }
-    if (const std::vector<ovd::value_t>* list = element.elements())
+    if (const ovd::elements_t* list = element.elements())
         for (const ovd::value_t& encoded : *list)
             if (encoded.is_object())
                 append_item(items, encoded);

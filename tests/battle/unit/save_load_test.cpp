@@ -15,7 +15,7 @@ std::vector<std::string> keys_of(const ovd::value_t& tree)
 {
     std::vector<std::string> keys;
     for (const ovd::member_t& member : tree.members()->members())
-        keys.push_back(member.key);
+        keys.emplace_back(member.key);
     return keys;
 }
 
@@ -28,7 +28,7 @@ std::map<std::string, std::vector<std::uint8_t>> values_of(const ovd::value_t& t
             continue;
         ovd::value_writer_t writer;
         ovd::write_value(writer, member.value);
-        writer.append_encoded(values[member.key]);
+        writer.append_encoded(values[std::string(member.key)]);
     }
     return values;
 }
