@@ -49,6 +49,9 @@ void ResetScenario()
     snapshot.pendingSaveSlots.clear();
     scenario_progress() = scenario_progress_t{};
     forget_save_point();
+    // A page's click wait would hold the restarted scene on a window that is gone.
+    scenario_state().clickWait = 0;
+    scenario_state().savedClickWait = 0;
     initialize_game_state(true, true);
 }
 

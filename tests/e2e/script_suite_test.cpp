@@ -88,7 +88,7 @@ TEST(ScriptSuites, AChoiceIsAnsweredWithDownAndEnterAndAMessageBoxClosesWithEnte
                         "151 key Return up\n");
 }
 
-TEST(ScriptSuites, TheSystemMenuKeyOpensTheMenuOverTheStillSceneAndCancelClosesIt)
+TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelAndReturnsToTheTitleOnYes)
 {
     // The ticks the suite's script expects.
     expect_suite_passes("system_menu",
@@ -100,7 +100,21 @@ TEST(ScriptSuites, TheSystemMenuKeyOpensTheMenuOverTheStillSceneAndCancelClosesI
                         "100 key Escape down\n"
                         "101 key Escape up\n"
                         "150 key Return down\n"
-                        "151 key Return up\n");
+                        "151 key Return up\n"
+                        "200 key F6 down\n"
+                        "201 key F6 up\n"
+                        "220 key Down down\n"
+                        "221 key Down up\n"
+                        "230 key Down down\n"
+                        "231 key Down up\n"
+                        "240 key Down down\n"
+                        "241 key Down up\n"
+                        "250 key Down down\n"
+                        "251 key Down up\n"
+                        "270 key Return down\n"
+                        "271 key Return up\n"
+                        "300 key Y down\n"
+                        "301 key Y up\n");
 }
 
 TEST(ScriptSuites, NamesComeFromTheBattleTextTable)

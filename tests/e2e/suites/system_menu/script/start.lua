@@ -1,17 +1,28 @@
 -- The system menu over a scene. The test's recording opens it with F6 at tick 60, presses Return
 -- in it at tick 80 and cancels it with Escape at tick 100, then leaves the page with Return at
 -- tick 150. While the menu is open the scene stands still and its keys go to the menu: neither
--- the first Return leaves the page nor the Escape hides the message window.
+-- the first Return leaves the page nor the Escape hides the message window. At tick 200 the
+-- menu opens again, Down moves to "タイトルに戻る", Return at tick 270 chooses it and Y at tick
+-- 300 answers the question with Yes: the scene starts again at its label "restart".
 
 local function frame()
   return math.floor(GetTimer() * 60 + 0.5)
 end
 
 label "top" (function()
+  _SetSystemFlag(2, true)
   _name("Guide")
   _text("The system menu opens over this page.")
   _page(1, 0, false)
   coroutine.yield()
   check("the page waits while the menu is open and is left by the Return after it", frame() >= 151, frame())
+  _text("The title is one question away.")
+  _page(2, 0, false)
+  coroutine.yield()
+  check("the return to the title leaves the scene on its second page", false, frame())
+end)
+
+label "restart" (function()
+  check("the return to the title enters the label restart after the Yes", frame() >= 301, frame())
   finish_checks()
 end)
