@@ -1,6 +1,7 @@
 #pragma once
 // The arithmetic the commands of both layer kinds share.
 #include <cstdint>
+#include <string>
 
 namespace orvane::adv {
 
@@ -12,5 +13,7 @@ float lerp(float start, float target, double h);
 std::uint32_t lerp_channels(std::uint32_t start, std::uint32_t target, double h);
 // A random offset within the amplitude, to 1/100 pixel, of either sign.
 float shake_offset(float amplitude);
+// The sound command: the sound effect of that name at the volume level (0-10000).
+void play_command_sound(const std::string& name, std::int32_t level);
 
 } // namespace orvane::adv

@@ -3,6 +3,7 @@
 
 #include "adv/layer_action_math.h"
 #include "core/view_rect.h"
+#include "device/sound/sound_cache.h"
 #include "foundation/random.h"
 
 #include <algorithm>
@@ -66,6 +67,12 @@ float shake_offset(float amplitude)
     const std::uint32_t r = shake_random().next();
     const float offset = bound ? float(r % bound) / 100 : 0.0f;
     return shake_random().next() % 2 == 0 ? -offset : offset;
+}
+
+void play_command_sound(const std::string& name, std::int32_t level)
+{
+    sound::play_buffer(sound::get_sound_buffer(sound::kind_sound_effect, name.c_str(), false), 1.0f, 0.0f, level,
+                       nullptr);
 }
 
 void CLayer::set_position(float x, float y)
@@ -168,6 +175,7 @@ void CLayer::apply(const layer_command_t& command, double h)
         scrollU = lerp(s1, v1, h);
         scrollV = lerp(s2, v2, h);
         break;
+    case command_sound: play_command_sound(command.label, command.value1.as_int()); break;
     case command_colour:
         color = lerp_channels(D3DCOLOR(command.start1.as_int()), D3DCOLOR(command.value1.as_int()), h);
         flags |= replace_colour | replace_alpha;

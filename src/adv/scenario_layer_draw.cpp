@@ -4,6 +4,7 @@
 #include "adv/scenario_layers.h"
 #include "adv/scenario_state.h"
 #include "app/process.h"
+#include "core/layer3d_ports.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 
@@ -13,6 +14,9 @@
 namespace orvane::adv {
 
 namespace {
+
+// The effects group drawn as a plain pass: the scenario sets its own states.
+constexpr int scenario_effect_group = 8;
 
 D3DVIEWPORT9 whole_back_buffer()
 {
@@ -83,6 +87,18 @@ void draw_curtains(const D3DVIEWPORT9& whole)
     }
 }
 
+// The scenario's visual effects over the layers, added to what is drawn.
+void draw_effects(IDirect3DDevice9* device)
+{
+    core::effect_port_t& effects = core::effect_port();
+    effects.refresh_effect_view();
+    effects.apply_effect_lights();
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
+    effects.draw_effect_layer(scenario_effect_group, -1);
+}
+
 } // namespace
 
 void SetTextureTimesDiffuse(IDirect3DDevice9* device)
@@ -117,6 +133,7 @@ void DrawLayers(double scale)
         else if (entry.sprite && entry.sprite->sprite().visible)
             entry.sprite->sprite().draw();
     }
+    draw_effects(device);
     draw_curtains(whole);
 }
 

@@ -48,6 +48,7 @@ void CSprite::capture_start(layer_command_t& command)
         command.start1 = value::of_float(shakeX);
         command.start2 = value::of_float(shakeY);
         break;
+    case command_sound: play_command_sound(command.label, command.value1.as_int()); break;
     case command_colour: command.start1 = value::of_int(std::int32_t(sprite_->color)); break;
     default: break;
     }

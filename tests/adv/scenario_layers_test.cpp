@@ -2,12 +2,15 @@
 
 #include "adv/scenario_message_port.h"
 #include "adv/scenario_picture_port.h"
+#include "core/layer3d_ports.h"
+#include "device/sound/sound_cache.h"
 #include "script/message_port.h"
 #include "script/picture_port.h"
 
 #include "message_fixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace orvane;
@@ -251,6 +254,51 @@ TEST_F(ScenarioLayers, ATransitionNeedsItsLayerAndARuleImage)
     pictures().trans("Sky", "", -1);
     EXPECT_EQ(sky->transition.effect, nullptr);
     EXPECT_EQ(sky->transition.smooth, -1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The effect groups drawn, with the blending in force at the time.
+class effect_recorder_t : public core::effect_port_t {
+public:
+    effect_recorder_t() { core::install_effect_port(this); }
+    ~effect_recorder_t() override { core::install_effect_port(nullptr); }
+    void refresh_effect_view() override { ++refreshes; }
+    void draw_effect_layer(int group, int) override
+    {
+        DWORD dest = 0;
+        D3D_GetDevice()->GetRenderState(D3DRS_DESTBLEND, &dest);
+        drawn.emplace_back(group, dest);
+    }
+    int refreshes = 0;
+    std::vector<std::pair<int, DWORD>> drawn;
+};
+
+TEST_F(ScenarioLayers, TheEffectsAreAddedOverTheLayers)
+{
+    effect_recorder_t effects;
+    colour_layer("");
+    adv::DrawLayers(1.0);
+    EXPECT_EQ(effects.refreshes, 1);
+    EXPECT_EQ(effects.drawn, (std::vector<std::pair<int, DWORD>>{{8, D3DBLEND_ONE}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScenarioLayers, TheSoundCommandFetchesItsSoundEffect)
+{
+    colour_layer("Sky");
+    sound::clear_sound_cache();
+    std::vector<adv::layer_command_t> list{adv::MakeLayerCommand(adv::command_sound, adv::command_value_t::of_int(8000), 0)};
+    list[0].label = "se004";
+    queue("Sky", std::move(list));
+    adv::UpdateLayers(0.016);
+    EXPECT_TRUE(sound::sound_cache_contains("se004"));
+    sound::clear_sound_cache();
 }
 
 } // namespace
