@@ -1,5 +1,6 @@
 #include "battle/unit/object_init.h"
 
+#include "battle/logic/controller_records.h"
 #include "battle/logic/controllers.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
@@ -122,7 +123,9 @@ object_init_t load_unit_init(system_t* system, std::int32_t& counter, const info
     init.seed_lo = lo;
     init.seed_hi = hi;
     init.side_flags = side_flags;
-    // The controllers' records are read by the rules once they write them.
+    const logic::loaded_controllers_t controllers = logic::load_controllers(tree);
+    init.ai = controllers.ai;
+    init.pc = controllers.pc;
     init.general = tree["general"][0].view().int_or(0);
     init.hug = read_hug(tree["hug2"]);
     return init;

@@ -1,5 +1,6 @@
 #include "battle/unit/unit.h"
 
+#include "battle/logic/controller_records.h"
 #include "battle/logic/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/npc_units.h"
@@ -48,6 +49,14 @@ void unit_t::save(ovd::value_writer_t& writer) const
     data::codec::put(writer, seeds);
     writer.put_key("type");
     writer.put_uint32(side_flags);
+    if (pc_controller) {
+        writer.put_key("pc");
+        logic::write_pc(*pc_controller, writer);
+    }
+    if (ai_controller) {
+        writer.put_key("ai");
+        logic::write_ai(*ai_controller, writer);
+    }
     writer.put_key("general");
     data::codec::put(writer, std::array<std::int32_t, 1>{general});
     if (const hug_t* held = hug.owned.get()) {

@@ -119,7 +119,7 @@ public:
 
     // Slots 0-11 (the object's).
     ~unit_t() override;
-    // The object's keys, then "x", "z", "r", "seeds", "type", "general" and "hug2".
+    // The object's keys, then "x", "z", "r", "seeds", "type", "pc", "ai", "general" and "hug2".
     void save(ovd::value_writer_t& writer) const override;
     void relink(const serial_map_t& serials) override;
     // Kinds 16 and 17 always; others need 1 HP; then 22 always, others not while silenced.

@@ -1,6 +1,11 @@
 #include "battle/kit/rule_test.h"
+#include "battle/rules/advanced_state.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/controller_records.h"
+#include "battle/unit/loaders.h"
 #include "battle/unit/unit.h"
+#include "battle/kit/saved_records.h"
+#include "data/lookups.h"
 #include "data/run_records.h"
 
 using namespace orvane;
@@ -28,11 +33,36 @@ legend_t one_room_legend()
     return legend;
 }
 
-Xorshift::xorshift_t<64> advanced(std::uint64_t seed, std::uint64_t steps)
+// A unit of a class that is neither the player nor an npc.
+class floor_bound_unit_t : public battle::unit::unit_t {
+public:
+    using unit_t::unit_t;
+    std::int32_t level() const override { return 1; }
+    std::int32_t current_level() const override { return 1; }
+    std::int32_t best_level() const override { return 1; }
+    std::int32_t level_cap() const override { return 1; }
+    data::level_result_t set_level(std::int32_t) override { return {}; }
+    data::level_result_t add_experience(std::int32_t) override { return {}; }
+    std::int32_t normalize_experience(bool) override { return 0; }
+    double get_hp() const override { return 1.0; }
+    bool set_hp_within(double, bool, double) override { return false; }
+    bool set_hp(double, bool) override { return false; }
+    battle::unit::sight_t sight_radius() const override { return {}; }
+    void equipment_bonus(battle::unit::stat_values_t&, const battle::unit::stat_values_t&) const override {}
+    void add_equipment_bonus(battle::unit::stat_values_t&, const battle::unit::stat_values_t&) const override {}
+    data::shared_derived_map_t derived_passives() const override { return {}; }
+    data::stored_passive_map_t& stored_passives_mut() override { return stored; }
+    const data::stored_passive_map_t& stored_passives() const override { return stored; }
+
+    data::stored_passive_map_t stored;
+};
+
+std::vector<std::string> member_keys(const ovd::value_t& record)
 {
-    Xorshift::xorshift_t<64> state(seed);
-    state.discard(steps);
-    return state;
+    std::vector<std::string> keys;
+    for (const ovd::member_t& member : record.members()->members())
+        keys.emplace_back(member.key);
+    return keys;
 }
 
 TEST(RecordTrail, KeepsEachCellOnceMostRecentFirst)
@@ -64,10 +94,10 @@ TEST_F(Controllers, AnAiStartsFromTheUnitsSeedAdvancedZeroToThreeSteps)
 {
     const fixture_floor_t floor = build_fixture_floor(system(), one_room, one_room_legend());
     const battle::logic::ai_t& memory = floor.unit('e').ai();
-    EXPECT_EQ(memory.random_0.words, advanced(enemy_seed, 0).words);
-    EXPECT_EQ(memory.random_1.words, advanced(enemy_seed, 1).words);
-    EXPECT_EQ(memory.random_2.words, advanced(enemy_seed, 2).words);
-    EXPECT_EQ(memory.random_3.words, advanced(enemy_seed, 3).words);
+    EXPECT_EQ(memory.random_0.words, test::advanced_state(enemy_seed, 0).words);
+    EXPECT_EQ(memory.random_1.words, test::advanced_state(enemy_seed, 1).words);
+    EXPECT_EQ(memory.random_2.words, test::advanced_state(enemy_seed, 2).words);
+    EXPECT_EQ(memory.random_3.words, test::advanced_state(enemy_seed, 3).words);
     EXPECT_FALSE(memory.spare_random);
     EXPECT_EQ(memory.destination, 0xFFFFFFFFu);
     EXPECT_EQ(memory.trail_reset_at, 0xFFFF8000u);
@@ -118,6 +148,58 @@ TEST_F(Controllers, ANewTurnClearsTheTurnFlagsAndKeepsTheRest)
     player.new_turn();
     EXPECT_FALSE(player.moved);
     EXPECT_TRUE(player.alternate_turn);
+}
+
+TEST_F(Controllers, AFloorBoundUnitGetsAPlainControllerThatIsNeverSaved)
+{
+    std::int32_t counter = 1;
+    const battle::unit::object_init_t init =
+        battle::unit::make_unit_init_plain(&system(), counter, *info::find_unitinf(20), {1, 2, 3, 4});
+    const auto unit = std::make_shared<floor_bound_unit_t>(init);
+    battle::logic::log_t& controller = unit->controller();
+    EXPECT_EQ(&unit->controller(), &controller);
+    EXPECT_EQ(unit->log_controller.get(), &controller);
+    EXPECT_FALSE(dynamic_cast<battle::logic::ai_t*>(&controller) || dynamic_cast<battle::logic::pc_t*>(&controller));
+    controller.moved = true;
+    const std::vector<std::string> keys = member_keys(saved_record(*unit).tree);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "pc") + std::count(keys.begin(), keys.end(), "ai"), 0);
+}
+
+TEST_F(Controllers, AUnitRecordCarriesTheControllersItMadeAndLoadsThemBack)
+{
+    const fixture_floor_t floor = build_fixture_floor(system(), one_room, one_room_legend());
+    battle::unit::unit_t& player = floor.unit('p');
+    battle::unit::unit_t& enemy = floor.unit('e');
+    const std::vector<std::string> keys_before = member_keys(saved_record(enemy).tree);
+    EXPECT_EQ(std::count(keys_before.begin(), keys_before.end(), "ai"), 0); // none made yet
+
+    player.pc().trail = {9, 8};
+    enemy.ai().exit_memory = {3};
+    enemy.ai().counter_d = 4;
+    for (battle::unit::unit_t* unit : {&player, &enemy}) {
+        const saved_tree_t saved = saved_record(*unit);
+        const std::vector<std::string> keys = member_keys(saved.tree);
+        const auto type = std::find(keys.begin(), keys.end(), "type");
+        ASSERT_NE(type, keys.end());
+        EXPECT_EQ(*(type + 1), unit == &player ? "pc" : "ai");
+        EXPECT_EQ(*(type + 2), "general");
+
+        std::int32_t counter = 1;
+        const auto loaded = battle::unit::load_unit(&system(), counter, *unit->race, saved.tree);
+        ASSERT_TRUE(loaded);
+        if (unit == &player) {
+            ASSERT_TRUE(loaded->pc_controller);
+            EXPECT_EQ(loaded->pc_controller->trail, (battle::logic::cell_trail_t{9, 8}));
+            EXPECT_FALSE(loaded->ai_controller);
+        } else {
+            ASSERT_TRUE(loaded->ai_controller);
+            EXPECT_EQ(loaded->ai_controller->exit_memory, (battle::logic::cell_trail_t{3}));
+            EXPECT_EQ(loaded->ai_controller->counter_d, 4);
+            // The clock stands at 0: no stir.
+            EXPECT_EQ(loaded->ai_controller->random_2.words, enemy.ai().random_2.words);
+            EXPECT_FALSE(loaded->pc_controller);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Units made from the fixture tables without a battle (no system), saved records as trees, and
 // race rows of our own for the flags the tables do not have.
+#include "battle/kit/saved_records.h"
 #include "battle/logic/controllers.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_fixture.h"
@@ -17,28 +18,6 @@
 #include <vector>
 
 namespace orvane::test {
-
-// A decoded record together with the bytes its scalars point into.
-struct saved_tree_t {
-    std::vector<std::uint8_t> bytes;
-    ovd::value_t tree;
-};
-
-inline saved_tree_t decoded(std::vector<std::uint8_t> bytes)
-{
-    saved_tree_t saved{std::move(bytes), {}};
-    saved.tree = ovd::decode(saved.bytes.data(), saved.bytes.data() + saved.bytes.size(), false);
-    return saved;
-}
-
-inline saved_tree_t saved_record(const battle::unit::object_t& object)
-{
-    ovd::value_writer_t writer(ovd::value_writer_t::container_t::object);
-    object.save(writer);
-    std::vector<std::uint8_t> bytes;
-    writer.append_encoded(bytes);
-    return decoded(std::move(bytes));
-}
 
 class UnitTest : public BattleTest {
 protected:
