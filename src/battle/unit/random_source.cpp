@@ -32,14 +32,14 @@ random_source_t random_source_t::from_unit(std::int32_t range_id, unit::unit_t& 
     if (range_id != random_range_a && range_id != random_range_b)
         return source;
     log_t& controller = unit.controller();
-    if (!controller.stream) {
-        controller.stream = std::make_shared<Xorshift::xorshift_t<64>>(unit.seeds);
+    if (!controller.area_random) {
+        controller.area_random = std::make_shared<Xorshift::xorshift_t<64>>(unit.seeds);
         // A pair of 0 (a saved one may be) would give 0 for ever: it starts from the fixed seed.
-        if (controller.stream->value() == 0)
-            controller.stream->set(Xorshift::xorshift_t<64>::default_seed);
-        controller.stream->discard(stream_start_steps);
+        if (controller.area_random->value() == 0)
+            controller.area_random->set(Xorshift::xorshift_t<64>::default_seed);
+        controller.area_random->discard(stream_start_steps);
     }
-    source.seed = nonzero_u64(*controller.stream);
+    source.seed = nonzero_u64(*controller.area_random);
     return source;
 }
 

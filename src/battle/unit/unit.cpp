@@ -256,9 +256,9 @@ std::int32_t unit_t::passive_rank() const
 bool unit_t::check_pc_mark()
 {
     logic::pc_t& player = pc();
-    if (player.extra_action && !has_passive_kind(extra_action_kind))
-        player.extra_action = false;
-    return player.extra_action;
+    if (player.alternate_turn && !has_passive_kind(extra_action_kind))
+        player.alternate_turn = false;
+    return player.alternate_turn;
 }
 
 logic::log_t& unit_t::controller()

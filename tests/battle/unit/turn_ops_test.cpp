@@ -60,11 +60,11 @@ TEST_F(TurnOps, MarksLastOnlyWhileTheirPassiveLasts)
     const auto player = std::make_shared<player_unit_t>(unit_init(race(10), side_player));
     EXPECT_FALSE(player->check_pc_mark());
     player->add_passive(source_of(0x2C000030), 1.0); // kind 27
-    player->pc().extra_action = true;
+    player->pc().alternate_turn = true;
     EXPECT_TRUE(player->check_pc_mark());
     player->clear_stored_passives();
     EXPECT_FALSE(player->check_pc_mark());
-    EXPECT_FALSE(player->pc().extra_action);
+    EXPECT_FALSE(player->pc().alternate_turn);
     player->add_passive(source_of(0x2C000030), 1.0);
     EXPECT_FALSE(player->check_pc_mark()); // stays cleared
 
@@ -100,7 +100,7 @@ TEST_F(TurnOps, RandomSourcesOfARange)
         const random_source_t source = random_source_t::from_unit(c.range_id, *unit);
         EXPECT_EQ(source.range_id, c.range_id);
         EXPECT_EQ(source.seed, c.seed) << c.range_id;
-        EXPECT_EQ(unit->controller().stream, nullptr) << c.range_id;
+        EXPECT_EQ(unit->controller().area_random, nullptr) << c.range_id;
     }
 
     const auto unit = fresh_enemy(race(20));
@@ -109,7 +109,7 @@ TEST_F(TurnOps, RandomSourcesOfARange)
     EXPECT_EQ(first.seed, expected_seed(*unit, 0));
     EXPECT_EQ(second.seed, expected_seed(*unit, 1));
     EXPECT_NE(first.seed, second.seed);
-    ASSERT_NE(unit->controller().stream, nullptr);
+    ASSERT_NE(unit->controller().area_random, nullptr);
 
     // Equal pairs draw equal seeds.
     const auto twin = fresh_enemy(race(20));
