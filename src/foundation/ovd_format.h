@@ -45,6 +45,16 @@ constexpr int width_code_for(std::uint64_t value)
     return value == 0 ? 0 : value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : value <= 0xFFFFFFFFu ? 3 : 4;
 }
 
+// The smallest width code that holds a signed value.
+constexpr int width_code_for_signed(std::int64_t value)
+{
+    return value == 0                        ? 0
+           : value == std::int8_t(value)     ? 1
+           : value == std::int16_t(value)    ? 2
+           : value == std::int32_t(value)    ? 3
+                                             : 4;
+}
+
 // A little-endian payload field of `width` bytes (0-8).
 inline std::uint64_t read_payload(const std::uint8_t* at, std::size_t width)
 {

@@ -115,9 +115,11 @@ const value_t& value_t::operator[](std::string_view key) const
     return found ? *found : empty_value();
 }
 
-std::size_t value_t::document_size() const
+std::span<const std::uint8_t> value_t::document() const
 {
-    return tree() ? std::size_t(tree()->end - tree()->first) : 0;
+    if (!tree())
+        return {};
+    return {tree()->first, tree()->end};
 }
 
 value_view_t value_t::view() const

@@ -102,9 +102,8 @@ public:
 
     // The scalar reads; an empty, array or object cell reads as not ok.
     value_view_t view() const;
-    // The size of the document this cell's tree was decoded from (0 for the empty cell), to
-    // make room for writing it again.
-    std::size_t document_size() const;
+    // The document this cell's tree was decoded from (none for the empty cell).
+    std::span<const std::uint8_t> document() const;
 
 private:
     friend struct tree_builder_t;

@@ -191,8 +191,7 @@ void value_writer_t::put_bool(bool value)
 
 void value_writer_t::put_int32(std::int32_t value)
 {
-    int code = value == 0 ? 0 : value == std::int8_t(value) ? 1 : value == std::int16_t(value) ? 2 : 3;
-    put_number(kind_int, std::uint64_t(std::int64_t(value)), code);
+    put_int64(value);
 }
 
 void value_writer_t::put_uint32(std::uint32_t value)
@@ -202,10 +201,7 @@ void value_writer_t::put_uint32(std::uint32_t value)
 
 void value_writer_t::put_int64(std::int64_t value)
 {
-    if (value == std::int32_t(value))
-        put_int32(std::int32_t(value));
-    else
-        put_number(kind_int, std::uint64_t(value), 4);
+    put_number(kind_int, std::uint64_t(value), width_code_for_signed(value));
 }
 
 void value_writer_t::put_uint64(std::uint64_t value)
@@ -259,6 +255,14 @@ void value_writer_t::put_key(const char* text, std::size_t length)
     }
     put_length(kind_string, length);
     out_->put(text, length);
+}
+
+void value_writer_t::put_encoded(const std::uint8_t* first, const std::uint8_t* last)
+{
+    // The first type byte may carry the end mark of a container before it in the document;
+    // this writer's own end mark takes its place.
+    out_->put_type(std::uint8_t(*first & ~end_mark), 0);
+    out_->put(first + 1, std::size_t(last - first - 1));
 }
 
 void value_writer_t::put_bytes(const void* data, std::size_t size)
@@ -326,16 +330,93 @@ void write_scalar(value_writer_t& writer, const value_view_t& view)
     }
 }
 
+// Whether the writer writes a scalar exactly as the document holds it.
+bool written_as_held(const scalar_t& s)
+{
+    switch (s.kind) {
+    case kind_null:
+    case kind_false:
+    case kind_true: return s.code == 0;
+    case kind_int: return s.code == width_code_for_signed(signed_payload(s));
+    case kind_uint: return s.code == width_code_for(s.payload);
+    case kind_string:
+    case kind_binary: return s.code == width_code_for(s.length);
+    // Reals may narrow, key references become text.
+    case kind_real:
+    case kind_key: return false;
+    default: return true;
+    }
+}
+
+// A stretch of the document that writes as it stands.
+struct held_t {
+    const std::uint8_t* first;
+    const std::uint8_t* last;
+};
+
+std::optional<held_t> held_scalar(const value_t& value)
+{
+    if (!value.is_scalar())
+        return std::nullopt;
+    const value_view_t view = value.view();
+    const std::optional<scalar_t> s = read_scalar(view);
+    if (!s || !written_as_held(*s))
+        return std::nullopt;
+    return held_t{view.at, s->next};
+}
+
+// A member whose key is in the document, as the writer writes a key, right before its value.
+std::optional<held_t> held_member(const member_t& member, std::span<const std::uint8_t> document)
+{
+    const std::optional<held_t> value = held_scalar(member.value);
+    if (!value)
+        return std::nullopt;
+    const auto* key_end = reinterpret_cast<const std::uint8_t*>(member.key.data() + member.key.size());
+    const std::size_t width = width_of(width_code_for(member.key.size()));
+    const auto offset = std::size_t(value->first - document.data());
+    if (key_end != value->first || offset < 1 + width + member.key.size())
+        return std::nullopt;
+    const std::uint8_t* head = value->first - member.key.size() - width - 1;
+    if ((*head & ~end_mark) != type_byte(kind_string, width_code_for(member.key.size()))
+        || read_payload(head + 1, width) != member.key.size())
+        return std::nullopt;
+    return held_t{head, value->last};
+}
+
+// Runs of members that write as the document holds them are copied whole.
+template <typename Item, typename Held, typename Write>
+void write_items(value_writer_t& writer, std::span<const Item> items, Held held, Write write)
+{
+    for (std::size_t i = 0; i < items.size();) {
+        const std::optional<held_t> run = held(items[i]);
+        if (!run) {
+            write(items[i]);
+            ++i;
+            continue;
+        }
+        const std::uint8_t* last = run->last;
+        for (++i; i < items.size(); ++i) {
+            const std::optional<held_t> next = held(items[i]);
+            if (!next || next->first != last)
+                break;
+            last = next->last;
+        }
+        writer.put_encoded(run->first, last);
+    }
+}
+
 void write_members(value_writer_t& writer, const value_t& container)
 {
     if (const auto* elements = container.elements()) {
-        for (const value_t& element : *elements)
-            write_value(writer, element);
-    } else if (const auto* members = container.members()) {
-        for (const member_t& member : members->members()) {
-            writer.put_key(member.key);
-            write_value(writer, member.value);
-        }
+        write_items(writer, *elements, held_scalar, [&](const value_t& element) { write_value(writer, element); });
+    } else if (const auto* object = container.members()) {
+        const std::span<const std::uint8_t> document = container.document();
+        write_items(
+            writer, object->members(), [&](const member_t& member) { return held_member(member, document); },
+            [&](const member_t& member) {
+                writer.put_key(member.key);
+                write_value(writer, member.value);
+            });
     }
 }
 
@@ -360,7 +441,7 @@ std::vector<std::uint8_t> encode(const value_t& root)
     if (!root.is_array() && !root.is_object())
         return bytes;
     value_writer_t writer(root.is_array() ? value_writer_t::container_t::array : value_writer_t::container_t::object);
-    writer.reserve(root.document_size());
+    writer.reserve(root.document().size());
     write_members(writer, root);
     writer.append_encoded(bytes);
     return bytes;

@@ -49,6 +49,8 @@ public:
     void put_key(std::string_view text) { put_key(text.data(), text.size()); }
     void put_key(const string_t& text) { put_key(text.chars(), text.length()); }
     void put_bytes(const void* data, std::size_t size);
+    // Copies values already encoded [first, last) exactly as this writer writes them.
+    void put_encoded(const std::uint8_t* first, const std::uint8_t* last);
 
     // Finishes the document: the caller's vector receives its bytes in place of its content
     // (append_encoded) or after it (append_to). The writer is left closed and empty.

@@ -189,6 +189,36 @@ TEST(OvdWriter, ReencodingADecodedDocumentIsByteIdentical)
     EXPECT_EQ(encode(root), doc);
 }
 
+TEST(OvdWriter, ReencodingWritesWhatTheDocumentHoldsInOtherFormsAsTheWriterWouldWriteIt)
+{
+    // Key table "K"; [{"A": 5 in four bytes, "b": 0 in one byte, "c": "x" with a two-byte
+    // length, key0: 1, "d": 2}, 3]
+    const bytes_t doc{0x00, 1, 'K', 0x00, 0x08, 0x09, 0x17, 1, 'A', 0x34, 5, 0, 0, 0, 0x17, 1, 'b', 0x15, 0,
+                      0x17, 1, 'c', 0x27, 1, 0, 'x', 0x0B, 0x14, 1, 0x17, 1, 'd', 0x14, 2, 0x94, 3, 0x80};
+    for (bool lower : {false, true}) {
+        bytes_t expected;
+        {
+            value_writer_t w;
+            {
+                auto object = w.begin_nested_object();
+                object.put_key(lower ? "a" : "A");
+                object.put_int32(5);
+                object.put_key("b");
+                object.put_uint32(0);
+                object.put_key("c");
+                object.put_key("x");
+                object.put_key(lower ? "k" : "K");
+                object.put_int32(1);
+                object.put_key("d");
+                object.put_int32(2);
+            }
+            w.put_int32(3);
+            w.append_encoded(expected);
+        }
+        EXPECT_EQ(encode(decode(doc.data(), doc.data() + doc.size(), lower)), expected) << lower;
+    }
+}
+
 TEST(OvdWriter, DamagedDocumentsReencodeToAFixedPoint)
 {
     const bytes_t damaged[] = {
