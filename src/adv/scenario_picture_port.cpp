@@ -5,6 +5,7 @@
 #include "adv/scenario_state.h"
 #include "core/view_rect.h"
 #include "script/picture_port.h"
+#include "script/system_ports.h"
 
 #include <string>
 
@@ -29,6 +30,9 @@ public:
             CreateColorLayer(name.c_str(), colour, priority, width_or_x_scale >= 0 ? float(width_or_x_scale) : 1280.0f,
                              height_or_y_scale >= 0 ? float(height_or_y_scale) : 720.0f);
         } else {
+            // A picture shown counts as seen in the title's gallery.
+            if (file[0] != '#')
+                script::ports::front_end->mark_picture_seen(file.c_str());
             // "#" alone copies the layer "BG".
             const std::string path = file == "#" ? "#BG" : file[0] == '#' ? file : "visual\\" + file;
             LoadImageLayer(layer_plain, name.c_str(), path.c_str(), priority,

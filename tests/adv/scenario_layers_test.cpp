@@ -6,6 +6,7 @@
 #include "device/sound/sound_cache.h"
 #include "script/message_port.h"
 #include "script/picture_port.h"
+#include "script/system_ports.h"
 
 #include "message_fixture.h"
 
@@ -299,6 +300,28 @@ TEST_F(ScenarioLayers, TheSoundCommandFetchesItsSoundEffect)
     adv::UpdateLayers(0.016);
     EXPECT_TRUE(sound::sound_cache_contains("se004"));
     sound::clear_sound_cache();
+}
+
+} // namespace
+
+namespace {
+
+// The pictures the title's gallery was told of.
+class gallery_recorder_t : public script::front_end_port {
+public:
+    gallery_recorder_t() { script::ports::front_end.install(this); }
+    ~gallery_recorder_t() override { script::ports::front_end.uninstall(); }
+    void mark_picture_seen(const char* name) override { seen.emplace_back(name); }
+    std::vector<std::string> seen;
+};
+
+TEST_F(ScenarioLayers, AnImageLayerMarksItsPictureSeenInTheGallery)
+{
+    gallery_recorder_t gallery;
+    colour_layer("");
+    pictures().layer("ev01", "Event", 255, 0, 0, 0, -1, -1, -1);
+    pictures().layer("#", "Copy", 255, 0, 0, 0, -1, -1, -1);
+    EXPECT_EQ(gallery.seen, std::vector<std::string>{"ev01"});
 }
 
 } // namespace
