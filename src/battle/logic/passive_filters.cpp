@@ -10,6 +10,9 @@ namespace orvane::battle::logic {
 
 namespace {
 
+// The class byte of a skill id.
+constexpr std::uint32_t skill_id_class = 0x13;
+
 bool is_set(std::int32_t value)
 {
     return value != info::unset_int;
@@ -187,6 +190,22 @@ bool per_skill_maximum_filter_t::operator()(const info::passiveinf_t& row) const
     return false;
 }
 
+float floor_and_ceiling(const info::passiveinf_t& row, std::uint8_t mode)
+{
+    float result = 0.0f;
+    if ((mode & 0x01) && row.fvalue[0] > 0.0f)
+        result = row.fvalue[0];
+    if ((mode & 0x02) && !std::isnan(row.fvalue[1]))
+        result = std::max(result, row.fvalue[1]);
+    return result;
+}
+
+bool floor_and_ceiling_sum_t::operator()(const info::passiveinf_t& row) const
+{
+    *total += floor_and_ceiling(row, mode);
+    return false;
+}
+
 bool hit_support_recorder_t::operator()(std::int32_t race, const info::passiveinf_t& row,
                                         const info::skillinf_t& skill, const hit_support_passive_t&) const
 {
@@ -194,6 +213,34 @@ bool hit_support_recorder_t::operator()(std::int32_t race, const info::passivein
     record->race = race;
     record->value = row.fvalue[1];
     return true;
+}
+
+void level_passive_set_t::refresh(std::int32_t player_level)
+{
+    if (player_level == level)
+        return;
+    pairs.clear();
+    info::apply_level_passives(player_level, pairs);
+    level = player_level;
+}
+
+bool hit_support_roll_t::operator()(const info::passiveinf_t& row) const
+{
+    // An inverted row stands for every target.
+    const std::int32_t target = row.inverted() ? 0 : row.target_id;
+    std::int32_t verdict = (*evaluate)((*chance)(row), target, row.param);
+    if (verdict == 0)
+        return false;
+    if ((std::uint32_t(target) >> 24) == skill_id_class) {
+        levels->refresh(player_level);
+        if (!info::map_of_sets_contains(levels->pairs, key, target))
+            return false;
+    }
+    if (verdict == 1)
+        verdict = (*settle)() ? 2 : 0;
+    if (verdict == 2)
+        rows->push_back(&row);
+    return false;
 }
 
 } // namespace orvane::battle::logic

@@ -3,6 +3,7 @@
 // points at variables its owner lends it and lives no longer than the owner's call; a
 // collector answers false so that the walk visits every row, a test answers true to stop it.
 // Unset row values (the unset integer, NaN) never enter arithmetic.
+#include "data/lookups.h"
 #include "data/row_layouts.h"
 
 #include <cstdint>
@@ -132,6 +133,15 @@ struct per_skill_maximum_filter_t {
     bool operator()(const info::passiveinf_t& row) const;
 };
 
+// Kinds 154 and 105: float value 0 when above 0 (mode bit 0), raised to float value 1 (mode
+// bit 1); 0 without either.
+float floor_and_ceiling(const info::passiveinf_t& row, std::uint8_t mode);
+struct floor_and_ceiling_sum_t {
+    std::uint8_t mode;
+    double* total;
+    bool operator()(const info::passiveinf_t& row) const;
+};
+
 // The hit-support record of a hit computation.
 struct hit_support_passive_t {
     const info::skillinf_t* skill = nullptr;
@@ -144,6 +154,30 @@ struct hit_support_recorder_t {
     hit_support_passive_t* record;
     bool operator()(std::int32_t race, const info::passiveinf_t& row, const info::skillinf_t& skill,
                     const hit_support_passive_t& support) const;
+};
+
+// The player's level-granted pairs of unit kind and skill, made again when the player's level
+// changed since they were made.
+struct level_passive_set_t {
+    std::int32_t level = -1; // none made yet
+    info::map_of_sets_t pairs;
+
+    void refresh(std::int32_t player_level);
+};
+
+// Appends the rows the hit support takes. The owner lends its chance of a row, the hit-support
+// evaluation (chance, the row's target, its parameter -> 0 no, 1 roll, 2 yes) and its settling
+// of a roll (true: the evaluation's draw is not above the completed chance). A row aimed at a
+// skill counts only when the player's level-granted pairs join that skill to the owner's key.
+struct hit_support_roll_t {
+    std::int32_t key;
+    const std::function<double(const info::passiveinf_t&)>* chance;
+    const std::function<std::int32_t(double, std::int32_t, std::int32_t)>* evaluate;
+    const std::function<bool()>* settle;
+    level_passive_set_t* levels;
+    std::int32_t player_level;
+    std::vector<const info::passiveinf_t*>* rows;
+    bool operator()(const info::passiveinf_t& row) const;
 };
 
 } // namespace orvane::battle::logic

@@ -216,4 +216,62 @@ TEST_F(PassiveFilters, TheHitSupportRecorderKeepsTheFirstRowOffered)
     EXPECT_EQ(record.value, 0.75);
 }
 
+TEST_F(PassiveFilters, TheFloorAndCeilingReadsTheValuesItsModeNames)
+{
+    const info::passiveinf_t row = row_of(0, {unset, unset, unset}, {0.25f, 0.5f, NAN});
+    EXPECT_EQ(floor_and_ceiling(row, 0), 0.0f);
+    EXPECT_EQ(floor_and_ceiling(row, 1), 0.25f);
+    EXPECT_EQ(floor_and_ceiling(row, 3), 0.5f);
+    EXPECT_EQ(floor_and_ceiling(row_of(0, {unset, unset, unset}, {-1.0f, NAN, NAN}), 3), 0.0f);
+    double total = 0.0;
+    floor_and_ceiling_sum_t sum{1, &total};
+    sum(row);
+    sum(row);
+    EXPECT_EQ(total, 0.5);
+}
+
+TEST_F(PassiveFilters, TheHitSupportRollTakesTheRowsItsEvaluationPasses)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t target;
+        std::uint8_t flags;
+        std::int32_t verdict;
+        bool settles;
+        std::int32_t target_seen;
+        std::size_t taken;
+    };
+    const case_t cases[] = {
+        {"no", 0x22000001, 0, 0, true, 0x22000001, 0},
+        {"yes", 0x22000001, 0, 2, false, 0x22000001, 1},
+        {"a roll that settles", 0x22000001, 0, 1, true, 0x22000001, 1},
+        {"a roll that fails", 0x22000001, 0, 1, false, 0x22000001, 0},
+        {"an inverted row is aimed at every target", 0x22000001, 0x04, 2, false, 0, 1},
+        {"a skill the player's level pairs do not join to the key", 0x13000005, 0, 2, true, 0x13000005, 0},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        info::passiveinf_t row = row_of(9);
+        row.target_id = c.target;
+        row.flags = c.flags;
+        std::int32_t target_seen = -1;
+        const std::function<double(const info::passiveinf_t&)> chance = [](const info::passiveinf_t&) { return 0.5; };
+        const std::function<std::int32_t(double, std::int32_t, std::int32_t)> evaluate =
+            [&](double given, std::int32_t target, std::int32_t param) {
+                EXPECT_EQ(given, 0.5);
+                EXPECT_EQ(param, 9);
+                target_seen = target;
+                return c.verdict;
+            };
+        const std::function<bool()> settle = [&] { return c.settles; };
+        level_passive_set_t levels;
+        std::vector<const info::passiveinf_t*> rows;
+        EXPECT_FALSE((hit_support_roll_t{20, &chance, &evaluate, &settle, &levels, 3, &rows}(row)));
+        EXPECT_EQ(target_seen, c.target_seen);
+        EXPECT_EQ(rows.size(), c.taken);
+        // The level pairs are made only for a skill the evaluation does not refuse.
+        EXPECT_EQ(levels.level, c.target == 0x13000005 ? 3 : -1);
+    }
+}
+
 } // namespace
