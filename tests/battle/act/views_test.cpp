@@ -1,6 +1,7 @@
 #include "battle/act/order_playback.h"
 #include "battle/act/views.h"
 #include "battle/kit/rule_test.h"
+#include "battle/stratum/grid.h"
 #include "battle/unit/unit.h"
 
 #include <cmath>
@@ -95,6 +96,23 @@ TEST_F(UnitViews, CopiesRecordIntoOneSharedHpRecord)
     unknown_start.record_hp_change(9.0, 1.0, 12.0, -1.0, 0);
     EXPECT_EQ(unknown_start.hp->before, 9.0);
     EXPECT_EQ(unknown_start.hp->change, -2.0);
+}
+
+TEST_F(UnitViews, TheViewPositionIsTheCentreOfTheFirstBoxComputedOnce)
+{
+    unit_t view(foe());
+    const stratum::grid_point centre = stratum::cell_center(foe().area);
+    const std::array<float, 2>* position = &view.view_position();
+    EXPECT_EQ((*position)[0], centre.x);
+    EXPECT_EQ((*position)[1], centre.y);
+    // Cached: a later change of the box is not seen until the cache is cleared.
+    view.first_area = {1, 1, 2, 2};
+    EXPECT_EQ(view.view_position()[0], centre.x);
+    view.position_valid = false;
+    EXPECT_EQ(view.view_position()[0], stratum::cell_center({1, 1, 2, 2}).x);
+    view.first_area = {stratum::unset_coord, stratum::unset_coord, stratum::unset_coord + 1, stratum::unset_coord + 1};
+    view.position_valid = false;
+    EXPECT_TRUE(std::isnan(view.view_position()[0]));
 }
 
 TEST_F(UnitViews, HasCrashFollowsTheCrashRecord)
