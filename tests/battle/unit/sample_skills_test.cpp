@@ -1,6 +1,7 @@
 // The sample game's skill lists: levels, the supersede row and the strong foe's extra skill.
 #include "battle/kit/config_fixture.h"
 #include "documents/data_folder.h"
+#include "platform/sys/clock.h"
 #include "unit_fixture.h"
 
 using namespace orvane;
@@ -18,9 +19,12 @@ protected:
         UnitTest::SetUp();
         tools::write_data_folder(ORVANE_SAMPLE_TABLES, test::test_data_folder());
         data::clear_game_data();
+        // A fresh strong foe reseeds by the millisecond clock.
+        platform::sys::set_tick_source([] { return std::uint32_t(4242); });
     }
     void TearDown() override
     {
+        platform::sys::set_tick_source({});
         tools::write_data_folder(ORVANE_DATA_FIXTURES, test::test_data_folder());
         data::clear_game_data();
         UnitTest::TearDown();
