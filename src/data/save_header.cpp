@@ -96,4 +96,13 @@ std::uint64_t filetime_now()
     return filetime_from_unix_ns(platform::sys::calendar_nanoseconds());
 }
 
+std::tm local_time_of_filetime(std::uint64_t filetime)
+{
+    // 100 ns ticks since 1601 to seconds since 1970
+    const auto seconds = static_cast<std::time_t>(static_cast<std::int64_t>(filetime / 10'000'000) - 11'644'473'600LL);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
 } // namespace orvane::data

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <span>
 #include <string>
 
@@ -84,5 +85,8 @@ int load_slot_for_command(int command);
 
 // Now as a FILETIME.
 std::uint64_t filetime_now();
+
+// A FILETIME in the local time zone.
+std::tm local_time_of_filetime(std::uint64_t filetime);
 
 } // namespace orvane::data

@@ -283,10 +283,7 @@ std::string slot_menu_text(int slot, const slot_header_t& header)
         std::snprintf(text, sizeof text, "%03d ----/--/-- --:--", slot + 1);
         return text;
     }
-    // FILETIME ticks to Unix seconds
-    const std::time_t seconds = static_cast<std::time_t>(header.time_stamp / 10'000'000 - 11'644'473'600LL);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = local_time_of_filetime(header.time_stamp);
     std::snprintf(text, sizeof text, "%03d %04d/%02d/%02d %02d:%02d %s", slot + 1, local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, header.title.c_str());
     return text;
