@@ -41,7 +41,7 @@ protected:
         row.id = id;
         row.kind = kind;
         row.param = param;
-        unit.stored_passives_mut().emplace(kind, data::stored_passive_t{.id = id, .row = &row});
+        unit.stored_passives_mut().emplace(kind, data::stored_passive_t{id, 0, &row, nullptr, 0.0});
     }
 
     battle::unit::unit_t& player() { return floor.unit('p'); }

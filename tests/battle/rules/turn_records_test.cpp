@@ -163,20 +163,26 @@ TEST_F(UnitSnapshots, APassiveValueSumsTheRowsTheUnitQualifiesFor)
 {
     const auto foe = unit('e');
     constexpr std::int32_t kind = 200;
-    info::passiveinf_t rows[4]{};
+    const auto make_row = [](std::int32_t id, std::int32_t param, std::int32_t ivalue0, float fvalue0) {
+        info::passiveinf_t made{};
+        made.id = id;
+        made.kind = kind;
+        made.param = param;
+        made.ivalue[0] = ivalue0;
+        made.fvalue[0] = fvalue0;
+        return made;
+    };
     const std::int32_t held_id = 0x24000001;
     // Plain; gated on a passive the unit holds; barred by one it holds; an unset value.
-    rows[0] = {.id = 0x24000010, .kind = kind, .param = 0, .ivalue = {0, 0, 0}, .fvalue = {1.5f, 0, 0}};
-    rows[1] = {.id = 0x24000011, .kind = kind, .param = held_id, .ivalue = {0, 0, 0}, .fvalue = {2.0f, 0, 0}};
-    rows[2] = {.id = 0x24000012, .kind = kind, .param = 0, .ivalue = {held_id, 0, 0}, .fvalue = {4.0f, 0, 0}};
-    rows[3] = {.id = 0x24000013, .kind = kind, .param = info::unset_int, .ivalue = {info::unset_int, 0, 0},
-               .fvalue = {NAN, 0, 0}};
+    const info::passiveinf_t rows[4]{make_row(0x24000010, 0, 0, 1.5f), make_row(0x24000011, held_id, 0, 2.0f),
+                                     make_row(0x24000012, 0, held_id, 4.0f),
+                                     make_row(0x24000013, info::unset_int, info::unset_int, NAN)};
     info::passiveinf_t held{};
     held.id = held_id;
     held.kind = 1;
-    foe->stored_passives_mut().emplace(1, data::stored_passive_t{.id = held_id, .row = &held});
+    foe->stored_passives_mut().emplace(1, data::stored_passive_t{held_id, 0, &held, nullptr, 0.0});
     for (const info::passiveinf_t& row : rows)
-        foe->stored_passives_mut().emplace(kind, data::stored_passive_t{.id = row.id, .row = &row});
+        foe->stored_passives_mut().emplace(kind, data::stored_passive_t{row.id, 0, &row, nullptr, 0.0});
     EXPECT_EQ(battle::logic::passive_value(*foe, kind), 3.5);
 }
 
