@@ -87,6 +87,8 @@ struct tree_builder_t {
     // A copy of a key kept with the tree, lower-cased when decoding asks for that.
     std::string_view keep_key(std::string_view text)
     {
+        if (text.empty())
+            return {};
         char* copy = tree->arena.allocate<char>(text.size());
         std::memcpy(copy, text.data(), text.size());
         if (lower_case_keys)

@@ -241,10 +241,13 @@ TEST_F(UnitSkills, SkillListsFollowLevelsSupersedingAndKind94)
     // The replacement takes over the levels and strength of the entry it replaces.
     const auto unit = fresh_enemy(race(50), 5);
     give(*unit, 0x2C000051);
+    // Copied out first: the entry is a packed row, whose members take no references.
     const info::master_entry_t& replaced = *unit->skill_list().front().entry;
-    EXPECT_EQ(replaced.lo, 1);
-    EXPECT_EQ(replaced.hi, 99);
-    EXPECT_EQ(replaced.value, 100);
+    const std::int16_t lo = replaced.lo, hi = replaced.hi;
+    const std::int32_t value = replaced.value;
+    EXPECT_EQ(lo, 1);
+    EXPECT_EQ(hi, 99);
+    EXPECT_EQ(value, 100);
 }
 
 TEST_F(UnitSkills, SkillListIsCachedPerKind94AndReachAsked)
