@@ -95,9 +95,8 @@ HRESULT CaptureLayer(const char* name, const char* source, double scale, std::in
 void Fade(double duration)
 {
     DrawLayers(1.0);
-    if (CaptureLayer("FADE", nullptr, 1.0, 0) != S_OK)
+    if (CaptureLayer("FADE", nullptr, 1.0, 199) != S_OK)
         return;
-    FindLayerEntry("FADE")->priority = 199;
     std::vector<layer_command_t> list{MakeLayerCommand(command_alpha, command_value_t::of_int(0), duration),
                                       MakeLayerCommand(command_remove, {}, 0)};
     SetLayerCommands(FindLayerPlane("FADE")->queue, list, 0);

@@ -1,4 +1,5 @@
 // The scenario process's window messages: the wheel, clicks and keys of a link choice.
+#include "adv/frame_input.h"
 #include "adv/message_hooks.h"
 #include "adv/scenario_links.h"
 #include "adv/scenario_state.h"
@@ -15,7 +16,6 @@ namespace orvane::adv {
 
 namespace {
 
-constexpr int wheel_notch = 120;
 constexpr LONG pointer_outside = std::numeric_limits<LONG>::min();
 constexpr std::uint32_t normal_pointer = 1;
 
@@ -29,12 +29,12 @@ void turn_wheel(int delta)
 {
     int& accumulated = link_state().wheelAccumulator;
     accumulated += delta;
-    if (accumulated < -(wheel_notch - 1)) {
+    if (accumulated < -(WHEEL_DELTA - 1)) {
         post_key(VK_DOWN);
-        accumulated = -((-accumulated) % wheel_notch);
-    } else if (accumulated > wheel_notch - 1) {
+        accumulated = -((-accumulated) % WHEEL_DELTA);
+    } else if (accumulated > WHEEL_DELTA - 1) {
         post_key(VK_UP);
-        accumulated %= wheel_notch;
+        accumulated %= WHEEL_DELTA;
     }
 }
 
@@ -95,14 +95,12 @@ void pointer_moved(LPARAM lparam)
 // The key the pad gives now: Enter, Space or a direction; 0 none.
 WPARAM pad_key(const DIApplication& device)
 {
-    const auto& buttons = device.padState.joy.rgbButtons;
-    const auto& before = device.prevPadState.joy.rgbButtons;
-    const auto pressed = [&](int b) { return (buttons[b] & 0x80) && !(before[b] & 0x80); };
-    const int reach = std::max(1, 9 * device.padMax / 10);
-    const int x = device.padState.joy.lX, y = device.padState.joy.lY;
-    if (pressed(0) || pressed(3))
+    const frame_input_t input(&device);
+    const int reach = input.stick_reach();
+    const int x = input.stick_x(), y = input.stick_y();
+    if (input.pad_pressed(0) || input.pad_pressed(3))
         return VK_RETURN;
-    if (buttons[1] & 0x80)
+    if (input.pad_held(1))
         return VK_SPACE;
     if (y <= -reach)
         return VK_UP;

@@ -57,6 +57,10 @@ struct plane_release_t {
 };
 using layer_ref_t = std::unique_ptr<CLayer, plane_release_t>;
 
+// Play flags of a layer sprite's motions: looping, or once.
+inline constexpr std::uint32_t motion_looping = 25;
+inline constexpr std::uint32_t motion_once = 9;
+
 // An animated sprite as a layer: the sprite layer's sprite with the scenario's queue.
 class CSprite final : public command_target_t {
 public:

@@ -20,10 +20,6 @@ namespace orvane::adv {
 
 namespace {
 
-// Play flags of link motions: the resting ones loop, the passing ones play once.
-constexpr std::uint32_t link_looping = 25;
-constexpr std::uint32_t link_once = 9;
-
 constexpr float highlight_raised = 3.0f;
 constexpr float highlight_lowered = 0.5f;
 
@@ -45,13 +41,13 @@ void pass_hover(const link_entry_t& link, int passing, int resting, float highli
         core::sprite_t& shown = sprite->sprite();
         const auto found = link.labels.find(passing);
         if (found == link.labels.end()) {
-            shown.play(label_of(link, resting), link_looping);
+            shown.play(label_of(link, resting), motion_looping);
             return;
         }
         if (shown.motion() == found->second)
             return;
-        shown.on_motion_end = [rest = label_of(link, resting)](core::sprite_t& ended) { ended.play(rest, link_looping); };
-        shown.play(found->second, link_once);
+        shown.on_motion_end = [rest = label_of(link, resting)](core::sprite_t& ended) { ended.play(rest, motion_looping); };
+        shown.play(found->second, motion_once);
     } else if (CLayer* layer = FindLayerPlane(link.name)) {
         set_highlight(*layer, highlight);
     }
@@ -164,7 +160,7 @@ void play_selected(core::sprite_t& sprite, const std::string& label)
         --scenario_state().linkHoldCount;
         link_state().hoveredLink = -1;
     };
-    sprite.play(label, link_once);
+    sprite.play(label, motion_once);
 }
 
 } // namespace
@@ -206,7 +202,7 @@ void SetLink(const std::string& name, int group, const std::vector<std::string>&
     links.linksActive = 0;
     links.linkCancelable = false;
     link.labels.try_emplace(link_normal);
-    sprite->sprite().play(link.labels[link_normal], link_looping);
+    sprite->sprite().play(link.labels[link_normal], motion_looping);
     links.links.push_back(std::move(link));
 }
 

@@ -1,4 +1,5 @@
 // The active scenario menu's input in each frame, and the mouse moves of the main window.
+#include "adv/frame_input.h"
 #include "adv/menu_context.h"
 #include "adv/scenario_menu.h"
 #include "app/mouse_cursor.h"
@@ -32,27 +33,6 @@ constexpr menu_key_t menu_keys[] = {
 
 enum drag_part_t { no_part = 0, up_arrow_part = 1, down_arrow_part = 2, thumb_part = 3 };
 
-class menu_input_t {
-public:
-    explicit menu_input_t(const DIApplication* device) : device_(device) {}
-
-    bool held(int code) const { return device_ && (device_->keys[std::size_t(code)] & 0x80); }
-    bool pressed(int code) const { return held(code) && !(device_->prevKeys[std::size_t(code)] & 0x80); }
-    bool button_held(int button) const { return device_ && (device_->mouse.rgbButtons[button] & 0x80); }
-    bool button_pressed(int button) const
-    {
-        return button_held(button) && !(device_->prevMouse.rgbButtons[button] & 0x80);
-    }
-    bool pad_pressed(int button) const
-    {
-        return device_ && (device_->padState.joy.rgbButtons[button] & 0x80) &&
-               !(device_->prevPadState.joy.rgbButtons[button] & 0x80);
-    }
-
-private:
-    const DIApplication* device_;
-};
-
 bool contains(const RECT& rect, POINT point)
 {
     return rect.left <= point.x && point.x < rect.right && rect.top <= point.y && point.y < rect.bottom;
@@ -77,7 +57,7 @@ int part_under(const CMenu& menu, POINT at)
 
 bool is_arrow(int key) { return key == DIK_UP || key == DIK_DOWN || key == DIK_LEFT || key == DIK_RIGHT; }
 
-int keyboard_key(const menu_input_t& input, CMenu& menu)
+int keyboard_key(const frame_input_t& input, CMenu& menu)
 {
     for (const menu_key_t& key : menu_keys) {
         if (key.on_press_only ? input.pressed(key.code) : input.held(key.code)) {
@@ -90,7 +70,7 @@ int keyboard_key(const menu_input_t& input, CMenu& menu)
 }
 
 // The pad's stick without a key, then its buttons, each later one overriding.
-int pad_key(const DIApplication& device, const menu_input_t& input, CMenu& menu, int key)
+int pad_key(const DIApplication& device, const frame_input_t& input, CMenu& menu, int key)
 {
     const double threshold = 0.9 * double(device.padMax);
     auto dead_zone = [threshold](std::int32_t axis) { return std::abs(double(axis)) <= threshold / 2 ? 0 : axis; };
@@ -273,7 +253,7 @@ void CMenu::Update(double dt)
     if (!menu)
         return;
     const DIApplication* device = DIApplication::current();
-    const menu_input_t input(device);
+    const frame_input_t input(device);
 
     int key = keyboard_key(input, *menu);
     if (device && (device->devices & DEVICE_PAD))
@@ -296,7 +276,7 @@ void CMenu::Update(double dt)
     app::request_cursor(part != no_part || on_cursor_row ? 2 : key != 0 ? 0 : 1);
 
     bool from_mouse = false;
-    if (input.button_pressed(0) && menu->count() > 0) {
+    if (input.mouse_pressed(0) && menu->count() > 0) {
         globals.dragPart = part;
         globals.dragGrab = int(at.y - menu->thumbRect.top);
         if (on_cursor_row && !(menu->GetItem(-1)->flags & (ROW_UNSELECTABLE | ROW_NO_DECIDE))) {
@@ -312,7 +292,7 @@ void CMenu::Update(double dt)
                 from_mouse = true;
             }
         }
-    } else if (input.button_held(0)) {
+    } else if (input.mouse_held(0)) {
         if ((globals.dragPart == up_arrow_part || globals.dragPart == down_arrow_part) && part == globals.dragPart) {
             key = part == up_arrow_part ? DIK_UP : DIK_DOWN;
             from_mouse = true;
@@ -320,7 +300,7 @@ void CMenu::Update(double dt)
     } else {
         globals.dragPart = no_part;
     }
-    if (input.button_pressed(1))
+    if (input.mouse_pressed(1))
         key = DIK_ESCAPE;
 
     if (globals.wheelEnabled && device && device->wheelStep >= 1 && device->wheelNotch > 0 &&
@@ -338,7 +318,7 @@ void CMenu::Update(double dt)
         menu->wheelAccumulator = steps < 0 ? -wheel_rest_value() : wheel_rest_value();
     }
     clamp_scroll(*menu);
-    if (globals.dragPart == thumb_part && input.button_held(0)) {
+    if (globals.dragPart == thumb_part && input.mouse_held(0)) {
         drag_thumb(*menu, at);
         key = 0;
     }

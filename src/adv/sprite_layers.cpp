@@ -12,9 +12,6 @@ namespace orvane::adv {
 namespace {
 
 constexpr std::int32_t sprite_layer_priority = 110;
-// Play flags of a motion command: looping, or once.
-constexpr std::uint32_t motion_looping = 25;
-constexpr std::uint32_t motion_once = 9;
 
 } // namespace
 

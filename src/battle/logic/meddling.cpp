@@ -65,12 +65,8 @@ std::vector<std::uint32_t> cells_to_grid_numbers(std::span<const stratum::cell_p
 {
     std::vector<std::uint32_t> numbers;
     numbers.reserve(cells.size());
-    for (const stratum::cell_pos& cell : cells) {
-        const std::uint32_t x = std::uint32_t(cell.x);
-        const std::uint32_t y = std::uint32_t(cell.y);
-        numbers.push_back(x < stratum::grid_width && y < stratum::grid_height ? x + stratum::grid_width * y
-                                                                             : 0xFFFFFFFFu);
-    }
+    for (const stratum::cell_pos& cell : cells)
+        numbers.push_back(std::uint32_t(stratum::to_grid_no(cell))); // off the grid: 0xFFFFFFFF
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }

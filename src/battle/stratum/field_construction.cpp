@@ -6,7 +6,6 @@
 #include "foundation/logstream.h"
 #include "foundation/path_table.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace orvane::stratum {
@@ -69,7 +68,7 @@ private:
     {
         char text[64];
         std::snprintf(text, sizeof text, "_%s%02d%c", kind, int(number), letter);
-        return name_.folder + "\\" + name_.base + text;
+        return name_.key() + text;
     }
     static std::string resolved(const std::string& name)
     {
@@ -87,7 +86,7 @@ private:
 
     void load_environment()
     {
-        const std::string path = resolved(name_.folder + "\\" + name_.base + "_env.txt");
+        const std::string path = resolved(name_.key() + "_env.txt");
         if (field_loader_port().load_environment(work_.setting, path))
             return;
         work_.setting = core::SFieldSetting{};

@@ -78,8 +78,8 @@ std::shared_ptr<hug_t> begin_hug(unit_t& held, unit_t& holder)
 hug_facing_t begin_hug_facing(unit_t& held, unit_t& holder)
 {
     std::shared_ptr<hug_t> hug = begin_hug(held, holder);
-    const std::int32_t dir = hug->dir;
-    return {std::move(hug), dir >= 0 && dir < 8 ? (dir + 4) % 8 : -1};
+    const stratum::direction facing = stratum::rotate_direction(hug->dir, 4);
+    return {std::move(hug), facing};
 }
 
 hug_end_t end_hug(std::shared_ptr<hug_t>& hug)

@@ -135,11 +135,6 @@ sight_t bogey_unit_t::sight_radius() const
     return party_sight(*this, sight_cache);
 }
 
-std::unique_ptr<advance_conditions_result_t> bogey_unit_t::advance_conditions()
-{
-    return std::make_unique<advance_conditions_result_t>();
-}
-
 void bogey_unit_t::passive_bonuses(stat_values_t& out, const stat_values_t& base) const
 {
     out = party_passive_bonuses(*this, base);

@@ -72,7 +72,6 @@ public:
     range_request_t basic_attack_request(std::int32_t& attack_id) const override;
     bool has_equipped_range() const override;
     sight_t sight_radius() const override;
-    std::unique_ptr<advance_conditions_result_t> advance_conditions() override;
     // Also the dungeon run's HP bonus.
     void passive_bonuses(stat_values_t& out, const stat_values_t& base) const override;
     void equipment_bonus(stat_values_t& out, const stat_values_t& base) const override;
