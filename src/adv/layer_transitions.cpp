@@ -3,6 +3,7 @@
 #include "adv/layer_draw_steps.h"
 #include "adv/scenario_layers.h"
 
+#include "app/capabilities.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_texture.h"
@@ -149,7 +150,7 @@ bool SetLayerTransition(std::string_view name, const char* rule, double seconds)
     layer_entry_t* entry = &*found;
     layer_transition_t& transition = entry->transition;
     const std::string rule_name = rule ? rule : "";
-    if (rule_name.empty() || seconds <= 0 || !can_use_ps20()) {
+    if (rule_name.empty() || seconds <= 0 || !app::can_use_ps20()) {
         if (transition.effect)
             transition.effect->Release();
         transition.effect = nullptr;

@@ -32,7 +32,7 @@ front::adapter_facts_t adapter(D3DDISPLAYMODE desktop, std::vector<D3DDISPLAYMOD
     return {desktop, std::move(modes)};
 }
 
-// What this machine's layer reports, apart from the displays: colour cursors, no pixel shaders.
+// A display with colour cursors and no pixel shaders, apart from the displays.
 front::display_facts_t facts_of(std::vector<front::adapter_facts_t> adapters)
 {
     front::display_facts_t facts;

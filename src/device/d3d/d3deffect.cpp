@@ -110,11 +110,6 @@ HRESULT D3DEffect::End()
     return effect ? effect->End() : E_FAIL;
 }
 
-bool can_use_ps20()
-{
-    return D3D_GetDevice() != nullptr;
-}
-
 HRESULT D3D_LoadEffect(D3DEffect** out, const char* path)
 {
     *out = nullptr;

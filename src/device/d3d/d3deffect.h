@@ -28,9 +28,6 @@ private:
 };
 
 HRESULT D3D_LoadEffect(D3DEffect** out, const char* path);
-// Whether effects with shaders can run: a device is present (it runs the program's own effect
-// format, shaders included).
-bool can_use_ps20();
 // The first loaded effect of that path, in any letter case; the count is not raised.
 D3DEffect* D3D_FindEffect(const char* path);
 // Run by the device reset on every effect.

@@ -105,9 +105,10 @@ HRESULT IDirect3D9::GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps)
     caps->MaxVertexIndex = 0xFFFFFF;
     caps->MaxStreams = stream_count;
     caps->MaxStreamStride = 255;
-    // No shader model is offered: effects are written for the layer's own format.
-    caps->VertexShaderVersion = D3DVS_VERSION(0, 0);
-    caps->PixelShaderVersion = D3DPS_VERSION(0, 0);
+    // Shaders run only inside effects, whose bodies are GLSL in the layer's own format; that is
+    // at least what shader model 2.0 allows, so the program offers its shader options.
+    caps->VertexShaderVersion = D3DVS_VERSION(2, 0);
+    caps->PixelShaderVersion = D3DPS_VERSION(2, 0);
     caps->NumSimultaneousRTs = 1;
     return S_OK;
 }

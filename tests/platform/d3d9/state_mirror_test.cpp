@@ -262,6 +262,9 @@ TEST_F(state_mirror_test, caps_are_a_fixed_set)
     EXPECT_EQ(caps.MaxTextureBlendStages, 3u);
     EXPECT_TRUE(caps.TextureCaps & D3DPTEXTURECAPS_MIPMAP);
     EXPECT_TRUE(caps.PrimitiveMiscCaps & D3DPMISCCAPS_PERSTAGECONSTANT);
+    // Effects run their shaders, so the shader options are offered.
+    EXPECT_EQ(caps.PixelShaderVersion & 0xFFFF, D3DPS_VERSION(2, 0) & 0xFFFF);
+    EXPECT_EQ(caps.VertexShaderVersion & 0xFFFF, D3DVS_VERSION(2, 0) & 0xFFFF);
 }
 
 } // namespace
