@@ -102,7 +102,7 @@ void Fade(double duration)
     SetLayerCommands(FindLayerPlane("FADE")->queue, list, 0);
 }
 
-HRESULT RecaptureBackBuffer(CLayer& layer)
+HRESULT RecaptureBackBuffer(CLayer& layer, const RECT* area, D3DTEXTUREFILTERTYPE filter)
 {
     IDirect3DDevice9* device = D3D_GetDevice();
     surface_ref_t from, to;
@@ -110,7 +110,7 @@ HRESULT RecaptureBackBuffer(CLayer& layer)
     if (SUCCEEDED(result))
         result = layer.texture ? layer.texture->plain_texture()->GetSurfaceLevel(0, &to.surface) : E_FAIL;
     if (SUCCEEDED(result))
-        result = device->StretchRect(from.surface, nullptr, to.surface, nullptr, D3DTEXF_LINEAR);
+        result = device->StretchRect(from.surface, area, to.surface, nullptr, filter);
     return result;
 }
 

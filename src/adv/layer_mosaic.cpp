@@ -34,26 +34,6 @@ RECT fill_rect(const CLayer& layer)
     return {left, top, left + LONG(layer.fillWidth), top + LONG(layer.fillHeight)};
 }
 
-HRESULT copy_screen_under(const CLayer& layer)
-{
-    IDirect3DDevice9* device = D3D_GetDevice();
-    IDirect3DSurface9* back = nullptr;
-    IDirect3DSurface9* blocks = nullptr;
-    HRESULT result = device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back);
-    if (SUCCEEDED(result))
-        result = layer.texture->plain_texture()->GetSurfaceLevel(0, &blocks);
-    if (SUCCEEDED(result)) {
-        const RECT from = fill_rect(layer);
-        const RECT to{0, 0, LONG(layer.texture->width), LONG(layer.texture->height)};
-        result = device->StretchRect(back, &from, blocks, &to, D3DTEXF_NONE);
-    }
-    if (blocks)
-        blocks->Release();
-    if (back)
-        back->Release();
-    return result;
-}
-
 } // namespace
 
 bool DrawMosaic(CLayer& layer)
@@ -63,8 +43,8 @@ bool DrawMosaic(CLayer& layer)
         return false;
     if (!layer.texture)
         make_block_texture(layer);
-    if (!layer.texture || !layer.texture->plain_texture() || FAILED(copy_screen_under(layer))) {
-        const RECT area = fill_rect(layer);
+    const RECT area = fill_rect(layer);
+    if (!layer.texture || !layer.texture->plain_texture() || FAILED(RecaptureBackBuffer(layer, &area, D3DTEXF_NONE))) {
         D3D_ColorFill(&area, 0xFFFFFFFF);
         return true;
     }
