@@ -1,12 +1,16 @@
 // The radar's open map redrawn whole on a 160 × 160 floor (rooms of 9 × 9 cells between rock
 // lines) with half its cells flagged, against filling the same two textures whole with one
 // ColorFill each: the plain floor of the work, on the null device where fills are memory writes.
+// Beside them, one step's sight: a room's 81 cells lit as a list, redrawn around them only
+// against the whole redraw the same step would otherwise cost.
 #include "battle/layout/rogue_map.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "platform/d3d9/present_parameters.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,26 @@ void update_radar_map(benchmark::State& state)
     state.counters["cells"] = double(side) * side;
 }
 BENCHMARK(update_radar_map);
+
+// The cells of the room at (1, 1) .. (9, 9).
+std::vector<std::int32_t> one_room()
+{
+    std::vector<std::int32_t> cells;
+    for (std::int32_t y = 1; y < 10; ++y)
+        for (std::int32_t x = 1; x < 10; ++x)
+            cells.push_back(y * side + x);
+    return cells;
+}
+
+void update_radar_cells_of_a_room(benchmark::State& state)
+{
+    ROGUE::CRogueMap& map = setup().map;
+    const std::vector<std::int32_t> cells = one_room();
+    for (auto _ : state)
+        map.update_radar_cells(cells);
+    state.counters["cells"] = double(cells.size());
+}
+BENCHMARK(update_radar_cells_of_a_room);
 
 void fill_both_textures_whole(benchmark::State& state)
 {

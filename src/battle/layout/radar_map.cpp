@@ -162,6 +162,28 @@ void CRogueMap::update_radar_map()
             draw_visible_cell(x, y);
 }
 
+void CRogueMap::update_radar_cells(std::span<const std::int32_t> indices)
+{
+    if (!open_map || floor_width <= 0)
+        return;
+    const auto inside = [&](std::int32_t index) { return index >= 0 && std::size_t(index) < cells.size(); };
+    // Every listed cell first, as the whole update does, so no neighbour's bright texels are
+    // painted over by a later cell's base.
+    for (const std::int32_t index : indices)
+        if (inside(index)) {
+            const std::int32_t x = index % floor_width, y = index / floor_width;
+            const bool known = cells[std::size_t(index)].flags() & (SCell::flag_explored | SCell::flag_revealed);
+            fill_cell(open_map, x, y, known ? known_dark : 0);
+        }
+    for (const std::int32_t index : indices)
+        if (inside(index)) {
+            const std::int32_t x = index % floor_width, y = index / floor_width;
+            for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, floor_height - 1); ++ny)
+                for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, floor_width - 1); ++nx)
+                    draw_visible_cell(nx, ny);
+        }
+}
+
 void CRogueMap::mark_explored(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
     const std::int32_t left = std::max(x0, 0), top = std::max(y0, 0);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,9 @@ public:
     // Flags the rectangle's cells explored (bounds included, clipped to the floor) and redraws
     // that part of the open map.
     void mark_explored(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    // Redraws the open map only around the listed cells (indices into `cells`; those outside are
+    // skipped) after they gained marks: the same texels as a whole update, at a fraction of it.
+    void update_radar_cells(std::span<const std::int32_t> indices);
     // In the lower-right corner of the letterboxed view, or centred in it.
     void draw_radar_map(float scale, bool centred);
     // false: the device is lost (the textures go); true: it was reset (they are drawn again).

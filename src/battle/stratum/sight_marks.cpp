@@ -51,7 +51,7 @@ void stratum_t::mark_lit_cells(std::span<const grid_no> cells)
         cell.set_flags(before | ROGUE::SCell::flag_lit | ROGUE::SCell::flag_explored);
         note_change(before, index);
     }
-    map->update_radar_map();
+    map->update_radar_cells(cells);
 }
 
 void stratum_t::mark_room_seen(std::int32_t room)

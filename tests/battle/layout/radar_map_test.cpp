@@ -186,6 +186,44 @@ TEST_F(radar_map_test, mark_explored_flags_only_floor_cells_and_draws_as_a_full_
     }
 }
 
+TEST_F(radar_map_test, lighting_a_list_of_cells_redraws_as_a_full_update_would)
+{
+    const std::vector<std::string> rows{"#######", "#..#..#", "#.....#", "##.#..#", "#######"};
+    const auto at = [&](std::int32_t x, std::int32_t y) { return y * std::int32_t(rows[0].size()) + x; };
+    struct case_t {
+        const char* what;
+        std::vector<std::pair<int, int>> marked_before; // lit and explored, drawn whole
+        std::vector<std::int32_t> lit;                  // then lit and explored as a list
+    };
+    const case_t cases[] = {
+        {"one cell on an empty map", {}, {at(2, 2)}},
+        {"neighbours in one list", {}, {at(1, 1), at(2, 1), at(1, 2), at(2, 2)}},
+        {"beside cells lit before", {{4, 1}, {5, 1}}, {at(4, 2), at(5, 2)}},
+        {"cells again that were lit", {{2, 2}}, {at(2, 2), at(2, 3)}},
+        {"floor corners and the last cell", {}, {at(0, 0), at(6, 4), at(1, 1)}},
+        {"indices off the floor are skipped", {}, {-1, at(5, 3), at(6, 4) + 1}},
+    };
+    for (const case_t& c : cases) {
+        CRogueMap map, reference;
+        for (CRogueMap* m : {&map, &reference}) {
+            shape(*m, rows);
+            ASSERT_TRUE(m->build_radar_map(0, true));
+        }
+        for (auto [x, y] : c.marked_before)
+            set_flags(map, x, y, SCell::flag_lit | SCell::flag_explored);
+        set_flags(map, 4, 3, SCell::flag_revealed);
+        map.update_radar_map();
+        for (std::int32_t index : c.lit)
+            if (index >= 0 && std::size_t(index) < map.cells.size())
+                map.cells[std::size_t(index)].set_flags(map.cells[std::size_t(index)].flags() | SCell::flag_lit
+                                                        | SCell::flag_explored);
+        map.update_radar_cells(c.lit);
+        reference.cells = map.cells;
+        reference.update_radar_map();
+        EXPECT_EQ(texels(map.open_map), texels(reference.open_map)) << c.what;
+    }
+}
+
 TEST_F(radar_map_test, device_loss_and_reset_restore_the_same_texels)
 {
     CRogueMap map;
