@@ -22,7 +22,13 @@ void actor_condition_so::play(presentation_t& presentation, timeline_t& timeline
 
 erase_actors_t::erase_actors_t(std::int32_t unit, std::shared_ptr<void> released_first, std::uint8_t late,
                                std::int32_t erase_style)
-    : units{unit}, released_first(std::move(released_first)), late(late), erase_style(erase_style)
+    : erase_actors_t(std::vector<std::int32_t>{unit}, std::move(released_first), late, erase_style)
+{
+}
+
+erase_actors_t::erase_actors_t(std::vector<std::int32_t>&& units, std::shared_ptr<void> released_first,
+                               std::uint8_t late, std::int32_t erase_style)
+    : units(std::move(units)), released_first(std::move(released_first)), late(late), erase_style(erase_style)
 {
 }
 

@@ -30,6 +30,9 @@ public:
 class erase_actors_t : public suborder_t {
 public:
     erase_actors_t(std::int32_t unit, std::shared_ptr<void> released_first, std::uint8_t late, std::int32_t erase_style);
+    // Takes the list over.
+    erase_actors_t(std::vector<std::int32_t>&& units, std::shared_ptr<void> released_first, std::uint8_t late,
+                   std::int32_t erase_style);
 
     void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
     // Mark 4 when late, else mark 3.
@@ -39,6 +42,32 @@ public:
     std::shared_ptr<void> released_first;
     std::uint8_t late;
     std::int32_t erase_style; // 0 plain removal, else a puff and a sound first
+};
+
+// Removes one actor, after fading it out for a while. Its commands come with the actor
+// presentation; until then it pushes nothing.
+class erase_actor_t : public suborder_t {
+public:
+    erase_actor_t(std::int32_t unit, double fade, std::uint8_t late) : unit(unit), fade(fade), late(late) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t unit;
+    double fade; // seconds; 0 or less removes at once
+    std::uint8_t late;
+};
+
+// Puts an aura on the unit's actor or takes it off. Its command comes with the actor
+// presentation; until then it pushes nothing.
+class change_aura_so : public suborder_t {
+public:
+    change_aura_so(std::int32_t unit, aura_t aura, std::uint8_t flag) : unit(unit), aura(aura), flag(flag) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t unit;
+    aura_t aura;
+    std::uint8_t flag;
 };
 
 } // namespace orvane::battle::act

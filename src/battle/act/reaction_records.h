@@ -9,4 +9,8 @@ struct crash_t {};
 // The player's MP, TP and DP changes of one action.
 struct party_change_t {};
 
+// An object thrown or shot by an action, and the items an action scatters.
+struct throw_t {};
+struct scatter_list_t {};
+
 } // namespace orvane::battle::act

@@ -7,14 +7,10 @@
 
 namespace orvane::battle::act {
 
-namespace {
-
 cell_area_t area_of(const stratum::cell_box& box)
 {
     return {box.x0, box.y0, box.x1, box.y1};
 }
-
-} // namespace
 
 detail::pre_unit_t::pre_unit_t(const unit::unit_t& unit)
     : serial(unit.unit_id), race(unit.race ? unit.race->id : 0), row(unit.race), flags(unit.side_flags),

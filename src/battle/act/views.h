@@ -26,7 +26,14 @@ namespace orvane::battle::unit {
 class unit_t;
 }
 
+namespace orvane::stratum {
+struct cell_box;
+}
+
 namespace orvane::battle::act {
+
+// A unit's cell box as the orders copy it.
+cell_area_t area_of(const stratum::cell_box& box);
 
 inline constexpr double unset_time = std::numeric_limits<double>::quiet_NaN();
 

@@ -1,0 +1,66 @@
+#pragma once
+// The order of one unit's action (a skill, an attack, an item used or thrown): everything the
+// rules resolved for it, which its play turns into the whole visible action. The play comes
+// with the action presentation; until then the order plays nothing.
+#include "battle/act/order.h"
+#include "battle/act/views.h"
+#include "data/row_layouts.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace orvane::battle::act {
+
+class action_t : public busiable_t {
+public:
+    // The own row is copied; the presentation row (may be null) is read through.
+    action_t(user_t&& user, const info::skillinf_t& own_row, const info::skillinf_t* presentation_row,
+             std::uint8_t option_bits, std::shared_ptr<void> warp);
+
+    void play(play_context_t& /*context*/) override {}
+
+    // A defeated unit's line and voices; filled by the play itself.
+    struct outcome_t {};
+
+    std::int32_t user_id;     // the acting unit as it was when the action began
+    cell_area_t user_box;
+    std::array<std::int32_t, 2> log_pair{}; // handed to every battle-log command
+    info::skillinf_t own_row;
+    const info::skillinf_t* presentation_row; // null: the own row
+    std::uint8_t option_bits;                 // bit 0 reaction voices at mark 3, bit 1 mark 5 unclamped
+    user_t user;
+    std::int32_t facing = -1;
+    std::int32_t target_key = 0;
+    std::uint8_t turn_wait = 0;
+    std::uint8_t condition_pending = 0;
+    std::vector<std::int32_t> pending_condition_ids;
+    std::vector<aura_t> pending_auras;
+    std::vector<subject_t> subjects; // in resolution order
+    std::vector<subject_t*> hits;
+    std::vector<subject_t*> voiced;
+    std::vector<outcome_t> outcomes;
+    std::map<std::int32_t, unit_t> extra_views;  // further units the action affected
+    std::map<std::int32_t, unit_t> moving_views; // moved to their second box by the user's move
+    std::shared_ptr<void> warp;                  // the acting unit's warp before the attack
+    std::int32_t presentation_id = 0;            // the motion entry's key
+    cell_area_t target_box;                      // starts as the user's first box
+    std::unique_ptr<throw_t> throw_record;
+    std::unique_ptr<scatter_list_t> scatter;
+    std::int32_t result_level = 0; // 0 nothing, 1 attempted, 2 hit, 3 hit at level 3
+    std::uint8_t always_react = 0;
+    std::vector<std::unique_ptr<suborder_t>> suborders; // in the order the rules appended them
+    double hold_time = 0.0;
+    std::set<std::int32_t> target_cells; // grid numbers
+    std::uint8_t camera_enabled = 1;
+    std::uint8_t preset = 0;
+    std::unique_ptr<std::vector<std::int32_t>> kinds; // image pop-ups
+    std::int32_t presentation_serial = 0;
+    std::int32_t support_kind = 0;
+    std::vector<std::int32_t> valets;
+};
+
+} // namespace orvane::battle::act

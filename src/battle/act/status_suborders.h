@@ -1,0 +1,91 @@
+#pragma once
+// Suborders that update what the HUD shows about units while an action plays: the battle-log
+// line of an event, the consumed party values, a unit's HP. Their commands come with the status
+// display presentation; until then they push nothing.
+#include "battle/act/log.h"
+#include "battle/act/timed_suborders.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace orvane::sound {
+struct voice_t;
+}
+
+namespace orvane::battle::act {
+
+template <std::int32_t N>
+class show_log_t;
+
+// A battle-log line at a mark of the action, under the log sequence current when it was made.
+template <>
+class show_log_t<0> : public timing_suborder_t {
+public:
+    explicit show_log_t(string_t message, std::shared_ptr<void> extra = {}, std::int32_t mark = 0)
+        : timing_suborder_t(mark), message(std::move(message)), extra(std::move(extra))
+    {
+    }
+
+    std::uint64_t sequence = log_sequence;
+    string_t message;
+    std::shared_ptr<void> extra; // handed to the battle log with the line
+    std::int32_t word_a = 0;
+    std::int32_t word_b = 0;
+};
+
+template <std::int32_t N>
+class show_log_t : public show_log_t<0> {
+public:
+    explicit show_log_t(string_t message, std::shared_ptr<void> extra = {})
+        : show_log_t<0>(std::move(message), std::move(extra), N)
+    {
+    }
+};
+
+inline constexpr std::int32_t unchanged_count = std::numeric_limits<std::int32_t>::min();
+
+// The party values an action consumed, shown when the acting unit's motion starts; every value
+// starts unchanged (NaN or `unchanged_count`).
+class show_consumed_t : public suborder_t {
+public:
+    explicit show_consumed_t(std::int32_t serial) : serial(serial) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t serial;
+    double hp = unset_value;
+    std::int32_t mp = unchanged_count; // the party's skill points
+    std::int32_t tp = unchanged_count; // the party's satiety
+    float dp = std::numeric_limits<float>::quiet_NaN();
+    double hp_max = unset_value;
+    std::int32_t mp_max = unchanged_count;
+    std::int32_t tp_max = unchanged_count;
+    float dp_max = std::numeric_limits<float>::quiet_NaN();
+    std::shared_ptr<std::vector<sound::voice_t>> voices; // the speech of a crossed satiety threshold
+
+private:
+    static constexpr double unset_value = std::numeric_limits<double>::quiet_NaN();
+};
+
+class show_hp_t : public suborder_t {
+public:
+    show_hp_t(std::uint32_t flags, std::int32_t serial, double hp, double maximum, std::int32_t pinch,
+              std::uint8_t immediate)
+        : flags(flags), serial(serial), hp(hp), maximum(maximum), pinch(pinch), immediate(immediate)
+    {
+    }
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::uint32_t flags; // bit 0 the player, bit 1 a valet
+    std::int32_t serial;
+    double hp;
+    double maximum;
+    std::int32_t pinch;
+    std::uint8_t immediate; // at once rather than at the end of the action
+};
+
+} // namespace orvane::battle::act

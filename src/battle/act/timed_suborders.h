@@ -1,0 +1,111 @@
+#pragma once
+// Suborders that play at a named moment of an action (a timing mark: 0 at once, 1-7 the
+// action's marks, 8 a frame after mark 7), and the single-effect order outside an action. Their
+// commands come with the timed presentation; until then they push nothing.
+#include "battle/act/order.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace orvane::battle::act {
+
+// The base of the suborders that carry their timing mark; a template argument N of the classes
+// below is the mark they store.
+class timing_suborder_t : public suborder_t {
+public:
+    explicit timing_suborder_t(std::int32_t mark) : mark(mark) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t mark;
+};
+
+// Actors faded in or out while the watched objects live.
+class show_hide_so : public timing_suborder_t {
+public:
+    using entry_t = std::pair<std::int32_t, std::weak_ptr<void>>; // unit serial, watched object
+
+    // Takes the entries over.
+    show_hide_so(std::int32_t mark, std::vector<entry_t>&& entries, std::uint8_t option_a, std::uint8_t option_b,
+                 std::int32_t fade)
+        : timing_suborder_t(mark), entries(std::move(entries)), option_a(option_a), option_b(option_b), fade(fade)
+    {
+    }
+
+    std::vector<entry_t> entries;
+    std::uint8_t option_a;
+    std::uint8_t option_b;
+    std::int32_t fade; // -1: the fader's own time
+};
+
+template <std::int32_t N>
+class shows_so : public show_hide_so {
+public:
+    shows_so(std::vector<entry_t>&& entries, std::uint8_t option_a, std::uint8_t option_b, std::int32_t fade)
+        : show_hide_so(N, std::move(entries), option_a, option_b, fade)
+    {
+    }
+};
+
+// Releases a floor object's presentation holder at the mark.
+template <std::int32_t N>
+class discard_object_t : public timing_suborder_t {
+public:
+    explicit discard_object_t(std::shared_ptr<void>&& object) : timing_suborder_t(N), object(std::move(object)) {}
+
+    std::shared_ptr<void> object;
+};
+
+// A shake of the field camera, starting `lead` of its duration before its mark.
+class shake_so : public suborder_t {
+public:
+    shake_so(double amplitude, double duration, bool late, double lead)
+        : amplitude(amplitude), duration(duration), late(late), lead(lead)
+    {
+    }
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    double amplitude;
+    double duration;
+    bool late;
+    double lead;
+};
+
+// The fields of a single effect on a unit: its row, the unit and its box, twice.
+struct singly_fields_t {
+    std::int32_t row_id = 0;
+    std::int32_t serial = 0;
+    cell_area_t area{};
+    std::int32_t serial_again = 0;
+    cell_area_t area_again{};
+};
+
+class singly_so : public suborder_t {
+public:
+    singly_so(const singly_fields_t& fields, double offset, bool late) : fields(fields), offset(offset), late(late) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    singly_fields_t fields;
+    double offset; // seconds after its mark
+    bool late;
+};
+
+class flash_unit_so : public singly_so {
+public:
+    using singly_so::singly_so;
+};
+
+// A single effect on a unit outside an action.
+class singly_od : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    singly_fields_t fields;
+    double delay = 0.0;
+};
+
+} // namespace orvane::battle::act

@@ -1,0 +1,44 @@
+#pragma once
+// Orders that show a unit's changed values outside an action: its level, a valet's turn, a
+// flash on its actor. Their commands come with the unit value presentation; until then they
+// keep the chain as it is.
+#include "battle/act/order.h"
+
+#include <array>
+#include <cstdint>
+
+namespace orvane::battle::act {
+
+class change_lv_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::int32_t serial = 0; // the unit whose level changed
+    std::int32_t level = 0;
+    double hp = 0.0;
+    double max_hp = 0.0;
+    std::int32_t levels_gained = 0;
+    cell_area_t area{};
+    std::int32_t pinch = 0;
+    std::uint8_t is_player = 0;
+    std::uint8_t is_valet = 0;
+    std::uint8_t with_sound = 0;
+    std::int32_t focus_unit = 0; // 0: the camera stays
+};
+
+// Shows nothing; the turn change of a valet is only recorded.
+class change_valet_turn_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::array<std::int32_t, 4> values{}; // a unit id, 0, then the maker's two values
+};
+
+class flash_unit_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::int32_t serial = 0;
+};
+
+} // namespace orvane::battle::act
