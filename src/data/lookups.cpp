@@ -105,16 +105,38 @@ double curve_percent(std::span<const curve_segment_t> curve, std::int32_t level)
     return 0.0;
 }
 
+namespace {
+
+// The first of at most six entries whose threshold is not below the value; null once a zero
+// threshold or the end comes first.
+template <class Entry, class Threshold>
+const Entry* first_entry_reaching(std::int32_t value, std::span<const Entry> entries, Threshold threshold)
+{
+    for (const Entry& entry : entries.first(std::min<std::size_t>(entries.size(), 6))) {
+        if (threshold(entry) == 0)
+            break;
+        if (threshold(entry) >= value)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const std::int8_t* find_threshold(std::int32_t value, std::span<const depth_entry_t> entries,
                                   const std::int8_t* fallback)
 {
-    for (const depth_entry_t& entry : entries.first(std::min<std::size_t>(entries.size(), 6))) {
-        if (entry.floor_limit == 0)
-            break;
-        if (entry.floor_limit >= value)
-            return entry.offsets;
-    }
-    return fallback;
+    const depth_entry_t* entry =
+        first_entry_reaching(value, entries, [](const depth_entry_t& e) { return std::int32_t(e.floor_limit); });
+    return entry ? entry->offsets : fallback;
+}
+
+const std::int16_t* find_threshold(std::int32_t value, std::span<const level_bonus_entry_t> entries,
+                                   const std::int16_t* fallback)
+{
+    const level_bonus_entry_t* entry = first_entry_reaching(
+        value, entries, [](const level_bonus_entry_t& e) { return std::int32_t(e.floor_level); });
+    return entry ? &entry->bonus : fallback;
 }
 
 std::vector<const master_entry_t*> master_entries_in_range(std::int32_t unit_id, std::int32_t level,

@@ -94,7 +94,9 @@ constexpr std::array condition_fields{
 #define DEPTH_ENTRY(i) view<std::uint16_t>("limit" #i, 76 + 6 * i), view<std::int8_t>("offsets" #i, 78 + 6 * i, 4)
 
 constexpr std::array difficulty_fields{
-    ROW_FIELD(difficultyinf_t, id),     ROW_FIELD(difficultyinf_t, name), DEPTH_ENTRY(0), DEPTH_ENTRY(1),
+    ROW_FIELD(difficultyinf_t, id),     ROW_FIELD(difficultyinf_t, name), ROW_FIELD(difficultyinf_t, factor),
+    view<std::int16_t>("level_bonus", 28, 12), view<std::int16_t>("elite_level_bonus", 52, 12),
+    DEPTH_ENTRY(0), DEPTH_ENTRY(1),
     DEPTH_ENTRY(2),                     DEPTH_ENTRY(3),                   DEPTH_ENTRY(4), DEPTH_ENTRY(5),
     ROW_FIELD(difficultyinf_t, trap_stop_offsets), ROW_FIELD(difficultyinf_t, reward_offsets),
     ROW_FIELD(difficultyinf_t, flags),

@@ -297,9 +297,19 @@ struct depth_entry_t {
     std::int8_t offsets[4];
 };
 
+// A level bonus by floor level: the bonus of the first entry whose floor level is not below the
+// floor's; a zero floor level ends the table.
+struct level_bonus_entry_t {
+    std::int16_t floor_level;
+    std::int16_t bonus;
+};
+
 struct difficultyinf_t {
     std::int32_t id;
-    char name[72];
+    char name[20];
+    float factor; // scales the rules' amounts on this difficulty
+    level_bonus_entry_t level_bonus[6];       // spawned units
+    level_bonus_entry_t elite_level_bonus[6]; // spawned elite units
     depth_entry_t depths[6];
     std::int8_t trap_stop_offsets[4];
     std::int8_t reward_offsets[4];
@@ -479,7 +489,9 @@ static_assert(sizeof(conditioninf_t) == 54);
 static_assert(offsetof(conditioninf_t, turns) == 24 && offsetof(conditioninf_t, turn_adjust) == 48);
 static_assert(offsetof(conditioninf_t, flags50) == 50 && offsetof(conditioninf_t, flags53) == 53);
 
-static_assert(sizeof(difficultyinf_t) == 212 && sizeof(depth_entry_t) == 6);
+static_assert(sizeof(difficultyinf_t) == 212 && sizeof(depth_entry_t) == 6 && sizeof(level_bonus_entry_t) == 4);
+static_assert(offsetof(difficultyinf_t, factor) == 24 && offsetof(difficultyinf_t, level_bonus) == 28);
+static_assert(offsetof(difficultyinf_t, elite_level_bonus) == 52);
 static_assert(offsetof(difficultyinf_t, depths) == 76 && offsetof(difficultyinf_t, trap_stop_offsets) == 112);
 static_assert(offsetof(difficultyinf_t, reward_offsets) == 116 && offsetof(difficultyinf_t, flags) == 208);
 

@@ -177,6 +177,25 @@ TEST_F(Tables, DifficultyFallsBackToTheFirstRowAndFindsThresholds)
     EXPECT_EQ(find_threshold(1, find_difficulty(2)->depths, fallback), fallback);
 }
 
+TEST_F(Tables, DifficultyFactorAndLevelBonuses)
+{
+    const difficultyinf_t* normal = find_difficulty(0);
+    EXPECT_STREQ(normal->name, "Normal");
+    EXPECT_FLOAT_EQ(normal->factor, 1.5f);
+    const std::int16_t none = -1;
+    struct case_t {
+        std::int32_t floor_level;
+        std::int16_t ordinary, elite;
+    };
+    // Thresholds 3 and 6 (ordinary), 3, 6 and 9 (elite); past the last entry the fallback.
+    for (const case_t& c : {case_t{1, 1, 4}, case_t{3, 1, 4}, case_t{4, 2, 5}, case_t{6, 2, 5}, case_t{7, none, 6},
+                            case_t{10, none, none}}) {
+        EXPECT_EQ(*find_threshold(c.floor_level, normal->level_bonus, &none), c.ordinary) << c.floor_level;
+        EXPECT_EQ(*find_threshold(c.floor_level, normal->elite_level_bonus, &none), c.elite) << c.floor_level;
+    }
+    EXPECT_EQ(find_threshold(1, find_difficulty(2)->level_bonus, &none), &none);
+}
+
 TEST_F(Tables, PassivesAndConditionsAndCaptures)
 {
     EXPECT_EQ(passive_rows(passiveinf_t::level_passives_id).size(), 4u);
