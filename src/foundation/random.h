@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 // The program's random numbers: small xorshift generators whose states the game stores and
 // replays, so every mapping below (draws consumed, rejection rule, conversion to reals) is fixed.
@@ -133,6 +134,21 @@ std::uint32_t uniform_below(Generator& generator, std::uint32_t n)
         std::uint32_t r = generator.next();
         if (r / n < m / n || m % n == n - 1)
             return r % n;
+    }
+}
+
+// A forward Fisher-Yates pass: for each position from 1 up, an index in [0, i] by
+// `uniform_below`, swapped in unless it is i itself.
+template <class Generator, class T>
+void shuffle_forward(Generator& generator, std::span<T> items)
+{
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const std::size_t j = uniform_below(generator, std::uint32_t(i + 1));
+        if (j != i) {
+            T held = std::move(items[i]);
+            items[i] = std::move(items[j]);
+            items[j] = std::move(held);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "battle/logic/rules_port.h"
 
+#include "data/row_layouts.h"
 #include "foundation/installed_part.h"
 
 namespace orvane::battle::logic {
@@ -22,6 +23,11 @@ rules_port_t& rules_port()
 void install_rules_port(rules_port_t* port)
 {
     rules_slot().install(port);
+}
+
+placement_request_t placement_request(system_t& system, const info::unitinf_t& row, bool keep_off_exits)
+{
+    return {&system, row.id, row.kind, row.size, keep_off_exits};
 }
 
 } // namespace orvane::battle::logic

@@ -1,9 +1,12 @@
 #pragma once
 // The battle rules as the dungeon world reaches them before the rules library is linked in: the
 // rules install their port; until then the defaults below answer (nothing fits anywhere, no
-// reach records). Tests install ports of their own.
+// cell is found, no reach records). Tests install ports of their own.
+#include "battle/stratum/grid.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvane::info {
@@ -22,14 +25,52 @@ namespace orvane::battle::logic {
 // The usable skills of a skill list grouped by range; the rules define it.
 struct skills_reach_t;
 
+// What is to be placed: the free-spot test and the cell searches read it.
+struct placement_request_t {
+    system_t* system = nullptr;
+    std::int32_t id = 0;   // unit-table row
+    std::int32_t kind = 0; // 1 a unit, 3-11 floor objects
+    std::int32_t size = 1; // side of the square box
+    bool keep_off_exits = false;
+    std::int32_t ignored_id = 0; // a floor item of this id does not count; 0 none
+};
+
+// The placement request of a row.
+placement_request_t placement_request(system_t& system, const info::unitinf_t& row, bool keep_off_exits);
+
+// A cell search's answer: the origin, not found, when nothing fits.
+struct cell_search_t {
+    stratum::cell_pos cell;
+    bool found = false;
+    bool operator==(const cell_search_t&) const = default;
+};
+
 class rules_port_t {
 public:
     virtual ~rules_port_t() = default;
 
-    // Whether an object of the race fits at the cell of the battle's floor.
-    virtual bool is_free_spot(const info::unitinf_t& /*race*/, std::int32_t /*cell*/, system_t& /*system*/)
+    // Whether the size x size box whose origin is the position may take what is placed.
+    virtual bool is_free_spot(stratum::cell_pos /*position*/, const placement_request_t& /*request*/) { return false; }
+    // The offset of the index-th cell of the spiral search around a cell, turned to the
+    // direction; index 0 is the cell itself.
+    virtual stratum::cell_pos direction_offset(std::int32_t /*index*/, std::int32_t /*direction*/)
     {
-        return false;
+        return stratum::unset_cell_pos;
+    }
+    // The free cell nearest the origin from the start index of the spiral turned by the
+    // direction; with a reference point the first eight neighbours nearest it first.
+    virtual cell_search_t find_adjacent_cell(stratum::cell_pos origin, std::int32_t /*direction*/,
+                                             const placement_request_t& /*request*/, std::int32_t /*start_index*/,
+                                             std::optional<stratum::grid_point> /*reference*/)
+    {
+        return {origin, false};
+    }
+    // The first free cell of the spiral around the origin turned by the direction.
+    virtual cell_search_t find_spiral_cell(stratum::cell_pos origin, std::int32_t /*direction*/,
+                                           const placement_request_t& /*request*/,
+                                           std::optional<stratum::grid_point> /*reference*/)
+    {
+        return {origin, false};
     }
     virtual std::shared_ptr<const skills_reach_t> skills_reach(const unit::unit_t& /*unit*/,
                                                                const std::vector<unit::skill_list_entry_t>& /*list*/)

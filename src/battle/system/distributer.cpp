@@ -16,13 +16,8 @@ void distributer_t<void>::set_total(double total)
 void distributer_t<void>::prepare()
 {
     const std::size_t count = entries.size();
-    if (count > 2) {
-        for (std::size_t i = 1; i < count; ++i) {
-            const std::size_t j = uniform_below(rng, std::uint32_t(i + 1));
-            if (i != j)
-                std::swap(entries[i], entries[j]);
-        }
-    }
+    if (count > 2)
+        shuffle_forward(rng, std::span(entries));
     if (count >= 2) {
         std::size_t heaviest = count - 1;
         for (std::size_t i = count - 1; i-- > 0;)

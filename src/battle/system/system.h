@@ -39,6 +39,7 @@ namespace unit {
 class object_t;
 class lower_t;
 class unit_t;
+class player_unit_t;
 } // namespace unit
 
 // The party's chain of units by chain order, walked under a depth counter: entries that expire
@@ -146,6 +147,7 @@ public:
     std::optional<const info::floorinf_t*> trap_reference;
     std::optional<const info::floorinf_t*> reward_reference;
     std::map<std::uint32_t, std::shared_ptr<unit::object_t>> units;
+    std::weak_ptr<unit::player_unit_t> player_cache; // the last player unit found
     unit_chain_map_t chain;
     // Enters a unit into the chain under its chain order.
     void link_chain(std::int32_t order, std::weak_ptr<unit::unit_t> unit) { chain.entries.emplace(order, std::move(unit)); }

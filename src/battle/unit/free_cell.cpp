@@ -48,7 +48,8 @@ free_cell_t nearest_free_cell(system_t& system, const info::unitinf_t& race, con
                               stratum::grid_no target)
 {
     logic::rules_port_t& rules = logic::rules_port();
-    if (rules.is_free_spot(race, target, system))
+    const logic::placement_request_t request = logic::placement_request(system, race, false);
+    if (rules.is_free_spot(stratum::from_grid_no(target), request))
         return {target, true};
     const stratum::grid_point aim = aim_point(area, target);
     const auto squared_distance = [&](const stratum::cell_pos& cell) {
@@ -63,7 +64,7 @@ free_cell_t nearest_free_cell(system_t& system, const info::unitinf_t& race, con
         });
         for (const stratum::cell_pos& cell : cells)
             if (const stratum::grid_no index = stratum::to_grid_no(cell);
-                index != stratum::no_cell && rules.is_free_spot(race, index, system))
+                index != stratum::no_cell && rules.is_free_spot(cell, request))
                 return {index, true};
     }
     return {stratum::to_grid_no({area.x0, area.y0}), false};

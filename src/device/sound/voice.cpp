@@ -47,15 +47,6 @@ const std::vector<std::int32_t>& variant_priorities()
     return table;
 }
 
-// A forward Fisher-Yates pass over the one-word generator.
-void shuffle(std::vector<const voiceinf_t*>& rows)
-{
-    for (std::uint32_t i = 1; i < rows.size(); ++i) {
-        const std::uint32_t j = uniform_below(presentation_random(), i + 1);
-        if (j != i)
-            std::swap(rows[i], rows[j]);
-    }
-}
 
 voice_pick_t pick_of(buffer_ptr buffer, const voiceinf_t& row)
 {
@@ -146,7 +137,7 @@ voice_pick_t play_voice(std::span<const voice_request_t> requests, float factor,
     auto priority = [&priorities](const voiceinf_t* row) {
         return row->variant() < priorities.size() ? priorities[row->variant()] : 0;
     };
-    shuffle(candidates);
+    shuffle_forward(presentation_random(), std::span(candidates));
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](const voiceinf_t* a, const voiceinf_t* b) { return priority(a) < priority(b); });
     for (const voiceinf_t* row : candidates)

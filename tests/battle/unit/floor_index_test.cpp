@@ -176,8 +176,9 @@ TEST_F(FloorIndex, NameTagsByClassAndSide)
 }
 
 struct free_cells_t : battle::logic::rules_port_t {
-    bool is_free_spot(const info::unitinf_t&, std::int32_t cell, battle::system_t&) override
+    bool is_free_spot(stratum::cell_pos position, const battle::logic::placement_request_t&) override
     {
+        const std::int32_t cell = stratum::to_grid_no(position);
         asked.push_back(cell);
         return free.contains(cell);
     }
