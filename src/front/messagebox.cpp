@@ -234,14 +234,12 @@ void messagebox_t::close_with(int result)
 
 bool is_message_box_open()
 {
-    const auto& list = open_toplevel_menus();
-    return std::any_of(list.begin(), list.end(), [](const auto& entry) { return dynamic_cast<messagebox_t*>(entry.get()) != nullptr; });
+    return is_menu_open<messagebox_t>();
 }
 
 bool is_quit_question_open()
 {
-    const auto& list = open_toplevel_menus();
-    return std::any_of(list.begin(), list.end(), [](const auto& entry) { return dynamic_cast<end_messagebox_t*>(entry.get()) != nullptr; });
+    return is_menu_open<end_messagebox_t>();
 }
 
 } // namespace orvane::front

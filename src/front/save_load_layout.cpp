@@ -1,5 +1,7 @@
 #include "front/save_load_layout.h"
 
+#include "core/view_rect.h"
+#include "device/d3d/d3d_app.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
@@ -27,6 +29,15 @@ float side_menu_x(float frame_x, double label_bytes, unsigned font_size, float k
 }
 
 } // namespace
+
+save_load_view_t current_save_load_view()
+{
+    const core::view_rect_t& rect = core::view_rect();
+    save_load_view_t view{core::view_scale(), rect.left, rect.top, rect.right + rect.left};
+    if (const D3DApp* app = D3D_GetApp(); app != nullptr && app->present_params.BackBufferWidth != 0)
+        view.render_width = static_cast<int>(app->present_params.BackBufferWidth);
+    return view;
+}
 
 save_load_config_t make_save_load_config(int mode)
 {

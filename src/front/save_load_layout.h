@@ -29,6 +29,9 @@ struct save_load_view_t {
     int render_width = 1280;
 };
 
+// The view in force: the core's view scale and view rectangle, the back buffer's width.
+save_load_view_t current_save_load_view();
+
 struct save_load_layout_t {
     double k = 1.25;
     float tab_inset = 0;
@@ -53,6 +56,9 @@ struct save_load_layout_t {
     float thumb_x = 0, thumb_y = 0;
     float prompt_x = 0, prompt_y = 0;
 };
+// The view scale the layout was computed for.
+inline float view_scale_of(const save_load_layout_t& layout) { return static_cast<float>(layout.k / 1.25); }
+
 save_load_layout_t compute_save_load_layout(const save_load_config_t& config, const save_load_view_t& view);
 
 } // namespace orvane::front

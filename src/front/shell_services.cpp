@@ -7,6 +7,7 @@
 #include "foundation/version.h"
 #include "front/about_box.h"
 #include "front/messagebox.h"
+#include "front/save_load_menu.h"
 #include "front/session_actions.h"
 #include "front/system_actions.h"
 #include "front/system_menu.h"
@@ -73,6 +74,7 @@ void install_shell_services()
     app::overlay_layers().toplevel_menu_open = toplevel_menu_open;
     services.modal_menu_open = toplevel_menu_open;
     services.message_box_open = is_message_box_open;
+    services.save_load_menu_open = is_save_load_menu_open;
     services.quit_question_open = is_quit_question_open;
     services.add_toplevel_hook = [](core::toplevel_hook_t hook, void* user) { add_toplevel_hook(hook, user); };
     services.remove_toplevel_hook = [](core::toplevel_hook_t hook, void* user) { remove_toplevel_hook(hook, user); };

@@ -2,6 +2,7 @@
 
 #include "adv/game_save.h"
 #include "adv/scenario_reset.h"
+#include "data/save_store.h"
 
 namespace orvane::front {
 
@@ -14,6 +15,7 @@ system_action_ports_t game_ports()
     ports.load_game = [](int command) { return adv::Script::SetData(0, command, false); };
     ports.current_title = adv::current_save_title;
     ports.restart_scenario = adv::RestartScript;
+    ports.refresh_slots = [] { data::list_save_files(nullptr); };
     // The scenario keeps no timing of its voices yet: the end never waits for one.
     ports.voice_seconds_left = [] { return 0.0; };
     return ports;

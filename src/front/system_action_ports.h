@@ -13,6 +13,8 @@ struct system_action_ports_t {
     // The title a slot written now would show (code page 932).
     std::function<std::string()> current_title;
     std::function<void()> restart_scenario;
+    // Reads every slot's header from the save folder again.
+    std::function<void()> refresh_slots;
     // The longest remaining time of the playing voices, in seconds.
     std::function<double()> voice_seconds_left;
 };

@@ -47,8 +47,8 @@ system_menu_t::system_menu_t() : toplevel_menu_ex(true)
         item.id = enabled ? id : system_menu_disabled;
         menu_->Append(std::move(item));
     };
-    add(utf8_to_cp932("セーブ"), save_load_closed && flag_set(flag_saving_allowed), system_menu_save);
-    add(utf8_to_cp932("ロード"), save_load_closed && flag_set(flag_loading_allowed), system_menu_load);
+    add(utf8_to_cp932("セーブ"), save_load_closed && saving_allowed(), system_menu_save);
+    add(utf8_to_cp932("ロード"), save_load_closed && loading_allowed(), system_menu_load);
     add(screen_mode_text(), true, system_menu_screen_mode);
     add(utf8_to_cp932("環境設定"), true, system_menu_settings);
     add(utf8_to_cp932("タイトルに戻る"), flag_set(flag_title_allowed), system_menu_title);
@@ -144,10 +144,13 @@ void system_menu_t::refresh_screen_mode_text()
     menu_->SetSize(0, 0); // measured again from the items
 }
 
+bool saving_allowed() { return flag_set(flag_saving_allowed); }
+
+bool loading_allowed() { return flag_set(flag_loading_allowed); }
+
 bool is_system_menu_open()
 {
-    const auto& list = open_toplevel_menus();
-    return std::any_of(list.begin(), list.end(), [](const auto& entry) { return dynamic_cast<system_menu_t*>(entry.get()) != nullptr; });
+    return is_menu_open<system_menu_t>();
 }
 
 bool open_system_menu()

@@ -30,6 +30,10 @@ private:
     void refresh_screen_mode_text();
 };
 
+// Whether the scripts allow saving and loading now (system flags 1 and 0).
+bool saving_allowed();
+bool loading_allowed();
+
 bool is_system_menu_open();
 // False when one is open already.
 bool open_system_menu();

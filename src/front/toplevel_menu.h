@@ -78,6 +78,21 @@ std::shared_ptr<toplevel_menu_t::caller_t> live_toplevel_caller();
 
 bool is_grouped_menu_open();
 
+// The first open menu of that type (front first) for which `accept` holds; null when none.
+template <class Menu, class Accept>
+std::shared_ptr<Menu> find_open_menu(Accept accept)
+{
+    for (const auto& entry : open_toplevel_menus())
+        if (auto menu = std::dynamic_pointer_cast<Menu>(entry); menu && accept(*menu))
+            return menu;
+    return nullptr;
+}
+template <class Menu>
+bool is_menu_open()
+{
+    return find_open_menu<Menu>([](const Menu&) { return true; }) != nullptr;
+}
+
 // Drop the pending keyboard (WM_KEYDOWN..WM_UNICHAR) or mouse-button and wheel
 // (WM_LBUTTONDOWN..WM_MOUSEHWHEEL) messages; the quit request and mouse moves stay queued.
 void flush_key_messages();

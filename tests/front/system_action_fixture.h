@@ -38,6 +38,7 @@ protected:
         ports.current_title = [] { return platform::text::utf8_to_cp932("今の章"); };
         ports.restart_scenario = [this] { ++restarts; };
         ports.voice_seconds_left = [this] { return voice_seconds; };
+        ports.refresh_slots = [] {}; // the tests fill the header table themselves
         data::slot_header_table().fill(data::slot_header_t{});
     }
     void TearDown() override

@@ -20,13 +20,6 @@ namespace {
 
 using SystemMenu = system_action_test;
 
-// A save menu as a script opens it (standalone) or as the system menu does (grouped).
-class fake_save_menu : public front::save_load_menu_t {
-public:
-    using save_load_menu_t::save_load_menu_t;
-    void on_decide(menu2::CMenu2&, bool, const menu2::GridT*) override {}
-};
-
 front::system_menu_t& system_menu()
 {
     return dynamic_cast<front::system_menu_t&>(*front::open_toplevel_menus().front());
@@ -126,7 +119,7 @@ TEST_F(SystemMenu, TheToggleIsRefusedUnderASaveMenuOrAQuestion)
     EXPECT_TRUE(front::open_toplevel_menus().empty());
 
     // A save menu a script opened.
-    front::push_toplevel_menu(std::make_shared<fake_save_menu>(false));
+    ASSERT_TRUE(front::open_save_menu(true, 0));
     EXPECT_TRUE(front::is_standalone_save_load_menu_open());
     EXPECT_FALSE(front::toggle_system_menu());
     EXPECT_FALSE(front::is_system_menu_open());

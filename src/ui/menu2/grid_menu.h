@@ -190,4 +190,8 @@ private:
     std::deque<queued_input_t> queued_;
 };
 
+// An item's text in its cell with its shadow one pixel down and right: centred for a standard
+// button, else a little in from the left.
+void DrawItemText(D3DFont& font, const CMenu2Item& item, const frect_t& cell, D3DCOLOR colour);
+
 } // namespace orvane::menu2

@@ -11,7 +11,9 @@ constexpr float scroll_bar_width = 4;
 constexpr D3DCOLOR scroll_track_colour = 0x40FFFFFF;
 constexpr D3DCOLOR scroll_thumb_colour = 0xC0FFFFFF;
 
-void draw_item_text(D3DFont& font, const CMenu2Item& item, const frect_t& cell, D3DCOLOR colour)
+} // namespace
+
+void DrawItemText(D3DFont& font, const CMenu2Item& item, const frect_t& cell, D3DCOLOR colour)
 {
     const char* begin = item.text.data();
     const char* end = begin + item.text.size();
@@ -29,8 +31,6 @@ void draw_item_text(D3DFont& font, const CMenu2Item& item, const frect_t& cell, 
     font.Draw(RoundFloat(x), RoundFloat(y), no_offset, 1, begin, end, 1, 1, item.format_flags, colour, nullptr,
               &current, nullptr);
 }
-
-} // namespace
 
 void CMenu2::Draw()
 {
@@ -75,7 +75,7 @@ void CMenu2::draw_items(state_scope_t& scope)
                 continue;
             D3DFont* font = item->font ? item->font.get() : menu_font.get();
             if (font && !item->text.empty())
-                draw_item_text(*font, *item, rect, cell == cursor_ ? item->selected_colour : item->colour);
+                DrawItemText(*font, *item, rect, cell == cursor_ ? item->selected_colour : item->colour);
         }
     }
 }
