@@ -31,6 +31,7 @@ struct lua_State;
 namespace orvane::info {
 struct difficultyinf_t;
 struct floorinf_t;
+struct skillinf_t;
 } // namespace orvane::info
 
 namespace orvane::battle {
@@ -40,6 +41,7 @@ class object_t;
 class lower_t;
 class unit_t;
 class player_unit_t;
+class bogey_unit_t;
 } // namespace unit
 
 // The party's chain of units by chain order, walked under a depth counter: entries that expire
@@ -47,6 +49,21 @@ class player_unit_t;
 struct unit_chain_map_t {
     std::multimap<std::int32_t, std::weak_ptr<unit::unit_t>> entries;
     std::int32_t walk_depth = 0;
+};
+
+// An action the rules reserved for a unit, carried out by the turn step after the current one.
+struct reaction_t {
+    std::weak_ptr<unit::unit_t> actor;
+    std::weak_ptr<unit::unit_t> target;
+    std::int32_t force = 0; // the facing search may use a skill the actor could not otherwise
+    const info::skillinf_t* skill_row = nullptr; // null: the actor's basic skill
+    std::int32_t extra = 0;
+};
+
+// A companion's place in the pass order.
+struct valet_order_t {
+    std::int32_t order = 0;
+    bool flag = false; // flagged companions come after the others
 };
 
 // The current floor's identity, from the game variables.
@@ -163,7 +180,16 @@ public:
     std::uint32_t tw_turns = 0;
     bool acted_a = true;
     bool acted_b = true;
-    std::int32_t player_cell = -1;
+    // Each side starts a new cycle in its next pass while set; the turn-end reset sets both.
+    bool valet_cycle_open = true;
+    bool enemy_cycle_open = true;
+    // Owned by the turn step while it runs: reserved actions, and units woken to act at once.
+    std::deque<std::unique_ptr<reaction_t>> reactions;
+    std::unique_ptr<std::deque<std::int32_t>> wake_queue;
+    std::weak_ptr<unit::unit_t> skill_user; // a party unit the resolver noted; cleared every turn
+    std::shared_ptr<unit::bogey_unit_t> player_proxy;
+    std::map<std::int32_t, valet_order_t> valet_orders; // by unit id
+    std::int32_t handled_cell = -1; // the player's cell whose arrival was handled last
     std::int32_t win_event = 0;
     std::int32_t hunger_counter = 0;
     bool zako_reserved = false;

@@ -88,6 +88,14 @@ void npc_unit_t::settle_hiding()
 
 bogey_unit_t::bogey_unit_t(const object_init_t& init) : npc_unit_t(init) {}
 
+void bogey_unit_t::reset_player_caches()
+{
+    reset_caches();
+    sight_cache = 0;
+    range_cache = 0;
+    equipment_cache.reset();
+}
+
 std::int32_t bogey_unit_t::level() const
 {
     return data::player_level_record().level;

@@ -81,6 +81,9 @@ public:
     data::stored_passive_map_t& stored_passives_mut() override;
     const data::stored_passive_map_t& stored_passives() const override;
 
+    // reset_caches, and the bogey's own caches of what the player wears and sees.
+    void reset_player_caches();
+
     mutable std::int32_t sight_cache = 0;
     mutable std::int32_t range_cache = 0; // 0: not computed
 

@@ -7,6 +7,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/player_unit.h"
+#include "battle/unit/valet_unit.h"
 #include "data/item_slot.h"
 #include "data/lookups.h"
 
@@ -161,6 +162,8 @@ std::shared_ptr<battle::unit::unit_t> make_unit(battle::system_t& system, const 
     std::shared_ptr<battle::unit::unit_t> unit;
     if (entry.side & battle::unit::side_player) {
         unit = std::make_shared<battle::unit::player_unit_t>(init);
+    } else if (entry.valet) {
+        unit = std::make_shared<battle::unit::valet_unit_t>(init);
     } else {
         init.fresh_spawn = true;
         unit = std::make_shared<battle::unit::enemy_unit_t>(init);

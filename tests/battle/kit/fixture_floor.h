@@ -36,6 +36,7 @@ struct legend_unit_t {
     std::int32_t facing = 4;
     double hp = std::nan(""); // NaN: the unit's own
     std::uint64_t seed = 0;   // 0: derived from the unit id, as for any new unit
+    bool valet = false;       // a companion unit of the party (its HP is its member's)
 };
 
 // A trap or floor item, by its row's kind.
@@ -64,7 +65,8 @@ struct fixture_floor_t {
 };
 
 // Builds the map as the system's floor (replacing the floor it had) with the legend's units and
-// floor objects in it. Players are player units, every other unit a freshly spawned enemy.
+// floor objects in it. Players are player units, valets companion units, every other unit a freshly
+// spawned enemy.
 fixture_floor_t build_fixture_floor(battle::system_t& system, const std::vector<std::string>& rows,
                                     const legend_t& legend);
 

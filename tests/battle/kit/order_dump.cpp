@@ -1,5 +1,6 @@
 #include "battle/kit/order_dump.h"
 
+#include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
 #include "battle/act/log.h"
 #include "battle/unit/unit.h"
@@ -31,6 +32,13 @@ std::map<std::type_index, dump_entry_t>& registry()
                 .field("message", order.message)
                 .held("extra", !order.extra.expired())
                 .field("delay", order.delay);
+        });
+        add.operator()<battle::act::action_t>("action_t", [](const battle::act::action_t& order, dump_fields_t& fields) {
+            fields.id("user_id", order.user_id)
+                .id("skill", order.own_row.id)
+                .id("presentation_id", order.presentation_id)
+                .field("option_bits", order.option_bits)
+                .field("subjects", std::int64_t(order.subjects.size()));
         });
         add.operator()<battle::act::turnend_t>("turnend_t", [](const battle::act::turnend_t& order, dump_fields_t& fields) {
             fields.field("player_side", order.player_side).field("enemy_side", order.enemy_side);

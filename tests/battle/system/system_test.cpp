@@ -43,7 +43,7 @@ TEST_F(BattleSystem, ConstructionEffectsOnTheRecord)
     EXPECT_EQ(data::save_location_text(), "floor 3");
     EXPECT_FALSE(data::game_record().dungeon.bytes_valid());
     EXPECT_EQ(system.time_stage, -1);
-    EXPECT_EQ(system.player_cell, -1);
+    EXPECT_EQ(system.handled_cell, -1);
     EXPECT_EQ(*system.serial_counter, 1);
     EXPECT_TRUE(system.arrival_pending);
     EXPECT_FALSE(system.test_start);

@@ -1,0 +1,180 @@
+#pragma once
+// What the turn step asks of the battle rules and of the floor's later turn parts: the AI, the
+// resolver, the move reactions, the cycle starts and upkeeps, sight, spawning, the floor-wide
+// countdowns and the floor controller. Each answer comes through this port; the defaults do
+// nothing and answer "nothing happened" until the parts that own them install theirs, and the
+// tests install a scripted one.
+#include "battle/logic/turn_step_records.h"
+#include "battle/unit/unit.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace orvane::battle {
+
+class system_t;
+struct turn_command_t;
+
+namespace act {
+class order_t;
+class action_t;
+} // namespace act
+
+using order_list_t = std::vector<std::shared_ptr<act::order_t>>;
+
+// The floor-wide states the turn step counts down once per full turn.
+enum class field_state_kind { alert, anacoustic, poison_rain };
+
+// The two handlers the step gives the player's sight refresh after the passes: one per unit
+// whose sight scope is made, and one for what left the sight.
+struct sight_handlers_t {
+    std::function<void(unit::unit_t& unit, std::int32_t radius, std::weak_ptr<void> token, std::int32_t flag)> scope;
+    std::function<void(const std::vector<std::weak_ptr<unit::object_t>>& left_sight)> left_sight;
+};
+
+class turn_rules_t {
+public:
+    virtual ~turn_rules_t() = default;
+
+    // The units' cells: a refresh re-takes them only when the unit map changed since.
+    virtual void refresh_snapshot(system_t& /*system*/, logic::cell_snapshot_t& /*snapshot*/) {}
+    virtual logic::moves_t collect_moves(system_t& /*system*/, logic::cell_snapshot_t& /*snapshot*/) { return {}; }
+
+    // The AI of an enemy, a valet or the player proxy: > 0 acted, < 0 passed, 0 neither; 2 asks
+    // for a second activation.
+    virtual std::int32_t dispatch_unit_ai(order_list_t& /*orders*/, std::shared_ptr<act::action_t>& /*action*/,
+                                          unit::unit_t& /*unit*/, std::int32_t /*phase*/, unit::unit_t* /*acting*/,
+                                          std::int32_t /*kind*/, std::int32_t /*third*/, std::int32_t /*fourth*/,
+                                          bool /*reaction_hint*/)
+    {
+        return 0;
+    }
+    // Takes the dungeon record's pending capture entry, when there is one, and answers the unit
+    // it yields.
+    virtual std::shared_ptr<unit::unit_t> take_pending_capture(system_t& /*system*/, order_list_t& /*orders*/)
+    {
+        return {};
+    }
+
+    // The resolver: non-zero when the command was carried out.
+    virtual std::int32_t resolve_action(unit::unit_t& /*unit*/, turn_command_t& /*command*/, order_list_t& /*orders*/,
+                                        std::shared_ptr<act::action_t>& /*action*/, logic::FLICK_WEAPON* /*flick*/,
+                                        const logic::action_flags_t* /*flags*/, std::uint8_t /*mode*/)
+    {
+        return 0;
+    }
+    virtual logic::action_flags_t random_action_flags(unit::unit_t& /*unit*/, const turn_command_t& /*command*/)
+    {
+        return {};
+    }
+    virtual std::int32_t run_skill_command(order_list_t& /*orders*/, unit::unit_t& /*unit*/, turn_command_t& /*command*/,
+                                           const logic::action_flags_t* /*flags*/, bool /*turned*/)
+    {
+        return 0;
+    }
+    virtual void begin_cycle(unit::unit_t& /*unit*/) {}
+    virtual void use_item(order_list_t& /*orders*/, unit::unit_t& /*unit*/) {}
+    virtual logic::facing_choice_t find_facing(unit::unit_t& actor, unit::unit_t& /*target*/,
+                                               const info::skillinf_t* /*row*/, bool /*force*/)
+    {
+        return {nullptr, actor.dir};
+    }
+
+    // Reactions to units that changed cell: 1 when the player was among them, -1 when the
+    // player's sight must be refreshed, 0 otherwise.
+    virtual std::int32_t run_scoped(act::action_t& /*action*/, const logic::moves_t& /*moves*/, bool /*placed*/,
+                                    std::int32_t /*flag*/)
+    {
+        return 0;
+    }
+    virtual std::int32_t react_to_moves(order_list_t& /*orders*/, const logic::moves_t& /*moves*/, bool /*placed*/,
+                                        std::int32_t /*flag*/)
+    {
+        return 0;
+    }
+    // The pick-up at the player's cell: true when it asks to end the turn.
+    virtual bool pick_up_at_player_cell(order_list_t& /*orders*/, unit::unit_t& /*unit*/) { return false; }
+
+    // The cycle starts and the upkeep of a unit whose cycle start is deferred.
+    virtual void begin_valet_cycle(unit::unit_t& /*valet*/, order_list_t& /*orders*/, unit::unit_t* /*acting*/,
+                                   std::int32_t /*phase*/, bool /*full*/)
+    {
+    }
+    virtual void begin_enemy_cycle(unit::unit_t& /*enemy*/, order_list_t& /*orders*/, unit::unit_t* /*acting*/,
+                                   std::int32_t /*phase*/)
+    {
+    }
+    virtual void apply_upkeep(unit::unit_t& /*unit*/, order_list_t& /*orders*/, unit::unit_t* /*acting*/,
+                              logic::upkeep_t& /*record*/, std::uint32_t /*parts*/, bool /*skip*/)
+    {
+    }
+    virtual void settle_valet_upkeep(order_list_t& /*orders*/, unit::unit_t& /*unit*/, logic::upkeep_t& /*record*/,
+                                     unit::unit_t* /*acting*/)
+    {
+    }
+    virtual void settle_enemy_upkeep(order_list_t& /*orders*/, unit::unit_t& /*unit*/, logic::upkeep_t& /*record*/,
+                                     unit::unit_t* /*acting*/)
+    {
+    }
+
+    // The pass order's searches over the tracked units.
+    virtual bool reaches_in_one_step(unit::unit_t& /*unit*/, unit::unit_t& /*target*/) { return false; }
+    virtual bool tracked_on_cell(system_t& /*system*/, unit::unit_t& /*unit*/) { return false; }
+    virtual bool tracked_reaches(system_t& /*system*/, unit::unit_t& /*unit*/) { return false; }
+    // Each unit's smallest path distance to a tracked unit; INT_MAX for none.
+    virtual std::pair<std::int32_t, std::int32_t> tracked_path_distances(system_t& /*system*/, unit::unit_t& /*a*/,
+                                                                          unit::unit_t& /*b*/);
+
+    // The player's sight at a cell: on the action while one is presented, else into the list.
+    virtual void refresh_sight_with_value(act::action_t& /*action*/, unit::unit_t& /*player*/, std::int32_t /*cell*/,
+                                          unit::sight_t /*sight*/, std::int32_t /*scope_flag*/, std::int32_t /*recheck*/)
+    {
+    }
+    virtual void refresh_sight_with_actor(order_list_t& /*orders*/, unit::unit_t& /*player*/, std::int32_t /*cell*/,
+                                          unit::sight_t /*sight*/, std::int32_t /*scope_flag*/, std::int32_t /*recheck*/)
+    {
+    }
+    virtual void refresh_player_sight(unit::unit_t& /*player*/, std::int32_t /*cell*/, unit::sight_t /*sight*/,
+                                      std::int32_t /*scope_flag*/, std::int32_t /*recheck*/,
+                                      const sight_handlers_t& /*handlers*/)
+    {
+    }
+    virtual void emit_scope_order(order_list_t& /*orders*/, unit::unit_t& /*unit*/, std::int32_t /*radius*/,
+                                  std::weak_ptr<void> /*token*/, std::int32_t /*flag*/)
+    {
+    }
+    virtual void emit_sight_loss_orders(order_list_t& /*orders*/,
+                                        const std::vector<std::weak_ptr<unit::object_t>>& /*left_sight*/,
+                                        const std::vector<std::int32_t>& /*subjects*/, std::int32_t /*value*/,
+                                        std::int32_t /*mode*/, std::int32_t /*last*/)
+    {
+    }
+
+    // The periodic spawn: appends the new units' orders; true when a unit was made.
+    virtual bool spawn_check(system_t& /*system*/, order_list_t& /*orders*/) { return false; }
+    // One countdown of a floor-wide state: true when it ended now.
+    virtual bool tick_field_state(field_state_kind /*kind*/, system_t& /*system*/,
+                                  const std::weak_ptr<unit::unit_t>& /*current*/, order_list_t& /*orders*/)
+    {
+        return false;
+    }
+    // The condition and aura orders of the floor's units after anacoustic (`logged` false) or
+    // poison rain (`logged` true) ended; `current` empty when the current actor is gone.
+    virtual void condition_orders(system_t& /*system*/, order_list_t& /*orders*/, unit::unit_t* /*current*/,
+                                  bool /*logged*/)
+    {
+    }
+
+    // Whether the floor controller holds a repeat request.
+    virtual bool has_repeat_request(system_t& /*system*/) { return false; }
+};
+
+// The installed port, or the defaults.
+turn_rules_t& turn_rules();
+// Null puts the defaults back.
+void install_turn_rules(turn_rules_t* rules);
+
+} // namespace orvane::battle

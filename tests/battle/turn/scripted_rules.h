@@ -1,0 +1,132 @@
+#pragma once
+// The rules as the turn-step tests see them: every call the step makes is logged as one line
+// naming the units by their fixture letters, and every answer comes from a script of answers per
+// call (used in order; an exhausted or missing script answers "nothing happened").
+#include "battle/act/order.h"
+#include "battle/turn/turn_rules.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvane::test {
+
+// An order the fake appends for a call, naming the call.
+class marker_t : public battle::act::toppable_t {
+public:
+    explicit marker_t(std::string note) : note(std::move(note)) {}
+    battle::command_chain_ptr apply(battle::presentation_t&, battle::command_chain_ptr chain) override { return chain; }
+    std::string note;
+};
+
+struct scripted_answer_t {
+    scripted_answer_t(std::int32_t code = 0, std::int32_t orders = 0, std::function<void()> effect = {})
+        : code(code), orders(orders), effect(std::move(effect))
+    {
+    }
+    // A "moves" answer: the letters of the units that changed cell.
+    static scripted_answer_t moving(std::string letters, bool placed = false)
+    {
+        scripted_answer_t answer;
+        answer.moved = std::move(letters);
+        answer.placed = placed;
+        return answer;
+    }
+
+    std::int32_t code;   // the call's answer (a facing for "facing"; below 0 there: none)
+    std::int32_t orders; // marker orders appended first
+    std::function<void()> effect; // run before the answer (may throw)
+    std::function<void(battle::order_list_t&)> append; // orders of its own, after the markers
+    std::string moved;
+    bool placed = false;
+};
+
+class scripted_rules_t : public battle::turn_rules_t {
+public:
+    // Installs itself for its lifetime.
+    scripted_rules_t();
+    ~scripted_rules_t() override;
+    scripted_rules_t(const scripted_rules_t&) = delete;
+    scripted_rules_t& operator=(const scripted_rules_t&) = delete;
+
+    // Keys: "ai X", "resolve X", "skill X", "facing X", "flags X", "capture", "moves", "scoped",
+    // "react", "pick_up", "spawn", "alert", "anacoustic", "poison_rain", "repeat", "sight";
+    // X a unit's letter.
+    // Replaces what is left of the key's script.
+    void script(const std::string& key, std::vector<scripted_answer_t> answers);
+    void name(const battle::unit::unit_t& unit, char letter);
+    std::string name_of(const battle::unit::unit_t* unit) const;
+
+    std::vector<std::string> calls;
+    // Whose sight-loss handler to call from the sight refresh after the passes, and with what.
+    std::vector<std::weak_ptr<battle::unit::object_t>> left_sight;
+
+    void refresh_snapshot(battle::system_t& system, battle::logic::cell_snapshot_t& snapshot) override;
+    battle::logic::moves_t collect_moves(battle::system_t& system, battle::logic::cell_snapshot_t& snapshot) override;
+    std::int32_t dispatch_unit_ai(battle::order_list_t& orders, std::shared_ptr<battle::act::action_t>& action,
+                                  battle::unit::unit_t& unit, std::int32_t phase, battle::unit::unit_t* acting,
+                                  std::int32_t kind, std::int32_t third, std::int32_t fourth, bool hint) override;
+    std::shared_ptr<battle::unit::unit_t> take_pending_capture(battle::system_t& system,
+                                                               battle::order_list_t& orders) override;
+    std::int32_t resolve_action(battle::unit::unit_t& unit, battle::turn_command_t& command,
+                                battle::order_list_t& orders, std::shared_ptr<battle::act::action_t>& action,
+                                battle::logic::FLICK_WEAPON* flick, const battle::logic::action_flags_t* flags,
+                                std::uint8_t mode) override;
+    battle::logic::action_flags_t random_action_flags(battle::unit::unit_t& unit,
+                                                      const battle::turn_command_t& command) override;
+    std::int32_t run_skill_command(battle::order_list_t& orders, battle::unit::unit_t& unit,
+                                   battle::turn_command_t& command, const battle::logic::action_flags_t* flags,
+                                   bool turned) override;
+    void begin_cycle(battle::unit::unit_t& unit) override;
+    void use_item(battle::order_list_t& orders, battle::unit::unit_t& unit) override;
+    battle::logic::facing_choice_t find_facing(battle::unit::unit_t& actor, battle::unit::unit_t& target,
+                                               const info::skillinf_t* row, bool force) override;
+    std::int32_t run_scoped(battle::act::action_t& action, const battle::logic::moves_t& moves, bool placed,
+                            std::int32_t flag) override;
+    std::int32_t react_to_moves(battle::order_list_t& orders, const battle::logic::moves_t& moves, bool placed,
+                                std::int32_t flag) override;
+    bool pick_up_at_player_cell(battle::order_list_t& orders, battle::unit::unit_t& unit) override;
+    void begin_valet_cycle(battle::unit::unit_t& valet, battle::order_list_t& orders, battle::unit::unit_t* acting,
+                           std::int32_t phase, bool full) override;
+    void begin_enemy_cycle(battle::unit::unit_t& enemy, battle::order_list_t& orders, battle::unit::unit_t* acting,
+                           std::int32_t phase) override;
+    void apply_upkeep(battle::unit::unit_t& unit, battle::order_list_t& orders, battle::unit::unit_t* acting,
+                      battle::logic::upkeep_t& record, std::uint32_t parts, bool skip) override;
+    void settle_valet_upkeep(battle::order_list_t& orders, battle::unit::unit_t& unit, battle::logic::upkeep_t& record,
+                             battle::unit::unit_t* acting) override;
+    void settle_enemy_upkeep(battle::order_list_t& orders, battle::unit::unit_t& unit, battle::logic::upkeep_t& record,
+                             battle::unit::unit_t* acting) override;
+    void refresh_sight_with_value(battle::act::action_t& action, battle::unit::unit_t& player, std::int32_t cell,
+                                  battle::unit::sight_t sight, std::int32_t scope_flag, std::int32_t recheck) override;
+    void refresh_sight_with_actor(battle::order_list_t& orders, battle::unit::unit_t& player, std::int32_t cell,
+                                  battle::unit::sight_t sight, std::int32_t scope_flag, std::int32_t recheck) override;
+    void refresh_player_sight(battle::unit::unit_t& player, std::int32_t cell, battle::unit::sight_t sight,
+                              std::int32_t scope_flag, std::int32_t recheck,
+                              const battle::sight_handlers_t& handlers) override;
+    void emit_scope_order(battle::order_list_t& orders, battle::unit::unit_t& unit, std::int32_t radius,
+                          std::weak_ptr<void> token, std::int32_t flag) override;
+    void emit_sight_loss_orders(battle::order_list_t& orders,
+                                const std::vector<std::weak_ptr<battle::unit::object_t>>& left_sight,
+                                const std::vector<std::int32_t>& subjects, std::int32_t value, std::int32_t mode,
+                                std::int32_t last) override;
+    bool spawn_check(battle::system_t& system, battle::order_list_t& orders) override;
+    bool tick_field_state(battle::field_state_kind kind, battle::system_t& system,
+                          const std::weak_ptr<battle::unit::unit_t>& current, battle::order_list_t& orders) override;
+    void condition_orders(battle::system_t& system, battle::order_list_t& orders, battle::unit::unit_t* current,
+                          bool logged) override;
+    bool has_repeat_request(battle::system_t& system) override;
+
+private:
+    // Takes the next answer of the key (a default one when none is left), appends its markers,
+    // runs its effect.
+    scripted_answer_t answer(const std::string& key, battle::order_list_t* orders);
+    void log(std::string line) { calls.push_back(std::move(line)); }
+
+    std::map<std::string, std::deque<scripted_answer_t>> scripts_;
+    std::map<std::int32_t, char> letters_;
+    std::map<char, std::weak_ptr<battle::unit::unit_t>> units_;
+};
+
+} // namespace orvane::test
