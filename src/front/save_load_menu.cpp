@@ -34,15 +34,6 @@ std::shared_ptr<D3DFont> font_of(int face_kind, unsigned size)
     return menu2::GetFont(menu2::face_kind_t{face_kind}, static_cast<int>(size), false);
 }
 
-// A label's width in the side menus: half the font size for each narrow byte.
-float label_width(std::initializer_list<const char*> labels, unsigned font_size)
-{
-    std::size_t longest = 0;
-    for (const char* label : labels)
-        longest = std::max(longest, utf8_to_cp932(label).size());
-    return static_cast<float>(longest) * static_cast<float>(font_size) * 0.5f;
-}
-
 menu2::CMenu2Item side_item(const char* label, D3DCOLOR colour, int id, std::uint32_t extra_flags, unsigned font_size)
 {
     menu2::CMenu2Item item = menu2::make_item_data(menu2::item_standard_button | extra_flags, utf8_to_cp932(label), colour);
@@ -51,11 +42,20 @@ menu2::CMenu2Item side_item(const char* label, D3DCOLOR colour, int id, std::uin
     return item;
 }
 
-// The side menus are sized by their items: cells of the widest label and 1.2 lines.
-void size_side_menu(menu2::CMenu2& menu, float x, float y, float width, unsigned font_size)
+// A side menu is sized by its items: cells as wide as its widest label with a font size to
+// spare, and a whole number of pixels high.
+void size_side_menu(menu2::CMenu2& menu, float x, float y, unsigned font_size)
 {
+    float widest = 0;
+    for (int row = 0; row < menu.RowCount(); ++row) {
+        const menu2::CMenu2Item* item = menu.GetItem(0, row);
+        d3d::text_size_t size;
+        if (item->font)
+            item->font->MeasureText(&size, item->text.data(), item->text.data() + item->text.size(), 0, nullptr);
+        widest = std::max(widest, static_cast<float>(size.cx));
+    }
     place_widget(menu, x, y, 0, 0);
-    size_cells(menu, width, static_cast<float>(font_size) * 1.2f);
+    size_cells(menu, widest + static_cast<float>(font_size), static_cast<float>(rnd(static_cast<float>(font_size) * 1.2f)));
     menu.SetCursorAppearance(std::make_shared<menu2::CStandardCursorAppearance>());
 }
 
@@ -150,7 +150,6 @@ void save_load_menu_t::build_mode_menu()
         [this](menu2::CMenu2& menu, bool decided, const menu2::GridT* cell) { on_mode_decide(menu, decided, cell); });
     const float y = title_image_ ? title_y_ + static_cast<float>(title_image_->image_height) * view_scale_of(l) + l.title_gap
                                  : l.mode_menu_y;
-    size_side_menu(*mode_menu_, l.mode_menu_x, y, label_width({"ロード", "セーブ"}, l.font_mode), l.font_mode);
     mode_menu_->on_background_draw = [this](menu2::CMenu2& menu, menu2::state_scope_t& scope, const menu2::frect_t&) {
         draw_dragged_slot(scope, menu);
     };
@@ -164,6 +163,7 @@ void save_load_menu_t::build_mode_menu()
     mode_menu_->Append(side_item("セーブ", config_.is_save ? own_mode : other_mode, save_mode, locked, l.font_mode));
     mode_menu_->Append(side_item("ロード", config_.is_save ? other_mode : own_mode, load_mode, locked, l.font_mode));
     mode_menu_->Append(side_item("もどる", white, save_load_back_id, 0, l.font_mode));
+    size_side_menu(*mode_menu_, l.mode_menu_x, y, l.font_mode);
     mode_menu_->SetCursor(0, can_switch_ ? (config_.is_save ? 1 : 0) : 2);
     snap_menu_items(*mode_menu_);
 }
@@ -173,8 +173,6 @@ void save_load_menu_t::build_operation_menu()
     const save_load_layout_t& l = layout_;
     operation_menu_ = std::make_shared<menu2::CMenu2>(
         [this](menu2::CMenu2& menu, bool decided, const menu2::GridT* cell) { on_operation_decide(menu, decided, cell); });
-    size_side_menu(*operation_menu_, l.operation_menu_x, l.operation_menu_y,
-                   label_width({"削除", "移動", "コピー"}, l.font_operation), l.font_operation);
     operation_menu_->on_background_draw = [this](menu2::CMenu2& menu, menu2::state_scope_t& scope,
                                                  const menu2::frect_t&) { draw_dragged_slot(scope, menu); };
     operation_menu_->on_item_draw = [this](menu2::CMenu2&, menu2::state_scope_t& scope, const menu2::CMenu2Item& item,
@@ -186,6 +184,7 @@ void save_load_menu_t::build_operation_menu()
     operation_menu_->Append(side_item("コピー", white, 1, 0, l.font_operation));
     operation_menu_->Append(side_item("移動", white, 2, 0, l.font_operation));
     operation_menu_->Append(side_item("削除", white, 3, 0, l.font_operation));
+    size_side_menu(*operation_menu_, l.operation_menu_x, l.operation_menu_y, l.font_operation);
     snap_menu_items(*operation_menu_);
 }
 
