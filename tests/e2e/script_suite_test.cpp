@@ -99,6 +99,8 @@ TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelAndReturnsTo
                         "81 key Return up\n"
                         "100 key Escape down\n"
                         "101 key Escape up\n"
+                        "120 key Escape down\n"
+                        "121 key Escape up\n"
                         "150 key Return down\n"
                         "151 key Return up\n"
                         "200 key F6 down\n"
@@ -115,6 +117,36 @@ TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelAndReturnsTo
                         "271 key Return up\n"
                         "300 key Y down\n"
                         "301 key Y up\n");
+}
+
+TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
+{
+    // The ticks the suite's script expects.
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "save_menu",
+                               "ticks 100000000\n"
+                               "60 key F6 down\n61 key F6 up\n"
+                               "80 key Return down\n81 key Return up\n"
+                               "100 key Down down\n101 key Down up\n"
+                               "110 key Down down\n111 key Down up\n"
+                               "130 key Return down\n131 key Return up\n"
+                               "160 key Return down\n161 key Return up\n"
+                               "200 key Return down\n201 key Return up\n"
+                               "240 key Return down\n241 key Return up\n"
+                               "280 key F6 down\n281 key F6 up\n"
+                               "300 key Down down\n301 key Down up\n"
+                               "310 key Return down\n311 key Return up\n"
+                               "320 key Down down\n321 key Down up\n"
+                               "330 key Down down\n331 key Down up\n"
+                               "350 key Return down\n351 key Return up\n"
+                               "380 key Y down\n381 key Y up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    // Slot 2's save; the scene takes no snapshot for a slot's picture yet, so it has none.
+    const auto saves = e2e::named_contents(install.saves());
+    EXPECT_TRUE(saves.contains("save002.dat"));
+    EXPECT_FALSE(saves.contains("save002.bmp"));
+    install.keep_output_of_failure();
 }
 
 TEST(ScriptSuites, NamesComeFromTheBattleTextTable)

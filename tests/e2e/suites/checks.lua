@@ -1,6 +1,19 @@
 -- Put before each suite's entry script when the suite is packed (tests/e2e/sample_run.cpp): the
 -- lines the harness reads.
 
+-- The frame the game is in, counted from the start at 60 a second.
+local function frame()
+  return math.floor(GetTimer() * 60 + 0.5)
+end
+
+-- Shows a page, waits until it is left, and logs the frame it was left at.
+local function page(id, text)
+  _text(text)
+  _page(id, 0, false)
+  coroutine.yield()
+  print("page: " .. id .. " left at frame " .. frame())
+end
+
 -- One log line per check.
 local function check(name, ok, detail)
   if ok then

@@ -2,10 +2,6 @@
 -- 100 and 150; the scripts see a key one frame after its tick. The script does not run while a
 -- menu is shown, so each step below starts once the player has answered.
 
-local function frame()
-  return math.floor(GetTimer() * 60 + 0.5)
-end
-
 -- `_select` takes sixteen option texts; the unused ones are empty.
 local function select(default_row, cancelable, id, ...)
   local options = {...}

@@ -4,10 +4,6 @@
 -- screen mode, which the scripts read.
 
 -- The frame the recorded clock stands at.
-local function frame()
-  return math.floor(GetTimer() * 60 + 0.5)
-end
-
 -- Waits until the screen mode changes or the frame `last` has passed; answers the frame it
 -- changed in, or nil.
 local function frame_of_mode_change(last)

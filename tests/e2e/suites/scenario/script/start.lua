@@ -2,17 +2,6 @@
 -- fully shown by then); the scripts see a key one frame after its tick. The first two pages wait
 -- for those presses; then auto mode leaves the last two pages by itself.
 
-local function frame()
-  return math.floor(GetTimer() * 60 + 0.5)
-end
-
-local function page(id, text)
-  _text(text)
-  _page(id, 0, false)
-  coroutine.yield()
-  print("page: " .. id .. " left at frame " .. frame())
-end
-
 label "top" (function()
   _name("Guide")
   page(1, "The first page waits for the player.")

@@ -1,13 +1,10 @@
 -- The system menu over a scene. The test's recording opens it with F6 at tick 60, presses Return
--- in it at tick 80 and cancels it with Escape at tick 100, then leaves the page with Return at
--- tick 150. While the menu is open the scene stands still and its keys go to the menu: neither
--- the first Return leaves the page nor the Escape hides the message window. At tick 200 the
+-- in it at tick 80 (its first entry opens the save menu over it), cancels the save menu with
+-- Escape at tick 100 and the system menu with Escape at tick 120, then leaves the page with
+-- Return at tick 150. While the menus are open the scene stands still and its keys go to the
+-- menus: neither the first Return leaves the page nor an Escape hides the message window. At tick 200 the
 -- menu opens again, Down moves to "タイトルに戻る", Return at tick 270 chooses it and Y at tick
 -- 300 answers the question with Yes: the scene starts again at its label "restart".
-
-local function frame()
-  return math.floor(GetTimer() * 60 + 0.5)
-end
 
 label "top" (function()
   _SetSystemFlag(2, true)
