@@ -72,6 +72,8 @@ public:
     {
         return {origin, false};
     }
+    // Whether a unit whose controller leaves it open shows its aura.
+    virtual bool notify_on_object_change(const unit::unit_t& /*unit*/) { return false; }
     virtual std::shared_ptr<const skills_reach_t> skills_reach(const unit::unit_t& /*unit*/,
                                                                const std::vector<unit::skill_list_entry_t>& /*list*/)
     {

@@ -50,6 +50,24 @@ using cell_area_t = std::array<std::int32_t, 4>;
 // One shown aura: its kind and value.
 using aura_t = std::pair<std::int32_t, float>;
 
+// The record from which the presentation makes a unit's or floor object's actor.
+struct unit_actor_init_t {
+    std::uint32_t serial = 0;
+    bool player = false;
+    std::int32_t graphic_id = 0;
+    std::int32_t actor_kind = 0;
+    std::int32_t size = 1;
+    double field_value = 0.0; // the floor's field setting
+    float first_scale = 1.0f;
+    std::array<std::uint8_t, 2> flags_a{};
+    std::int32_t auxiliary_kind = 0;
+    float second_scale = 1.0f;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t direction = 0;
+    std::array<std::uint8_t, 2> flags_b{};
+};
+
 // The presentation of one battle (its facade).
 class presentation_t {
 public:
@@ -124,6 +142,53 @@ public:
     virtual presentation_command_ptr erase_actors(std::int32_t /*unit*/, std::int32_t /*style*/) { return finished_command(); }
     virtual presentation_command_ptr actor_condition(std::int32_t /*unit*/, std::vector<std::int32_t> /*conditions*/,
                                                      std::vector<aura_t> /*auras*/)
+    {
+        return finished_command();
+    }
+
+    // Actors of new things: the command that makes one from its record (none when the
+    // presentation makes no actor for it), and what brings an actor to its object's state.
+    virtual presentation_command_ptr create_actor(std::shared_ptr<const unit_actor_init_t> /*record*/)
+    {
+        return finished_command();
+    }
+    // A valet's head-up panel: its member value, HP, maximum and party order key.
+    virtual presentation_command_ptr add_valet_cockpit(std::int32_t /*unit*/, std::int32_t /*race_id*/,
+                                                       std::int32_t /*member_value*/, double /*hp*/, double /*max_hp*/,
+                                                       std::int32_t /*order*/, bool /*late*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr change_aura(std::int32_t /*unit*/, float /*value*/, std::int32_t /*kind*/,
+                                                 bool /*shown*/)
+    {
+        return finished_command();
+    }
+    // The footer under a unit, with its HP; a floor object's has its name only.
+    virtual presentation_command_ptr unit_footer(std::int32_t /*unit*/, string_t /*name*/, bool /*flag*/,
+                                                 double /*hp*/, double /*max_hp*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr footer(std::int32_t /*unit*/, string_t /*name*/) { return finished_command(); }
+    virtual presentation_command_ptr ignite_actor(std::int32_t /*unit*/, bool /*shown*/, std::int32_t /*value*/)
+    {
+        return finished_command();
+    }
+    // Hides (or with `show` shows) actors, holding the link node while it runs; the fade-out of
+    // new actors that belong to a linked node.
+    virtual presentation_command_ptr hide(std::vector<std::int32_t> /*units*/, bool /*show*/, bool /*fade*/,
+                                          command_chain_ptr /*link*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr hide_actors(std::vector<std::int32_t> /*units*/, bool /*fade*/,
+                                                 command_chain_ptr /*link*/)
+    {
+        return finished_command();
+    }
+    // Ties the node to the unit's actor.
+    virtual presentation_command_ptr link_to_actor(std::int32_t /*unit*/, command_chain_ptr /*node*/)
     {
         return finished_command();
     }

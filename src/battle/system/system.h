@@ -31,6 +31,7 @@ struct lua_State;
 namespace orvane::info {
 struct difficultyinf_t;
 struct floorinf_t;
+class deviltry_index_t;
 struct skillinf_t;
 } // namespace orvane::info
 
@@ -165,6 +166,15 @@ public:
     std::optional<const info::floorinf_t*> reward_reference;
     std::map<std::uint32_t, std::shared_ptr<unit::object_t>> units;
     std::weak_ptr<unit::player_unit_t> player_cache; // the last player unit found
+    // The elite units in the order they came, the latest last.
+    std::vector<std::weak_ptr<unit::unit_t>> active_stack;
+    // Sorted cells, made on first use and dropped when a matching object comes: the origins of
+    // units whose rows block floor objects, the cells of marked objects.
+    std::unique_ptr<std::vector<std::int32_t>> blocking_cells_cache;
+    std::unique_ptr<std::vector<std::int32_t>> marked_cells_cache;
+    // The summon index and the summon-data change count it was taken at.
+    const info::deviltry_index_t* deviltry_index = nullptr;
+    std::int32_t deviltry_key = 0;
     unit_chain_map_t chain;
     // Enters a unit into the chain under its chain order.
     void link_chain(std::int32_t order, std::weak_ptr<unit::unit_t> unit) { chain.entries.emplace(order, std::move(unit)); }

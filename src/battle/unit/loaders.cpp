@@ -1,8 +1,6 @@
 #include "battle/unit/loaders.h"
 
-#include "battle/unit/enemy_unit.h"
-#include "battle/unit/player_unit.h"
-#include "battle/unit/valet_unit.h"
+#include "battle/unit/factories.h"
 #include "data/record_codec.h"
 #include "foundation/log.h"
 
@@ -34,13 +32,13 @@ std::shared_ptr<unit_t> make_loaded_unit(system_t* system, std::int32_t& counter
     const std::uint32_t side_flags = std::uint32_t(tree["type"].view().int_or(0));
     object_init_t init = load_unit_init(system, counter, race, tree, side_flags);
     if (side_flags & side_player)
-        return std::make_shared<player_unit_t>(init);
+        return make_player(init);
     if (side_flags & side_party_bits) {
         valet_extras(init, tree["valet"]);
-        return std::make_shared<valet_unit_t>(init);
+        return make_valet(init);
     }
     init.saved_state = saved_bytes(tree["npc"]);
-    return std::make_shared<enemy_unit_t>(init);
+    return make_enemy(init);
 }
 
 data::item_t read_floor_item(const ovd::value_t& saved)
@@ -62,7 +60,10 @@ std::shared_ptr<unit_t> load_unit(system_t* system, std::int32_t& counter, const
                                   const ovd::value_t& tree)
 {
     try {
-        return make_loaded_unit(system, counter, race, tree);
+        std::shared_ptr<unit_t> unit = make_loaded_unit(system, counter, race, tree);
+        if (!unit)
+            log_printf("battle\\unit(1): warning: load_unit. race:%d is no unit and is skipped.\r\n", race.id);
+        return unit;
     } catch (const std::exception& error) {
         log_printf("battle\\unit(1): warning: load_unit. race:%d is skipped: %s\r\n", race.id, error.what());
         return nullptr;
@@ -73,10 +74,10 @@ std::shared_ptr<lower_t> load_lower(system_t* system, std::int32_t& counter, con
                                     const ovd::value_t& tree)
 {
     if (race.is_item())
-        return std::make_shared<litem_t>(load_object_init(system, counter, race, tree), read_floor_item(tree["item"]));
+        return make_item(load_object_init(system, counter, race, tree), read_floor_item(tree["item"]));
     if (race.is_trap())
-        return std::make_shared<ltrap_t>(load_trap_init(system, counter, race, tree));
-    return std::make_shared<lower_t>(load_object_init(system, counter, race, tree));
+        return make_trap(load_trap_init(system, counter, race, tree));
+    return make_lower(load_object_init(system, counter, race, tree));
 }
 
 } // namespace orvane::battle::unit

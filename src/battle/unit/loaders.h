@@ -12,7 +12,7 @@ namespace orvane::battle::unit {
 // log line) only when the object cannot be made at all.
 std::shared_ptr<unit_t> load_unit(system_t* system, std::int32_t& counter, const info::unitinf_t& race,
                                   const ovd::value_t& tree);
-// By the race's kind: items, traps, or a plain floor object.
+// By the race's kind: items, traps, or a plain floor object; null for a unit row.
 std::shared_ptr<lower_t> load_lower(system_t* system, std::int32_t& counter, const info::unitinf_t& race,
                                     const ovd::value_t& tree);
 

@@ -73,16 +73,11 @@ object_init_t make_unit_init(system_t* system, std::int32_t& counter, const info
                              std::int32_t x, std::int32_t z, std::int32_t dir, std::uint32_t side_flags,
                              const seed_source_t& source, const unit_t* predecessor)
 {
-    object_init_t init;
-    init.system = system;
-    init.unit_id = next_unit_id(counter);
+    object_init_t init = make_object_init(system, counter, race, x, z);
     const auto [lo, hi] = derive_unit_seeds(source, init.unit_id);
     init.seed_lo = lo;
     init.seed_hi = hi;
     init.side_flags = side_flags;
-    init.race = &race;
-    init.x = x;
-    init.z = z;
     init.dir = dir;
     if (predecessor) {
         init.log = predecessor->log_controller;
@@ -95,6 +90,18 @@ object_init_t make_unit_init(system_t* system, std::int32_t& counter, const info
     return init;
 }
 
+object_init_t make_object_init(system_t* system, std::int32_t& counter, const info::unitinf_t& race, std::int32_t x,
+                               std::int32_t z)
+{
+    object_init_t init;
+    init.system = system;
+    init.unit_id = next_unit_id(counter);
+    init.race = &race;
+    init.x = x;
+    init.z = z;
+    return init;
+}
+
 object_init_t make_unit_init_plain(system_t* system, std::int32_t& counter, const info::unitinf_t& race,
                                    const seed_source_t& source)
 {
@@ -104,14 +111,8 @@ object_init_t make_unit_init_plain(system_t* system, std::int32_t& counter, cons
 object_init_t load_object_init(system_t* system, std::int32_t& counter, const info::unitinf_t& race,
                                  const ovd::value_t& tree)
 {
-    object_init_t init;
-    init.system = system;
-    init.unit_id = next_unit_id(counter);
-    init.race = &race;
     const position_t position = read_position(tree);
-    init.x = position.x;
-    init.z = position.z;
-    return init;
+    return make_object_init(system, counter, race, position.x, position.z);
 }
 
 object_init_t load_unit_init(system_t* system, std::int32_t& counter, const info::unitinf_t& race,

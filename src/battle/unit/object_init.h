@@ -76,6 +76,9 @@ std::array<std::uint32_t, 2> derive_unit_seeds(const seed_source_t& source, std:
 object_init_t make_unit_init(system_t* system, std::int32_t& counter, const info::unitinf_t& race,
                              std::int32_t x, std::int32_t z, std::int32_t dir, std::uint32_t side_flags,
                              const seed_source_t& source, const unit_t* predecessor = nullptr);
+// A new floor object at the cell, with the next id.
+object_init_t make_object_init(system_t* system, std::int32_t& counter, const info::unitinf_t& race, std::int32_t x,
+                               std::int32_t z);
 // Direction 0, side flags 16, at 0,0.
 object_init_t make_unit_init_plain(system_t* system, std::int32_t& counter, const info::unitinf_t& race,
                                    const seed_source_t& source);

@@ -2,6 +2,7 @@
 
 #include "battle/unit/party_caches.h"
 #include "data/derived_passives.h"
+#include "data/deviltry.h"
 #include "data/level_record.h"
 #include "data/record_caches.h"
 #include "data/run_records.h"
@@ -82,6 +83,8 @@ valet_unit_t::valet_unit_t(const object_init_t& init)
 valet_unit_t::~valet_unit_t()
 {
     settle_death();
+    // The summon index counts the valets: the next lookup builds it again.
+    info::note_summons_changed();
     advance_valet_revision();
 }
 

@@ -7,6 +7,8 @@
 #include "support/temp_folder.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 namespace orvane::test {
@@ -23,5 +25,16 @@ inline void write_config(std::string_view json)
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     data::unload_config_documents();
 }
+
+#ifdef ORVANE_DATA_FIXTURES
+// Puts the data fixtures' btConfig back after a test wrote its own.
+inline void restore_fixture_config()
+{
+    std::ifstream fixture(std::string(ORVANE_DATA_FIXTURES) + "/btConfig.json");
+    std::stringstream json;
+    json << fixture.rdbuf();
+    write_config(json.str());
+}
+#endif
 
 } // namespace orvane::test

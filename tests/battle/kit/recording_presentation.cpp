@@ -193,6 +193,65 @@ battle::presentation_command_ptr recording_presentation_t::actor_condition(std::
     return record_command(call_line("actor_condition", unit, conditions, auras));
 }
 
+battle::presentation_command_ptr recording_presentation_t::create_actor(
+    std::shared_ptr<const battle::unit_actor_init_t> record)
+{
+    actor_records.push_back(record);
+    if (refuse_actors) {
+        calls_.push_back(call_line("create_actor refused", record->serial));
+        return nullptr;
+    }
+    return record_command(call_line("create_actor", record->serial, record->actor_kind));
+}
+
+battle::presentation_command_ptr recording_presentation_t::add_valet_cockpit(std::int32_t unit, std::int32_t race_id,
+                                                                             std::int32_t member_value, double hp,
+                                                                             double max_hp, std::int32_t order, bool late)
+{
+    return record_command(call_line("add_valet_cockpit", unit, race_id, member_value, hp, max_hp, order, int(late)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::change_aura(std::int32_t unit, float value,
+                                                                       std::int32_t kind, bool shown)
+{
+    return record_command(call_line("change_aura", unit, value, kind, int(shown)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::unit_footer(std::int32_t unit, string_t name, bool flag,
+                                                                       double hp, double max_hp)
+{
+    return record_command(call_line("unit_footer", unit, '"' + std::string(name.view()) + '"', int(flag), hp, max_hp));
+}
+
+battle::presentation_command_ptr recording_presentation_t::footer(std::int32_t unit, string_t name)
+{
+    return record_command(call_line("footer", unit, '"' + std::string(name.view()) + '"'));
+}
+
+battle::presentation_command_ptr recording_presentation_t::ignite_actor(std::int32_t unit, bool shown,
+                                                                        std::int32_t value)
+{
+    return record_command(call_line("ignite_actor", unit, int(shown), value));
+}
+
+battle::presentation_command_ptr recording_presentation_t::hide(std::vector<std::int32_t> units, bool show, bool fade,
+                                                                battle::command_chain_ptr link)
+{
+    return record_command(call_line("hide", units, int(show), int(fade), command_name(link)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::hide_actors(std::vector<std::int32_t> units, bool fade,
+                                                                       battle::command_chain_ptr link)
+{
+    return record_command(call_line("hide_actors", units, int(fade), command_name(link)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::link_to_actor(std::int32_t unit,
+                                                                         battle::command_chain_ptr node)
+{
+    return record_command(call_line("link_to_actor", unit, command_name(node)));
+}
+
 std::shared_ptr<recorded_command_t> recording_presentation_t::record_command(const std::string& line)
 {
     std::string name = "#" + std::to_string(commands.size() + 1);

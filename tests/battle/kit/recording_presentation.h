@@ -57,6 +57,26 @@ public:
     battle::presentation_command_ptr actor_condition(std::int32_t unit, std::vector<std::int32_t> conditions,
                                                      std::vector<battle::aura_t> auras) override;
 
+    battle::presentation_command_ptr create_actor(std::shared_ptr<const battle::unit_actor_init_t> record) override;
+    battle::presentation_command_ptr add_valet_cockpit(std::int32_t unit, std::int32_t race_id,
+                                                       std::int32_t member_value, double hp, double max_hp,
+                                                       std::int32_t order, bool late) override;
+    battle::presentation_command_ptr change_aura(std::int32_t unit, float value, std::int32_t kind, bool shown) override;
+    battle::presentation_command_ptr unit_footer(std::int32_t unit, string_t name, bool flag, double hp,
+                                                 double max_hp) override;
+    battle::presentation_command_ptr footer(std::int32_t unit, string_t name) override;
+    battle::presentation_command_ptr ignite_actor(std::int32_t unit, bool shown, std::int32_t value) override;
+    battle::presentation_command_ptr hide(std::vector<std::int32_t> units, bool show, bool fade,
+                                          battle::command_chain_ptr link) override;
+    battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units, bool fade,
+                                                 battle::command_chain_ptr link) override;
+    battle::presentation_command_ptr link_to_actor(std::int32_t unit, battle::command_chain_ptr node) override;
+
+    // The actor records create_actor was given, in order.
+    std::vector<std::shared_ptr<const battle::unit_actor_init_t>> actor_records;
+    // create_actor answers no command while set.
+    bool refuse_actors = false;
+
     // What keep_alive was given.
     std::vector<std::shared_ptr<void>> kept_alive;
 

@@ -5,8 +5,6 @@
 #include "data/run_records.h"
 #include "unit_fixture.h"
 
-#include <fstream>
-#include <sstream>
 
 using namespace orvane;
 using namespace orvane::battle::unit;
@@ -19,12 +17,8 @@ class UnitSkills : public test::UnitTest {
 protected:
     void TearDown() override
     {
-        if (config_changed) {
-            std::ifstream fixture(std::string(ORVANE_DATA_FIXTURES) + "/btConfig.json");
-            std::stringstream json;
-            json << fixture.rdbuf();
-            test::write_config(json.str());
-        }
+        if (config_changed)
+            test::restore_fixture_config();
         UnitTest::TearDown();
     }
 
