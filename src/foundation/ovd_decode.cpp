@@ -20,14 +20,61 @@ bool same_key(std::string_view a, std::string_view b)
     return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
+// One of 64 buckets by a key's length and end bytes; keys in different buckets differ.
+unsigned key_bucket(std::string_view key)
+{
+    if (key.empty())
+        return 0;
+    return unsigned(key.size() + 3 * static_cast<unsigned char>(key.front()) + 5 * static_cast<unsigned char>(key.back())) & 63;
+}
+
+// A stack of plain items whose push stays a compare and a store; growing is out of line.
+template <typename T>
+class pending_stack_t {
+public:
+    std::size_t size() const { return used_; }
+    T& operator[](std::size_t index) { return items_[index]; }
+    void push(const T& item)
+    {
+        if (used_ == items_.size()) [[unlikely]]
+            grow();
+        items_[used_++] = item;
+    }
+    void truncate(std::size_t size) { used_ = size; }
+
+private:
+    [[gnu::noinline]] void grow() { items_.resize(std::max<std::size_t>(items_.size() * 2, 64)); }
+
+    std::vector<T> items_;
+    std::size_t used_ = 0;
+};
+
 } // namespace
 
 // Builds a tree in one pass. Values gather on a stack of their own (members with their keys on
 // another) from an open container's first entry on, and move into the tree's storage, exactly
 // sized, when the container closes.
 struct tree_builder_t {
+    // A cell still on a stack: plain words, so the stacks grow and shrink as plain memory and
+    // the tree's cells are built from them with plain stores.
+    struct pending_cell_t {
+        value_t::form_t form;
+        value_t::target_t target;
+    };
+    struct pending_member_t {
+        std::string_view key;
+        pending_cell_t cell;
+    };
+
     // One open container.
     struct open_t {
+        // Built in place field by field: a copy assembled on the stack would be read back in
+        // wider loads than it was written with, which stalls.
+        open_t(bool is_array, std::size_t first_pending, std::string_view key_in_parent)
+            : is_array(is_array), first_pending(first_pending), key_in_parent(key_in_parent)
+        {
+        }
+
         bool is_array;
         std::size_t first_pending;
         std::string_view key_in_parent;
@@ -49,8 +96,8 @@ struct tree_builder_t {
     std::unique_ptr<tree_t> tree = std::make_unique<tree_t>();
     value_t root;
     std::vector<open_t> open;
-    std::vector<value_t> pending_values;
-    std::vector<member_t> pending_members;
+    pending_stack_t<pending_cell_t> pending_values;
+    pending_stack_t<pending_member_t> pending_members;
 
     void stop(const char* reason)
     {
@@ -98,7 +145,7 @@ struct tree_builder_t {
 
     // The text a member key reads as: key references name the key table, other values read as
     // their text form.
-    std::string_view member_key(const value_view_t& view, const std::uint8_t* next)
+    [[gnu::noinline]] std::string_view member_key(const value_view_t& view, const std::uint8_t* next)
     {
         const std::uint8_t type = *view.at;
         if (kind_of(type) == kind_key) {
@@ -124,27 +171,85 @@ struct tree_builder_t {
         return current.key;
     }
 
-    void add(value_t value)
-    {
-        if (open.back().is_array)
-            pending_values.push_back(std::move(value));
-        else
-            pending_members.push_back({take_key(), std::move(value)});
-    }
+    value_t cell_of(pending_cell_t pending) const { return value_t(pending.form, pending.target, tree.get()); }
 
-    bool read_member_key()
+    // Reads the member key at `pos`; false when it runs past the end.
+    [[gnu::always_inline]] bool read_key(std::string_view& key)
     {
-        value_view_t view{pos, end, &tree->keys};
         const std::uint8_t* next = value_end(pos, end);
         if (!next) {
             stop("member key runs past the end");
             return false;
         }
-        open_t& current = open.back();
-        current.key = member_key(view, next);
-        current.have_key = true;
+        if (kind_of(*pos) == kind_string && !lower_case_keys) {
+            // The usual key, read in place.
+            const auto* text = reinterpret_cast<const char*>(pos + 1 + width_of(width_code_of(*pos)));
+            key = {text, std::size_t(reinterpret_cast<const char*>(next) - text)};
+        } else {
+            key = member_key({pos, end, &tree->keys}, next);
+        }
         pos = next;
         return true;
+    }
+
+    bool read_member_key(open_t& current)
+    {
+        if (!read_key(current.key))
+            return false;
+        current.have_key = true;
+        return true;
+    }
+
+    // A scalar's type byte, not marking an end: the usual element, and the usual member value.
+    static bool is_plain_scalar(std::uint8_t type)
+    {
+        const int kind = kind_of(type);
+        return !has_end_mark(type) && kind != kind_none && kind != kind_array && kind != kind_object;
+    }
+
+    // Scalars in a row in the open array, from the one at `pos` on; the outer loop takes what
+    // follows them. False when the document is damaged.
+    bool read_scalar_elements()
+    {
+        do {
+            const std::uint8_t* next = value_end(pos, end);
+            if (!next) {
+                stop("value runs past the end");
+                return false;
+            }
+            pending_values.push({value_t::form_t::scalar, {.at = pos}});
+            pos = next;
+        } while (pos < end && is_plain_scalar(*pos));
+        return true;
+    }
+
+    // Members in a row in the open object whose values are scalars, from the value at `pos`
+    // (its key read) on: the usual content of an object, read without going round the outer
+    // loop for each key and value.
+    bool read_scalar_members()
+    {
+        open_t& current = open.back();
+        // The key stays in registers between members.
+        std::string_view key = current.key;
+        current.have_key = false;
+        for (;;) {
+            const std::uint8_t* next = value_end(pos, end);
+            if (!next) {
+                stop("value runs past the end");
+                return false;
+            }
+            pending_members.push({key, {value_t::form_t::scalar, {.at = pos}}});
+            pos = next;
+            if (pos >= end || has_end_mark(*pos))
+                return true;
+            if (!read_key(key))
+                return false;
+            if (pos >= end || !is_plain_scalar(*pos)) {
+                current.key = key;
+                current.have_key = true;
+                return true;
+            }
+        }
     }
 
     bool open_container(bool is_array)
@@ -154,7 +259,7 @@ struct tree_builder_t {
             return false;
         }
         std::string_view key = open.empty() || open.back().is_array ? std::string_view() : take_key();
-        open.push_back({is_array, is_array ? pending_values.size() : pending_members.size(), key, false, {}});
+        open.emplace_back(is_array, is_array ? pending_values.size() : pending_members.size(), key);
         ++pos;
         return true;
     }
@@ -164,8 +269,8 @@ struct tree_builder_t {
         const std::size_t count = pending_values.size() - first_pending;
         value_t* cells = tree->arena.allocate<value_t>(count);
         for (std::size_t i = 0; i < count; ++i)
-            new (cells + i) value_t(std::move(pending_values[first_pending + i]));
-        pending_values.resize(first_pending);
+            new (cells + i) value_t(cell_of(pending_values[first_pending + i]));
+        pending_values.truncate(first_pending);
         return new (tree->arena.allocate<elements_t>(1)) elements_t(cells, count);
     }
 
@@ -183,14 +288,18 @@ struct tree_builder_t {
             std::fill(slots.begin(), slots.end(), 0u);
         }
         std::size_t kept = 0;
+        // The buckets of the keys kept, so a key in a bucket of its own is known new at once.
+        std::uint64_t buckets = 0;
         for (std::size_t i = first_pending; i < pending_members.size(); ++i) {
-            member_t& member = pending_members[i];
+            const pending_member_t& member = pending_members[i];
             if (slots.empty()) {
+                const std::uint64_t bucket = std::uint64_t(1) << key_bucket(member.key);
                 bool taken = false;
-                for (std::size_t j = 0; j < kept && !taken; ++j)
+                for (std::size_t j = 0; j < kept && !taken && (buckets & bucket); ++j)
                     taken = same_key(members[j].key, member.key);
                 if (taken)
                     continue;
+                buckets |= bucket;
             } else {
                 const std::size_t mask = slots.size() - 1;
                 std::size_t slot = std::hash<std::string_view>{}(member.key) & mask;
@@ -201,10 +310,10 @@ struct tree_builder_t {
                     continue;
                 slots[slot] = std::uint32_t(kept + 1);
             }
-            new (members + kept) member_t{member.key, std::move(member.value)};
+            new (members + kept) member_t{member.key, cell_of(member.cell)};
             ++kept;
         }
-        pending_members.resize(first_pending);
+        pending_members.truncate(first_pending);
         object_t* object = new (tree->arena.allocate<object_t>(1)) object_t;
         object->members_ = {members, kept};
         object->slots_ = slots;
@@ -215,15 +324,15 @@ struct tree_builder_t {
     {
         const open_t closing = open.back();
         open.pop_back();
-        value_t cell = closing.is_array
-                           ? value_t(value_t::form_t::array, {.array = close_array(closing.first_pending)}, tree.get())
-                           : value_t(value_t::form_t::object, {.object = close_object(closing.first_pending)}, tree.get());
+        const pending_cell_t cell = closing.is_array
+                                        ? pending_cell_t{value_t::form_t::array, {.array = close_array(closing.first_pending)}}
+                                        : pending_cell_t{value_t::form_t::object, {.object = close_object(closing.first_pending)}};
         if (open.empty())
-            root = std::move(cell);
+            root = cell_of(cell);
         else if (open.back().is_array)
-            pending_values.push_back(std::move(cell));
+            pending_values.push(cell);
         else
-            pending_members.push_back({closing.key_in_parent, std::move(cell)});
+            pending_members.push({closing.key_in_parent, cell});
     }
 
     void run()
@@ -252,8 +361,9 @@ struct tree_builder_t {
                     return;
                 continue;
             }
-            if (!open.back().is_array && !open.back().have_key) {
-                if (!read_member_key())
+            open_t& current = open.back();
+            if (!current.is_array && !current.have_key) {
+                if (!read_member_key(current))
                     return;
                 continue;
             }
@@ -268,13 +378,8 @@ struct tree_builder_t {
                 stop("value of no kind");
                 return;
             }
-            const std::uint8_t* next = value_end(pos, end);
-            if (!next) {
-                stop("value runs past the end");
+            if (!(current.is_array ? read_scalar_elements() : read_scalar_members()))
                 return;
-            }
-            add(value_t(value_t::form_t::scalar, {.at = pos}, tree.get()));
-            pos = next;
         }
         // The root may end with the data; a nested container may not.
         if (open.size() > 1)

@@ -75,35 +75,61 @@ inline std::uint64_t read_payload(const std::uint8_t* at, std::size_t width)
     return value;
 }
 
+// What a type byte says of the value's extent: its payload field's width (bits 0-3), whether
+// a length of that many bytes follows it (bit 4) or whether the width code is not one of 0-4
+// (bit 7). Containers, null, booleans and the unused kinds carry nothing whatever the code.
+inline constexpr std::uint8_t shape_length = 0x10;
+inline constexpr std::uint8_t shape_invalid = 0x80;
+
+constexpr std::uint8_t shape_of(std::uint8_t type)
+{
+    const int code = width_code_of(type);
+    if (code > max_width_code)
+        return shape_invalid;
+    switch (kind_of(type)) {
+    case kind_int:
+    case kind_uint:
+    case kind_real:
+    case kind_key: return std::uint8_t(width_of(code));
+    case kind_string:
+    case kind_binary: return std::uint8_t(width_of(code) | shape_length);
+    default: return 0;
+    }
+}
+
+struct value_shapes_t {
+    std::uint8_t of[256];
+};
+
+constexpr value_shapes_t make_value_shapes()
+{
+    value_shapes_t shapes{};
+    for (int type = 0; type < 256; ++type)
+        shapes.of[type] = shape_of(std::uint8_t(type));
+    return shapes;
+}
+
+inline constexpr value_shapes_t value_shapes = make_value_shapes();
+
 // The position after the value starting at `at` (after the start byte of a container), or
 // null when it runs past `end` or its width code is not one of 0-4.
 inline const std::uint8_t* value_end(const std::uint8_t* at, const std::uint8_t* end)
 {
     if (!at || at >= end)
         return nullptr;
-    const int code = width_code_of(*at);
-    if (code > max_width_code)
+    // One table read in place of a switch over the kind: this runs once a value.
+    const std::uint8_t shape = value_shapes.of[*at];
+    if (shape & shape_invalid)
         return nullptr;
     const std::uint8_t* payload = at + 1;
-    const std::size_t width = width_of(code);
-    switch (kind_of(*at)) {
-    case kind_int:
-    case kind_uint:
-    case kind_real:
-    case kind_key:
-        return width <= std::size_t(end - payload) ? payload + width : nullptr;
-    case kind_string:
-    case kind_binary: {
-        if (width > std::size_t(end - payload))
-            return nullptr;
-        const std::uint64_t length = read_payload(payload, width);
-        const std::uint8_t* data = payload + width;
-        return length <= std::uint64_t(end - data) ? data + length : nullptr;
-    }
-    default:
-        // Null, booleans, container starts and the unused kinds carry nothing.
-        return payload;
-    }
+    const std::size_t width = shape & 0x0F;
+    if (width > std::size_t(end - payload))
+        return nullptr;
+    if (!(shape & shape_length))
+        return payload + width;
+    const std::uint64_t length = read_payload(payload, width);
+    const std::uint8_t* data = payload + width;
+    return length <= std::uint64_t(end - data) ? data + length : nullptr;
 }
 
 } // namespace orvane::ovd

@@ -46,11 +46,6 @@ const value_t* object_t::find(std::string_view key) const
     return nullptr;
 }
 
-value_t::value_t(form_t form, target_t target, const tree_t* tree) noexcept
-    : target_(target), tree_bits_(reinterpret_cast<std::uintptr_t>(tree) | std::uintptr_t(form))
-{
-}
-
 value_t::value_t(const value_t& other) noexcept : target_(other.target_), tree_bits_(other.tree_bits_)
 {
     if (tree()) {

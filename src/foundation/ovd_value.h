@@ -118,7 +118,10 @@ private:
     static constexpr std::uintptr_t holds_bit = 4;
 
     // A cell inside its tree's storage, which keeps no hold on it.
-    value_t(form_t form, target_t target, const tree_t* tree) noexcept;
+    value_t(form_t form, target_t target, const tree_t* tree) noexcept
+        : target_(target), tree_bits_(reinterpret_cast<std::uintptr_t>(tree) | std::uintptr_t(form))
+    {
+    }
     const tree_t* tree() const { return reinterpret_cast<const tree_t*>(tree_bits_ & ~(form_bits | holds_bit)); }
     // Whether this cell holds a reference to its tree's storage.
     bool holds_tree() const { return (tree_bits_ & holds_bit) != 0; }

@@ -56,6 +56,18 @@ TEST(OvdDecode, ObjectsKeepTheFirstOfTwoMembersWithOneKey)
     EXPECT_TRUE(root["missing"].is_empty());
 }
 
+TEST(OvdDecode, KeysAlikeInLengthAndEndsAreStillTwoKeys)
+{
+    // {"abc": 1, "axc": 2, "abc": 3, "": 4, "": 5}
+    bytes_t doc{0x09, 0x17, 3, 'a', 'b', 'c', 0x14, 1, 0x17, 3, 'a', 'x', 'c', 0x14, 2,
+                0x17, 3, 'a', 'b', 'c', 0x14, 3, 0x07, 0x14, 4, 0x07, 0x14, 5, 0x80};
+    value_t root = decode_all(doc);
+    ASSERT_EQ(root.size(), 3u);
+    EXPECT_EQ(root["abc"].view().as_int().value, 1);
+    EXPECT_EQ(root["axc"].view().as_int().value, 2);
+    EXPECT_EQ(root[""].view().as_int().value, 4);
+}
+
 TEST(OvdDecode, KeyTableAndKeyReferences)
 {
     // Key table "hp", "name"; {key0: 5, key1: key0 (as a text value)}
@@ -157,6 +169,17 @@ TEST(OvdDecode, DamagedDocumentsKeepWhatDecodedAndReadNothingOutside)
         {"cut right after a nested object opened", {0x09, 0x17, 1, 'a', 0x09}, 1, "document ends inside a container", 5},
         {"kind-0 element after a closed container", {0x08, 0x08, 0x80, 0x00, 0x00}, 1, "value of no kind", 3},
         {"kind-0 element with a width", {0x08, 0x14, 7, 0x10, 5, 0x80}, 1, "value of no kind", 3},
+        // Objects, faults after a member: {"a": 1, "b": ...
+        {"member value past the end", {0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'b', 0x17, 200, 'x'}, 1,
+         "value runs past the end", 9},
+        {"member key past the end", {0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 9, 'b'}, 1, "member key runs past the end", 6},
+        {"root object ending after a key", {0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'b'}, 1, nullptr, 0},
+        {"root object closed after a key", {0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'b', 0x80}, 1, nullptr, 0},
+        {"nested object cut after a key", {0x08, 0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'b'}, 1,
+         "document ends inside a container", 10},
+        {"nested object closed after a key, the end shared with the next element",
+         {0x08, 0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'b', 0x94, 2, 0x80}, 2, nullptr, 0},
+        {"kind-0 member value", {0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'b', 0x10, 5, 0x80}, 1, "value of no kind", 9},
     };
     for (const auto& c : cases) {
         decode_fault_t fault;
