@@ -78,6 +78,13 @@ public:
 // straight. The end of the enemy side's turn clears it.
 extern std::int32_t move_pace;
 
+// Hands an order made alone to the turn's list, which keeps it from then on.
+template <typename Order>
+void append_owned_order(std::vector<std::shared_ptr<order_t>>& orders, std::unique_ptr<Order> order)
+{
+    orders.push_back(std::shared_ptr<order_t>(std::move(order)));
+}
+
 // A piece of an action order, played by the action's presentation at a moment of the action's
 // timeline; never an order itself, and never touches the playback context.
 class suborder_t {

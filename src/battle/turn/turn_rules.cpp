@@ -1,5 +1,7 @@
 #include "battle/turn/turn_rules.h"
 
+#include "battle/system/system.h"
+#include "battle/turn/field_countdowns.h"
 #include "foundation/installed_part.h"
 
 #include <limits>
@@ -20,6 +22,21 @@ std::pair<std::int32_t, std::int32_t> turn_rules_t::tracked_path_distances(syste
 {
     constexpr std::int32_t none = std::numeric_limits<std::int32_t>::max();
     return {none, none};
+}
+
+bool turn_rules_t::tick_field_state(field_state_kind kind, system_t& system,
+                                    const std::weak_ptr<unit::unit_t>& current, order_list_t& orders)
+{
+    countdown_context_t context{current, &orders};
+    switch (kind) {
+    case field_state_kind::alert:
+        return tick_alert(context, system.world.alert);
+    case field_state_kind::anacoustic:
+        return tick_anacoustic(context, system.world.anacoustic);
+    case field_state_kind::poison_rain:
+        return tick_poison_rain(context, system.world.poison_rain);
+    }
+    return false;
 }
 
 turn_rules_t& turn_rules()

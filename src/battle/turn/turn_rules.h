@@ -155,12 +155,9 @@ public:
 
     // The periodic spawn: appends the new units' orders; true when a unit was made.
     virtual bool spawn_check(system_t& /*system*/, order_list_t& /*orders*/) { return false; }
-    // One countdown of a floor-wide state: true when it ended now.
-    virtual bool tick_field_state(field_state_kind /*kind*/, system_t& /*system*/,
-                                  const std::weak_ptr<unit::unit_t>& /*current*/, order_list_t& /*orders*/)
-    {
-        return false;
-    }
+    // One countdown of a floor-wide state of the system: true when it ended now.
+    virtual bool tick_field_state(field_state_kind kind, system_t& system, const std::weak_ptr<unit::unit_t>& current,
+                                  order_list_t& orders);
     // The condition and aura orders of the floor's units after anacoustic (`logged` false) or
     // poison rain (`logged` true) ended; `current` empty when the current actor is gone.
     virtual void condition_orders(system_t& /*system*/, order_list_t& /*orders*/, unit::unit_t* /*current*/,
