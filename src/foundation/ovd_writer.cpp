@@ -20,6 +20,23 @@ namespace {
 constexpr std::size_t key_table_reserve = 4096;
 constexpr std::size_t max_interned_length = 255;
 
+bool is_whole_int32(float value)
+{
+    return value >= -2147483648.0f && value < 2147483648.0f && value == float(std::int32_t(value));
+}
+
+bool is_whole_int64(double value)
+{
+    return value >= -9223372036854775808.0 && value < 9223372036854775808.0 && value == double(std::int64_t(value));
+}
+
+// Reals that are not whole numbers are written as four bytes when that loses nothing.
+bool fits_single(double value)
+{
+    return !std::isfinite(value)
+           || (std::fabs(value) <= std::numeric_limits<float>::max() && double(float(value)) == value);
+}
+
 } // namespace
 
 struct value_writer_t::output_t {
@@ -211,7 +228,7 @@ void value_writer_t::put_uint64(std::uint64_t value)
 
 void value_writer_t::put_float(float value)
 {
-    if (value >= -2147483648.0f && value < 2147483648.0f && value == float(std::int32_t(value))) {
+    if (is_whole_int32(value)) {
         put_int32(std::int32_t(value));
         return;
     }
@@ -222,12 +239,11 @@ void value_writer_t::put_float(float value)
 
 void value_writer_t::put_double(double value)
 {
-    if (value >= -9223372036854775808.0 && value < 9223372036854775808.0 && value == double(std::int64_t(value))) {
+    if (is_whole_int64(value)) {
         put_int64(std::int64_t(value));
         return;
     }
-    if (!std::isfinite(value)
-        || (std::fabs(value) <= std::numeric_limits<float>::max() && double(float(value)) == value)) {
+    if (fits_single(value)) {
         float narrow = float(value);
         std::uint32_t bits;
         std::memcpy(&bits, &narrow, sizeof bits);
@@ -330,21 +346,81 @@ void write_scalar(value_writer_t& writer, const value_view_t& view)
     }
 }
 
-// Whether the writer writes a scalar exactly as the document holds it.
-bool written_as_held(const scalar_t& s)
+// Whether the writer writes a real of this width code and payload exactly as the document holds
+// it. Four-byte reals go through a double on their way, which would quieten a signalling NaN,
+// so only finite ones do.
+bool real_written_as_held(int code, std::uint64_t payload)
 {
-    switch (s.kind) {
+    if (code == 3) {
+        const auto bits = std::uint32_t(payload);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return std::isfinite(value) && !is_whole_int32(value);
+    }
+    if (code == 4) {
+        double value;
+        std::memcpy(&value, &payload, sizeof value);
+        return !is_whole_int64(value) && !fits_single(value);
+    }
+    return false;
+}
+
+// The payload field of the value at `at` of width code `code` (0-4), read with one 8-byte load
+// where the document has the room, so fields of random widths cost no branch.
+std::uint64_t field_of(const std::uint8_t* at, int code, const std::uint8_t* end)
+{
+    static constexpr std::uint64_t masks[] = {0, 0xFF, 0xFFFF, 0xFFFFFFFF, ~std::uint64_t(0)};
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - at > 8) {
+            std::uint64_t field;
+            std::memcpy(&field, at + 1, 8);
+            return field & masks[code];
+        }
+    }
+    return read_payload(at + 1, width_of(code));
+}
+
+// Whether an unsigned field has the smallest width code that holds it.
+bool smallest_unsigned(std::uint64_t field, int code)
+{
+    // The largest value of the next smaller width.
+    static constexpr std::uint64_t below[] = {0, 0, 0xFF, 0xFFFF, 0xFFFFFFFF};
+    return code == 0 || field > below[code];
+}
+
+// Whether a signed field has the smallest width code that holds it.
+bool smallest_signed(std::uint64_t field, int code)
+{
+    if (code == 0)
+        return true;
+    const int bits = 8 << (code - 1);
+    const std::int64_t value = std::int64_t(field << (64 - bits)) >> (64 - bits);
+    if (code == 1)
+        return value != 0;
+    const int smaller = bits / 2;
+    return value != std::int64_t(std::uint64_t(value) << (64 - smaller)) >> (64 - smaller);
+}
+
+// Where the scalar at `at` ends when the writer writes it exactly as the document holds it,
+// or null: numbers and lengths in their smallest width, reals that do not narrow, never key
+// references (they become text). This runs once a value, so it reads the bytes directly.
+const std::uint8_t* held_end(const std::uint8_t* at, const std::uint8_t* end)
+{
+    const std::uint8_t* next = value_end(at, end);
+    if (!next)
+        return nullptr;
+    const int code = width_code_of(*at);
+    switch (kind_of(*at)) {
     case kind_null:
     case kind_false:
-    case kind_true: return s.code == 0;
-    case kind_int: return s.code == width_code_for_signed(signed_payload(s));
-    case kind_uint: return s.code == width_code_for(s.payload);
+    case kind_true: return code == 0 ? next : nullptr;
+    case kind_int: return smallest_signed(field_of(at, code, end), code) ? next : nullptr;
+    case kind_uint:
     case kind_string:
-    case kind_binary: return s.code == width_code_for(s.length);
-    // Reals may narrow, key references become text.
-    case kind_real:
-    case kind_key: return false;
-    default: return true;
+    case kind_binary: return smallest_unsigned(field_of(at, code, end), code) ? next : nullptr;
+    case kind_real: return real_written_as_held(code, field_of(at, code, end)) ? next : nullptr;
+    case kind_key: return nullptr;
+    default: return next;
     }
 }
 
@@ -359,10 +435,10 @@ std::optional<held_t> held_scalar(const value_t& value)
     if (!value.is_scalar())
         return std::nullopt;
     const value_view_t view = value.view();
-    const std::optional<scalar_t> s = read_scalar(view);
-    if (!s || !written_as_held(*s))
+    const std::uint8_t* last = held_end(view.at, view.end);
+    if (!last)
         return std::nullopt;
-    return held_t{view.at, s->next};
+    return held_t{view.at, last};
 }
 
 // A member whose key is in the document, as the writer writes a key, right before its value.

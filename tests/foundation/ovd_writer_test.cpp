@@ -219,6 +219,110 @@ TEST(OvdWriter, ReencodingWritesWhatTheDocumentHoldsInOtherFormsAsTheWriterWould
     }
 }
 
+TEST(OvdWriter, ReencodedRealsKeepTheirBytesOnlyWhereTheWriterWouldWriteThemSo)
+{
+    const auto float_from_bits = [](std::uint32_t bits) {
+        float value;
+        std::memcpy(&value, &bits, 4);
+        return value;
+    };
+    const float signalling_nan = float_from_bits(0x7F800001u);
+    const struct {
+        const char* name;
+        bytes_t held;
+        bytes_t written;
+    } cases[] = {
+        {"double 0.1", double_bytes(0.1), double_bytes(0.1)},
+        {"double -1e300", double_bytes(-1e300), double_bytes(-1e300)},
+        {"double 0.5", double_bytes(0.5), float_bytes(0x36, 0.5f)},
+        {"double 3", double_bytes(3.0), {0x14, 3}},
+        {"double -0", double_bytes(-0.0), {0x04}},
+        {"double infinity", double_bytes(INFINITY), float_bytes(0x36, INFINITY)},
+        {"double NaN", double_bytes(std::numeric_limits<double>::quiet_NaN()),
+         float_bytes(0x36, std::numeric_limits<float>::quiet_NaN())},
+        {"float 0.1", float_bytes(0x36, 0.1f), float_bytes(0x36, 0.1f)},
+        {"float 1e-40 (subnormal)", float_bytes(0x36, 1e-40f), float_bytes(0x36, 1e-40f)},
+        {"float 2", float_bytes(0x36, 2.0f), {0x14, 2}},
+        {"float 2^31", float_bytes(0x36, 2147483648.0f), float_bytes(0x36, 2147483648.0f)},
+        {"float infinity", float_bytes(0x36, -INFINITY), float_bytes(0x36, -INFINITY)},
+        // Passing through a double quietens it.
+        {"float signalling NaN", float_bytes(0x36, signalling_nan), float_bytes(0x36, float_from_bits(0x7FC00001u))},
+    };
+    // [1, real, 2] and {"a": 1, "r": real, "b": 2}: the real inside runs of copied values.
+    const auto around = [](bytes_t doc, const bytes_t& real, const bytes_t& after) {
+        doc.insert(doc.end(), real.begin(), real.end());
+        doc.insert(doc.end(), after.begin(), after.end());
+        return doc;
+    };
+    const std::function<bytes_t(const bytes_t&)> wraps[] = {
+        [&](const bytes_t& real) { return around({0x08, 0x14, 1}, real, {0x14, 2, 0x80}); },
+        [&](const bytes_t& real) {
+            return around({0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'r'}, real, {0x17, 1, 'b', 0x14, 2, 0x80});
+        },
+    };
+    for (const auto& c : cases) {
+        for (const auto& wrap : wraps) {
+            const bytes_t doc = wrap(c.held);
+            EXPECT_EQ(encode(decode(doc.data(), doc.data() + doc.size(), false)), wrap(c.written)) << c.name;
+        }
+    }
+}
+
+TEST(OvdWriter, ReencodedNumbersAndLengthsKeepTheirBytesOnlyInTheirSmallestWidth)
+{
+    const std::int64_t numbers[] = {0, 1, -1, 127, 128, -128, -129, 255, 256, 32767, 32768, -32768, -32769, 65535,
+                                    65536, 2147483647, 2147483648, -2147483648LL, -2147483649LL, 4294967295LL,
+                                    4294967296LL, std::numeric_limits<std::int64_t>::min(),
+                                    std::numeric_limits<std::int64_t>::max(), -1 - 0x7F00000000LL};
+    const std::size_t lengths[] = {0, 1, 255, 256};
+    // A value of `kind` with its field in width code `code`, when the field holds it.
+    const auto held = [](int kind, int code, std::uint64_t field, std::size_t data) {
+        const std::size_t width = code == 0 ? 0 : std::size_t(1) << (code - 1);
+        bytes_t value{std::uint8_t(code << 4 | kind)};
+        for (std::size_t i = 0; i < width; ++i)
+            value.push_back(std::uint8_t(field >> (8 * i)));
+        value.resize(value.size() + data, 'x');
+        return value;
+    };
+    const auto fits = [](std::int64_t number, int code, bool is_signed) {
+        const int bits = code == 0 ? 0 : 8 << (code - 1);
+        if (bits == 64)
+            return true;
+        if (!is_signed)
+            return number >= 0 && (bits == 0 ? number == 0 : std::uint64_t(number) >> bits == 0);
+        return bits == 0 ? number == 0 : number >= -(std::int64_t(1) << (bits - 1)) && number < (std::int64_t(1) << (bits - 1));
+    };
+    // Alone at the end of the document, and followed by enough bytes for one wide read of it.
+    const bytes_t padding{0x17, 12, 'p', 'a', 'd', 'd', 'i', 'n', 'g', '-', 'b', 'y', 't', 'e', 0x80};
+    const auto check = [&](const bytes_t& value, const std::function<void(value_writer_t&)>& write, const std::string& what) {
+        for (bool padded : {false, true}) {
+            bytes_t doc{0x08};
+            doc.insert(doc.end(), value.begin(), value.end());
+            doc.insert(doc.end(), padded ? padding.begin() : padding.end() - 1, padding.end());
+            const bytes_t expected = encoded([&](value_writer_t& w) {
+                write(w);
+                if (padded)
+                    w.put_key("padding-byte");
+            });
+            EXPECT_EQ(encode(decode(doc.data(), doc.data() + doc.size(), false)), expected) << what << " padded " << padded;
+        }
+    };
+    for (int code = 0; code <= 4; ++code) {
+        for (std::int64_t number : numbers) {
+            const std::string what = "code " + std::to_string(code) + " number " + std::to_string(number);
+            if (fits(number, code, true))
+                check(held(4, code, std::uint64_t(number), 0), [&](value_writer_t& w) { w.put_int64(number); }, "int " + what);
+            if (fits(number, code, false))
+                check(held(5, code, std::uint64_t(number), 0), [&](value_writer_t& w) { w.put_uint64(std::uint64_t(number)); },
+                      "uint " + what);
+        }
+        for (std::size_t length : lengths)
+            if (fits(std::int64_t(length), code, false))
+                check(held(7, code, length, length), [&](value_writer_t& w) { w.put_key(std::string(length, 'x')); },
+                      "string code " + std::to_string(code) + " length " + std::to_string(length));
+    }
+}
+
 TEST(OvdWriter, DamagedDocumentsReencodeToAFixedPoint)
 {
     const bytes_t damaged[] = {
