@@ -1,6 +1,7 @@
 #include "front/script_menu_port.h"
 
 #include "front/save_load_menu.h"
+#include "front/title_flags.h"
 #include "script/system_ports.h"
 
 namespace orvane::front {
@@ -9,9 +10,11 @@ namespace {
 
 class script_menu_port_t final : public script::front_end_port {
 public:
-    // The script's flag is the save menu's mode.
+    // The script's flag lets the save menu switch to loading.
     bool open_save_menu(bool flag) override { return front::open_save_menu(true, flag ? 1 : 0); }
     bool open_load_menu() override { return front::open_load_menu(true); }
+    // A picture shown or remembered unlocks the title entries that list it.
+    void mark_picture_seen(const char* name) override { SetMeFlag(name != nullptr ? name : "", true); }
 };
 
 } // namespace
