@@ -140,4 +140,19 @@ int RunCommandQueue(command_queue_t& queue, command_target_t& target, double dt)
     return 1;
 }
 
+void FinishCommands(command_queue_t& queue, command_target_t& target)
+{
+    for (layer_command_t& command : queue.commands) {
+        const bool acts = command.type != command_remove && command.type != command_rewind && command.type != command_label;
+        if (!(command.flags & layer_command_t::active) || !acts)
+            continue;
+        if (!command.started)
+            target.capture_start(command);
+        target.apply(command, 1);
+    }
+    queue.commands.clear();
+    queue.hasMoves = false;
+    queue.anyActive = false;
+}
+
 } // namespace orvane::adv

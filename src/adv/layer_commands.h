@@ -88,4 +88,8 @@ public:
 // queue with no active command left is emptied.
 int RunCommandQueue(command_queue_t& queue, command_target_t& target, double dt);
 
+// Brings every active command to its end state at once (a command not started takes its start
+// values first) and empties the queue; removal, rewinds and markers do nothing here.
+void FinishCommands(command_queue_t& queue, command_target_t& target);
+
 } // namespace orvane::adv

@@ -2,6 +2,7 @@
 
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/resource_categories.h"
 #include "adv/scenario_state.h"
 #include "adv/window_states.h"
 #include "core/view_rect.h"
@@ -15,7 +16,6 @@ namespace orvane::adv {
 
 namespace {
 
-constexpr int picture_category = 18;
 constexpr D3DCOLOR half_brightness = 0xFF808080;
 
 // The window's own fade: the timer's share for a shown window, the rest for the others.

@@ -1,5 +1,6 @@
 #include "adv/scenario_layers.h"
 
+#include "adv/resource_categories.h"
 #include "adv/scenario_state.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
@@ -14,8 +15,6 @@
 namespace orvane::adv {
 
 namespace {
-
-constexpr int layer_image_category = 18; // "bmp\\%s", .png then .jpg
 
 const char* name_or_bg(const char* name) { return name ? name : "BG"; }
 
@@ -61,7 +60,7 @@ HRESULT copy_layer(CLayer& copy, std::string_view source_name)
 
 HRESULT load_image(CLayer& layer, std::int32_t kind, const char* path, float scaleX, float scaleY)
 {
-    const char* file = resolve_resource_path(data_path_table, layer_image_category, path);
+    const char* file = resolve_resource_path(data_path_table, picture_category, path);
     HRESULT result = file ? layer.LoadTexture(file, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED) : E_FAIL;
     if (FAILED(result)) {
         log_printf("File not found. [%s]", path);
@@ -132,6 +131,11 @@ void RemoveLayers(const char* name)
     const bool all_but = !given.empty() && given[0] == '*';
     const std::string_view kept = all_but ? given.substr(1) : given;
     layer_list().remove_if([&](const layer_entry_t& entry) { return SameLayerName(entry.name, kept) != all_but; });
+}
+
+void RemoveLayersOfKind(std::int32_t kind)
+{
+    layer_list().remove_if([&](const layer_entry_t& entry) { return entry.kind == kind; });
 }
 
 int LayerWaitAnswer(std::string_view name)

@@ -99,7 +99,9 @@ struct layer_transition_t {
     float smooth = 0; // the edge's width; below 0 the rule modulates the layer
 };
 
-enum layer_kind_t : std::int32_t { layer_plain = 0, layer_stand = 1, layer_sprite = 2 };
+// Kind 3, a model's stand picture, is never made here (no model library); `_l2d_stand` still
+// removes such entries.
+enum layer_kind_t : std::int32_t { layer_plain = 0, layer_stand = 1, layer_sprite = 2, layer_model_stand = 3 };
 
 struct layer_entry_t {
     std::int32_t kind = layer_plain;
@@ -109,6 +111,9 @@ struct layer_entry_t {
     std::unique_ptr<CSprite> sprite;
     bool inThumbnail = false;
     layer_transition_t transition;
+    // A stand picture's stage position and the screen scale it was placed for.
+    std::int32_t standPosition = 0;
+    float standScale = 0;
 };
 
 // In insertion order until sorted; entries keep their addresses.
@@ -126,6 +131,8 @@ CSprite* FindLayerSprite(std::string_view name);
 void RemoveLayers(const char* name);
 // A wait on a layer: 2 while it has animation commands, 1 when it has none, 0 without it.
 int LayerWaitAnswer(std::string_view name);
+// Every entry of that kind.
+void RemoveLayersOfKind(std::int32_t kind);
 layer_entry_t& AddLayerEntry(std::int32_t kind, std::string name, layer_ref_t plane, std::int32_t priority);
 
 // Each replaces a layer of the same name; a null name means "BG".
@@ -137,6 +144,13 @@ HRESULT LoadImageLayer(std::int32_t kind, const char* name, const char* path, st
 // A sprite of the sprite folder at the screen scale, or "#name" a copy of that sprite layer;
 // null when there is none.
 CSprite* CreateSpriteLayer(const char* name, const char* file);
+// Numbers the names "sp%04d" of unnamed sprite layers.
+int& sprite_layer_counter();
+// `_sprite`: the sprite file (upper-cased) as the layer `name` ("sp%04d" when empty) at (x, y)
+// of the 1280 × 720 layout, playing `label` when given (looping or once). Answers the layer's
+// name.
+std::string SpriteCommand(const std::string& file, const std::string& name, double x, double y,
+                          const std::string& label, bool loop);
 
 // `_trans`: the named layer's rule image from "trans\\" with the "transition" effect; an empty rule,
 // no time or no shaders leave the effect off. False without such a layer.

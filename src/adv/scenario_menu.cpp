@@ -1,6 +1,7 @@
 #include "adv/scenario_menu.h"
 
 #include "adv/menu_context.h"
+#include "adv/resource_categories.h"
 #include "app/optional_file.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dfont.h"
@@ -19,7 +20,6 @@ namespace orvane::adv {
 namespace {
 
 constexpr int frame_file_category = 5;
-constexpr int picture_category = 18;
 
 void release_texture(D3DTexture*& texture)
 {

@@ -4,8 +4,10 @@
 #include "adv/scenario_links.h"
 
 #include "core/view_rect.h"
+#include "foundation/mb_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace orvane::adv {
 
@@ -141,6 +143,35 @@ CSprite* CreateSpriteLayer(const char* name, const char* file)
     layer_entry_t& entry = AddLayerEntry(layer_sprite, layer_name, nullptr, sprite_layer_priority);
     entry.sprite = std::make_unique<CSprite>(layer_name, std::move(sprite));
     return entry.sprite.get();
+}
+
+int& sprite_layer_counter()
+{
+    static int counter = 0;
+    return counter;
+}
+
+std::string SpriteCommand(const std::string& file, const std::string& name, double x, double y,
+                          const std::string& label, bool loop)
+{
+    std::string upper = file;
+    mb_to_upper(upper.data(), upper.size());
+    std::string layer_name = name;
+    if (layer_name.empty()) {
+        char numbered[16];
+        std::snprintf(numbered, sizeof numbered, "sp%04d", sprite_layer_counter()++);
+        layer_name = numbered;
+    }
+    if (CSprite* made = CreateSpriteLayer(layer_name.c_str(), upper.c_str())) {
+        const double s = core::view_scale();
+        const core::view_rect_t& area = core::view_rect();
+        made->baseX = made->sprite().x = float(x * 1280 * s + area.left);
+        made->baseY = made->sprite().y = float(y * 720 * s + area.top);
+        // The play mode: bit 3 always, bit 4 to loop.
+        if (!label.empty())
+            made->sprite().play(label, std::uint32_t(loop) * 16 + 8);
+    }
+    return layer_name;
 }
 
 } // namespace orvane::adv

@@ -10,7 +10,7 @@ class picture_port {
 public:
     virtual ~picture_port() = default;
 
-    virtual void effect(int /*kind*/, int /*a*/, int /*b*/, int /*c*/, int /*d1*/, int /*d2*/, int /*d3*/,
+    virtual void effect(int /*kind*/, double /*a*/, double /*b*/, int /*c*/, int /*d1*/, int /*d2*/, int /*d3*/,
                         const char* /*layer*/, double /*seconds*/, int /*e*/) {
         return not_available<void>("_effect");
     }
@@ -21,7 +21,7 @@ public:
     virtual void patch(const char* /*picture*/, const char* /*layer*/, int /*x*/, int /*y*/) {
         return not_available<void>("_patch");
     }
-    virtual void sprite(const char* /*sprite_file*/, const char* /*layer*/, int /*x*/, int /*y*/,
+    virtual void sprite(const char* /*sprite_file*/, const char* /*layer*/, double /*x*/, double /*y*/,
                         const char* /*animation*/, bool /*flag*/) {
         return not_available<void>("_sprite");
     }
@@ -32,10 +32,10 @@ public:
     virtual void trans(const char* /*layer*/, const char* /*rule*/, double /*seconds*/) {
         return not_available<void>("_trans");
     }
-    virtual void stand(const char* /*picture*/, int /*mode*/, int /*a*/, int /*b*/) {
+    virtual void stand(const char* /*picture*/, int /*mode*/, double /*a*/, int /*b*/) {
         return not_available<void>("_stand");
     }
-    virtual void capture(const char* /*layer*/, const char* /*source*/, int /*priority*/, double /*scale*/,
+    virtual void capture(const char* /*layer*/, const char* /*source*/, int /*priority*/, float /*scale*/,
                          double /*seconds*/) {
         return not_available<void>("_capture");
     }

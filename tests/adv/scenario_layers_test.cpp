@@ -8,6 +8,7 @@
 #include "script/picture_port.h"
 #include "script/system_ports.h"
 
+#include "gallery_recorder.h"
 #include "message_fixture.h"
 
 #include <string>
@@ -155,12 +156,12 @@ TEST_F(ScenarioLayers, RenamePriorityAndThumbnailFindTheFirstLayerByPrefix)
     pictures().rename("chara", "Hero");
     EXPECT_EQ(names(), (strings{"Hero", "Chara2"}));
     EXPECT_EQ(adv::last_layer_name(), "Hero");
-    pictures().priority("Char", 9);
-    EXPECT_EQ(adv::FindLayerEntry("Chara2")->priority, 9);
     pictures().block_thumbnail("", false);
     EXPECT_TRUE(adv::FindLayerEntry("Hero")->inThumbnail);
     pictures().block_thumbnail("Hero", true);
     EXPECT_FALSE(adv::FindLayerEntry("Hero")->inThumbnail);
+    pictures().priority("Char", 9);
+    EXPECT_EQ(adv::FindLayerEntry("Chara2")->priority, 9);
 }
 
 TEST_F(ScenarioLayers, WaitAnswersWhetherTheLayerStillAnimates)
@@ -306,18 +307,9 @@ TEST_F(ScenarioLayers, TheSoundCommandFetchesItsSoundEffect)
 
 namespace {
 
-// The pictures the title's gallery was told of.
-class gallery_recorder_t : public script::front_end_port {
-public:
-    gallery_recorder_t() { script::ports::front_end.install(this); }
-    ~gallery_recorder_t() override { script::ports::front_end.uninstall(); }
-    void mark_picture_seen(const char* name) override { seen.emplace_back(name); }
-    std::vector<std::string> seen;
-};
-
 TEST_F(ScenarioLayers, AnImageLayerMarksItsPictureSeenInTheGallery)
 {
-    gallery_recorder_t gallery;
+    test::gallery_recorder_t gallery;
     colour_layer("");
     pictures().layer("ev01", "Event", 255, 0, 0, 0, -1, -1, -1);
     pictures().layer("#", "Copy", 255, 0, 0, 0, -1, -1, -1);

@@ -304,10 +304,10 @@ HRESULT D3DTexture::Restore()
     return result;
 }
 
-HRESULT D3DTexture::Load(const void* data, UINT size, const RECT* rect)
+HRESULT D3DTexture::Load(const void* data, UINT size, const RECT* rect, const RECT* source)
 {
     IDirect3DSurface9* surface = texture ? level_zero(texture, kind & cube, 0) : nullptr;
-    HRESULT result = surface ? D3DXLoadSurfaceFromFileInMemory(surface, nullptr, rect, data, size, nullptr,
+    HRESULT result = surface ? D3DXLoadSurfaceFromFileInMemory(surface, nullptr, rect, data, size, source,
                                                                 D3DX_FILTER_NONE, 0, nullptr)
                              : E_FAIL;
     if (surface)

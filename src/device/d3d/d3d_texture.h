@@ -26,8 +26,10 @@ public:
     // Around a device reset, for default-pool textures: a system-memory copy of level 0, and back.
     HRESULT Backup();
     HRESULT Restore();
-    // Decodes an image file held in memory into level 0 (the whole level without a rectangle).
-    HRESULT Load(const void* data, UINT size, const RECT* rect);
+    // Decodes an image file held in memory into level 0: the image's `source` part (the whole
+    // image when null) into `rect` (the whole level when null), without filtering. A rectangle
+    // outside either is refused and nothing is written.
+    HRESULT Load(const void* data, UINT size, const RECT* rect, const RECT* source);
     HRESULT ColorFill(const RECT* rect, D3DCOLOR colour);
 
     // Draw with the texture in stage 0, or untextured when `texture` is null.

@@ -58,7 +58,9 @@ bool is_truncated(std::span<const std::uint8_t> b)
     return width > max_image_edge || height > max_image_edge || data_at + stride * height > b.size();
 }
 
-HRESULT decode_with_stb(std::span<const std::uint8_t> bytes, std::string_view name, image_t& out)
+// The checks made before anything is decoded: the whole file is there and its header gives a
+// size the device can take. `out` gets the kind and size, no texels.
+HRESULT read_stb_header(std::span<const std::uint8_t> bytes, std::string_view name, image_t& out)
 {
     if (bytes.size() > std::size_t(INT32_MAX)) {
         log_image_error(name, "image file is too large");
@@ -68,9 +70,8 @@ HRESULT decode_with_stb(std::span<const std::uint8_t> bytes, std::string_view na
         log_image_error(name, "image data is truncated");
         return D3DXERR_INVALIDDATA;
     }
-    const int length = int(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels)) {
         log_image_error(name, std::string("image header is damaged: ") + stbi_failure_reason());
         return D3DXERR_INVALIDDATA;
     }
@@ -78,20 +79,30 @@ HRESULT decode_with_stb(std::span<const std::uint8_t> bytes, std::string_view na
         log_image_error(name, "image size is out of range");
         return D3DXERR_INVALIDDATA;
     }
-    stbi_uc* rgba = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+    out = image_t{channels == 2 || channels == 4 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8,
+                  UINT(width),
+                  UINT(height),
+                  1,
+                  false,
+                  is_png(bytes) ? D3DXIFF_PNG : is_jpeg(bytes) ? D3DXIFF_JPG : D3DXIFF_BMP,
+                  {}};
+    return S_OK;
+}
+
+HRESULT decode_with_stb(std::span<const std::uint8_t> bytes, std::string_view name, image_t& out)
+{
+    image_t image;
+    if (const HRESULT header = read_stb_header(bytes, name, image); FAILED(header))
+        return header;
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* rgba = stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4);
     if (!rgba) {
         log_image_error(name, std::string("image data is damaged: ") + stbi_failure_reason());
         return D3DXERR_INVALIDDATA;
     }
     // A8R8G8B8 lies in memory as B, G, R, A.
     const std::size_t texels = std::size_t(width) * std::size_t(height);
-    image_t image{channels == 2 || channels == 4 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8,
-                  UINT(width),
-                  UINT(height),
-                  1,
-                  false,
-                  is_png(bytes) ? D3DXIFF_PNG : is_jpeg(bytes) ? D3DXIFF_JPG : D3DXIFF_BMP,
-                  std::vector<std::byte>(texels * 4)};
+    image.texels.resize(texels * 4);
     for (std::size_t i = 0; i < texels; ++i) {
         const stbi_uc* from = rgba + 4 * i;
         std::byte* to = image.texels.data() + 4 * i;
@@ -141,6 +152,17 @@ HRESULT decode_image(std::span<const std::uint8_t> bytes, std::string_view name,
         return decode_with_stb(bytes, name, out);
     log_image_error(name, "not a PNG, JPEG, BMP or DDS image");
     return D3DXERR_INVALIDDATA;
+}
+
+HRESULT read_image_header(std::span<const std::uint8_t> bytes, std::string_view name, image_t& out)
+{
+    out = {};
+    if (is_png(bytes) || is_jpeg(bytes) || is_bmp(bytes))
+        return read_stb_header(bytes, name, out);
+    // A DDS header is checked against the data it announces, which is a copy, not a decode.
+    const HRESULT result = decode_image(bytes, name, out);
+    out.texels.clear();
+    return result;
 }
 
 } // namespace orvane::platform::d3dx

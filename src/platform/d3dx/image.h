@@ -46,6 +46,11 @@ struct image_t {
 // whole, sound image of a supported kind; `out` is left empty then.
 HRESULT decode_image(std::span<const std::uint8_t> bytes, std::string_view name, image_t& out);
 
+// The kind, size and level count from the header alone, with the checks decode_image makes
+// before it decodes (a damaged header, a cut file, an edge above max_image_edge are refused and
+// logged the same way); `out.texels` stays empty.
+HRESULT read_image_header(std::span<const std::uint8_t> bytes, std::string_view name, image_t& out);
+
 // The bytes of one level of an image of the given format and top-level size.
 std::size_t image_level_bytes(D3DFORMAT format, UINT width, UINT height, UINT level);
 

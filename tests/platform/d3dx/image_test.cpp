@@ -193,3 +193,34 @@ TEST(ImageDecode, DamagedPicturesAreRefused)
         EXPECT_TRUE(image.texels.empty()) << c.what;
     }
 }
+
+// The header alone: the size and kind without texels, and the same refusals as decoding for a
+// damaged header, a cut JPEG or BMP and an edge beyond any texture.
+TEST(ImageHeader, GivesTheSizeWithoutDecodingAndRefusesWhatDecodingRefusesUpFront)
+{
+    const std::uint8_t rgb[] = {10, 20, 30, 40, 50, 60};
+    const bytes_t png = written([&](stbi_write_func* f, void* c) { return stbi_write_png_to_func(f, c, 2, 1, 3, rgb, 6); });
+    const bytes_t jpeg = written([&](stbi_write_func* f, void* c) { return stbi_write_jpg_to_func(f, c, 2, 1, 3, rgb, 90); });
+    bytes_t wide_png = png;
+    wide_png[16] = 0x7F;
+    const struct {
+        const char* what;
+        bytes_t file;
+        HRESULT result;
+        UINT width, height;
+    } cases[] = {
+        {"PNG", png, S_OK, 2, 1},
+        {"DDS", make_dds({.width = 4, .height = 2, .texel_bytes = 32}), S_OK, 4, 2},
+        {"PNG of absurd width", wide_png, D3DXERR_INVALIDDATA, 0, 0},
+        {"JPEG cut in half", bytes_t(jpeg.begin(), jpeg.begin() + jpeg.size() / 2), D3DXERR_INVALIDDATA, 0, 0},
+        {"DDS without its texels", make_dds({.width = 4, .height = 2, .texel_bytes = 8}), D3DXERR_INVALIDDATA, 0, 0},
+        {"unknown kind", {'G', 'I', 'F', '8', '9', 'a', 0, 0}, D3DXERR_INVALIDDATA, 0, 0},
+    };
+    for (const auto& c : cases) {
+        image_t image;
+        EXPECT_EQ(read_image_header(c.file, "test", image), c.result) << c.what;
+        EXPECT_EQ(image.width, c.width) << c.what;
+        EXPECT_EQ(image.height, c.height) << c.what;
+        EXPECT_TRUE(image.texels.empty()) << c.what;
+    }
+}

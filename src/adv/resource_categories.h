@@ -1,0 +1,8 @@
+#pragma once
+// The categories of the resource path table the scenario finds its files in.
+namespace orvane::adv {
+
+inline constexpr int picture_category = 18; // "bmp\\%s", .png then .jpg
+inline constexpr int movie_category = 3;    // "movie\\%s", .avi
+
+} // namespace orvane::adv
