@@ -1,5 +1,6 @@
 // Test scripts running inside the real program on the sample game: each suite is packed into a
 // test archive that replaces the entry script, reports one log line per check and quits.
+#include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"
 
@@ -65,14 +66,51 @@ TEST(ScriptSuites, RecordedKeysReachTheScriptInTheFrameAfterTheirTick)
                         "43 key Left Alt up\n");
 }
 
+// A pixel of a screenshot against a colour (0xRRGGBB), each channel within a small tolerance.
+void expect_colour(const tools::rgba_image_t& image, int x, int y, std::uint32_t rgb, const char* what)
+{
+    const std::uint32_t seen = image.pixel(x, y) >> 8;
+    for (const int shift : {16, 8, 0})
+        EXPECT_NEAR(int(seen >> shift & 0xFF), int(rgb >> shift & 0xFF), 8)
+            << what << " at (" << x << ", " << y << "): " << std::hex << seen;
+}
+
 TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
 {
-    expect_suite_passes("scenario",
-                        "ticks 100000000\n"
-                        "90 key Return down\n"
-                        "91 key Return up\n"
-                        "150 key Return down\n"
-                        "151 key Return up\n");
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "scenario",
+                               "ticks 100000000\n"
+                               "80 key PrintScreen down\n"
+                               "81 key PrintScreen up\n"
+                               "90 key Return down\n"
+                               "91 key Return up\n"
+                               "140 key PrintScreen down\n"
+                               "141 key PrintScreen up\n"
+                               "150 key Return down\n"
+                               "151 key Return up\n"
+                               "181 key PrintScreen down\n"
+                               "182 key PrintScreen up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 3u);
+    try {
+        // The coats: blue on the left-facing character at position 4, red on the other one, at
+        // position 5 and then at position 2 (scale 1, in front of the first).
+        const auto standing = e2e::read_screenshot(shots[0]);
+        expect_colour(standing, 320, 404, 0x3050C0, "the first character's coat");
+        expect_colour(standing, 960, 404, 0xC04030, "the second character's coat");
+        e2e::expect_matches_golden(standing, "scenario_stands");
+        const auto moved = e2e::read_screenshot(shots[1]);
+        expect_colour(moved, 640, 420, 0xC04030, "the moved character's coat");
+        e2e::expect_matches_golden(moved, "scenario_moved");
+        // Half way through the wipe the dusk picture shows on the right, where the rule is high.
+        const auto wiping = e2e::read_screenshot(shots[2]);
+        e2e::expect_matches_golden(wiping, "scenario_wipe");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
 }
 
 TEST(ScriptSuites, AChoiceIsAnsweredWithDownAndEnterAndAMessageBoxClosesWithEnter)
