@@ -1,3 +1,4 @@
+#include "adv/backlog.h"
 #include "adv/game_start.h"
 #include "adv/message_font.h"
 #include "adv/message_frame.h"
@@ -71,6 +72,7 @@ void start_game_scripts()
     adv::install_save_port();
     adv::install_message_port();
     adv::install_picture_port();
+    adv::install_backlog();
     adv::install_message_frame();
     adv::install_waiting_indicator();
     adv::install_scenario_services();

@@ -1,5 +1,6 @@
 #include "adv/game_start.h"
 
+#include "adv/backlog.h"
 #include "adv/choice_menu.h"
 #include "adv/memory_save.h"
 #include "adv/message_box.h"
@@ -55,6 +56,10 @@ public:
     void set_text_column(int n) override { message_globals().textColumns = n; }
     int text_column() override { return message_globals().textColumns; }
     bool backlog_view_exists() override { return ask_hook(message_hooks().backlog_exists); }
+    void record_backlog(const char* text, const char* name, const char* voice, const char* face) override
+    {
+        GetBacklog().AddMessage(text, name, voice, face);
+    }
     int converted_message_length(const char* text) override { return converted_text_length(text); }
     bool show_panel_message(const char* text, bool wants_input, double y_pixels) override
     {

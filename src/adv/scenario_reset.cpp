@@ -1,5 +1,6 @@
 #include "adv/scenario_reset.h"
 
+#include "adv/backlog.h"
 #include "adv/game_save.h"
 #include "adv/game_start.h"
 #include "adv/glyph_timeline.h"
@@ -35,6 +36,7 @@ void ResetScenario()
     script::ShutdownScriptEngine();
     ClearGlyphEvents();
     ClearMessageWindows();
+    GetBacklog().Clear();
     const std::vector<CProcess*> processes = CProcess::process_stack();
     for (auto process = processes.rbegin(); process != processes.rend(); ++process)
         (*process)->Release();
