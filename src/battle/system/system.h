@@ -45,10 +45,22 @@ class player_unit_t;
 class bogey_unit_t;
 } // namespace unit
 
-// The party's chain of units by chain order, walked under a depth counter: entries that expire
-// during a walk stay until the outermost walk ends.
+// A companion's place in the pass order and the party: unflagged ones first, then by order.
+struct valet_order_t {
+    std::int32_t order = 0;
+    bool flag = false; // flagged companions come after the others
+
+    bool operator==(const valet_order_t&) const = default;
+    friend bool operator<(const valet_order_t& a, const valet_order_t& b)
+    {
+        return a.flag != b.flag ? !a.flag : a.order < b.order;
+    }
+};
+
+// The party's chain of units by their order keys, walked under a depth counter: entries that
+// expire during a walk stay until the outermost walk ends.
 struct unit_chain_map_t {
-    std::multimap<std::int32_t, std::weak_ptr<unit::unit_t>> entries;
+    std::map<valet_order_t, std::weak_ptr<unit::unit_t>> entries;
     std::int32_t walk_depth = 0;
 };
 
@@ -59,12 +71,6 @@ struct reaction_t {
     std::int32_t force = 0; // the facing search may use a skill the actor could not otherwise
     const info::skillinf_t* skill_row = nullptr; // null: the actor's basic skill
     std::int32_t extra = 0;
-};
-
-// A companion's place in the pass order.
-struct valet_order_t {
-    std::int32_t order = 0;
-    bool flag = false; // flagged companions come after the others
 };
 
 // The current floor's identity, from the game variables.
@@ -175,9 +181,10 @@ public:
     // The summon index and the summon-data change count it was taken at.
     const info::deviltry_index_t* deviltry_index = nullptr;
     std::int32_t deviltry_key = 0;
-    unit_chain_map_t chain;
-    // Enters a unit into the chain under its chain order.
-    void link_chain(std::int32_t order, std::weak_ptr<unit::unit_t> unit) { chain.entries.emplace(order, std::move(unit)); }
+    unit_chain_map_t chain; // the party members by their keys
+    // The party members by member id and by serial.
+    std::map<std::int32_t, std::weak_ptr<unit::unit_t>> member_units;
+    std::map<std::uint32_t, std::weak_ptr<unit::unit_t>> member_serials;
     lower_map_t lowers;
     battle_generator_t rng_item;
     battle_generator_t rng_acqs[4];
@@ -198,7 +205,7 @@ public:
     std::unique_ptr<std::deque<std::int32_t>> wake_queue;
     std::weak_ptr<unit::unit_t> skill_user; // a party unit the resolver noted; cleared every turn
     std::shared_ptr<unit::bogey_unit_t> player_proxy;
-    std::map<std::int32_t, valet_order_t> valet_orders; // by unit id
+    std::map<std::int32_t, valet_order_t> valet_orders; // the party members' keys by unit id
     std::int32_t handled_cell = -1; // the player's cell whose arrival was handled last
     std::int32_t win_event = 0;
     std::int32_t hunger_counter = 0;

@@ -108,10 +108,7 @@ bool valet_pass_less::less(unit::unit_t* a, unit::unit_t* b)
     const bool key_a = cell_key(*a), key_b = cell_key(*b);
     if (key_a != key_b)
         return key_a;
-    const valet_order_t order_a = valet_order(system_, *a), order_b = valet_order(system_, *b);
-    if (order_a.flag == order_b.flag)
-        return order_a.order < order_b.order;
-    return !order_a.flag;
+    return valet_order(system_, *a) < valet_order(system_, *b);
 }
 
 enemy_pass_less::enemy_pass_less(system_t& system, unit::unit_t& acting)

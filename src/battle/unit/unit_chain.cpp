@@ -1,3 +1,4 @@
+#include "battle/system/party_members.h"
 #include "battle/system/system.h"
 #include "battle/unit/valet_unit.h"
 
@@ -24,7 +25,7 @@ std::vector<std::shared_ptr<unit_t>> unit_t::collect_live_units() const
 void valet_unit_t::chain_link()
 {
     if (system)
-        system->link_chain(chain_order, std::static_pointer_cast<unit_t>(shared_from_this()));
+        register_member(*system, std::static_pointer_cast<valet_unit_t>(shared_from_this()));
 }
 
 } // namespace orvane::battle::unit

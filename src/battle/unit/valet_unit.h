@@ -18,7 +18,7 @@ public:
     // The unit keys, then "valet" = [chain order, chain flag, member argument].
     void save(ovd::value_writer_t& writer) const override;
     void hand_over_to_actor() override;
-    // Into the battle's chain under its chain order.
+    // Registers the valet as a party member: its key moves past the last one when taken.
     void chain_link() override;
     std::vector<std::shared_ptr<unit_t>> chain_members() const override { return collect_live_units(); }
     std::int32_t level() const override;

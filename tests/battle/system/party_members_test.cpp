@@ -1,0 +1,126 @@
+// Party members entered under unique order keys.
+#include "battle/kit/rule_test.h"
+#include "battle/system/party_members.h"
+#include "battle/system/system.h"
+#include "battle/unit/factories.h"
+#include "data/lookups.h"
+
+using namespace orvane;
+using battle::valet_order_t;
+using valet_ptr = std::shared_ptr<battle::unit::valet_unit_t>;
+
+namespace {
+
+class PartyMembers : public test::RuleTest {
+protected:
+    valet_ptr valet(valet_order_t key, std::int32_t race = 20)
+    {
+        const battle::unit::seed_source_t source{};
+        battle::unit::object_init_t init =
+            battle::unit::make_unit_init(&system(), *system().serial_counter, *info::find_unitinf(race), 1, 1, 4, 0x02,
+                                         source);
+        init.chain_order = key.order;
+        init.chain_flag = key.flag;
+        return battle::unit::make_valet(init);
+    }
+
+    // The chain's keys with the serials that hold them, in chain order.
+    std::vector<std::pair<valet_order_t, std::int32_t>> chain() const
+    {
+        std::vector<std::pair<valet_order_t, std::int32_t>> out;
+        for (const auto& [key, held] : system().chain.entries)
+            out.emplace_back(key, held.lock() ? held.lock()->unit_id : 0);
+        return out;
+    }
+
+    static valet_order_t key_of(const valet_ptr& unit) { return {unit->chain_order, unit->chain_flag}; }
+};
+
+TEST_F(PartyMembers, RegisteringTwiceLeavesOneEntry)
+{
+    const valet_ptr a = valet({3, false});
+    battle::register_member(system(), a);
+    battle::register_member(system(), a);
+    EXPECT_EQ(chain(), (std::vector<std::pair<valet_order_t, std::int32_t>>{{{3, false}, a->unit_id}}));
+    EXPECT_EQ(system().valet_orders.at(a->unit_id), (valet_order_t{3, false}));
+    EXPECT_EQ(system().member_units.at(20).lock(), a);
+    EXPECT_EQ(system().member_serials.at(std::uint32_t(a->unit_id)).lock(), a);
+    EXPECT_EQ(system().chain.walk_depth, 0);
+}
+
+TEST_F(PartyMembers, ATakenKeyMovesPastTheLast)
+{
+    const valet_ptr a = valet({3, false});
+    const valet_ptr b = valet({7, true});
+    const valet_ptr c = valet({3, false}, 13);
+    for (const valet_ptr& unit : {a, b, c})
+        battle::register_member(system(), unit);
+    // The last entry is the late one: the taken key becomes {8, late}.
+    EXPECT_EQ(key_of(c), (valet_order_t{8, true}));
+    EXPECT_EQ(system().valet_orders.at(c->unit_id), (valet_order_t{8, true}));
+    EXPECT_EQ(chain().back().second, c->unit_id);
+}
+
+TEST_F(PartyMembers, RestoredMembersWithEqualKeys)
+{
+    struct case_t {
+        const char* what;
+        std::vector<valet_order_t> held; // already in the chain
+        std::vector<valet_order_t> restored;
+        std::vector<valet_order_t> expected;
+    };
+    const case_t cases[] = {
+        {"equal saved keys", {}, {{3, false}, {3, false}}, {{3, false}, {4, false}}},
+        {"behind the last key, keeping its flag", {{5, true}}, {{3, false}}, {{6, true}}},
+        {"a late key after unflagged ones stays", {{5, false}}, {{1, true}}, {{1, true}}},
+        {"sorted by key first", {}, {{9, false}, {2, false}, {2, true}}, {{9, false}, {2, false}, {2, true}}},
+    };
+    for (const case_t& c : cases) {
+        system().chain.entries.clear();
+        for (const valet_order_t& key : c.held)
+            battle::register_member(system(), valet(key));
+        std::vector<valet_ptr> units;
+        for (const valet_order_t& key : c.restored)
+            units.push_back(valet(key));
+        units.push_back(nullptr);
+        battle::register_members(system(), units);
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(key_of(units[i]), c.expected[i]) << c.what << " #" << i;
+        EXPECT_EQ(system().chain.entries.size(), c.held.size() + c.restored.size()) << c.what;
+    }
+}
+
+TEST_F(PartyMembers, ALoweredKeyReordersTheWholeChain)
+{
+    const valet_ptr a = valet({1, false});
+    const valet_ptr b = valet({2, false});
+    const valet_ptr c = valet({3, false});
+    for (const valet_ptr& unit : {a, b, c})
+        battle::add_member(system(), unit);
+    c->chain_order = 1; // now equal to a's
+    const valet_ptr d = valet({10, false});
+    battle::add_member(system(), d);
+    // Sorted by the keys held now (a before c on the tie), c moved behind a.
+    EXPECT_EQ(key_of(a), (valet_order_t{1, false}));
+    EXPECT_EQ(key_of(c), (valet_order_t{2, false}));
+    EXPECT_EQ(key_of(b), (valet_order_t{3, false}));
+    EXPECT_EQ(key_of(d), (valet_order_t{10, false}));
+    std::vector<std::int32_t> order;
+    for (const auto& [key, serial] : chain())
+        order.push_back(serial);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{a->unit_id, c->unit_id, b->unit_id, d->unit_id}));
+    EXPECT_EQ(system().valet_orders.at(b->unit_id), (valet_order_t{3, false}));
+    // In order: nothing changes.
+    const auto before = chain();
+    battle::renumber_members(system());
+    EXPECT_EQ(chain(), before);
+}
+
+TEST_F(PartyMembers, KeysOrderUnflaggedFirst)
+{
+    EXPECT_LT((valet_order_t{9, false}), (valet_order_t{1, true}));
+    EXPECT_LT((valet_order_t{1, true}), (valet_order_t{2, true}));
+    EXPECT_FALSE((valet_order_t{2, false}) < (valet_order_t{2, false}));
+}
+
+} // namespace
