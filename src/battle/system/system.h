@@ -185,6 +185,8 @@ public:
     // The party members by member id and by serial.
     std::map<std::int32_t, std::weak_ptr<unit::unit_t>> member_units;
     std::map<std::uint32_t, std::weak_ptr<unit::unit_t>> member_serials;
+    // A unit the rules put at the head of the line for a turn, in the player's place.
+    std::weak_ptr<unit::unit_t> lead_override;
     lower_map_t lowers;
     battle_generator_t rng_item;
     battle_generator_t rng_acqs[4];

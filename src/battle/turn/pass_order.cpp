@@ -4,10 +4,10 @@
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"
+#include "battle/system/party_queries.h"
 #include "battle/system/system.h"
 #include "data/row_layouts.h"
 
-#include <climits>
 #include <cstdint>
 
 namespace orvane::battle {
@@ -29,18 +29,6 @@ bool expired_order(const unit::unit_t* a, const unit::unit_t* b, bool& less)
         return false;
     less = a && !b;
     return true;
-}
-
-valet_order_t valet_order(const system_t& system, const unit::unit_t& unit)
-{
-    if (unit.side_flags & unit::side_player)
-        return {-1, false};
-    if (unit.side_flags & unit::side_party_bits) {
-        const auto found = system.valet_orders.find(unit.unit_id);
-        if (found != system.valet_orders.end())
-            return found->second;
-    }
-    return {INT_MAX, false};
 }
 
 } // namespace
@@ -108,7 +96,7 @@ bool valet_pass_less::less(unit::unit_t* a, unit::unit_t* b)
     const bool key_a = cell_key(*a), key_b = cell_key(*b);
     if (key_a != key_b)
         return key_a;
-    return valet_order(system_, *a) < valet_order(system_, *b);
+    return member_sort_key(system_, *a) < member_sort_key(system_, *b);
 }
 
 enemy_pass_less::enemy_pass_less(system_t& system, unit::unit_t& acting)

@@ -1,0 +1,196 @@
+#include "battle/system/party_queries.h"
+
+#include "battle/system/player_lookup.h"
+#include "battle/unit/player_unit.h"
+#include "data/lookups.h"
+
+#include <climits>
+#include <iterator>
+
+namespace orvane::battle {
+
+namespace {
+
+constexpr std::int32_t hidden_member_kind = 131;
+
+bool living(const unit::unit_t& unit)
+{
+    return unit.get_hp() >= 1.0;
+}
+
+using chain_entries_t = decltype(unit_chain_map_t::entries);
+
+// One walk: the depth raised for its length; `erasing` walks drop expired entries when they are
+// the outermost.
+class walk_t {
+public:
+    walk_t(system_t& system, bool erasing) : chain_(system.chain), erasing_(erasing && chain_.walk_depth == 0)
+    {
+        ++chain_.walk_depth;
+    }
+    ~walk_t() { --chain_.walk_depth; }
+    walk_t(const walk_t&) = delete;
+    walk_t& operator=(const walk_t&) = delete;
+
+    // Visits the live entries in order until the visitor answers true.
+    template <class Visitor>
+    void visit(Visitor&& visitor)
+    {
+        for (auto entry = chain_.entries.begin(); entry != chain_.entries.end();) {
+            const std::shared_ptr<unit::unit_t> unit = entry->second.lock();
+            if (!unit) {
+                entry = erasing_ ? chain_.entries.erase(entry) : std::next(entry);
+                continue;
+            }
+            if (visitor(unit))
+                return;
+            ++entry;
+        }
+    }
+
+    chain_entries_t& entries() { return chain_.entries; }
+
+private:
+    unit_chain_map_t& chain_;
+    bool erasing_;
+};
+
+// The member's own entry: by its key when that entry leads to it, else by a search; the end
+// when it has none.
+chain_entries_t::iterator entry_of(system_t& system, const unit::unit_t& member)
+{
+    chain_entries_t& entries = system.chain.entries;
+    if (const auto key = system.valet_orders.find(member.unit_id); key != system.valet_orders.end())
+        if (const auto found = entries.find(key->second);
+            found != entries.end() && found->second.lock().get() == &member)
+            return found;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        if (entry->second.lock().get() == &member)
+            return entry;
+    return entries.end();
+}
+
+std::shared_ptr<unit::unit_t> player_if(system_t& system, bool alive_only)
+{
+    std::shared_ptr<unit::unit_t> player = get_player_unit(system);
+    return player && (!alive_only || living(*player)) ? player : nullptr;
+}
+
+} // namespace
+
+std::int32_t count_living_tracked_units(system_t& system)
+{
+    std::int32_t count = 0;
+    walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
+        count += living(*unit) ? 1 : 0;
+        return false;
+    });
+    return count;
+}
+
+bool any_tracked_unit(system_t& system, bool alive_only)
+{
+    bool found = false;
+    walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
+        found = !alive_only || living(*unit);
+        return found;
+    });
+    return found;
+}
+
+std::vector<std::shared_ptr<unit::unit_t>> collect_tracked_units(system_t& system, bool alive_only)
+{
+    std::vector<std::shared_ptr<unit::unit_t>> members;
+    walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
+        if ((!alive_only || living(*unit)) && !unit->has_passive_kind(hidden_member_kind))
+            members.push_back(unit);
+        return false;
+    });
+    return members;
+}
+
+std::shared_ptr<unit::unit_t> first_tracked_unit(system_t& system, bool alive_only)
+{
+    std::shared_ptr<unit::unit_t> first;
+    walk_t(system, false).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
+        if (!alive_only || living(*unit))
+            first = unit;
+        return first != nullptr;
+    });
+    return first;
+}
+
+std::shared_ptr<unit::unit_t> last_living_tracked_unit(system_t& system)
+{
+    walk_t walk(system, false);
+    for (auto entry = walk.entries().rbegin(); entry != walk.entries().rend(); ++entry)
+        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && living(*unit))
+            return unit;
+    return player_if(system, true);
+}
+
+std::shared_ptr<unit::unit_t> leader_of(system_t& system, const unit::unit_t& member, bool player_alive_only,
+                                        bool alive_only, bool use_override)
+{
+    walk_t walk(system, false);
+    auto entry = entry_of(system, member);
+    while (entry != walk.entries().begin()) {
+        --entry;
+        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || living(*unit)))
+            return unit;
+    }
+    if (use_override)
+        if (std::shared_ptr<unit::unit_t> lead = system.lead_override.lock())
+            return lead;
+    return player_if(system, player_alive_only);
+}
+
+std::shared_ptr<unit::unit_t> follower_of(system_t& system, const unit::unit_t& member, bool alive_only)
+{
+    walk_t walk(system, false);
+    auto entry = entry_of(system, member);
+    if (entry == walk.entries().end())
+        return nullptr;
+    for (++entry; entry != walk.entries().end(); ++entry)
+        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || living(*unit)))
+            return unit;
+    return nullptr;
+}
+
+std::shared_ptr<unit::unit_t> member_unit(const system_t& system, std::int32_t member_id, bool check_hp)
+{
+    if (member_id == 0)
+        return nullptr;
+    const auto found = system.member_units.find(member_id);
+    if (found == system.member_units.end())
+        return nullptr;
+    std::shared_ptr<unit::unit_t> unit = found->second.lock();
+    return unit && (!check_hp || living(*unit)) ? unit : nullptr;
+}
+
+bool is_unit_alive(const system_t& system, std::int32_t member_id, bool check_hp)
+{
+    return member_unit(system, member_id, check_hp) != nullptr;
+}
+
+valet_order_t member_sort_key(const system_t& system, const unit::unit_t& unit)
+{
+    if (unit.side_flags & unit::side_player)
+        return {-1, false};
+    if (unit.side_flags & unit::side_party_bits)
+        if (const auto found = system.valet_orders.find(unit.unit_id); found != system.valet_orders.end())
+            return found->second;
+    return {INT_MAX, false};
+}
+
+std::optional<valet_prerequisites_t> valet_prerequisites(system_t& system, std::int32_t member_id)
+{
+    if (is_unit_alive(system, member_id, false))
+        return std::nullopt;
+    valet_prerequisites_t prerequisites{get_player_unit(system), info::find_unitinf(member_id)};
+    if (!prerequisites.player || !prerequisites.row)
+        return std::nullopt;
+    return prerequisites;
+}
+
+} // namespace orvane::battle
