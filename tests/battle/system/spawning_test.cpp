@@ -351,6 +351,25 @@ TEST_F(Spawning, SetUpCommandsByMode)
     }
 }
 
+TEST_F(Spawning, TheConditionCommandComesOnlyWithConditions)
+{
+    const auto unit = battle::spawn_units(system(), row(2003), at(3, 1)).unit;
+    const auto condition_calls = [&] {
+        presentation.calls.clear();
+        battle::setup_unit_actor(system(), shown().wait(0.5), *unit, battle::setup_new);
+        std::vector<std::string> found;
+        for (const std::string& call : presentation.calls)
+            if (call.find("actor_condition") != std::string::npos)
+                found.push_back(call.substr(call.find("actor_condition")));
+        return found;
+    };
+    EXPECT_TRUE(condition_calls().empty());
+    // Only a stored (extra) condition: the command comes with it.
+    unit->add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{0x24000001}), 1.0);
+    EXPECT_EQ(condition_calls(), (std::vector<std::string>{"actor_condition " + std::to_string(unit->unit_id) + " [" +
+                                                           std::to_string(0x24000001) + "] []"}));
+}
+
 TEST_F(Spawning, TrapsIgniteOnlyOnDifficultiesWithoutTheFlag)
 {
     const auto charging = battle::spawn_floor_object(system(), row(2010), {2, 1}, 0, 0, nullptr, false).object;
