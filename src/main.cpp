@@ -34,6 +34,7 @@
 #include "foundation/write_folder.h"
 #include "front/http_client.h"
 #include "front/script_menu_port.h"
+#include "front/script_title_port.h"
 #include "front/script_shell_port.h"
 #include "front/shell_services.h"
 #include "front/startup_page.h"
@@ -68,6 +69,7 @@ void start_game_scripts()
 {
     front::install_script_shell_port();
     front::install_script_menu_port();
+    front::install_script_title_port();
     adv::install_scenario_port();
     adv::install_save_port();
     adv::install_message_port();

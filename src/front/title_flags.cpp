@@ -216,6 +216,7 @@ bool load_title_flags(int number)
     flags.file_number = number;
     flags.seen_names.clear();
     if (flags.names.empty() || flags.key == 0) {
+        flags.bits.clear();
         log_printf("Title: LoadFlag error.");
         return false;
     }

@@ -3,6 +3,9 @@
 // damaged files, and the title pages turning round.
 #include "front/title_flags.h"
 
+#include "front/script_title_port.h"
+#include "script/title_port.h"
+
 #include "foundation/data_file.h"
 #include "foundation/little_endian.h"
 #include "foundation/log.h"
@@ -230,6 +233,27 @@ TEST_F(TitleFlags, PagesTurnRoundWithinTheModesLastPage)
     front::title_pages() = {3, {}, {}};
     front::set_title_page(2);
     EXPECT_EQ(front::title_pages().pages, (std::vector<int>{0, 0, 0, 2}));
+}
+
+TEST_F(TitleFlags, TheScriptsLoadAndAskThroughTheirBindings)
+{
+    front::install_script_title_port();
+    script::title_port& port = *script::ports::title.operator->();
+    EXPECT_FALSE(port.LoadTitleScranbleData("no_such_key"));
+    EXPECT_FALSE(port.LoadTitleNameData("no_such_names"));
+    EXPECT_NE(log_text().find("Title: LoadScranbleCode error."), std::string::npos);
+    EXPECT_NE(log_text().find("Title: LoadName error."), std::string::npos);
+    EXPECT_EQ(front::title_flags().names.size(), 4u); // a failed load keeps what was there
+
+    ASSERT_TRUE(front::SetMeFlag("bg01", false));
+    EXPECT_TRUE(port.CheckFlag("BG01"));
+    EXPECT_FALSE(port.CheckFlag("cg01"));
+    EXPECT_FALSE(port.CheckFlag(nullptr));
+    front::title_flags().key = 0; // the key not loaded yet
+    EXPECT_FALSE(port.LoadTitleFlagData(flag_file));
+    EXPECT_TRUE(front::title_flags().bits.empty());
+    EXPECT_FALSE(port.CheckFlag("bg01"));
+    script::ports::title.uninstall();
 }
 
 } // namespace
