@@ -17,6 +17,15 @@ public:
     double delay = 0.0; // seconds of fading before the removal; 0 or less removes at once
 };
 
+// A defeated unit's death motion.
+class dead_anime_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::int32_t serial = 0;
+    double delay = 0.0;
+};
+
 class dead_to_hide_t : public toppable_t {
 public:
     command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }

@@ -173,4 +173,18 @@ std::size_t lower_map_t::erase_by_serial(std::int32_t unit_id)
     return std::size_t(std::erase_if(entries, [&](const entry_t& entry) { return entry.lower->unit_id == unit_id; }));
 }
 
+std::vector<std::int32_t> lower_map_t::take_if(const lower_test_t& test)
+{
+    std::vector<std::int32_t> taken;
+    std::erase_if(entries, [&](const entry_t& entry) {
+        if (!entry.lower || !test(*entry.lower))
+            return false;
+        taken.push_back(entry.lower->unit_id);
+        return true;
+    });
+    if (!taken.empty())
+        bump();
+    return taken;
+}
+
 } // namespace orvane::battle

@@ -52,6 +52,9 @@ public:
     lowers_t filtered_in_rect(const stratum::cell_box& box, const lower_test_t& test);
     // Removes every entry of the unit id, keeping the order of the rest; no insertion.
     std::size_t erase_by_serial(std::int32_t unit_id);
+    // Removes the objects the test accepts, keeping the order of the rest, and moves the change
+    // counter once when any went; answers their unit ids in index order.
+    std::vector<std::int32_t> take_if(const lower_test_t& test);
 
     std::vector<entry_t> entries;
     std::int32_t sorted_mark = 0;

@@ -165,6 +165,14 @@ public:
     {
     }
 
+    // A removed npc hidden or discarded with the unit linked to it, and the hide-after-death
+    // orders of a unit with its kind value.
+    virtual void discard_npc(order_list_t& /*orders*/, unit::unit_t& /*unit*/, unit::unit_t* /*acting*/) {}
+    virtual void make_dead_to_hide_list(order_list_t& /*orders*/, unit::unit_t& /*unit*/, unit::unit_t* /*player*/,
+                                        std::int32_t /*kind*/)
+    {
+    }
+
     // Whether the floor controller holds a repeat request.
     virtual bool has_repeat_request(system_t& /*system*/) { return false; }
 };

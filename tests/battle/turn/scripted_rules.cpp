@@ -304,6 +304,17 @@ void scripted_rules_t::condition_orders(battle::system_t&, battle::order_list_t&
     log("conditions current=" + name_of(current) + " logged=" + flag_text(logged));
 }
 
+void scripted_rules_t::discard_npc(battle::order_list_t&, battle::unit::unit_t& unit, battle::unit::unit_t* acting)
+{
+    log("discard_npc " + name_of(&unit) + " acting=" + name_of(acting));
+}
+
+void scripted_rules_t::make_dead_to_hide_list(battle::order_list_t&, battle::unit::unit_t& unit,
+                                              battle::unit::unit_t* player, std::int32_t kind)
+{
+    log("dead_to_hide " + name_of(&unit) + " player=" + name_of(player) + " kind=" + std::to_string(kind));
+}
+
 bool scripted_rules_t::has_repeat_request(battle::system_t&)
 {
     return answer("repeat", nullptr).code != 0;

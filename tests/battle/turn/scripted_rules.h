@@ -116,6 +116,9 @@ public:
                           const std::weak_ptr<battle::unit::unit_t>& current, battle::order_list_t& orders) override;
     void condition_orders(battle::system_t& system, battle::order_list_t& orders, battle::unit::unit_t* current,
                           bool logged) override;
+    void discard_npc(battle::order_list_t& orders, battle::unit::unit_t& unit, battle::unit::unit_t* acting) override;
+    void make_dead_to_hide_list(battle::order_list_t& orders, battle::unit::unit_t& unit, battle::unit::unit_t* player,
+                                std::int32_t kind) override;
     bool has_repeat_request(battle::system_t& system) override;
 
 private:
