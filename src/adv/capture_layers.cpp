@@ -57,7 +57,7 @@ HRESULT CaptureLayer(const char* name, const char* source, double scale, std::in
 {
     if (!D3D_GetDevice())
         return E_FAIL;
-    const char* layer_name = name ? name : "BG";
+    const char* layer_name = LayerNameOrBG(name);
     surface_ref_t from;
     UINT width = 0, height = 0;
     HRESULT result = capture_source(source, from, width, height);

@@ -16,8 +16,6 @@ namespace orvane::adv {
 
 namespace {
 
-const char* name_or_bg(const char* name) { return name ? name : "BG"; }
-
 layer_ref_t new_layer()
 {
     return layer_ref_t(new CLayer());
@@ -160,7 +158,7 @@ layer_entry_t& AddLayerEntry(std::int32_t kind, std::string name, layer_ref_t pl
 
 HRESULT CreateColorLayer(const char* name, D3DCOLOR color, std::int32_t priority, float width, float height)
 {
-    const char* layer_name = name_or_bg(name);
+    const char* layer_name = LayerNameOrBG(name);
     RemoveLayers(layer_name);
     layer_ref_t layer = new_layer();
     const float s = float(core::view_scale());
@@ -187,7 +185,7 @@ HRESULT CreateColorLayer(const char* name, D3DCOLOR color, std::int32_t priority
 HRESULT LoadImageLayer(std::int32_t kind, const char* name, const char* path, std::int32_t priority, float scaleX,
                        float scaleY)
 {
-    const char* layer_name = name_or_bg(name);
+    const char* layer_name = LayerNameOrBG(name);
     const std::string source = path ? path : "";
     layer_ref_t layer = new_layer();
     // A copy reads its source before the old layer of this name goes: "#BG" may name itself.

@@ -120,6 +120,9 @@ struct layer_entry_t {
 std::list<layer_entry_t>& layer_list();
 // The last layer a script function touched; functions given no name take it.
 std::string& last_layer_name();
+// The layer a command names: "BG" when it names none (null from the program, empty from scripts).
+inline const char* LayerNameOrBG(const char* name) { return name ? name : "BG"; }
+inline std::string LayerNameOrBG(std::string name) { return name.empty() ? "BG" : name; }
 
 // The first entry whose name begins with the prefix (without regard to case).
 layer_entry_t* FindLayerEntry(std::string_view prefix);

@@ -45,7 +45,7 @@ public:
     void layer(const char* picture, const char* layer, int alpha, int red, int green, int blue, int priority,
                double width_or_x_scale, double height_or_y_scale) override
     {
-        const std::string name = text_of(layer).empty() ? "BG" : text_of(layer);
+        const std::string name = LayerNameOrBG(text_of(layer));
         if (priority < 0)
             priority = text_of(layer).empty() ? 0 : 1;
         const std::string file = text_of(picture);
@@ -111,7 +111,7 @@ public:
         const std::string name = text_of(layer), from = text_of(source);
         const HRESULT result = CaptureLayer(name.empty() ? nullptr : name.c_str(), from.empty() ? nullptr : from.c_str(),
                                             scale, priority < 0 ? 1 : priority);
-        last_layer_name() = name.empty() ? "BG" : name;
+        last_layer_name() = LayerNameOrBG(name);
         if (result == S_OK && seconds > 0)
             capture_state() = {last_layer_name(), seconds, 0};
     }
@@ -166,7 +166,7 @@ public:
         const std::string file = text_of(model);
         if (!file.empty() && file[0] != '#')
             script::ports::front_end->mark_picture_seen(file.c_str());
-        last_layer_name() = text_of(layer).empty() ? "BG" : text_of(layer);
+        last_layer_name() = LayerNameOrBG(text_of(layer));
     }
 
     void l2d_stand(const char* model, int mode, int, double seconds) override

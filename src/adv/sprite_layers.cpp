@@ -124,7 +124,7 @@ CSprite* FindLayerSprite(std::string_view name)
 
 CSprite* CreateSpriteLayer(const char* name, const char* file)
 {
-    const std::string layer_name = name ? name : "BG";
+    const std::string layer_name = LayerNameOrBG(name);
     const std::string source = file ? file : "";
     core::sprite_ptr sprite;
     // A copy reads its source before the old layer of this name goes.
