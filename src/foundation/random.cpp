@@ -103,6 +103,13 @@ std::int32_t random_between(std::int32_t lo, std::int32_t hi)
     return std::int32_t(std::uint32_t(lo) + offset);
 }
 
+std::uint32_t random_between_u32(std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t lo = a < b ? a : b;
+    const std::uint32_t hi = a < b ? b : a;
+    return std::uint32_t(random_between(std::int32_t(lo), std::int32_t(hi)));
+}
+
 namespace {
 
 template <class Generator>

@@ -155,6 +155,8 @@ void shuffle_forward(Generator& generator, std::span<T> items)
 std::uint32_t random_u32();
 // lo <= hi; the whole 32-bit range takes one full draw.
 std::int32_t random_between(std::int32_t lo, std::int32_t hi);
+// The same over unsigned bounds in either order; equal bounds consume nothing.
+std::uint32_t random_between_u32(std::uint32_t a, std::uint32_t b);
 // Uniform between the bounds in either order; equal bounds consume nothing.
 double random_between(double a, double b);
 double random_between_32(double a, double b);

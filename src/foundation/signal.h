@@ -1,4 +1,6 @@
 #pragma once
+#include "foundation/weak_walk.h"
+
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -15,21 +17,8 @@ public:
     template <class Visitor>
     void emit(Visitor&& visitor)
     {
-        struct depth_scope {
-            std::int32_t& depth;
-            ~depth_scope() { --depth; }
-        } scope{++depth_};
-        bool outermost = depth_ == 1;
-        for (auto entry = listeners_.begin(); entry != listeners_.end();) {
-            if (std::shared_ptr<Listener> listener = entry->lock()) {
-                visitor(*listener);
-                ++entry;
-            } else if (outermost) {
-                entry = listeners_.erase(entry);
-            } else {
-                ++entry;
-            }
-        }
+        walk_weak_entries(listeners_, depth_, [](std::weak_ptr<Listener>& entry) -> auto& { return entry; },
+                          std::forward<Visitor>(visitor));
     }
 
     std::size_t size() const { return listeners_.size(); }

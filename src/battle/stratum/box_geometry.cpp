@@ -37,6 +37,11 @@ wide point_box(wide_cell cell, const cell_box& box)
 
 } // namespace box_geometry_detail
 
+bool area_overlaps(const cell_box& a, const cell_box& b)
+{
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
 bool is_adjacent(const cell_box& a, const cell_box& b)
 {
     using box_geometry_detail::wide;

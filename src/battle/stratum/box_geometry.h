@@ -7,6 +7,8 @@ namespace orvane::stratum {
 
 // True when the boxes overlap or touch, diagonals included.
 bool is_adjacent(const cell_box& a, const cell_box& b);
+// True when the boxes share a cell; boxes that only touch do not.
+bool area_overlaps(const cell_box& a, const cell_box& b);
 std::int32_t box_distance(const cell_box& a, const cell_box& b);
 // The smallest distance from the cell to one of the box's four corner cells; a cell inside a
 // larger box is not at distance 0 unless it is a corner.

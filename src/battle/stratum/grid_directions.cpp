@@ -60,6 +60,13 @@ direction direction_of_angle(float angle)
     return eighths % 8;
 }
 
+direction direction_of(const D3DXVECTOR2& vector)
+{
+    if (vector.x == 0.0f && vector.y == 0.0f)
+        return no_direction;
+    return direction_of_angle(std::atan2(vector.y, vector.x) + grid_directions_detail::quarter_turn);
+}
+
 direction rotate_direction(direction dir, std::int32_t eighths)
 {
     if (!grid_directions_detail::is_direction(dir))

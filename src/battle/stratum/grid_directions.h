@@ -19,6 +19,8 @@ float offset_angle(cell_pos offset);
 float world_vector_angle(const D3DXVECTOR3& vector);
 // The nearest direction (halves to even); -1 for NaN.
 direction direction_of_angle(float angle);
+// The direction a grid vector points to; -1 for (0, 0) and for NaN.
+direction direction_of(const D3DXVECTOR2& vector);
 // The direction turned by a signed count of eighths; -1 when dir is not 0..7.
 direction rotate_direction(direction dir, std::int32_t eighths);
 

@@ -13,6 +13,12 @@ std::pair<std::int32_t, grid_no> room_at(const floor_view_t& floor, cell_pos cel
     return {room_of(floor, index), index};
 }
 
+bool cell_is_open(const floor_view_t& floor, cell_pos cell)
+{
+    const ROGUE::SCell& record = cell_at(floor, to_grid_no(cell));
+    return !record.is_rock() && record.room() <= 0;
+}
+
 std::int32_t room_of(const floor_view_t& floor, grid_no index)
 {
     return cell_at(floor, index).room_index();

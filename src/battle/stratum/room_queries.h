@@ -22,6 +22,8 @@ const ROGUE::SCell& cell_at(const floor_view_t& floor, grid_no index);
 // {room index or -1, grid_no of the cell or -1}.
 std::pair<std::int32_t, grid_no> room_at(const floor_view_t& floor, cell_pos cell);
 std::int32_t room_of(const floor_view_t& floor, grid_no index);
+// A passage cell: on the floor, no rock and in no room.
+bool cell_is_open(const floor_view_t& floor, cell_pos cell);
 // All zero for a room the floor does not have.
 cell_box room_box(const floor_view_t& floor, std::int32_t room);
 // Empty for a room the floor does not have.

@@ -14,6 +14,7 @@
 #include "core/has_3d.h"
 #include "core/has_adv.h"
 #include "foundation/rc_string.h"
+#include "foundation/weak_walk.h"
 
 #include <cmath>
 #include <cstdint>
@@ -188,6 +189,11 @@ public:
     // A unit the rules put at the head of the line for a turn, in the player's place.
     std::weak_ptr<unit::unit_t> lead_override;
     lower_map_t lowers;
+    // Calls the visitor with each live party member of `chain` in key order
+    // (walk_weak_entries); members entered by the visitor are met when their key lies after the
+    // current one.
+    template <class Visitor>
+    auto visit_tracked_units(Visitor&& visitor);
     battle_generator_t rng_item;
     battle_generator_t rng_acqs[4];
     battle_generator_t rng_bomb;
@@ -227,6 +233,14 @@ public:
     bool first_enemy_turn = true;
     double stop_weight_factor = std::numeric_limits<double>::quiet_NaN();
 };
+
+template <class Visitor>
+auto system_t::visit_tracked_units(Visitor&& visitor)
+{
+    return walk_weak_entries(
+        chain.entries, chain.walk_depth, [](auto& entry) -> auto& { return entry.second; },
+        std::forward<Visitor>(visitor));
+}
 
 class system_t::race_distributer_t : public hitcheck_distributer_t<gameid::RACE_ID> {
 public:

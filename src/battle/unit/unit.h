@@ -86,6 +86,17 @@ struct advance_conditions_result_t {
     std::vector<std::int32_t> ended_ids;
 };
 
+class lower_t;
+
+// The player's tick, which also counts down the timed floor marks and temporary traps.
+struct advance_conditions_result_ex : advance_conditions_result_t {
+    bool marks_expired = false;
+    std::int32_t expired_flags = 0;
+    bool traps_removed = false;
+    std::vector<std::shared_ptr<lower_t>> removed_traps;
+    std::vector<std::shared_ptr<lower_t>> counting_traps;
+};
+
 // A skill-list entry: a master entry of the race or a synthetic one of the unit.
 struct skill_list_entry_t {
     const info::master_entry_t* entry = nullptr;
@@ -174,6 +185,11 @@ public:
     virtual void reset_caches();
     virtual std::int32_t passive_level() const;
     virtual std::int32_t passive_rank() const;
+
+    // 1 HP or more.
+    bool is_alive() const { return get_hp() >= 1.0; }
+    std::int32_t pinch_flag() const { return is_in_pinch() ? 1 : 0; }
+    std::int32_t sight_range() const { return sight_radius().radius; }
 
     // The player controller's extra-action mark, cleared first once the unit holds no kind 27.
     bool check_pc_mark();

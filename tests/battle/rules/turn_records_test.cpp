@@ -1,3 +1,4 @@
+#include "battle/act/order.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/turn_command.h"
 #include "battle/logic/unit_state.h"

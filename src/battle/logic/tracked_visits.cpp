@@ -1,0 +1,107 @@
+#include "battle/logic/tracked_visits.h"
+
+#include "battle/logic/suborder_appenders.h"
+#include "battle/system/system.h"
+#include "battle/unit/unit.h"
+#include "data/row_layouts.h"
+
+namespace orvane::battle::logic {
+
+namespace {
+
+constexpr std::int32_t flash_singly_row = 25;
+
+stratum::cell_pos cell_of(const unit::unit_t& unit)
+{
+    return {unit.area.x0, unit.area.y0};
+}
+
+std::shared_ptr<unit::unit_t> shared_unit(unit::unit_t& unit)
+{
+    return std::static_pointer_cast<unit::unit_t>(unit.shared_from_this());
+}
+
+} // namespace
+
+void collect_tracked_unit_cells(system_t& system, std::vector<stratum::cell_pos>& cells)
+{
+    system.visit_tracked_units([&](unit::unit_t& unit) { cells.push_back(cell_of(unit)); });
+}
+
+void collect_tracked_unit_centres(system_t& system, std::vector<stratum::grid_point>& centres)
+{
+    system.visit_tracked_units(
+        [&](unit::unit_t& unit) { centres.push_back(stratum::cell_center(stratum::cell_box::single(cell_of(unit)))); });
+}
+
+void collect_tracked_units_shared(system_t& system, std::vector<std::shared_ptr<unit::unit_t>>& units)
+{
+    system.visit_tracked_units([&](unit::unit_t& unit) { units.push_back(shared_unit(unit)); });
+}
+
+void flash_tracked_units(system_t& system, order_list_t& orders)
+{
+    system.visit_tracked_units([&](unit::unit_t& unit) {
+        auto order = std::make_shared<act::flash_unit_t>();
+        order->side_chain = false;
+        order->serial = unit.unit_id;
+        orders.push_back(std::move(order));
+    });
+}
+
+void flash_tracked_units_so(system_t& system, act::action_t& action)
+{
+    system.visit_tracked_units([&](unit::unit_t& unit) {
+        const cell_area_t area = act::area_of(unit.area);
+        append_suborder(action, std::make_unique<act::flash_unit_so>(
+                                    act::singly_fields_t{flash_singly_row, unit.unit_id, area, unit.unit_id, area},
+                                    0.0, false));
+    });
+}
+
+bool any_standing_tracked_unit(system_t& system)
+{
+    return system.visit_tracked_units([](unit::unit_t& unit) { return unit.is_able(); });
+}
+
+void collect_standing_tracked_units(system_t& system, std::vector<std::shared_ptr<unit::unit_t>>& units)
+{
+    system.visit_tracked_units([&](unit::unit_t& unit) {
+        if (unit.is_able())
+            units.push_back(shared_unit(unit));
+    });
+}
+
+bool find_standing_tracked_unit_with(system_t& system, std::int32_t skill_id, bool& some_standing, bool& with_skill)
+{
+    return system.visit_tracked_units([&](unit::unit_t& unit) {
+        if (!unit.is_able())
+            return false;
+        some_standing = true;
+        if (unit.general != skill_id)
+            return false;
+        with_skill = true;
+        return true;
+    });
+}
+
+bool any_tracked_unit_with_passive(system_t& system)
+{
+    return system.visit_tracked_units([](unit::unit_t& unit) { return unit.has_passive_id(0x24000028); });
+}
+
+bool any_tracked_unit_with_passives(system_t& system)
+{
+    return system.visit_tracked_units(
+        [](unit::unit_t& unit) { return unit.has_passive_id(0x24000012) || unit.has_passive_id(0x24000021); });
+}
+
+void collect_living_tracked_unit_ids(system_t& system, std::vector<std::int32_t>& ids)
+{
+    system.visit_tracked_units([&](unit::unit_t& unit) {
+        if (unit.is_alive() && unit.race)
+            ids.push_back(unit.race->id);
+    });
+}
+
+} // namespace orvane::battle::logic
