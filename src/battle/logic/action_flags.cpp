@@ -1,0 +1,43 @@
+#include "battle/logic/action_flags.h"
+
+#include "battle/unit/unit.h"
+#include "data/config_documents.h"
+#include "data/run_records.h"
+#include "foundation/random.h"
+
+namespace orvane::battle::logic {
+
+namespace {
+
+constexpr std::int32_t confusion_kind = 26;
+constexpr std::int32_t first_flag_kind = 132;
+constexpr std::int32_t confusion_chance_config = 31;
+
+bool uses_item(const turn_command_t& command)
+{
+    const std::weak_ptr<data::item_t> none;
+    const bool names_item = command.item.owner_before(none) || none.owner_before(command.item);
+    return names_item || command.item_copy;
+}
+
+bool row_asks_for_flags(const turn_command_t& command)
+{
+    return command.skill_row && !uses_item(command) &&
+           (command.skill_row->flag(0x54, 7) || command.skill_row->flag(0x50, 6));
+}
+
+} // namespace
+
+action_flags_t random_action_flags(const unit::unit_t& unit, const turn_command_t& command)
+{
+    action_flags_t flags;
+    if ((unit.side_flags & unit::side_player) && !row_asks_for_flags(command))
+        return flags;
+    flags.second = unit.has_passive_kind(confusion_kind) &&
+                   random_chance(data::change_dungeon_record().stream(data::stream_t::action),
+                                 data::config_real(confusion_chance_config, 0.5));
+    flags.first = unit.has_passive_kind(first_flag_kind);
+    return flags;
+}
+
+} // namespace orvane::battle::logic
