@@ -295,10 +295,14 @@ void CMenu2::decide(bool decided, bool fresh)
     } else if (item && (item->layout_flags & item_cancel_selects_nothing)) {
         reported = nullptr;
     }
-    if (on_decide_)
-        on_decide_(*this, decided, reported);
-    if (on_decided)
-        on_decided(*this, decided, reported, fresh);
+    // The callbacks run from copies and stop once one of them has destroyed this menu.
+    const std::weak_ptr<const bool> alive = alive_;
+    if (const decide_t callback = on_decide_)
+        callback(*this, decided, reported);
+    if (alive.expired())
+        return;
+    if (const decided_t callback = on_decided)
+        callback(*this, decided, reported, fresh);
 }
 
 bool CMenu2::Input(Input_ID id, bool no_wrap, bool keep_pointer, bool repeat)

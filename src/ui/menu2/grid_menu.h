@@ -161,6 +161,8 @@ private:
     void draw_scroll_bar(state_scope_t& scope);
 
     decide_t on_decide_;
+    // Expires with the menu: a decision's callback may close (destroy) the menu it came from.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     point_t position_{};
     point_t size_{};
     point_t cell_size_{100, 24};

@@ -246,9 +246,11 @@ TEST_F(Placement, TheRequestKeepsOffExitsForTrapsAndMarkedRows)
         std::int32_t direction = 0;
         ASSERT_TRUE(battle::choose_spot(system(), c.row, position, direction, cells, 0.0));
         ASSERT_EQ(rules.requests.size(), 1u);
-        EXPECT_EQ(rules.requests[0].keep_off_exits, c.keep_off) << c.row.kind;
-        EXPECT_EQ(rules.requests[0].kind, c.row.kind);
-        EXPECT_EQ(rules.requests[0].id, c.row.id);
+        // Copies: the packed row's members cannot be bound to references.
+        const auto kind = c.row.kind, id = c.row.id;
+        EXPECT_EQ(rules.requests[0].keep_off_exits, c.keep_off) << kind;
+        EXPECT_EQ(rules.requests[0].kind, kind);
+        EXPECT_EQ(rules.requests[0].id, id);
         EXPECT_EQ(rules.requests[0].system, &system());
     }
 }

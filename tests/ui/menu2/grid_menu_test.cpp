@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -130,6 +131,27 @@ TEST_F(grid_test, decide_and_cancel_report_the_cell_and_freshness)
     EXPECT_FALSE(decisions[1].fresh);
     EXPECT_FALSE(decisions[2].decided);
     EXPECT_EQ(decisions[2].cell, (GridT{1, 1}));
+}
+
+// A menu closed by its own decision (the owner drops it from the callback) hears nothing more:
+// the later callback is not run on the destroyed menu.
+TEST(grid_closing, a_decision_that_destroys_the_menu_ends_there)
+{
+    for (const Input_ID input : {input_decide, input_cancel}) {
+        SCOPED_TRACE(int(input));
+        std::unique_ptr<CMenu2> owned;
+        int decisions = 0, later = 0;
+        owned = std::make_unique<CMenu2>([&](CMenu2&, bool, const GridT*) {
+            ++decisions;
+            owned.reset();
+        });
+        owned->Append(make_item_data_plain(0, "item", any::CAny(std::int64_t(1))));
+        owned->on_decided = [&](CMenu2&, bool, const GridT*, bool) { ++later; };
+        EXPECT_TRUE(owned->Input(input));
+        EXPECT_EQ(owned, nullptr);
+        EXPECT_EQ(decisions, 1);
+        EXPECT_EQ(later, 0);
+    }
 }
 
 TEST_F(grid_test, items_may_decide_or_cancel_with_no_cell)
