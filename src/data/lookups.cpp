@@ -131,12 +131,11 @@ const std::int8_t* find_threshold(std::int32_t value, std::span<const depth_entr
     return entry ? entry->offsets : fallback;
 }
 
-const std::int16_t* find_threshold(std::int32_t value, std::span<const level_bonus_entry_t> entries,
-                                   const std::int16_t* fallback)
+std::int16_t find_threshold(std::int32_t value, std::span<const level_bonus_entry_t> entries, std::int16_t fallback)
 {
     const level_bonus_entry_t* entry = first_entry_reaching(
         value, entries, [](const level_bonus_entry_t& e) { return std::int32_t(e.floor_level); });
-    return entry ? &entry->bonus : fallback;
+    return entry ? std::int16_t(entry->bonus) : fallback;
 }
 
 std::vector<const master_entry_t*> master_entries_in_range(std::int32_t unit_id, std::int32_t level,

@@ -41,9 +41,8 @@ double curve_percent(std::span<const curve_segment_t> curve, std::int32_t level)
 const std::int8_t* find_threshold(std::int32_t value, std::span<const depth_entry_t> entries,
                                   const std::int8_t* fallback);
 // The same over a level-bonus table: the bonus of the first entry whose floor level is not below
-// the value.
-const std::int16_t* find_threshold(std::int32_t value, std::span<const level_bonus_entry_t> entries,
-                                   const std::int16_t* fallback);
+// the value (a copy: the packed row's member has no alignment to point at).
+std::int16_t find_threshold(std::int32_t value, std::span<const level_bonus_entry_t> entries, std::int16_t fallback);
 // The unit's master entries whose [lo, hi) range holds the level, or, for rank entries, whose
 // rank (hi) is at most `rank`; in row order.
 std::vector<const master_entry_t*> master_entries_in_range(std::int32_t unit_id, std::int32_t level,

@@ -249,7 +249,9 @@ int save_load_menu_t::filter_slot_input(const menu2::CMenu2& grid, menu2::Input_
 void save_load_menu_t::read_page_keys()
 {
     const DIApplication* keyboard = DIApplication::current();
-    if (!menu_->IsVisible() || !menu_->IsEnabled())
+    // Not behind a question or notice opened over the menu: the keys would turn pages under it.
+    const toplevel_menu_list_t& open = open_toplevel_menus();
+    if (!menu_->IsVisible() || !menu_->IsEnabled() || open.empty() || open.front().get() != this)
         return;
     for (int tab = 0; tab < page_key_count; ++tab) {
         if (!DIApplication::IsKeyTrigger(keyboard, first_page_key + tab) || tab >= config_.page_count)

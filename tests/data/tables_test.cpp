@@ -190,10 +190,10 @@ TEST_F(Tables, DifficultyFactorAndLevelBonuses)
     // Thresholds 3 and 6 (ordinary), 3, 6 and 9 (elite); past the last entry the fallback.
     for (const case_t& c : {case_t{1, 1, 4}, case_t{3, 1, 4}, case_t{4, 2, 5}, case_t{6, 2, 5}, case_t{7, none, 6},
                             case_t{10, none, none}}) {
-        EXPECT_EQ(*find_threshold(c.floor_level, normal->level_bonus, &none), c.ordinary) << c.floor_level;
-        EXPECT_EQ(*find_threshold(c.floor_level, normal->elite_level_bonus, &none), c.elite) << c.floor_level;
+        EXPECT_EQ(find_threshold(c.floor_level, normal->level_bonus, none), c.ordinary) << c.floor_level;
+        EXPECT_EQ(find_threshold(c.floor_level, normal->elite_level_bonus, none), c.elite) << c.floor_level;
     }
-    EXPECT_EQ(find_threshold(1, find_difficulty(2)->level_bonus, &none), &none);
+    EXPECT_EQ(find_threshold(1, find_difficulty(2)->level_bonus, std::int16_t(7)), 7) << "no entry reaches";
 }
 
 TEST_F(Tables, PassivesAndConditionsAndCaptures)

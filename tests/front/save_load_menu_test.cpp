@@ -7,6 +7,7 @@
 #include "app/window_services.h"
 #include "data/slot_thumbnail.h"
 #include "foundation/write_folder.h"
+#include "front/messagebox.h"
 #include "front/save_load_menu.h"
 #include "front/shell_services.h"
 #include "front/system_menu.h"
@@ -201,6 +202,19 @@ TEST_F(SaveLoadMenu, APageKeyTurnsToItsPageAndMinusShowsAutoOnlyInTheLoadMenu)
         EXPECT_EQ(menu.page_grid(0)->IsVisible(), c.page_after == 0);
         front::close_all_toplevel_menus();
     }
+}
+
+TEST_F(SaveLoadMenu, PageKeysWaitWhileAQuestionIsOverTheMenu)
+{
+    ASSERT_TRUE(front::open_save_menu(false, 0));
+    front::save_load_menu_t& menu = front_menu();
+    front::push_toplevel_menu(std::make_shared<front::messagebox_t>(true, "q", nullptr, MB_YESNO, [](int) {}));
+    sounds.sounds.clear();
+    press(menu, std::uint8_t(key_1 + 2));
+    EXPECT_EQ(menu.current_page(), 0);
+    EXPECT_TRUE(sounds.sounds.empty());
+    EXPECT_FALSE(menu.page_grid(0)->IsActive()) << "the question keeps the input";
+    front::close_all_toplevel_menus();
 }
 
 TEST_F(SaveLoadMenu, LeavingPageZerosLeftColumnWrapsToTheLastPageUnlessTold)

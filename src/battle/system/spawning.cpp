@@ -40,9 +40,8 @@ std::int32_t spawn_level(const system_t& system, const spawn_request_t& request)
     const std::int32_t floor_level = system.floor_info ? system.floor_info->floor_extra : 0;
     std::int64_t level = request.level == stratum::unset_coord ? floor_level : request.level;
     if (request.level_mode == 1 && system.difficulty) {
-        const std::int16_t none = 0;
         const auto& table = request.elite ? system.difficulty->elite_level_bonus : system.difficulty->level_bonus;
-        level += *info::find_threshold(floor_level, table, &none);
+        level += info::find_threshold(floor_level, table, std::int16_t(0));
     }
     if (request.mutant)
         level += data::config_int(mutant_level_config, 0);

@@ -91,6 +91,9 @@ void refresh_sight_after_turn(pass_context_t& context)
 
 order_list_t run_turn_steps(unit::unit_t& acting, const turn_callback_t& command, bool follow_only, bool skip_command)
 {
+    // The acting unit may die and leave the floor's lists during its own turn; the step still
+    // names it until the end.
+    const std::shared_ptr<unit::object_t> keep_acting = acting.shared_from_this();
     system_t& system = *acting.system;
     turn_rules_t& rules = turn_rules();
     pass_context_t context;
