@@ -12,6 +12,7 @@
 #include "foundation/settings.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -121,6 +122,13 @@ void fade_out_and_remove(CLayer& plane, double fade)
     plane.RunCommands(0);
 }
 
+bool leaving(const layer_entry_t& entry)
+{
+    const auto& commands = entry.plane->queue.commands;
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const layer_command_t& command) { return command.type == command_remove; });
+}
+
 layer_entry_t* stand_at(int position)
 {
     for (layer_entry_t& entry : layer_list())
@@ -160,6 +168,11 @@ void ShowStand(const std::string& name, int position, double fade, int easing)
     }
     if (!settings.adv_effect_enable)
         fade = 0;
+    // Shown again while it fades out to go, the picture starts afresh rather than being moved
+    // and then removed by the fade's end.
+    layer_list().remove_if([&](const layer_entry_t& entry) {
+        return is_stand_layer(entry) && SameLayerName(entry.name, name) && leaving(entry);
+    });
     layer_entry_t* old = nullptr;
     for (layer_entry_t& entry : layer_list()) {
         if (!is_stand_layer(entry))

@@ -209,6 +209,24 @@ TEST_F(StandPictures, AnEmptyNameAtAPositionFadesThatPictureOutAndRemovesIt)
     EXPECT_TRUE(layer_names().empty());
 }
 
+TEST_F(StandPictures, APictureShownAgainWhileItFadesOutStaysAndIsSeen)
+{
+    for (const int again : {4, 1, 5}) {
+        SCOPED_TRACE(again);
+        const std::string hero = character(std::to_string(again));
+        pictures().stand(hero.c_str(), 4, 0, 0);
+        pictures().stand("", 4, 0.5, 0);
+        adv::UpdateLayers(0.25);
+        pictures().stand(hero.c_str(), again, 0, 0);
+        adv::UpdateLayers(0.5);
+        adv::UpdateLayers(0.5);
+        ASSERT_EQ(layer_names(), strings{hero});
+        EXPECT_EQ(plane(hero).color >> 24, 255u);
+        EXPECT_EQ(entry(hero).standPosition, again == 1 ? 3 : again) << "afresh: position 1 takes the default";
+        adv::RemoveLayers(nullptr);
+    }
+}
+
 TEST_F(StandPictures, AnUnknownPositionOrAMissingPictureIsRefusedWithOneLogLine)
 {
     const std::string hero = character();
