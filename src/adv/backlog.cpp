@@ -5,6 +5,7 @@
 #include "adv/message_window.h"
 #include "adv/scenario_state.h"
 #include "foundation/log.h"
+#include "script/binding_values.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
@@ -34,8 +35,6 @@ bool qualifies(const CBacklogRecord& record)
     return !record.voices.empty() || std::any_of(record.lines.begin(), record.lines.end(), has_content);
 }
 
-std::string text_of(const char* text) { return text ? text : ""; }
-
 void dump_record(const CBacklogRecord& record)
 {
     log_printf(" name  : %s", record.name.c_str());
@@ -53,8 +52,8 @@ void CBacklog::AddMessage(const char* text, const char* name, const char* voice,
 {
     CBacklogRecord shown = std::move(pending);
     pending = {};
-    pending.name = text_of(name);
-    pending.face = text_of(face);
+    pending.name = script::text_or_empty(name);
+    pending.face = script::text_or_empty(face);
     AddVoice(voice);
     pending.font = current_slot().fontDesc;
     MakeBacklogLines(text, pending.lines);
@@ -62,7 +61,7 @@ void CBacklog::AddMessage(const char* text, const char* name, const char* voice,
     pending = std::move(shown);
 }
 
-void CBacklog::AddVoice(const char* name) { pending.voices.push_back(text_of(name)); }
+void CBacklog::AddVoice(const char* name) { pending.voices.emplace_back(script::text_or_empty(name)); }
 
 void CBacklog::Commit()
 {

@@ -3,6 +3,5 @@
 namespace orvane::adv {
 
 inline constexpr int picture_category = 18; // "bmp\\%s", .png then .jpg
-inline constexpr int movie_category = 3;    // "movie\\%s", .avi
 
 } // namespace orvane::adv

@@ -3,15 +3,12 @@
 #include "adv/effect_commands.h"
 #include "adv/message_draw.h"
 #include "adv/picture_patch.h"
-#include "adv/resource_categories.h"
 #include "adv/scenario_layers.h"
-#include "adv/scenario_progress.h"
 #include "adv/scenario_state.h"
 #include "adv/stand_pictures.h"
 #include "adv/waiting_indicator.h"
 #include "core/view_rect.h"
 #include "foundation/log.h"
-#include "foundation/path_table.h"
 #include "foundation/settings.h"
 #include "platform/text/cp932.h"
 #include "script/binding_values.h"
@@ -154,9 +151,8 @@ public:
     {
         SetFacePicture(nullptr);
         RemoveLayers(nullptr);
-        // The movie is found as the player would need it; no movie is played here.
-        if (!scenario_progress().replayActive && !settings.movie_skip)
-            resolve_resource_path(data_path_table, movie_category, text_of(movie).c_str());
+        // No movie is played here: the scene is cleared as after one.
+        (void)movie;
         return false;
     }
 

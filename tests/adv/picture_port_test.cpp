@@ -183,9 +183,10 @@ TEST_F(PicturePort, ASpriteIsNamedPlacedAndStartedAsTheScriptAsks)
 
 TEST_F(PicturePort, PlayMovieClearsTheSceneAndAnswersFalse)
 {
-    pictures().layer("", "", 255, 0, 0, 0, -1, -1, -1);
-    pictures().layer("", "Fog", 255, 0, 0, 0, -1, -1, -1);
     for (const bool replaying : {false, true}) {
+        pictures().layer("", "", 255, 0, 0, 0, -1, -1, -1);
+        pictures().layer("", "Fog", 255, 0, 0, 0, -1, -1, -1);
+        ASSERT_EQ(layer_names().size(), 2u);
         adv::scenario_progress().replayActive = replaying;
         EXPECT_FALSE(pictures().playmovie("op"));
         EXPECT_TRUE(layer_names().empty());
