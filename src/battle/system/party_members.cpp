@@ -2,24 +2,13 @@
 
 #include "battle/system/system.h"
 #include "battle/unit/valet_unit.h"
+#include "foundation/counter_guard.h"
 
 #include <algorithm>
 
 namespace orvane::battle {
 
 namespace {
-
-// Keeps the chain's walk depth raised while a registration runs.
-class chain_walk_t {
-public:
-    explicit chain_walk_t(system_t& system) : chain_(system.chain) { ++chain_.walk_depth; }
-    ~chain_walk_t() { --chain_.walk_depth; }
-    chain_walk_t(const chain_walk_t&) = delete;
-    chain_walk_t& operator=(const chain_walk_t&) = delete;
-
-private:
-    unit_chain_map_t& chain_;
-};
 
 valet_order_t key_of(const unit::valet_unit_t& unit)
 {
@@ -66,7 +55,8 @@ void sort_by_keys(std::vector<std::shared_ptr<unit::valet_unit_t>>& units)
 
 void register_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>& unit)
 {
-    const chain_walk_t walk(system);
+    // The chain's walk depth stays raised while a registration runs.
+    const counter_guard_t walk(system.chain.walk_depth);
     if (!is_entered(system, *unit)) {
         if (system.chain.entries.contains(key_of(*unit)))
             set_key(*unit, after(last_key(system)));
@@ -79,7 +69,7 @@ void register_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>
 
 void register_members(system_t& system, std::vector<std::shared_ptr<unit::valet_unit_t>> units)
 {
-    const chain_walk_t walk(system);
+    const counter_guard_t walk(system.chain.walk_depth);
     std::erase(units, nullptr);
     sort_by_keys(units);
     valet_order_t last = last_key(system);
@@ -93,14 +83,14 @@ void register_members(system_t& system, std::vector<std::shared_ptr<unit::valet_
 
 void add_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>& unit)
 {
-    const chain_walk_t walk(system);
+    const counter_guard_t walk(system.chain.walk_depth);
     register_member(system, unit);
     renumber_members(system);
 }
 
 void renumber_members(system_t& system)
 {
-    const chain_walk_t walk(system);
+    const counter_guard_t walk(system.chain.walk_depth);
     std::vector<std::shared_ptr<unit::valet_unit_t>> members = live_members(system);
     const bool ascending = std::adjacent_find(members.begin(), members.end(), [](const auto& a, const auto& b) {
                                return !(key_of(*a) < key_of(*b));

@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::int32_t hidden_member_kind = 131;
 
-bool living(const unit::unit_t& unit)
-{
-    return unit.get_hp() >= 1.0;
-}
-
 using chain_entries_t = decltype(unit_chain_map_t::entries);
 
 // One walk: the depth raised for its length; `erasing` walks drop expired entries when they are
@@ -73,7 +68,7 @@ chain_entries_t::iterator entry_of(system_t& system, const unit::unit_t& member)
 std::shared_ptr<unit::unit_t> player_if(system_t& system, bool alive_only)
 {
     std::shared_ptr<unit::unit_t> player = get_player_unit(system);
-    return player && (!alive_only || living(*player)) ? player : nullptr;
+    return player && (!alive_only || player->is_alive()) ? player : nullptr;
 }
 
 } // namespace
@@ -82,7 +77,7 @@ std::int32_t count_living_tracked_units(system_t& system)
 {
     std::int32_t count = 0;
     walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        count += living(*unit) ? 1 : 0;
+        count += unit->is_alive() ? 1 : 0;
         return false;
     });
     return count;
@@ -92,7 +87,7 @@ bool any_tracked_unit(system_t& system, bool alive_only)
 {
     bool found = false;
     walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        found = !alive_only || living(*unit);
+        found = !alive_only || unit->is_alive();
         return found;
     });
     return found;
@@ -102,7 +97,7 @@ std::vector<std::shared_ptr<unit::unit_t>> collect_tracked_units(system_t& syste
 {
     std::vector<std::shared_ptr<unit::unit_t>> members;
     walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        if ((!alive_only || living(*unit)) && !unit->has_passive_kind(hidden_member_kind))
+        if ((!alive_only || unit->is_alive()) && !unit->has_passive_kind(hidden_member_kind))
             members.push_back(unit);
         return false;
     });
@@ -113,7 +108,7 @@ std::shared_ptr<unit::unit_t> first_tracked_unit(system_t& system, bool alive_on
 {
     std::shared_ptr<unit::unit_t> first;
     walk_t(system, false).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        if (!alive_only || living(*unit))
+        if (!alive_only || unit->is_alive())
             first = unit;
         return first != nullptr;
     });
@@ -124,7 +119,7 @@ std::shared_ptr<unit::unit_t> last_living_tracked_unit(system_t& system)
 {
     walk_t walk(system, false);
     for (auto entry = walk.entries().rbegin(); entry != walk.entries().rend(); ++entry)
-        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && living(*unit))
+        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && unit->is_alive())
             return unit;
     return player_if(system, true);
 }
@@ -136,7 +131,7 @@ std::shared_ptr<unit::unit_t> leader_of(system_t& system, const unit::unit_t& me
     auto entry = entry_of(system, member);
     while (entry != walk.entries().begin()) {
         --entry;
-        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || living(*unit)))
+        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || unit->is_alive()))
             return unit;
     }
     if (use_override)
@@ -152,7 +147,7 @@ std::shared_ptr<unit::unit_t> follower_of(system_t& system, const unit::unit_t& 
     if (entry == walk.entries().end())
         return nullptr;
     for (++entry; entry != walk.entries().end(); ++entry)
-        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || living(*unit)))
+        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || unit->is_alive()))
             return unit;
     return nullptr;
 }
@@ -165,7 +160,7 @@ std::shared_ptr<unit::unit_t> member_unit(const system_t& system, std::int32_t m
     if (found == system.member_units.end())
         return nullptr;
     std::shared_ptr<unit::unit_t> unit = found->second.lock();
-    return unit && (!check_hp || living(*unit)) ? unit : nullptr;
+    return unit && (!check_hp || unit->is_alive()) ? unit : nullptr;
 }
 
 bool is_unit_alive(const system_t& system, std::int32_t member_id, bool check_hp)
