@@ -1,6 +1,7 @@
 #include "battle/logic/tracked_visits.h"
 
 #include "battle/logic/suborder_appenders.h"
+#include "battle/system/party_queries.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
@@ -14,11 +15,6 @@ constexpr std::int32_t flash_singly_row = 25;
 stratum::cell_pos cell_of(const unit::unit_t& unit)
 {
     return {unit.area.x0, unit.area.y0};
-}
-
-std::shared_ptr<unit::unit_t> shared_unit(unit::unit_t& unit)
-{
-    return std::static_pointer_cast<unit::unit_t>(unit.shared_from_this());
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "battle/system/system.h"
 #include "battle/unit/valet_unit.h"
 #include "foundation/counter_guard.h"
+#include "foundation/logstream.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
+#include <stdexcept>
 
 namespace orvane::battle {
 
@@ -21,9 +25,16 @@ void set_key(unit::valet_unit_t& unit, const valet_order_t& key)
     unit.chain_flag = key.flag;
 }
 
-valet_order_t after(const valet_order_t& key)
+// The key right after `key`. The largest order has none: a wrapped order would sort before
+// every other member and could land on a key another member holds.
+valet_order_t after(const valet_order_t& key, const unit::valet_unit_t& unit)
 {
-    return {std::int32_t(std::uint32_t(key.order) + 1), key.flag};
+    if (key.order == INT32_MAX) {
+        logstream::instance() << "battle\\party(1): error: no order key after the last member. " << std::hex
+                              << std::uint32_t(unit.unit_id) << std::dec << log_endl;
+        throw std::overflow_error("no party order key after the last member");
+    }
+    return {key.order + 1, key.flag};
 }
 
 valet_order_t last_key(const system_t& system)
@@ -51,6 +62,23 @@ void sort_by_keys(std::vector<std::shared_ptr<unit::valet_unit_t>>& units)
     std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) { return key_of(*a) < key_of(*b); });
 }
 
+// Each unit's key, or the one after its predecessor's (the first's predecessor is `last`) when
+// it is not greater. All are worked out before any unit changes, so a key with no successor
+// leaves every unit as it was.
+std::vector<valet_order_t> ascending_keys(const std::vector<std::shared_ptr<unit::valet_unit_t>>& units,
+                                          std::optional<valet_order_t> last)
+{
+    std::vector<valet_order_t> keys;
+    for (const std::shared_ptr<unit::valet_unit_t>& unit : units) {
+        valet_order_t key = key_of(*unit);
+        if (last && !(*last < key))
+            key = after(*last, *unit);
+        keys.push_back(key);
+        last = key;
+    }
+    return keys;
+}
+
 } // namespace
 
 void register_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>& unit)
@@ -59,7 +87,7 @@ void register_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>
     const counter_guard_t walk(system.chain.walk_depth);
     if (!is_entered(system, *unit)) {
         if (system.chain.entries.contains(key_of(*unit)))
-            set_key(*unit, after(last_key(system)));
+            set_key(*unit, after(last_key(system), *unit));
         system.chain.entries.emplace(key_of(*unit), unit);
     }
     system.valet_orders[unit->unit_id] = key_of(*unit);
@@ -72,43 +100,57 @@ void register_members(system_t& system, std::vector<std::shared_ptr<unit::valet_
     const counter_guard_t walk(system.chain.walk_depth);
     std::erase(units, nullptr);
     sort_by_keys(units);
-    valet_order_t last = last_key(system);
-    for (const std::shared_ptr<unit::valet_unit_t>& unit : units) {
-        if (!(last < key_of(*unit)))
-            set_key(*unit, after(last));
-        register_member(system, unit);
-        last = key_of(*unit);
+    const std::vector<valet_order_t> keys = ascending_keys(units, last_key(system));
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        set_key(*units[i], keys[i]);
+        register_member(system, units[i]);
     }
 }
 
 void add_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>& unit)
 {
-    const counter_guard_t walk(system.chain.walk_depth);
-    register_member(system, unit);
+    {
+        const counter_guard_t walk(system.chain.walk_depth);
+        register_member(system, unit);
+    }
     renumber_members(system);
 }
 
 void renumber_members(system_t& system)
 {
+    // A walk further up stands on the chain's entries: replacing them now would leave it on
+    // freed nodes, so the renumbering waits until the outermost walk has ended.
+    if (system.chain.walk_depth > 0) {
+        system.chain.reorder_pending = true;
+        return;
+    }
     const counter_guard_t walk(system.chain.walk_depth);
     std::vector<std::shared_ptr<unit::valet_unit_t>> members = live_members(system);
     const bool ascending = std::adjacent_find(members.begin(), members.end(), [](const auto& a, const auto& b) {
                                return !(key_of(*a) < key_of(*b));
                            }) == members.end();
-    if (members.size() < 2 || ascending)
+    if (members.size() < 2 || ascending) {
+        system.chain.reorder_pending = false;
         return;
+    }
     sort_by_keys(members);
+    const std::vector<valet_order_t> keys = ascending_keys(members, std::nullopt);
     decltype(system.chain.entries) entries;
     decltype(system.valet_orders) orders;
     for (std::size_t i = 0; i < members.size(); ++i) {
-        unit::valet_unit_t& member = *members[i];
-        if (i > 0 && !(key_of(*members[i - 1]) < key_of(member)))
-            set_key(member, after(key_of(*members[i - 1])));
-        entries.emplace(key_of(member), members[i]);
-        orders[member.unit_id] = key_of(member);
+        set_key(*members[i], keys[i]);
+        entries.emplace(keys[i], members[i]);
+        orders[members[i]->unit_id] = keys[i];
     }
     system.chain.entries = std::move(entries);
     system.valet_orders = std::move(orders);
+    system.chain.reorder_pending = false;
+}
+
+void system_t::settle_member_order()
+{
+    if (chain.reorder_pending && chain.walk_depth == 0)
+        renumber_members(*this);
 }
 
 } // namespace orvane::battle

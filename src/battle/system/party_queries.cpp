@@ -3,9 +3,9 @@
 #include "battle/system/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "data/lookups.h"
+#include "foundation/counter_guard.h"
 
 #include <climits>
-#include <iterator>
 
 namespace orvane::battle {
 
@@ -14,41 +14,6 @@ namespace {
 constexpr std::int32_t hidden_member_kind = 131;
 
 using chain_entries_t = decltype(unit_chain_map_t::entries);
-
-// One walk: the depth raised for its length; `erasing` walks drop expired entries when they are
-// the outermost.
-class walk_t {
-public:
-    walk_t(system_t& system, bool erasing) : chain_(system.chain), erasing_(erasing && chain_.walk_depth == 0)
-    {
-        ++chain_.walk_depth;
-    }
-    ~walk_t() { --chain_.walk_depth; }
-    walk_t(const walk_t&) = delete;
-    walk_t& operator=(const walk_t&) = delete;
-
-    // Visits the live entries in order until the visitor answers true.
-    template <class Visitor>
-    void visit(Visitor&& visitor)
-    {
-        for (auto entry = chain_.entries.begin(); entry != chain_.entries.end();) {
-            const std::shared_ptr<unit::unit_t> unit = entry->second.lock();
-            if (!unit) {
-                entry = erasing_ ? chain_.entries.erase(entry) : std::next(entry);
-                continue;
-            }
-            if (visitor(unit))
-                return;
-            ++entry;
-        }
-    }
-
-    chain_entries_t& entries() { return chain_.entries; }
-
-private:
-    unit_chain_map_t& chain_;
-    bool erasing_;
-};
 
 // The member's own entry: by its key when that entry leads to it, else by a search; the end
 // when it has none.
@@ -73,66 +38,65 @@ std::shared_ptr<unit::unit_t> player_if(system_t& system, bool alive_only)
 
 } // namespace
 
+std::shared_ptr<unit::unit_t> shared_unit(unit::unit_t& unit)
+{
+    return std::static_pointer_cast<unit::unit_t>(unit.shared_from_this());
+}
+
+// The counting walks are the shared visit, which drops expired entries when it is the outermost;
+// the others only raise the walk depth while they look.
 std::int32_t count_living_tracked_units(system_t& system)
 {
     std::int32_t count = 0;
-    walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        count += unit->is_alive() ? 1 : 0;
-        return false;
-    });
+    system.visit_tracked_units([&](unit::unit_t& unit) { count += unit.is_alive() ? 1 : 0; });
     return count;
 }
 
 bool any_tracked_unit(system_t& system, bool alive_only)
 {
-    bool found = false;
-    walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        found = !alive_only || unit->is_alive();
-        return found;
-    });
-    return found;
+    return system.visit_tracked_units([&](unit::unit_t& unit) { return !alive_only || unit.is_alive(); });
 }
 
 std::vector<std::shared_ptr<unit::unit_t>> collect_tracked_units(system_t& system, bool alive_only)
 {
     std::vector<std::shared_ptr<unit::unit_t>> members;
-    walk_t(system, true).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        if ((!alive_only || unit->is_alive()) && !unit->has_passive_kind(hidden_member_kind))
-            members.push_back(unit);
-        return false;
+    system.visit_tracked_units([&](unit::unit_t& unit) {
+        if ((!alive_only || unit.is_alive()) && !unit.has_passive_kind(hidden_member_kind))
+            members.push_back(shared_unit(unit));
     });
     return members;
 }
 
 std::shared_ptr<unit::unit_t> first_tracked_unit(system_t& system, bool alive_only)
 {
-    std::shared_ptr<unit::unit_t> first;
-    walk_t(system, false).visit([&](const std::shared_ptr<unit::unit_t>& unit) {
-        if (!alive_only || unit->is_alive())
-            first = unit;
-        return first != nullptr;
-    });
-    return first;
+    const counter_guard_t walk(system.chain.walk_depth);
+    for (const auto& [key, held] : system.chain.entries)
+        if (std::shared_ptr<unit::unit_t> unit = held.lock(); unit && (!alive_only || unit->is_alive()))
+            return unit;
+    return nullptr;
 }
 
 std::shared_ptr<unit::unit_t> last_living_tracked_unit(system_t& system)
 {
-    walk_t walk(system, false);
-    for (auto entry = walk.entries().rbegin(); entry != walk.entries().rend(); ++entry)
-        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && unit->is_alive())
-            return unit;
+    {
+        const counter_guard_t walk(system.chain.walk_depth);
+        for (auto entry = system.chain.entries.rbegin(); entry != system.chain.entries.rend(); ++entry)
+            if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && unit->is_alive())
+                return unit;
+    }
     return player_if(system, true);
 }
 
 std::shared_ptr<unit::unit_t> leader_of(system_t& system, const unit::unit_t& member, bool player_alive_only,
                                         bool alive_only, bool use_override)
 {
-    walk_t walk(system, false);
-    auto entry = entry_of(system, member);
-    while (entry != walk.entries().begin()) {
-        --entry;
-        if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || unit->is_alive()))
-            return unit;
+    {
+        const counter_guard_t walk(system.chain.walk_depth);
+        for (auto entry = entry_of(system, member); entry != system.chain.entries.begin();) {
+            --entry;
+            if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || unit->is_alive()))
+                return unit;
+        }
     }
     if (use_override)
         if (std::shared_ptr<unit::unit_t> lead = system.lead_override.lock())
@@ -142,11 +106,11 @@ std::shared_ptr<unit::unit_t> leader_of(system_t& system, const unit::unit_t& me
 
 std::shared_ptr<unit::unit_t> follower_of(system_t& system, const unit::unit_t& member, bool alive_only)
 {
-    walk_t walk(system, false);
+    const counter_guard_t walk(system.chain.walk_depth);
     auto entry = entry_of(system, member);
-    if (entry == walk.entries().end())
+    if (entry == system.chain.entries.end())
         return nullptr;
-    for (++entry; entry != walk.entries().end(); ++entry)
+    for (++entry; entry != system.chain.entries.end(); ++entry)
         if (std::shared_ptr<unit::unit_t> unit = entry->second.lock(); unit && (!alive_only || unit->is_alive()))
             return unit;
     return nullptr;

@@ -15,6 +15,9 @@ namespace unit {
 class player_unit_t;
 }
 
+// A visited member as the shared pointer the queries answer.
+std::shared_ptr<unit::unit_t> shared_unit(unit::unit_t& unit);
+
 std::int32_t count_living_tracked_units(system_t& system);
 bool any_tracked_unit(system_t& system, bool alive_only);
 // Without the members holding passive kind 131.

@@ -25,6 +25,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct lua_State;
@@ -63,6 +64,7 @@ struct valet_order_t {
 struct unit_chain_map_t {
     std::map<valet_order_t, std::weak_ptr<unit::unit_t>> entries;
     std::int32_t walk_depth = 0;
+    bool reorder_pending = false; // a renumbering asked for during a walk, done after it
 };
 
 // An action the rules reserved for a unit, carried out by the turn step after the current one.
@@ -194,6 +196,8 @@ public:
     // current one.
     template <class Visitor>
     auto visit_tracked_units(Visitor&& visitor);
+    // The renumbering a visitor asked for, once no walk stands on the chain.
+    void settle_member_order();
     battle_generator_t rng_item;
     battle_generator_t rng_acqs[4];
     battle_generator_t rng_bomb;
@@ -237,9 +241,19 @@ public:
 template <class Visitor>
 auto system_t::visit_tracked_units(Visitor&& visitor)
 {
-    return walk_weak_entries(
-        chain.entries, chain.walk_depth, [](auto& entry) -> auto& { return entry.second; },
-        std::forward<Visitor>(visitor));
+    const auto walk = [&] {
+        return walk_weak_entries(
+            chain.entries, chain.walk_depth, [](auto& entry) -> auto& { return entry.second; },
+            std::forward<Visitor>(visitor));
+    };
+    if constexpr (std::is_void_v<decltype(walk())>) {
+        walk();
+        settle_member_order();
+    } else {
+        const auto stopped = walk();
+        settle_member_order();
+        return stopped;
+    }
 }
 
 class system_t::race_distributer_t : public hitcheck_distributer_t<gameid::RACE_ID> {

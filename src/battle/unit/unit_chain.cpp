@@ -1,24 +1,18 @@
 #include "battle/system/party_members.h"
+#include "battle/system/party_queries.h"
 #include "battle/system/system.h"
 #include "battle/unit/valet_unit.h"
-
-#include <algorithm>
 
 namespace orvane::battle::unit {
 
 std::vector<std::shared_ptr<unit_t>> unit_t::collect_live_units() const
 {
     std::vector<std::shared_ptr<unit_t>> live;
-    if (!system)
-        return live;
-    unit_chain_map_t& chain = system->chain;
-    ++chain.walk_depth;
-    for (const auto& [order, held] : chain.entries)
-        if (const std::shared_ptr<unit_t> unit = held.lock(); unit && unit->get_hp() >= 1.0 &&
-                                                              std::find(live.begin(), live.end(), unit) == live.end())
-            live.push_back(unit);
-    if (--chain.walk_depth == 0)
-        std::erase_if(chain.entries, [](const auto& entry) { return entry.second.expired(); });
+    if (system)
+        system->visit_tracked_units([&](unit_t& unit) {
+            if (unit.is_alive())
+                live.push_back(shared_unit(unit));
+        });
     return live;
 }
 

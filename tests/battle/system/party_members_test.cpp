@@ -5,7 +5,13 @@
 #include "battle/unit/factories.h"
 #include "data/lookups.h"
 
+#include <array>
+#include <climits>
+#include <functional>
+#include <stdexcept>
+
 using namespace orvane;
+using battle::system_t;
 using battle::valet_order_t;
 using valet_ptr = std::shared_ptr<battle::unit::valet_unit_t>;
 
@@ -31,6 +37,24 @@ protected:
         for (const auto& [key, held] : system().chain.entries)
             out.emplace_back(key, held.lock() ? held.lock()->unit_id : 0);
         return out;
+    }
+
+    // The serials in chain order.
+    std::vector<std::int32_t> chain_serials() const
+    {
+        std::vector<std::int32_t> out;
+        for (const auto& [key, serial] : chain())
+            out.push_back(serial);
+        return out;
+    }
+
+    // Three members added with the keys 1, 2 and 3.
+    std::array<valet_ptr, 3> three_members()
+    {
+        const std::array<valet_ptr, 3> members{valet({1, false}), valet({2, false}), valet({3, false})};
+        for (const valet_ptr& unit : members)
+            battle::add_member(system(), unit);
+        return members;
     }
 
     static valet_order_t key_of(const valet_ptr& unit) { return {unit->chain_order, unit->chain_flag}; }
@@ -92,11 +116,7 @@ TEST_F(PartyMembers, RestoredMembersWithEqualKeys)
 
 TEST_F(PartyMembers, ALoweredKeyReordersTheWholeChain)
 {
-    const valet_ptr a = valet({1, false});
-    const valet_ptr b = valet({2, false});
-    const valet_ptr c = valet({3, false});
-    for (const valet_ptr& unit : {a, b, c})
-        battle::add_member(system(), unit);
+    const auto [a, b, c] = three_members();
     c->chain_order = 1; // now equal to a's
     const valet_ptr d = valet({10, false});
     battle::add_member(system(), d);
@@ -105,15 +125,75 @@ TEST_F(PartyMembers, ALoweredKeyReordersTheWholeChain)
     EXPECT_EQ(key_of(c), (valet_order_t{2, false}));
     EXPECT_EQ(key_of(b), (valet_order_t{3, false}));
     EXPECT_EQ(key_of(d), (valet_order_t{10, false}));
-    std::vector<std::int32_t> order;
-    for (const auto& [key, serial] : chain())
-        order.push_back(serial);
-    EXPECT_EQ(order, (std::vector<std::int32_t>{a->unit_id, c->unit_id, b->unit_id, d->unit_id}));
+    EXPECT_EQ(chain_serials(), (std::vector<std::int32_t>{a->unit_id, c->unit_id, b->unit_id, d->unit_id}));
     EXPECT_EQ(system().valet_orders.at(b->unit_id), (valet_order_t{3, false}));
     // In order: nothing changes.
     const auto before = chain();
     battle::renumber_members(system());
     EXPECT_EQ(chain(), before);
+}
+
+TEST_F(PartyMembers, ARenumberingDuringAWalkWaitsForItsEnd)
+{
+    const auto [a, b, c] = three_members();
+    const valet_ptr d = valet({10, false});
+    std::vector<std::int32_t> met;
+    system().visit_tracked_units([&](battle::unit::unit_t& unit) {
+        met.push_back(unit.unit_id);
+        if (&unit == a.get()) {
+            c->chain_order = 0; // now before a
+            battle::add_member(system(), d);
+            // The walk stands on a's entry: the chain keeps its entries until the walk ends.
+            EXPECT_TRUE(system().chain.reorder_pending);
+            EXPECT_EQ(chain().front().second, a->unit_id);
+        }
+    });
+    EXPECT_EQ(met, (std::vector<std::int32_t>{a->unit_id, b->unit_id, c->unit_id, d->unit_id}));
+    EXPECT_FALSE(system().chain.reorder_pending);
+    EXPECT_EQ(chain_serials(), (std::vector<std::int32_t>{c->unit_id, a->unit_id, b->unit_id, d->unit_id}));
+    EXPECT_EQ(system().valet_orders.at(c->unit_id), (valet_order_t{0, false}));
+    EXPECT_EQ(system().chain.walk_depth, 0);
+}
+
+TEST_F(PartyMembers, NoKeyAfterTheLargestOrder)
+{
+    constexpr std::int32_t top = INT32_MAX;
+    struct case_t {
+        const char* what;
+        std::vector<valet_order_t> held;
+        std::function<void(system_t&, std::vector<valet_ptr>&)> act;
+    };
+    const valet_order_t last{top, false};
+    const case_t cases[] = {
+        {"a taken key behind the last", {last},
+         [&](system_t& s, std::vector<valet_ptr>&) { battle::register_member(s, valet(last, 13)); }},
+        {"restored behind the last", {last},
+         [&](system_t& s, std::vector<valet_ptr>&) { battle::register_members(s, {valet({2, false}, 13)}); }},
+        {"renumbered to equal largest keys", {{1, false}, {2, false}},
+         [&](system_t& s, std::vector<valet_ptr>& held) {
+             for (const valet_ptr& unit : held)
+                 unit->chain_order = top;
+             battle::renumber_members(s);
+         }},
+    };
+    for (const case_t& c : cases) {
+        system().chain.entries.clear();
+        system().valet_orders.clear();
+        std::vector<valet_ptr> held;
+        for (const valet_order_t& key : c.held) {
+            held.push_back(valet(key));
+            battle::register_member(system(), held.back());
+        }
+        EXPECT_THROW(c.act(system(), held), std::overflow_error) << c.what;
+        // Nothing wrapped into the chain: the entries are the ones held before, in their order.
+        std::vector<std::int32_t> held_serials;
+        for (const valet_ptr& unit : held)
+            held_serials.push_back(unit->unit_id);
+        EXPECT_EQ(chain_serials(), held_serials) << c.what;
+        for (const auto& [key, serial] : chain())
+            EXPECT_NE(key.order, INT32_MIN) << c.what;
+        EXPECT_EQ(system().chain.walk_depth, 0) << c.what;
+    }
 }
 
 TEST_F(PartyMembers, KeysOrderUnflaggedFirst)
