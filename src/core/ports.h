@@ -31,7 +31,13 @@ public:
     virtual void refresh_devices() {}
 
     virtual bool key_down(std::uint8_t /*dik*/) const { return false; }
+    // Down in the poll before the latest one.
+    virtual bool key_was_down(std::uint8_t /*dik*/) const { return false; }
     virtual bool pad_button_down(int /*index*/) const { return false; }
+    virtual bool pad_button_was_down(int /*index*/) const { return false; }
+    // Mouse buttons by index: 0 left, 1 right, 2 middle, 3 and 4 the side buttons.
+    virtual bool mouse_button_down(int /*index*/) const { return false; }
+    virtual bool mouse_button_was_down(int /*index*/) const { return false; }
     // Down in the latest pad sample and up in the previous one.
     virtual bool pad_button_pressed(int /*index*/) const { return false; }
     // 0 without an XInput pad; bit 0 / bit 1 for the left / right trigger held.

@@ -101,12 +101,17 @@ bool save_key_bindings(const key_binding_values_t& values)
     return write_save_file(key_binding_save_number, bytes);
 }
 
-std::optional<key_binding_values_t> load_key_bindings(const key_binding_values_t& current)
+std::optional<std::vector<key_binding_triple_t>> load_key_binding_triples()
 {
     auto bytes = read_save_file(key_binding_save_number);
     if (!bytes)
         return std::nullopt;
-    auto triples = decode_key_bindings(*bytes);
+    return decode_key_bindings(*bytes);
+}
+
+std::optional<key_binding_values_t> load_key_bindings(const key_binding_values_t& current)
+{
+    auto triples = load_key_binding_triples();
     if (!triples)
         return std::nullopt;
     key_binding_values_t values = current;

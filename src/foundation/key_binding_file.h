@@ -42,5 +42,7 @@ std::optional<std::vector<key_binding_triple_t>> decode_key_bindings(std::span<c
 // missing or not usable.
 bool save_key_bindings(const key_binding_values_t& values);
 std::optional<key_binding_values_t> load_key_bindings(const key_binding_values_t& current);
+// The file's triples as stored, for readers with rules of their own.
+std::optional<std::vector<key_binding_triple_t>> load_key_binding_triples();
 
 } // namespace orvane

@@ -16,7 +16,11 @@ struct fake_input_port : core::input_port_t {
     std::uint32_t poll_count() const override { return polls; }
     void refresh_devices() override { ++refreshes; }
     bool key_down(std::uint8_t dik) const override { return keys[dik]; }
+    bool key_was_down(std::uint8_t dik) const override { return prev_keys[dik]; }
     bool pad_button_down(int index) const override { return pad[std::size_t(index)]; }
+    bool pad_button_was_down(int index) const override { return prev_pad[std::size_t(index)]; }
+    bool mouse_button_down(int index) const override { return mouse[std::size_t(index)]; }
+    bool mouse_button_was_down(int index) const override { return prev_mouse[std::size_t(index)]; }
     bool pad_button_pressed(int index) const override { return index == 9 && system_button_pressed; }
     int pad_input_state() const override { return triggers; }
     void update_cursor(const inputter::state_t& state) override { cursor_updates.push_back(state.dt); }
@@ -24,10 +28,22 @@ struct fake_input_port : core::input_port_t {
     std::uint32_t polls = 0;
     int refreshes = 0;
     std::array<bool, 256> keys{};
+    std::array<bool, 256> prev_keys{};
     std::array<bool, 128> pad{};
+    std::array<bool, 128> prev_pad{};
+    std::array<bool, 8> mouse{};
+    std::array<bool, 8> prev_mouse{};
     bool system_button_pressed = false;
     int triggers = 0;
     std::vector<double> cursor_updates;
+
+    // The next poll: the latest state becomes the one before.
+    void next_frame()
+    {
+        prev_keys = keys;
+        prev_pad = pad;
+        prev_mouse = mouse;
+    }
 };
 
 struct fake_shell_port : core::shell_port_t {

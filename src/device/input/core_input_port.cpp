@@ -71,16 +71,39 @@ bool core_input_port_t::key_down(std::uint8_t dik) const
     return di && (di->keys[dik] & 0x80);
 }
 
+bool core_input_port_t::key_was_down(std::uint8_t dik) const
+{
+    const auto* di = DIApplication::current();
+    return di && (di->prevKeys[dik] & 0x80);
+}
+
 bool core_input_port_t::pad_button_down(int index) const
 {
     const auto* di = DIApplication::current();
     return di && index >= 0 && index < 128 && (di->padState.joy.rgbButtons[index] & 0x80);
 }
 
-bool core_input_port_t::pad_button_pressed(int index) const
+bool core_input_port_t::pad_button_was_down(int index) const
 {
     const auto* di = DIApplication::current();
-    return pad_button_down(index) && !(di->prevPadState.joy.rgbButtons[index] & 0x80);
+    return di && index >= 0 && index < 128 && (di->prevPadState.joy.rgbButtons[index] & 0x80);
+}
+
+bool core_input_port_t::pad_button_pressed(int index) const
+{
+    return pad_button_down(index) && !pad_button_was_down(index);
+}
+
+bool core_input_port_t::mouse_button_down(int index) const
+{
+    const auto* di = DIApplication::current();
+    return di && index >= 0 && index < 8 && (di->mouse.rgbButtons[index] & 0x80);
+}
+
+bool core_input_port_t::mouse_button_was_down(int index) const
+{
+    const auto* di = DIApplication::current();
+    return di && index >= 0 && index < 8 && (di->prevMouse.rgbButtons[index] & 0x80);
 }
 
 std::shared_ptr<input_info::input_inf_t> core_input_port_t::make_input_info()

@@ -16,7 +16,11 @@ public:
     std::uint32_t poll_count() const override;
     void refresh_devices() override;
     bool key_down(std::uint8_t dik) const override;
+    bool key_was_down(std::uint8_t dik) const override;
     bool pad_button_down(int index) const override;
+    bool pad_button_was_down(int index) const override;
+    bool mouse_button_down(int index) const override;
+    bool mouse_button_was_down(int index) const override;
     bool pad_button_pressed(int index) const override;
     int pad_input_state() const override { return input::pad_input_state(); }
     std::shared_ptr<input_info::input_inf_t> make_input_info() override;

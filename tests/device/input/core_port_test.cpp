@@ -115,7 +115,12 @@ TEST_F(CoreInput, ThePortAnswersKeysPadButtonsAndPolls)
     port->poll();
     EXPECT_EQ(port->poll_count(), before + 1);
     EXPECT_TRUE(port->key_down(29));
+    EXPECT_FALSE(port->key_was_down(29)) << "up in the poll before";
     EXPECT_FALSE(port->key_down(157));
+    key(SDL_SCANCODE_LCTRL, false);
+    port->poll();
+    EXPECT_FALSE(port->key_down(29));
+    EXPECT_TRUE(port->key_was_down(29));
 
     dinput::attach_pad(4, {"Stick", {}, {}, 2, 12, 0, false});
     ASSERT_EQ(DIApplication::SetPadDevice(window, nullptr, 0xFFFFFFFF), DI_OK);
@@ -127,6 +132,9 @@ TEST_F(CoreInput, ThePortAnswersKeysPadButtonsAndPolls)
     EXPECT_TRUE(port->pad_button_pressed(9));
     port->poll();
     EXPECT_FALSE(port->pad_button_pressed(9)) << "held, not newly pressed";
+    EXPECT_TRUE(port->pad_button_was_down(9));
+    EXPECT_FALSE(port->pad_button_was_down(128));
+    EXPECT_FALSE(port->mouse_button_down(8));
     EXPECT_EQ(input::pad_input_state(), 0) << "no XInput pad";
 }
 
