@@ -9,9 +9,11 @@
 #include "scripted_frame.h"
 #include "support/temp_folder.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 namespace orvane::app {
@@ -199,14 +201,25 @@ TEST_F(Update, DecliningTellsHowToStopTheChecksAndClearsOldDownloads)
 
 TEST_F(Update, AnUnattendedDownloadDialogCancelsAndNothingIsKept)
 {
-    server.get("/files/setup.exe", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(std::string(1000, 'x'), "application/octet-stream");
+    // The file comes a byte at a time and its last byte only once the test is over, so the
+    // download cannot finish before the dialog's first turn, however slow the machine.
+    auto test_over = std::make_shared<std::atomic<bool>>(false);
+    server.get("/files/setup.exe", [test_over](const httplib::Request&, httplib::Response& response) {
+        constexpr std::size_t size = 1000;
+        response.set_content_provider(size, "application/octet-stream",
+                                      [test_over](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          while (offset + 1 == size && !*test_over && sink.is_writable())
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                          return sink.write("x", 1);
+                                      });
     });
     serve_update_reply("101\nname=Game\nmajor=1\nminor=5\nfile=" + server.url("/files/setup.exe") + "\nexec=setup.exe\n");
     server.start();
 
     platform::win::queue_dialog_answer(IDYES);
     EXPECT_EQ(check_for_update(nullptr), 0);
+    *test_over = true;
     const auto& shown = platform::win::shown_dialogs();
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(utf8(shown.back().title), "Game ver.1.05  をダウンロードしています...");
