@@ -1,8 +1,8 @@
 // Cached text a frame (mixed ASCII and Japanese, every glyph already in the font's atlas or
-// cache; 2,000 and 20,000 glyphs) against the same number of textured quads of the same size and
-// vertex format through the device layer, one indexed draw per line: the cost of text over the
-// plain quads it is made of. Both report the GL calls of a frame, which a software renderer's
-// wall time hides.
+// cache; 2,000 and 20,000 glyphs) against the same quads (each glyph's size and place, the same
+// vertex format) through the device layer, one texture and one indexed draw per line: the cost
+// of text over the plain quads it is made of. Both report the GL calls of a frame, which a
+// software renderer's wall time hides.
 #include "device/d3d/d3dfont.h"
 #include "device/d3d/font_environment.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -149,14 +149,33 @@ void cached_text(benchmark::State& state)
     font->Release();
 }
 
+// Where each glyph of a line goes and its size, as the font lays it out: a half cell's advance
+// with the atlas rectangle's size for ASCII, a cell for the rest.
+std::vector<RECT> line_glyph_boxes(const D3DFont& font, const std::string& line)
+{
+    const auto& object = *font.shared;
+    std::vector<RECT> boxes;
+    float pen = 8.0f;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        const bool two_byte = orvane::platform::text::is_lead_byte(byte);
+        const RECT size = two_byte ? RECT{0, 0, object.cell_width, object.cell_height}
+                                   : object.ascii[byte - orvane::d3d::ascii_first];
+        const auto left = static_cast<LONG>(pen);
+        boxes.push_back({left, 0, left + size.right - size.left, size.bottom - size.top});
+        pen += two_byte ? static_cast<float>(object.cell_width) : object.cell_width * 0.5f;
+        i += two_byte ? 2 : 1;
+    }
+    return boxes;
+}
+
 void quads_per_line(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0)) / glyphs_per_line;
     gl_frame frame;
-    if (!frame.device()) {
-        state.SkipWithError("no GL device");
+    D3DFont* font = font_or_skip(state, frame);
+    if (!font)
         return;
-    }
     IDirect3DDevice9* device = frame.device();
     IDirect3DTexture9* texture = nullptr;
     device->CreateTexture(256, 256, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr);
@@ -165,6 +184,7 @@ void quads_per_line(benchmark::State& state)
         D3DCOLOR colour;
         float u, v;
     };
+    const std::vector<RECT> boxes = line_glyph_boxes(*font, text_line());
     std::vector<vertex> line_vertices;
     std::vector<std::uint16_t> indices;
     for (int g = 0; g < glyphs_per_line; ++g)
@@ -175,11 +195,10 @@ void quads_per_line(benchmark::State& state)
         device->SetFVF(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1);
         for (int l = 0; l < lines; ++l) {
             line_vertices.clear();
-            const float top = line_top(l);
-            for (int g = 0; g < glyphs_per_line; ++g) {
-                const float left = 8.0f + g * (glyph_height / 2 + 1);
-                const float right = left + glyph_height / 2;
-                const float bottom = top + glyph_height;
+            const float top = line_top(l) - 0.5f;
+            for (const RECT& box : boxes) {
+                const float left = static_cast<float>(box.left) - 0.5f, right = static_cast<float>(box.right) - 0.5f;
+                const float bottom = top + static_cast<float>(box.bottom);
                 for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}})
                     line_vertices.push_back({x, y, 0.0f, 1.0f, 0xFFFFFFFF, x / 256, y / 256});
             }
@@ -189,6 +208,7 @@ void quads_per_line(benchmark::State& state)
     };
     frame.run(state, lines, draw);
     texture->Release();
+    font->Release();
 }
 
 // Looking up 2,000 cached glyphs (the markup walk and the cache lookup a measured or drawn

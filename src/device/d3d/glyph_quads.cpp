@@ -12,6 +12,58 @@
 namespace orvane::d3d {
 namespace {
 
+// Quads of one texture and stage state go in one draw.
+struct batch_key_t {
+    const font_texture_t* texture = nullptr;
+    bool white_from_constant = false; // A8 holds no colour
+    bool linear = false;              // rotated or scaled glyphs are filtered
+    bool operator==(const batch_key_t&) const = default;
+};
+
+struct float_rect_t {
+    float left, top, right, bottom;
+};
+
+// Whether two rectangles share area. Quads whose bounds only touch share no pixel under the
+// rasteriser's fill rule, so their order does not change what blending gives.
+bool overlap(const float_rect_t& a, const float_rect_t& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+float_rect_t united(const float_rect_t& a, const float_rect_t& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// The area a batch's quads cover, as a few bands: one a line of text, so a quad on the next line
+// is not taken to overlap the whole of the line above.
+class batch_area_t {
+public:
+    void clear() { count_ = 0; }
+    bool overlaps(const float_rect_t& rect) const
+    {
+        for (int i = 0; i < count_; ++i)
+            if (overlap(bands_[i], rect))
+                return true;
+        return false;
+    }
+    void add(const float_rect_t& rect)
+    {
+        if (count_ > 0 && (count_ == max_bands || shares_rows(bands_[count_ - 1], rect))) {
+            bands_[count_ - 1] = united(bands_[count_ - 1], rect);
+            return;
+        }
+        bands_[count_++] = rect;
+    }
+
+private:
+    static bool shares_rows(const float_rect_t& a, const float_rect_t& b) { return a.top < b.bottom && b.top < a.bottom; }
+    static constexpr int max_bands = 4;
+    float_rect_t bands_[max_bands]{};
+    int count_ = 0;
+};
+
 // Pre-transformed, coloured, textured vertex (FVF XYZRHW | DIFFUSE | TEX1).
 struct glyph_vertex_t {
     float x, y, z, rhw;
@@ -21,23 +73,27 @@ struct glyph_vertex_t {
 static_assert(sizeof(glyph_vertex_t) == 28);
 constexpr DWORD glyph_fvf = 0x144;
 
-// Quads wait here until their texture or stage state changes, and then go in one draw.
-struct batch_key_t {
-    const font_texture_t* texture = nullptr;
-    bool white_from_constant = false; // A8 holds no colour
-    bool linear = false;              // rotated or scaled glyphs are filtered
-    bool operator==(const batch_key_t&) const = default;
+struct batch_t {
+    batch_key_t key;
+    std::vector<glyph_vertex_t> vertices;
+    batch_area_t area;
+    int quads() const { return static_cast<int>(vertices.size() / 4); }
 };
-
-// Process-wide arrays that only grow: drawing text allocates nothing once they are large enough.
-std::vector<glyph_vertex_t> vertices;
-std::vector<std::uint16_t> indices;
-batch_key_t pending_key;
 
 // Sixteen-bit indices reach this many quads in one draw.
 constexpr int max_batch_quads = 65536 / 4;
+// Past this many waiting batches the queue is drawn: text rarely needs more than its two
+// textures, and the search for a batch to join stays short.
+constexpr std::size_t max_open_batches = 8;
 
-int pending_quads() { return static_cast<int>(vertices.size() / 4); }
+// Process-wide arrays that only grow: drawing text allocates nothing once they are large enough.
+// A quad joins the last batch of its key when it overlaps no quad of a batch drawn after that
+// one, so text alternating between the atlas and the cache takes a draw a texture, with the
+// pixels of drawing every quad in order.
+std::vector<batch_t> batches;
+std::size_t open_batches = 0;
+std::vector<glyph_vertex_t> incoming; // the quads of one call, before they find their batch
+std::vector<std::uint16_t> indices;
 
 void ensure_indices(int quads)
 {
@@ -49,16 +105,14 @@ void ensure_indices(int quads)
     }
 }
 
-struct float_rect_t {
-    float left, top, right, bottom;
-};
-
-// Queues one quad per offset.
-void queue_quads(const float_rect_t& dest, const float_rect_t& uv, D3DCOLOR colour, float angle,
-                 const POINT* offsets, int offset_count)
+// Makes `incoming` one quad per offset and answers the bounds of them all.
+float_rect_t make_quads(const float_rect_t& dest, const float_rect_t& uv, D3DCOLOR colour, float angle,
+                        const POINT* offsets, int offset_count)
 {
+    incoming.clear();
     const float z = font_environment().depth_2d;
     const float cosine = std::cos(angle), sine = std::sin(angle);
+    float_rect_t bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (int i = 0; i < offset_count; ++i) {
         const float ox = static_cast<float>(offsets[i].x) - 0.5f;
         const float oy = static_cast<float>(offsets[i].y) - 0.5f;
@@ -74,9 +128,11 @@ void queue_quads(const float_rect_t& dest, const float_rect_t& uv, D3DCOLOR colo
                 x = cx + dx * cosine - dy * sine;
                 y = cy + dx * sine + dy * cosine;
             }
-            vertices.push_back({x + ox, y + oy, z, 1.0f, colour, corner[2], corner[3]});
+            incoming.push_back({x + ox, y + oy, z, 1.0f, colour, corner[2], corner[3]});
+            bounds = united(bounds, {x + ox, y + oy, x + ox, y + oy});
         }
     }
+    return bounds;
 }
 
 // Source texels to texture coordinates, allowing for an image stored scaled in its texture.
@@ -129,44 +185,66 @@ private:
     DWORD old_ = 0;
 };
 
-// Draws the queued quads under their key's stage state, which is put back afterwards.
-HRESULT draw_pending(IDirect3DDevice9* device)
+// Draws a batch's quads under its key's stage state, which is put back afterwards.
+HRESULT draw_batch(IDirect3DDevice9* device, const batch_t& batch)
 {
     std::optional<stage_state_scope<D3DTEXTURESTAGESTATETYPE>> colour_argument, constant;
-    if (pending_key.white_from_constant) {
+    if (batch.key.white_from_constant) {
         constant.emplace(device, D3DTSS_CONSTANT, 0xFFFFFFFF);
         colour_argument.emplace(device, D3DTSS_COLORARG1, D3DTA_CONSTANT);
     }
     std::optional<stage_state_scope<D3DSAMPLERSTATETYPE>> min_filter, mag_filter;
-    if (pending_key.linear) {
+    if (batch.key.linear) {
         min_filter.emplace(device, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
         mag_filter.emplace(device, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
     }
-    const int quads = pending_quads();
+    const int quads = batch.quads();
     ensure_indices(quads);
-    HRESULT result = device->SetTexture(0, pending_key.texture->texture());
+    HRESULT result = device->SetTexture(0, batch.key.texture->texture());
     if (FAILED(result)) {
         log_printf("%s: %s", "D3D_SetTexture", orvane::hresult_text(result));
         return result;
     }
     result = device->SetFVF(glyph_fvf);
     if (SUCCEEDED(result))
-        result = device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<UINT>(vertices.size()),
+        result = device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, static_cast<UINT>(batch.vertices.size()),
                                                 static_cast<UINT>(quads * 2), indices.data(), D3DFMT_INDEX16,
-                                                vertices.data(), sizeof(glyph_vertex_t));
+                                                batch.vertices.data(), sizeof(glyph_vertex_t));
     return result;
 }
 
-// Makes room for quads under the key: what waits under another key, or would overflow the
-// indices, is drawn first.
-HRESULT begin_quads(const batch_key_t& key, int quads)
+// The waiting batch the incoming quads may join: the last of their key, when it has room and
+// no batch drawn after it covers any of their area.
+batch_t* joinable_batch(const batch_key_t& key, const float_rect_t& bounds, int quads)
 {
-    if (pending_quads() > 0 && (!(key == pending_key) || pending_quads() + quads > max_batch_quads)) {
-        const HRESULT result = flush_glyph_quads();
-        if (FAILED(result))
-            return result;
+    for (std::size_t i = open_batches; i-- > 0;) {
+        batch_t& batch = batches[i];
+        if (batch.key == key)
+            return batch.quads() + quads <= max_batch_quads ? &batch : nullptr;
+        if (batch.area.overlaps(bounds))
+            return nullptr;
     }
-    pending_key = key;
+    return nullptr;
+}
+
+// Queues the incoming quads, with the bounds given, under the key.
+HRESULT queue_incoming(const batch_key_t& key, const float_rect_t& bounds)
+{
+    const int quads = static_cast<int>(incoming.size() / 4);
+    batch_t* batch = joinable_batch(key, bounds, quads);
+    if (!batch) {
+        if (open_batches == max_open_batches) {
+            const HRESULT result = flush_glyph_quads();
+            if (FAILED(result))
+                return result;
+        }
+        if (batches.size() == open_batches)
+            batches.emplace_back();
+        batch = &batches[open_batches++];
+        batch->key = key;
+    }
+    batch->vertices.insert(batch->vertices.end(), incoming.begin(), incoming.end());
+    batch->area.add(bounds);
     return S_OK;
 }
 
@@ -174,11 +252,18 @@ HRESULT begin_quads(const batch_key_t& key, int quads)
 
 HRESULT flush_glyph_quads()
 {
-    if (pending_quads() == 0)
+    if (open_batches == 0)
         return S_OK;
     IDirect3DDevice9* device = font_environment().device;
-    const HRESULT result = device ? draw_pending(device) : E_FAIL;
-    vertices.clear();
+    HRESULT result = device ? S_OK : E_FAIL;
+    for (std::size_t i = 0; i < open_batches; ++i) {
+        batch_t& batch = batches[i];
+        if (SUCCEEDED(result))
+            result = draw_batch(device, batch);
+        batch.vertices.clear();
+        batch.area.clear();
+    }
+    open_batches = 0;
     return result;
 }
 
@@ -227,25 +312,24 @@ HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad,
         offsets = &origin;
         offset_count = 1;
     }
-    const HRESULT result = begin_quads(key, offset_count);
-    if (SUCCEEDED(result))
-        queue_quads(dest, texture_coordinates(texture, source.left, source.top, source.right, source.bottom),
-                    quad.colour, transform.angle, offsets, offset_count);
-    return result;
+    const float_rect_t bounds =
+        make_quads(dest, texture_coordinates(texture, source.left, source.top, source.right, source.bottom),
+                   quad.colour, transform.angle, offsets, offset_count);
+    return queue_incoming(key, bounds);
 }
 
 HRESULT draw_texture_rect(const font_texture_t& texture, const RECT& destination, const RECT& source, D3DCOLOR colour)
 {
-    HRESULT result = begin_quads({&texture}, 1);
-    if (FAILED(result))
-        return result;
     const POINT origin{0, 0};
     const float_rect_t dest{static_cast<float>(destination.left), static_cast<float>(destination.top),
                             static_cast<float>(destination.right), static_cast<float>(destination.bottom)};
-    queue_quads(dest,
-                texture_coordinates(texture, static_cast<float>(source.left), static_cast<float>(source.top),
-                                    static_cast<float>(source.right), static_cast<float>(source.bottom)),
-                colour, 0.0f, &origin, 1);
+    const float_rect_t bounds =
+        make_quads(dest,
+                   texture_coordinates(texture, static_cast<float>(source.left), static_cast<float>(source.top),
+                                       static_cast<float>(source.right), static_cast<float>(source.bottom)),
+                   colour, 0.0f, &origin, 1);
+    if (const HRESULT result = queue_incoming({&texture}, bounds); FAILED(result))
+        return result;
     return flush_glyph_quads();
 }
 

@@ -21,8 +21,9 @@ struct glyph_quad_t {
 };
 
 // Queues the source rectangle of the texture at the pen once per offset, clipped to the clip
-// rectangle. Queued glyphs of one texture and stage state go in one indexed draw, made when the
-// texture or state changes or at `flush_glyph_quads`; a failure of an earlier draw comes back here.
+// rectangle. Queued glyphs of one texture and stage state go in one indexed draw, made at
+// `flush_glyph_quads`; a glyph may join the draw of earlier glyphs of its texture and state when
+// nothing queued between them overlaps it. A failure of an earlier draw comes back here.
 HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad, const RECT& clip,
                         const glyph_transform_t& transform, const POINT* offsets, int offset_count);
 

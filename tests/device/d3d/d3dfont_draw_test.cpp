@@ -187,6 +187,42 @@ TEST_F(FontDraw, VoicedMarksOverlapTheCharacterBeforeWithTheFlag)
     EXPECT_FLOAT_EQ(vertices(2)[0].x, 35.5f);
 }
 
+// Glyphs join the draw of earlier glyphs of their texture unless a glyph queued in between
+// overlaps them, so overlapping glyphs keep the order they were drawn in. ASCII quads are wider
+// than their half-cell advance: they reach into the next cell.
+TEST_F(FontDraw, GlyphsShareTheirTexturesDrawUnlessAGlyphInBetweenOverlapsThem)
+{
+    D3DFont* font = create_font("ＭＳ ゴシック", 16);
+    const auto& object = *font->shared;
+    ASSERT_GT(object.ascii['A' - ascii_first].right - object.ascii['A' - ascii_first].left, 8);
+    struct case_t {
+        const char* text;
+        std::vector<float> lefts; // of the quads in the order drawn
+        std::vector<bool> from_atlas;
+        std::size_t draws;
+    };
+    const case_t cases[] = {
+        // B misses あ, which only A reaches into: the atlas glyphs take one draw.
+        {"AあBい", {9.5f, 33.5f, 17.5f, 41.5f}, {true, true, false, false}, 2},
+        // A reaches into い: い must follow A, so it cannot join あ's draw.
+        {"あAい", {9.5f, 25.5f, 33.5f}, {false, true, false}, 3},
+        {"ABあい", {9.5f, 17.5f, 25.5f, 41.5f}, {true, true, false, false}, 2},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(draw(font, c.text, 10, 20), S_OK); // rasterising a glyph draws what waits
+        recorder->draws.clear();
+        ASSERT_EQ(draw(font, c.text, 10, 20), S_OK);
+        EXPECT_EQ(recorder->draws.size(), c.draws);
+        ASSERT_EQ(quad_count(), c.lefts.size());
+        for (std::size_t quad = 0; quad < c.lefts.size(); ++quad) {
+            EXPECT_FLOAT_EQ(vertices(quad)[0].x, c.lefts[quad]) << "quad " << quad;
+            EXPECT_EQ(texture_of(quad), c.from_atlas[quad] ? object.atlas->texture() : object.cache->texture())
+                << "quad " << quad;
+        }
+    }
+}
+
 TEST_F(FontDraw, TextOutsideTheTargetDrawsNothingAndPartlyOutsideIsClipped)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16);
