@@ -5,6 +5,7 @@
 #include "battle/stratum/grid.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +73,16 @@ public:
     {
         return {origin, false};
     }
+    // The outcome of passives granted to the unit: the ids it loses and the ids it has after;
+    // answers the callbacks that show it, run together by one presentation command.
+    virtual std::vector<std::function<void()>> apply_outcome(unit::unit_t& /*unit*/,
+                                                             const std::vector<std::int32_t>& /*before*/,
+                                                             const std::vector<std::int32_t>& /*after*/)
+    {
+        return {};
+    }
+    // Rebuilds the map markers of the player units and shows them at once.
+    virtual void update_markers(unit::unit_t& /*player*/) {}
     // Whether a unit whose controller leaves it open shows its aura.
     virtual bool notify_on_object_change(const unit::unit_t& /*unit*/) { return false; }
     virtual std::shared_ptr<const skills_reach_t> skills_reach(const unit::unit_t& /*unit*/,

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -190,6 +191,45 @@ public:
     // Ties the node to the unit's actor.
     virtual presentation_command_ptr link_to_actor(std::int32_t /*unit*/, command_chain_ptr /*node*/)
     {
+        return finished_command();
+    }
+    // The first actor carries the display of the later ones.
+    virtual presentation_command_ptr take_along(std::vector<std::int32_t> /*units*/) { return finished_command(); }
+    // The swap-out of a unit's actor at a point, starting `start` seconds in.
+    virtual presentation_command_ptr swap(std::int32_t /*unit*/, std::array<float, 2> /*point*/, double /*start*/)
+    {
+        return finished_command();
+    }
+    // The companion exchange at a point: the old companion's actor leaves, the new one arrives.
+    virtual presentation_command_ptr companion_leaves(std::int32_t /*unit*/, std::array<float, 2> /*point*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr companion_arrives(std::int32_t /*unit*/, std::array<float, 2> /*point*/)
+    {
+        return finished_command();
+    }
+    // Restarts and ends the hug on the unit's actor.
+    virtual presentation_command_ptr resume_hug(std::int32_t /*unit*/) { return finished_command(); }
+    virtual presentation_command_ptr end_hug(std::int32_t /*unit*/) { return finished_command(); }
+    // A voice line of the unit.
+    virtual presentation_command_ptr voice(std::int32_t /*unit*/, std::int32_t /*kind*/) { return finished_command(); }
+
+    // The player's head-up display shows the character of the row (redrawn only for another).
+    virtual void show_player_character(std::int32_t /*row_id*/) {}
+    // The head-up display: the current actor, the player's HP gauge and the satiety display.
+    virtual presentation_command_ptr set_focus_actor(std::int32_t /*unit*/) { return finished_command(); }
+    virtual presentation_command_ptr set_pc_hp(double /*hp*/, double /*max_hp*/) { return finished_command(); }
+    virtual presentation_command_ptr set_pc_tp(std::int32_t /*unit*/, std::int32_t /*satiety*/,
+                                               std::int32_t /*satiety_max*/)
+    {
+        return finished_command();
+    }
+    // Runs the function once when the command is reached; without a presentation, at once.
+    virtual presentation_command_ptr callback(std::function<void()> function)
+    {
+        if (function)
+            function();
         return finished_command();
     }
 

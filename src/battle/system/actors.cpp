@@ -207,9 +207,9 @@ presentation_command_ptr lower_actor_command(system_t& system, unit::lower_t& ob
     return actor_command(system, object_actor_init(system, object), object, mode, setup_lower_actor);
 }
 
-presentation_command_ptr make_player_actor(system_t& system, unit::player_unit_t& player)
+presentation_command_ptr make_party_actor(system_t& system, unit::unit_t& unit)
 {
-    return queue_actor(system, unit_actor_command(system, player, creation_mode(system)), false);
+    return queue_actor(system, unit_actor_command(system, unit, creation_mode(system)), false);
 }
 
 presentation_command_ptr make_enemy_actor(system_t& system, unit::unit_t& enemy, bool at_once)

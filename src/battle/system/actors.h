@@ -37,8 +37,9 @@ void setup_lower_actor(system_t& system, command_chain_ptr chain, unit::lower_t&
 presentation_command_ptr unit_actor_command(system_t& system, unit::unit_t& unit, std::int32_t mode);
 presentation_command_ptr lower_actor_command(system_t& system, unit::lower_t& object, std::int32_t mode);
 
-// The command made and queued; the mode follows the fast token.
-presentation_command_ptr make_player_actor(system_t& system, unit::player_unit_t& player);
+// The command made and queued; the mode follows the fast token. The party actor is the
+// player's or a valet's.
+presentation_command_ptr make_party_actor(system_t& system, unit::unit_t& unit);
 presentation_command_ptr make_enemy_actor(system_t& system, unit::unit_t& enemy, bool at_once);
 presentation_command_ptr make_trap_actor(system_t& system, unit::lower_t& object, bool at_once);
 presentation_command_ptr make_item_actor(system_t& system, unit::litem_t& item);

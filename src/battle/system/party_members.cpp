@@ -27,11 +27,11 @@ void set_key(unit::valet_unit_t& unit, const valet_order_t& key)
 
 // The key right after `key`. The largest order has none: a wrapped order would sort before
 // every other member and could land on a key another member holds.
-valet_order_t after(const valet_order_t& key, const unit::valet_unit_t& unit)
+valet_order_t after(const valet_order_t& key, std::int32_t serial)
 {
     if (key.order == INT32_MAX) {
         logstream::instance() << "battle\\party(1): error: no order key after the last member. " << std::hex
-                              << std::uint32_t(unit.unit_id) << std::dec << log_endl;
+                              << std::uint32_t(serial) << std::dec << log_endl;
         throw std::overflow_error("no party order key after the last member");
     }
     return {key.order + 1, key.flag};
@@ -72,7 +72,7 @@ std::vector<valet_order_t> ascending_keys(const std::vector<std::shared_ptr<unit
     for (const std::shared_ptr<unit::valet_unit_t>& unit : units) {
         valet_order_t key = key_of(*unit);
         if (last && !(*last < key))
-            key = after(*last, *unit);
+            key = after(*last, unit->unit_id);
         keys.push_back(key);
         last = key;
     }
@@ -87,7 +87,7 @@ void register_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>
     const counter_guard_t walk(system.chain.walk_depth);
     if (!is_entered(system, *unit)) {
         if (system.chain.entries.contains(key_of(*unit)))
-            set_key(*unit, after(last_key(system), *unit));
+            set_key(*unit, after(last_key(system), unit->unit_id));
         system.chain.entries.emplace(key_of(*unit), unit);
     }
     system.valet_orders[unit->unit_id] = key_of(*unit);
@@ -145,6 +145,11 @@ void renumber_members(system_t& system)
     system.chain.entries = std::move(entries);
     system.valet_orders = std::move(orders);
     system.chain.reorder_pending = false;
+}
+
+std::int32_t next_member_order(const system_t& system)
+{
+    return system.chain.entries.empty() ? 0 : after(last_key(system), 0).order;
 }
 
 void system_t::settle_member_order()

@@ -1,6 +1,7 @@
 #pragma once
 // The valets that are party members on the floor: the chain by their order keys, each key held
 // by one member, and the maps by serial and by member id that the party queries read.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace unit {
 class valet_unit_t;
 }
 
+// The order of a member entered after the last one: 0 for an empty chain. The largest order
+// has none after it (an error).
+std::int32_t next_member_order(const system_t& system);
 // Enters a unit once; a key another member holds becomes the one after the last key (the unit
 // keeps it). The maps are written again every time.
 void register_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>& unit);

@@ -63,14 +63,6 @@ void preload_named_actors(system_t& system, const unit::unit_t& unit)
                 system.interface->add_unit_actor(id);
 }
 
-// After the actor: the new actor fades out holding the link and is tied to it.
-command_chain_ptr tie_to_link(system_t& system, command_chain_ptr node, std::int32_t serial,
-                              presentation_command_ptr hidden, const command_chain_ptr& link)
-{
-    node = node->push(std::move(hidden));
-    return node->push(system.interface->link_to_actor(serial, link));
-}
-
 } // namespace
 
 std::array<std::uint32_t, 4> spawn_seed(const system_t& system, stratum::cell_pos position)
@@ -80,6 +72,18 @@ std::array<std::uint32_t, 4> spawn_seed(const system_t& system, stratum::cell_po
     const run_seeds_t& seeds = system.seeds;
     return {std::rotl(seeds.x, int((x ^ y) % 32)), std::rotl(seeds.y, int(x % 32)), std::rotl(seeds.z, int(y % 32)),
             std::rotl(seeds.w, int((x + y) % 32))};
+}
+
+std::array<std::uint32_t, 4> battle_seed_source(const system_t& system)
+{
+    return {system.seeds.x, system.seeds.y, system.seeds.z, system.seeds.w};
+}
+
+command_chain_ptr tie_to_link(system_t& system, command_chain_ptr node, std::int32_t serial,
+                              presentation_command_ptr hidden, const command_chain_ptr& link)
+{
+    node = node->push(std::move(hidden));
+    return node->push(system.interface->link_to_actor(serial, link));
 }
 
 spawned_unit_t spawn_units(system_t& system, const info::unitinf_t* row, const spawn_request_t& request)

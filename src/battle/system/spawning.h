@@ -60,5 +60,12 @@ spawned_object_t spawn_floor_object(system_t& system, const info::unitinf_t* row
 
 // The four seed words of a unit spawned at the cell: each run seed rotated by the cell.
 std::array<std::uint32_t, 4> spawn_seed(const system_t& system, stratum::cell_pos position);
+// The run seeds as they stand, the seed source of the party's units.
+std::array<std::uint32_t, 4> battle_seed_source(const system_t& system);
+
+// After the new actor's node: the actor fades out holding the link (`hidden`) and is tied to
+// it; answers the last node.
+command_chain_ptr tie_to_link(system_t& system, command_chain_ptr node, std::int32_t serial,
+                              presentation_command_ptr hidden, const command_chain_ptr& link);
 
 } // namespace orvane::battle

@@ -252,6 +252,71 @@ battle::presentation_command_ptr recording_presentation_t::link_to_actor(std::in
     return record_command(call_line("link_to_actor", unit, command_name(node)));
 }
 
+battle::presentation_command_ptr recording_presentation_t::take_along(std::vector<std::int32_t> units)
+{
+    return record_command(call_line("take_along", units));
+}
+
+battle::presentation_command_ptr recording_presentation_t::swap(std::int32_t unit, std::array<float, 2> point,
+                                                                double start)
+{
+    return record_command(call_line("swap", unit, point[0], point[1], start));
+}
+
+battle::presentation_command_ptr recording_presentation_t::companion_leaves(std::int32_t unit,
+                                                                            std::array<float, 2> point)
+{
+    return record_command(call_line("companion_leaves", unit, point[0], point[1]));
+}
+
+battle::presentation_command_ptr recording_presentation_t::companion_arrives(std::int32_t unit,
+                                                                             std::array<float, 2> point)
+{
+    return record_command(call_line("companion_arrives", unit, point[0], point[1]));
+}
+
+void recording_presentation_t::show_player_character(std::int32_t row_id)
+{
+    calls_.push_back(call_line("show_player_character", row_id));
+}
+
+battle::presentation_command_ptr recording_presentation_t::resume_hug(std::int32_t unit)
+{
+    return record_command(call_line("resume_hug", unit));
+}
+
+battle::presentation_command_ptr recording_presentation_t::end_hug(std::int32_t unit)
+{
+    return record_command(call_line("end_hug", unit));
+}
+
+battle::presentation_command_ptr recording_presentation_t::voice(std::int32_t unit, std::int32_t kind)
+{
+    return record_command(call_line("voice", unit, kind));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_focus_actor(std::int32_t unit)
+{
+    return record_command(call_line("set_focus_actor", unit));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_pc_hp(double hp, double max_hp)
+{
+    return record_command(call_line("set_pc_hp", hp, max_hp));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_pc_tp(std::int32_t unit, std::int32_t satiety,
+                                                                     std::int32_t satiety_max)
+{
+    return record_command(call_line("set_pc_tp", unit, satiety, satiety_max));
+}
+
+battle::presentation_command_ptr recording_presentation_t::callback(std::function<void()> function)
+{
+    callbacks.push_back(std::move(function));
+    return record_command(call_line("callback", callbacks.size()));
+}
+
 std::shared_ptr<recorded_command_t> recording_presentation_t::record_command(const std::string& line)
 {
     std::string name = "#" + std::to_string(commands.size() + 1);

@@ -71,6 +71,22 @@ public:
     battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units, bool fade,
                                                  battle::command_chain_ptr link) override;
     battle::presentation_command_ptr link_to_actor(std::int32_t unit, battle::command_chain_ptr node) override;
+    battle::presentation_command_ptr take_along(std::vector<std::int32_t> units) override;
+    battle::presentation_command_ptr swap(std::int32_t unit, std::array<float, 2> point, double start) override;
+    battle::presentation_command_ptr companion_leaves(std::int32_t unit, std::array<float, 2> point) override;
+    battle::presentation_command_ptr companion_arrives(std::int32_t unit, std::array<float, 2> point) override;
+    void show_player_character(std::int32_t row_id) override;
+    battle::presentation_command_ptr resume_hug(std::int32_t unit) override;
+    battle::presentation_command_ptr end_hug(std::int32_t unit) override;
+    battle::presentation_command_ptr voice(std::int32_t unit, std::int32_t kind) override;
+    battle::presentation_command_ptr set_focus_actor(std::int32_t unit) override;
+    battle::presentation_command_ptr set_pc_hp(double hp, double max_hp) override;
+    battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max) override;
+    // Recorded, not run: the test runs it from `callbacks`.
+    battle::presentation_command_ptr callback(std::function<void()> function) override;
+
+    // The functions of the callback commands, in call order.
+    std::vector<std::function<void()>> callbacks;
 
     // The actor records create_actor was given, in order.
     std::vector<std::shared_ptr<const battle::unit_actor_init_t>> actor_records;
