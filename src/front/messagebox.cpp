@@ -5,6 +5,7 @@
 #include "app/shell_state.h"
 #include "core/ports.h"
 #include "device/input/di_application.h"
+#include "foundation/version.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
@@ -230,6 +231,13 @@ void messagebox_t::close_with(int result)
     close(false); // may destroy the box
     if (callback)
         callback(result);
+}
+
+void ask_yes_no(bool grouped, const std::string& question, messagebox_t::callback_t step)
+{
+    core::shell_port().play_sound("se001");
+    push_toplevel_menu(std::make_shared<messagebox_t>(grouped, question.c_str(), version_file_description(),
+                                                      MB_SILENT | MB_YESNO, std::move(step)));
 }
 
 bool is_message_box_open()

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace orvane::front {
 
@@ -54,6 +55,10 @@ class end_messagebox_t : public messagebox_t {
 public:
     using messagebox_t::messagebox_t;
 };
+
+// Asks a Yes/No question under the program's description, starting on "いいえ", with "se001";
+// the box plays nothing of its own for No: the answer's step does.
+void ask_yes_no(bool grouped, const std::string& question, messagebox_t::callback_t step);
 
 bool is_message_box_open();
 bool is_quit_question_open();

@@ -199,7 +199,7 @@ void save_load_menu_t::build_tab_row()
     tabs.on_background_draw = [this](menu2::CMenu2& menu, menu2::state_scope_t& scope, const menu2::frect_t&) {
         draw_dragged_slot(scope, menu);
     };
-    tabs.on_update = [this](menu2::CMenu2&, double) { read_page_keys(); };
+    tabs.on_update = [this](menu2::CMenu2&, double) { advance(); };
     tabs.on_item_draw = [this](menu2::CMenu2&, menu2::state_scope_t& scope, const menu2::CMenu2Item& item,
                                const menu2::GridT&, const menu2::frect_t& cell) { return draw_tab_item(scope, item, cell); };
     tabs.on_input_filter = [this](menu2::CMenu2&, menu2::Input_ID id, bool no_wrap, bool keep_pointer, bool) {
@@ -219,6 +219,7 @@ void save_load_menu_t::build_tab_row()
         tabs.Append(std::move(item));
         tabs.ColumnEnd();
     }
+    tab_count_ = config_.page_count;
     snap_menu_items(tabs);
     // Built after the frame, so drawn over it.
     menu2::CWidgets::GetInstance().Resort(tabs);

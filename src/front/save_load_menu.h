@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,26 @@ public:
     menu2::CMenu2& show_page(int page);
     // Replaces this menu by the other kind on the same page, when that is allowed.
     void switch_mode(int target_mode);
-    // The file operations (copy, move, delete): the one seam to them.
-    void set_operation(int operation);
-    void confirm_operation(int slot, int second_slot);
+    // The file operations: 0 none, 1 pick a save to copy, 2 pick a save to move, 3 pick a save to
+    // delete, 4 pick the copy's target, 5 pick the move's other slot. Enters one with its prompt
+    // and rebuilds the shown page for it, the cursor cell kept; `rebuild` forgets every slot
+    // view and looks for the newest saves again. False when nothing changed.
+    bool set_operation(int operation, bool rebuild = false, int source = -1);
+    // Acts on a slot picked in the current operation; `previous` is the operation to return to
+    // once done (after a drag or the Delete key), or −1 for a slot decided in the grid.
+    void confirm_operation(int slot, int previous);
 
     const save_load_config_t& config() const { return config_; }
     const save_load_layout_t& layout() const { return layout_; }
     bool can_switch() const { return can_switch_; }
     int current_page() const { return current_page_; }
     int operation() const { return operation_; }
+    const std::string& prompt() const { return prompt_; }
+    // The copy's or move's first slot; −1 when none.
+    int source_slot() const { return source_slot_; }
+    // The slot a question is open about; −1 when none.
+    int pending_slot() const { return pending_slot_; }
+    int dragged_slot() const { return dragged_slot_; }
     int tab_count() const { return tab_count_; }
     int newest_slot() const { return newest_slot_; }
     int newest_auto_slot() const { return newest_auto_slot_; }
@@ -108,8 +120,42 @@ private:
     // Shows the page with the current grid's cursor cell carried over; answers the new grid.
     menu2::CMenu2& turn_to_page(int page);
     void focus(menu2::CMenu2& widget, bool keep_pointer);
-    void read_page_keys();
     bool dragging() const { return dragged_slot_ >= 0; }
+    static void play(const char* sound);
+
+    // The file operations.
+    struct question_t {
+        int slot;      // the deleted slot, or the copy's target
+        int source;    // the copy's source
+        bool restore;  // go back to `previous` afterwards
+        int previous;
+    };
+    // The operations menu's item of the operation in force; the second step of a copy or move
+    // keeps its first step's item.
+    bool stands_for_operation(const menu2::CMenu2Item& item) const;
+    void rebuild_shown_page();
+    void ask_to_delete(const question_t& question);
+    void ask_to_copy(const question_t& question);
+    void on_delete_answer(const question_t& question, int answer);
+    void on_copy_answer(const question_t& question, int answer);
+    void move_slots(int target, int source, bool restore, int previous);
+
+    // Shown, and no question or notice opened over it.
+    bool in_front() const;
+    // Once a frame: the page keys, the Delete key and dragging slots with the mouse.
+    void advance();
+    void read_page_keys();
+    void read_delete_key();
+    void follow_mouse();
+    // The shown grid when it takes the mouse; null otherwise.
+    menu2::CMenu2* grid_taking_mouse();
+    // The cell of the grid under a point in client pixels.
+    std::optional<menu2::GridT> cell_under(menu2::CMenu2& grid, menu2::point_t pointer);
+    int slot_of(const menu2::GridT& cell) const { return current_page_ * 10 + cell.column * config_.rows + cell.row; }
+    void start_drag(menu2::CMenu2& grid, const menu2::GridT& cell);
+    void hold_drag(menu2::point_t pointer);
+    void drop(menu2::point_t pointer);
+    bool inside_bin(menu2::point_t pointer) const;
 
     // Drawing.
     bool draw_slot_item(menu2::state_scope_t& scope, const menu2::CMenu2Item& item, const menu2::frect_t& cell);
@@ -143,8 +189,15 @@ private:
     std::string prompt_;
     int source_slot_ = -1;
     int dragged_slot_ = -1;
+    int drag_operation_ = 0;
+    int operation_before_drag_ = 0;
+    bool mode_menu_enabled_before_drag_ = true;
     menu2::point_t grab_offset_{};
-    int interrupt_tab_ = 0;
+    menu2::point_t press_point_{};
+    menu2::GridT press_cell_{};
+    bool pressed_ = false;
+    bool press_moved_ = false; // this press can no longer start a drag
+    bool over_bin_ = false;
     int tab_count_ = 0;
 };
 

@@ -156,9 +156,7 @@ bool save_load_menu_t::draw_tab_item(menu2::state_scope_t& scope, const menu2::C
 bool save_load_menu_t::draw_operation_item(menu2::state_scope_t& scope, const menu2::CMenu2Item& item,
                                            const menu2::frect_t& cell)
 {
-    // The second step of a copy or move keeps its operation lit.
-    const bool lit = item.id == operation_ || (operation_ == 4 && item.id == 1) || (operation_ == 5 && item.id == 2);
-    if (!lit)
+    if (!stands_for_operation(item))
         return false;
     draw_highlighted_item(scope, item, cell, highlight_fill);
     return true;

@@ -14,14 +14,14 @@ namespace {
 constexpr std::uint8_t first_page_key = 0x02;
 constexpr int page_key_count = 11;
 
-void play(const char* sound) { core::shell_port().play_sound(sound); }
-
 const menu2::CMenu2Item* decided_item(const menu2::CMenu2& menu, const menu2::GridT* cell)
 {
     return cell != nullptr ? menu.GetItem(cell->column, cell->row) : nullptr;
 }
 
 } // namespace
+
+void save_load_menu_t::play(const char* sound) { core::shell_port().play_sound(sound); }
 
 void save_load_menu_t::cancel()
 {
@@ -246,12 +246,17 @@ int save_load_menu_t::filter_slot_input(const menu2::CMenu2& grid, menu2::Input_
     return menu2::filter_swallowed;
 }
 
+bool save_load_menu_t::in_front() const
+{
+    const toplevel_menu_list_t& open = open_toplevel_menus();
+    return menu_->IsVisible() && menu_->IsEnabled() && !open.empty() && open.front().get() == this;
+}
+
 void save_load_menu_t::read_page_keys()
 {
     const DIApplication* keyboard = DIApplication::current();
     // Not behind a question or notice opened over the menu: the keys would turn pages under it.
-    const toplevel_menu_list_t& open = open_toplevel_menus();
-    if (!menu_->IsVisible() || !menu_->IsEnabled() || open.empty() || open.front().get() != this)
+    if (!in_front())
         return;
     for (int tab = 0; tab < page_key_count; ++tab) {
         if (!DIApplication::IsKeyTrigger(keyboard, first_page_key + tab) || tab >= config_.page_count)

@@ -3,7 +3,6 @@
 #include "adv/game_save.h"
 #include "core/ports.h"
 #include "data/save_header.h"
-#include "foundation/version.h"
 #include "front/messagebox.h"
 #include "front/system_action_ports.h"
 #include "front/system_voice.h"
@@ -19,21 +18,10 @@ namespace {
 
 using platform::text::utf8_to_cp932;
 
-// The questions start on "いいえ", their last button, and play no sound of their own for it: the
-// answer's step does.
-constexpr unsigned silent_question = MB_SILENT | MB_YESNO;
-
 void tell(bool grouped, const char* text, const char* caption)
 {
     push_toplevel_menu(std::make_shared<messagebox_t>(grouped, utf8_to_cp932(text).c_str(),
                                                       utf8_to_cp932(caption).c_str(), MB_OK, nullptr));
-}
-
-void ask(bool grouped, const std::string& question, messagebox_t::callback_t step)
-{
-    core::shell_port().play_sound("se001");
-    push_toplevel_menu(std::make_shared<messagebox_t>(grouped, question.c_str(), version_file_description(),
-                                                      silent_question, std::move(step)));
 }
 
 void report(const saveload_done_t& done, int result)
@@ -128,7 +116,7 @@ void SaveAndNotify(int slot, int command, bool grouped, int ask_mode, int notice
     const std::string format = utf8_to_cp932("   『%s』を\r\n%03d『%s』に\r\n上書き保存します。よろしいですか？");
     char text[4096];
     std::snprintf(text, sizeof text, format.c_str(), system_action_ports().current_title().c_str(), slot + 1, header.title.c_str());
-    ask(grouped, text, [process](int answer) { save_step(process, answer); });
+    ask_yes_no(grouped, text, [process](int answer) { save_step(process, answer); });
 }
 
 void LoadAndNotify(int slot, int command, bool grouped, int ask_mode, int notice, saveload_done_t done)
@@ -143,7 +131,7 @@ void LoadAndNotify(int slot, int command, bool grouped, int ask_mode, int notice
     const std::string format = utf8_to_cp932("『%s』を\r\nロードします。よろしいですか？");
     char text[1024];
     std::snprintf(text, sizeof text, format.c_str(), slot_title(slot).c_str());
-    ask(grouped, text, [process](int answer) { load_step(process, answer); });
+    ask_yes_no(grouped, text, [process](int answer) { load_step(process, answer); });
 }
 
 bool exec_saveload_command(int command, int ask_mode, int notice)

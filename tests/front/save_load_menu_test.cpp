@@ -1,7 +1,7 @@
 // The save and load menus on the null device: their tabs and side menus, the pages and what each
 // slot shows, the page keys, cancelling, wrapping between pages, switching between saving and
 // loading, and saving and loading a chosen slot.
-#include "system_action_fixture.h"
+#include "save_load_fixture.h"
 
 #include "adv/scenario_progress.h"
 #include "app/window_services.h"
@@ -18,68 +18,6 @@
 
 namespace orvane::test {
 namespace {
-
-constexpr std::uint8_t key_minus = 0x0C;
-constexpr std::uint8_t key_1 = 0x02;
-
-class SaveLoadMenu : public system_action_test {
-protected:
-    void SetUp() override
-    {
-        system_action_test::SetUp();
-        std::filesystem::remove_all(write_folder() / "save");
-        allow(true, true);
-    }
-    void TearDown() override
-    {
-        front::close_all_toplevel_menus();
-        std::filesystem::remove_all(write_folder() / "save");
-        system_action_test::TearDown();
-    }
-
-    static void allow(bool load, bool save)
-    {
-        adv::scenario_progress().loadEnabled = load;
-        adv::scenario_progress().saveEnabled = save;
-    }
-
-    static void stamp(int slot, const char* title, std::uint64_t time_stamp)
-    {
-        use_slot(slot, title);
-        data::slot_header_table()[std::size_t(slot)].time_stamp = time_stamp;
-    }
-
-    static front::save_load_menu_t& front_menu()
-    {
-        return dynamic_cast<front::save_load_menu_t&>(*front::open_toplevel_menus().front());
-    }
-
-    // One frame in which the key went down.
-    void press(front::save_load_menu_t& menu, std::uint8_t key)
-    {
-        input->prevKeys.fill(0);
-        input->keys.fill(0);
-        input->keys[key] = 0x80;
-        menu.menu().Advance(0);
-        input->keys[key] = 0;
-    }
-
-    static std::vector<std::string> labels(menu2::CMenu2& menu)
-    {
-        std::vector<std::string> texts;
-        for (int column = 0; column < menu.ColumnCount(); ++column)
-            for (int row = 0; row < menu.RowCount(); ++row)
-                if (const menu2::CMenu2Item* item = menu.GetItem(column, row))
-                    texts.push_back(item->text);
-        return texts;
-    }
-
-    static void decide(menu2::CMenu2& menu, int column, int row)
-    {
-        menu.SetCursor(column, row);
-        menu.Input(menu2::input_decide);
-    }
-};
 
 TEST_F(SaveLoadMenu, TheSaveMenuHasTenTabsAndTheLoadMenuTwelve)
 {
@@ -453,11 +391,7 @@ TEST_F(SaveLoadMenu, ATabDecisionTurnsThePageWithTheCursorCell)
     EXPECT_EQ(menu.page_grid(4)->GetCursor(), (menu2::GridT{1, 2}));
     EXPECT_EQ(menu.menu().GetItem(4, 0)->colour, 0xFF7FF4FFu);
     EXPECT_EQ(menu.menu().GetItem(10, 0)->colour, 0xFFFFFFFFu);
-    // The operations are not available yet: choosing one changes nothing.
-    sounds.sounds.clear();
-    decide(menu.operation_menu(), 0, 0);
-    EXPECT_EQ(menu.operation(), 0);
-    EXPECT_EQ(sounds.sounds, std::vector<std::string>{"se003"});
+    EXPECT_EQ(menu.tab_count(), 12);
 }
 
 } // namespace

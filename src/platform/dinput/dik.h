@@ -28,6 +28,7 @@ inline constexpr std::uint8_t DIK_LEFT = 0xCB;
 inline constexpr std::uint8_t DIK_RIGHT = 0xCD;
 inline constexpr std::uint8_t DIK_DOWN = 0xD0;
 inline constexpr std::uint8_t DIK_NEXT = 0xD1;
+inline constexpr std::uint8_t DIK_DELETE = 0xD3;
 inline constexpr std::uint8_t DIK_LWIN = 0xDB;
 inline constexpr std::uint8_t DIK_RWIN = 0xDC;
 inline constexpr std::uint8_t DIK_APPS = 0xDD;
