@@ -4,6 +4,8 @@
 #include "battle/logic/meddling.h"
 #include "battle/logic/rules_port.h"
 #include "battle/stratum/grid.h"
+#include "battle/system/player_placement.h"
+#include "battle/system/race_choice.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/clock.h"
@@ -26,6 +28,8 @@ std::map<std::string, std::function<void()>>& hooks()
         {"reseed_counter", [] { battle::unit::reset_reseed_counter(); }},
         {"rules_port", [] { battle::logic::install_rules_port(nullptr); }},
         {"meddling_records", [] { battle::logic::reset_meddling_records(); }},
+        {"entry_voice", [] { battle::entry_voice() = {}; }},
+        {"variant_streak", [] { battle::variant_streak() = {}; }},
     };
     return entries;
 }

@@ -71,13 +71,6 @@ protected:
     {
         RuleTest::SetUp();
         battle::logic::install_rules_port(&rules);
-        battle::entry_voice() = {};
-    }
-    void TearDown() override
-    {
-        battle::logic::install_rules_port(nullptr);
-        battle::entry_voice() = {};
-        RuleTest::TearDown();
     }
 
     // Three rooms joined by corridors, nobody on them.
