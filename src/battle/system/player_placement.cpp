@@ -4,6 +4,7 @@
 #include "battle/system/actors.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/player_companion.h"
+#include "battle/system/player_lookup.h"
 #include "battle/system/spawning.h"
 #include "battle/system/system.h"
 #include "battle/system/valet_spawn.h"
