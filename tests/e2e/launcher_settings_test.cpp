@@ -10,15 +10,6 @@ using namespace orvane;
 
 namespace {
 
-// The launcher's answers for one run, through the variable the dialogs read.
-class dialog_answers_t {
-public:
-    explicit dialog_answers_t(const char* answers) { setenv("ORVANE_DIALOG_ANSWERS", answers, 1); }
-    ~dialog_answers_t() { unsetenv("ORVANE_DIALOG_ANSWERS"); }
-    dialog_answers_t(const dialog_answers_t&) = delete;
-    dialog_answers_t& operator=(const dialog_answers_t&) = delete;
-};
-
 constexpr char settings_tab[] = "12701";
 constexpr char full_screen_box[] = "1272";
 constexpr char full_screen_line[] = "Changed fullscreen mode: 1280x720";
@@ -28,7 +19,7 @@ constexpr char full_screen_line[] = "Changed fullscreen mode: 1280x720";
 TEST(LauncherSettings, FullScreenChosenInTheLauncherIsStoredAndTheDeviceStartsInIt)
 {
     e2e::sample_install_t install;
-    const dialog_answers_t answers((std::string(settings_tab) + "," + full_screen_box).c_str());
+    const e2e::dialog_answers_t answers((std::string(settings_tab) + "," + full_screen_box).c_str());
     const auto run = e2e::run_replay(install, "ticks 10\n");
     e2e::expect_normal_run(install, run);
     EXPECT_TRUE(e2e::has_line_starting(run.log_lines, full_screen_line)) << e2e::joined(run.log_lines);

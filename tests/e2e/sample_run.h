@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,6 +50,16 @@ private:
     test::temp_folder folder_;
     std::filesystem::path program_folder_;
     std::filesystem::path home_;
+};
+
+// The answers of the program's dialogs and menus for the runs while it lives, in order (the
+// launcher's first), through the variable the dialogs read.
+class dialog_answers_t {
+public:
+    explicit dialog_answers_t(const char* answers) { setenv("ORVANE_DIALOG_ANSWERS", answers, 1); }
+    ~dialog_answers_t() { unsetenv("ORVANE_DIALOG_ANSWERS"); }
+    dialog_answers_t(const dialog_answers_t&) = delete;
+    dialog_answers_t& operator=(const dialog_answers_t&) = delete;
 };
 
 struct program_run_t {

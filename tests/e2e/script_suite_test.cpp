@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,18 +158,22 @@ TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelAndReturnsTo
                         "301 key Y up\n");
 }
 
+// The start of a recording that saves into slot 2 through the save menu: F6 at tick 60, "セーブ"
+// with Return at tick 80, Down twice and Return at tick 130, Return at tick 160 for the notice.
+constexpr char saving_into_slot_2[] = "ticks 100000000\n"
+                                      "60 key F6 down\n61 key F6 up\n"
+                                      "80 key Return down\n81 key Return up\n"
+                                      "100 key Down down\n101 key Down up\n"
+                                      "110 key Down down\n111 key Down up\n"
+                                      "130 key Return down\n131 key Return up\n"
+                                      "160 key Return down\n161 key Return up\n";
+
 TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
 {
     // The ticks the suite's script expects.
     e2e::sample_install_t install;
     const auto run = run_suite(install, "save_menu",
-                               "ticks 100000000\n"
-                               "60 key F6 down\n61 key F6 up\n"
-                               "80 key Return down\n81 key Return up\n"
-                               "100 key Down down\n101 key Down up\n"
-                               "110 key Down down\n111 key Down up\n"
-                               "130 key Return down\n131 key Return up\n"
-                               "160 key Return down\n161 key Return up\n"
+                               std::string(saving_into_slot_2) +
                                "200 key Return down\n201 key Return up\n"
                                "240 key Return down\n241 key Return up\n"
                                "280 key F6 down\n281 key F6 up\n"
@@ -184,6 +189,125 @@ TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
     const auto saves = e2e::named_contents(install.saves());
     EXPECT_TRUE(saves.contains("save002.dat"));
     EXPECT_FALSE(saves.contains("save002.bmp"));
+    install.keep_output_of_failure();
+}
+
+// Whether the rectangle holds a pixel of the colour (0xRRGGBB), each channel within a small
+// tolerance.
+bool shows_colour(const tools::rgba_image_t& image, int left, int top, int right, int bottom, std::uint32_t rgb)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const std::uint32_t seen = image.pixel(x, y) >> 8;
+            bool near = true;
+            for (const int shift : {16, 8, 0})
+                near = near && std::abs(int(seen >> shift & 0xFF) - int(rgb >> shift & 0xFF)) <= 8;
+            if (near)
+                return true;
+        }
+    return false;
+}
+
+TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedAndTheCopyDeletedWithTheDeleteKey)
+{
+    // The ticks the suite's script expects. The load menu's slots are 450 × 110 pixels from
+    // (255, 115) at 1280 × 720, five to a column: slot 2 is centred on (480, 390), slot 6 on
+    // (930, 280).
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "save_operations",
+                               std::string(saving_into_slot_2) +
+                               "200 key F6 down\n201 key F6 up\n"
+                               "220 key Down down\n221 key Down up\n"
+                               "230 key Return down\n231 key Return up\n"
+                               "260 move 480 390\n"
+                               "262 key Left Ctrl down\n"
+                               "265 button left down\n"
+                               "270 move 500 390\n"
+                               "275 move 700 300\n"
+                               "280 move 930 280\n"
+                               "285 button left up\n"
+                               "287 key Left Ctrl up\n"
+                               "300 key PrintScreen down\n301 key PrintScreen up\n"
+                               "320 key Right down\n321 key Right up\n"
+                               "330 key Down down\n331 key Down up\n"
+                               "350 key Delete down\n351 key Delete up\n"
+                               "380 key Y down\n381 key Y up\n"
+                               "400 key PrintScreen down\n401 key PrintScreen up\n"
+                               "420 key Escape down\n421 key Escape up\n"
+                               "440 key Escape down\n441 key Escape up\n"
+                               "480 key Return down\n481 key Return up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    // The copy was written and deleted again; nothing else is left beside the save.
+    const auto saves = e2e::named_contents(install.saves());
+    EXPECT_TRUE(saves.contains("save002.dat"));
+    EXPECT_EQ(saves.size(), 1u) << e2e::joined(run.log_lines);
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 2u);
+    try {
+        // A used slot's title is light green in the load menu, an empty one's "データ無し" grey:
+        // slot 6 shows the copy's title, then none.
+        constexpr std::uint32_t title_green = 0xC0FFC0;
+        const auto copied = e2e::read_screenshot(shots[0]);
+        EXPECT_TRUE(shows_colour(copied, 255, 335, 525, 390, title_green)) << "slot 2's title";
+        EXPECT_TRUE(shows_colour(copied, 705, 225, 975, 280, title_green)) << "the copy's title in slot 6";
+        const auto deleted = e2e::read_screenshot(shots[1]);
+        EXPECT_TRUE(shows_colour(deleted, 255, 335, 525, 390, title_green)) << "slot 2's title";
+        EXPECT_FALSE(shows_colour(deleted, 705, 225, 975, 280, title_green)) << "slot 6 is empty again";
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+// The share of pixels that differ between two screenshots by more than a small tolerance in a
+// channel.
+double differing_share(const tools::rgba_image_t& a, const tools::rgba_image_t& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const std::uint32_t p = a.pixel(x, y) >> 8, q = b.pixel(x, y) >> 8;
+            for (const int shift : {16, 8, 0})
+                if (std::abs(int(p >> shift & 0xFF) - int(q >> shift & 0xFF)) > 24) {
+                    ++differing;
+                    break;
+                }
+        }
+    return double(differing) / (double(a.width) * a.height);
+}
+
+TEST(ScriptSuites, AQuickLoadBringsBackTheQuickSavedPageWithItsSpeakerAndPictures)
+{
+    // The launcher's start, then the menu bar's "クイックセーブ" and "クイックロード".
+    const e2e::dialog_answers_t answers("1,41001,41000");
+    e2e::sample_install_t install;
+    // The ticks the suite's script expects.
+    const auto run = run_suite(install, "quick_save",
+                               "ticks 100000000\n"
+                               "90 key PrintScreen down\n91 key PrintScreen up\n"
+                               "98 key Left Alt down\n100 key F10 down\n101 key F10 up\n103 key Left Alt up\n"
+                               "130 key Return down\n131 key Return up\n"
+                               "170 key Return down\n171 key Return up\n"
+                               "200 key PrintScreen down\n201 key PrintScreen up\n"
+                               "218 key Left Alt down\n220 key F10 down\n221 key F10 up\n223 key Left Alt up\n"
+                               "250 key Y down\n251 key Y up\n"
+                               "350 key PrintScreen down\n351 key PrintScreen up\n"
+                               "380 key Return down\n381 key Return up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    EXPECT_TRUE(e2e::named_contents(install.saves()).contains("save000.dat")) << e2e::joined(run.log_lines);
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 3u);
+    try {
+        const auto saved = e2e::read_screenshot(shots[0]);
+        const auto later = e2e::read_screenshot(shots[1]);
+        const auto loaded = e2e::read_screenshot(shots[2]);
+        EXPECT_GT(differing_share(saved, later), 0.02) << "the third page has its own speaker and picture";
+        EXPECT_LT(differing_share(saved, loaded), 0.002) << "the quick-saved page is back as it was";
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
     install.keep_output_of_failure();
 }
 
