@@ -29,10 +29,11 @@ std::string tapping_return()
 }
 
 e2e::program_run_t run_suite(const e2e::sample_install_t& install, std::string_view suite,
-                             std::string_view recording = until_the_script_quits)
+                             std::string_view recording = until_the_script_quits,
+                             std::chrono::seconds limit = std::chrono::seconds(30))
 {
     install.add_test_archive(suite);
-    return e2e::run_replay(install, recording, std::chrono::seconds(30));
+    return e2e::run_replay(install, recording, limit);
 }
 
 // A suite runs to its end, on the recorded input given, with every check passed.
@@ -192,23 +193,30 @@ TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
     install.keep_output_of_failure();
 }
 
+// Whether the rectangle holds a pixel (0xRRGGBB) for which `accept` holds.
+template <class Accept>
+bool any_pixel(const tools::rgba_image_t& image, int left, int top, int right, int bottom, Accept accept)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (accept(image.pixel(x, y) >> 8))
+                return true;
+    return false;
+}
+
 // Whether the rectangle holds a pixel of the colour (0xRRGGBB), each channel within a small
 // tolerance.
 bool shows_colour(const tools::rgba_image_t& image, int left, int top, int right, int bottom, std::uint32_t rgb)
 {
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            const std::uint32_t seen = image.pixel(x, y) >> 8;
-            bool near = true;
-            for (const int shift : {16, 8, 0})
-                near = near && std::abs(int(seen >> shift & 0xFF) - int(rgb >> shift & 0xFF)) <= 8;
-            if (near)
-                return true;
-        }
-    return false;
+    return any_pixel(image, left, top, right, bottom, [rgb](std::uint32_t seen) {
+        for (const int shift : {16, 8, 0})
+            if (std::abs(int(seen >> shift & 0xFF) - int(rgb >> shift & 0xFF)) > 8)
+                return false;
+        return true;
+    });
 }
 
-TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedAndTheCopyDeletedWithTheDeleteKey)
+TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedTheCopyDeletedWithTheDeleteKeyAndTheBinAsksFirst)
 {
     // The ticks the suite's script expects. The load menu's slots are 450 × 110 pixels from
     // (255, 115) at 1280 × 720, five to a column: slot 2 is centred on (480, 390), slot 6 on
@@ -233,9 +241,18 @@ TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedAndTheCopyDeletedWithTheDe
                                "350 key Delete down\n351 key Delete up\n"
                                "380 key Y down\n381 key Y up\n"
                                "400 key PrintScreen down\n401 key PrintScreen up\n"
-                               "420 key Escape down\n421 key Escape up\n"
-                               "440 key Escape down\n441 key Escape up\n"
-                               "480 key Return down\n481 key Return up\n");
+                               "410 move 480 390\n"
+                               "412 button left down\n"
+                               "416 move 500 390\n"
+                               "420 move 900 500\n"
+                               "425 move 1205 670\n"
+                               "430 button left up\n"
+                               "440 key PrintScreen down\n441 key PrintScreen up\n"
+                               "460 key N down\n461 key N up\n"
+                               "480 key Escape down\n481 key Escape up\n"
+                               "500 key Escape down\n501 key Escape up\n"
+                               "540 key Return down\n541 key Return up\n",
+                               std::chrono::seconds(60)); // ten seconds of menus drawn in software
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // The copy was written and deleted again; nothing else is left beside the save.
@@ -243,10 +260,10 @@ TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedAndTheCopyDeletedWithTheDe
     EXPECT_TRUE(saves.contains("save002.dat"));
     EXPECT_EQ(saves.size(), 1u) << e2e::joined(run.log_lines);
     const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 3u);
     try {
         // A used slot's title is light green in the load menu, an empty one's "データ無し" grey:
-        // slot 6 shows the copy's title, then none.
+        // slot 6 shows the copy's title, then none. The No to the bin's question keeps slot 2.
         constexpr std::uint32_t title_green = 0xC0FFC0;
         const auto copied = e2e::read_screenshot(shots[0]);
         EXPECT_TRUE(shows_colour(copied, 255, 335, 525, 390, title_green)) << "slot 2's title";
@@ -254,6 +271,10 @@ TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedAndTheCopyDeletedWithTheDe
         const auto deleted = e2e::read_screenshot(shots[1]);
         EXPECT_TRUE(shows_colour(deleted, 255, 335, 525, 390, title_green)) << "slot 2's title";
         EXPECT_FALSE(shows_colour(deleted, 705, 225, 975, 280, title_green)) << "slot 6 is empty again";
+        // Dropped on the bin, slot 2 waits in red for the answer to the delete question.
+        const auto red = [](std::uint32_t seen) { return int(seen >> 16) > int(seen >> 8 & 0xFF) + 100; };
+        EXPECT_FALSE(any_pixel(deleted, 300, 395, 520, 425, red));
+        EXPECT_TRUE(any_pixel(e2e::read_screenshot(shots[2]), 300, 395, 520, 425, red)) << "slot 2 asked about";
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
