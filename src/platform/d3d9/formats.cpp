@@ -264,6 +264,12 @@ void read_texel_row(D3DFORMAT format, const std::byte* texels, UINT count, float
     }
 }
 
+void read_opaque_row(const std::byte* texels, UINT count, std::uint32_t* argb)
+{
+    for (UINT i = 0; i < count; ++i)
+        argb[i] = 0xFF000000u | load<std::uint32_t>(texels + std::size_t{i} * 4);
+}
+
 void write_texel(D3DFORMAT format, const rgba_t& c, std::byte* texel)
 {
     const float r = c[0], g = c[1], b = c[2], a = c[3];

@@ -30,6 +30,8 @@ rgba_t read_texel(D3DFORMAT format, const std::byte* texel);
 void write_texel(D3DFORMAT format, const rgba_t& colour, std::byte* texel);
 // A row of `count` texels as read_texel reads them, four floats each.
 void read_texel_row(D3DFORMAT format, const std::byte* texels, UINT count, float* rgba);
+// A row of `count` X8R8G8B8 texels as A8R8G8B8 words, the unused byte read as opaque.
+void read_opaque_row(const std::byte* texels, UINT count, std::uint32_t* argb);
 
 rgba_t colour_to_rgba(D3DCOLOR colour);
 D3DCOLOR rgba_to_colour(const rgba_t& colour);

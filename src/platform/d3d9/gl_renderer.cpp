@@ -475,7 +475,22 @@ void gl_renderer_t::upload_surface(IDirect3DSurface9& surface, const surface_sto
     const D3DSURFACE_DESC& desc = surface.desc();
     const auto width = static_cast<GLsizei>(desc.Width), height = static_cast<GLsizei>(desc.Height);
     gl_->bind_texture(storage.texture->target, storage.texture->name);
-    if (surface.is_render_target()) {
+    if (surface.is_render_target() && (desc.Format == D3DFMT_A8R8G8B8 || desc.Format == D3DFMT_X8R8G8B8)) {
+        // Eight-bit channels go over as they are stored (the float form would give the same
+        // bytes), X8R8G8B8's unused byte made opaque.
+        const void* data = surface.bits();
+        std::unique_ptr<std::uint32_t[]> opaque;
+        if (desc.Format == D3DFMT_X8R8G8B8) {
+            opaque = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width) * height);
+            for (UINT y = 0; y < desc.Height; ++y)
+                read_opaque_row(surface.texel(0, y), desc.Width, &opaque[std::size_t{y} * desc.Width]);
+            data = opaque.get();
+        }
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, opaque ? 0 : static_cast<GLint>(surface.pitch() / 4));
+        glTexSubImage2D(storage.face_target, storage.level, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        data);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    } else if (surface.is_render_target()) {
         // Render targets keep a renderable storage: their texels go over as float RGBA.
         // Every float is written below: the buffer is left unfilled.
         const std::size_t row_floats = static_cast<std::size_t>(desc.Width) * 4;

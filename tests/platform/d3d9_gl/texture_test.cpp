@@ -114,6 +114,45 @@ TEST_F(target_test, stretch_rect_and_color_fill_reach_render_targets)
     back->Release();
 }
 
+// Texels written into a lockable render target reach its GL storage as they were stored; the
+// unused byte of X8R8G8B8 reads as opaque whatever it holds.
+TEST_F(target_test, locked_render_target_texels_are_copied_as_stored)
+{
+    struct case_t {
+        D3DFORMAT format;
+        D3DCOLOR stored[3];
+        D3DCOLOR expected[3];
+    };
+    const case_t cases[] = {
+        {D3DFMT_A8R8G8B8, {0x80402010, 0x00FFFFFF, 0xFF000001}, {0x80402010, 0x00FFFFFF, 0xFF000001}},
+        {D3DFMT_X8R8G8B8, {0x00402010, 0x7F0180FE, 0xFFFFFFFF}, {0xFF402010, 0xFF0180FE, 0xFFFFFFFF}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.format);
+        IDirect3DSurface9* target = nullptr;
+        ASSERT_EQ(device->CreateRenderTarget(5, 2, c.format, D3DMULTISAMPLE_NONE, 0, TRUE, &target, nullptr), S_OK);
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(target->LockRect(&locked, nullptr, 0), S_OK);
+        for (UINT y = 0; y < 2; ++y)
+            for (UINT x = 0; x < 5; ++x)
+                std::memcpy(static_cast<std::byte*>(locked.pBits) + y * locked.Pitch + x * 4, &c.stored[(x + y) % 3], 4);
+        ASSERT_EQ(target->UnlockRect(), S_OK);
+        IDirect3DSurface9* copy = nullptr;
+        ASSERT_EQ(device->CreateRenderTarget(5, 2, D3DFMT_A8R8G8B8, D3DMULTISAMPLE_NONE, 0, TRUE, &copy, nullptr), S_OK);
+        ASSERT_EQ(device->StretchRect(target, nullptr, copy, nullptr, D3DTEXF_POINT), S_OK);
+        ASSERT_EQ(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY), S_OK);
+        for (UINT y = 0; y < 2; ++y)
+            for (UINT x = 0; x < 5; ++x) {
+                D3DCOLOR read = 0;
+                std::memcpy(&read, static_cast<std::byte*>(locked.pBits) + y * locked.Pitch + x * 4, 4);
+                EXPECT_EQ(read, c.expected[(x + y) % 3]) << x << ", " << y;
+            }
+        copy->UnlockRect();
+        copy->Release();
+        target->Release();
+    }
+}
+
 TEST_F(target_test, cube_faces_answer_their_directions)
 {
     const D3DCOLOR faces[6] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF, 0xFFFF00FF};
