@@ -75,7 +75,8 @@ constexpr std::array floor_fields{
     ROW_FIELD(floorinf_t, terrain),      ROW_FIELD(floorinf_t, item_counts),    ROW_FIELD(floorinf_t, trap_range),
     ROW_FIELD(floorinf_t, room_stop_range), ROW_FIELD(floorinf_t, corridor_stop_range),
     ROW_FIELD(floorinf_t, youkon_chance), ROW_FIELD(floorinf_t, youkon_amount), ROW_FIELD(floorinf_t, enemy_range),
-    ROW_FIELD(floorinf_t, environment_flags), ROW_FIELD(floorinf_t, enemy_weights),
+    ROW_FIELD(floorinf_t, spawn_period), ROW_FIELD(floorinf_t, spawn_bounds), ROW_FIELD(floorinf_t, enemy_weights),
+    ROW_FIELD(floorinf_t, environment_flags),
 };
 
 constexpr std::array passive_fields{

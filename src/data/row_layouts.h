@@ -221,9 +221,10 @@ struct floorinf_t {
     float youkon_chance[2];
     std::int8_t youkon_amount[2];
     std::uint8_t enemy_range[2];
-    std::uint32_t environment_flags;
+    std::int16_t spawn_period; // enemy turns between spawns; 0 or below: none
+    std::int8_t spawn_bounds[2]; // population bound drawn in [lo, hi]
     float enemy_weights[16];
-    std::uint8_t reserved164[4];
+    std::uint32_t environment_flags;
 
     // Operate step run on the freshly read rows; no rule changes them so far.
     struct modify_t {
@@ -478,7 +479,8 @@ static_assert(offsetof(floorinf_t, terrain) == 20 && offsetof(floorinf_t, item_c
 static_assert(offsetof(floorinf_t, trap_range) == 78 && offsetof(floorinf_t, room_stop_range) == 80);
 static_assert(offsetof(floorinf_t, corridor_stop_range) == 82 && offsetof(floorinf_t, youkon_chance) == 84);
 static_assert(offsetof(floorinf_t, youkon_amount) == 92 && offsetof(floorinf_t, enemy_range) == 94);
-static_assert(offsetof(floorinf_t, environment_flags) == 96 && offsetof(floorinf_t, enemy_weights) == 100);
+static_assert(offsetof(floorinf_t, spawn_period) == 0x60 && offsetof(floorinf_t, spawn_bounds) == 0x62);
+static_assert(offsetof(floorinf_t, enemy_weights) == 100 && offsetof(floorinf_t, environment_flags) == 164);
 
 static_assert(sizeof(passiveinf_t) == 48);
 static_assert(offsetof(passiveinf_t, target_id) == 8 && offsetof(passiveinf_t, kind) == 12);

@@ -101,10 +101,12 @@ dungeon_record_t& change_dungeon_record()
     return game_record().dungeon.change();
 }
 
-void add_reward_item(std::int32_t item_id)
+bool add_reward_item(std::int32_t item_id)
 {
-    if (dungeon_record().item_mark(item_id).state == 0)
-        ++change_dungeon_record().rewards[item_id];
+    if (dungeon_record().item_mark(item_id).state != 0)
+        return false;
+    ++change_dungeon_record().rewards[item_id];
+    return true;
 }
 
 const capture_record_t& capture_record()

@@ -27,8 +27,8 @@ void set_party_member_state(std::int32_t id, double hp);
 // The dungeon run's record; a fresh one seeds its streams from variables 8-11.
 const dungeon_record_t& dungeon_record();
 dungeon_record_t& change_dungeon_record();
-// Records a reward item unless its kind is already marked.
-void add_reward_item(std::int32_t item_id);
+// Records a reward item unless its kind is already marked; true when it recorded it.
+bool add_reward_item(std::int32_t item_id);
 
 const capture_record_t& capture_record();
 capture_record_t& change_capture_record();

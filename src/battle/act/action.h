@@ -15,9 +15,25 @@
 
 namespace orvane::battle::act {
 
+// The player unit's id and area when an order was made; without a player 0 and the unset
+// coordinate four times.
+struct player_area_t {
+    std::int32_t unit_id = 0;
+    std::int32_t left = std::int32_t(0x80000000u);
+    std::int32_t top = std::int32_t(0x80000000u);
+    std::int32_t right = std::int32_t(0x80000000u);
+    std::int32_t bottom = std::int32_t(0x80000000u);
+
+    bool operator==(const player_area_t&) const = default;
+};
+player_area_t make_player_area(system_t* system);
+
 class action_t : public busiable_t {
 public:
-    // The own row is copied; the presentation row (may be null) is read through.
+    // The own row is copied; the presentation row (may be null) is read through. Takes the
+    // player's area and the battle-log key of the moment; a row whose byte 86 has bit 1 or 2
+    // plays without camera moves while the player holds a passive of kind 29, and a row whose
+    // byte 81 has bit 4 registers the order with the user's system.
     action_t(user_t&& user, const info::skillinf_t& own_row, const info::skillinf_t* presentation_row,
              std::uint8_t option_bits, std::shared_ptr<void> warp);
 
@@ -28,7 +44,8 @@ public:
 
     std::int32_t user_id;     // the acting unit as it was when the action began
     cell_area_t user_box;
-    std::array<std::int32_t, 2> log_pair{}; // handed to every battle-log command
+    player_area_t player_area;
+    std::uint64_t log_key; // handed to every battle-log command
     info::skillinf_t own_row;
     const info::skillinf_t* presentation_row; // null: the own row
     std::uint8_t option_bits;                 // bit 0 reaction voices at mark 3, bit 1 mark 5 unclamped

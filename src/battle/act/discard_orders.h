@@ -1,7 +1,7 @@
 #pragma once
 // Orders that let go of what kept something alive on screen (a floor object's presentation
-// holder, a token). The release command comes with the visibility presentation; until then
-// they keep the chain as it is.
+// holder, a token), and the hiding and showing that a token keeps in force. Their commands come
+// with the visibility presentation; until then they keep the chain as it is.
 #include "battle/act/order.h"
 
 #include <memory>
@@ -15,6 +15,29 @@ public:
     command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
 
     std::vector<std::shared_ptr<void>> held;
+};
+
+// A unit's actor hidden (hide_t) or shown (show_t) while the token lives.
+class show_hide_t : public toppable_t {
+public:
+    using toppable_t::toppable_t;
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::int32_t serial = 0;
+    std::weak_ptr<void> token;
+    std::uint8_t shown = 0;
+    std::uint8_t second = 0;
+    std::int32_t mode = 0;
+};
+
+class hide_t : public show_hide_t {
+public:
+    using show_hide_t::show_hide_t;
+};
+
+class show_t : public show_hide_t {
+public:
+    using show_hide_t::show_hide_t;
 };
 
 class waited_discard_t : public discard_t {

@@ -5,9 +5,27 @@
 #include "battle/act/order.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+namespace orvane::battle::unit {
+class unit_t;
+}
+
 namespace orvane::battle::act {
+
+// A new unit's actor, shown where the unit stood when the order was made.
+class add_unit_actor_t : public toppable_t {
+public:
+    using toppable_t::toppable_t;
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::weak_ptr<unit::unit_t> made;
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t dir = 0;
+    std::int32_t mode = 1;
+};
 
 class del_unit_actor_t : public toppable_t {
 public:

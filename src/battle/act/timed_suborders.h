@@ -49,6 +49,15 @@ public:
     }
 };
 
+template <std::int32_t N>
+class hides_so : public show_hide_so {
+public:
+    hides_so(std::vector<entry_t>&& entries, std::uint8_t option_a, std::uint8_t option_b, std::int32_t fade)
+        : show_hide_so(N, std::move(entries), option_a, option_b, fade)
+    {
+    }
+};
+
 // Releases a floor object's presentation holder at the mark.
 template <std::int32_t N>
 class discard_object_t : public timing_suborder_t {

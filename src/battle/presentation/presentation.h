@@ -76,6 +76,8 @@ public:
 
     // Creates the actor of a unit id ahead of its use, once per id.
     virtual void add_unit_actor(std::int32_t /*unit_id*/) {}
+    // Whether the unit has an actor that is on screen now.
+    virtual bool is_actor_shown(std::int32_t /*unit_id*/) const { return false; }
     // The two switches of the battle log's display.
     virtual void set_log_display(bool /*first*/, bool /*second*/) {}
     // Adds a reference to the resources of every actor that has a puppet, so that they outlive

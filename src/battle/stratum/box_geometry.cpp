@@ -78,6 +78,16 @@ std::int32_t point_box_distance(cell_pos cell, const cell_box& box)
     return box_geometry_detail::saturated(box_geometry_detail::point_box({cell.x, cell.y}, box));
 }
 
+std::int32_t corner_step_distance(const cell_box& a, const cell_box& b)
+{
+    using namespace box_geometry_detail;
+    wide nearest = std::numeric_limits<wide>::max();
+    for (wide_cell from : corners(a))
+        for (wide_cell to : corners(b))
+            nearest = std::min(nearest, std::max(std::abs(from.x - to.x), std::abs(from.y - to.y)));
+    return saturated(nearest);
+}
+
 std::int32_t grid_distance(grid_no a, grid_no b)
 {
     return box_distance(cell_box::single(from_grid_no(a)), cell_box::single(from_grid_no(b)));

@@ -13,6 +13,9 @@ std::int32_t box_distance(const cell_box& a, const cell_box& b);
 // The smallest distance from the cell to one of the box's four corner cells; a cell inside a
 // larger box is not at distance 0 unless it is a corner.
 std::int32_t point_box_distance(cell_pos cell, const cell_box& box);
+// The fewest king's steps between a corner cell of one box and a corner cell of the other (for
+// single cells, the larger of the column and row differences).
+std::int32_t corner_step_distance(const cell_box& a, const cell_box& b);
 
 // The city-block distance between two cells of the floor.
 std::int32_t grid_distance(grid_no a, grid_no b);

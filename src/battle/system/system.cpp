@@ -157,4 +157,9 @@ void system_t::backup_resources()
         store_backup(host->state, std::move(resources));
 }
 
+void system_t::register_action(const act::action_t& /*action*/)
+{
+    ++registered_actions;
+}
+
 } // namespace orvane::battle

@@ -39,6 +39,9 @@ struct skillinf_t;
 
 namespace orvane::battle {
 
+namespace act {
+class action_t;
+}
 namespace unit {
 class object_t;
 class lower_t;
@@ -138,6 +141,9 @@ public:
     void clear_reference_floors();
     // The script's stage rank of the floor, asked once per system; at least 1.
     std::int32_t stage_rank();
+    // A new action order whose row asks to be known to the battle. Nothing reads the
+    // registrations yet; the count is all the battle keeps of them.
+    void register_action(const act::action_t& action);
 
     std::shared_ptr<int> core_token;
     lua_State* lua = nullptr;
@@ -233,6 +239,8 @@ public:
     bool boss_youriki = true;
     bool finish_asap = false;
     bool save_disabled = false; // save requests are refused while set
+    bool spawning_enabled = true; // the periodic spawn of the turn step
+    std::int32_t registered_actions = 0;
     std::uint32_t last_check_ex_turns = 0;
     bool first_enemy_turn = true;
     double stop_weight_factor = std::numeric_limits<double>::quiet_NaN();

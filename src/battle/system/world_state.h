@@ -17,10 +17,11 @@ struct world_state_t {
         std::int32_t key;
         std::uint32_t flags;
     };
+    // Alert and anacoustic: while they last, spawns come sooner and more units may live.
     struct timed_state_t {
-        std::int32_t id;
-        float rate;
         std::int32_t turns;
+        float rate_bonus;  // added to the spawn period's factor of 1
+        std::int32_t count_bonus; // added to the drawn population bound
     };
     struct stw_t {
         std::int32_t turns;

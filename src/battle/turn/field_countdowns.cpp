@@ -4,6 +4,7 @@
 #include "battle/act/log.h"
 #include "battle/logic/order_makers.h"
 #include "battle/text/text_message.h"
+#include "battle/turn/last_turn.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle {
@@ -13,17 +14,6 @@ namespace {
 constexpr std::int32_t alert_ended_text = 187;
 constexpr std::int32_t anacoustic_ended_text = 316;
 constexpr std::int32_t poison_rain_ended_text = 323;
-
-// One turn less; true when none is left. A count of 1, 0 or below ends now (and never wraps).
-bool last_turn(std::int32_t& turns)
-{
-    if (turns > 1) {
-        --turns;
-        return false;
-    }
-    turns = 0;
-    return true;
-}
 
 template <typename Order>
 void announce_end(countdown_context_t& context, std::int32_t text_id)

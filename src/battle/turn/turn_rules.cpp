@@ -2,6 +2,7 @@
 
 #include "battle/system/system.h"
 #include "battle/turn/field_countdowns.h"
+#include "battle/turn/periodic_spawn.h"
 #include "foundation/installed_part.h"
 
 #include <limits>
@@ -22,6 +23,11 @@ std::pair<std::int32_t, std::int32_t> turn_rules_t::tracked_path_distances(syste
 {
     constexpr std::int32_t none = std::numeric_limits<std::int32_t>::max();
     return {none, none};
+}
+
+bool turn_rules_t::spawn_check(system_t& system, const std::weak_ptr<unit::unit_t>& current, order_list_t& orders)
+{
+    return run_periodic_spawn(system, current, orders);
 }
 
 bool turn_rules_t::tick_field_state(field_state_kind kind, system_t& system,

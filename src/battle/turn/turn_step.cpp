@@ -56,7 +56,7 @@ void spawn_and_count_down(pass_context_t& context)
 {
     turn_rules_t& rules = turn_rules();
     system_t& system = *context.system;
-    if (rules.spawn_check(system, context.orders))
+    if (rules.spawn_check(system, context.current_actor, context.orders))
         context.sight_request = -1;
     if (rules.tick_field_state(field_state_kind::alert, system, context.current_actor, context.orders))
         clear_enemies_alert_memory(system);

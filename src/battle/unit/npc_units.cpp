@@ -1,11 +1,11 @@
 #include "battle/unit/npc_units.h"
 
 #include "battle/logic/controllers.h"
+#include "battle/logic/unit_visibility.h"
 #include "battle/unit/party_caches.h"
 #include "data/level_record.h"
 #include "data/player_stats.h"
 #include "data/run_records.h"
-#include "foundation/installed_part.h"
 
 namespace orvane::battle::unit {
 
@@ -15,16 +15,10 @@ constexpr std::int32_t hiding_passive_kind = 91;
 
 } // namespace
 
-hiding_decision_t& hiding_decision()
+// Hiding and revealing answer 0, anything else less 2.
+int refresh_answer(int decision)
 {
-    static hiding_decision_t decision;
-    return decision;
-}
-
-std::vector<std::weak_ptr<npc_unit_t>>& registered_npcs()
-{
-    static std::vector<std::weak_ptr<npc_unit_t>> npcs;
-    return npcs;
+    return decision == logic::hide_now || decision == logic::hide_reveal ? 0 : decision - 2;
 }
 
 npc_unit_t::npc_unit_t(const object_init_t& init) : unit_t(init) {}
@@ -45,22 +39,33 @@ void npc_unit_t::register_once()
     if (registration_mark >= 0)
         return;
     registration_mark = 1;
-    registered_npcs().push_back(std::static_pointer_cast<npc_unit_t>(shared_from_this()));
+    logic::hider_list().push_back(std::static_pointer_cast<npc_unit_t>(shared_from_this()));
 }
 
-int npc_unit_t::refresh_hiding()
+int npc_unit_t::refresh_hiding(std::vector<std::shared_ptr<act::order_t>>& orders, bool force, const unit_t* acting)
 {
     if (!hides)
         return 0;
     register_once();
-    const int decision = ask_or(hiding_decision(), 0, *this, false);
-    return decision == hiding_hide || decision == hiding_show ? 0 : decision - 2;
+    const int decision = logic::decide_hide(*this, force);
+    if (decision == logic::hide_now)
+        act::emit_hide(*this, orders, acting);
+    else if (decision == logic::hide_reveal)
+        act::emit_show_or_discard(*this, orders, false, acting);
+    return refresh_answer(decision);
 }
 
-int npc_unit_t::refresh_hiding_forced()
+int npc_unit_t::refresh_hiding_forced(act::action_t& owner)
 {
-    const int decision = ask_or(hiding_decision(), 0, *this, true);
-    return decision == hiding_hide || decision == hiding_show ? 0 : decision - 2;
+    if (!hides)
+        return 0;
+    register_once();
+    const int decision = logic::decide_hide(*this, true);
+    if (decision == logic::hide_now)
+        act::emit_hides_so(*this, owner);
+    else if (decision == logic::hide_reveal)
+        act::emit_unhide(*this, owner, false);
+    return refresh_answer(decision);
 }
 
 std::shared_ptr<complete_resist_passives_t> npc_unit_t::complete_resist_passives()

@@ -4,21 +4,15 @@
 #include "battle/unit/resist_lists.h"
 #include "battle/unit/unit.h"
 
-#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvane::battle::act {
+class order_t;
+class action_t;
+} // namespace orvane::battle::act
 
 namespace orvane::battle::unit {
-
-class npc_unit_t;
-
-// What the floor's hiding rules decide for a unit that hides: 1 hide it, 2 show it; anything
-// else is passed on. The floor states install the decision; until then nothing is decided.
-inline constexpr int hiding_hide = 1;
-inline constexpr int hiding_show = 2;
-using hiding_decision_t = std::function<int(npc_unit_t& unit, bool forced)>;
-hiding_decision_t& hiding_decision();
-
-// The npcs that registered for hiding, process-wide.
-std::vector<std::weak_ptr<npc_unit_t>>& registered_npcs();
 
 class npc_unit_t : public unit_t {
 public:
@@ -29,13 +23,14 @@ public:
     // The cells of the AI's route as points, in route order.
     std::vector<stratum::cell_pos> route_points() const override;
 
-    // Registers the unit once its mark is negative.
+    // Enters the unit into the hider list (logic::hider_list) once its mark is negative.
     void register_once();
-    // Nothing unless the unit hides; registers it and asks the hiding decision. Hiding and
-    // showing answer 0 (their orders come with the floor states); other decisions come back
-    // less 2.
-    int refresh_hiding();
-    int refresh_hiding_forced();
+    // Nothing unless the unit hides; registers it, asks the hiding decision and records a hide
+    // or a reveal (without show) as orders, naming `acting` when given. Hiding and revealing
+    // answer 0, any other decision comes back less 2.
+    int refresh_hiding(std::vector<std::shared_ptr<act::order_t>>& orders, bool force, const unit_t* acting);
+    // The same with the decision forced, recorded as suborders of the action.
+    int refresh_hiding_forced(act::action_t& owner);
 
     // The resist list of the race's family (races 110-199 and 310-399), kept while the race's
     // family stays; null for other races.
@@ -46,7 +41,9 @@ public:
     // Negative: registered by the next hiding refresh.
     std::int32_t registration_mark = 0;
     bool hides = false;
-    std::shared_ptr<void> hidden_state; // while hidden
+    // The next hiding decision tests the player's distance whatever else holds.
+    bool recheck_hide = false;
+    std::shared_ptr<void> hide_token; // while a hide of the actor is in force
 
 protected:
     // Whether the unit hides (passive kind 91), and its registration mark with it.

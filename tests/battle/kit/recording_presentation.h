@@ -5,6 +5,7 @@
 // command follows ("#3 after #2", "#4 into second").
 #include "battle/presentation/presentation.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     // The functions of the callback commands, in call order.
     std::vector<std::function<void()>> callbacks;
 
+    bool is_actor_shown(std::int32_t unit_id) const override { return shown_actors.count(unit_id) != 0; }
+
+    // The units whose actors is_actor_shown reports as on screen.
+    std::set<std::int32_t> shown_actors;
     // The actor records create_actor was given, in order.
     std::vector<std::shared_ptr<const battle::unit_actor_init_t>> actor_records;
     // create_actor answers no command while set.

@@ -3,6 +3,7 @@
 #include "battle/act/log.h"
 #include "battle/logic/meddling.h"
 #include "battle/logic/rules_port.h"
+#include "battle/logic/unit_visibility.h"
 #include "battle/stratum/grid.h"
 #include "battle/system/player_placement.h"
 #include "battle/system/race_choice.h"
@@ -30,6 +31,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"meddling_records", [] { battle::logic::reset_meddling_records(); }},
         {"entry_voice", [] { battle::entry_voice() = {}; }},
         {"variant_streak", [] { battle::variant_streak() = {}; }},
+        {"hider_list", [] { battle::logic::hider_list().clear(); }},
     };
     return entries;
 }

@@ -133,7 +133,7 @@ TEST_F(CommandEntries, WhichRowsStrikeTwice)
         rules.calls.clear();
         unit('p').clear_stored_passives();
         if (c.passive_64)
-            unit('p').add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{strike_twice_passive}), 1.0);
+            unit('p').add_passive(source_of(strike_twice_passive), 1.0);
         rules.script("resolve p", {{1}, {1}});
         battle::run_command_turn(unit('p'), false, command_for(&c.row));
         EXPECT_EQ(calls_of("resolve").size(), c.strikes);

@@ -20,12 +20,7 @@ protected:
     void SetUp() override
     {
         TurnTest::SetUp();
-        battle::reset_bt_text();
-        battle::bt_text_table().needs_load = false;
-        auto& texts = battle::bt_text_table().groups[battle::bt_text_message_group].texts;
-        texts[187] = "<d1>The alert is over.";
-        texts[316] = "The silence lifts.";
-        texts[323] = "The poison rain stops.";
+        use_battle_texts({{187, "<d1>The alert is over."}, {316, "The silence lifts."}, {323, "The poison rain stops."}});
         build(party_and_two_foes(), party_legend());
     }
     void TearDown() override
@@ -59,7 +54,7 @@ TEST_F(FieldCountdowns, AStateEndsWhenItsLastTurnIsCountedDown)
         battle::order_list_t orders;
         battle::countdown_context_t context{ref('e'), &orders};
         auto& alert = system().world.alert;
-        alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{0, 1.5f, c.turns});
+        alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{c.turns, 1.5f, 0});
         auto& rain = system().world.poison_rain;
         rain = std::make_unique<std::int32_t>(c.turns);
         EXPECT_EQ(battle::tick_alert(context, alert), c.ends);
@@ -86,13 +81,13 @@ TEST_F(FieldCountdowns, TheEndIsShownAndLoggedForTheCurrentActorWhileItLives)
     const case_t cases[] = {
         {"alert", true,
          [](battle::countdown_context_t& c, battle::system_t& s) {
-             s.world.alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{0, 0, 1});
+             s.world.alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{1, 0, 0});
              return battle::tick_alert(c, s.world.alert);
          },
          "The alert is over.", [](const battle::act::order_t* o) { return dynamic_cast<const battle::act::show_alert_t*>(o) != nullptr; }},
         {"anacoustic without an actor", false,
          [](battle::countdown_context_t& c, battle::system_t& s) {
-             s.world.anacoustic = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{0, 0, 1});
+             s.world.anacoustic = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{1, 0, 0});
              return battle::tick_anacoustic(c, s.world.anacoustic);
          },
          "The silence lifts.", [](const battle::act::order_t* o) { return dynamic_cast<const battle::act::show_anacoustic_t*>(o) != nullptr; }},
@@ -125,7 +120,7 @@ TEST_F(FieldCountdowns, TheEndIsShownAndLoggedForTheCurrentActorWhileItLives)
     // The on flag of every show order is 0.
     battle::order_list_t orders;
     battle::countdown_context_t context{ref('e'), &orders};
-    system().world.alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{0, 0, 1});
+    system().world.alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{1, 0, 0});
     battle::tick_alert(context, system().world.alert);
     EXPECT_EQ(order_at<battle::act::show_alert_t>(orders, 0)->on, 0);
 }
@@ -143,8 +138,8 @@ TEST_F(FieldCountdowns, AnInactiveStateShowsNothing)
 TEST_F(FieldCountdowns, AFullTurnCountsTheStatesDownAndClearsTheEnemiesAlertMemory)
 {
     battle::install_turn_rules(nullptr); // the port's own countdowns
-    system().world.alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{0, 0, 1});
-    system().world.anacoustic = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{0, 0, 2});
+    system().world.alert = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{1, 0, 0});
+    system().world.anacoustic = std::make_unique<battle::world_state_t::timed_state_t>(battle::world_state_t::timed_state_t{2, 0, 0});
     unit('e').ai().known_ids = {1, 2};
     const battle::order_list_t orders = battle::run_turn(unit('p'), answering(true), false, false);
     EXPECT_EQ(system().world.alert, nullptr);

@@ -14,11 +14,6 @@ using namespace orvane::test;
 
 namespace {
 
-std::shared_ptr<const data::passive_source_t> source_of(std::int32_t id)
-{
-    return std::make_shared<const data::passive_source_t>(data::passive_source_t{id});
-}
-
 constexpr std::int32_t permanent_extra = 0x2C000030;
 constexpr std::int32_t temporary_extra = 0x2C000032;
 constexpr std::int32_t controller_mark = 0x2C000031; // kind 28: the mark lasts

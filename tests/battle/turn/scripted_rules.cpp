@@ -284,7 +284,8 @@ void scripted_rules_t::emit_sight_loss_orders(battle::order_list_t&,
     log(line + "] value=" + std::to_string(value) + " mode=" + std::to_string(mode) + " last=" + std::to_string(last));
 }
 
-bool scripted_rules_t::spawn_check(battle::system_t&, battle::order_list_t& orders)
+bool scripted_rules_t::spawn_check(battle::system_t&, const std::weak_ptr<battle::unit::unit_t>&,
+                                   battle::order_list_t& orders)
 {
     log("spawn");
     return answer("spawn", &orders).code != 0;

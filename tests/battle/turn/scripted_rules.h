@@ -111,7 +111,8 @@ public:
                                 const std::vector<std::weak_ptr<battle::unit::object_t>>& left_sight,
                                 const std::vector<std::int32_t>& subjects, std::int32_t value, std::int32_t mode,
                                 std::int32_t last) override;
-    bool spawn_check(battle::system_t& system, battle::order_list_t& orders) override;
+    bool spawn_check(battle::system_t& system, const std::weak_ptr<battle::unit::unit_t>& current,
+                     battle::order_list_t& orders) override;
     bool tick_field_state(battle::field_state_kind kind, battle::system_t& system,
                           const std::weak_ptr<battle::unit::unit_t>& current, battle::order_list_t& orders) override;
     void condition_orders(battle::system_t& system, battle::order_list_t& orders, battle::unit::unit_t* current,

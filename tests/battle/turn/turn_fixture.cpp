@@ -1,6 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
 #include "battle/act/action.h"
+#include "battle/text/bt_text.h"
 
 namespace orvane::test {
 
@@ -61,6 +62,20 @@ std::vector<std::string> TurnTest::calls_of(const std::string& prefix) const
 const battle::act::turnend_t& last_turnend(const battle::order_list_t& orders)
 {
     return dynamic_cast<const battle::act::turnend_t&>(*orders.back());
+}
+
+void use_battle_texts(const std::map<std::int32_t, std::string>& texts)
+{
+    battle::reset_bt_text();
+    battle::bt_text_table().needs_load = false;
+    auto& group = battle::bt_text_table().groups[battle::bt_text_message_group].texts;
+    for (const auto& [id, text] : texts)
+        group[id] = text.c_str();
+}
+
+std::shared_ptr<const data::passive_source_t> source_of(std::int32_t id)
+{
+    return std::make_shared<const data::passive_source_t>(data::passive_source_t{id});
 }
 
 battle::turn_callback_t answering(bool carried_out, bool* called)

@@ -6,7 +6,11 @@
 #include "battle/kit/rule_test.h"
 #include "battle/turn/scripted_rules.h"
 #include "battle/turn/turn_step.h"
+#include "data/passives.h"
 
+#include <memory>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,13 @@ protected:
 
 // The turnend_t order that closes a turn's list.
 const battle::act::turnend_t& last_turnend(const battle::order_list_t& orders);
+
+// The battle-log texts of the message group, in place of the loaded table (reset_bt_text puts
+// the table back).
+void use_battle_texts(const std::map<std::int32_t, std::string>& texts);
+
+// A passive source of the passive id, as the rules hand it to add_passive.
+std::shared_ptr<const data::passive_source_t> source_of(std::int32_t id);
 
 // A callback that records its call and answers `carried_out`.
 battle::turn_callback_t answering(bool carried_out, bool* called = nullptr);

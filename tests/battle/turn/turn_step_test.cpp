@@ -241,9 +241,6 @@ TEST_F(TurnStep, ThePlayerProxyStandsOnThePlayerAndActsInTheFirstPass)
 
 TEST_F(TurnStep, ExtraActionsOpenExtraCyclesAndDeferTemporaryOnes)
 {
-    const auto source_of = [](std::int32_t id) {
-        return std::make_shared<const data::passive_source_t>(data::passive_source_t{id});
-    };
     unit('c').add_passive(source_of(0x2C000030), 1.0); // permanent
     unit('f').add_passive(source_of(0x2C000032), 1.0); // temporary
     battle::run_turn(unit('p'), answering(true), false, false);

@@ -1,4 +1,5 @@
 // The npc's shared resist lists, its registration for hiding, its route, and the party chain.
+#include "battle/logic/unit_visibility.h"
 #include "battle/unit/resist_lists.h"
 #include "unit_fixture.h"
 
@@ -11,8 +12,7 @@ class NpcOps : public test::UnitTest {
 protected:
     void TearDown() override
     {
-        registered_npcs().clear();
-        hiding_decision() = nullptr;
+        battle::logic::hider_list().clear();
         stratum::set_grid_size(0, 0);
         UnitTest::TearDown();
     }
@@ -74,28 +74,19 @@ TEST_F(NpcOps, RegistrationMarksAndHidingRefresh)
     const auto valet = std::make_shared<valet_unit_t>(unit_init(hider, 0x02));
     EXPECT_EQ(valet->registration_mark, -1);
 
-    std::vector<bool> asked;
-    hiding_decision() = [&](npc_unit_t&, bool forced) {
-        asked.push_back(forced);
-        return 5;
-    };
-    EXPECT_EQ(plain->refresh_hiding(), 0); // does not hide: not asked
-    EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(hiding->refresh_hiding(), 3);
-    EXPECT_EQ(hiding->refresh_hiding(), 3);
+    plain->register_once();
+    EXPECT_TRUE(battle::logic::hider_list().empty());
+    hiding->register_once();
+    hiding->register_once();
     EXPECT_EQ(hiding->registration_mark, 1);
-    ASSERT_EQ(registered_npcs().size(), 1u); // once
-    EXPECT_EQ(registered_npcs()[0].lock(), hiding);
-    EXPECT_EQ(hiding->refresh_hiding_forced(), 3);
-    EXPECT_EQ(asked, (std::vector<bool>{false, false, true}));
-    hiding_decision() = [](npc_unit_t&, bool) { return hiding_hide; };
-    EXPECT_EQ(hiding->refresh_hiding(), 0);
+    ASSERT_EQ(battle::logic::hider_list().size(), 1u); // once
+    EXPECT_EQ(battle::logic::hider_list()[0].lock(), hiding);
 
     // A mark of 0 (a unit made without the hiding step) never registers.
     const auto bogey = std::make_shared<bogey_unit_t>(unit_init(race(10)));
     EXPECT_EQ(bogey->registration_mark, 0);
     bogey->register_once();
-    EXPECT_EQ(registered_npcs().size(), 1u);
+    EXPECT_EQ(battle::logic::hider_list().size(), 1u);
 }
 
 TEST_F(NpcOps, RoutePointsFollowTheRouteInOrder)

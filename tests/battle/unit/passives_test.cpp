@@ -115,7 +115,7 @@ TEST_F(UnitPassives, TheFloorAppendsItsConditionsUntilTheCachesAreReset)
     ASSERT_TRUE(battle::initialize(false, true));
     battle::system_t* system = battle::current_system();
     system->world.anacoustic = std::make_unique<battle::world_state_t::timed_state_t>(
-        battle::world_state_t::timed_state_t{0, 0.0f, 3});
+        battle::world_state_t::timed_state_t{3, 0.0f, 0});
     system->world.poison_rain = std::make_unique<std::int32_t>(2);
     const auto make = [&](const info::unitinf_t& row, std::uint32_t side_flags, std::int32_t protection) {
         object_init_t init = make_unit_init(system, counter, row, 0, 0, 0, side_flags, source);
