@@ -6,10 +6,8 @@
 #include "adv/message_window.h"
 #include "adv/scenario_state.h"
 #include "adv/text_layout.h"
-#include "common/gl_app_device.h"
+#include "common/font_gl_device.h"
 #include "device/d3d/d3d_texture.h"
-#include "device/d3d/font_environment_link.h"
-#include "device/d3d/gdiplus_startup.h"
 #include "foundation/settings.h"
 #include "platform/text/cp932.h"
 
@@ -29,11 +27,8 @@ class page_device {
 public:
     page_device()
     {
-        if (!orvane::bench::open_gl_app_device(false))
+        if (!device_.ready())
             return;
-        orvane::d3d::link_font_environment();
-        D3D_StartupGdiplus();
-        ready_ = true;
         orvane::settings.text_speed = 8;
         orvane::adv::message_slot_t& slot = orvane::adv::current_slot();
         slot.namePoint = {640, 550};
@@ -43,16 +38,11 @@ public:
     {
         orvane::adv::ClearMessageWindows();
         orvane::adv::ClearGlyphEvents();
-        if (ready_) {
-            D3D_ShutdownGdiplus();
-            orvane::d3d::unlink_font_environment();
-        }
-        D3DApp::Release();
     }
-    bool ready() const { return ready_; }
+    bool ready() const { return device_.ready(); }
 
 private:
-    bool ready_ = false;
+    orvane::bench::font_gl_device_t device_;
 };
 
 // Three lines of 28 different full-width characters, in code page 932.

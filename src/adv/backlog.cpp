@@ -1,9 +1,11 @@
 #include "adv/backlog.h"
 
 #include "adv/backlog_lines.h"
+#include "adv/backlog_window.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/scenario_state.h"
+#include "app/window_services.h"
 #include "foundation/log.h"
 #include "script/binding_values.h"
 #include "platform/text/cp932.h"
@@ -48,24 +50,33 @@ void dump_record(const CBacklogRecord& record)
 
 } // namespace
 
+CBacklog::CBacklog() = default;
+CBacklog::~CBacklog() = default;
+
 void CBacklog::AddMessage(const char* text, const char* name, const char* voice, const char* face)
 {
     CBacklogRecord shown = std::move(pending);
     pending = {};
-    pending.name = script::text_or_empty(name);
-    pending.face = script::text_or_empty(face);
-    AddVoice(voice);
-    pending.font = current_slot().fontDesc;
-    MakeBacklogLines(text, pending.lines);
+    if (!IsOpen()) {
+        pending.name = script::text_or_empty(name);
+        pending.face = script::text_or_empty(face);
+        AddVoice(voice);
+        pending.font = current_slot().fontDesc;
+        MakeBacklogLines(text, pending.lines);
+    }
     Commit();
     pending = std::move(shown);
 }
 
-void CBacklog::AddVoice(const char* name) { pending.voices.emplace_back(script::text_or_empty(name)); }
+void CBacklog::AddVoice(const char* name)
+{
+    if (!IsOpen())
+        pending.voices.emplace_back(script::text_or_empty(name));
+}
 
 void CBacklog::Commit()
 {
-    if (!scenario_state().recordSuppressed && qualifies(pending))
+    if (!IsOpen() && !scenario_state().recordSuppressed && qualifies(pending))
         records.push_back(std::move(pending));
     pending = {};
     pending.font = current_slot().fontDesc;
@@ -77,11 +88,19 @@ void CBacklog::Dump() const
         log_printf("%s", "<none>");
         return;
     }
+    if (IsOpen() && window->rows[3] >= 0) {
+        for (int row = 0; row < backlog_rows && window->rows[std::size_t(row)] >= 0; ++row) {
+            log_printf("<back %d>", row);
+            dump_record(records[std::size_t(window->rows[std::size_t(row)])]);
+        }
+        log_printf("%s", "<new>");
+    }
     dump_record(records.back());
 }
 
 void CBacklog::Clear()
 {
+    window.reset();
     records.clear();
     pending = {};
 }
@@ -108,6 +127,23 @@ void install_backlog()
     hooks.backlog_add_message = [](const std::string& text, const std::string& name) {
         GetBacklog().AddMessage(text.c_str(), name.c_str(), nullptr, nullptr);
     };
+    hooks.backlog_open = [] { return GetBacklog().IsOpen(); };
+    hooks.backlog_exists = [] { return GetBacklog().WindowExists(); };
+    hooks.backlog_close = [] { GetBacklog().Close(); };
+    hooks.open_backlog_view = [] { OpenBacklogFromWindow(); };
+    hooks.backlog_update = [](const POINT& pointer, double& seconds, bool& handled) {
+        GetBacklog().Update(pointer, seconds, handled);
+    };
+    hooks.backlog_draw = [] { GetBacklog().Draw(); };
+    app::window_services_t& services = app::window_services();
+    services.open_backlog = [] { OpenBacklogFromWindow(); };
+    services.can_open_backlog = [] { return !GetBacklog().records.empty(); };
+}
+
+backlog_voices_t& backlog_voices()
+{
+    static backlog_voices_t voices;
+    return voices;
 }
 
 } // namespace orvane::adv

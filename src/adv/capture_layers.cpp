@@ -102,7 +102,7 @@ void Fade(double duration)
     SetLayerCommands(FindLayerPlane("FADE")->queue, list, 0);
 }
 
-HRESULT RecaptureBackBuffer(CLayer& layer, const RECT* area, D3DTEXTUREFILTERTYPE filter)
+HRESULT RecaptureBackBuffer(D3DPlane& layer, const RECT* area, D3DTEXTUREFILTERTYPE filter)
 {
     IDirect3DDevice9* device = D3D_GetDevice();
     surface_ref_t from, to;

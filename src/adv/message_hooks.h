@@ -3,6 +3,7 @@
 // the voices, the window frame with its buttons and the waiting indicator. Each part fills its
 // own entries when it starts; an empty entry answers false or does nothing.
 #include "adv/message_font.h"
+#include "platform/sys/win_types.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,10 @@ struct message_hooks_t {
     std::function<void(const std::string& text, const std::string& name)> backlog_add_message;
     // Opens the backlog view as the script command does.
     std::function<void()> open_backlog_view;
+    // The backlog's input step (the pointer in client pixels; it may take the frame's input
+    // and, while open, shrinks the frame's time) and its drawing.
+    std::function<void(const POINT& pointer, double& seconds, bool& handled)> backlog_update;
+    std::function<void()> backlog_draw;
 
     // Read marks: whether the page shown now was read before; marking a script's page read.
     std::function<bool()> page_read_before;

@@ -165,8 +165,8 @@ HRESULT CaptureLayer(const char* name, const char* source, double scale, std::in
 // The scene as drawn now, captured as the layer "FADE" above every other, fading out over the
 // duration and then removed.
 void Fade(double duration);
-// The back buffer, or its `area`, stretched over the layer's whole texture.
-HRESULT RecaptureBackBuffer(CLayer& layer, const RECT* area = nullptr, D3DTEXTUREFILTERTYPE filter = D3DTEXF_LINEAR);
+// The back buffer, or its `area`, stretched over the plane's whole texture.
+HRESULT RecaptureBackBuffer(D3DPlane& layer, const RECT* area = nullptr, D3DTEXTUREFILTERTYPE filter = D3DTEXF_LINEAR);
 
 // The capture the scenario draw refreshes once per whole interval.
 struct capture_state_t {

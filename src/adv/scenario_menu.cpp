@@ -42,7 +42,9 @@ std::string numbered_part_name(const std::string& name, int digit)
     return name.substr(0, at) + char('0' + digit) + name.substr(at);
 }
 
-D3DTexture* load_frame_part(const std::string& name)
+} // namespace
+
+D3DTexture* LoadFramePicture(const std::string& name)
 {
     const char* path = resolve_resource_path(data_path_table, picture_category, name.c_str());
     if (!path || !find_first_file_any(std::string_view(path), nullptr, nullptr))
@@ -52,8 +54,6 @@ D3DTexture* load_frame_part(const std::string& name)
         return nullptr;
     return texture;
 }
-
-} // namespace
 
 menu_globals_t& menu_globals()
 {
@@ -367,7 +367,7 @@ void CMenu::SetDefaultFrame(const char* name)
     const std::string base = name ? name : "";
     auto& parts = menu_globals().defaultFrame;
     for (int i = 0; i < int(parts.size()); ++i)
-        parts[std::size_t(i)] = load_frame_part(numbered_part_name(base, i));
+        parts[std::size_t(i)] = LoadFramePicture(numbered_part_name(base, i));
 }
 
 void ReleaseDefaultFrame()

@@ -196,6 +196,10 @@ struct menu_globals_t {
 
 menu_globals_t& menu_globals();
 
+// A picture of the image folder as a texture (the caller's reference), or null when it is
+// missing or damaged.
+D3DTexture* LoadFramePicture(const std::string& name);
+
 // Reads "mainFrame.dat" into the layout: exactly 64 bytes, else all zero with one log line.
 void ReadFrameLayout();
 // Destroys every menu (the reset) and lets the default frame parts go.

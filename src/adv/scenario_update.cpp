@@ -37,16 +37,6 @@ namespace orvane::adv {
 
 namespace {
 
-// The built-in keys of the bindings: 1 C, 4 Z, 5 X.
-std::uint32_t binding_key(int binding)
-{
-    switch (binding) {
-    case binding_advance: return get_key_custom(binding, 0x2E);
-    case binding_cancel: return get_key_custom(binding, 0x2D);
-    default: return get_key_custom(binding, 0x2C);
-    }
-}
-
 constexpr std::uint32_t scenario_effect_bit = 0x80000000u;
 
 // A system menu or one of its message boxes is open.
@@ -64,6 +54,15 @@ bool program_dialog_active()
 bool mouse_in_client()
 {
     return core::shell_port().main_window_active() && platform::dinput::pointer_in_window();
+}
+
+// The pointer in client pixels while the main window is active, else far outside.
+POINT client_pointer()
+{
+    if (!core::shell_port().main_window_active())
+        return {std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min()};
+    const auto pointer = platform::dinput::pointer_position();
+    return {pointer.x, pointer.y};
 }
 
 void reset_wheel(scenario_state_t& state)
@@ -115,8 +114,8 @@ bool navigation_input(const frame_input_t& input)
             return true;
     if (input.stick_out())
         return true;
-    if (input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_ESCAPE, DIK_BACK, binding_key(binding_decide),
-                           binding_key(binding_cancel)}))
+    if (input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_ESCAPE, DIK_BACK, BindingKey(binding_decide),
+                           BindingKey(binding_cancel)}))
         return true;
     for (int button = 0; button < 4; ++button)
         if (input.pad_pressed(button))
@@ -168,7 +167,7 @@ bool cancel_input(const scenario_state_t& state, const frame_input_t& input, boo
     if (state.inputLocked || !state.clickWait || !process || process->cancel_label.empty())
         return false;
     if (!((input.mouse_pressed(1) && in_client) ||
-          input.any_pressed({DIK_ESCAPE, DIK_BACK, DIK_SPACE, binding_key(binding_cancel)}) || input.pad_pressed(1) ||
+          input.any_pressed({DIK_ESCAPE, DIK_BACK, DIK_SPACE, BindingKey(binding_cancel)}) || input.pad_pressed(1) ||
           input.pad_pressed(2)))
         return false;
     process->cancel_input = 1;
@@ -188,12 +187,12 @@ bool advance_input(const scenario_state_t& state, const frame_input_t& input, bo
 {
     if (WheelAdvanceRequested() || stick_down || state.rememberedAdvance || (input.mouse_pressed(0) && in_client))
         return true;
-    const bool keys = input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_DOWN, DIK_NUMPAD2, binding_key(binding_decide),
-                                         binding_key(binding_advance)}) ||
+    const bool keys = input.any_pressed({DIK_RETURN, DIK_NUMPADENTER, DIK_DOWN, DIK_NUMPAD2, BindingKey(binding_decide),
+                                         BindingKey(binding_advance)}) ||
                       input.pad_pressed(0) || input.pad_pressed(3);
     if (current_window_shown())
         return keys;
-    return keys || input.any_pressed({DIK_ESCAPE, DIK_BACK, binding_key(binding_cancel)});
+    return keys || input.any_pressed({DIK_ESCAPE, DIK_BACK, BindingKey(binding_cancel)});
 }
 
 void advance(scenario_state_t& state)
@@ -309,7 +308,8 @@ bool waits_passed(scenario_state_t& state, bool skipping, std::uint32_t step_ms)
 }
 
 // Steps that read the player's input and run the script; a dialog of the program holds them.
-void read_input_and_run_script(scenario_state_t& state, double seconds, bool cooling, std::uint32_t step_ms)
+// The open backlog shrinks the frame's time for the rest of the update.
+void read_input_and_run_script(scenario_state_t& state, double& seconds, bool cooling, std::uint32_t step_ms)
 {
     const message_hooks_t& hooks = message_hooks();
     if (!(waiting_indicator().showBits & 1)) {
@@ -341,6 +341,11 @@ void read_input_and_run_script(scenario_state_t& state, double seconds, bool coo
     const bool in_client = mouse_in_client();
     if (state.releaseLatch && !navigation_input(input))
         state.releaseLatch = false;
+    if (!state.releaseLatch && hooks.backlog_update) {
+        bool handled = false;
+        hooks.backlog_update(client_pointer(), seconds, handled);
+        had_input = had_input || handled;
+    }
 
     if (!state.releaseLatch && cancel_input(state, input, in_client)) {
         cancel(state);
@@ -355,7 +360,7 @@ void read_input_and_run_script(scenario_state_t& state, double seconds, bool coo
     reveal_glyphs(state, seconds);
     const bool has_text = current_slot().lineCount > 0 || ask_hook(hooks.backlog_open);
     if (!state.releaseLatch && !state.inputLocked && !had_input && !modal && has_text &&
-        ((input.mouse_pressed(1) && in_client) || input.any_pressed({DIK_SPACE, DIK_ESCAPE, binding_key(binding_cancel)}) ||
+        ((input.mouse_pressed(1) && in_client) || input.any_pressed({DIK_SPACE, DIK_ESCAPE, BindingKey(binding_cancel)}) ||
          input.pad_pressed(1)))
         hide_or_stop(state);
 
@@ -370,6 +375,15 @@ void read_input_and_run_script(scenario_state_t& state, double seconds, bool coo
 }
 
 } // namespace
+
+std::uint32_t BindingKey(int binding)
+{
+    switch (binding) {
+    case binding_advance: return get_key_custom(binding, 0x2E);
+    case binding_cancel: return get_key_custom(binding, 0x2D);
+    default: return get_key_custom(binding, 0x2C);
+    }
+}
 
 void UpdateProcessBelow(double seconds)
 {
@@ -418,6 +432,7 @@ void ScenarioDraw()
     D3D_SetRenderTarget(nullptr);
     DrawLayers(1.0);
     RefreshPeriodicCapture();
+    run_hook(message_hooks().backlog_draw);
     run_hook(message_hooks().refresh_frame_buttons);
     UpdateModeIndicator();
     device->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);

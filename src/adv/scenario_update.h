@@ -1,6 +1,8 @@
 #pragma once
 // One frame of the scenario process: input, the text reveal, waits, the auto and skip modes
 // and the script step; and its drawing.
+#include <cstdint>
+
 namespace orvane::adv {
 
 void ScenarioUpdate(double seconds);
@@ -15,5 +17,8 @@ void UpdateProcessBelow(double seconds);
 inline constexpr int binding_advance = 1;
 inline constexpr int binding_decide = 4;
 inline constexpr int binding_cancel = 5;
+
+// The key of a binding: the player's own, else the built-in one (1 C, 4 Z, 5 X).
+std::uint32_t BindingKey(int binding);
 
 } // namespace orvane::adv

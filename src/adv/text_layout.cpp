@@ -200,11 +200,15 @@ D3DFont* ruby_font(message_slot_t& slot, int cell)
     return slot.rubyFont;
 }
 
-// One display line being filled.
+// One display line being filled: into a window's text layer, or through a caller's drawer.
 class line_builder_t {
 public:
     line_builder_t(int window, D3DFont* font, bool at_once, bool body, int x, int y, D3DCOLOR colour)
         : window_(window), font_(font), at_once_(at_once), body_(body), x_(x), y_(y), colour_(colour)
+    {
+    }
+    line_builder_t(const screen_glyph_drawer_t& drawer, D3DFont* font, int x, int y, D3DCOLOR colour)
+        : drawer_(&drawer), font_(font), x_(x), y_(y), colour_(colour)
     {
     }
 
@@ -252,6 +256,10 @@ public:
 private:
     void place_at(D3DFont* font, int x, int y, const std::string& glyph, bool advance)
     {
+        if (drawer_) {
+            (*drawer_)(x, y, font, colour_, glyph);
+            return;
+        }
         if (!at_once_) {
             AddGlyphEvent(DrawGlyph, window_, x, y, font, colour_, glyph, advance);
             return;
@@ -261,10 +269,11 @@ private:
             SetTextEndPoint(x, y, font, glyph);
     }
 
-    int window_;
+    const screen_glyph_drawer_t* drawer_ = nullptr;
+    int window_ = 0;
     D3DFont* font_;
-    bool at_once_;
-    bool body_;
+    bool at_once_ = true;
+    bool body_ = false;
     int x_;
     int y_;
     D3DCOLOR colour_;
@@ -289,11 +298,10 @@ void start_page(message_slot_t& slot, int window)
     scenario_state().glyphClock = 0;
 }
 
-// Full-width characters a line holds.
-int line_capacity(const message_slot_t& slot, D3DFont* font, int cell, std::string_view rest, std::size_t used)
+// Full-width characters a line of `columns` holds in a font of that descriptor height.
+int line_capacity(int columns, int height, D3DFont* font, int cell, std::string_view rest, std::size_t used)
 {
-    const int height = slot.fontDesc.logfont.lfHeight;
-    int capacity = message_globals().textColumns + 2;
+    int capacity = columns + 2;
     if (height != 0 && height != cell)
         capacity = cell * capacity / height;
     if (!font || !(font->shared->desc.flags & d3d::font_flag_proportional))
@@ -332,7 +340,8 @@ void indent(line_builder_t& line, D3DFont* font, std::string_view rest, bool par
 }
 
 // Fills the line from `rest`, which keeps what is left; false when nothing could be placed.
-bool fill_line(line_builder_t& line, message_slot_t& slot, std::string_view& rest, std::size_t limit, bool body,
+// Ruby readings are placed only for a window's slot.
+bool fill_line(line_builder_t& line, message_slot_t* slot, std::string_view& rest, std::size_t limit, bool body,
                D3DCOLOR base)
 {
     const int cell = message_cell_size();
@@ -355,8 +364,8 @@ bool fill_line(line_builder_t& line, message_slot_t& slot, std::string_view& res
         if (const auto ruby = read_ruby_tag(rest, at)) {
             if (placed && line.used() + ruby->base.size() > limit - 2)
                 break;
-            if (settings.msg_use_ruby)
-                line.place_ruby(slot, cell, ruby->base, ruby->reading);
+            if (settings.msg_use_ruby && slot)
+                line.place_ruby(*slot, cell, ruby->base, ruby->reading);
             for (std::size_t i = 0; i < ruby->base.size();) {
                 const std::string_view character = character_at(ruby->base, i);
                 line.place(character);
@@ -411,8 +420,9 @@ bool lay_out_name_line(page_text_t& page, message_slot_t& slot)
     const int y = std::max(0, slot.namePoint.y - slot.textOrigin.y);
     line_builder_t line(page.window, page.font, true, false, x, y, record.colour);
     std::string_view rest = plate;
-    const std::size_t limit = std::size_t(2 * line_capacity(slot, page.font, cell, rest, 0));
-    return fill_line(line, slot, rest, limit, false, record.colour) || plate.empty();
+    const std::size_t limit = std::size_t(2 * line_capacity(message_globals().textColumns, slot.fontDesc.logfont.lfHeight,
+                                                            page.font, cell, rest, 0));
+    return fill_line(line, &slot, rest, limit, false, record.colour) || plate.empty();
 }
 
 bool lay_out_body_line(page_text_t& page, message_slot_t& slot, std::string_view& rest, bool paragraph)
@@ -446,9 +456,10 @@ bool lay_out_body_line(page_text_t& page, message_slot_t& slot, std::string_view
     const std::size_t before = rest.size();
     if (!rest.empty()) {
         indent(builder, page.font, rest, paragraph);
-        const int capacity = line_capacity(slot, page.font, cell, rest, builder.used());
+        const int capacity =
+            line_capacity(globals.textColumns, slot.fontDesc.logfont.lfHeight, page.font, cell, rest, builder.used());
         const std::size_t limit = std::size_t(2 * (line < 2 ? capacity : 2 * capacity));
-        laid_out = fill_line(builder, slot, rest, limit, true, base);
+        laid_out = fill_line(builder, &slot, rest, limit, true, base);
     }
     page.colour = builder.colour();
     ++slot.lineCount;
@@ -541,6 +552,28 @@ bool LayOutText(std::string_view text)
     if (!laid_out)
         warn_text(text);
     return laid_out;
+}
+
+int DrawTextLines(std::string_view text, const screen_glyph_drawer_t& draw, const text_lines_t& where, D3DCOLOR& colour)
+{
+    const int cell = message_cell_size();
+    const D3DCOLOR base = colour;
+    std::string_view rest = text;
+    int lines = 0;
+    bool paragraph = true;
+    do {
+        line_builder_t line(draw, where.font, where.x, where.y + lines * where.lineStep, colour);
+        if (where.indented && !rest.empty())
+            indent(line, where.font, rest, paragraph);
+        const int capacity = line_capacity(where.columns, where.fontHeight, where.font, cell, rest, line.used());
+        const bool placed = fill_line(line, nullptr, rest, std::size_t(2 * capacity), where.indented, base);
+        colour = line.colour();
+        ++lines;
+        paragraph = false;
+        if (!placed)
+            break;
+    } while (!rest.empty());
+    return lines;
 }
 
 bool FlushPendingTexts()

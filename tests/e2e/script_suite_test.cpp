@@ -91,11 +91,19 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
                                "150 key Return down\n"
                                "151 key Return up\n"
                                "181 key PrintScreen down\n"
-                               "182 key PrintScreen up\n");
+                               "182 key PrintScreen up\n"
+                               "440 wheel 1\n"
+                               "460 key PrintScreen down\n"
+                               "461 key PrintScreen up\n"
+                               "470 key Escape down\n"
+                               "471 key Escape up\n"
+                               "500 key Return down\n"
+                               "501 key Return up\n",
+                               std::chrono::seconds(60));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots.size(), 4u);
     try {
         // The coats: blue on the left-facing character at position 4, red on the other one, at
         // position 5 and then at position 2 (scale 1, in front of the first).
@@ -109,6 +117,16 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
         // Half way through the wipe the dusk picture shows on the right, where the rule is high.
         const auto wiping = e2e::read_screenshot(shots[2]);
         e2e::expect_matches_golden(wiping, "scenario_wipe");
+        // The backlog over the dusk scene: the newest record's row at the bottom lit in blue
+        // above the dimmed scene, the rows' white text, and the message window hidden.
+        const auto backlog = e2e::read_screenshot(shots[3]);
+        const auto blue = [&](int x, int y) { return int(backlog.pixel(x, y) >> 8 & 0xFF); };
+        EXPECT_GT(blue(40, 700), blue(40, 100) + 60) << "the selected row";
+        int white = 0;
+        for (int y = 540; y < 720; ++y)
+            for (int x = 200; x < 1000; ++x)
+                white += (backlog.pixel(x, y) >> 8) == 0xFFFFFF;
+        EXPECT_GT(white, 100) << "the newest record's text";
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

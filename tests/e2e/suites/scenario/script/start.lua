@@ -3,7 +3,8 @@
 -- two pages wait for those presses; then auto mode leaves the last two pages by itself.
 -- Pictures: a dawn background with two characters fading in at positions 4 and 5 (page 1), the
 -- second one moved to position 2 (page 2), then a dusk background wiped in by the rule "wipe"
--- over one second (page 3). The recording takes screenshots at ticks 80, 140 and 181.
+-- over one second (page 3). The recording takes screenshots at ticks 80, 140 and 181, and of
+-- the backlog at 460.
 
 label "top" (function()
   _layer("bg_dawn", "", 0, 0, 0, 0, -1, -1, -1)
@@ -31,6 +32,14 @@ label "top" (function()
   page(4, "And leaves the last page too.")
   print("flags: auto=" .. tostring(_GetSystemFlag(3)) .. " skip=" .. tostring(_GetSystemFlag(14)) ..
         " locked=" .. tostring(_GetSystemFlag(8)))
+  -- The backlog over the last page: a wheel notch away from the player at tick 440 opens it at
+  -- the newest records (a screenshot at 460), Escape at 470 closes it, Return at 500 leaves.
+  _SetSystemFlag(3, false)
+  local shown = frame()
+  _name("Guide")
+  page(5, "The backlog lists every page.")
+  check("the last page was shown before the wheel", shown < 440, shown)
+  check("the backlog holds the page until Return", frame() >= 501, frame())
   check("the scene reached its last page", true)
   finish_checks()
 end)
