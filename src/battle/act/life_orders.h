@@ -29,6 +29,7 @@ public:
 
 class del_unit_actor_t : public toppable_t {
 public:
+    using toppable_t::toppable_t;
     command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
 
     std::int32_t serial = 0;

@@ -98,7 +98,7 @@ command_chain_ptr push_granted_conditions(system_t& system, command_chain_ptr no
 std::vector<std::shared_ptr<unit::unit_t>> erase_other_players(system_t& system, const unit::unit_t& kept)
 {
     std::vector<std::shared_ptr<unit::unit_t>> erased;
-    std::erase_if(system.units, [&](const auto& entry) {
+    system.units.erase_if([&](const auto& entry) {
         const auto unit = std::dynamic_pointer_cast<unit::unit_t>(entry.second);
         if (!unit || unit.get() == &kept || !(unit->side_flags & unit::side_player))
             return false;

@@ -86,6 +86,12 @@ command_chain_ptr tie_to_link(system_t& system, command_chain_ptr node, std::int
     return node->push(system.interface->link_to_actor(serial, link));
 }
 
+std::vector<std::weak_ptr<unit::unit_t>>& placed_units()
+{
+    static std::vector<std::weak_ptr<unit::unit_t>> units;
+    return units;
+}
+
 spawned_unit_t spawn_units(system_t& system, const info::unitinf_t* row, const spawn_request_t& request)
 {
     // One step only: rows that name each other as variants would otherwise never end.
@@ -105,6 +111,7 @@ spawned_unit_t spawn_units(system_t& system, const info::unitinf_t* row, const s
     if (!unit)
         return {};
     system.units[std::uint32_t(unit->unit_id)] = unit;
+    placed_units().push_back(unit);
     unit->reset_caches();
     if (row->place_flags & 0x02)
         system.blocking_cells_cache.reset();

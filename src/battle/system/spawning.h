@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orvane::info {
 struct unitinf_t;
@@ -15,6 +16,7 @@ namespace orvane::battle {
 
 class system_t;
 namespace unit {
+class unit_t;
 class enemy_unit_t;
 class lower_t;
 } // namespace unit
@@ -42,6 +44,10 @@ struct spawned_unit_t {
     std::shared_ptr<unit::enemy_unit_t> unit;
     command_chain_ptr node; // later commands follow it
 };
+
+// The units placed on the floor since the turn step last took the units' cells, process-wide,
+// weakly; every unit spawned enters it.
+std::vector<std::weak_ptr<unit::unit_t>>& placed_units();
 
 // A mutant of a row with a variant comes as the variant (passive kind 49). Nothing is made, and
 // no serial taken, for a missing row or a row that is no unit.

@@ -79,6 +79,65 @@ struct reaction_t {
     std::int32_t extra = 0;
 };
 
+// The battle's units by unit id. Every insertion and erasure moves the change counter (never back
+// to 0), so that a view taken of the units can tell whether it is stale; only the counting
+// changes are offered.
+class unit_map_t : private std::map<std::uint32_t, std::shared_ptr<unit::object_t>> {
+    using base_t = std::map<std::uint32_t, std::shared_ptr<unit::object_t>>;
+
+public:
+    using base_t::at;
+    using base_t::begin;
+    using base_t::const_iterator;
+    using base_t::contains;
+    using base_t::count;
+    using base_t::empty;
+    using base_t::end;
+    using base_t::find;
+    using base_t::iterator;
+    using base_t::key_type;
+    using base_t::mapped_type;
+    using base_t::size;
+    using base_t::value_type;
+
+    // The unit's slot, entered empty when missing.
+    mapped_type& operator[](key_type id)
+    {
+        const auto [slot, inserted] = base_t::try_emplace(id);
+        if (inserted)
+            changed();
+        return slot->second;
+    }
+    std::size_t erase(key_type id)
+    {
+        const std::size_t erased = base_t::erase(id);
+        if (erased != 0)
+            changed();
+        return erased;
+    }
+    void clear()
+    {
+        if (!empty())
+            changed();
+        base_t::clear();
+    }
+    // Erases the entries the predicate accepts, in key order; how many went.
+    template <typename Predicate>
+    std::size_t erase_if(Predicate&& accepts)
+    {
+        const std::size_t erased = std::erase_if(static_cast<base_t&>(*this), std::forward<Predicate>(accepts));
+        if (erased != 0)
+            changed();
+        return erased;
+    }
+    std::uint32_t change_counter() const { return counter_; }
+
+private:
+    void changed() { counter_ = counter_ == UINT32_MAX ? 1 : counter_ + 1; }
+
+    std::uint32_t counter_ = 0;
+};
+
 // The current floor's identity, from the game variables.
 struct floor_info_t {
     std::uint32_t floor_word = 0; // variable 6: floor number, type (byte 2), flags (byte 3)
@@ -179,7 +238,7 @@ public:
     std::optional<const info::floorinf_t*> item_reference;
     std::optional<const info::floorinf_t*> trap_reference;
     std::optional<const info::floorinf_t*> reward_reference;
-    std::map<std::uint32_t, std::shared_ptr<unit::object_t>> units;
+    unit_map_t units;
     std::weak_ptr<unit::player_unit_t> player_cache; // the last player unit found
     // The elite units in the order they came, the latest last.
     std::vector<std::weak_ptr<unit::unit_t>> active_stack;

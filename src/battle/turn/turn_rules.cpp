@@ -1,8 +1,11 @@
 #include "battle/turn/turn_rules.h"
 
 #include "battle/system/system.h"
+#include "battle/turn/cell_snapshot.h"
+#include "battle/turn/facing_search.h"
 #include "battle/turn/field_countdowns.h"
 #include "battle/turn/periodic_spawn.h"
+#include "battle/turn/pick_up_orders.h"
 #include "foundation/installed_part.h"
 
 #include <limits>
@@ -18,6 +21,27 @@ port_slot<turn_rules_t>& rules_slot()
 }
 
 } // namespace
+
+void turn_rules_t::refresh_snapshot(system_t& system, logic::cell_snapshot_t& snapshot)
+{
+    logic::refresh_snapshot(snapshot, system.units);
+}
+
+logic::moves_t turn_rules_t::collect_moves(system_t& /*system*/, logic::cell_snapshot_t& snapshot)
+{
+    return logic::collect_moves(snapshot);
+}
+
+logic::facing_choice_t turn_rules_t::find_facing(unit::unit_t& actor, unit::unit_t& target,
+                                                 const info::skillinf_t* row, bool force)
+{
+    return logic::find_facing(actor, target, row, force);
+}
+
+bool turn_rules_t::pick_up_at_player_cell(order_list_t& orders, unit::unit_t& unit)
+{
+    return logic::pick_up_at_player_cell(orders, unit);
+}
 
 std::pair<std::int32_t, std::int32_t> turn_rules_t::tracked_path_distances(system_t&, unit::unit_t&, unit::unit_t&)
 {

@@ -30,6 +30,13 @@ class action_t;
 
 using order_list_t = std::vector<std::shared_ptr<act::order_t>>;
 
+// What the pick-up under the player did.
+struct pick_up_result_t {
+    std::vector<std::shared_ptr<unit::lower_t>> left_lying;
+    std::vector<std::shared_ptr<unit::lower_t>> picked_up;
+    bool blocked = false; // the turn ends here
+};
+
 // The floor-wide states the turn step counts down once per full turn.
 enum class field_state_kind { alert, anacoustic, poison_rain };
 
@@ -44,9 +51,10 @@ class turn_rules_t {
 public:
     virtual ~turn_rules_t() = default;
 
-    // The units' cells: a refresh re-takes them only when the unit map changed since.
-    virtual void refresh_snapshot(system_t& /*system*/, logic::cell_snapshot_t& /*snapshot*/) {}
-    virtual logic::moves_t collect_moves(system_t& /*system*/, logic::cell_snapshot_t& /*snapshot*/) { return {}; }
+    // The units' cells: a refresh re-takes them only when the unit map changed since
+    // (`cell_snapshot.h`).
+    virtual void refresh_snapshot(system_t& system, logic::cell_snapshot_t& snapshot);
+    virtual logic::moves_t collect_moves(system_t& system, logic::cell_snapshot_t& snapshot);
 
     // The AI of an enemy, a valet or the player proxy: > 0 acted, < 0 passed, 0 neither; 2 asks
     // for a second activation.
@@ -82,10 +90,16 @@ public:
     }
     virtual void begin_cycle(unit::unit_t& /*unit*/) {}
     virtual void use_item(order_list_t& /*orders*/, unit::unit_t& /*unit*/) {}
-    virtual logic::facing_choice_t find_facing(unit::unit_t& actor, unit::unit_t& /*target*/,
-                                               const info::skillinf_t* /*row*/, bool /*force*/)
+    // The facing search (`facing_search.h`), over the two skill questions below.
+    virtual logic::facing_choice_t find_facing(unit::unit_t& actor, unit::unit_t& target, const info::skillinf_t* row,
+                                               bool force);
+    // Whether the unit may use the skill now, and whether the skill reaches the target from the
+    // facing: no until the rules install theirs.
+    virtual bool can_use_skill(unit::unit_t& /*unit*/, const info::skillinf_t& /*row*/) { return false; }
+    virtual bool skill_reaches(unit::unit_t& /*actor*/, unit::unit_t& /*target*/, const info::skillinf_t& /*row*/,
+                               std::int32_t /*facing*/)
     {
-        return {nullptr, actor.dir};
+        return false;
     }
 
     // Reactions to units that changed cell: 1 when the player was among them, -1 when the
@@ -100,8 +114,11 @@ public:
     {
         return 0;
     }
-    // The pick-up at the player's cell: true when it asks to end the turn.
-    virtual bool pick_up_at_player_cell(order_list_t& /*orders*/, unit::unit_t& /*unit*/) { return false; }
+    // The pick-up at the player's cell with its orders (`pick_up_orders.h`): true when it asks to
+    // end the turn.
+    virtual bool pick_up_at_player_cell(order_list_t& orders, unit::unit_t& unit);
+    // Takes what lies under the player: nothing until the follow-ups install theirs.
+    virtual pick_up_result_t pick_up_items_under(unit::unit_t& /*player*/) { return {}; }
 
     // The cycle starts and the upkeep of a unit whose cycle start is deferred.
     virtual void begin_valet_cycle(unit::unit_t& /*valet*/, order_list_t& /*orders*/, unit::unit_t* /*acting*/,

@@ -7,6 +7,7 @@
 #include "battle/stratum/grid.h"
 #include "battle/system/player_placement.h"
 #include "battle/system/race_choice.h"
+#include "battle/system/spawning.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/clock.h"
@@ -32,6 +33,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"entry_voice", [] { battle::entry_voice() = {}; }},
         {"variant_streak", [] { battle::variant_streak() = {}; }},
         {"hider_list", [] { battle::logic::hider_list().clear(); }},
+        {"placed_units", [] { battle::placed_units().clear(); }},
     };
     return entries;
 }

@@ -1,0 +1,54 @@
+#include "battle/turn/cell_snapshot.h"
+
+#include "battle/system/spawning.h"
+#include "battle/system/system.h"
+#include "battle/turn/unit_activation.h"
+#include "battle/unit/unit.h"
+
+namespace orvane::battle::logic {
+
+cell_snapshot_t snapshot_cells(const unit_map_t& units)
+{
+    cell_snapshot_t snapshot;
+    refresh_snapshot(snapshot, units);
+    return snapshot;
+}
+
+void refresh_snapshot(cell_snapshot_t& snapshot, const unit_map_t& units)
+{
+    placed_units().clear();
+    if (snapshot.counter == units.change_counter())
+        return;
+    snapshot.counter = units.change_counter();
+    snapshot.entries.clear();
+    snapshot.entries.reserve(units.size());
+    for (const auto& [id, object] : units)
+        if (auto unit = std::dynamic_pointer_cast<unit::unit_t>(object))
+            snapshot.entries.push_back({unit, cell_index(*unit)});
+}
+
+moves_t collect_moves(cell_snapshot_t& snapshot)
+{
+    moves_t moves;
+    for (cell_snapshot_t::entry_t& entry : snapshot.entries) {
+        const std::shared_ptr<unit::unit_t> unit = entry.unit.lock();
+        if (!unit)
+            continue;
+        const std::int32_t cell = cell_index(*unit);
+        if (cell != entry.cell) {
+            moves.units[unit->unit_id] = {unit, entry.cell};
+            entry.cell = cell;
+        }
+    }
+    for (const std::weak_ptr<unit::unit_t>& placed : placed_units()) {
+        const std::shared_ptr<unit::unit_t> unit = placed.lock();
+        if (!unit)
+            continue;
+        moves.units.try_emplace(unit->unit_id, moves_t::entry_t{unit, cell_index(*unit)});
+        moves.placed = true;
+    }
+    placed_units().clear();
+    return moves;
+}
+
+} // namespace orvane::battle::logic
