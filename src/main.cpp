@@ -8,6 +8,9 @@
 #include "adv/scenario_picture_port.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_services.h"
+#include "adv/scenario_sound_port.h"
+#include "adv/voice_speakers.h"
+#include "adv/voices.h"
 #include "adv/waiting_indicator.h"
 #include "app/crash_guard.h"
 #include "app/cursor_device.h"
@@ -75,6 +78,8 @@ void start_game_scripts()
     adv::install_message_port();
     adv::install_picture_port();
     adv::install_backlog();
+    adv::install_voices();
+    adv::install_sound_port();
     adv::install_message_frame();
     adv::install_waiting_indicator();
     adv::install_scenario_services();
@@ -84,7 +89,7 @@ void start_game_scripts()
         return host && !host->stack.empty();
     };
     adv::initialize_game_state(true, false);
-    app::log_skipped_step("Voice settings");
+    adv::load_voice_settings();
     adv::start_script(script::script_file_path(entry_script), "top");
 }
 
@@ -159,6 +164,7 @@ int main()
     app::mark_run_started();
     start_and_run();
     adv::ResetScenario();
+    adv::save_voice_samples();
     script::ShutdownScriptEngine();
     app::shutting_down = 1;
     app::release_devices();

@@ -10,6 +10,7 @@
 #include "adv/scenario_state.h"
 #include "adv/scenario_menu.h"
 #include "adv/scenario_progress.h"
+#include "adv/voices.h"
 #include "app/process.h"
 #include "app/shell_state.h"
 #include "app/window_services.h"
@@ -37,6 +38,7 @@ void ResetScenario()
     ClearGlyphEvents();
     ClearMessageWindows();
     GetBacklog().Clear();
+    StopVoices();
     const std::vector<CProcess*> processes = CProcess::process_stack();
     for (auto process = processes.rbegin(); process != processes.rend(); ++process)
         (*process)->Release();

@@ -95,8 +95,6 @@ void choose_pad(HWND window)
 
 } // namespace
 
-void log_skipped_step(const char* step) { log_printf("%s: not in this build, skipped", step); }
-
 void remove_stray_temporaries()
 {
     remove_stray_temp_files(platform::text::utf8_to_utf16(write_folder().string()));

@@ -5,9 +5,6 @@
 
 namespace orvane::app {
 
-// Logs that a step is left out because its part of the program is not in this build.
-void log_skipped_step(const char* step);
-
 // Removes the temporaries that writes cut off in an earlier run left in the write folder and
 // beside the settings (the save folder's go with the saves' own check). Only while no other
 // copy of the program runs.
