@@ -176,11 +176,10 @@ passive_result_t count_down_conditions(stored_passive_map_t& map, const passive_
                             continue;
                         // A rate that is not set adds nothing.
                         const double rate = std::isnan(row->fvalue[0]) ? 0.0 : row->fvalue[0];
-                        double extra = double(count) * rate;
-                        if (slowed && entry.id != condition_exempt_from_slowing)
-                            extra /= 2.0;
-                        loss += extra;
+                        loss += double(count) * rate;
                     }
+                    if (slowed && entry.id != condition_exempt_from_slowing)
+                        loss /= 2.0;
                 }
                 entry.value -= loss;
                 remove = entry.value < removal_threshold;

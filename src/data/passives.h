@@ -101,7 +101,8 @@ std::vector<std::int32_t> passive_values(const stored_passive_map_t& map, std::i
 passive_result_t remove_passive_id(stored_passive_map_t& map, std::int32_t id);
 // One tick of the condition countdown. Entries without a row go; entries of a fixed-turn condition
 // keep their value; others lose 1.0 plus count x rate of every kind-56 row aimed at their
-// condition (halved when slowed, except for condition 0x24000004); below -0.1 an entry goes.
+// condition, the whole step halved when slowed (except for condition 0x24000004); an entry
+// without a condition row loses exactly 1.0; below -0.1 an entry goes.
 passive_result_t count_down_conditions(stored_passive_map_t& map, const passive_counts_t& kind56, bool slowed);
 // Moves every entry whose row is transferable by oust into the destination; with `keep_protected`
 // the entries whose row applies to every target (byte 44 bit 2) stay. True when any moved.

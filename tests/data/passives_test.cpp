@@ -124,7 +124,9 @@ TEST_F(Passives, CountdownOfConditions)
     const double gone = std::nan("");
     const case_t cases[] = {
         {0x24000001, 2.0, false, 0.5},  // 1.0 + 1 x 0.5
-        {0x24000001, 2.0, true, 0.75},  // the extra halved
+        {0x24000001, 2.0, true, 1.25},  // the whole step halved
+        {0x24000001, 0.7, true, -0.05}, // slowed: 0.75 a tick
+        {0x24000009, 0.95, true, -0.05}, // no condition row: exactly 1.0 even when slowed
         {0x24000001, 1.4, false, gone}, // -0.1 is not kept
         {0x24000004, 5.0, true, 2.0},   // 1.0 + 2 x 1.0, not halved
         {0x24000005, 0.0, false, 0.0},  // fixed turns never count

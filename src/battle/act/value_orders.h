@@ -1,8 +1,10 @@
 #pragma once
-// Orders that show a unit's changed values outside an action: its level, a valet's turn, a
-// flash on its actor. Their commands come with the unit value presentation; until then they
+// Orders that show changed values outside an action: a unit's level, a valet's turn, a flash on
+// its actor, a floor object's label, the floor's map markers. Their commands come with the unit value presentation; until then they
 // keep the chain as it is.
 #include "battle/act/order.h"
+
+#include "foundation/rc_string.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +41,25 @@ public:
     command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
 
     std::int32_t serial = 0;
+};
+
+// The label under a floor object, such as a temporary trap's remaining turns.
+class footer_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::int32_t serial = 0;
+    string_t text; // code page 932
+};
+
+// The map markers shown anew with the floor's mark word.
+class upd_marker_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::uint8_t set_mask = 1;
+    std::uint32_t visibility = 0; // the floor's aggregate mark word
+    std::uint8_t detection = 0;   // the run's marker option
 };
 
 } // namespace orvane::battle::act

@@ -53,6 +53,8 @@ public:
     std::shared_ptr<Xorshift::xorshift_t<64>> area_random;
     std::int32_t tally = 0; // on a floor object: 1 on, -1 off, 0 not yet known
     std::int32_t aura_switch = 0; // above 0 the unit's aura shows, below 0 not, 0 the rules decide
+    // While the unit is slowed: its slowed state on every second condition tick, 0 between.
+    std::int32_t slow_phase = 0;
 };
 
 class pc_t : public log_t {

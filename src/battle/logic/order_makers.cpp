@@ -104,6 +104,24 @@ std::unique_ptr<act::del_unit_actor_t> make_del_unit_actor(const unit::unit_t* u
     return order;
 }
 
+std::unique_ptr<act::footer_t> make_footer(const unit::unit_t* unit, const unit::unit_t* other, std::int32_t serial,
+                                           const string_t& text)
+{
+    auto order = make_with_header<act::footer_t>(unit, other);
+    order->serial = serial;
+    order->text = text;
+    return order;
+}
+
+std::unique_ptr<act::upd_marker_t> make_upd_marker(const unit::unit_t* unit, const unit::unit_t* other,
+                                                   std::uint32_t visibility, std::uint8_t detection)
+{
+    auto order = make_with_header<act::upd_marker_t>(unit, other);
+    order->visibility = visibility;
+    order->detection = detection;
+    return order;
+}
+
 std::unique_ptr<act::discard_t> make_discard(const unit::unit_t* unit, std::shared_ptr<void> holder)
 {
     auto order = make_with_header<act::discard_t>(unit);

@@ -59,6 +59,12 @@ std::unique_ptr<act::singly_od> make_singly_od(const unit::unit_t* unit, std::in
 
 std::unique_ptr<act::del_unit_actor_t> make_del_unit_actor(const unit::unit_t* unit, double delay);
 
+// A floor object's label (`serial` the object's id); the pair form when `other` is given.
+std::unique_ptr<act::footer_t> make_footer(const unit::unit_t* unit, const unit::unit_t* other, std::int32_t serial,
+                                           const string_t& text);
+std::unique_ptr<act::upd_marker_t> make_upd_marker(const unit::unit_t* unit, const unit::unit_t* other,
+                                                   std::uint32_t visibility, std::uint8_t detection);
+
 // Lets go of a floor object's presentation holder (shared with the caller).
 std::unique_ptr<act::discard_t> make_discard(const unit::unit_t* unit, std::shared_ptr<void> holder);
 // The same after `wait` seconds, appended to the list.

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace orvane::info {
+struct conditioninf_t;
 struct unitinf_t;
-}
+} // namespace orvane::info
 namespace orvane::battle {
 class system_t;
 }
@@ -20,6 +21,9 @@ namespace orvane::battle::unit {
 class unit_t;
 struct skill_list_entry_t;
 } // namespace orvane::battle::unit
+namespace orvane::battle::act {
+class order_t;
+}
 
 namespace orvane::battle::logic {
 
@@ -80,6 +84,20 @@ public:
                                                              const std::vector<std::int32_t>& /*after*/)
     {
         return {};
+    }
+    // The battle-log orders that tell which conditions of the unit ended or began between the
+    // two id lists; `added` the ids given this turn.
+    virtual void log_outcome(std::vector<std::shared_ptr<act::order_t>>& /*out*/, unit::unit_t& /*unit*/,
+                             const std::vector<std::int32_t>& /*before*/, const std::vector<std::int32_t>& /*after*/,
+                             const std::vector<std::int32_t>& /*added*/, const unit::unit_t* /*acting*/)
+    {
+    }
+    // Gives the condition to the target; a duration of 0x80000000 takes the row's range for the
+    // target's side.
+    virtual void grant_condition(unit::unit_t& /*target*/, unit::unit_t& /*source*/,
+                                 const info::conditioninf_t& /*row*/, std::uint32_t /*duration*/,
+                                 std::int32_t /*bonus*/, std::int32_t /*index*/)
+    {
     }
     // Rebuilds the map markers of the player units and shows them at once.
     virtual void update_markers(unit::unit_t& /*player*/) {}

@@ -32,6 +32,10 @@ public:
     void passive_bonuses(stat_values_t& out, const stat_values_t& base) const override;
     // Also 0x2400001E when the difficulty asks for it.
     bool append_condition_ids(std::vector<std::int32_t>& out) const override;
+    // Also the floor's turn: the turn counts and variable 32 move on, the run's per-turn marks
+    // are cleared, the haste phase turns, temporary traps and timed floor marks count down.
+    // Answers an advance_conditions_result_ex.
+    std::unique_ptr<advance_conditions_result_t> advance_conditions() override;
     void equipment_bonus(stat_values_t& out, const stat_values_t& base) const override;
     void add_equipment_bonus(stat_values_t& values, const stat_values_t& base) const override;
     bool set_race(const info::unitinf_t& row, bool flag = false) override;

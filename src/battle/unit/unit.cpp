@@ -18,6 +18,10 @@ namespace {
 constexpr std::int32_t controller_mark_kind = 28;
 // While a unit holds passives of this kind, its player controller keeps the extra-action mark.
 constexpr std::int32_t extra_action_kind = 27;
+// A condition that halves the countdown of the others.
+constexpr std::int32_t slowing_condition = 0x24000009;
+// Rows of this kind speed up the countdown of the condition they aim at.
+constexpr std::int32_t condition_rate_kind = 56;
 
 } // namespace
 
@@ -169,7 +173,23 @@ bool unit_t::has_equipped_range() const
 
 std::unique_ptr<advance_conditions_result_t> unit_t::advance_conditions()
 {
-    return std::make_unique<advance_conditions_result_t>();
+    auto result = std::make_unique<advance_conditions_result_t>();
+    tick_conditions(*result);
+    return result;
+}
+
+void unit_t::tick_conditions(advance_conditions_result_t& result)
+{
+    if (!stored_passives().empty()) {
+        const bool slowed = has_passive_id(slowing_condition);
+        data::passive_result_t counted =
+            data::count_down_conditions(stored_passives_mut(), collect_passives(condition_rate_kind), slowed);
+        result.changed = counted.changed;
+        result.ended_ids = std::move(counted.previous);
+    }
+    logic::log_t& steering = controller();
+    const std::int32_t slowed_state = state_of_kind28();
+    steering.slow_phase = slowed_state == 0 || steering.slow_phase != 0 ? 0 : slowed_state;
 }
 
 void unit_t::passive_bonuses(stat_values_t& out, const stat_values_t& base) const

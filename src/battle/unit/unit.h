@@ -163,6 +163,7 @@ public:
     virtual range_request_t basic_attack() const;
     virtual bool has_equipped_range() const;
     virtual sight_t sight_radius() const = 0;
+    // One condition tick (tick_conditions); the player's also counts down the floor's timers.
     virtual std::unique_ptr<advance_conditions_result_t> advance_conditions();
     virtual void passive_bonuses(stat_values_t& out, const stat_values_t& base) const;
     virtual void parameters(stat_values_t& out) const;
@@ -193,6 +194,11 @@ public:
 
     // The player controller's extra-action mark, cleared first once the unit holds no kind 27.
     bool check_pc_mark();
+
+    // The stored conditions count down one turn (slowed by passive id 0x24000009), and the
+    // controller's slow phase moves on.
+    void tick_conditions(advance_conditions_result_t& result);
+    bool without_kind85() const { return !has_passive_kind(85); }
 
     // The controller that steers the unit: the AI of an npc, the player's, else the generic one,
     // each made on first use.
