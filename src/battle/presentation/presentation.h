@@ -190,6 +190,11 @@ public:
     {
         return finished_command();
     }
+    // Fades the actors in, holding the token while it runs.
+    virtual presentation_command_ptr show_actors(std::vector<std::int32_t> /*units*/, std::shared_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
     // Ties the node to the unit's actor.
     virtual presentation_command_ptr link_to_actor(std::int32_t /*unit*/, command_chain_ptr /*node*/)
     {

@@ -200,6 +200,7 @@ create_player_result_t create_player(system_t& system, std::int32_t member_id, s
     data::change_party_record().player_hp = std::max(std::min(previous_hp, player->effective_hp()), 1.0);
     system.player_cache = player;
     system.units[std::uint32_t(player->unit_id)] = player;
+    system.passive_flags_cache.key = 0;
 
     presentation_t& shown = *system.interface;
     const std::int32_t serial = player->unit_id;

@@ -138,6 +138,19 @@ private:
     std::uint32_t counter_ = 0;
 };
 
+// Whether the player holds passives of kinds 152 and 153.
+struct player_passive_flags_t {
+    bool kind_152 = false;
+    bool kind_153 = false;
+};
+
+// The player's passive flags and the key (the player level record's best level) they were
+// worked out for; key 0 works them out again.
+struct passive_flags_cache_t {
+    std::int32_t key = 0;
+    player_passive_flags_t flags;
+};
+
 // The current floor's identity, from the game variables.
 struct floor_info_t {
     std::uint32_t floor_word = 0; // variable 6: floor number, type (byte 2), flags (byte 3)
@@ -303,6 +316,7 @@ public:
     std::uint32_t last_check_ex_turns = 0;
     bool first_enemy_turn = true;
     double stop_weight_factor = std::numeric_limits<double>::quiet_NaN();
+    passive_flags_cache_t passive_flags_cache;
 };
 
 template <class Visitor>

@@ -252,6 +252,14 @@ battle::presentation_command_ptr recording_presentation_t::link_to_actor(std::in
     return record_command(call_line("link_to_actor", unit, command_name(node)));
 }
 
+battle::presentation_command_ptr recording_presentation_t::show_actors(std::vector<std::int32_t> units,
+                                                                       std::shared_ptr<void> token)
+{
+    auto command = record_command(call_line("show_actors", units));
+    command->held = std::move(token);
+    return command;
+}
+
 battle::presentation_command_ptr recording_presentation_t::take_along(std::vector<std::int32_t> units)
 {
     return record_command(call_line("take_along", units));

@@ -72,6 +72,7 @@ public:
     battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units, bool fade,
                                                  battle::command_chain_ptr link) override;
     battle::presentation_command_ptr link_to_actor(std::int32_t unit, battle::command_chain_ptr node) override;
+    battle::presentation_command_ptr show_actors(std::vector<std::int32_t> units, std::shared_ptr<void> token) override;
     battle::presentation_command_ptr take_along(std::vector<std::int32_t> units) override;
     battle::presentation_command_ptr swap(std::int32_t unit, std::array<float, 2> point, double start) override;
     battle::presentation_command_ptr companion_leaves(std::int32_t unit, std::array<float, 2> point) override;
