@@ -6,6 +6,7 @@
 #include "battle/turn/field_countdowns.h"
 #include "battle/turn/periodic_spawn.h"
 #include "battle/turn/pick_up_orders.h"
+#include "battle/turn/player_sight.h"
 #include "foundation/installed_part.h"
 
 #include <limits>
@@ -41,6 +42,30 @@ logic::facing_choice_t turn_rules_t::find_facing(unit::unit_t& actor, unit::unit
 bool turn_rules_t::pick_up_at_player_cell(order_list_t& orders, unit::unit_t& unit)
 {
     return logic::pick_up_at_player_cell(orders, unit);
+}
+
+void turn_rules_t::refresh_sight_with_value(act::action_t& action, unit::unit_t& player, std::int32_t cell,
+                                            unit::sight_t sight, std::int32_t scope_flag, std::int32_t recheck)
+{
+    logic::refresh_sight_with_value(action, player, cell, sight, scope_flag != 0, recheck != 0);
+}
+
+void turn_rules_t::refresh_sight_with_actor(order_list_t& orders, unit::unit_t& player, std::int32_t cell,
+                                            unit::sight_t sight, std::int32_t scope_flag, std::int32_t recheck)
+{
+    logic::refresh_sight_with_actor(orders, player, cell, sight, scope_flag != 0, recheck != 0);
+}
+
+void turn_rules_t::refresh_player_sight(unit::unit_t& player, std::int32_t cell, unit::sight_t sight,
+                                        std::int32_t scope_flag, std::int32_t recheck,
+                                        const sight_handlers_t& handlers)
+{
+    logic::refresh_player_sight(
+        player, cell, sight, scope_flag != 0, recheck != 0,
+        [&handlers](unit::unit_t& unit, std::int32_t radius, const std::shared_ptr<std::uint32_t>& token, bool flag) {
+            handlers.scope(unit, radius, token, flag ? 1 : 0);
+        },
+        [&handlers](logic::scoped_t&& results) { handlers.left_sight(results.left_sight); });
 }
 
 std::pair<std::int32_t, std::int32_t> turn_rules_t::tracked_path_distances(system_t&, unit::unit_t&, unit::unit_t&)

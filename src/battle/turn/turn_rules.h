@@ -4,6 +4,7 @@
 // countdowns and the floor controller. Each answer comes through this port; the defaults do
 // nothing and answer "nothing happened" until the parts that own them install theirs, and the
 // tests install a scripted one.
+#include "battle/logic/sight_results.h"
 #include "battle/logic/turn_step_records.h"
 #include "battle/stratum/grid.h"
 #include "battle/unit/unit.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -150,24 +152,32 @@ public:
     virtual std::pair<std::int32_t, std::int32_t> tracked_path_distances(system_t& /*system*/, unit::unit_t& /*a*/,
                                                                           unit::unit_t& /*b*/);
 
-    // The player's sight at a cell: on the action while one is presented, else into the list.
-    virtual void refresh_sight_with_value(act::action_t& /*action*/, unit::unit_t& /*player*/, std::int32_t /*cell*/,
-                                          unit::sight_t /*sight*/, std::int32_t /*scope_flag*/, std::int32_t /*recheck*/)
-    {
-    }
-    virtual void refresh_sight_with_actor(order_list_t& /*orders*/, unit::unit_t& /*player*/, std::int32_t /*cell*/,
-                                          unit::sight_t /*sight*/, std::int32_t /*scope_flag*/, std::int32_t /*recheck*/)
-    {
-    }
-    virtual void refresh_player_sight(unit::unit_t& /*player*/, std::int32_t /*cell*/, unit::sight_t /*sight*/,
-                                      std::int32_t /*scope_flag*/, std::int32_t /*recheck*/,
-                                      const sight_handlers_t& /*handlers*/)
-    {
-    }
+    // The player's sight at a cell: on the action while one is presented, else into the list
+    // (`player_sight.h`).
+    virtual void refresh_sight_with_value(act::action_t& action, unit::unit_t& player, std::int32_t cell,
+                                          unit::sight_t sight, std::int32_t scope_flag, std::int32_t recheck);
+    virtual void refresh_sight_with_actor(order_list_t& orders, unit::unit_t& player, std::int32_t cell,
+                                          unit::sight_t sight, std::int32_t scope_flag, std::int32_t recheck);
+    virtual void refresh_player_sight(unit::unit_t& player, std::int32_t cell, unit::sight_t sight,
+                                      std::int32_t scope_flag, std::int32_t recheck, const sight_handlers_t& handlers);
     virtual void emit_scope_order(order_list_t& /*orders*/, unit::unit_t& /*unit*/, std::int32_t /*radius*/,
                                   std::weak_ptr<void> /*token*/, std::int32_t /*flag*/)
     {
     }
+    // What the player sees: the whole room (with the controller's sight memory), or everything
+    // within the radius; what ended or left the sight goes into `results`. Nothing is marked
+    // until the rules install theirs.
+    virtual void update_sight(system_t& /*system*/, unit::unit_t& /*player*/, std::int32_t /*radius*/,
+                              std::set<std::int32_t>& /*memory*/, std::int32_t /*room*/, logic::scoped_t& /*results*/)
+    {
+    }
+    virtual void update_sight_all(system_t& /*system*/, unit::unit_t& /*player*/, std::int32_t /*radius*/,
+                                  logic::scoped_t& /*results*/)
+    {
+    }
+    // What left the sight as orders of the list, or as suborders of the action.
+    virtual void emit_sight_loss(order_list_t& /*orders*/, logic::scoped_t& /*results*/) {}
+    virtual void emit_discard_orders(act::action_t& /*action*/, logic::scoped_t& /*results*/) {}
     virtual void emit_sight_loss_orders(order_list_t& /*orders*/,
                                         const std::vector<std::weak_ptr<unit::object_t>>& /*left_sight*/,
                                         const std::vector<std::int32_t>& /*subjects*/, std::int32_t /*value*/,

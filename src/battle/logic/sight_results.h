@@ -1,0 +1,20 @@
+#pragma once
+// What a refresh of the player's sight leaves to show: the sight tokens that ended and the
+// objects that went out of sight.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orvane::battle::unit {
+class object_t;
+}
+
+namespace orvane::battle::logic {
+
+struct scoped_t {
+    // Dropping the last owner of a token ends the scope orders that hold it weakly.
+    std::vector<std::shared_ptr<std::uint32_t>> expired;
+    std::vector<std::weak_ptr<unit::object_t>> left_sight;
+};
+
+} // namespace orvane::battle::logic
