@@ -214,7 +214,8 @@ struct floorinf_t {
     std::int32_t layout_key; // rank, or two 16-bit room sizes
     char terrain[24];
     std::int8_t item_counts[26]; // (total, count) for item categories 1-13
-    std::uint8_t reserved70[8];
+    std::uint8_t upkeep_flags; // 0x02 every unit counts as on an object, 0x04 a hunger floor
+    std::uint8_t reserved71[7];
     std::uint8_t trap_range[2];
     std::uint8_t room_stop_range[2];
     std::uint8_t corridor_stop_range[2];
@@ -241,6 +242,8 @@ struct floorinf_t {
     // Number, type and flags as the floor word of game variable 6.
     std::uint32_t floor_word() const { return rd_u32(this, 12); }
     bool is_boss_floor() const { return floor_type == 3; }
+    bool every_unit_on_object() const { return upkeep_flags & 0x02; }
+    bool hunger_floor() const { return upkeep_flags & 0x04; }
     std::int16_t room_width() const { return rd_i16(this, 16); }
     std::int16_t room_height() const { return rd_i16(this, 18); }
     std::int8_t category_total(int category) const { return item_counts[2 * (category - 1)]; }
@@ -476,6 +479,7 @@ static_assert(offsetof(floorinf_t, level) == 4 && offsetof(floorinf_t, serial) =
 static_assert(offsetof(floorinf_t, floor_number) == 12 && offsetof(floorinf_t, floor_type) == 14);
 static_assert(offsetof(floorinf_t, floor_flags) == 15 && offsetof(floorinf_t, layout_key) == 16);
 static_assert(offsetof(floorinf_t, terrain) == 20 && offsetof(floorinf_t, item_counts) == 44);
+static_assert(offsetof(floorinf_t, upkeep_flags) == 70);
 static_assert(offsetof(floorinf_t, trap_range) == 78 && offsetof(floorinf_t, room_stop_range) == 80);
 static_assert(offsetof(floorinf_t, corridor_stop_range) == 82 && offsetof(floorinf_t, youkon_chance) == 84);
 static_assert(offsetof(floorinf_t, youkon_amount) == 92 && offsetof(floorinf_t, enemy_range) == 94);

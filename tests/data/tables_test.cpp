@@ -163,6 +163,22 @@ TEST_F(Tables, FloorsSortBySignedIdAndSerialsScanInTableOrder)
     EXPECT_EQ(find_floor(5)->category_count(1), 2);
 }
 
+TEST_F(Tables, FloorUpkeepFlagsLieInTheirOwnByteNotInTheId)
+{
+    struct case_t {
+        std::int32_t id;
+        bool hunger;
+        bool on_object;
+    };
+    for (const case_t& c : {case_t{5, true, false}, case_t{1, false, true}, case_t{3, false, false}}) {
+        SCOPED_TRACE(c.id);
+        const floorinf_t* row = find_floor(c.id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->hunger_floor(), c.hunger);
+        EXPECT_EQ(row->every_unit_on_object(), c.on_object);
+    }
+}
+
 TEST_F(Tables, DifficultyFallsBackToTheFirstRowAndFindsThresholds)
 {
     EXPECT_EQ(find_difficulty(2)->id, 2);
