@@ -192,6 +192,7 @@ enum class stream_t {
     kotodama,
     youkon,
     youriki,
+    chance, // the rules' chances that no other stream names
     count,
 };
 inline constexpr std::size_t stream_count = std::size_t(stream_t::count);

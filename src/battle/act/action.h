@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,7 +57,9 @@ public:
     std::uint8_t condition_pending = 0;
     std::vector<std::int32_t> pending_condition_ids;
     std::vector<aura_t> pending_auras;
-    std::vector<subject_t> subjects; // in resolution order
+    // In resolution order; a deque, so that the subject an action works on stays where it is
+    // while the action adds the subjects of further units.
+    std::deque<subject_t> subjects;
     std::vector<subject_t*> hits;
     std::vector<subject_t*> voiced;
     std::vector<outcome_t> outcomes;

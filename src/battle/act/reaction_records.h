@@ -1,13 +1,40 @@
 #pragma once
 // The records a target's reaction shows beside its HP change. The rules fill them while a turn
 // is resolved; the target-reaction orders give them their fields.
+#include <array>
+#include <cmath>
+#include <limits>
+
 namespace orvane::battle::act {
 
 // One unit's HP change caused by a collision (a knock-back into another unit or a wall).
 struct crash_t {};
 
-// The player's MP, TP and DP changes of one action.
-struct party_change_t {};
+// The party's skill points, satiety and deviltry as the rules changed them during one action,
+// made on the first change.
+struct party_change_t {
+    enum resource_t { sp, satiety, deviltry };
+
+    struct slot_t {
+        double from = std::numeric_limits<double>::quiet_NaN(); // the first value seen; NaN none yet
+        double to = std::numeric_limits<double>::quiet_NaN();   // the latest value
+        double max = 0.0;                                        // the maximum with the latest change
+        double total = 0.0;                                      // the sum of the changes
+    };
+
+    // A change of the resource from `before` to `after` by `change`, under `max`.
+    void record(resource_t resource, double before, double after, double max, double change)
+    {
+        slot_t& slot = slots[resource];
+        if (std::isnan(slot.from))
+            slot.from = before;
+        slot.to = after;
+        slot.max = max;
+        slot.total += change;
+    }
+
+    std::array<slot_t, 3> slots{};
+};
 
 // An object thrown or shot by an action, and the items an action scatters.
 struct throw_t {};

@@ -51,6 +51,7 @@ struct hp_values_t {
     double change = 0.0; // running sum of the changes
     bool changed = false;
     std::int32_t pinch = 0; // 1: the unit was at low HP with the last change
+    bool endured = false;   // a passive kept the unit alive and the change shows it
 };
 
 // The HP change of one action, shared by every copy of the view that recorded it.
@@ -125,6 +126,8 @@ public:
     // Several changes of one action add up in one record, from the first known start value.
     void record_hp_change(double before, double after, double maximum, double change, std::int32_t pinch);
 
+    bool dead = false;            // an HP change took it below 1 HP
+    double largest_endured = unset_time; // the largest amount a hit-support passive let it endure
     std::int32_t doa = 0;         // defeat state, 0 not defeated
     std::int32_t dead_reason = 0;
     double result_time = unset_time; // seconds after mark 7 the damage pose is kept

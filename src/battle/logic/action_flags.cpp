@@ -1,17 +1,13 @@
 #include "battle/logic/action_flags.h"
 
+#include "battle/logic/rule_vocabulary.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
 #include "data/run_records.h"
 #include "foundation/random.h"
 
 namespace orvane::battle::logic {
 
 namespace {
-
-constexpr std::int32_t confusion_kind = 26;
-constexpr std::int32_t first_flag_kind = 132;
-constexpr std::int32_t confusion_chance_config = 31;
 
 bool uses_item(const turn_command_t& command)
 {
@@ -33,10 +29,10 @@ action_flags_t random_action_flags(const unit::unit_t& unit, const turn_command_
     action_flags_t flags;
     if ((unit.side_flags & unit::side_player) && !row_asks_for_flags(command))
         return flags;
-    flags.second = unit.has_passive_kind(confusion_kind) &&
+    flags.second = unit.has_passive_kind(passive::confusion) &&
                    random_chance(data::change_dungeon_record().stream(data::stream_t::action),
-                                 data::config_real(confusion_chance_config, 0.5));
-    flags.first = unit.has_passive_kind(first_flag_kind);
+                                 config::confusion_flag_chance.read());
+    flags.first = unit.has_passive_kind(passive::first_action_flag);
     return flags;
 }
 

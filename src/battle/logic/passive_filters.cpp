@@ -1,5 +1,6 @@
 #include "battle/logic/passive_filters.h"
 
+#include "battle/logic/rule_vocabulary.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 // The class byte of a skill id.
 constexpr std::uint32_t skill_id_class = 0x13;
-
-bool is_set(std::int32_t value)
-{
-    return value != info::unset_int;
-}
 
 // The row's float value by the owner's index (0-2); NaN for another index.
 double float_value(const info::passiveinf_t& row, std::int32_t index)

@@ -199,9 +199,14 @@ std::shared_ptr<battle::unit::lower_t> make_lower(battle::system_t& system, cons
 
 battle::unit::unit_t& fixture_floor_t::unit(char letter) const
 {
+    return *shared_unit(letter);
+}
+
+const std::shared_ptr<battle::unit::unit_t>& fixture_floor_t::shared_unit(char letter) const
+{
     if (units.count(letter) != 1)
         throw std::logic_error("the fixture floor has " + std::to_string(units.count(letter)) + " units " + quoted(letter));
-    return *units.find(letter)->second;
+    return units.find(letter)->second;
 }
 
 fixture_floor_t build_fixture_floor(battle::system_t& system, const std::vector<std::string>& rows,

@@ -62,6 +62,7 @@ struct fixture_floor_t {
 
     // The one unit of a letter (throws when there is not exactly one).
     battle::unit::unit_t& unit(char letter) const;
+    const std::shared_ptr<battle::unit::unit_t>& shared_unit(char letter) const;
 };
 
 // Builds the map as the system's floor (replacing the floor it had) with the legend's units and

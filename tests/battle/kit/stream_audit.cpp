@@ -16,7 +16,7 @@ constexpr std::array<const char*, data::stream_count> stream_names{
     "rescue",  "critical", "side_a", "side_b",  "turn",     "direction", "satiety",    "fatal",       "miss",
     "reflect", "action",   "reaction_a", "reaction_b", "group", "capture", "steal",     "warp",        "companion",
     "recall",  "spawn",    "sweets", "burn",    "drop",     "breaking",  "combine",    "item_use",    "skill",
-    "step_first", "step_second", "kotodama", "youkon", "youriki"};
+    "step_first", "step_second", "kotodama", "youkon", "youriki", "chance"};
 
 template <typename Generator, typename Same>
 std::int64_t steps_between(Generator from, Same same)

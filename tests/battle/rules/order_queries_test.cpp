@@ -1,5 +1,6 @@
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
+#include "battle/act/reaction_records.h"
 #include "battle/logic/order_records.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
@@ -14,7 +15,7 @@
 
 using namespace orvane;
 using namespace orvane::test;
-using battle::logic::resource_changes_t;
+using battle::act::party_change_t;
 
 namespace {
 
@@ -115,20 +116,20 @@ TEST_F(OrderQueries, DirectionsOfVectorsRoundToTheNearestEighth)
 
 TEST_F(OrderQueries, SmallRecordsKeepTheirValuesInTheirOrder)
 {
-    resource_changes_t changes;
+    party_change_t changes;
     for (const auto& slot : changes.slots) {
-        EXPECT_EQ(slot.from, resource_changes_t::unseen);
-        EXPECT_EQ(slot.to, resource_changes_t::unseen);
+        EXPECT_TRUE(std::isnan(slot.from));
+        EXPECT_TRUE(std::isnan(slot.to));
         EXPECT_EQ(slot.total, 0);
     }
-    changes.record(resource_changes_t::satiety, 50, 40, 100, -10);
-    changes.record(resource_changes_t::satiety, 40, 45, 120, 5);
-    const resource_changes_t::slot_t& satiety = changes.slots[resource_changes_t::satiety];
+    changes.record(party_change_t::satiety, 50, 40, 100, -10);
+    changes.record(party_change_t::satiety, 40, 45, 120, 5);
+    const party_change_t::slot_t& satiety = changes.slots[party_change_t::satiety];
     EXPECT_EQ(satiety.from, 50); // the first change's start stays
     EXPECT_EQ(satiety.to, 45);
     EXPECT_EQ(satiety.max, 120);
     EXPECT_EQ(satiety.total, -5);
-    EXPECT_EQ(changes.slots[resource_changes_t::sp].from, resource_changes_t::unseen);
+    EXPECT_TRUE(std::isnan(changes.slots[party_change_t::sp].from));
 
     EXPECT_EQ(battle::logic::three_flags_t(false, false).bits, 0x01);
     EXPECT_EQ(battle::logic::three_flags_t(true, false).bits, 0x03);

@@ -1,0 +1,98 @@
+#include "battle/logic/action_factory.h"
+#include "battle/logic/builtin_actions.h"
+#include "battle/logic/plain_actions.h"
+#include "battle/rules/action_test.h"
+#include "battle/unit/unit.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+using namespace orvane;
+using namespace orvane::test;
+namespace act = orvane::battle::act;
+namespace logic = orvane::battle::logic;
+
+namespace {
+
+class ActionFactory : public ActionTest {
+protected:
+    void SetUp() override
+    {
+        ActionTest::SetUp();
+        legend_t legend;
+        legend.units['a'] = {.race = 20, .side = 0x0100};
+        legend.units['b'] = {.race = 20, .side = 0x0100};
+        build({"####", "#ab#", "####"}, legend);
+        target = state_of('b');
+    }
+
+    info::skillinf_t& row = skill_row;
+    std::unique_ptr<logic::unit_state_t> target;
+};
+
+TEST_F(ActionFactory, KindsOutsideTheTableAndItsGapsHaveNoClass)
+{
+    const std::set<std::int32_t> without_class{0, 1, 10, 33, 39, 40, 43, 44, 46, 48, 50, 53, 54, 57, 60, 64, 74, 86};
+    for (std::int32_t kind = -1; kind <= 90; ++kind) {
+        const bool none = kind < 2 || kind > 85 || without_class.contains(kind);
+        EXPECT_EQ(logic::action_class_name(kind) == nullptr, none) << "kind " << kind;
+        if (none) {
+            row.effect_kind = kind;
+            EXPECT_EQ(logic::create_action(context(), row), nullptr) << "kind " << kind;
+        }
+    }
+    EXPECT_EQ(std::string(logic::action_class_name(2)), "attack_t");
+    EXPECT_EQ(std::string(logic::action_class_name(28)), "inflict_t");
+    EXPECT_EQ(std::string(logic::action_class_name(85)), "poison_rain_t");
+}
+
+TEST_F(ActionFactory, RowsWithoutAnEffectMakeActionsThatNeverAnswerTrue)
+{
+    struct case_t {
+        std::int32_t kind;
+        bool (*is_expected)(const logic::action_t&);
+    };
+    const case_t cases[] = {
+        {24, [](const logic::action_t& a) { return dynamic_cast<const logic::mutant_t*>(&a) != nullptr; }},
+        {65, [](const logic::action_t& a) { return dynamic_cast<const logic::usage_rate_t*>(&a) != nullptr; }},
+    };
+    logic::unit_states_t targets;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.kind);
+        row.effect_kind = c.kind;
+        const std::unique_ptr<logic::action_t> action = logic::create_action(context(), row);
+        ASSERT_TRUE(action);
+        EXPECT_TRUE(c.is_expected(*action));
+        EXPECT_EQ(action->row, &row);
+        EXPECT_EQ(action->actor, actor.get());
+        EXPECT_EQ(action->system, &system());
+        act::subject_t& subject = logic::find_or_add_subject(*order, *target->unit);
+        EXPECT_FALSE(action->execute(subject, *target, targets));
+        EXPECT_FALSE(action->execute(subject, *actor, targets));
+    }
+    // One subject per unit.
+    EXPECT_EQ(order->subjects.size(), 1u);
+}
+
+TEST_F(ActionFactory, TheBuiltInRowsAreUnsetButForTheirKindAndTheTurnBackFlag)
+{
+    for (const std::int32_t kind : {logic::builtin_kind::inflict, logic::builtin_kind::bad_condition,
+                                    logic::builtin_kind::hug_condition, logic::builtin_kind::auto_capture}) {
+        SCOPED_TRACE(kind);
+        const info::skillinf_t& built_in = logic::builtin_row(kind);
+        EXPECT_EQ(&built_in, &logic::builtin_row(kind)); // made once
+        EXPECT_EQ(built_in.effect_kind, kind);
+        for (const std::int32_t value : built_in.values)
+            EXPECT_EQ(value, info::unset_int);
+        for (const float value : built_in.reals)
+            EXPECT_TRUE(std::isnan(value));
+        EXPECT_EQ(built_in.flags[0x54 - 80], 0x20);
+    }
+    // A table row of the follow-up kind is made by the resolver's own maker: the same answer.
+    row.effect_kind = logic::builtin_kind::inflict;
+    EXPECT_EQ(logic::create_action(context(), row) == nullptr,
+              logic::make_inflict(context(), logic::builtin_row(logic::builtin_kind::inflict)) == nullptr);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The base of the action tests: a fixture floor, the order of a skill use by unit 'a' with its
+// snapshot, and the context every action of that use shares.
+#include "battle/act/action.h"
+#include "battle/kit/rule_test.h"
+#include "battle/logic/action.h"
+#include "battle/logic/order_makers.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvane::test {
+
+class ActionTest : public RuleTest {
+protected:
+    // The floor must hold a unit 'a', the acting unit.
+    void build(const std::vector<std::string>& rows, const legend_t& legend)
+    {
+        floor = build_fixture_floor(system(), rows, legend);
+        order = battle::logic::make_action_order(battle::act::user_t(floor.unit('a'), false, false), skill_row,
+                                                 nullptr, 0, nullptr);
+        actor = state_of('a');
+    }
+
+    std::unique_ptr<battle::logic::unit_state_t> state_of(char letter) const
+    {
+        return std::make_unique<battle::logic::unit_state_t>(floor.shared_unit(letter));
+    }
+
+    battle::logic::action_context_t context() { return {order.get(), actor.get(), &identified, &command, nullptr}; }
+
+    fixture_floor_t floor;
+    info::skillinf_t skill_row{};
+    battle::turn_command_t command{0, &skill_row, 0};
+    battle::logic::identified_items_t identified;
+    std::shared_ptr<battle::act::action_t> order;
+    std::unique_ptr<battle::logic::unit_state_t> actor;
+};
+
+} // namespace orvane::test
