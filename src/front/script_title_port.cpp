@@ -2,8 +2,14 @@
 
 #include "foundation/data_file.h"
 #include "foundation/log.h"
+#include "front/title_draw.h"
 #include "front/title_flags.h"
+#include "front/title_process.h"
+#include "front/title_state.h"
 #include "script/title_port.h"
+
+#include <cstdio>
+#include <string>
 
 namespace orvane::front {
 
@@ -11,6 +17,40 @@ namespace {
 
 // The file as the data category names it ("data\<file>.dat").
 std::optional<file_bytes_t> read_title_data(const char* file) { return read_data_file(file != nullptr ? file : ""); }
+
+// A script's file-name format with the number: one "%d" (with flags and width) takes it and "%%"
+// is a percent sign; any other conversion is refused, so a format never reads arguments it was
+// not given.
+std::optional<std::string> format_with_number(const char* format, int n)
+{
+    std::string out;
+    bool used = false;
+    for (const char* p = format != nullptr ? format : ""; *p != '\0'; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        if (p[1] == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        const char* spec = p + 1;
+        while (*spec == '0' || *spec == '-' || *spec == '+' || *spec == ' ')
+            ++spec;
+        while (*spec >= '0' && *spec <= '9')
+            ++spec;
+        if (*spec != 'd' || used || spec - p > 8)
+            return std::nullopt;
+        char conversion[16], number[64];
+        std::snprintf(conversion, sizeof conversion, "%.*s", int(spec - p + 1), p);
+        std::snprintf(number, sizeof number, conversion, n);
+        out += number;
+        used = true;
+        p = spec;
+    }
+    return out;
+}
 
 class script_title_port_t final : public script::title_port {
 public:
@@ -35,6 +75,46 @@ public:
     }
     bool LoadTitleFlagData(int slot) override { return load_title_flags(slot); }
     bool CheckFlag(const char* file) override { return FindFlag(file != nullptr ? file : ""); }
+    bool LoadTitleBalloonData(const char* file) override { return load_title_balloons(file); }
+    void InitTitle() override { InitTitleData(); }
+    void ExitTitle() override
+    {
+        if (title_state_t* state = title_state())
+            state->end_requested = true;
+    }
+    void ExecTitle() override { exec_title(); }
+    void CaptureTitle() override { capture_title(); }
+    void BeginAddTitleItem() override
+    {
+        if (title_state_t* state = title_state())
+            state->batch_start = state->items.size();
+    }
+    void EndAddTitleItem() override
+    {
+        end_title_item_batch();
+        release_title_balloon();
+    }
+    bool AddTitleItem(const char* name_format, int n, const char* file_format) override
+    {
+        title_state_t* state = title_state();
+        if (state == nullptr)
+            return false;
+        std::optional<std::string> definitions(name_format != nullptr ? name_format : "");
+        std::optional<std::string> animations(file_format != nullptr ? file_format : "");
+        if (n >= 0) {
+            definitions = format_with_number(name_format, n);
+            animations = format_with_number(file_format, n);
+        }
+        if (!definitions || !animations || !add_title_items(state->items, definitions->c_str(), animations->c_str())) {
+            log_printf("Title: AddItem error.");
+            return false;
+        }
+        return true;
+    }
+    void SetTitleMode(int mode) override { title_pages().mode = mode; }
+    void SetTitlePage(int page) override { set_title_page(page); }
+    void BackTitlePage() override { step_title_page(-1); }
+    void NextTitlePage() override { step_title_page(1); }
 };
 
 } // namespace

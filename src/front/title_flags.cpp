@@ -116,10 +116,16 @@ bool SetFullCompFlag(bool save)
     title_flags_t& flags = title_flags();
     if (flags.names.empty())
         return false;
+    // Marks made before an error are still written, so the file keeps what the screen shows.
+    const auto fail = [&] {
+        if (save)
+            save_title_flags();
+        return false;
+    };
     for (std::size_t i = 0; i < flags.names.size(); ++i) {
         if (i >= flags.bits.size()) {
             log_printf("Title: SetFullCompFlag error: %d < %d", int(flags.bits.size()), int(i));
-            return false;
+            return fail();
         }
         const bool whole = walk_names(flags.names[i], [&](int index, std::string_view token) {
             const auto bit = std::uint8_t(1u << index);
@@ -131,7 +137,7 @@ bool SetFullCompFlag(bool save)
         });
         if (!whole) {
             log_printf("Title: SetFullCompFlag error: item(\"%s\") %d", flags.names[i].c_str(), 0);
-            return false;
+            return fail();
         }
     }
     if (save)
@@ -173,15 +179,17 @@ bool save_title_flags()
     return write_save_file(flags.file_number, file);
 }
 
-void load_title_names(std::span<const std::uint8_t> records)
+std::vector<std::string> title_text_records(std::span<const std::uint8_t> records)
 {
-    std::vector<std::string>& names = title_flags().names;
-    names.clear();
+    std::vector<std::string> texts;
     for (std::size_t at = 0; at + title_name_record_size <= records.size(); at += title_name_record_size) {
         const char* record = reinterpret_cast<const char*>(records.data() + at);
-        names.emplace_back(record, strnlen(record, title_name_record_size));
+        texts.emplace_back(record, strnlen(record, title_name_record_size));
     }
+    return texts;
 }
+
+void load_title_names(std::span<const std::uint8_t> records) { title_flags().names = title_text_records(records); }
 
 bool load_title_key(std::span<const std::uint8_t> bytes)
 {

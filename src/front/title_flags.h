@@ -2,6 +2,8 @@
 // The title screen's unlock marks: each title entry lists the names (pictures, scenes) that
 // unlock it; a name the player has seen sets its bit. The seen names are kept in a save file
 // of the write folder, scrambled with a key the game's data supplies, so they outlast games.
+#include "front/title_records.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,8 +14,6 @@ namespace orvane::front {
 
 // At most eight names an entry, joined by "+"; a name starting with "*" never matches.
 inline constexpr int title_names_per_entry = 8;
-// The entries' names are read from records of this size, one name each.
-inline constexpr std::size_t title_name_record_size = 64;
 
 struct title_flags_t {
     std::vector<std::string> names;   // per entry, joined by "+"
@@ -46,6 +46,9 @@ struct title_scramble_t {
 // mode.
 bool scramble_title_words(title_scramble_t& header, std::size_t byte_count, std::uint8_t* bytes, std::uint32_t key);
 
+// The texts of records of 64 bytes, each ending at its first NUL or the record's end; a short
+// last record is ignored.
+std::vector<std::string> title_text_records(std::span<const std::uint8_t> records);
 // The entries from records of 64 bytes, each name ending at its first NUL or the record's end;
 // a short last record is ignored.
 void load_title_names(std::span<const std::uint8_t> records);

@@ -11,6 +11,8 @@
 #include "foundation/log.h"
 #include "foundation/write_folder.h"
 
+#include "log_text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,14 +24,6 @@ namespace {
 
 constexpr int flag_file = 950;
 constexpr std::uint32_t key = 0x5A17C3E1;
-
-std::string log_text()
-{
-    std::ifstream in(log_file_path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::uint8_t> bytes_of(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -105,6 +99,18 @@ TEST_F(TitleFlags, EveryNameAtOnceStopsAtTheEntryWithANinthName)
     front::title_flags().bits.assign(1, 0); // fewer bytes than entries
     EXPECT_FALSE(front::SetFullCompFlag(false));
     EXPECT_NE(log_text().find("Title: SetFullCompFlag error: 1 < 1"), std::string::npos);
+}
+
+TEST_F(TitleFlags, MarksMadeBeforeAnErrorOfEveryNameAtOnceAreStillWritten)
+{
+    use_entries({"cg01+cg02", "a+b+c+d+e+f+g+h+i"});
+    front::title_flags().bits.assign(2, 0);
+    EXPECT_FALSE(front::SetFullCompFlag(true));
+    ASSERT_TRUE(stored().has_value());
+    // Read back, the file marks the first entry's names as the memory does.
+    front::title_flags().bits.assign(2, 0);
+    ASSERT_TRUE(front::apply_title_flag_file(*stored()));
+    EXPECT_EQ(front::title_flags().bits[0], 0x3);
 }
 
 TEST_F(TitleFlags, ScramblingTwiceGivesTheWordsBackAndLeavesTheTailPlain)

@@ -68,12 +68,15 @@ inline constexpr WPARAM VK_MENU = 0x12;
 inline constexpr WPARAM VK_PAUSE = 0x13;
 inline constexpr WPARAM VK_ESCAPE = 0x1B;
 inline constexpr WPARAM VK_SPACE = 0x20;
+inline constexpr WPARAM VK_PRIOR = 0x21;
+inline constexpr WPARAM VK_NEXT = 0x22;
 inline constexpr WPARAM VK_LEFT = 0x25;
 inline constexpr WPARAM VK_UP = 0x26;
 inline constexpr WPARAM VK_RIGHT = 0x27;
 inline constexpr WPARAM VK_DOWN = 0x28;
 inline constexpr WPARAM VK_SNAPSHOT = 0x2C;
 inline constexpr WPARAM VK_DELETE = 0x2E;
+inline constexpr WPARAM VK_APPS = 0x5D;
 inline constexpr WPARAM VK_F1 = 0x70;
 inline constexpr WPARAM VK_F10 = 0x79;
 

@@ -1,0 +1,26 @@
+// The title's item-definition file: any bytes give whole records whose grids stay within the
+// cells a record may walk, and every cell the layout gives lies on the grid.
+#include "front/title_flags.h"
+#include "front/title_items.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    auto& flags = orvane::front::title_flags();
+    flags = {};
+    flags.names = {"cg01", "*locked", "ev01"};
+    flags.bits = {1, 0, 0};
+    for (const auto& record : orvane::front::read_title_item_defs({data, size}, "fuzz")) {
+        for (const int page : {-1, 0, 2}) {
+            const auto cells = orvane::front::title_cells(record, page);
+            if (cells.size() > std::size_t(orvane::front::title_cells_per_record))
+                std::abort();
+            for (const auto& cell : cells)
+                if (cell.column < 0 || cell.row < 0 || cell.column >= std::max(record.columns, record.rows) ||
+                    cell.row >= std::max(record.columns, record.rows))
+                    std::abort();
+        }
+    }
+    return 0;
+}

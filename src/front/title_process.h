@@ -1,0 +1,37 @@
+#pragma once
+// The "Title" process: it draws the title state's items, turns pads and keys into pointer moves
+// and clicks between them, and hands every choice to the scripts: "Result" is set and the
+// chosen item's script label runs; the title sleeps under the mode that script starts.
+#include "app/process.h"
+#include "front/title_input.h"
+
+namespace orvane::front {
+
+class CTitleProcess : public CProcess {
+public:
+    CTitleProcess();
+    ~CTitleProcess() override;
+
+    int Update(double elapsed) override;
+    int Draw() override;
+    int OnMessage(const void* window, std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) override;
+
+    title_input_t input;
+
+private:
+    void on_mouse_move(POINT at);
+    void on_left_up(POINT at);
+    void on_right_down(POINT at);
+    // Runs the pending chosen item's script label; false when none is pending.
+    bool run_chosen();
+};
+
+// The live title process, if any.
+CTitleProcess* title_process();
+// Starts the title process over the title state (`_ExecTitle`); nothing when one lives.
+void exec_title();
+void release_title_process();
+// Draws the title once and keeps the screen as the layer "title" for the next transition.
+void capture_title();
+
+} // namespace orvane::front
