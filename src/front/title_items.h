@@ -46,9 +46,6 @@ using title_items_t = std::vector<std::unique_ptr<title_item_t>>;
 std::vector<title_item_def_t> read_title_item_defs(std::span<const std::uint8_t> bytes, std::string_view file);
 std::vector<title_anim_t> read_title_anims(std::span<const std::uint8_t> bytes, std::string_view file);
 
-// The most cells one record may walk.
-inline constexpr int title_cells_per_record = 4096;
-
 // A shown cell of a record's grid, with the ids it was given.
 struct title_cell_t {
     int column = 0, row = 0;

@@ -35,6 +35,9 @@ static_assert(sizeof(title_item_def_t) == 252 && offsetof(title_item_def_t, laye
               offsetof(title_item_def_t, sources) == 148 && offsetof(title_item_def_t, script) == 172 &&
               offsetof(title_item_def_t, result_id) == 236 && offsetof(title_item_def_t, page) == 248);
 
+// The most cells one record may walk.
+inline constexpr int title_cells_per_record = 4096;
+
 // Items are drawn layer by layer, 0 first.
 inline constexpr int title_layer_count = 16;
 

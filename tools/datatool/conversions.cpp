@@ -9,6 +9,7 @@
 #include "scenario/scenario_table_source.h"
 #include "scripts/script_source.h"
 #include "sounds/tone_source.h"
+#include "title/title_table_source.h"
 
 #include <bit>
 #include <ostream>
@@ -81,6 +82,28 @@ std::vector<std::uint8_t> make_frame_layout(std::string_view text, const std::fi
     return record_bytes(&layout, 1);
 }
 
+std::vector<std::uint8_t> make_title_items(std::string_view text, const std::filesystem::path& source)
+{
+    const auto records = title_items_from_text(text, source.string());
+    return record_bytes(records.data(), records.size());
+}
+
+std::vector<std::uint8_t> make_title_anims(std::string_view text, const std::filesystem::path& source)
+{
+    const auto records = title_anims_from_text(text, source.string());
+    return record_bytes(records.data(), records.size());
+}
+
+std::vector<std::uint8_t> make_title_texts(std::string_view text, const std::filesystem::path& source)
+{
+    return title_texts_from_text(text, source.string());
+}
+
+std::vector<std::uint8_t> make_title_key(std::string_view text, const std::filesystem::path& source)
+{
+    return title_key_from_text(text, source.string());
+}
+
 std::vector<std::uint8_t> make_cursors(std::string_view text, const std::filesystem::path& source)
 {
     return bytes_of(app::write_cursor_table(cursors_from_text(text, source.string())));
@@ -97,6 +120,10 @@ constexpr conversion_t conversion_table[] = {
     {"", ".txt", ".txt", make_text_document},
     {"", ".speakers", ".dat", make_speaker_names},
     {"", ".framelayout", ".dat", make_frame_layout},
+    {"", ".titleitems", ".dat", make_title_items},
+    {"", ".titleanims", ".dat", make_title_anims},
+    {"", ".titletexts", ".dat", make_title_texts},
+    {"", ".titlekey", ".dat", make_title_key},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scenario/scenario_table_source.h"
 
 #include "platform/text/cp932.h"
+#include "tools/source_fault.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@ using namespace orvane;
 
 namespace {
 
-void expect_fault(const std::function<void()>& convert, const std::string& message)
-{
-    try {
-        convert();
-        ADD_FAILURE() << "accepted; expected " << message;
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
-    }
-}
+using test::expect_fault;
 
 TEST(SpeakerNames, RecordsHoldTheNarrowTextsIndentAndColour)
 {
