@@ -1,6 +1,7 @@
 #include "foundation/data_file.h"
 
 #include "foundation/atomic_write.h"
+#include "foundation/file_find.h"
 #include "foundation/file_read.h"
 #include "foundation/path_table.h"
 #include "platform/text/cp932.h"
@@ -37,6 +38,11 @@ std::optional<file_bytes_t> read_data_file(std::string_view name)
 std::optional<file_bytes_t> read_save_file(int number)
 {
     return read_file_bytes(resolve_write_path(write_path_table, 1, number));
+}
+
+bool save_file_exists(int number)
+{
+    return find_first_file_any(std::u16string_view(resolve_write_path(write_path_table, 1, number)), nullptr, nullptr);
 }
 
 bool write_save_file(int number, std::span<const std::uint8_t> bytes)

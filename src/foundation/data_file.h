@@ -35,6 +35,9 @@ std::optional<file_bytes_t> read_data_file(std::string_view name);
 // whole; nothing when it does not exist.
 std::optional<file_bytes_t> read_save_file(int number);
 
+// Whether save file `number` exists (in the write folder; nothing is logged).
+bool save_file_exists(int number);
+
 // Writes save file `number` of write category 1 ("save\save<number>.dat" in the write folder)
 // so that it is never left half written; false when the write failed.
 bool write_save_file(int number, std::span<const std::uint8_t> bytes);

@@ -111,6 +111,12 @@ public:
         }
         return true;
     }
+    void InitMouse() override
+    {
+        if (title_state_t* state = title_state())
+            reset_title_hits(*state);
+    }
+    void ActiveMouse() override { wake_title_process(); }
     void SetTitleMode(int mode) override { title_pages().mode = mode; }
     void SetTitlePage(int page) override { set_title_page(page); }
     void BackTitlePage() override { step_title_page(-1); }

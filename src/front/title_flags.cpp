@@ -229,6 +229,9 @@ bool load_title_flags(int number)
         return false;
     }
     flags.bits.assign(flags.names.size(), 0);
+    // A missing file is a fresh start, not worth a log line.
+    if (!save_file_exists(number))
+        return true;
     const std::optional<file_bytes_t> file = read_save_file(number);
     if (!file || file->size() < flag_file_header_size)
         return true;

@@ -3,6 +3,7 @@
 #include "adv/scenario_layers.h"
 #include "adv/scenario_menu.h"
 #include "app/dialog_mode.h"
+#include "app/mouse_cursor.h"
 #include "core/ports.h"
 #include "front/title_draw.h"
 #include "front/title_flags.h"
@@ -22,6 +23,8 @@ namespace orvane::front {
 namespace {
 
 constexpr char developer_command[] = "kelbrast";
+// The shell's pointer shapes: the arrow, and the hand over something to click.
+constexpr std::int32_t arrow_pointer = 1, hand_pointer = 2;
 
 CTitleProcess*& live_process()
 {
@@ -73,6 +76,7 @@ CTitleProcess::CTitleProcess() : CProcess("Title") { live_process() = this; }
 CTitleProcess::~CTitleProcess()
 {
     release_title_balloon();
+    release_title_state();
     if (live_process() == this)
         live_process() = nullptr;
 }
@@ -95,6 +99,14 @@ void release_title_process()
 {
     if (CTitleProcess* process = live_process())
         process->Release();
+}
+
+void wake_title_process()
+{
+    const POINT at = pointer();
+    platform::dinput::move_pointer(at.x, at.y);
+    if (CTitleProcess* process = live_process())
+        process->update_enabled = process->draw_enabled = 1;
 }
 
 void capture_title()
@@ -159,10 +171,12 @@ void CTitleProcess::on_mouse_move(POINT at)
     int item = title_item_at(state, at, false);
     if (state.left_down && item != state.pressed)
         item = -1;
+    const bool clickable = item >= 0 && state.items[std::size_t(item)]->result_id != -1;
+    app::request_cursor(clickable ? hand_pointer : arrow_pointer);
     if (item == state.hovered)
         return;
     set_hovered(state, item);
-    if (item >= 0 && state.items[std::size_t(item)]->result_id != -1)
+    if (clickable)
         core::shell_port().play_sound("se004");
 }
 

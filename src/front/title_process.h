@@ -26,11 +26,14 @@ private:
     bool run_chosen();
 };
 
-// The live title process, if any.
+// The live title process, if any. Its end frees the title state.
 CTitleProcess* title_process();
 // Starts the title process over the title state (`_ExecTitle`); nothing when one lives.
 void exec_title();
 void release_title_process();
+// The scripts bring the sleeping title back: the pointer is set where it is (so the title sees
+// it at once) and the process updates and draws again.
+void wake_title_process();
 // Draws the title once and keeps the screen as the layer "title" for the next transition.
 void capture_title();
 

@@ -32,6 +32,8 @@ void InitTitleData()
     state_slot() = std::make_unique<title_state_t>();
 }
 
+void release_title_state() { state_slot().reset(); }
+
 bool build_title_cursor_targets()
 {
     title_state_t* state = title_state();
@@ -59,7 +61,12 @@ void end_title_item_batch()
         items.erase(items.begin(), items.begin() + std::ptrdiff_t(state->batch_start));
     state->batch_start = 0;
     build_title_cursor_targets();
-    state->hovered = state->pressed = state->clicked = state->chosen = state->last_chosen = -1;
+    reset_title_hits(*state);
+}
+
+void reset_title_hits(title_state_t& state)
+{
+    state.hovered = state.pressed = state.clicked = state.chosen = state.last_chosen = -1;
 }
 
 int title_item_at(const title_state_t& state, POINT at, bool clickable, bool right)

@@ -29,9 +29,13 @@ struct title_state_t {
 title_state_t* title_state();
 // Releases the title process and starts an empty state.
 void InitTitleData();
+// Frees the state with its items (the title process does as it ends).
+void release_title_state();
 // The keyboard targets: every item with a result id, PageUp and PageDown keyed to the page
 // buttons (1001, 1002). False when no item has a result id.
 bool build_title_cursor_targets();
+// Forgets the hovered, pressed, clicked, chosen and last chosen items.
+void reset_title_hits(title_state_t& state);
 // Ends a batch of added items: a batch that began after older items replaces them; then the
 // keyboard targets are made again.
 void end_title_item_batch();

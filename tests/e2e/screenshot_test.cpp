@@ -1,7 +1,7 @@
 // A screenshot of the running program, taken through its own screenshot key, against what it
-// should show and against its golden image. Scripts have nothing to draw with yet, so the
-// picture is the program's own: the black picture of the running scenario and the status
-// overlay, switched on by a recorded Shift+I.
+// should show and against its golden image. An entry script that draws nothing leaves the
+// program's own picture: the black picture of the running scenario and the status overlay,
+// switched on by a recorded Shift+I.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 
@@ -55,6 +55,7 @@ void expect_overlay_shown(const std::filesystem::path& screenshot)
 TEST(Screenshot, StatusOverlayOnTheRunningGameMatchesItsGolden)
 {
     e2e::sample_install_t install;
+    install.add_test_archive("idle");
     const auto run = e2e::run_replay(install, "ticks 100\n"
                                               "10 move 640 360\n"
                                               "20 key Left Shift down\n"

@@ -1,12 +1,19 @@
--- The entry script: the program enters it at "top" once everything is up.
+-- The entry script: the title screen, built from the title's data files. The items' labels are
+-- in the script "title"; a finished scene comes back here to build the title afresh, so the
+-- entries it unlocked show.
 
 label "top" (function()
   print("start: top")
-  return "j", nil, "idle"
-end)
-
--- Waits frame after frame; the title and the rest of the game take over from here as they come.
-label "idle" (function()
+  LoadTitleScranbleData("title_key")
+  LoadTitleNameData("title_names")
+  LoadTitleBalloonData("title_balloons")
+  LoadTitleFlagData(990)
+  InitTitle()
+  _AddTitleItem("title", -1, "title_anim")
+  EndAddTitleItem()
+  _ExecTitle()
+  -- The title now lies over this script, which waits under it (a jump or return would take the
+  -- top process, the title, with it).
   print("start: idle")
   while true do
     coroutine.yield()

@@ -1,0 +1,86 @@
+// The sample game's title screen, played with keys: Down and Return choose "はじめから" and the
+// scene runs; back on the title its dawn background shows in the gallery; "つづきから" opens the
+// load menu, which Escape closes; "終了" ends the game.
+#include "e2e/golden_check.h"
+#include "e2e/run_expectations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace orvane;
+
+namespace {
+
+// The pointer starts off the items, so the first Down takes the item nearest to it: the first
+// of the menu. The cursor's own clicks choose from there on.
+constexpr char recording[] = "ticks 600\n"
+                             "5 move 100 100\n"
+                             "60 key PrintScreen down\n"
+                             "61 key PrintScreen up\n"
+                             "70 key Down down\n"
+                             "71 key Down up\n"
+                             "80 key Return down\n"
+                             "81 key Return up\n"
+                             "160 key Return down\n"
+                             "161 key Return up\n"
+                             "230 key PrintScreen down\n"
+                             "231 key PrintScreen up\n"
+                             "240 key Down down\n"
+                             "241 key Down up\n"
+                             "250 key Return down\n"
+                             "251 key Return up\n"
+                             "300 key Escape down\n"
+                             "301 key Escape up\n"
+                             "340 key Down down\n"
+                             "341 key Down up\n"
+                             "350 key Return down\n"
+                             "351 key Return up\n";
+
+// Where the gallery's thumbnail lies: its dawn sky, or the backdrop's sea without it.
+constexpr int gallery_x = 1100, gallery_y = 648;
+
+bool reddish_dawn(const tools::rgba_image_t& image)
+{
+    const std::uint32_t rgba = image.pixel(gallery_x, gallery_y);
+    return (rgba >> 24) > 0x80 && ((rgba >> 8) & 0xFF) < 0xC0;
+}
+
+TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_replay(install, recording, std::chrono::seconds(40));
+    e2e::expect_normal_run(install, run);
+    const std::vector<std::string> expected = {"start: top",  "title: chose 1", "title: scene ended", "start: top",
+                                               "title: chose 2", "title: load menu closed", "title: chose 3"};
+    auto line = run.log_lines.begin();
+    for (const auto& start : expected) {
+        line = std::find_if(line, run.log_lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        if (line == run.log_lines.end()) {
+            ADD_FAILURE() << "no \"" << start << "\" in its place:\n" << e2e::joined(run.log_lines);
+            break;
+        }
+    }
+    // The seen background was written to the title's flag file.
+    const auto saves = e2e::named_contents(install.saves());
+    EXPECT_TRUE(saves.contains("save990.dat"));
+
+    const auto shots = install.screenshots();
+    EXPECT_EQ(shots.size(), 2u);
+    try {
+        if (shots.size() != 2u)
+            throw std::runtime_error("two screenshots expected");
+        const auto first = e2e::read_screenshot(shots[0]);
+        EXPECT_FALSE(reddish_dawn(first)) << "a gallery item before the scene";
+        e2e::expect_matches_golden(first, "title_menu");
+        const auto after = e2e::read_screenshot(shots[1]);
+        EXPECT_TRUE(reddish_dawn(after)) << "no gallery item after the scene: " << std::hex
+                                         << after.pixel(gallery_x, gallery_y);
+        e2e::expect_matches_golden(after, "title_gallery");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+} // namespace
