@@ -216,7 +216,15 @@ bool swap_slots(int a, int b)
     auto put = [](int slot, const std::vector<std::uint8_t>& bytes) {
         return bytes.empty() ? delete_slot(slot) : replace_save_bytes(slot, bytes);
     };
-    const bool moved = put(a, bytes_b) && put(b, bytes_a);
+    if (!put(a, bytes_b))
+        return false;
+    if (!put(b, bytes_a)) {
+        // Slot b could not take a's save: a gets it back, so a failed exchange loses nothing.
+        put(a, bytes_a);
+        reload_header(a);
+        refresh_quick_save_state();
+        return false;
+    }
     // the thumbnails trade places through a third name
     const std::u16string thumb_a = save_thumbnail_path(a), thumb_b = save_thumbnail_path(b);
     const std::u16string parked = with_extension(a, u".bmp.swap");
@@ -230,7 +238,7 @@ bool swap_slots(int a, int b)
     reload_header(a);
     reload_header(b);
     refresh_quick_save_state();
-    return moved;
+    return true;
 }
 
 bool delete_slot(int slot)

@@ -87,6 +87,9 @@ void save_load_menu_t::confirm_operation(int slot, int previous)
         return;
     case 3:
         if (!read_header(static_cast<unsigned>(slot), header)) {
+            // The Delete key and the bin step back to the operation they interrupted.
+            if (restore)
+                set_operation(previous, true);
             play("se003");
             return;
         }
@@ -96,12 +99,14 @@ void save_load_menu_t::confirm_operation(int slot, int previous)
     case 5: {
         const int source = source_slot_;
         if (source < 0 || !read_header(static_cast<unsigned>(source), header)) {
+            if (restore)
+                set_operation(previous, true);
             play("se003");
             return;
         }
         if (slot >= data::player_slot_count || slot == source) {
-            // Picking the source again ends the operation.
-            set_operation(0, true);
+            // Picking the source again ends the operation; a drag steps back to the one it interrupted.
+            set_operation(restore ? previous : 0, true);
             play(slot < data::player_slot_count ? "se001" : "se003");
             return;
         }

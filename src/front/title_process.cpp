@@ -148,8 +148,17 @@ int CTitleProcess::Update(double elapsed)
         Release();
         return 1;
     }
-    if (IsTop("Title") && run_chosen()) {
-        capture_title();
+    if (IsTop("Title")) {
+        // A chosen item's script may release the title while this update still runs: keep it
+        // alive until the script returns, and stop here when nobody else holds it.
+        AddRef();
+        const bool chosen = run_chosen();
+        const bool released_by_script = refcount == 1;
+        Release();
+        if (released_by_script)
+            return 1;
+        if (chosen)
+            capture_title();
     }
     if (!IsTop("Title") && !IsTop("SystemMenu")) {
         // A script started another mode: the title sleeps under it with its picture kept.

@@ -80,6 +80,18 @@ TEST_F(SaveStore, CopySwapAndDeleteKeepHeadersRight)
     EXPECT_FALSE(std::filesystem::exists(slot_file(9, ".bak")));
 }
 
+TEST_F(SaveStore, AnExchangeThatCannotWriteItsSecondSlotLosesNeitherSave)
+{
+    ASSERT_TRUE(write_save_file(1, sample_save("one", "R1")));
+    // Slot 2's file name is taken by a folder: nothing can be written there.
+    std::filesystem::create_directories(slot_file(2, ".dat") / "blocked");
+    EXPECT_FALSE(swap_slots(1, 2));
+    EXPECT_EQ(record_of(1), "R1");
+    slot_header_t header;
+    ASSERT_TRUE(read_header(1, header));
+    EXPECT_EQ(header.title, "one");
+}
+
 TEST_F(SaveStore, SlotOperationsRefuseWhatTheMenusMayNotDo)
 {
     ASSERT_TRUE(write_save_file(1, sample_save("one", "R1")));

@@ -25,14 +25,15 @@ void tell_camp(std::int32_t id)
     std::vector<std::weak_ptr<player_observer_t>>* observers = party_switch_port().camp_observers();
     if (!observers)
         return;
-    for (auto entry = observers->begin(); entry != observers->end();) {
-        if (const std::shared_ptr<player_observer_t> observer = entry->lock()) {
-            observer->player_changed(id);
-            ++entry;
-        } else {
-            entry = observers->erase(entry);
-        }
-    }
+    // An observer may close the camp or change the list while it is told: tell copies.
+    std::erase_if(*observers, [](const std::weak_ptr<player_observer_t>& entry) { return entry.expired(); });
+    std::vector<std::shared_ptr<player_observer_t>> live;
+    live.reserve(observers->size());
+    for (const auto& entry : *observers)
+        if (std::shared_ptr<player_observer_t> observer = entry.lock())
+            live.push_back(std::move(observer));
+    for (const auto& observer : live)
+        observer->player_changed(id);
 }
 
 } // namespace
@@ -59,7 +60,7 @@ switched_player_t switch_player(std::int32_t id, std::int32_t mode, bool forced)
         return {};
     const std::shared_ptr<unit::player_unit_t> previous = get_player_unit(*system);
     if (!previous) {
-        const set_player_result_t placed = set_player(*system, id, {-1, -1}, placed_facing);
+        const set_player_result_t placed = set_player(*system, id, stratum::unset_cell_pos, placed_facing);
         return {placed.ok ? get_player_unit(*system) : nullptr, placed.ok};
     }
     const create_player_result_t made =

@@ -60,12 +60,15 @@ void turn_rules_t::refresh_player_sight(unit::unit_t& player, std::int32_t cell,
                                         std::int32_t scope_flag, std::int32_t recheck,
                                         const sight_handlers_t& handlers)
 {
-    logic::refresh_player_sight(
-        player, cell, sight, scope_flag != 0, recheck != 0,
-        [&handlers](unit::unit_t& unit, std::int32_t radius, const std::shared_ptr<std::uint32_t>& token, bool flag) {
-            handlers.scope(unit, radius, token, flag ? 1 : 0);
-        },
-        [&handlers](logic::scoped_t&& results) { handlers.left_sight(results.left_sight); });
+    // An empty handler stays empty, so that the sight refresh refuses it before any change.
+    logic::sight_unit_handler_t on_unit;
+    if (handlers.scope)
+        on_unit = [&handlers](unit::unit_t& unit, std::int32_t radius, const std::shared_ptr<std::uint32_t>& token,
+                              bool flag) { handlers.scope(unit, radius, token, flag ? 1 : 0); };
+    logic::sight_scope_handler_t on_scope;
+    if (handlers.left_sight)
+        on_scope = [&handlers](logic::scoped_t&& results) { handlers.left_sight(results.left_sight); };
+    logic::refresh_player_sight(player, cell, sight, scope_flag != 0, recheck != 0, on_unit, on_scope);
 }
 
 std::pair<std::int32_t, std::int32_t> turn_rules_t::tracked_path_distances(system_t&, unit::unit_t&, unit::unit_t&)

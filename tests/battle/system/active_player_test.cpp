@@ -146,11 +146,25 @@ TEST_F(ActivePlayer, TheCampsObserversHearInOrder)
     EXPECT_EQ(port.save_requests, 0);
     EXPECT_EQ(heard, (std::vector<std::string>{"first 20", "last 20"}));
     EXPECT_EQ(port.observers.size(), 2u);
+    // An observer that closes the camp while it is told ends nobody else's turn.
+    struct closing_observer_t : battle::player_observer_t {
+        explicit closing_observer_t(switch_port_t& port) : port(port) {}
+        void player_changed(std::int32_t) override { port.observers.clear(); }
+        switch_port_t& port;
+    };
+    auto closing = std::make_shared<closing_observer_t>(port);
+    port.observers = {first, closing, last};
+    heard.clear();
+    const battle::switched_player_t again = battle::set_active_player(30, 1, true);
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 30", "last 30"}));
+    EXPECT_TRUE(port.observers.empty());
     // An id without a row leaves everything as it was.
+    port.observers = {first, last};
     heard.clear();
     EXPECT_FALSE(battle::set_active_player(987654, 1, false).ok);
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(battle::get_player_unit(system()), switched.unit);
+    EXPECT_EQ(battle::get_player_unit(system()), again.unit);
 }
 
 } // namespace

@@ -225,6 +225,16 @@ TEST_F(PlayerSight, ThePortHandsTheTokenAndTheLostObjectsToTheStepsHandlers)
     EXPECT_EQ(lost, 2u);
 }
 
+TEST_F(PlayerSight, ThePortRefusesAnEmptyHandlerBeforeMakingAToken)
+{
+    battle::sight_handlers_t handlers;
+    handlers.left_sight = [](const std::vector<std::weak_ptr<battle::unit::object_t>>&) {};
+    token().reset();
+    EXPECT_THROW(sight.turn_rules_t::refresh_player_sight(player(), cell_at(corridor_cell_x), {3, false}, 0, 1, handlers),
+                 std::bad_function_call);
+    EXPECT_EQ(token(), nullptr);
+}
+
 TEST_F(PlayerSight, TheAuraOrderCarriesTheUnitsAuraAndItsChaining)
 {
     for (const bool unchained : {false, true}) {
