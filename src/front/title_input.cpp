@@ -4,6 +4,7 @@
 #include "device/input/di_application.h"
 #include "foundation/key_custom.h"
 #include "foundation/registry.h"
+#include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/win/messages.h"
 
@@ -14,8 +15,6 @@ namespace orvane::front {
 
 namespace {
 
-constexpr std::uint8_t dik_back = 0x0E, dik_space = 0x39, dik_numpad_enter = 0x9C, dik_lcontrol = 0x1D,
-                       dik_rcontrol = 0x9D;
 constexpr int fast_repeat_binding = 6;
 constexpr std::uint32_t fast_repeat_built_in = 0x1F; // S
 constexpr double fast_repeat_factor = 10;
@@ -60,7 +59,7 @@ struct edges_t {
             if (pad(b))
                 return true;
         return mouse(mouse_left) || mouse(mouse_right) || mouse(mouse_side1) || mouse(mouse_side2) ||
-               key(dik_numpad_enter) || key(dik_back) || key(dik_space);
+               key(DIK_NUMPADENTER) || key(DIK_BACK) || key(DIK_SPACE);
     }
 };
 
@@ -112,7 +111,7 @@ bool title_pad_to_messages(title_input_t& input, double seconds)
         input.locked = false;
 
     const std::uint8_t fast_key = std::uint8_t(get_key_custom(fast_repeat_binding, fast_repeat_built_in));
-    if (e.key(dik_lcontrol) || e.key(dik_rcontrol) || e.pad(2) || e.key_pressed(fast_key))
+    if (e.key(DIK_LCONTROL) || e.key(DIK_RCONTROL) || e.pad(2) || e.key_pressed(fast_key))
         seconds *= fast_repeat_factor;
     title_stick_input_t stick;
     stick.pad = di->pad != nullptr;
@@ -137,9 +136,9 @@ bool title_pad_to_messages(title_input_t& input, double seconds)
         post(WM_RBUTTONDOWN);
     if (e.mouse_released(mouse_right))
         post(WM_RBUTTONUP);
-    if (e.pad_pressed(0) || e.pad_pressed(3) || e.key_pressed(dik_numpad_enter))
+    if (e.pad_pressed(0) || e.pad_pressed(3) || e.key_pressed(DIK_NUMPADENTER))
         post(WM_KEYDOWN, VK_RETURN);
-    if (e.pad_pressed(1) || e.pad_pressed(2) || e.key_pressed(dik_back) || e.key_pressed(dik_space))
+    if (e.pad_pressed(1) || e.pad_pressed(2) || e.key_pressed(DIK_BACK) || e.key_pressed(DIK_SPACE))
         post(WM_KEYDOWN, VK_ESCAPE);
     if (e.mouse_pressed(mouse_side1) || e.pad_pressed(4) || e.pad_pressed(6))
         post(WM_KEYDOWN, VK_PRIOR);
