@@ -1,5 +1,7 @@
 // The title's item-definition file: any bytes give whole records whose grids stay within the
-// cells a record may walk, and every cell the layout gives lies on the grid.
+// cells a record may walk, every cell the layout gives lies on the grid, and laying the items
+// out (at twice the size, off the letterbox) stays within 32 bits.
+#include "core/view_rect.h"
 #include "front/title_flags.h"
 #include "front/title_items.h"
 
@@ -22,5 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::abort();
         }
     }
+    orvane::core::view_scale() = 2.0;
+    orvane::core::view_rect() = {40, 0, 2600, 1440};
+    orvane::front::title_items_t items;
+    orvane::front::add_title_items_from(items, {data, size}, {}, "fuzz");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "front/title_flags.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -45,8 +46,44 @@ long long walked_cells(const title_item_def_t& record)
     return std::min<long long>(grid, std::max(record.cell_limit, 0));
 }
 
+bool fits_32_bits(long long value) { return INT32_MIN <= value && value <= INT32_MAX; }
+
+// Whether every walked cell's layout rectangle, picture rectangles and ids fit in 32 bits; the
+// values come from the file and are worked out per cell.
+bool cells_fit_32_bits(const title_item_def_t& record)
+{
+    const long long walked = walked_cells(record);
+    const long long inner = record.order == 1 ? record.columns : record.rows;
+    if (walked == 0 || inner <= 0)
+        return true;
+    const long long last_inner = std::min(inner, walked) - 1, last_outer = (walked - 1) / inner;
+    long long last_column = 0, last_row = 0;
+    switch (record.order) {
+    case 1: last_column = last_inner, last_row = last_outer; break;
+    case 2: last_column = last_outer, last_row = last_inner; break;
+    case 3: last_column = last_row = std::max(last_inner, last_outer); break;
+    default: break;
+    }
+    // Each value is linear in the cell index, so the first and the last cell bound it.
+    const auto span_fits = [](long long start, long long step, long long last, long long size) {
+        for (const long long at : {start, start + last * step})
+            if (!fits_32_bits(at) || !fits_32_bits(at + size))
+                return false;
+        return true;
+    };
+    bool fits = span_fits(record.x, record.step_x, last_column, record.width) &&
+                span_fits(record.y, record.step_y, last_row, record.height);
+    for (const auto& source : record.sources)
+        fits = fits && span_fits(source[0], record.width, last_column, record.width) &&
+               span_fits(source[1], record.height, last_row, record.height);
+    // Ids and entries count up from the result id, one per walked cell.
+    for (const long long first : {record.result_id, record.right_result_id})
+        fits = fits && fits_32_bits(first + walked - 1);
+    return fits;
+}
+
 // Seen 2, unseen 1, no such entry 0: the low byte of a condition names the state it shows in.
-int entry_state(int entry)
+int entry_state(long long entry)
 {
     const title_flags_t& flags = title_flags();
     if (entry < 0 || std::size_t(entry) >= std::min(flags.names.size(), flags.bits.size()))
@@ -65,17 +102,17 @@ int current_page()
     return pages.pages[std::size_t(pages.mode)];
 }
 
+// A screen coordinate: far-off layout values stop at the edge of the 32-bit range.
+LONG screen_coordinate(double value) { return LONG(std::clamp(value, double(INT32_MIN), double(INT32_MAX))); }
+
 // The layout rectangle on the screen: scaled by the view and moved to the letterbox.
-RECT to_screen(int x, int y, int width, int height)
+RECT to_screen(long long x, long long y, long long width, long long height)
 {
     const double s = core::view_scale();
     const core::view_rect_t& view = core::view_rect();
-    RECT rect;
-    rect.left = LONG(x * s) + view.left;
-    rect.top = LONG(y * s) + view.top;
-    rect.right = rect.left + LONG(width * s);
-    rect.bottom = rect.top + LONG(height * s);
-    return rect;
+    const double left = std::trunc(double(x) * s) + view.left, top = std::trunc(double(y) * s) + view.top;
+    return {screen_coordinate(left), screen_coordinate(top), screen_coordinate(left + std::trunc(double(width) * s)),
+            screen_coordinate(top + std::trunc(double(height) * s))};
 }
 
 D3DTexture* load_title_picture(const std::string& name)
@@ -106,13 +143,14 @@ std::unique_ptr<title_item_t> make_item(const title_item_def_t& record, const ti
     item->id = record.id;
     item->layer = record.layer;
     item->flags = record.flags;
-    item->rect = to_screen(record.x + cell.column * record.step_x, record.y + cell.row * record.step_y, record.width,
-                           record.height);
+    // The reader refused records whose cells do not fit in 32 bits; work in 64 all the same.
+    item->rect = to_screen(record.x + (long long)cell.column * record.step_x, record.y + (long long)cell.row * record.step_y,
+                           record.width, record.height);
     for (std::size_t k = 0; k < 3; ++k) {
         item->pictures[k] = field_name(record.pictures[k]);
-        const LONG left = record.sources[k][0] + cell.column * record.width;
-        const LONG top = record.sources[k][1] + cell.row * record.height;
-        item->texture_rects[k] = {left, top, left + record.width, top + record.height};
+        const long long left = record.sources[k][0] + (long long)cell.column * record.width;
+        const long long top = record.sources[k][1] + (long long)cell.row * record.height;
+        item->texture_rects[k] = {LONG(left), LONG(top), LONG(left + record.width), LONG(top + record.height)};
     }
     const std::string script = field_name(record.script);
     item->script = script.empty() ? "title" : script;
@@ -155,10 +193,17 @@ std::vector<title_item_def_t> read_title_item_defs(std::span<const std::uint8_t>
         const int at = index++;
         const bool damaged = record.layer < 0 || record.layer >= title_layer_count || record.columns < 0 || record.rows < 0 ||
                              walked_cells(record) > title_cells_per_record;
-        if (damaged)
+        if (damaged) {
             log_printf("Title: %.*s: item record %d refused: layer %d, grid %d x %d, limit %d.", int(file.size()),
                        file.data(), at, record.layer, record.columns, record.rows, record.cell_limit);
-        return damaged;
+            return true;
+        }
+        if (!cells_fit_32_bits(record)) {
+            log_printf("Title: %.*s: item record %d refused: cell positions or ids beyond 32 bits.", int(file.size()),
+                       file.data(), at);
+            return true;
+        }
+        return false;
     });
     return records;
 }
@@ -191,15 +236,16 @@ std::vector<title_cell_t> title_cells(const title_item_def_t& record, int page)
     if (inner <= 0)
         return cells; // an empty row or column: nothing to walk however long the other side
     int walked = 0;
-    int result = record.result_id, right = record.right_result_id;
-    int entry = page == 0 ? -1 : record.result_id;
+    // Counted in 64 bits: they grow once more after the last cell.
+    long long result = record.result_id, right = record.right_result_id;
+    long long entry = page == 0 ? -1 : record.result_id;
     for (int o = 0; o < outer; ++o) {
         for (int i = 0; i < inner; ++i) {
             if (walked >= record.cell_limit)
                 return cells;
             ++walked;
             bool shown = true;
-            int cell_entry = -1;
+            long long cell_entry = -1;
             if (record.condition != -1) {
                 const int state = entry_state(entry);
                 cell_entry = entry++;
@@ -213,9 +259,9 @@ std::vector<title_cell_t> title_cells(const title_item_def_t& record, int page)
                 case 3: cell.column = cell.row = std::max(o, i); break;
                 default: break;
                 }
-                cell.result_id = record.condition == 1 ? -1 : result;
-                cell.right_result_id = right;
-                cell.entry = cell_entry;
+                cell.result_id = record.condition == 1 ? -1 : int(result);
+                cell.right_result_id = int(right);
+                cell.entry = int(cell_entry);
                 cells.push_back(cell);
             }
             if (result != -1)

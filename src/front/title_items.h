@@ -41,8 +41,9 @@ struct title_item_t {
 using title_items_t = std::vector<std::unique_ptr<title_item_t>>;
 
 // The whole records of a definition or animation file; a short tail and damaged records (a
-// layer outside 0..15, a negative grid, more cells than a title holds; a curve that is not one
-// of the 23) are refused with a log line each.
+// layer outside 0..15, a negative grid, more cells than a title holds, a cell whose rectangles
+// or ids do not fit in 32 bits; a curve that is not one of the 23) are refused with a log line
+// each.
 std::vector<title_item_def_t> read_title_item_defs(std::span<const std::uint8_t> bytes, std::string_view file);
 std::vector<title_anim_t> read_title_anims(std::span<const std::uint8_t> bytes, std::string_view file);
 

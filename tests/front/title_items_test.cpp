@@ -251,6 +251,51 @@ TEST_F(TitleItems, DamagedRecordsAreRefusedOneLogLineEachAndTheRestUsed)
     EXPECT_NE(log.find("Title: damaged: 10 bytes after the last whole record ignored."), std::string::npos);
 }
 
+TEST_F(TitleItems, CellsBeyondThirtyTwoBitsAreRefusedAndTheEdgeKept)
+{
+    constexpr int top = INT32_MAX, bottom = INT32_MIN;
+    const struct {
+        const char* name;
+        std::function<void(title_item_def_t&)> damage;
+        bool refused;
+    } cases[] = {
+        {"the last column's left", [](title_item_def_t& r) { r.step_x = top / 2; }, true},
+        {"the last column's right", [](title_item_def_t& r) { r.x = top - 100 - 2 * 110 + 1; }, true},
+        {"the last column's right on the edge", [](title_item_def_t& r) { r.x = top - 100 - 2 * 110; }, false},
+        {"a row going up", [](title_item_def_t& r) { r.y = -100, r.step_y = bottom; }, true},
+        {"a picture's column", [](title_item_def_t& r) { r.sources[2][0] = top - 250; }, true},
+        {"a tall cell's picture row", [](title_item_def_t& r) { r.height = top / 2 + 1; }, true},
+        {"the result id", [](title_item_def_t& r) { r.result_id = top - 4; }, true},
+        {"the last result id on the edge", [](title_item_def_t& r) { r.result_id = top - 5; }, false},
+        {"the right id", [](title_item_def_t& r) { r.right_result_id = top; }, true},
+        {"the first result id below", [](title_item_def_t& r) { r.result_id = bottom; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        title_item_def_t record = grid(3, 2, 1); // columns 0..2, rows 0..1, ids first..first + 5
+        c.damage(record);
+        log_start();
+        const auto kept = front::read_title_item_defs(bytes_of(std::vector<title_item_def_t>{record}), "far");
+        EXPECT_EQ(kept.empty(), c.refused);
+        EXPECT_EQ(log_text().find("Title: far: item record 0 refused: cell positions or ids beyond 32 bits.") !=
+                      std::string::npos,
+                  c.refused);
+    }
+
+    // On the edge the cells keep their places; a scaled view stops at the range's end.
+    title_item_def_t edge = grid(3, 1, 1);
+    edge.x = top - 100 - 2 * 110;
+    edge.result_id = top - 2;
+    core::view_scale() = 2.0;
+    front::title_items_t items;
+    ASSERT_TRUE(front::add_title_items_from(items, bytes_of(std::vector<title_item_def_t>{edge}), {}, "edge"));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2]->result_id, top);
+    EXPECT_EQ(items[2]->rect.left, top);
+    EXPECT_EQ(items[2]->rect.right, top);
+    EXPECT_EQ(items[2]->texture_rects[0].right, 3 * 100);
+}
+
 TEST(TitleCurves, EveryCurveAtItsEndsAndTwoInnerPoints)
 {
     constexpr double pi = std::numbers::pi;
