@@ -1,9 +1,17 @@
 #pragma once
 // The records a target's reaction shows beside its HP change. The rules fill them while a turn
 // is resolved; the target-reaction orders give them their fields.
+#include "foundation/rc_string.h"
+
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
+
+namespace orvane::battle::unit {
+class object_t;
+}
 
 namespace orvane::battle::act {
 
@@ -36,8 +44,23 @@ struct party_change_t {
     std::array<slot_t, 3> slots{};
 };
 
-// An object thrown or shot by an action, and the items an action scatters.
-struct throw_t {};
+// An object thrown or shot by an action.
+struct throw_t {
+    std::int32_t object_id = 0;
+    float distance = 0.0f; // the flight takes its time from it
+    std::array<std::int32_t, 2> start{};
+    std::array<std::int32_t, 2> flight{};
+    std::array<std::int32_t, 2> landing{};
+    std::shared_ptr<unit::object_t> object; // kept alive until the flight starts
+    float arc_height = 0.0f;
+    float speed = 0.0f;
+    double flown_share = 1.0;      // of the arc; 1 the whole arc
+    std::int32_t landing_mode = 0; // 0 lands on the landing cell, 3 breaks, others vanish
+    std::uint8_t blur = 0;
+    string_t message; // a battle-log line; empty: none
+};
+
+// The items an action scatters.
 struct scatter_list_t {};
 
 } // namespace orvane::battle::act

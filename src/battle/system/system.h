@@ -3,6 +3,7 @@
 // it owns the floor's units and floor objects, its random generators, turn counters and field
 // states, and the presentation through which every rule shows its results. Each floor gets a
 // new system; the old one carries its loaded resources over to the next (backup_resources).
+#include "battle/logic/follow_up.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/system/distributer.h"
@@ -16,6 +17,7 @@
 #include "foundation/rc_string.h"
 #include "foundation/weak_walk.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -293,6 +295,9 @@ public:
     // Owned by the turn step while it runs: reserved actions, and units woken to act at once.
     std::deque<std::unique_ptr<reaction_t>> reactions;
     std::unique_ptr<std::deque<std::int32_t>> wake_queue;
+    // Follow-ups the rules asked for, taken from the front by the turn flow: the hit support's
+    // first, and the second for requests flagged so.
+    std::array<logic::follow_up_queue_t, 2> follow_up_queues;
     std::weak_ptr<unit::unit_t> skill_user; // a party unit the resolver noted; cleared every turn
     std::shared_ptr<unit::bogey_unit_t> player_proxy;
     std::map<std::int32_t, valet_order_t> valet_orders; // the party members' keys by unit id

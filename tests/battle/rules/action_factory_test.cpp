@@ -20,10 +20,7 @@ protected:
     void SetUp() override
     {
         ActionTest::SetUp();
-        legend_t legend;
-        legend.units['a'] = {.race = 20, .side = 0x0100};
-        legend.units['b'] = {.race = 20, .side = 0x0100};
-        build({"####", "#ab#", "####"}, legend);
+        build({"####", "#ab#", "####"}, enemies("ab"));
         target = state_of('b');
     }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane::test {
@@ -21,6 +22,15 @@ protected:
         order = battle::logic::make_action_order(battle::act::user_t(floor.unit('a'), false, false), skill_row,
                                                  nullptr, 0, nullptr);
         actor = state_of('a');
+    }
+
+    // Each letter a unit of race 20 on the enemy side.
+    static legend_t enemies(std::string_view letters)
+    {
+        legend_t legend;
+        for (const char letter : letters)
+            legend.units[letter] = {.race = 20, .side = 0x0100};
+        return legend;
     }
 
     std::unique_ptr<battle::logic::unit_state_t> state_of(char letter) const

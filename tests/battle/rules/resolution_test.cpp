@@ -108,10 +108,7 @@ protected:
     void SetUp() override
     {
         ActionTest::SetUp();
-        legend_t legend;
-        legend.units['a'] = {.race = 20, .side = 0x0100};
-        legend.units['b'] = {.race = 20, .side = 0x0100};
-        legend.units['c'] = {.race = 20, .side = 0x0100};
+        legend_t legend = enemies("abc");
         legend.lowers['t'] = {.race = 2011}; // a trap of trap kind 5
         build(resolution_room, legend);
         for (const char letter : {'b', 'c'})
