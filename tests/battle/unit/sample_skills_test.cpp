@@ -1,5 +1,7 @@
-// The sample game's skill lists: levels, the supersede row and the strong foe's extra skill.
+// The sample game's skill lists: levels, the supersede row and the strong foe's extra skill; the
+// skills' rows and the settings the rules read.
 #include "battle/kit/config_fixture.h"
+#include "battle/logic/rule_vocabulary.h"
 #include "documents/data_folder.h"
 #include "platform/sys/clock.h"
 #include "unit_fixture.h"
@@ -75,6 +77,27 @@ TEST_F(SampleSkills, StrongFoeGetsTheSkillOfTheFloorsStrengthClass)
     battle::unit::object_init_t init = make_unit_init(&system, counter, race(190), 3, 4, 2, 0, source);
     init.fresh_spawn = true;
     EXPECT_EQ(std::make_shared<enemy_unit_t>(init)->skill_ids(), ids{0x10020003});
+}
+
+TEST_F(SampleSkills, EverySkillLeadsAndAttacksAndTheRulesRunOnTheirDefaults)
+{
+    for (const std::int32_t id : {0x10000001, 0x10010001, 0x10010002, 0x10010003, 0x10010004, 0x10020001, 0x10020002,
+                                  0x10020003, 0x100801B4, 0x100801B5, 0x100801B6, 0x100801B7}) {
+        const auto rows = info::skill_rows(id);
+        ASSERT_EQ(rows.size(), 2u) << std::hex << id;
+        EXPECT_EQ(info::find_skillinf_by_key(id), &rows[0]) << std::hex << id; // the leading row answers for the skill
+        EXPECT_EQ(rows[0].effect_kind, 1);
+        const info::skillinf_t& attack = rows[1];
+        EXPECT_EQ(attack.effect_kind, 2);
+        for (const std::int32_t value : attack.values)
+            EXPECT_FALSE(battle::logic::is_set(value)) << std::hex << id;
+        EXPECT_GE(attack.reals[0], 1.0f);
+        EXPECT_FALSE(battle::logic::is_set(double(attack.reals[3])));
+    }
+    // The sample's btConfig leaves the rules' entries out, so their defaults are taken.
+    EXPECT_EQ(battle::logic::config::confusion_flag_chance.read(), 0.5);
+    EXPECT_EQ(battle::logic::config::pinch_ratio.read(), 0.2);
+    EXPECT_EQ(battle::logic::config::ai_sight_radius.read(), 2);
 }
 
 } // namespace
