@@ -4,6 +4,7 @@
 #include "foundation/ovd_value.h"
 #include "foundation/ovd_writer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -53,6 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         orvane::ovd::value_t again = orvane::ovd::decode(once.data(), once.data() + once.size(), false);
         if (orvane::ovd::encode(again) != once)
             std::abort();
+        // Re-encoding copies a document the tree holds unchanged; written value by value (here
+        // inside an array) it reads the same.
+        if (!once.empty()) {
+            orvane::ovd::value_writer_t wrapper;
+            orvane::ovd::write_value(wrapper, root);
+            std::vector<std::uint8_t> written;
+            wrapper.append_encoded(written);
+            if (written.size() != once.size() + 2 || !std::equal(once.begin(), once.end(), written.begin() + 1))
+                std::abort();
+        }
     }
     return 0;
 }

@@ -101,6 +101,7 @@ struct tree_builder_t {
 
     void stop(const char* reason)
     {
+        tree->as_decoded = false;
         if (fault) {
             fault->offset = std::size_t(pos - first);
             fault->reason = reason;
@@ -147,6 +148,7 @@ struct tree_builder_t {
     // their text form.
     [[gnu::noinline]] std::string_view member_key(const value_view_t& view, const std::uint8_t* next)
     {
+        tree->as_decoded = false;
         const std::uint8_t type = *view.at;
         if (kind_of(type) == kind_key) {
             const std::uint64_t index = read_payload(view.at + 1, std::size_t(next - view.at - 1));
@@ -258,6 +260,8 @@ struct tree_builder_t {
             stop("containers nested too deeply");
             return false;
         }
+        if (open.empty())
+            tree->root_first = pos;
         std::string_view key = open.empty() || open.back().is_array ? std::string_view() : take_key();
         open.emplace_back(is_array, is_array ? pending_values.size() : pending_members.size(), key);
         ++pos;
@@ -297,8 +301,10 @@ struct tree_builder_t {
                 bool taken = false;
                 for (std::size_t j = 0; j < kept && !taken && (buckets & bucket); ++j)
                     taken = same_key(members[j].key, member.key);
-                if (taken)
+                if (taken) {
+                    tree->as_decoded = false;
                     continue;
+                }
                 buckets |= bucket;
             } else {
                 const std::size_t mask = slots.size() - 1;
@@ -306,8 +312,10 @@ struct tree_builder_t {
                 bool taken = false;
                 for (; slots[slot] != 0 && !taken; slot = (slot + 1) & mask)
                     taken = same_key(members[slots[slot] - 1].key, member.key);
-                if (taken)
+                if (taken) {
+                    tree->as_decoded = false;
                     continue;
+                }
                 slots[slot] = std::uint32_t(kept + 1);
             }
             new (members + kept) member_t{member.key, cell_of(member.cell)};
@@ -400,6 +408,7 @@ struct tree_builder_t {
             return {};
         tree->first = first;
         tree->end = end;
+        tree->root_container = root.is_array() ? static_cast<const void*>(root.target_.array) : root.target_.object;
         tree_t* kept = tree.release();
         kept->holders.store(1, std::memory_order_relaxed);
         root.tree_bits_ |= value_t::holds_bit;

@@ -43,6 +43,12 @@ struct alignas(8) tree_t {
     mutable std::atomic<std::size_t> holders{0};
     const std::uint8_t* first = nullptr;
     const std::uint8_t* end = nullptr;
+    // The root container's start byte in the document and its storage.
+    const std::uint8_t* root_first = nullptr;
+    const void* root_container = nullptr;
+    // Whether every container holds what the document holds in the same form: decoding met no
+    // fault, dropped no member and kept every member key in place.
+    bool as_decoded = true;
     key_table_t keys;
     // The key table lower-cased, for member keys when decoding asks for that.
     key_table_t lowered_keys;

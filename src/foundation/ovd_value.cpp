@@ -117,6 +117,19 @@ std::span<const std::uint8_t> value_t::document() const
     return {tree()->first, tree()->end};
 }
 
+std::span<const std::uint8_t> value_t::root_bytes_as_decoded() const
+{
+    const tree_t* owner = tree();
+    if (!owner || !owner->as_decoded)
+        return {};
+    const void* container = is_array() ? static_cast<const void*>(target_.array)
+                            : is_object() ? static_cast<const void*>(target_.object)
+                                          : nullptr;
+    if (!container || container != owner->root_container)
+        return {};
+    return {owner->root_first, owner->end};
+}
+
 value_view_t value_t::view() const
 {
     if (!is_scalar())

@@ -104,6 +104,9 @@ public:
     value_view_t view() const;
     // The document this cell's tree was decoded from (none for the empty cell).
     std::span<const std::uint8_t> document() const;
+    // The document from this container's start byte on, when this is the root of a tree that
+    // holds what the document holds in the same form (see `tree_t::as_decoded`); empty otherwise.
+    std::span<const std::uint8_t> root_bytes_as_decoded() const;
 
 private:
     friend struct tree_builder_t;

@@ -3,12 +3,11 @@
 #include "foundation/ovd_format.h"
 #include "foundation/ovd_scalar.h"
 #include "foundation/ovd_value.h"
+#include "foundation/ovd_written_form.h"
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,23 +18,6 @@ namespace {
 
 constexpr std::size_t key_table_reserve = 4096;
 constexpr std::size_t max_interned_length = 255;
-
-bool is_whole_int32(float value)
-{
-    return value >= -2147483648.0f && value < 2147483648.0f && value == float(std::int32_t(value));
-}
-
-bool is_whole_int64(double value)
-{
-    return value >= -9223372036854775808.0 && value < 9223372036854775808.0 && value == double(std::int64_t(value));
-}
-
-// Reals that are not whole numbers are written as four bytes when that loses nothing.
-bool fits_single(double value)
-{
-    return !std::isfinite(value)
-           || (std::fabs(value) <= std::numeric_limits<float>::max() && double(float(value)) == value);
-}
 
 } // namespace
 
@@ -346,84 +328,6 @@ void write_scalar(value_writer_t& writer, const value_view_t& view)
     }
 }
 
-// Whether the writer writes a real of this width code and payload exactly as the document holds
-// it. Four-byte reals go through a double on their way, which would quieten a signalling NaN,
-// so only finite ones do.
-bool real_written_as_held(int code, std::uint64_t payload)
-{
-    if (code == 3) {
-        const auto bits = std::uint32_t(payload);
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return std::isfinite(value) && !is_whole_int32(value);
-    }
-    if (code == 4) {
-        double value;
-        std::memcpy(&value, &payload, sizeof value);
-        return !is_whole_int64(value) && !fits_single(value);
-    }
-    return false;
-}
-
-// The payload field of the value at `at` of width code `code` (0-4), read with one 8-byte load
-// where the document has the room, so fields of random widths cost no branch.
-std::uint64_t field_of(const std::uint8_t* at, int code, const std::uint8_t* end)
-{
-    static constexpr std::uint64_t masks[] = {0, 0xFF, 0xFFFF, 0xFFFFFFFF, ~std::uint64_t(0)};
-    if constexpr (std::endian::native == std::endian::little) {
-        if (end - at > 8) {
-            std::uint64_t field;
-            std::memcpy(&field, at + 1, 8);
-            return field & masks[code];
-        }
-    }
-    return read_payload(at + 1, width_of(code));
-}
-
-// Whether an unsigned field has the smallest width code that holds it.
-bool smallest_unsigned(std::uint64_t field, int code)
-{
-    // The largest value of the next smaller width.
-    static constexpr std::uint64_t below[] = {0, 0, 0xFF, 0xFFFF, 0xFFFFFFFF};
-    return code == 0 || field > below[code];
-}
-
-// Whether a signed field has the smallest width code that holds it.
-bool smallest_signed(std::uint64_t field, int code)
-{
-    if (code == 0)
-        return true;
-    const int bits = 8 << (code - 1);
-    const std::int64_t value = std::int64_t(field << (64 - bits)) >> (64 - bits);
-    if (code == 1)
-        return value != 0;
-    const int smaller = bits / 2;
-    return value != std::int64_t(std::uint64_t(value) << (64 - smaller)) >> (64 - smaller);
-}
-
-// Where the scalar at `at` ends when the writer writes it exactly as the document holds it,
-// or null: numbers and lengths in their smallest width, reals that do not narrow, never key
-// references (they become text). This runs once a value, so it reads the bytes directly.
-const std::uint8_t* held_end(const std::uint8_t* at, const std::uint8_t* end)
-{
-    const std::uint8_t* next = value_end(at, end);
-    if (!next)
-        return nullptr;
-    const int code = width_code_of(*at);
-    switch (kind_of(*at)) {
-    case kind_null:
-    case kind_false:
-    case kind_true: return code == 0 ? next : nullptr;
-    case kind_int: return smallest_signed(field_of(at, code, end), code) ? next : nullptr;
-    case kind_uint:
-    case kind_string:
-    case kind_binary: return smallest_unsigned(field_of(at, code, end), code) ? next : nullptr;
-    case kind_real: return real_written_as_held(code, field_of(at, code, end)) ? next : nullptr;
-    case kind_key: return nullptr;
-    default: return next;
-    }
-}
-
 // A stretch of the document that writes as it stands.
 struct held_t {
     const std::uint8_t* first;
@@ -516,6 +420,14 @@ std::vector<std::uint8_t> encode(const value_t& root)
     std::vector<std::uint8_t> bytes;
     if (!root.is_array() && !root.is_object())
         return bytes;
+    // A tree that holds its document's root as the writer would write it re-encodes to a copy.
+    const std::span<const std::uint8_t> held = root.root_bytes_as_decoded();
+    if (const std::uint8_t* close = held.empty() ? nullptr : written_root_end(held.data(), held.data() + held.size())) {
+        bytes.reserve(std::size_t(close - held.data()) + 1);
+        bytes.assign(held.data(), close);
+        bytes.push_back(end_mark);
+        return bytes;
+    }
     value_writer_t writer(root.is_array() ? value_writer_t::container_t::array : value_writer_t::container_t::object);
     writer.reserve(root.document().size());
     write_members(writer, root);

@@ -323,6 +323,43 @@ TEST(OvdWriter, ReencodedNumbersAndLengthsKeepTheirBytesOnlyInTheirSmallestWidth
     }
 }
 
+TEST(OvdWriter, ReencodingCopiesADocumentOnlyWhereTheTreeHoldsItUnchanged)
+{
+    const struct {
+        const char* name;
+        bytes_t doc;
+        bool lower;
+        bytes_t expected;
+    } cases[] = {
+        {"as written", {0x09, 0x17, 1, 'a', 0x08, 0x14, 1, 0x97, 1, 'b', 0x03, 0x80}, false,
+         {0x09, 0x17, 1, 'a', 0x08, 0x14, 1, 0x97, 1, 'b', 0x03, 0x80}},
+        {"containers closing together", {0x08, 0x08, 0x08, 0x80, 0x80, 0x80}, false, {0x08, 0x08, 0x08, 0x80, 0x80, 0x80}},
+        {"a second member of one key is dropped", {0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'a', 0x14, 2, 0x80}, false,
+         {0x09, 0x17, 1, 'a', 0x14, 1, 0x80}},
+        {"keys lower-cased", {0x09, 0x17, 1, 'A', 0x14, 1, 0x80}, true, {0x09, 0x17, 1, 'a', 0x14, 1, 0x80}},
+        {"a number as a key", {0x09, 0x14, 7, 0x14, 1, 0x80}, false, {0x09, 0x17, 1, '7', 0x14, 1, 0x80}},
+        {"a bare end mark before a value", {0x08, 0x08, 0x80, 0x14, 1, 0x80}, false, {0x08, 0x08, 0x94, 1, 0x80}},
+        {"a key table nothing uses", {0x00, 1, 'K', 0x00, 0x08, 0x14, 1, 0x80}, false, {0x08, 0x14, 1, 0x80}},
+        {"bytes after the root", {0x08, 0x14, 1, 0x80, 0x14, 2}, false, {0x08, 0x14, 1, 0x80}},
+        {"the root's end mark in a value after it", {0x08, 0x14, 1, 0x94, 2}, false, {0x08, 0x14, 1, 0x80}},
+        {"the root ends with the data", {0x08, 0x08, 0x14, 1, 0x80}, false, {0x08, 0x08, 0x14, 1, 0x80, 0x80}},
+        {"a last key without its value", {0x09, 0x17, 1, 'a', 0x14, 1, 0x17, 1, 'b'}, false,
+         {0x09, 0x17, 1, 'a', 0x14, 1, 0x80}},
+        {"a container start with a width code", {0x08, 0x18, 0x14, 1, 0x80, 0x80}, false, {0x08, 0x08, 0x14, 1, 0x80, 0x80}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(encode(decode(c.doc.data(), c.doc.data() + c.doc.size(), c.lower)), c.expected) << c.name;
+}
+
+TEST(OvdWriter, AContainerTakenOutOfATreeReencodesAlone)
+{
+    const bytes_t doc{0x09, 0x17, 1, 'a', 0x09, 0x17, 1, 'b', 0x14, 2, 0x97, 1, 'c', 0x14, 3, 0x80};
+    const value_t root = decode(doc.data(), doc.data() + doc.size(), false);
+    const value_t inner = root["a"];
+    EXPECT_EQ(encode(inner), (bytes_t{0x09, 0x17, 1, 'b', 0x14, 2, 0x80}));
+    EXPECT_EQ(encode(root), doc);
+}
+
 TEST(OvdWriter, DamagedDocumentsReencodeToAFixedPoint)
 {
     const bytes_t damaged[] = {
