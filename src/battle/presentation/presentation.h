@@ -232,6 +232,14 @@ public:
     {
         return finished_command();
     }
+    // A line for the battle log, shown as the log display's two switches say.
+    virtual presentation_command_ptr log(string_t /*message*/) { return finished_command(); }
+    // Switches the HUD's floor-time display to a stage; a catch-up (after a restore) shows the
+    // stage already reached.
+    virtual presentation_command_ptr set_floor_time_stage(std::int32_t /*stage*/, bool /*catch_up*/)
+    {
+        return finished_command();
+    }
     // Runs the function once when the command is reached; without a presentation, at once.
     virtual presentation_command_ptr callback(std::function<void()> function)
     {

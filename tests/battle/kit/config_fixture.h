@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <sstream>
 #include <string_view>
 
@@ -24,6 +26,19 @@ inline void write_config(std::string_view json)
     write_file_bytes(test_data_folder() / "btConfig.dat",
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     data::unload_config_documents();
+}
+
+// btConfig with the given entries (JSON values by id); the rest absent. An empty map writes an
+// empty store.
+inline void write_config_entries(const std::map<std::int32_t, std::string>& entries)
+{
+    std::string config = "[";
+    const std::int32_t last = entries.empty() ? -1 : entries.rbegin()->first;
+    for (std::int32_t id = 0; id <= last; ++id) {
+        const auto found = entries.find(id);
+        config += (id ? ", " : "") + (found != entries.end() ? found->second : std::string("null"));
+    }
+    write_config(config + "]");
 }
 
 #ifdef ORVANE_DATA_FIXTURES

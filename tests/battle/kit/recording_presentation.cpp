@@ -313,6 +313,16 @@ battle::presentation_command_ptr recording_presentation_t::set_pc_hp(double hp, 
     return record_command(call_line("set_pc_hp", hp, max_hp));
 }
 
+battle::presentation_command_ptr recording_presentation_t::log(string_t message)
+{
+    return record_command(call_line("log", '"' + std::string(message.view()) + '"'));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_floor_time_stage(std::int32_t stage, bool catch_up)
+{
+    return record_command(call_line("set_floor_time_stage", stage, int(catch_up)));
+}
+
 battle::presentation_command_ptr recording_presentation_t::set_pc_tp(std::int32_t unit, std::int32_t satiety,
                                                                      std::int32_t satiety_max)
 {

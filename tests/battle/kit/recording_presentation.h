@@ -84,6 +84,8 @@ public:
     battle::presentation_command_ptr set_focus_actor(std::int32_t unit) override;
     battle::presentation_command_ptr set_pc_hp(double hp, double max_hp) override;
     battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max) override;
+    battle::presentation_command_ptr log(string_t message) override;
+    battle::presentation_command_ptr set_floor_time_stage(std::int32_t stage, bool catch_up) override;
     // Recorded, not run: the test runs it from `callbacks`.
     battle::presentation_command_ptr callback(std::function<void()> function) override;
 

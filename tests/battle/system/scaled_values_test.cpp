@@ -28,18 +28,6 @@ protected:
         RuleTest::TearDown();
     }
 
-    // btConfig with the given entries; the rest absent.
-    static void write_entries(const std::map<std::int32_t, std::string>& entries)
-    {
-        std::string config = "[";
-        const std::int32_t last = entries.rbegin()->first;
-        for (std::int32_t i = 0; i <= last; ++i) {
-            const auto found = entries.find(i);
-            config += (i ? ", " : "") + (found != entries.end() ? found->second : std::string("null"));
-        }
-        test::write_config(config + "]");
-    }
-
     std::shared_ptr<battle::unit::enemy_unit_t> elite(double hp)
     {
         battle::spawn_request_t request;
@@ -76,7 +64,7 @@ TEST_F(ScaledValues, PruningDropsDeadAndGoneElitesFromTheTop)
 
 TEST_F(ScaledValues, DifficultyStageAndEliteFactors)
 {
-    write_entries({{52, "2.0"}, {56, "3.0"}, {59, "10.0"}, {7, "7"}, {49, "7"}});
+    test::write_config_entries({{52, "2.0"}, {56, "3.0"}, {59, "10.0"}, {7, "7"}, {49, "7"}});
     const auto row = difficulty_with(1.5f);
     system().difficulty = &row;
     struct case_t {
@@ -105,7 +93,7 @@ TEST_F(ScaledValues, DifficultyStageAndEliteFactors)
 
 TEST_F(ScaledValues, ConfigIdsAndTheEliteFactor)
 {
-    write_entries({{52, "2.0"}, {7, "7"}, {49, "7"}, {50, "7"}});
+    test::write_config_entries({{52, "2.0"}, {7, "7"}, {49, "7"}, {50, "7"}});
     const auto row = difficulty_with(1.0f);
     system().difficulty = &row;
     const auto living = elite(1.0);
@@ -123,12 +111,12 @@ TEST_F(ScaledValues, ConfigIdsAndTheEliteFactor)
 
 TEST_F(ScaledValues, RunCachesReadTheirEntriesOnce)
 {
-    write_entries({{52, "2.0"}, {56, "3.0"}});
+    test::write_config_entries({{52, "2.0"}, {56, "3.0"}});
     const auto row = difficulty_with(1.0f);
     system().difficulty = &row;
     system().time_stage = 0;
     EXPECT_EQ(battle::scaled_value(system(), 1, true), 6);
-    write_entries({{52, "5.0"}, {56, "4.0"}, {59, "1.0"}});
+    test::write_config_entries({{52, "5.0"}, {56, "4.0"}, {59, "1.0"}});
     EXPECT_EQ(battle::scaled_value(system(), 1, true), 6); // both kept
     system().time_stage = 1;
     EXPECT_EQ(battle::scaled_value(system(), 1, true), 2); // a new stage is read, btConfig 52 not
