@@ -70,6 +70,18 @@ public:
     void load_menu_default_frame(const char* picture) override { CMenu::SetDefaultFrame(picture); }
 };
 
+// The script system made ready and the script to enter: the named one, or the last on the
+// stack for no name; empty when neither exists.
+std::string ready_script(const std::string& name)
+{
+    if (!script::init_script_system())
+        return {};
+    if (!name.empty())
+        return name;
+    const script::ScriptHost* host = script::script_host();
+    return host->stack.empty() ? std::string() : host->stack.back().name;
+}
+
 } // namespace
 
 void initialize_game_state(bool reset, bool keep_record)
@@ -88,16 +100,14 @@ void initialize_game_state(bool reset, bool keep_record)
 
 bool start_script(const std::string& name, const std::string& label)
 {
-    if (!script::init_script_system())
-        return false;
-    std::string entered = name;
-    if (entered.empty()) {
-        const script::ScriptHost* host = script::script_host();
-        if (host->stack.empty())
-            return false;
-        entered = host->stack.back().name;
-    }
-    return script::ExecScript(entered, label);
+    const std::string entered = ready_script(name);
+    return !entered.empty() && script::ExecScript(entered, label);
+}
+
+bool CallScriptLabel(const std::string& name, const std::string& label)
+{
+    const std::string called = ready_script(name);
+    return !called.empty() && script::RunScriptJump(called, label, ": CallScript:");
 }
 
 void install_scenario_port()

@@ -15,6 +15,8 @@ void initialize_game_state(bool reset, bool keep_record);
 // the script stack) takes the top of the stack at the label. False when there is no such
 // script or label, or no script on the stack to name.
 bool start_script(const std::string& name, const std::string& label);
+// The same as a call: the current script stays on the stack below the called one.
+bool CallScriptLabel(const std::string& name, const std::string& label);
 
 // The scripts' way to the game-state start; start-up installs it once.
 void install_scenario_port();
