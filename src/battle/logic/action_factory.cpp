@@ -1,6 +1,7 @@
 #include "battle/logic/action_factory.h"
 
 #include "battle/logic/builtin_actions.h"
+#include "battle/logic/condition_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "foundation/logstream.h"
 
@@ -55,6 +56,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         };
         for (const auto& [kind, name] : classes)
             entries[kind].class_name = name;
+        entries[4].make = make<condition_t>;
         entries[24].make = make<mutant_t>;
         entries[28].make = make_inflict;
         entries[65].make = make<usage_rate_t>;
