@@ -48,6 +48,15 @@ POINT pointer()
     return {at.x, at.y};
 }
 
+// The pointer set where it is, as the system's pointer move does it: the window hears a mouse
+// move there, so the title hovers what lies under a pointer that has not moved.
+void set_pointer_again()
+{
+    const POINT at = pointer();
+    platform::dinput::move_pointer(at.x, at.y);
+    core::shell_port().post_main_window_message(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+}
+
 // The developer command typed on the title marks every title entry as seen.
 void check_developer_command()
 {
@@ -104,8 +113,7 @@ void exec_title()
     new CTitleProcess(); // enters the process stack itself
     if (title_state() != nullptr) {
         script::SetScriptVar("Result", 0);
-        const POINT at = pointer();
-        platform::dinput::move_pointer(at.x, at.y);
+        set_pointer_again();
     }
 }
 
@@ -117,8 +125,7 @@ void release_title_process()
 
 void wake_title_process()
 {
-    const POINT at = pointer();
-    platform::dinput::move_pointer(at.x, at.y);
+    set_pointer_again();
     if (CTitleProcess* process = live_process())
         process->update_enabled = process->draw_enabled = 1;
 }

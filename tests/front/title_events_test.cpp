@@ -61,6 +61,16 @@ public:
     void draw_effect_layer(int, int) override { heard_events().push_back("fx draw"); }
 };
 
+// The sounds played and the messages posted to the main window.
+class shell_recorder_t : public sound_recorder_t {
+public:
+    void post_main_window_message(std::uint32_t message, std::uintptr_t, std::intptr_t lparam) override
+    {
+        posted.emplace_back(message, lparam);
+    }
+    std::vector<std::pair<std::uint32_t, std::intptr_t>> posted;
+};
+
 // A title of three items on layers 0, 9 and 2 over the null device.
 class TitleEvents : public menu_test {
 protected:
@@ -92,7 +102,7 @@ protected:
 
     HWND window = nullptr;
     recording_effects_t effects;
-    sound_recorder_t sounds;
+    shell_recorder_t sounds;
 };
 
 TEST_F(TitleEvents, AFrameTellsItsStartAndEndAndTheEndCanBeVetoed)
@@ -172,6 +182,21 @@ TEST_F(TitleEvents, AChosenItemCanBeDroppedAndMessagesSwallowed)
     EXPECT_EQ(front::title_process()->OnMessage(window, WM_MOUSEMOVE, 0, 0), 0);
     EXPECT_EQ(heard_events(), (events_t{"15:" + std::to_string(WM_MOUSEMOVE)}));
     EXPECT_EQ(state().hovered, -1);
+}
+
+TEST_F(TitleEvents, AWokenTitleHoversWhatLiesUnderAStillPointer)
+{
+    ASSERT_EQ(sounds.posted.size(), 1u); // the start set the pointer again too
+    sounds.posted.clear();
+    front::title_process()->update_enabled = front::title_process()->draw_enabled = 0;
+    platform::dinput::set_pointer_position(50, 120);
+    front::wake_title_process();
+    EXPECT_EQ(front::title_process()->update_enabled, 1);
+    EXPECT_EQ(front::title_process()->draw_enabled, 1);
+    ASSERT_EQ(sounds.posted.size(), 1u);
+    EXPECT_EQ(sounds.posted[0], (std::pair<std::uint32_t, std::intptr_t>{WM_MOUSEMOVE, MAKELPARAM(50, 120)}));
+    front::title_process()->OnMessage(window, sounds.posted[0].first, 0, sounds.posted[0].second);
+    EXPECT_EQ(state().hovered, 0);
 }
 
 // Entry 0 lists four names; the first and the third have been seen.
