@@ -11,6 +11,8 @@
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
+#include "data/passives.h"
+#include "data/run_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +218,72 @@ void hug_condition_t::global_after_compute(unit_states_t& /*targets*/, std::int3
     if (subject.hit_level == 0)
         subject.hit_level = 2;
     emit_condition_display(*order, *actor);
+}
+
+bool greed_t::run(act::subject_t& subject, unit_state_t& target)
+{
+    if (!takes_effects(subject, target) || !command->target_object.expired() ||
+        !target.unit->has_passive_kind(passive::greed_targets))
+        return false;
+    std::vector<const info::conditioninf_t*> offered;
+    for (const std::int32_t id : {row->values[0], row->values[1], row->values[2]})
+        if (is_set(id) && id != 0)
+            if (const info::conditioninf_t* condition = condition_row(id))
+                offered.push_back(condition);
+    // From the last position down, each index drawn on the chance stream.
+    auto& stream = data::change_dungeon_record().stream(data::stream_t::chance);
+    for (std::size_t i = offered.size(); i-- > 1;)
+        std::swap(offered[i], offered[uniform_below(stream, std::uint32_t(i + 1))]);
+    for (const info::conditioninf_t* condition : offered) {
+        if (!can_take_condition(*target.unit, *condition) || !resist_test(*this, target, *condition, false))
+            continue;
+        if (give_condition(*this, subject, target, *condition, 0, row->param).added) {
+            target.condition_added = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<const info::conditioninf_t*> copyable_conditions(const unit::unit_t& unit, bool to_same_side)
+{
+    std::vector<const info::conditioninf_t*> conditions;
+    for (const auto& [kind, entry] : unit.stored_passives()) {
+        const info::conditioninf_t* condition = info::find_condition(entry.id);
+        if (condition && (to_same_side ? condition->copies_to_allies() : condition->copies_to_enemies()) &&
+            std::find(conditions.begin(), conditions.end(), condition) == conditions.end())
+            conditions.push_back(condition);
+    }
+    return conditions;
+}
+
+bool copy_conditions_t::run(act::subject_t& subject, unit_state_t& target)
+{
+    if (!takes_effects(subject, target) || !command->target_object.expired() || target.unit == actor->unit)
+        return false;
+    unit::unit_t& unit = *target.unit;
+    const unit::unit_t& source = *actor->unit;
+    for (const info::conditioninf_t* condition : copyable_conditions(source, same_side(source, unit))) {
+        const bool had = unit.has_passive_id(condition->id);
+        const std::vector<std::int32_t> before = unit.passive_values();
+        double turns = 0.0;
+        for (const auto& [kind, entry] : source.stored_passives())
+            if (entry.id == condition->id)
+                turns = std::max(turns, entry.value);
+        const auto added = unit.add_passive(
+            std::make_shared<const data::passive_source_t>(data::passive_source_t{condition->id}), turns);
+        if (added.changed)
+            announce_condition_change(*this, subject, target, *condition, had, before);
+    }
+    return true;
+}
+
+std::int32_t judge_copy_conditions(const unit::unit_t& user, const unit::unit_t& candidate)
+{
+    for (const info::conditioninf_t* condition : copyable_conditions(user, same_side(user, candidate)))
+        if (!candidate.has_passive_id(condition->id))
+            return 0;
+    return 2;
 }
 
 void emit_condition_display(act::action_t& order, unit_state_t& state)

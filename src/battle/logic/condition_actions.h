@@ -5,6 +5,7 @@
 #include "battle/logic/condition_rules.h"
 
 #include <functional>
+#include <vector>
 
 namespace orvane::battle::logic {
 
@@ -51,6 +52,29 @@ public:
     using base_add_condition_t::base_add_condition_t;
     void global_after_compute(unit_states_t& targets, std::int32_t stage) override;
 };
+
+// Row: integer values 1-3 the conditions offered, the first word their turns. Only a target
+// with passive kind 78 takes one: the first of the shuffled conditions that lands.
+class greed_t final : public base_add_condition_t {
+public:
+    using base_add_condition_t::base_add_condition_t;
+    bool run(act::subject_t& subject, unit_state_t& target) override;
+};
+
+// The target copies the acting unit's conditions that copy to its side.
+class copy_conditions_t final : public action_t {
+public:
+    using action_t::action_t;
+    bool run(act::subject_t& subject, unit_state_t& target) override;
+};
+
+// The conditions the unit holds whose rows copy to units of the same side (byte 0x33 bit 5) or
+// of the other side (bit 6).
+std::vector<const info::conditioninf_t*> copyable_conditions(const unit::unit_t& unit, bool to_same_side);
+
+// The AI's judgement of a kind-61 row: 0 when the user holds a copyable condition the candidate
+// lacks, else 2.
+std::int32_t judge_copy_conditions(const unit::unit_t& user, const unit::unit_t& candidate);
 
 // The unit's condition display in the order: its sorted condition ids and reactions; clears the
 // snapshot's condition-added flag.

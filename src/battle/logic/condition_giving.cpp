@@ -2,10 +2,13 @@
 
 #include "battle/act/action.h"
 #include "battle/logic/condition_rules.h"
+#include "battle/logic/controllers.h"
+#include "battle/logic/hug_relocation.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
+#include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/passives.h"
@@ -72,6 +75,34 @@ bool absorbed_by_item(action_t& action, unit::unit_t& target)
     return true;
 }
 
+// The hug the hold begins, the giver holding the unit: the giver's new facing, towards the unit;
+// -1 without a direction.
+std::int32_t begin_hold(unit::unit_t& unit, unit::unit_t& giver)
+{
+    if (&unit == &giver)
+        return -1;
+    const unit::hug_facing_t hug = unit::begin_hug_facing(unit, giver);
+    if (dynamic_cast<unit::npc_unit_t*>(&giver))
+        giver.ai().hug_begun = true;
+    return hug.facing >= 0 && hug.facing < 8 ? (hug.facing + 4) % 8 : -1;
+}
+
+// The acting unit turns to the hug it began; the unit it holds is brought onto its footprint.
+void show_hug_start(action_t& action, unit::unit_t& target, std::int32_t facing)
+{
+    unit::unit_t& acting = *action.actor->unit;
+    act::action_t& order = *action.order;
+    acting.dir = facing;
+    const auto subject = std::find_if(order.subjects.begin(), order.subjects.end(),
+                                      [&](const act::subject_t& view) { return view.serial == target.unit_id; });
+    if (subject != order.subjects.end())
+        relocate_hug_partner(order, *subject, acting);
+    else
+        order.user.second_area = act::area_of(acting.area);
+    order.facing = acting.dir;
+    append_suborder(order, std::make_unique<act::begin_hug_so>(acting.unit_id, target.unit_id));
+}
+
 } // namespace
 
 std::optional<std::int32_t> condition_turns(const unit::unit_t& unit, const unit::unit_t& giver,
@@ -103,7 +134,7 @@ std::optional<std::int32_t> condition_turns(const unit::unit_t& unit, const unit
     return clamp_turns(total);
 }
 
-condition_grant_t add_condition_to_unit(unit::unit_t& unit, const unit::unit_t& giver,
+condition_grant_t add_condition_to_unit(unit::unit_t& unit, unit::unit_t& giver,
                                         const info::conditioninf_t& condition, std::int32_t column,
                                         std::int32_t turns, std::int32_t bonus)
 {
@@ -111,6 +142,7 @@ condition_grant_t add_condition_to_unit(unit::unit_t& unit, const unit::unit_t& 
     if (!lasting)
         return {};
     const bool was_confused = unit.has_passive_id(confusion);
+    const bool was_held = unit.has_passive_id(condition::hold);
     const data::passive_result_t change =
         unit.add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{condition.id}), *lasting);
     condition_grant_t grant{change.changed, -1};
@@ -129,6 +161,8 @@ condition_grant_t add_condition_to_unit(unit::unit_t& unit, const unit::unit_t& 
     }
     if (was_confused != unit.has_passive_id(confusion))
         note_relocated_unit(std::static_pointer_cast<unit::unit_t>(unit.shared_from_this()));
+    if (!was_held && unit.has_passive_id(condition::hold))
+        grant.facing = begin_hold(unit, giver);
     return grant;
 }
 
@@ -154,6 +188,8 @@ give_result_t give_condition(action_t& action, act::subject_t& subject, unit_sta
         if (condition.is_bad())
             target.bad = true;
     }
+    if (grant.facing != -1)
+        show_hug_start(action, unit, grant.facing);
     announce_condition_change(action, subject, target, condition, had, before);
     if (grant.added)
         target.affected = true;

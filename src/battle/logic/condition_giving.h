@@ -28,8 +28,9 @@ struct condition_grant_t {
     bool added = false;
     std::int32_t facing = -1; // for the giver; -1 none
 };
-// Adds the condition with its cancellations and the giver record of the run.
-condition_grant_t add_condition_to_unit(unit::unit_t& unit, const unit::unit_t& giver,
+// Adds the condition with its cancellations and the giver record of the run; the hold (condition
+// 7) newly taken begins a hug in which the giver holds the unit.
+condition_grant_t add_condition_to_unit(unit::unit_t& unit, unit::unit_t& giver,
                                         const info::conditioninf_t& condition, std::int32_t column,
                                         std::int32_t turns, std::int32_t bonus);
 

@@ -1,8 +1,11 @@
 #include "battle/act/action.h"
+#include "battle/act/actor_suborders.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/condition_giving.h"
+#include "battle/logic/hug_relocation.h"
+#include "battle/logic/order_makers.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
@@ -29,6 +32,9 @@ constexpr std::int32_t immune_in_class_0 = 0x2C000801;
 constexpr std::int32_t inflicts_doubled = 0x2C000802;
 constexpr std::int32_t reflects_surely = 0x2C000803;
 constexpr std::int32_t answers_specials = 0x2C000804;
+constexpr std::int32_t greedy = 0x2C000805;
+constexpr std::int32_t to_allies = 0x2400000D;
+constexpr std::int32_t to_enemies = 0x2400000E;
 
 const info::conditioninf_t& row_of(std::int32_t id)
 {
@@ -247,6 +253,105 @@ TEST_F(ConditionActions, InflictGivesTheAttackersEntriesAndSpecialConditionsAreA
     EXPECT_TRUE(floor.unit('s').has_passive_id(doubled));
     EXPECT_FALSE(answering.condition_added); // cleared by the display
     EXPECT_GT(order->suborders.size(), suborders);
+}
+
+TEST_F(ConditionActions, AGreedyTargetTakesTheFirstOfTheShuffledConditions)
+{
+    skill_row.effect_kind = 47;
+    skill_row.param = 4; // turns
+    skill_row.values[0] = doubled;
+    skill_row.values[1] = special;
+    skill_row.values[2] = info::unset_int;
+    skill_row.values[3] = info::unset_int;
+    logic::greed_t greed(context(), skill_row);
+    const auto target = state_of('b');
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+    subject.hit_level = 2;
+    EXPECT_FALSE(greed.run(subject, *target)); // without passive kind 78
+    give_passive(floor.unit('b'), greedy);
+    Xorshift::xorshift_t<32> copy = data::dungeon_record().streams[std::size_t(data::stream_t::chance)];
+    const bool swapped = uniform_below(copy, 2) == 0;
+    EXPECT_EQ(streams_drawn_by([&] { EXPECT_TRUE(greed.run(subject, *target)); }), (stream_steps_t{{"chance", 1}}));
+    EXPECT_EQ(floor.unit('b').has_passive_id(special), swapped);
+    EXPECT_EQ(floor.unit('b').has_passive_id(doubled), !swapped);
+    EXPECT_TRUE(target->condition_added);
+}
+
+TEST_F(ConditionActions, ConditionsAreCopiedToTheSideTheirRowsAllow)
+{
+    for (const std::int32_t id : {to_allies, to_enemies})
+        logic::add_condition_to_unit(floor.unit('a'), floor.unit('a'), row_of(id), 0, 3, 0);
+    skill_row.effect_kind = 61;
+    logic::copy_conditions_t copy(context(), skill_row);
+    EXPECT_EQ(logic::judge_copy_conditions(floor.unit('a'), floor.unit('b')), 0);
+    for (const char letter : {'b', 'p'}) {
+        const auto target = state_of(letter);
+        act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit(letter));
+        subject.hit_level = 2;
+        EXPECT_TRUE(copy.run(subject, *target));
+        EXPECT_EQ(floor.unit(letter).has_passive_id(to_allies), letter == 'b');
+        EXPECT_EQ(floor.unit(letter).has_passive_id(to_enemies), letter == 'p');
+    }
+    EXPECT_EQ(logic::judge_copy_conditions(floor.unit('a'), floor.unit('b')), 2);
+    EXPECT_EQ(logic::judge_copy_conditions(floor.unit('a'), floor.unit('p')), 2);
+    EXPECT_EQ(logged.size(), 2u);
+    // Never onto the acting unit itself.
+    act::subject_t& own = logic::find_or_add_subject(*order, floor.unit('a'));
+    own.hit_level = 2;
+    EXPECT_FALSE(copy.run(own, *actor));
+}
+
+TEST_F(ConditionActions, TheHoldBeginsAHugTheGiverFacesAndBringsTheHeldUnitOntoItsFootprint)
+{
+    // 'W' is two cells wide and holds 'b'; 'b' stands below its right cell.
+    legend_t legend = enemies("ab");
+    legend.units['W'] = {.race = 190, .side = 0x0300, .facing = 0};
+    build({"######", "#W.a.#", "#....#", "#.b..#", "######"}, legend);
+    battle::unit::unit_t& holder = floor.unit('W');
+    order = battle::logic::make_action_order(act::user_t(holder, false, false), skill_row, nullptr, 0, nullptr);
+    actor = state_of('W');
+    const auto target = state_of('b');
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+    subject.hit_level = 2;
+    skill_row.effect_kind = 4;
+    const auto action = std::make_unique<logic::condition_t>(context(), skill_row);
+    const logic::give_result_t given = logic::give_condition(*action, subject, *target, row_of(battle::logic::condition::hold));
+    EXPECT_TRUE(given.added);
+    EXPECT_EQ(holder.hug.held_unit(), floor.shared_unit('b'));
+    EXPECT_TRUE(actor->hug_started);
+    // Towards the held unit, which moved onto the holder's nearest footprint cell.
+    EXPECT_EQ(holder.dir, 4);
+    EXPECT_EQ(order->facing, 4);
+    const stratum::cell_box held_box{2, 2, 3, 3};
+    EXPECT_EQ(floor.unit('b').area, held_box);
+    EXPECT_EQ(subject.second_area, act::area_of(held_box));
+    EXPECT_TRUE(order->relocations.empty());
+    const act::begin_hug_so* begun = nullptr;
+    for (const auto& suborder : order->suborders)
+        if (const auto* hug = dynamic_cast<const act::begin_hug_so*>(suborder.get()))
+            begun = hug;
+    ASSERT_TRUE(begun);
+    EXPECT_EQ(begun->holder, holder.unit_id);
+    EXPECT_EQ(begun->held, floor.unit('b').unit_id);
+    ASSERT_FALSE(logic::relocated_units().empty());
+    EXPECT_EQ(logic::relocated_units().back(), floor.shared_unit('b'));
+    // A unit in a hug takes no second hold.
+    EXPECT_FALSE(logic::can_take_condition(floor.unit('b'), row_of(battle::logic::condition::hold)));
+}
+
+TEST_F(ConditionActions, ARelocationNoSubjectStandsForGoesIntoTheOrdersMap)
+{
+    const stratum::cell_box before{9, 9, 10, 10};
+    logic::record_relocation(*order, logic::find_or_add_subject(*order, floor.unit('b')), floor.unit('p'), before);
+    ASSERT_EQ(order->relocations.count(floor.unit('p').unit_id), 1u);
+    const auto& entry = order->relocations.at(floor.unit('p').unit_id);
+    EXPECT_EQ(entry.first, act::area_of(before));
+    EXPECT_EQ(entry.second, act::area_of(floor.unit('p').area));
+    // A second move keeps the first box before.
+    floor.unit('p').area = {4, 2, 5, 3};
+    logic::record_relocation(*order, logic::find_or_add_subject(*order, floor.unit('b')), floor.unit('p'), {1, 1, 2, 2});
+    EXPECT_EQ(order->relocations.at(floor.unit('p').unit_id).first, act::area_of(before));
+    EXPECT_EQ(order->relocations.at(floor.unit('p').unit_id).second, act::area_of(floor.unit('p').area));
 }
 
 TEST_F(ConditionActions, TheAiJudgesAConditionByWhatTheCandidateHoldsAndResists)
