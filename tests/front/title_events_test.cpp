@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,24 @@ protected:
         return value;
     }
 };
+
+TEST_F(TitleMeScripts, AChosenItemRunsItsLabelBetweenItsTwoEvents)
+{
+    front::title_state()->items.push_back(title_item(0, 5));
+    front::title_state()->chosen = 0;
+    heard_events().clear();
+    veto() = {};
+    script::title_callback() = {event_recorder, nullptr};
+    front::title_process()->Update(0);
+    EXPECT_EQ(entered(), "title:chosen");
+    EXPECT_EQ(front::title_state()->last_chosen, 0);
+    EXPECT_EQ(front::title_state()->chosen, -1);
+    const events_t& heard = heard_events();
+    const auto chosen = std::find(heard.begin(), heard.end(), "5:0");
+    const auto started = std::find(heard.begin(), heard.end(), "6:0");
+    EXPECT_TRUE(chosen != heard.end() && started != heard.end() && chosen < started);
+    script::title_callback() = {};
+}
 
 TEST_F(TitleMeScripts, AChosenVariantRunsMecallAndMeCallItsScript)
 {
