@@ -89,6 +89,24 @@ public:
     // A pause of the presentation.
     virtual presentation_command_ptr wait(double /*seconds*/) { return finished_command(); }
 
+    // Whether the main container has finished every command; the floor takes no command before.
+    virtual bool playback_idle() const { return true; }
+    // Advances the main container's commands by `seconds` of game time at once; whether some
+    // still run.
+    virtual bool advance_playback(double /*seconds*/) { return false; }
+
+    // Message boxes, shown while the presentation keeps the answered handle; empty when no box
+    // could be made. A notice has one answer; a question calls `answer` with yes or no. The
+    // question opens once `after` has finished.
+    virtual std::shared_ptr<void> notice_box(string_t /*text*/) { return {}; }
+    virtual std::shared_ptr<void> query_box(presentation_command_ptr /*after*/, string_t /*question*/,
+                                            string_t /*second*/, std::function<void(bool)> /*answer*/)
+    {
+        return {};
+    }
+    // The radar shows its current mode again, redrawn.
+    virtual void refresh_radar() {}
+
     // The containers; pushing into one starts the command at once.
     virtual command_chain_ptr main_container() { return std::make_shared<command_chain_t>(); }
     command_chain_ptr container() { return second_container(); }

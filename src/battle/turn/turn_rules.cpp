@@ -28,6 +28,11 @@ void turn_rules_t::refresh_snapshot(system_t& system, logic::cell_snapshot_t& sn
     logic::refresh_snapshot(snapshot, system.units);
 }
 
+bool turn_rules_t::has_repeat_request(system_t& system)
+{
+    return system.has_repeat_request();
+}
+
 logic::moves_t turn_rules_t::collect_moves(system_t& /*system*/, logic::cell_snapshot_t& snapshot)
 {
     return logic::collect_moves(snapshot);

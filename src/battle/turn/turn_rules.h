@@ -224,8 +224,20 @@ public:
     {
     }
 
-    // Whether the floor controller holds a repeat request.
-    virtual bool has_repeat_request(system_t& /*system*/) { return false; }
+    // Whether the floor controller holds a repeat request (`system_t::has_repeat_request`).
+    virtual bool has_repeat_request(system_t& system);
+    // What follows the player standing on a new cell (the floor objects under it, marks, sight),
+    // as turn orders; nothing until the step consequences install theirs.
+    virtual void on_player_moved(order_list_t& /*orders*/, unit::unit_t& /*player*/, std::int32_t /*new_cell*/,
+                                 std::int32_t /*old_cell*/, bool /*unchained*/, bool /*recheck*/)
+    {
+    }
+    // Starts a rules round for the floor's current player unit before a player command; nothing
+    // until the rules install theirs.
+    virtual void begin_player_round(system_t& /*system*/) {}
+    // A step of the unit in the direction (0..7) with its orders; nothing moves until the rules
+    // install theirs.
+    virtual void move_unit(order_list_t& /*orders*/, unit::unit_t& /*unit*/, std::int32_t /*direction*/) {}
 };
 
 // The installed port, or the defaults.

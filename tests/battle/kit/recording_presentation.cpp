@@ -1,5 +1,6 @@
 #include "battle/kit/recording_presentation.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace orvane::test {
@@ -56,8 +57,12 @@ public:
     battle::presentation_command_ptr push(battle::presentation_command_ptr command) override
     {
         calls_.push_back(command_name(command) + " into " + name_);
+        if (auto* recorded = dynamic_cast<recorded_command_t*>(command.get()))
+            recorded->in_playback = playback_;
         return command;
     }
+
+    bool playback_ = false;
 
 private:
     std::vector<std::string>& calls_;
@@ -69,6 +74,10 @@ private:
 battle::presentation_command_ptr recorded_command_t::push(battle::presentation_command_ptr command)
 {
     calls_.push_back(command_name(command) + " after " + name);
+    if (auto recorded = std::dynamic_pointer_cast<recorded_command_t>(command)) {
+        recorded->in_playback = in_playback;
+        recorded->after = weak_from_this();
+    }
     return command;
 }
 
@@ -82,6 +91,54 @@ recording_presentation_t::recording_presentation_t(std::vector<std::string>& cal
     : calls_(calls), main_(std::make_shared<recorded_container_t>(calls, "main")),
       second_(std::make_shared<recorded_container_t>(calls, "second"))
 {
+    static_cast<recorded_container_t&>(*main_).playback_ = true;
+}
+
+bool recording_presentation_t::playback_idle() const
+{
+    return std::none_of(commands.begin(), commands.end(),
+                        [](const auto& command) { return command->in_playback && !command->finished(); });
+}
+
+bool recording_presentation_t::advance_playback(double seconds)
+{
+    calls_.push_back(call_line("advance_playback", seconds));
+    for (const auto& command : commands) {
+        const auto after = command->after.lock();
+        const bool started = command->after.expired() || (after && after->finished());
+        if (!command->in_playback || command->finished() || command->wait_left < 0 || !started)
+            continue;
+        command->wait_left -= seconds;
+        if (command->wait_left <= 0)
+            command->finish();
+    }
+    return !playback_idle();
+}
+
+std::shared_ptr<void> recording_presentation_t::notice_box(string_t text)
+{
+    calls_.push_back(call_line("notice_box", '"' + std::string(text.view()) + '"'));
+    if (refuse_boxes)
+        return {};
+    boxes.push_back(std::make_shared<int>(0));
+    return boxes.back();
+}
+
+std::shared_ptr<void> recording_presentation_t::query_box(battle::presentation_command_ptr after, string_t question,
+                                                          string_t second, std::function<void(bool)> answer)
+{
+    calls_.push_back(call_line("query_box", command_name(after), '"' + std::string(question.view()) + '"',
+                               '"' + std::string(second.view()) + '"'));
+    if (refuse_boxes)
+        return {};
+    answers.push_back(std::move(answer));
+    boxes.push_back(std::make_shared<int>(0));
+    return boxes.back();
+}
+
+void recording_presentation_t::refresh_radar()
+{
+    calls_.push_back("refresh_radar");
 }
 
 void recording_presentation_t::add_unit_actor(std::int32_t unit_id)
@@ -107,7 +164,9 @@ void recording_presentation_t::keep_alive(std::int32_t unit_id, std::shared_ptr<
 
 battle::presentation_command_ptr recording_presentation_t::wait(double seconds)
 {
-    return record_command(call_line("wait", seconds));
+    auto command = record_command(call_line("wait", seconds));
+    command->wait_left = seconds;
+    return command;
 }
 
 battle::presentation_command_ptr recording_presentation_t::join_tails(battle::command_container_t container)
