@@ -144,4 +144,18 @@ TEST_F(TurnDrivers, TheReleasingWrappersRunTheirDrivers)
     EXPECT_FALSE(input.fresh_input);
 }
 
+TEST_F(TurnDrivers, TheCommandEpilogueUsesTheInputUpWithOrWithoutItsSound)
+{
+    for (const bool sound : {false, true}) {
+        SCOPED_TRACE(sound);
+        shell.sounds.clear();
+        input.fresh_input = true;
+        controller().ready = false;
+        controller().refresh_after(input, sound);
+        EXPECT_FALSE(input.fresh_input);
+        EXPECT_TRUE(controller().ready); // the floor events ran with the input
+        EXPECT_EQ(shell.sounds, sound ? std::vector<std::string>{"se001"} : std::vector<std::string>{});
+    }
+}
+
 } // namespace
