@@ -8,6 +8,7 @@
 #include "battle/logic/order_makers.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/rules/action_test.h"
+#include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 #include "data/run_records.h"
@@ -65,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        battle::reset_bt_text();
         logic::install_condition_log({});
         logic::relocated_units().clear();
         ActionTest::TearDown();
@@ -352,6 +354,45 @@ TEST_F(ConditionActions, ARelocationNoSubjectStandsForGoesIntoTheOrdersMap)
     logic::record_relocation(*order, logic::find_or_add_subject(*order, floor.unit('b')), floor.unit('p'), {1, 1, 2, 2});
     EXPECT_EQ(order->relocations.at(floor.unit('p').unit_id).first, act::area_of(before));
     EXPECT_EQ(order->relocations.at(floor.unit('p').unit_id).second, act::area_of(floor.unit('p').area));
+}
+
+TEST_F(ConditionActions, MessagesTellANewConditionFromOneHeldAndShowTheNameAsItIs)
+{
+    battle::bt_text_table_t& texts = battle::bt_text_table();
+    texts.needs_load = false;
+    texts.groups[battle::bt_text_message_group].texts[53] = "<unit> again";
+    texts.groups[battle::bt_text_message_group].texts[54] = "<unit> anew";
+    texts.groups[battle::bt_text_name_group].texts[2030] = "Rat $1 \\0 $&"; // replacement patterns
+    texts.groups[battle::bt_text_name_group].texts[20] = "Quiet";
+    legend_t legend = enemies("aq");
+    legend.units['v'] = {.race = 2030, .side = 0x0100, .facing = 3}; // its row speaks
+    build({"#####", "#avq#", "#####"}, legend);
+    skill_row.effect_kind = 4;
+    const auto action = std::make_unique<logic::condition_t>(context(), skill_row);
+    const auto messages = [&] {
+        std::vector<std::string> lines;
+        for (const auto& suborder : order->suborders)
+            if (const auto* line = dynamic_cast<const act::show_log_t<4>*>(suborder.get()))
+                lines.emplace_back(line->message.c_str());
+        return lines;
+    };
+    for (const char letter : {'v', 'q'}) {
+        const auto target = state_of(letter);
+        act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit(letter));
+        Xorshift::xorshift_t<32> directions = data::dungeon_record().streams[std::size_t(data::stream_t::direction)];
+        const std::int32_t facing = floor.unit(letter).dir;
+        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, row_of(confusion)); }),
+                  (stream_steps_t{{"turn", 1}, {"direction", 1}}));
+        const std::int32_t drawn = std::int32_t(uniform_below(directions, 8));
+        EXPECT_EQ(floor.unit(letter).dir, drawn == facing ? 7 : drawn);
+        // Given again: the held text, no new facing.
+        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, row_of(confusion)); }),
+                  (stream_steps_t{{"turn", 1}}));
+        const std::vector<std::int32_t> voices = letter == 'v' ? std::vector<std::int32_t>{23, 23} : std::vector<std::int32_t>{};
+        EXPECT_EQ(subject.condition_voices, voices);
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{"[ff8000]Rat $1 \\0 $&[] anew", "[ff8000]Rat $1 \\0 $&[] again",
+                                                    "[ff8000]Quiet[] anew", "[ff8000]Quiet[] again"}));
 }
 
 TEST_F(ConditionActions, TheAiJudgesAConditionByWhatTheCandidateHoldsAndResists)
