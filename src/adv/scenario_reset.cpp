@@ -1,15 +1,19 @@
 #include "adv/scenario_reset.h"
 
+#include "adv/back_voices.h"
 #include "adv/backlog.h"
 #include "adv/game_save.h"
 #include "adv/game_start.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_window.h"
+#include "adv/read_pages.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_links.h"
 #include "adv/scenario_state.h"
 #include "adv/scenario_menu.h"
+#include "adv/scenario_music.h"
 #include "adv/scenario_progress.h"
+#include "adv/scenario_sounds.h"
 #include "adv/voices.h"
 #include "app/process.h"
 #include "app/shell_state.h"
@@ -52,6 +56,13 @@ void ResetScenario()
     snapshot.text.clear();
     snapshot.pendingSaveSlots.clear();
     scenario_progress() = scenario_progress_t{};
+    back_voices().clear();
+    StopMusic();
+    StopAllSounds();
+    // The page marks start again; a mark not written yet is written first.
+    SaveReadPagesWhenChanged();
+    read_pages().unreadPage = false;
+    read_pages().lastPage = -1;
     forget_save_point();
     // A page's click wait would hold the restarted scene on a window that is gone.
     scenario_state().clickWait = 0;
@@ -79,6 +90,7 @@ void ReplayToSavedPage()
     progress.choiceReplayIndex = 0;
     progress.replayActive = true;
     progress.replayStop = false;
+    BeginReplayMusic();
     int steps_on_page = 0;
     std::int32_t page = 0;
     while (progress.pageCounter < progress.replayTargetPage && !progress.replayStop) {
@@ -96,6 +108,8 @@ void ReplayToSavedPage()
     }
     progress.replayActive = false;
     progress.replayTargetPage = 0;
+    RestoreSoundsAfterReplay();
+    EnableBackVoices();
 }
 
 } // namespace orvane::adv

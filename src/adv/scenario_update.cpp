@@ -1,10 +1,12 @@
 #include "adv/scenario_update.h"
 
+#include "adv/back_voices.h"
 #include "adv/frame_input.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_draw.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/read_pages.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_links.h"
 #include "adv/scenario_reset.h"
@@ -422,6 +424,8 @@ void ScenarioUpdate(double seconds)
         RestartScript();
     }
     UpdateLayers(seconds);
+    UpdateBackVoices(seconds);
+    SaveReadPagesWhenChanged();
 }
 
 void ScenarioDraw()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -84,6 +85,10 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
                                "ticks 100000000\n"
                                "80 key PrintScreen down\n"
                                "81 key PrintScreen up\n"
+                               "84 key Left Shift down\n"
+                               "85 key PrintScreen down\n"
+                               "86 key PrintScreen up\n"
+                               "87 key Left Shift up\n"
                                "90 key Return down\n"
                                "91 key Return up\n"
                                "140 key PrintScreen down\n"
@@ -102,6 +107,9 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
                                std::chrono::seconds(60));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    // The first line's voice: its name in the backlog's record, and its speaker counted as heard.
+    EXPECT_NE(std::find(run.log_lines.begin(), run.log_lines.end(), " voice : La0001"), run.log_lines.end());
+    EXPECT_EQ(install.voice_setting("LADIES"), 100u);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 4u);
     try {
