@@ -13,6 +13,7 @@
 #include "adv/text_layout.h"
 #include "adv/waiting_indicator.h"
 #include "data/game_record.h"
+#include "foundation/log.h"
 #include "script/binding_values.h"
 #include "script/script_system.h"
 #include "script/script_stack.h"
@@ -68,6 +69,7 @@ public:
     void set_menu_position(float x, float y) override { choice_state().menuAnchor = {x, y}; }
     void set_menu_color(std::uint32_t argb) override { choice_state().menuColor = argb; }
     void load_menu_default_frame(const char* picture) override { CMenu::SetDefaultFrame(picture); }
+    void show_developer_message(const char* text) override { WriteDeveloperMessage(text); }
 };
 
 // The script system made ready and the script to enter: the named one, or the last on the
@@ -108,6 +110,16 @@ bool CallScriptLabel(const std::string& name, const std::string& label)
 {
     const std::string called = ready_script(name);
     return !called.empty() && script::RunScriptJump(called, label, ": CallScript:");
+}
+
+void WriteDeveloperMessage(const char* text)
+{
+    if (!log_enabled)
+        return;
+    std::string line = text ? text : "";
+    if (line.size() > developer_message_limit - 2)
+        line.resize(developer_message_limit - 2);
+    log_write(line + "\r\n");
 }
 
 void install_scenario_port()

@@ -145,6 +145,15 @@ void leave_page(scenario_state_t& state)
     stop_voices_on_leaving();
 }
 
+} // namespace
+
+void LeavePage()
+{
+    leave_page(scenario_state());
+}
+
+namespace {
+
 void cancel_auto_wait(scenario_state_t& state)
 {
     state.clickWait = state.savedClickWait;
