@@ -1,7 +1,7 @@
 #include "front/title_draw.h"
 
+#include "adv/layer_draw_steps.h"
 #include "adv/scenario_menu.h"
-#include "core/layer3d_ports.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
@@ -58,15 +58,11 @@ void draw_title_quad(D3DTexture* texture, const float (&rect)[4], const RECT& so
     D3DTexture::Draw(texture, dest, from, to_colour(colour), pose.angle);
 }
 
-// The visual effects over the layers below them, added to what is drawn.
+// The visual effects over the layers below them, added to what is drawn; the items after them
+// blend as before.
 void draw_title_effects(IDirect3DDevice9* device)
 {
-    core::effect_port_t& effects = core::effect_port();
-    effects.refresh_effect_view();
-    effects.apply_effect_lights();
-    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
-    effects.draw_effect_layer(title_effect_group, -1);
-    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    adv::draw_effects_added(device, title_effect_group);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
 }
 

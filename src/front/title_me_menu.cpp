@@ -82,12 +82,12 @@ me_menu_state_t& me_menu_state()
 
 void open_me_menu(int item, const std::array<const char*, me_menu_rows>& labels)
 {
+    close_me_menu();
     me_menu_state_t& state = me_menu_state();
     state.item = item;
     const std::vector<std::string_view> names = names_of(item);
     if (names.size() < 2)
         return;
-    close_me_menu();
     adv::CMenu* menu = (new adv::CMenu)->Create(adv::CMenu::automatic, int(adv::message_font_size() * 1.2),
                                                 me_menu_callback, 0, adv::MENU_MODAL);
     if (menu == nullptr)

@@ -96,6 +96,7 @@ CTitleProcess::~CTitleProcess()
 {
     release_title_balloon();
     close_me_menu();
+    me_menu_state() = {}; // a choice left in the last frame is not the next title's
     release_title_state();
     script::title_callback_t& callback = script::title_callback();
     callback(script::title_event_released);
@@ -136,13 +137,13 @@ void capture_title()
     adv::CaptureLayer("title", nullptr, 1.0, 0);
 }
 
-bool CTitleProcess::run_chosen()
+bool CTitleProcess::run_chosen(double elapsed)
 {
     title_state_t& state = *title_state();
     if (state.chosen < 0 || std::size_t(state.chosen) >= state.items.size())
         return false;
     const title_item_t& item = *state.items[std::size_t(state.chosen)];
-    if (item.script.empty() || script::title_callback()(script::title_event_item_chosen, state.chosen) == 0) {
+    if (item.script.empty() || script::title_callback()(script::title_event_item_chosen, state.chosen, elapsed) == 0) {
         state.chosen = -1;
         return false;
     }
@@ -199,7 +200,7 @@ int CTitleProcess::Update(double elapsed)
         // until the script returns, and stop here when nobody else holds it.
         AddRef();
         const int item = title_state()->chosen;
-        const bool item_script = run_chosen();
+        const bool item_script = run_chosen(elapsed);
         const bool menu_script = !item_script && run_me_menu_choice();
         const bool released_by_script = refcount == 1;
         Release();

@@ -101,6 +101,15 @@ protected:
 
     static front::title_state_t& state() { return *front::title_state(); }
 
+    // The events one drawing of the title gives with that veto.
+    static events_t drawn_with(veto_t given)
+    {
+        heard_events().clear();
+        veto() = given;
+        front::title_process()->Draw();
+        return heard_events();
+    }
+
     HWND window = nullptr;
     recording_effects_t effects;
     shell_recorder_t sounds;
@@ -159,13 +168,29 @@ TEST_F(TitleEvents, DrawingAsksBeforeTheWholeAndBeforeEachItem)
         {"all drawn", {}, {"7", "8:0", "8:2", "fx draw", "8:1", "14"}},
         {"nothing drawn", {7}, {"7"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        heard_events().clear();
-        veto() = c.veto;
-        front::title_process()->Draw();
-        EXPECT_EQ(heard_events(), c.expected);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(drawn_with(c.veto), c.expected) << c.name;
+}
+
+TEST_F(TitleEvents, TheHoveredAndClickedItemsAreAskedAfterTheLayersAndEachCanBeSkipped)
+{
+    // Item 1 (layer 9) hovered and item 2 (layer 2) clicked, each with its picture for that
+    // state: both leave their layers and come last.
+    state().items[1]->textures[front::item_hovered] = new D3DTexture;
+    state().items[2]->textures[front::item_pressed] = new D3DTexture;
+    state().hovered = 1;
+    state().clicked = 2;
+    const struct {
+        const char* name;
+        veto_t veto;
+        events_t expected;
+    } cases[] = {
+        {"both drawn", {}, {"7", "8:0", "fx draw", "10:1", "11:1", "12:2", "13:2", "14"}},
+        {"the hovered skipped", {10}, {"7", "8:0", "fx draw", "10:1", "12:2", "13:2", "14"}},
+        {"the clicked skipped", {12}, {"7", "8:0", "fx draw", "10:1", "11:1", "12:2", "14"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(drawn_with(c.veto), c.expected) << c.name;
 }
 
 TEST_F(TitleEvents, AChosenItemCanBeDroppedAndMessagesSwallowed)
@@ -242,7 +267,9 @@ TEST_F(TitleMeMenu, RowsAreTheLabelledNamesWithTheUnseenGreyedOut)
     };
     for (const auto& c : none) {
         SCOPED_TRACE(c.name);
-        front::open_me_menu(c.item, c.labels);
+        front::open_me_menu(0, {"A", "B", "C", "D"});
+        ASSERT_TRUE(front::me_menu_live());
+        front::open_me_menu(c.item, c.labels); // closes the one open
         EXPECT_FALSE(front::me_menu_live());
         EXPECT_EQ(front::me_menu_state().item, c.item); // remembered for `_MeCall` all the same
     }
@@ -282,8 +309,11 @@ TEST_F(TitleMeMenu, ChoosingCancellingAndRefusing)
     platform::dinput::set_pointer_position(50, 120);
     EXPECT_EQ(front::title_process()->OnMessage(window, WM_MOUSEMOVE, 0, 0), 1);
     EXPECT_EQ(state().hovered, -1);
-    front::release_title_process(); // closes the menu with the title
+    front::me_menu_state().chosen = 2; // chosen in the title's last frame
+    front::release_title_process();     // closes the menu with the title and forgets the choice
     EXPECT_FALSE(front::me_menu_live());
+    EXPECT_EQ(front::take_me_menu_choice(), -1);
+    EXPECT_EQ(front::me_menu_state().item, -1);
 }
 
 // The scripts a variant choice runs: "_mecall" of "title", then the variant's own script.
@@ -310,6 +340,14 @@ protected:
         ScriptFixture::TearDown();
     }
 
+    // Each event as "event:index time entered", with what the scripts had entered by then.
+    static int record_entered(int event, int index, double time, void* user)
+    {
+        heard_events().push_back(std::to_string(event) + ":" + std::to_string(index) + " " + std::to_string(time) + " " +
+                                 static_cast<TitleMeScripts*>(user)->entered());
+        return 1;
+    }
+
     std::string entered()
     {
         lua_getglobal(L, "entered");
@@ -324,15 +362,14 @@ TEST_F(TitleMeScripts, AChosenItemRunsItsLabelBetweenItsTwoEvents)
     front::title_state()->items.push_back(title_item(0, 5));
     front::title_state()->chosen = 0;
     heard_events().clear();
-    veto() = {};
-    script::title_callback() = {event_recorder, nullptr};
-    front::title_process()->Update(0);
+    script::title_callback() = {record_entered, this};
+    front::title_process()->Update(0.25);
     EXPECT_EQ(entered(), "title:chosen");
     EXPECT_EQ(front::title_state()->last_chosen, 0);
     EXPECT_EQ(front::title_state()->chosen, -1);
     const events_t& heard = heard_events();
-    const auto chosen = std::find(heard.begin(), heard.end(), "5:0");
-    const auto started = std::find(heard.begin(), heard.end(), "6:0");
+    const auto chosen = std::find(heard.begin(), heard.end(), "5:0 0.250000 ");
+    const auto started = std::find(heard.begin(), heard.end(), "6:0 0.250000 title:chosen");
     EXPECT_TRUE(chosen != heard.end() && started != heard.end() && chosen < started);
     script::title_callback() = {};
 }
