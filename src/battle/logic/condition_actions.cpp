@@ -11,6 +11,7 @@
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
+#include "data/item_slot.h"
 #include "data/passives.h"
 #include "data/run_records.h"
 
@@ -68,6 +69,19 @@ bool give_entry_conditions(base_add_condition_t& action, act::subject_t& subject
         if (const info::conditioninf_t* condition = condition_row(row->param))
             given = give_condition(action, subject, state, *condition, row->ivalue[0], table_turns).added || given;
     return given;
+}
+
+// The conditions the blow inflicts: those of the item used with a leading row when it is of kind 6
+// or 7, else the acting unit's.
+data::passive_counts_t inflicted_entries(const action_t& action)
+{
+    const std::shared_ptr<data::item_t> item =
+        action.command->item_copy ? action.command->item_copy : action.command->item.lock();
+    if (action.leading_row && item && (item->kind() == 6 || item->kind() == 7)) {
+        const data::derived_passive_map_t entries = data::derived_passive_map_t::select(*item, 0, 1);
+        return data::collect_passives(passive::inflicted_conditions, &entries, nullptr, nullptr);
+    }
+    return action.actor->unit->collect_passives(passive::inflicted_conditions);
 }
 
 } // namespace
@@ -151,7 +165,7 @@ bool inflict_t::run(act::subject_t& subject, unit_state_t& target)
     if (!takes_effects(subject, target) || !command->target_object.expired())
         return false;
     bool given = false;
-    for (const auto& [passive_row, count] : actor->unit->collect_passives(passive::inflicted_conditions)) {
+    for (const auto& [passive_row, count] : inflicted_entries(*this)) {
         entry = *passive_row;
         const info::conditioninf_t* condition = condition_row(entry.param);
         if (!condition || !can_take_condition(*target.unit, *condition) ||

@@ -24,8 +24,9 @@ public:
     std::function<void()> failure_hook;
 };
 
-// The acting unit's passive kind-2 entries each give their condition, with their chances per
-// target class; before the targets, its kind-62 entries give theirs to itself.
+// The acting unit's passive kind-2 entries (an item's, for an item of kind 6 or 7 used with a
+// leading row) each give their condition, with their chances per target class; before the
+// targets, the acting unit's kind-62 entries give theirs to itself.
 class inflict_t final : public base_add_condition_t, public has_global_before_compute_t {
 public:
     using base_add_condition_t::base_add_condition_t;

@@ -10,6 +10,8 @@
 #include "battle/rules/action_test.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
+#include "data/item_slot.h"
+#include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
 
@@ -239,6 +241,20 @@ TEST_F(ConditionActions, InflictGivesTheAttackersEntriesAndSpecialConditionsAreA
                                     [](const auto& held) { return held.second.id == doubled; });
     ASSERT_NE(entry, stored.end());
     EXPECT_EQ(entry->second.value, 14.0);
+
+    // With a leading row, an item of kind 6 used brings its own entries instead.
+    const info::skillinf_t leading{};
+    const auto item = std::make_shared<data::item_t>(info::find_unitinf(310));
+    ASSERT_EQ(item->kind(), 6);
+    battle::turn_command_t use(item, &skill_row, 0);
+    logic::action_context_t item_context = context();
+    item_context.command = &use;
+    item_context.leading_row = &leading;
+    const auto thrown = logic::make_inflict(item_context, logic::builtin_row(logic::builtin_kind::inflict));
+    floor.unit('b').clear_stored_passives();
+    EXPECT_TRUE(thrown->run(subject, target));
+    EXPECT_TRUE(floor.unit('b').has_passive_id(fixed));
+    EXPECT_FALSE(floor.unit('b').has_passive_id(doubled));
 
     // A unit with kind 114 that took a special condition answers with condition 8 and shows it.
     floor.unit('s').clear_stored_passives();
