@@ -7,6 +7,7 @@
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/read_pages.h"
+#include "adv/save_snapshot.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_links.h"
 #include "adv/scenario_reset.h"
@@ -435,6 +436,7 @@ void ScenarioUpdate(double seconds)
     UpdateLayers(seconds);
     UpdateBackVoices(seconds);
     SaveReadPagesWhenChanged();
+    CheckSnapshotReadiness();
 }
 
 void ScenarioDraw()

@@ -212,10 +212,10 @@ TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
                                "380 key Y down\n381 key Y up\n");
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    // Slot 2's save; the scene takes no snapshot for a slot's picture yet, so it has none.
+    // Slot 2's save, with its thumbnail from the scene's snapshot.
     const auto saves = e2e::named_contents(install.saves());
     EXPECT_TRUE(saves.contains("save002.dat"));
-    EXPECT_FALSE(saves.contains("save002.bmp"));
+    EXPECT_TRUE(saves.contains("save002.bmp"));
     install.keep_output_of_failure();
 }
 
@@ -281,10 +281,12 @@ TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedTheCopyDeletedWithTheDelet
                                std::chrono::seconds(60)); // ten seconds of menus drawn in software
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    // The copy was written and deleted again; nothing else is left beside the save.
+    // The copy was written and deleted again; nothing else is left beside the save and its
+    // thumbnail.
     const auto saves = e2e::named_contents(install.saves());
     EXPECT_TRUE(saves.contains("save002.dat"));
-    EXPECT_EQ(saves.size(), 1u) << e2e::joined(run.log_lines);
+    EXPECT_TRUE(saves.contains("save002.bmp"));
+    EXPECT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 3u);
     try {
