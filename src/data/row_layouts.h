@@ -317,7 +317,8 @@ struct difficultyinf_t {
     depth_entry_t depths[6];
     std::int8_t trap_stop_offsets[4];
     std::int8_t reward_offsets[4];
-    std::uint8_t reserved120[88];
+    std::int8_t bonus_offsets[4]; // the floors youriki drops take their chances from
+    std::uint8_t reserved124[84];
     std::uint8_t flags;
     std::uint8_t reserved209[3];
 
@@ -500,6 +501,7 @@ static_assert(offsetof(difficultyinf_t, factor) == 24 && offsetof(difficultyinf_
 static_assert(offsetof(difficultyinf_t, elite_level_bonus) == 52);
 static_assert(offsetof(difficultyinf_t, depths) == 76 && offsetof(difficultyinf_t, trap_stop_offsets) == 112);
 static_assert(offsetof(difficultyinf_t, reward_offsets) == 116 && offsetof(difficultyinf_t, flags) == 208);
+static_assert(offsetof(difficultyinf_t, bonus_offsets) == 120);
 
 static_assert(sizeof(mazeinf_t) == 136);
 static_assert(sizeof(captureinf_t) == 32 && offsetof(captureinf_t, auto_chance) == 28);

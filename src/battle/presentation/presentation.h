@@ -69,6 +69,14 @@ struct unit_actor_init_t {
     std::array<std::uint8_t, 2> flags_b{};
 };
 
+// The record of a camera light effect.
+struct camera_light_t {
+    std::array<float, 3> colour{};
+    float fade_in = 0.0f;
+    float fade_out = 0.0f;
+    float reach = 0.0f;
+};
+
 // The presentation of one battle (its facade).
 class presentation_t {
 public:
@@ -255,6 +263,33 @@ public:
     // Switches the HUD's floor-time display to a stage; a catch-up (after a restore) shows the
     // stage already reached.
     virtual presentation_command_ptr set_floor_time_stage(std::int32_t /*stage*/, bool /*catch_up*/)
+    {
+        return finished_command();
+    }
+    // The camera as scripts direct it, each move taking `seconds` (NaN: the camera's own time):
+    // drop any hold; aim at a world point (the unit looked at, 0 none; a NaN coordinate keeps
+    // the camera's); orbit by two angles in radians and a third value (NaN keeps the camera's
+    // default for that value); the view angle in radians (NaN: the default).
+    virtual presentation_command_ptr camera_release(float /*seconds*/) { return finished_command(); }
+    virtual presentation_command_ptr camera_aim(std::array<float, 3> /*point*/, std::uint32_t /*unit*/,
+                                                float /*seconds*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr camera_orbit(std::array<float, 3> /*values*/, float /*seconds*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr camera_view_angle(float /*radians*/, float /*seconds*/) { return finished_command(); }
+    // A light over the camera's view: its colour, fade times and reach (NaN: the camera's own).
+    virtual presentation_command_ptr camera_effect(const camera_light_t& /*light*/) { return finished_command(); }
+
+    // The pop-ups of a kotodama (by its id) and of youkon (by the amount) at a point.
+    virtual presentation_command_ptr popup_kotodama(std::int32_t /*id*/, std::array<float, 2> /*point*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr popup_youkon(std::int32_t /*amount*/, std::array<float, 2> /*point*/)
     {
         return finished_command();
     }

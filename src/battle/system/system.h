@@ -264,6 +264,7 @@ public:
     std::optional<const info::floorinf_t*> item_reference;
     std::optional<const info::floorinf_t*> trap_reference;
     std::optional<const info::floorinf_t*> reward_reference;
+    std::optional<const info::floorinf_t*> bonus_reference;
     unit_map_t units;
     std::weak_ptr<unit::player_unit_t> player_cache; // the last player unit found
     // The elite units in the order they came, the latest last.
@@ -350,6 +351,8 @@ public:
     // Set by the floor set-up: the first presentation pass is still to run.
     std::shared_ptr<void> pending_start;
     bool initialized = false;
+    // The camera light a script look put up, until the look back at the player drops it.
+    presentation_command_ptr pending_camera;
 };
 
 template <class Visitor>

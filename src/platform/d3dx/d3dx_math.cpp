@@ -1,6 +1,8 @@
 #include "platform/d3dx/d3dx_math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 D3DXMATRIX D3DXMATRIX::operator*(const D3DXMATRIX& other) const
 {
@@ -31,6 +33,30 @@ float D3DXVec3LengthSq(const D3DXVECTOR3* v)
 float D3DXVec3Length(const D3DXVECTOR3* v)
 {
     return std::sqrt(D3DXVec3LengthSq(v));
+}
+
+HRESULT D3DXComputeBoundingSphere(const D3DXVECTOR3* first, DWORD count, DWORD stride, D3DXVECTOR3* center,
+                                  float* radius)
+{
+    if (!first || !center || !radius || count == 0)
+        return D3DERR_INVALIDCALL;
+    const auto position = [&](DWORD i) {
+        D3DXVECTOR3 point;
+        std::memcpy(&point, reinterpret_cast<const unsigned char*>(first) + std::size_t(i) * stride, sizeof(D3DVECTOR));
+        return point;
+    };
+    D3DXVECTOR3 sum;
+    for (DWORD i = 0; i < count; ++i)
+        sum += position(i);
+    const D3DXVECTOR3 mean = sum * (1.0f / float(count));
+    float largest = 0.0f;
+    for (DWORD i = 0; i < count; ++i) {
+        const D3DXVECTOR3 offset = position(i) - mean;
+        largest = std::max(largest, D3DXVec3Length(&offset));
+    }
+    *center = mean;
+    *radius = largest;
+    return S_OK;
 }
 
 D3DXVECTOR3* D3DXVec3Cross(D3DXVECTOR3* out, const D3DXVECTOR3* a, const D3DXVECTOR3* b)

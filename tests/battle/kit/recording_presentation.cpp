@@ -34,6 +34,11 @@ void write_argument(std::ostringstream& line, const battle::cell_area_t& area)
     line << " (" << area[0] << ',' << area[1] << ',' << area[2] << ',' << area[3] << ')';
 }
 
+void write_argument(std::ostringstream& line, const std::array<float, 3>& values)
+{
+    line << " (" << values[0] << ',' << values[1] << ',' << values[2] << ')';
+}
+
 // Numbers as the C++ stream writes them: 0.25, 10, 1.5e+06, nan.
 template <typename... Args>
 std::string call_line(const char* name, const Args&... arguments)
@@ -375,6 +380,42 @@ battle::presentation_command_ptr recording_presentation_t::set_pc_hp(double hp, 
 battle::presentation_command_ptr recording_presentation_t::log(string_t message)
 {
     return record_command(call_line("log", '"' + std::string(message.view()) + '"'));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_release(float seconds)
+{
+    return record_command(call_line("camera_release", seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_aim(std::array<float, 3> point, std::uint32_t unit,
+                                                                      float seconds)
+{
+    return record_command(call_line("camera_aim", point, unit, seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_orbit(std::array<float, 3> values, float seconds)
+{
+    return record_command(call_line("camera_orbit", values, seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_view_angle(float radians, float seconds)
+{
+    return record_command(call_line("camera_view_angle", radians, seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_effect(const battle::camera_light_t& light)
+{
+    return record_command(call_line("camera_effect", light.colour, light.fade_in, light.fade_out, light.reach));
+}
+
+battle::presentation_command_ptr recording_presentation_t::popup_kotodama(std::int32_t id, std::array<float, 2> point)
+{
+    return record_command(call_line("popup_kotodama", id, point[0], point[1]));
+}
+
+battle::presentation_command_ptr recording_presentation_t::popup_youkon(std::int32_t amount, std::array<float, 2> point)
+{
+    return record_command(call_line("popup_youkon", amount, point[0], point[1]));
 }
 
 battle::presentation_command_ptr recording_presentation_t::set_floor_time_stage(std::int32_t stage, bool catch_up)

@@ -104,6 +104,13 @@ public:
     battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max) override;
     battle::presentation_command_ptr log(string_t message) override;
     battle::presentation_command_ptr set_floor_time_stage(std::int32_t stage, bool catch_up) override;
+    battle::presentation_command_ptr camera_release(float seconds) override;
+    battle::presentation_command_ptr camera_aim(std::array<float, 3> point, std::uint32_t unit, float seconds) override;
+    battle::presentation_command_ptr camera_orbit(std::array<float, 3> values, float seconds) override;
+    battle::presentation_command_ptr camera_view_angle(float radians, float seconds) override;
+    battle::presentation_command_ptr camera_effect(const battle::camera_light_t& light) override;
+    battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
+    battle::presentation_command_ptr popup_youkon(std::int32_t amount, std::array<float, 2> point) override;
     // Recorded, not run: the test runs it from `callbacks`.
     battle::presentation_command_ptr callback(std::function<void()> function) override;
 

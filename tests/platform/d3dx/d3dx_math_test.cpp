@@ -110,3 +110,25 @@ TEST(D3dxMath, LookAtLeftHanded)
     EXPECT_NEAR(out.x, 1.0f, 1e-4f);
     EXPECT_NEAR(out.y, 0.0f, 1e-4f);
 }
+
+// The centre is the mean of the positions, read at the stride; the radius reaches the farthest.
+TEST(D3dxMath, BoundingSphereOfStridedPositions)
+{
+    struct vertex_t {
+        D3DXVECTOR3 position;
+        float extra;
+    };
+    const vertex_t vertices[] = {{{0, 0, 0}, 9}, {{4, 0, 0}, 9}, {{0, 0, 2}, 9}, {{4, 0, 2}, 9}};
+    D3DXVECTOR3 centre;
+    float radius = 0;
+    ASSERT_EQ(D3DXComputeBoundingSphere(&vertices[0].position, 4, sizeof(vertex_t), &centre, &radius), S_OK);
+    EXPECT_EQ(centre, D3DXVECTOR3(2, 0, 1));
+    EXPECT_FLOAT_EQ(radius, std::sqrt(5.0f));
+    const D3DXVECTOR3 lopsided[] = {{0, 0, 0}, {0, 0, 0}, {3, 0, 0}};
+    ASSERT_EQ(D3DXComputeBoundingSphere(lopsided, 3, sizeof(D3DXVECTOR3), &centre, &radius), S_OK);
+    EXPECT_EQ(centre, D3DXVECTOR3(1, 0, 0));
+    EXPECT_FLOAT_EQ(radius, 2.0f);
+    EXPECT_EQ(D3DXComputeBoundingSphere(lopsided, 0, sizeof(D3DXVECTOR3), &centre, &radius), D3DERR_INVALIDCALL);
+    EXPECT_EQ(D3DXComputeBoundingSphere(nullptr, 3, sizeof(D3DXVECTOR3), &centre, &radius), D3DERR_INVALIDCALL);
+    EXPECT_EQ(D3DXComputeBoundingSphere(lopsided, 3, sizeof(D3DXVECTOR3), nullptr, &radius), D3DERR_INVALIDCALL);
+}
