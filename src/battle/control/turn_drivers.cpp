@@ -54,6 +54,9 @@ turn_callback_t still_callback(unit::unit_t& unit, std::int32_t direction)
 void main_t::drive(drive_state_t kind, order_list_t& orders, const std::function<order_list_t()>& rules,
                    const inputter::state_t* input)
 {
+    // The refresh after the turn may end the floor and with it the last other hold on this
+    // controller.
+    const std::shared_ptr<main_t> keep = weak_controller_.lock();
     menu_latch = false;
     turn_rules().begin_player_round(*system);
     order_list_t turn = rules();

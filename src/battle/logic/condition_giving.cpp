@@ -138,6 +138,9 @@ condition_grant_t add_condition_to_unit(unit::unit_t& unit, unit::unit_t& giver,
                                         const info::conditioninf_t& condition, std::int32_t column,
                                         std::int32_t turns, std::int32_t bonus)
 {
+    // A unit already holding or held holds no other: beginning the hug would drop its own.
+    if (condition.id == condition::hold && &giver != &unit && giver.hug.in_hug())
+        return {};
     const std::optional<std::int32_t> lasting = condition_turns(unit, giver, condition, column, turns, bonus);
     if (!lasting)
         return {};
@@ -155,7 +158,7 @@ condition_grant_t add_condition_to_unit(unit::unit_t& unit, unit::unit_t& giver,
             if (cancelled != 0 && is_set(cancelled))
                 unit.remove_passive(cancelled);
         if (condition.clears_all())
-            unit.purge_passives();
+            unit.purge_passives(condition.id);
         if (condition.removes_condition_25())
             unit.remove_passive(condition::morphed);
     }

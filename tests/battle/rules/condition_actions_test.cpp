@@ -353,8 +353,27 @@ TEST_F(ConditionActions, TheHoldBeginsAHugTheGiverFacesAndBringsTheHeldUnitOntoI
     EXPECT_EQ(begun->held, floor.unit('b').unit_id);
     ASSERT_FALSE(logic::relocated_units().empty());
     EXPECT_EQ(logic::relocated_units().back(), floor.shared_unit('b'));
-    // A unit in a hug takes no second hold.
+    // A unit in a hug takes no second hold, and gives none: neither the holder nor the held.
     EXPECT_FALSE(logic::can_take_condition(floor.unit('b'), row_of(battle::logic::condition::hold)));
+    for (const char giver : {'W', 'b'}) {
+        SCOPED_TRACE(giver);
+        EXPECT_FALSE(logic::add_condition_to_unit(floor.unit('a'), floor.unit(giver), row_of(battle::logic::condition::hold),
+                                                  0, 3, 0)
+                         .added);
+        EXPECT_FALSE(floor.unit('a').has_passive_id(battle::logic::condition::hold));
+        EXPECT_EQ(holder.hug.held_unit(), floor.shared_unit('b'));
+    }
+}
+
+TEST_F(ConditionActions, AConditionClearingTheCurableOnesKeepsItself)
+{
+    constexpr std::int32_t clears_curable = 0x2400000F;
+    battle::unit::unit_t& target = floor.unit('b');
+    logic::add_condition_to_unit(target, floor.unit('a'), row_of(confusion), 0, 3, 0);
+    ASSERT_TRUE(target.has_passive_id(confusion));
+    EXPECT_TRUE(logic::add_condition_to_unit(target, floor.unit('a'), row_of(clears_curable), 0, 3, 0).added);
+    EXPECT_FALSE(target.has_passive_id(confusion));
+    EXPECT_TRUE(target.has_passive_id(clears_curable));
 }
 
 TEST_F(ConditionActions, ARelocationNoSubjectStandsForGoesIntoTheOrdersMap)
