@@ -69,6 +69,9 @@ struct unit_actor_init_t {
     std::array<std::uint8_t, 2> flags_b{};
 };
 
+// The floor-wide states with a display of their own.
+enum class field_state_shown { alert, anacoustic, poison_rain };
+
 // The record of a camera light effect.
 struct camera_light_t {
     std::array<float, 3> colour{};
@@ -293,6 +296,22 @@ public:
     {
         return finished_command();
     }
+    // The floor's start and its head-up display: the floor caption, shown while `token` lives;
+    // a floor-wide state's display switched on; the radar's mode; the MP gauge; map markers on
+    // the listed units (sorted); a visual effect by its name.
+    virtual presentation_command_ptr set_caption(string_t /*text*/, std::shared_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr show_field_state(field_state_shown /*state*/) { return finished_command(); }
+    virtual presentation_command_ptr set_radar_mode(std::int32_t /*mode*/) { return finished_command(); }
+    virtual presentation_command_ptr set_mp_gauge(std::int32_t /*shown*/, std::int32_t /*maximum*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr marker(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
+    virtual presentation_command_ptr named_effect(string_t /*name*/) { return finished_command(); }
+
     // Runs the function once when the command is reached; without a presentation, at once.
     virtual presentation_command_ptr callback(std::function<void()> function)
     {

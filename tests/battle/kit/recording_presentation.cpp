@@ -382,6 +382,38 @@ battle::presentation_command_ptr recording_presentation_t::log(string_t message)
     return record_command(call_line("log", '"' + std::string(message.view()) + '"'));
 }
 
+battle::presentation_command_ptr recording_presentation_t::set_caption(string_t text, std::shared_ptr<void> token)
+{
+    auto command = record_command(call_line("set_caption", '"' + std::string(text.view()) + '"'));
+    command->held = std::move(token);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::show_field_state(battle::field_state_shown state)
+{
+    return record_command(call_line("show_field_state", int(state)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_radar_mode(std::int32_t mode)
+{
+    return record_command(call_line("set_radar_mode", mode));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_mp_gauge(std::int32_t shown, std::int32_t maximum)
+{
+    return record_command(call_line("set_mp_gauge", shown, maximum));
+}
+
+battle::presentation_command_ptr recording_presentation_t::marker(std::vector<std::uint32_t> units)
+{
+    return record_command(call_line("marker", std::vector<std::int32_t>(units.begin(), units.end())));
+}
+
+battle::presentation_command_ptr recording_presentation_t::named_effect(string_t name)
+{
+    return record_command(call_line("named_effect", std::string(name.view())));
+}
+
 battle::presentation_command_ptr recording_presentation_t::camera_release(float seconds)
 {
     return record_command(call_line("camera_release", seconds));

@@ -109,6 +109,12 @@ public:
     battle::presentation_command_ptr camera_orbit(std::array<float, 3> values, float seconds) override;
     battle::presentation_command_ptr camera_view_angle(float radians, float seconds) override;
     battle::presentation_command_ptr camera_effect(const battle::camera_light_t& light) override;
+    battle::presentation_command_ptr set_caption(string_t text, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr show_field_state(battle::field_state_shown state) override;
+    battle::presentation_command_ptr set_radar_mode(std::int32_t mode) override;
+    battle::presentation_command_ptr set_mp_gauge(std::int32_t shown, std::int32_t maximum) override;
+    battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
+    battle::presentation_command_ptr named_effect(string_t name) override;
     battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
     battle::presentation_command_ptr popup_youkon(std::int32_t amount, std::array<float, 2> point) override;
     // Recorded, not run: the test runs it from `callbacks`.
