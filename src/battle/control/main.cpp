@@ -63,6 +63,7 @@ main_t::main_t(const std::shared_ptr<main_t>& controller, system_t& system, std:
     system.inputters.add(controller);
     suicider::own(system.owned_nodes, controller);
     system.life_tokens.tokens.push_back(std::shared_ptr<std::int32_t>(controller, &life_mark_));
+    register_debug_texts();
 
     if (!system.floor_info || floor_type_of(system.floor_info->floor_word) != noticed_floor_kind)
         return;
@@ -76,6 +77,16 @@ main_t::main_t(const std::shared_ptr<main_t>& controller, system_t& system, std:
 main_t::~main_t()
 {
     release_key_holds();
+}
+
+void main_t::register_debug_texts()
+{
+    const pointer_t* pick = pointer.get();
+    const system_t* floor = system;
+    debug_texts.push_back(system->debug.raw_push([pick](string_t& out) { debug_text_pointer(*pick, out); }));
+    debug_texts.push_back(system->debug.raw_push([pick](string_t& out) { debug_text_position(*pick, out); }));
+    debug_texts.push_back(
+        system->debug.raw_push([pick, floor](string_t& out) { debug_text_grid(*pick, *floor, out); }));
 }
 
 void main_t::on_input(const inputter::state_t& input)

@@ -4,6 +4,7 @@
 // (busy, accepting, ready), runs each command as a turn through its drivers, and ends the
 // floor on defeat. Between turns it shows nothing itself: the presentation plays the turn,
 // and the controller waits until that playback and every box it opened are finished.
+#include "battle/control/pointer.h"
 #include "battle/system/floor_controller.h"
 #include "battle/turn/turn_rules.h"
 #include "core/inputter.h"
@@ -104,12 +105,17 @@ public:
     // Handles in the skip-binding, cardinal and diagonal direction-key registries; 0 = none.
     std::array<std::uint32_t, 3> hold_handles{};
     std::unique_ptr<repeat_request_t> repeat_request;
+    std::unique_ptr<pointer_t> pointer = std::make_unique<pointer_t>();
+    // The pick record's debug lines, shown while the handles live; declared after the record so
+    // they go first.
+    std::vector<std::shared_ptr<void>> debug_texts;
 
 private:
     // The steps every driver shares around its rules; `input` null leaves the controller as
     // it is.
     void drive(drive_state_t kind, order_list_t& orders, const std::function<order_list_t()>& rules,
                const inputter::state_t* input);
+    void register_debug_texts();
     void ask_defeat_question();
     void post_win_event();
     void end_floor();
