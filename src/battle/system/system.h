@@ -4,6 +4,7 @@
 // states, and the presentation through which every rule shows its results. Each floor gets a
 // new system; the old one carries its loaded resources over to the next (backup_resources).
 #include "battle/logic/follow_up.h"
+#include "battle/logic/passive_filters.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/system/distributer.h"
@@ -353,6 +354,14 @@ public:
     bool initialized = false;
     // The camera light a script look put up, until the look back at the player drops it.
     presentation_command_ptr pending_camera;
+
+    // What the passives' trigger checks read: whether passives may fire at all, the mode kind
+    // (3 crowded), the condition word (non-zero applies their system factor), and the skills the
+    // player's level grants each unit kind, made again when that level changes.
+    bool passive_use = true;
+    std::int32_t mode_kind = 0;
+    std::uint32_t condition_word = 0;
+    logic::level_passive_set_t level_passives;
 };
 
 template <class Visitor>
