@@ -1,10 +1,13 @@
 #include "battle/system/population_draws.h"
 
+#include "battle/stratum/stratum.h"
 #include "battle/system/placement.h"
 #include "battle/system/system.h"
 #include "data/drops.h"
 #include "data/lookups.h"
 #include "data/row_layouts.h"
+
+#include <algorithm>
 
 namespace orvane::battle {
 
@@ -22,6 +25,19 @@ std::vector<stratum::grid_no> population_cells(system_t& system, std::int32_t ra
     options.rooms_only = rooms;
     options.corridors_only = corridors;
     return candidate_cells(system, options);
+}
+
+void take_cell(std::vector<stratum::grid_no>& cells, stratum::cell_pos position)
+{
+    const auto taken = std::find(cells.rbegin(), cells.rend(), stratum::to_grid_no(position));
+    if (taken != cells.rend())
+        cells.erase(std::next(taken).base());
+}
+
+std::uint32_t floor_room_count(const system_t& system)
+{
+    const stratum::stratum_t* floor = system.stratum_holder ? system.stratum_holder->floor() : nullptr;
+    return floor ? floor->room_count : 0;
 }
 
 std::int32_t floor_level(const system_t& system)

@@ -35,6 +35,13 @@ using weighted_rows_t = std::vector<weighted_entry_t<const info::unitinf_t*>>;
 // floor) with a margin of `radius` around the player.
 std::vector<stratum::grid_no> population_cells(system_t& system, std::int32_t radius, bool rooms, bool corridors);
 
+// Takes the cell's last occurrence out of a candidate list, so that the next placement does not
+// reuse it.
+void take_cell(std::vector<stratum::grid_no>& cells, stratum::cell_pos position);
+
+// The rooms of the floor's layout; 0 without a floor.
+std::uint32_t floor_room_count(const system_t& system);
+
 // The keys of the population tables: the floor's level, its row's serial and the difficulty id.
 std::int32_t floor_level(const system_t& system);
 std::int32_t floor_serial(const system_t& system);

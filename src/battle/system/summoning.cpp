@@ -7,7 +7,6 @@
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 
-#include <algorithm>
 
 namespace orvane::battle {
 
@@ -58,11 +57,8 @@ spawned_unit_t place_random_unit(system_t& system, const info::unitinf_t& row, c
     request.direction = direction;
     request.mutant = mutant(row);
     spawned_unit_t spawned = spawn_units(system, &row, request);
-    if (spawned.unit) {
-        const auto taken = std::find(cells->rbegin(), cells->rend(), stratum::to_grid_no(position));
-        if (taken != cells->rend())
-            cells->erase(std::next(taken).base());
-    }
+    if (spawned.unit)
+        take_cell(*cells, position);
     return spawned;
 }
 
