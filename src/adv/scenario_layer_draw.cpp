@@ -87,9 +87,8 @@ void draw_curtains(const D3DVIEWPORT9& whole)
     }
 }
 
-} // namespace
-
-void draw_effects_added(IDirect3DDevice9* device, int group)
+// The scenario's visual effects over the layers, added to what is drawn.
+void draw_effects(IDirect3DDevice9* device)
 {
     core::effect_port_t& effects = core::effect_port();
     effects.refresh_effect_view();
@@ -97,8 +96,10 @@ void draw_effects_added(IDirect3DDevice9* device, int group)
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
     device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
-    effects.draw_effect_layer(group, -1);
+    effects.draw_effect_layer(scenario_effect_group, -1);
 }
+
+} // namespace
 
 void SetTextureTimesDiffuse(IDirect3DDevice9* device)
 {
@@ -132,7 +133,7 @@ void DrawLayers(double scale)
         else if (entry.sprite && entry.sprite->sprite().visible)
             entry.sprite->sprite().draw();
     }
-    draw_effects_added(device, scenario_effect_group);
+    draw_effects(device);
     draw_curtains(whole);
 }
 

@@ -1,7 +1,5 @@
 #include "battle/logic/builtin_actions.h"
 
-#include "battle/logic/condition_actions.h"
-
 #include <cmath>
 #include <map>
 
@@ -36,22 +34,22 @@ const info::skillinf_t& builtin_row(std::int32_t kind)
     return rows.at(kind);
 }
 
-std::unique_ptr<action_t> make_inflict(const action_context_t& context, const info::skillinf_t& row)
+// The condition actions (inflict_t, bad_condition_t, hug_condition_t) and the capture action
+// (auto_capture_t) are made here once their classes exist.
+std::unique_ptr<action_t> make_inflict(const action_context_t& /*context*/, const info::skillinf_t& /*row*/)
 {
-    return std::make_unique<inflict_t>(context, row);
+    return nullptr;
 }
 
-std::unique_ptr<action_t> make_bad_condition(const action_context_t& context)
+std::unique_ptr<action_t> make_bad_condition(const action_context_t& /*context*/)
 {
-    return std::make_unique<bad_condition_t>(context, builtin_row(builtin_kind::bad_condition));
+    return nullptr;
 }
 
-std::unique_ptr<action_t> make_hug_condition(const action_context_t& context)
+std::unique_ptr<action_t> make_hug_condition(const action_context_t& /*context*/)
 {
-    return std::make_unique<hug_condition_t>(context, builtin_row(builtin_kind::hug_condition));
+    return nullptr;
 }
-
-// The capture action (auto_capture_t) is made here once its class exists.
 
 std::unique_ptr<action_t> make_auto_capture(const action_context_t& /*context*/, bool /*sure*/)
 {
