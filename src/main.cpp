@@ -8,7 +8,10 @@
 #include "adv/scenario_picture_port.h"
 #include "adv/scenario_reset.h"
 #include "adv/scenario_services.h"
+#include "adv/read_pages.h"
+#include "adv/save_snapshot.h"
 #include "adv/scenario_sound_port.h"
+#include "adv/state_dump.h"
 #include "adv/voice_speakers.h"
 #include "adv/voices.h"
 #include "adv/waiting_indicator.h"
@@ -79,6 +82,9 @@ void start_game_scripts()
     adv::install_picture_port();
     adv::install_backlog();
     adv::install_voices();
+    adv::install_read_pages();
+    adv::install_state_dump();
+    adv::install_save_snapshot();
     adv::install_sound_port();
     adv::install_message_frame();
     adv::install_waiting_indicator();

@@ -1,7 +1,9 @@
 // The title's item-definition file: any bytes give whole records whose grids stay within the
 // cells a record may walk, every cell the layout gives lies on the grid, and laying the items
-// out (at twice the size, off the letterbox) stays within 32 bits.
+// out (at twice the size, off the letterbox) and linking the keyboard cursor's targets between
+// them stay within 32 bits.
 #include "core/view_rect.h"
+#include "front/cursor_navigation.h"
 #include "front/title_flags.h"
 #include "front/title_items.h"
 
@@ -28,5 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orvane::core::view_rect() = {40, 0, 2600, 1440};
     orvane::front::title_items_t items;
     orvane::front::add_title_items_from(items, {data, size}, {}, "fuzz");
+    orvane::front::CCursor cursor;
+    for (const auto& item : items)
+        cursor.add_target(item->rect, 0);
+    cursor.link_neighbours();
     return 0;
 }

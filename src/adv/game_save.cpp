@@ -3,6 +3,7 @@
 #include "adv/game_start.h"
 #include "adv/scenario_block.h"
 #include "adv/scenario_progress.h"
+#include "adv/scenario_replay.h"
 #include "adv/scenario_reset.h"
 #include "data/game_record.h"
 #include "data/record_codec.h"

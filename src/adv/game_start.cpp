@@ -13,6 +13,7 @@
 #include "adv/text_layout.h"
 #include "adv/waiting_indicator.h"
 #include "data/game_record.h"
+#include "foundation/log.h"
 #include "script/binding_values.h"
 #include "script/script_system.h"
 #include "script/script_stack.h"
@@ -68,7 +69,20 @@ public:
     void set_menu_position(float x, float y) override { choice_state().menuAnchor = {x, y}; }
     void set_menu_color(std::uint32_t argb) override { choice_state().menuColor = argb; }
     void load_menu_default_frame(const char* picture) override { CMenu::SetDefaultFrame(picture); }
+    void show_developer_message(const char* text) override { WriteDeveloperMessage(text); }
 };
+
+// The script system made ready and the script to enter: the named one, or the last on the
+// stack for no name; empty when neither exists.
+std::string ready_script(const std::string& name)
+{
+    if (!script::init_script_system())
+        return {};
+    if (!name.empty())
+        return name;
+    const script::ScriptHost* host = script::script_host();
+    return host->stack.empty() ? std::string() : host->stack.back().name;
+}
 
 } // namespace
 
@@ -88,16 +102,24 @@ void initialize_game_state(bool reset, bool keep_record)
 
 bool start_script(const std::string& name, const std::string& label)
 {
-    if (!script::init_script_system())
-        return false;
-    std::string entered = name;
-    if (entered.empty()) {
-        const script::ScriptHost* host = script::script_host();
-        if (host->stack.empty())
-            return false;
-        entered = host->stack.back().name;
-    }
-    return script::ExecScript(entered, label);
+    const std::string entered = ready_script(name);
+    return !entered.empty() && script::ExecScript(entered, label);
+}
+
+bool CallScriptLabel(const std::string& name, const std::string& label)
+{
+    const std::string called = ready_script(name);
+    return !called.empty() && script::RunScriptJump(called, label, ": CallScript:");
+}
+
+void WriteDeveloperMessage(const char* text)
+{
+    if (!log_enabled)
+        return;
+    std::string line = text ? text : "";
+    if (line.size() > developer_message_limit - 2)
+        line.resize(developer_message_limit - 2);
+    log_write(line + "\r\n");
 }
 
 void install_scenario_port()

@@ -1,5 +1,6 @@
 #pragma once
-// The special draws of plane layers that DrawLayers hands a layer to.
+// The special draws of plane layers that DrawLayers hands a layer to, and the effects pass over
+// the layers.
 #include "adv/scenario_layers.h"
 
 namespace orvane::adv {
@@ -8,5 +9,7 @@ namespace orvane::adv {
 bool DrawMosaic(CLayer& layer);
 // A plane layer with a rule texture, drawn through its transition.
 void DrawRuleLayer(layer_entry_t& entry, IDirect3DDevice9* device);
+// The visual effects of `group` over what is drawn, added to it (the title's too).
+void draw_effects_added(IDirect3DDevice9* device, int group);
 
 } // namespace orvane::adv

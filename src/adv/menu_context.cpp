@@ -1,16 +1,14 @@
 #include "adv/menu_context.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/screen_projection.h"
 #include "device/input/di_application.h"
 
 namespace orvane::adv {
 
 screen_size_t menu_screen_size()
 {
-    const D3DApp* app = D3D_GetApp();
-    if (!app || app->present_params.BackBufferWidth == 0)
-        return {1280, 720};
-    return {int(app->present_params.BackBufferWidth), int(app->present_params.BackBufferHeight)};
+    const D3DScreenSize size = D3D_ScreenSize();
+    return {size.width, size.height};
 }
 
 int wheel_rest_value()

@@ -1,69 +1,11 @@
 #include "adv/scenario_block.h"
 
-#include "foundation/little_endian.h"
+#include "adv/byte_fields.h"
 
 namespace orvane::adv {
 namespace {
 
 constexpr std::uint32_t scenario_block_version = 1;
-
-class block_writer {
-public:
-    template <typename T>
-    void number(T value)
-    {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + sizeof(T));
-        store_le(bytes.data() + at, value);
-    }
-    void text(const std::string& value)
-    {
-        number(std::uint32_t(value.size()));
-        bytes.insert(bytes.end(), value.begin(), value.end());
-    }
-    std::vector<std::uint8_t> bytes;
-};
-
-// Reads fields in order; once a field runs past the end every later read fails too.
-class block_reader {
-public:
-    explicit block_reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    template <typename T>
-    bool number(T& out)
-    {
-        if (!take(sizeof(T)))
-            return false;
-        out = load_le<T>(bytes_.data() + at_ - sizeof(T));
-        return true;
-    }
-    bool text(std::string& out)
-    {
-        std::uint32_t size = 0;
-        if (!number(size) || !take(size))
-            return false;
-        out.assign(reinterpret_cast<const char*>(bytes_.data()) + at_ - size, size);
-        return true;
-    }
-    // A count of items of at least `item_size` bytes each that the rest of the block can hold.
-    bool count(std::uint32_t& out, std::size_t item_size)
-    {
-        return number(out) && out <= (bytes_.size() - at_) / item_size;
-    }
-    bool at_end() const { return at_ == bytes_.size(); }
-
-private:
-    bool take(std::size_t size)
-    {
-        if (size > bytes_.size() - at_)
-            return false;
-        at_ += size;
-        return true;
-    }
-
-    std::span<const std::uint8_t> bytes_;
-    std::size_t at_ = 0;
-};
 
 } // namespace
 

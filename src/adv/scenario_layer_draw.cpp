@@ -87,8 +87,9 @@ void draw_curtains(const D3DVIEWPORT9& whole)
     }
 }
 
-// The scenario's visual effects over the layers, added to what is drawn.
-void draw_effects(IDirect3DDevice9* device)
+} // namespace
+
+void draw_effects_added(IDirect3DDevice9* device, int group)
 {
     core::effect_port_t& effects = core::effect_port();
     effects.refresh_effect_view();
@@ -96,10 +97,8 @@ void draw_effects(IDirect3DDevice9* device)
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
     device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
-    effects.draw_effect_layer(scenario_effect_group, -1);
+    effects.draw_effect_layer(group, -1);
 }
-
-} // namespace
 
 void SetTextureTimesDiffuse(IDirect3DDevice9* device)
 {
@@ -133,7 +132,7 @@ void DrawLayers(double scale)
         else if (entry.sprite && entry.sprite->sprite().visible)
             entry.sprite->sprite().draw();
     }
-    draw_effects(device);
+    draw_effects_added(device, scenario_effect_group);
     draw_curtains(whole);
 }
 

@@ -42,6 +42,14 @@ std::string numbered_part_name(const std::string& name, int digit)
     return name.substr(0, at) + char('0' + digit) + name.substr(at);
 }
 
+// The five parts of a frame: "frame.png" gives frame0.png to frame4.png; missing ones stay null.
+void load_frame_parts(std::array<D3DTexture*, 5>& parts, const char* name)
+{
+    const std::string base = name ? name : "";
+    for (int i = 0; i < int(parts.size()); ++i)
+        parts[std::size_t(i)] = LoadFramePicture(numbered_part_name(base, i));
+}
+
 } // namespace
 
 D3DTexture* LoadFramePicture(const std::string& name)
@@ -364,10 +372,15 @@ bool CMenu::AllHidden()
 void CMenu::SetDefaultFrame(const char* name)
 {
     ReleaseDefaultFrame();
-    const std::string base = name ? name : "";
-    auto& parts = menu_globals().defaultFrame;
-    for (int i = 0; i < int(parts.size()); ++i)
-        parts[std::size_t(i)] = LoadFramePicture(numbered_part_name(base, i));
+    load_frame_parts(menu_globals().defaultFrame, name);
+}
+
+void CMenu::SetFrame(const char* name)
+{
+    for (D3DTexture*& part : frameParts)
+        release_texture(part);
+    load_frame_parts(frameParts, name);
+    Layout();
 }
 
 void ReleaseDefaultFrame()

@@ -138,6 +138,8 @@ public:
     static void OnMouseMove();
     static void HideTooltip();
     static void SetDefaultFrame(const char* name);
+    // The menu's own frame parts from the numbered pictures of `name`, in place of the default.
+    void SetFrame(const char* name);
     static bool AllHidden();
 
     std::array<D3DTexture*, 5> frameParts{}; // background, side edges, top and bottom edges, corners, scroll parts

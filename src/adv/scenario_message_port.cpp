@@ -6,6 +6,7 @@
 #include "adv/message_draw.h"
 #include "adv/message_font.h"
 #include "adv/message_window.h"
+#include "adv/save_snapshot.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_links.h"
 #include "adv/scenario_progress.h"
@@ -24,9 +25,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane::adv {
@@ -38,14 +39,6 @@ constexpr int branch_label_count = 16;
 std::string text_or_empty(const char* text)
 {
     return text ? text : "";
-}
-
-// Commands whose scenario parts come later log once that they are not there yet.
-void not_yet(const char* command)
-{
-    static std::set<std::string> logged;
-    if (logged.insert(command).second)
-        log_printf("%s: not in this build yet", command);
 }
 
 // Waits and page waits a new wait replaces.
@@ -134,8 +127,10 @@ public:
             save_snapshot().text.clear();
         scenario_state_t& state = scenario_state();
         reset_waits(state);
-        if (!text_or_empty(target).empty())
+        if (!text_or_empty(target).empty()) {
+            save_snapshot().waitRequested = true;
             return LayerWaitAnswer(text_or_empty(target));
+        }
         state.waitMs = state.skipActive ? 1 : whole_ms(effective_wait(seconds));
         if (scenario_progress().replayActive)
             state.skippedSeconds += state.waitMs / 1000.0;
@@ -236,8 +231,19 @@ public:
 
     void snapshot_for_save(bool force) override
     {
-        request_snapshot_for_save(force);
-        not_yet("_snapshot_for_save");
+        if (!force) {
+            RequestSaveSnapshot();
+            return;
+        }
+        save_snapshot_t& snapshot = save_snapshot();
+        const bool hold = std::exchange(snapshot.snapshotHold, false);
+        const bool blocked = std::exchange(snapshot.snapshotBlocked, false);
+        snapshot.snapshotRequested = snapshot.snapshotArmed = true;
+        CheckSnapshotReadiness();
+        if (snapshot.snapshotRequested)
+            TakeSaveSnapshot();
+        snapshot.snapshotHold = hold;
+        snapshot.snapshotBlocked = blocked;
     }
 };
 

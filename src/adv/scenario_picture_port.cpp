@@ -4,6 +4,7 @@
 #include "adv/message_draw.h"
 #include "adv/picture_patch.h"
 #include "adv/scenario_layers.h"
+#include "adv/scenario_progress.h"
 #include "adv/scenario_state.h"
 #include "adv/stand_pictures.h"
 #include "adv/waiting_indicator.h"

@@ -62,6 +62,9 @@ public:
     bool snapshotArmed = false;     // the next request passes even while held
     bool snapshotHold = false;
     bool snapshotBlocked = false;
+    bool snapshotReady = false; // the scene is quiet enough for the waiting saves
+    bool waitRequested = false; // a named wait ran this frame
+    bool thumbnailTiny = false; // the thumbnail was taken at 32 x 18
 
 private:
     IDirect3DTexture9* thumbnail_ = nullptr;

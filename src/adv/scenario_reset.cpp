@@ -1,22 +1,25 @@
 #include "adv/scenario_reset.h"
 
+#include "adv/back_voices.h"
 #include "adv/backlog.h"
 #include "adv/game_save.h"
 #include "adv/game_start.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_window.h"
+#include "adv/read_pages.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_links.h"
 #include "adv/scenario_state.h"
 #include "adv/scenario_menu.h"
+#include "adv/scenario_music.h"
 #include "adv/scenario_progress.h"
+#include "adv/scenario_sounds.h"
 #include "adv/voices.h"
+#include "adv/waiting_indicator.h"
 #include "app/process.h"
 #include "app/shell_state.h"
 #include "app/window_services.h"
-#include "foundation/log.h"
 #include "script/script_host.h"
-#include "script/script_stack.h"
 
 #include <string>
 #include <vector>
@@ -24,39 +27,75 @@
 namespace orvane::adv {
 namespace {
 
-// A replay gives up after this many script steps without a page end.
-constexpr int steps_per_page_limit = 100000;
+// The message settings the scripts change start again.
+void reset_message_settings()
+{
+    scenario_state().rememberedAdvance = false;
+    scenario_state().pageWaitSeconds = 0;
+    message_globals_t& globals = message_globals();
+    globals.textDrawTime = -1.0;
+    globals.textDrawPoint = {text_draw_point_unset, text_draw_point_unset};
+    globals.textColumns = standard_text_columns;
+    SetEnterCursor(true, false, false);
+}
+
+// The system flags and the waits start again.
+void reset_scenario_flags()
+{
+    scenario_state_t& state = scenario_state();
+    state.backgroundColor = 0xFF000000;
+    state.titleEnabled = 1;
+    for (int* flag : {&state.skipToggle, &state.skipDisabled, &state.ctrlLatch, &state.closeRequested, &state.inputLocked,
+                      &state.clickWait, &state.savedClickWait, &state.backlogBlocked, &state.recordSuppressed,
+                      &state.noSkipToChoice, &state.autoMode, &state.skipActive, &state.flag16, &state.flag16Copy,
+                      &state.ctrlSkipDisabled, &state.clockMark, &state.flag25, &state.flag13})
+        *flag = 0;
+    save_snapshot().snapshotHold = false;
+    link_state() = link_state_t{};
+    state.strictWaitState = state.strictWaitState != 0 ? -1 : 0;
+    state.autoWaitMs = 0;
+    state.waitMs = 0;
+    state.strictWaitUntil = 0;
+    state.linkHoldCount = 0;
+    state.wheelBaseline = 0;
+    state.curtainSeconds = 0;
+}
 
 } // namespace
 
 void ResetScenario()
 {
+    scenario_state().restartRequested = false;
     // The menus go before the processes, their host among them.
     run_if(app::window_services().close_toplevel_menus);
     app::closing = 0;
     script::ShutdownScriptEngine();
-    ClearGlyphEvents();
     ClearMessageWindows();
-    GetBacklog().Clear();
-    StopVoices();
-    const std::vector<CProcess*> processes = CProcess::process_stack();
-    for (auto process = processes.rbegin(); process != processes.rend(); ++process)
-        (*process)->Release();
-    DestroyAllMenus();
     RemoveLayers(nullptr);
-    link_state() = link_state_t{};
-    scenario_state().linkHoldCount = 0;
-    capture_state() = {};
     save_snapshot_t& snapshot = save_snapshot();
     snapshot.set_thumbnail(nullptr);
     snapshot.text.clear();
     snapshot.pendingSaveSlots.clear();
+    GetBacklog().Clear();
+    ClearGlyphEvents();
+    reset_message_settings();
+    const std::vector<CProcess*> processes = CProcess::process_stack();
+    for (auto process = processes.rbegin(); process != processes.rend(); ++process)
+        (*process)->Release();
+    DestroyAllMenus();
+    reset_scenario_flags();
+    capture_state() = {};
+    back_voices().clear();
     scenario_progress() = scenario_progress_t{};
+    StopMusic();
+    StopVoices();
+    StopAllSounds();
     forget_save_point();
-    // A page's click wait would hold the restarted scene on a window that is gone.
-    scenario_state().clickWait = 0;
-    scenario_state().savedClickWait = 0;
     initialize_game_state(true, true);
+    // The page marks start again; a mark not written yet is written first.
+    SaveReadPagesWhenChanged();
+    read_pages().unreadPage = false;
+    read_pages().lastPage = -1;
 }
 
 void RestartScript()
@@ -67,35 +106,6 @@ void RestartScript()
     ResetScenario();
     if (!restarted.empty())
         start_script(restarted, "restart");
-}
-
-void ReplayToSavedPage()
-{
-    scenario_progress_t& progress = scenario_progress();
-    if (!script::script_host() || progress.pageCounter == 0)
-        return;
-    progress.replayTargetPage = progress.pageCounter;
-    progress.pageCounter = 0;
-    progress.choiceReplayIndex = 0;
-    progress.replayActive = true;
-    progress.replayStop = false;
-    int steps_on_page = 0;
-    std::int32_t page = 0;
-    while (progress.pageCounter < progress.replayTargetPage && !progress.replayStop) {
-        const script::ScriptHost* host = script::script_host();
-        if (!host || host->stack.empty() || !script::RunScript())
-            break;
-        if (progress.pageCounter != page) {
-            page = progress.pageCounter;
-            steps_on_page = 0;
-        } else if (++steps_on_page == steps_per_page_limit) {
-            log_printf("replay: page %d of %d not reached", int(progress.pageCounter) + 1,
-                       int(progress.replayTargetPage));
-            break;
-        }
-    }
-    progress.replayActive = false;
-    progress.replayTargetPage = 0;
 }
 
 } // namespace orvane::adv

@@ -1,6 +1,5 @@
 #pragma once
-// Putting the scenario into a known state before a loaded game takes over, and replaying the
-// loaded scene up to its saved page.
+// Putting the scenario into a known state before a loaded game takes over, or back at the title.
 namespace orvane::adv {
 
 // The scenario reset as far as its parts exist: every top-level menu is closed and the closing
@@ -13,11 +12,5 @@ void ResetScenario();
 // Back to the title: the scenario reset, then the script that was last on the script call
 // stack enters its label "restart". Nothing is entered when no script was on the stack.
 void RestartScript();
-
-// Runs the script entered at the save point again, step by step and without showing anything,
-// until the page counter reaches the loaded one. Nothing happens without a script system or when
-// the save was made on page 0. A script that stops, fails or waits without reaching another page
-// ends the replay where it is.
-void ReplayToSavedPage();
 
 } // namespace orvane::adv

@@ -3,6 +3,7 @@
 #include "adv/game_save.h"
 #include "adv/message_hooks.h"
 #include "adv/scenario_reset.h"
+#include "adv/scenario_sounds.h"
 #include "adv/scenario_state.h"
 #include "adv/system_flags.h"
 #include "app/window_services.h"
@@ -39,6 +40,7 @@ void install_scenario_services()
     services.toggle_skip_mode = ToggleSkip;
     services.toggle_auto_mode = ToggleAuto;
     services.restart_script = RestartScript;
+    services.pause_scenario_sounds = PauseScenarioSounds;
 }
 
 } // namespace orvane::adv

@@ -1,10 +1,13 @@
 #include "adv/scenario_update.h"
 
+#include "adv/back_voices.h"
 #include "adv/frame_input.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_draw.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/read_pages.h"
+#include "adv/save_snapshot.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_links.h"
 #include "adv/scenario_reset.h"
@@ -142,6 +145,15 @@ void leave_page(scenario_state_t& state)
     EndPageWindows(false);
     stop_voices_on_leaving();
 }
+
+} // namespace
+
+void LeavePage()
+{
+    leave_page(scenario_state());
+}
+
+namespace {
 
 void cancel_auto_wait(scenario_state_t& state)
 {
@@ -422,6 +434,9 @@ void ScenarioUpdate(double seconds)
         RestartScript();
     }
     UpdateLayers(seconds);
+    UpdateBackVoices(seconds);
+    SaveReadPagesWhenChanged();
+    CheckSnapshotReadiness();
 }
 
 void ScenarioDraw()

@@ -8,6 +8,10 @@ namespace orvane::adv {
 void ScenarioUpdate(double seconds);
 void ScenarioDraw();
 
+// The page is left as on a click: the waits end, the windows take their end-of-page state and
+// the voices stop when they should.
+void LeavePage();
+
 // The first process below the scenario that may run (not a scenario or the system menu) gets
 // one update; a process whose update is switched off stops the search.
 void UpdateProcessBelow(double seconds);

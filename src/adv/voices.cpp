@@ -23,21 +23,6 @@ constexpr DWORD status_playing = 0x1;
 constexpr DWORD status_looping = 0x4;
 constexpr float voice_power_gain = 2.0f;
 
-bool playing(DSSound* sound)
-{
-    return sound->GetStatus() & status_playing;
-}
-
-// The voice level's attenuation for a volume percent; the level the voice plays at goes to
-// `level`.
-LONG voice_attenuation(std::int32_t volume, std::int32_t& level)
-{
-    LONG attenuation = scale_sound_attenuation(voice_level) - 10000;
-    if (volume < 100)
-        attenuation = scale_attenuation(attenuation, double(volume) / 100.0);
-    level = attenuation + 10000;
-    return attenuation;
-}
 
 // Waits of the script end when a voice starts.
 void drop_waits()
@@ -50,6 +35,17 @@ void drop_waits()
 }
 
 } // namespace
+
+bool SoundPlaying(DSSound* sound)
+{
+    return sound->GetStatus() & status_playing;
+}
+
+LONG channel_attenuation(std::int32_t level, std::int32_t volume)
+{
+    const LONG attenuation = scale_sound_attenuation(level) - 10000;
+    return volume < 100 ? scale_attenuation(attenuation, double(volume) / 100.0) : attenuation;
+}
 
 voice_state_t& voice_state()
 {
@@ -87,9 +83,10 @@ bool PlayVoice(const char* name)
     if (state.stopBeforeNext)
         StopVoices();
     sound->SetName(state.replayMark ? ("@@" + std::string(name)).c_str() : name);
-    const LONG attenuation = voice_attenuation(volume, state.currentVoiceLevel);
-    if (attenuation != sound->volume)
-        sound->SetVolume(attenuation);
+    sound->userWord2 = DWORD(volume);
+    const LONG attenuation = channel_attenuation(voice_level, volume);
+    state.currentVoiceLevel = attenuation + 10000;
+    sound->SetVolume(attenuation);
     sound->Play(false);
     drop_waits();
     state.playing.push_back(sound);
@@ -119,7 +116,7 @@ double GetVoiceTime(const char* name)
     }
     double longest = 0;
     for (DSSound* sound : voice_state().playing) {
-        if (!playing(sound) || (sound->GetStatus() & status_looping))
+        if (!SoundPlaying(sound) || (sound->GetStatus() & status_looping))
             continue;
         double left = 0;
         if (SUCCEEDED(sound->GetRemainingTime(&left)) && std::isfinite(left))
@@ -131,7 +128,17 @@ double GetVoiceTime(const char* name)
 bool VoicePlaying()
 {
     const std::vector<DSSound*>& voices = voice_state().playing;
-    return std::any_of(voices.begin(), voices.end(), playing);
+    return std::any_of(voices.begin(), voices.end(), SoundPlaying);
+}
+
+void FadeVoices(std::int32_t volume, double seconds)
+{
+    const std::int64_t level = std::int64_t(voice_state().currentVoiceLevel) * volume / 100;
+    const LONG target = LONG(std::clamp<std::int64_t>(level - 10000, -10000, 0));
+    for (DSSound* sound : voice_state().playing) {
+        sound->userWord2 = DWORD(volume);
+        sound->FadeVolume(target, whole_ms(seconds));
+    }
 }
 
 void install_voices()

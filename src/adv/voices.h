@@ -16,6 +16,13 @@ struct voice_state_t {
 };
 voice_state_t& voice_state();
 
+// Whether the buffer plays now.
+bool SoundPlaying(DSSound* sound);
+
+// The attenuation of a voice channel's level (after the active reductions) for a volume
+// percent; the voice's volume percent is kept in the buffer's userWord2.
+LONG channel_attenuation(std::int32_t level, std::int32_t volume);
+
 // Below 0 a failure; 0 with no buffer when there is nothing to play (muted, or an existing
 // voice while skipping). `volume`, when given, receives the speaker's volume.
 HRESULT CreateVoiceBuffer(const char* name, DSSound** out, std::int32_t* volume);
@@ -27,6 +34,9 @@ void StopVoices();
 double GetVoiceTime(const char* name);
 // Whether a voice still plays.
 bool VoicePlaying();
+// Every playing voice takes `volume` percent and fades to that share of the voice level over
+// `seconds`.
+void FadeVoices(std::int32_t volume, double seconds);
 
 // The voices' parts of the message window, the backlog and the sound layer.
 void install_voices();

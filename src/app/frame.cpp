@@ -156,6 +156,7 @@ void D3DApplication::Present(bool timed)
     else if (CProcess* top = CProcess::Top(); top && top->draw_enabled)
         top->Draw();
     run_if(parts.draw_overlays, elapsed);
+    run_if(parts.take_save_snapshot);
     step_frame = 0;
     // The clock value this frame was measured at.
     const double now = last_frame_time;

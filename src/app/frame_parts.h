@@ -28,6 +28,8 @@ struct frame_parts_t {
     std::function<void()> clear_black;
     // Planes, sprites, menus, balloons, the top-level draw list and thumbnails.
     std::function<void(double)> draw_overlays;
+    // The scenario's save thumbnail from the finished picture, when one was asked for.
+    std::function<void()> take_save_snapshot;
     // The status overlay with the frame rate, while it is switched on.
     std::function<void()> draw_status_overlay;
     // The cursor's animation, glide and software drawing.

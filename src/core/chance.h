@@ -34,4 +34,21 @@ struct chance_t {
     static void record(chance_state_t& state, bool outcome);
 };
 
+// A decision of its own kind kept in the game record: its generator and its streak.
+struct streak_chance_t {
+    using record_tag = void;
+    Xorshift::xorshift_t<64> rng{Xorshift::xorshift_t<64>::default_seed};
+    chance_state_t state;
+
+    bool roll(double p) { return chance_t::decide(state, p, rng); }
+
+    template <typename Self, typename V>
+    static void fields(Self& s, V& v)
+    {
+        v("rng", s.rng);
+        v("last", s.state.last);
+        v("streak", s.state.streak);
+    }
+};
+
 } // namespace orvane

@@ -16,13 +16,18 @@ bool is_fixed_item_at(const droppedinf_t& row, std::int32_t level)
     const std::uint32_t top = std::uint32_t(row.item_id) >> 24;
     if (row.item_id < 0 || top == 0 || top == 1 || top == 0x26 || top == 0x29 || top == 0x2A)
         return false;
+    return drop_row_holds_level(row, level);
+}
+
+} // namespace
+
+bool drop_row_holds_level(const droppedinf_t& row, std::int32_t level)
+{
     if (level < row.level_lo || level > row.level_hi)
         return false;
     // A step below 1 repeats on every level.
     return row.step < 1 || (level - row.level_lo) % row.step == 0;
 }
-
-} // namespace
 
 drop_table_t drop_table_for_mode(maze_mode_t mode)
 {

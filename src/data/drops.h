@@ -31,6 +31,9 @@ std::span<const droppedinf_t> dropped_rows_for_mode(maze_mode_t mode);
 const droppedinf_t* dropped_begin_for(std::int32_t difficulty);
 const droppedinf_t* dropped_end_for(std::int32_t difficulty);
 
+// Whether a row's level range and step hold the level.
+bool drop_row_holds_level(const droppedinf_t& row, std::int32_t level);
+
 // The fixed item ids of a floor level, in table order: the difficulty table's rows that take
 // part in the mode, then the mode table's rows whose id was not seen yet.
 std::vector<std::int32_t> fixed_items_for_level(std::int32_t difficulty, std::int32_t level, maze_mode_t mode);

@@ -4,8 +4,57 @@
 #include "data/lookups.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace orvane::info {
+
+namespace {
+
+// The drop rows of stops: the difficulty's that take part in the mode, then the mode's whose id
+// was not met yet.
+template <class Visit>
+void visit_stop_rows(std::int32_t difficulty, maze_mode_t mode, Visit&& visit)
+{
+    std::unordered_set<std::int32_t> seen;
+    const std::uint8_t mode_bit = drop_mode_bit(mode);
+    const auto stop_of = [](const droppedinf_t& row) {
+        const unitinf_t* unit = find_unitinf(row.item_id);
+        return unit && is_stop_row(*unit);
+    };
+    for (const droppedinf_t* row = dropped_begin_for(difficulty); row != dropped_end_for(difficulty); ++row)
+        if ((row->mode_flags & mode_bit) && seen.insert(row->item_id).second && stop_of(*row))
+            visit(*row);
+    for (const droppedinf_t& row : dropped_rows_for_mode(mode))
+        if (!seen.contains(row.item_id) && stop_of(row))
+            visit(row);
+}
+
+} // namespace
+
+bool is_stop_row(const unitinf_t& row)
+{
+    return row.is_inert() && (row.kind == 1 || row.is_trap());
+}
+
+std::vector<std::int32_t> collect_stop_candidates(std::int32_t difficulty, std::int32_t level, maze_mode_t mode)
+{
+    std::vector<std::int32_t> ids;
+    visit_stop_rows(difficulty, mode, [&](const droppedinf_t& row) {
+        if (drop_row_holds_level(row, level) && !(curve_percent(row.curve(), level) > 0.0))
+            ids.push_back(row.item_id);
+    });
+    return ids;
+}
+
+std::vector<candidate_t> pick_initial_stops(std::int32_t difficulty, std::int32_t level, maze_mode_t mode)
+{
+    std::vector<candidate_t> candidates;
+    visit_stop_rows(difficulty, mode, [&](const droppedinf_t& row) {
+        if (const double weight = curve_percent(row.curve(), level); weight > 0.0)
+            candidates.push_back({weight, row.item_id});
+    });
+    return candidates;
+}
 
 std::vector<candidate_t> pick_initial_items(std::int32_t floor_id, bool object_drops_only)
 {
@@ -29,7 +78,7 @@ std::vector<candidate_t> collect_trap_candidates(std::int32_t floor_id)
     if (!floor)
         return candidates;
     for (const unitinf_t& row : unit_table().rows())
-        if (row.is_trap() && row.minimum_level() <= floor->level)
+        if (row.is_trap() && !row.is_inert() && row.minimum_level() <= floor->level)
             candidates.push_back({1.0, row.id});
     return candidates;
 }

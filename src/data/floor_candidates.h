@@ -1,6 +1,7 @@
 #pragma once
 // What a floor may be populated with, as weighted candidate lists, and the unit stats a floor
 // level scales. These follow the plainest reading of rules the game data does not spell out yet.
+#include "data/drops.h"
 #include "data/row_layouts.h"
 
 #include <array>
@@ -23,6 +24,15 @@ std::vector<candidate_t> pick_initial_items(std::int32_t floor_id, bool object_d
 std::vector<candidate_t> collect_trap_candidates(std::int32_t floor_id);
 // The weighted trap picks: the candidates that carry weight.
 std::vector<candidate_t> pick_initial_traps(std::int32_t floor_id);
+
+// Stops are the standing units (kind 1) and standing floor objects (kinds 3-5) marked inert.
+bool is_stop_row(const unitinf_t& row);
+// The floor's fixed stops, in table order: the drop rows of the difficulty (taking part in the
+// mode) and then of the mode whose row is a stop, whose level range and step hold the level and
+// whose weight curve gives nothing there.
+std::vector<std::int32_t> collect_stop_candidates(std::int32_t difficulty, std::int32_t level, maze_mode_t mode);
+// The floor's weighted stops: the same rows weighted by their curve at the level.
+std::vector<candidate_t> pick_initial_stops(std::int32_t difficulty, std::int32_t level, maze_mode_t mode);
 
 // The four coefficients scaled by the growth row's first curve at the level; unchanged without a
 // growth row.

@@ -1,5 +1,6 @@
 #pragma once
 // What the game record's sections hold once decoded.
+#include "core/chance.h"
 #include "data/passives.h"
 #include "foundation/random.h"
 
@@ -227,6 +228,8 @@ struct dungeon_record_t {
     bool recalled = false;
     std::uint32_t reveal_word = 0;
     std::int32_t difficulty_value = 0;
+    // The two rare kinds of a floor's items, each with its own streak.
+    std::array<streak_chance_t, 2> rare_items{};
 
     Xorshift::xorshift_t<32>& stream(stream_t which) { return streams[std::size_t(which)]; }
     // {0, 0} when the item has no mark.
@@ -266,6 +269,7 @@ struct dungeon_record_t {
         v("recalled", s.recalled);
         v("reveal", s.reveal_word);
         v("difficulty", s.difficulty_value);
+        v("rare_items", s.rare_items);
     }
 };
 

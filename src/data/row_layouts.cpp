@@ -24,6 +24,7 @@ constexpr std::array unit_fields{
     view<std::int32_t>("order_number", 48), ROW_FIELD(unitinf_t, exp_value),   ROW_FIELD(unitinf_t, flags68),
     ROW_FIELD(unitinf_t, flags69),      ROW_FIELD(unitinf_t, place_flags),     ROW_FIELD(unitinf_t, flags71),
     ROW_FIELD(unitinf_t, flags72),      ROW_FIELD(unitinf_t, spawn_flags),     ROW_FIELD(unitinf_t, flags74),
+    ROW_FIELD(unitinf_t, reach_flags),
 };
 
 constexpr std::array skill_fields{
@@ -31,7 +32,8 @@ constexpr std::array skill_fields{
     ROW_FIELD(skillinf_t, effect_id),   ROW_FIELD(skillinf_t, reach_range), ROW_FIELD(skillinf_t, area_range),
     ROW_FIELD(skillinf_t, effect_kind), ROW_FIELD(skillinf_t, param),       view<std::uint8_t>("param_bytes", 32, 4),
     ROW_FIELD(skillinf_t, values),      ROW_FIELD(skillinf_t, reals),       ROW_FIELD(skillinf_t, element),
-    ROW_FIELD(skillinf_t, target_mask), ROW_FIELD(skillinf_t, leader_switch), ROW_FIELD(skillinf_t, flags),
+    ROW_FIELD(skillinf_t, target_mask), ROW_FIELD(skillinf_t, target_byte), ROW_FIELD(skillinf_t, shape_byte),
+    ROW_FIELD(skillinf_t, filter_byte), ROW_FIELD(skillinf_t, leader_switch), ROW_FIELD(skillinf_t, flags),
 };
 
 constexpr std::array grow_fields{
@@ -101,7 +103,7 @@ constexpr std::array difficulty_fields{
     DEPTH_ENTRY(0), DEPTH_ENTRY(1),
     DEPTH_ENTRY(2),                     DEPTH_ENTRY(3),                   DEPTH_ENTRY(4), DEPTH_ENTRY(5),
     ROW_FIELD(difficultyinf_t, trap_stop_offsets), ROW_FIELD(difficultyinf_t, reward_offsets),
-    ROW_FIELD(difficultyinf_t, flags),
+    ROW_FIELD(difficultyinf_t, bonus_offsets), ROW_FIELD(difficultyinf_t, flags),
 };
 
 constexpr std::array maze_fields{

@@ -41,7 +41,7 @@ struct unitinf_t {
     std::uint8_t flags72;
     std::uint8_t spawn_flags;
     std::uint8_t flags74;
-    std::uint8_t reserved75;
+    std::uint8_t reach_flags; // 0x08 reaches btConfig 177 cells further
 
     static constexpr std::int32_t use_own_id = 0x21FFFFFF;
 
@@ -109,7 +109,11 @@ struct skillinf_t {
     float reals[4];         // NaN: not set
     std::int32_t element;   // 0-2; -2 the user's own
     std::uint8_t target_mask;
-    std::uint8_t reserved73[3];
+    // The range rules' bytes: bits 4-5 the side rule, 0x20 usable by foes, 0x40 corridor lines,
+    // 0x80 every cell; 0x04 whole shape, 0x08 line cells; 0x02 first side only.
+    std::uint8_t target_byte;
+    std::uint8_t shape_byte;
+    std::uint8_t filter_byte;
     std::uint8_t leader_switch[2];
     std::uint8_t reserved78[2];
     std::uint8_t flags[8];
@@ -317,7 +321,8 @@ struct difficultyinf_t {
     depth_entry_t depths[6];
     std::int8_t trap_stop_offsets[4];
     std::int8_t reward_offsets[4];
-    std::uint8_t reserved120[88];
+    std::int8_t bonus_offsets[4]; // the floors youriki drops take their chances from
+    std::uint8_t reserved124[84];
     std::uint8_t flags;
     std::uint8_t reserved209[3];
 
@@ -500,6 +505,7 @@ static_assert(offsetof(difficultyinf_t, factor) == 24 && offsetof(difficultyinf_
 static_assert(offsetof(difficultyinf_t, elite_level_bonus) == 52);
 static_assert(offsetof(difficultyinf_t, depths) == 76 && offsetof(difficultyinf_t, trap_stop_offsets) == 112);
 static_assert(offsetof(difficultyinf_t, reward_offsets) == 116 && offsetof(difficultyinf_t, flags) == 208);
+static_assert(offsetof(difficultyinf_t, bonus_offsets) == 120);
 
 static_assert(sizeof(mazeinf_t) == 136);
 static_assert(sizeof(captureinf_t) == 32 && offsetof(captureinf_t, auto_chance) == 28);

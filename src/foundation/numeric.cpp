@@ -1,6 +1,8 @@
 #include "foundation/numeric.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -106,6 +108,25 @@ int byte_setting_or(std::uint8_t stored, int fallback)
     if (stored != unset)
         return stored;
     return fallback > 0 ? fallback : 1;
+}
+
+std::int32_t key_to_int(std::string_view name)
+{
+    std::size_t at = 0;
+    while (at < name.size() && std::isspace(static_cast<unsigned char>(name[at])))
+        ++at;
+    bool negative = false;
+    if (at < name.size() && (name[at] == '+' || name[at] == '-'))
+        negative = name[at++] == '-';
+    std::int64_t value = 0;
+    for (; at < name.size() && name[at] >= '0' && name[at] <= '9'; ++at) {
+        value = value * 10 + (name[at] - '0');
+        if (value > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1)
+            break;
+    }
+    value = negative ? -value : value;
+    return std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace orvane {
 
@@ -24,6 +25,10 @@ quadratic_t fit_quadratic(float t0, float y0, float t1, float y1, float t2, floa
 
 // The next representable double towards -infinity; -infinity and NaN stay as they are.
 double next_double_down(double x);
+
+// A decimal name as atoi reads it: leading blanks, a sign, digits up to the first non-digit; no
+// digits reads 0. Values past the 32-bit range saturate, as the run time's atoi.
+std::int32_t key_to_int(std::string_view name);
 
 // A byte setting whose value 127 means "unset": then the fallback when positive, else 1.
 int byte_setting_or(std::uint8_t stored, int fallback);

@@ -54,6 +54,7 @@ constexpr dword_setting_t startup_dwords[] = {
     {"GlareEnable", &settings_t::glare_enable},
     {"BumpEnable", &settings_t::bump_enable},
     {"ReflectLevel", &settings_t::reflect_level},
+    {"BtlSkipEnable", &settings_t::btl_skip_enable},
 };
 
 // Read after the colour: the values that follow `WndColor` in the start-up order.

@@ -102,6 +102,8 @@ void frozen_still_t::draw() const
         return;
     menu2::state_scope_t scope(device);
     set_still_states(scope);
+    // The still covers the screen, whatever target the frame drew into before.
+    D3D_SetRenderTarget(nullptr);
     device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
     if (plane_ == nullptr)
         return;

@@ -4,6 +4,7 @@
 #include "foundation/log.h"
 #include "front/title_draw.h"
 #include "front/title_flags.h"
+#include "front/title_me_menu.h"
 #include "front/title_process.h"
 #include "front/title_state.h"
 #include "script/title_port.h"
@@ -117,6 +118,12 @@ public:
             reset_title_hits(*state);
     }
     void ActiveMouse() override { wake_title_process(); }
+    void MeMenu(int item, const char* label1, const char* label2, const char* label3, const char* label4,
+                const char* label5, const char* label6, const char* label7, const char* label8) override
+    {
+        open_me_menu(item, {label1, label2, label3, label4, label5, label6, label7, label8});
+    }
+    void MeCall(int variant, const char* label) override { call_me_variant(variant, label); }
     void SetTitleMode(int mode) override { title_pages().mode = mode; }
     void SetTitlePage(int page) override { set_title_page(page); }
     void BackTitlePage() override { step_title_page(-1); }

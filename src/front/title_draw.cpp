@@ -1,10 +1,12 @@
 #include "front/title_draw.h"
 
+#include "adv/layer_draw_steps.h"
 #include "adv/scenario_menu.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "front/title_state.h"
+#include "script/title_callback.h"
 #include "ui/menu2/balloon.h"
 #include "ui/menu2/screen_draw.h"
 
@@ -17,6 +19,10 @@ namespace {
 
 // Shadows and glows take this share of the item's colour.
 constexpr float shade_share = 0.625f;
+
+// The layer after which the visual effects are drawn, and the effects' group.
+constexpr int effects_after_layer = 8;
+constexpr int title_effect_group = 8;
 
 std::uint8_t colour_byte(float f)
 {
@@ -50,6 +56,14 @@ void draw_title_quad(D3DTexture* texture, const float (&rect)[4], const RECT& so
     const float dest[4] = {cx - hw, cy - hh, cx + hw, cy + hh};
     const float from[4] = {float(source.left), float(source.top), float(source.right), float(source.bottom)};
     D3DTexture::Draw(texture, dest, from, to_colour(colour), pose.angle);
+}
+
+// The visual effects over the layers below them, added to what is drawn; the items after them
+// blend as before.
+void draw_title_effects(IDirect3DDevice9* device)
+{
+    adv::draw_effects_added(device, title_effect_group);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
 }
 
 void show_balloon(const title_item_t& item, double hover_time)
@@ -134,6 +148,9 @@ void draw_title()
     if (viewport.Width != 0 && viewport.Height != 0)
         D3D_SetViewport(&viewport);
 
+    const script::title_callback_t& callback = script::title_callback();
+    if (callback(script::title_event_draw_start) == 0)
+        return;
     const auto& items = state->items;
     const auto has = [&](int index, int texture_state) {
         return index >= 0 && std::size_t(index) < items.size() && items[std::size_t(index)]->textures[std::size_t(texture_state)];
@@ -145,15 +162,22 @@ void draw_title()
             const title_item_t& item = *items[std::size_t(i)];
             if (item.layer != layer || (i == state->hovered && draw_hovered) || (i == state->clicked && draw_clicked))
                 continue;
-            draw_title_item(item, state->hover_time, item_normal, 0);
+            if (callback(script::title_event_draw_item, i) != 0)
+                draw_title_item(item, state->hover_time, item_normal, 0);
         }
-        // Visual effects belong after layer 8; the title has none yet.
+        if (layer == effects_after_layer)
+            draw_title_effects(device);
     }
-    if (draw_hovered)
+    if (draw_hovered && callback(script::title_event_draw_hovered, state->hovered) != 0) {
         draw_title_item(*items[std::size_t(state->hovered)], state->hover_time, item_hovered,
                         int(std::floor(std::fabs(std::cos(3 * state->hover_time)) * 255)));
-    if (draw_clicked)
+        callback(script::title_event_hovered_drawn, state->hovered);
+    }
+    if (draw_clicked && callback(script::title_event_draw_clicked, state->clicked) != 0) {
         draw_title_item(*items[std::size_t(state->clicked)], state->hover_time, item_pressed, 255);
+        callback(script::title_event_clicked_drawn, state->clicked);
+    }
+    callback(script::title_event_draw_end);
 }
 
 } // namespace orvane::front

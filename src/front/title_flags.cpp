@@ -85,6 +85,16 @@ void append_seen_name(std::string_view name)
     seen.push_back('\0');
 }
 
+std::vector<std::string_view> title_entry_names(std::string_view entry)
+{
+    std::vector<std::string_view> names;
+    walk_names(entry, [&](int, std::string_view name) {
+        names.push_back(name);
+        return false;
+    });
+    return names;
+}
+
 bool SetMeFlag(std::string_view name, bool save)
 {
     if (title_flags().names.empty() || name.empty() || name.front() == '*')

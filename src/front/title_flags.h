@@ -35,6 +35,8 @@ bool SetFullCompFlag(bool save);
 // failed write.
 bool save_title_flags();
 void append_seen_name(std::string_view name);
+// An entry's names, split at "+"; at most eight.
+std::vector<std::string_view> title_entry_names(std::string_view entry);
 
 // The file's header: mode (0 plain, 1 or 2 scrambled) and seed.
 struct title_scramble_t {

@@ -102,8 +102,13 @@ int current_page()
     return pages.pages[std::size_t(pages.mode)];
 }
 
-// A screen coordinate: far-off layout values stop at the edge of the 32-bit range.
-LONG screen_coordinate(double value) { return LONG(std::clamp(value, double(INT32_MIN), double(INT32_MAX))); }
+// A screen coordinate: far-off layout values stop far beyond any screen but well inside 32 bits,
+// so the sums and differences of two coordinates (centres, distances, the cursor's wrap-around)
+// stay in range.
+LONG screen_coordinate(double value)
+{
+    return LONG(std::clamp(value, -double(title_screen_limit), double(title_screen_limit)));
+}
 
 // The layout rectangle on the screen: scaled by the view and moved to the letterbox.
 RECT to_screen(long long x, long long y, long long width, long long height)

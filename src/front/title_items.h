@@ -58,6 +58,9 @@ std::vector<title_cell_t> title_cells(const title_item_def_t& record, int page);
 // Whether a record of `record_page` shows on `page`.
 bool title_page_shows(int record_page, int page);
 
+// Items' screen rectangles stop at this distance from the origin (a scaled far-off layout).
+inline constexpr long title_screen_limit = 1L << 29;
+
 // Appends the items of the definition file `definitions` with their animation records from
 // `animations` (null, empty or missing: none). False when the definition file is missing or
 // empty, the animation file is empty, or a picture fails to load; items before stay.

@@ -1,20 +1,22 @@
 #include "front/title_process.h"
 
+#include "adv/game_start.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_menu.h"
 #include "app/dialog_mode.h"
 #include "app/mouse_cursor.h"
+#include "core/layer3d_ports.h"
 #include "core/ports.h"
 #include "front/title_draw.h"
 #include "front/title_flags.h"
+#include "front/title_me_menu.h"
 #include "front/title_state.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/win/menu.h"
 #include "platform/win/messages.h"
 #include "script/script_files.h"
-#include "script/script_stack.h"
-#include "script/script_system.h"
 #include "script/script_variables.h"
+#include "script/title_callback.h"
 
 #include <algorithm>
 
@@ -23,6 +25,14 @@ namespace orvane::front {
 namespace {
 
 constexpr char developer_command[] = "kelbrast";
+
+void update_title_effects(double elapsed)
+{
+    core::effect_port_t& effects = core::effect_port();
+    effects.refresh_effect_view();
+    effects.apply_effect_lights();
+    effects.update_effects(elapsed);
+}
 // The shell's pointer shapes: the arrow, and the hand over something to click.
 constexpr std::int32_t arrow_pointer = 1, hand_pointer = 2;
 
@@ -36,6 +46,15 @@ POINT pointer()
 {
     const auto at = platform::dinput::pointer_position();
     return {at.x, at.y};
+}
+
+// The pointer set where it is, as the system's pointer move does it: the window hears a mouse
+// move there, so the title hovers what lies under a pointer that has not moved.
+void set_pointer_again()
+{
+    const POINT at = pointer();
+    platform::dinput::move_pointer(at.x, at.y);
+    core::shell_port().post_main_window_message(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
 }
 
 // The developer command typed on the title marks every title entry as seen.
@@ -76,7 +95,12 @@ CTitleProcess::CTitleProcess() : CProcess("Title") { live_process() = this; }
 CTitleProcess::~CTitleProcess()
 {
     release_title_balloon();
+    close_me_menu();
+    me_menu_state() = {}; // a choice left in the last frame is not the next title's
     release_title_state();
+    script::title_callback_t& callback = script::title_callback();
+    callback(script::title_event_released);
+    callback = {};
     if (live_process() == this)
         live_process() = nullptr;
 }
@@ -90,8 +114,7 @@ void exec_title()
     new CTitleProcess(); // enters the process stack itself
     if (title_state() != nullptr) {
         script::SetScriptVar("Result", 0);
-        const POINT at = pointer();
-        platform::dinput::move_pointer(at.x, at.y);
+        set_pointer_again();
     }
 }
 
@@ -103,8 +126,7 @@ void release_title_process()
 
 void wake_title_process()
 {
-    const POINT at = pointer();
-    platform::dinput::move_pointer(at.x, at.y);
+    set_pointer_again();
     if (CTitleProcess* process = live_process())
         process->update_enabled = process->draw_enabled = 1;
 }
@@ -115,19 +137,33 @@ void capture_title()
     adv::CaptureLayer("title", nullptr, 1.0, 0);
 }
 
-bool CTitleProcess::run_chosen()
+bool CTitleProcess::run_chosen(double elapsed)
 {
     title_state_t& state = *title_state();
     if (state.chosen < 0 || std::size_t(state.chosen) >= state.items.size())
         return false;
     const title_item_t& item = *state.items[std::size_t(state.chosen)];
+    if (item.script.empty() || script::title_callback()(script::title_event_item_chosen, state.chosen, elapsed) == 0) {
+        state.chosen = -1;
+        return false;
+    }
     state.last_chosen = state.chosen;
     state.chosen = -1;
-    if (item.script.empty())
+    // The script may replace the title's items while it runs.
+    const std::string script = item.script, label = item.label;
+    adv::CallScriptLabel(script::script_file_path(script), label);
+    return true;
+}
+
+bool CTitleProcess::run_me_menu_choice()
+{
+    const int chosen = take_me_menu_choice();
+    if (chosen < 0)
         return false;
-    script::init_script_system();
-    // A script or label that cannot be run reports nothing.
-    script::RunScriptJump(script::script_file_path(item.script), item.label, ": CallScript:");
+    script::SetScriptVar("Result", chosen);
+    release_title_balloon();
+    close_me_menu();
+    adv::CallScriptLabel(script::script_file_path("title"), "_mecall");
     return true;
 }
 
@@ -139,26 +175,43 @@ int CTitleProcess::Update(double elapsed)
         state->left_down = state->right_down = false;
     if (state == nullptr)
         return 1;
+    const script::title_callback_t& callback = script::title_callback();
+    if (callback(script::title_event_frame_start, -1, elapsed) == 0)
+        return 1;
     state->hover_time += elapsed;
     for (auto& item : state->items)
         advance_title_animations(*item, elapsed);
+    update_title_effects(elapsed);
+    callback(script::title_event_frame_end, -1, elapsed);
 
     if (state->end_requested) {
+        if (callback(script::title_event_end_requested, -1, elapsed) == 0) {
+            state->end_requested = false;
+            return 1;
+        }
         capture_title();
+        // Before the release, which ends the callback.
+        callback(script::title_event_ended, -1, elapsed);
         Release();
         return 1;
     }
     if (IsTop("Title")) {
-        // A chosen item's script may release the title while this update still runs: keep it
-        // alive until the script returns, and stop here when nobody else holds it.
+        // A chosen script may release the title while this update still runs: keep it alive
+        // until the script returns, and stop here when nobody else holds it.
         AddRef();
-        const bool chosen = run_chosen();
+        const int item = title_state()->chosen;
+        const bool item_script = run_chosen(elapsed);
+        const bool menu_script = !item_script && run_me_menu_choice();
         const bool released_by_script = refcount == 1;
         Release();
         if (released_by_script)
             return 1;
-        if (chosen)
+        if (item_script) {
             capture_title();
+            script::title_callback()(script::title_event_script_started, item, elapsed);
+        } else if (menu_script) {
+            draw_title();
+        }
     }
     if (!IsTop("Title") && !IsTop("SystemMenu")) {
         // A script started another mode: the title sleeps under it with its picture kept.
@@ -226,6 +279,10 @@ int CTitleProcess::OnMessage(const void* window, std::uint32_t message, std::uin
     title_state_t* state = title_state();
     if (app::dialog_mode != 0 || state == nullptr)
         return 1;
+    if (script::title_callback()(script::title_event_message, int(message)) == 0)
+        return 0;
+    if (me_menu_live())
+        return 1; // the menu has the input; the window goes on with the message
     HWND hwnd = static_cast<HWND>(const_cast<void*>(window));
     const POINT at = pointer();
     switch (message) {

@@ -23,7 +23,9 @@ private:
     void on_left_up(POINT at);
     void on_right_down(POINT at);
     // Runs the pending chosen item's script label; false when none is pending.
-    bool run_chosen();
+    bool run_chosen(double elapsed);
+    // Runs "_mecall" for a row chosen in the variant menu; false when none was chosen.
+    bool run_me_menu_choice();
 };
 
 // The live title process, if any. Its end frees the title state.

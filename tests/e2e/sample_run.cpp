@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char settings_key[] = "Software\\MarlinnWorks\\lorvik_1_trial\\main";
+const char voice_key[] = "Software\\MarlinnWorks\\lorvik_1_trial\\voice";
 // 2100-01-01 00:00:00 UTC: later than any source of the game was written.
 const char test_archive_time[] = "4102444800";
 
@@ -156,8 +157,18 @@ void sample_install_t::keep_output_of_failure() const
 
 std::optional<std::uint32_t> sample_install_t::main_setting(std::string_view name) const
 {
+    return stored_dword(settings_key, name);
+}
+
+std::optional<std::uint32_t> sample_install_t::voice_setting(std::string_view name) const
+{
+    return stored_dword(voice_key, name);
+}
+
+std::optional<std::uint32_t> sample_install_t::stored_dword(std::string_view key, std::string_view name) const
+{
     platform::registry::set_root(home_ / ".config");
-    const auto value = platform::registry::query_value(settings_key, name);
+    const auto value = platform::registry::query_value(key, name);
     platform::registry::set_root({});
     if (!value || value->type != platform::registry::REG_DWORD || value->data.size() != 4)
         return std::nullopt;

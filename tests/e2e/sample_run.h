@@ -42,11 +42,15 @@ public:
     // The settings store's value of the sub-key "main", read through the store's own code.
     std::optional<std::uint32_t> main_setting(std::string_view name) const;
     void set_main_setting(std::string_view name, std::uint32_t value) const;
+    // The same of the sub-key "voice" (the speakers' settings).
+    std::optional<std::uint32_t> voice_setting(std::string_view name) const;
     // The environment of a headless run: this home, the offscreen video driver, no sound device,
     // UTC as the time zone.
     std::map<std::string, std::string> environment() const;
 
 private:
+    std::optional<std::uint32_t> stored_dword(std::string_view key, std::string_view name) const;
+
     test::temp_folder folder_;
     std::filesystem::path program_folder_;
     std::filesystem::path home_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -84,6 +85,10 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
                                "ticks 100000000\n"
                                "80 key PrintScreen down\n"
                                "81 key PrintScreen up\n"
+                               "84 key Left Shift down\n"
+                               "85 key PrintScreen down\n"
+                               "86 key PrintScreen up\n"
+                               "87 key Left Shift up\n"
                                "90 key Return down\n"
                                "91 key Return up\n"
                                "140 key PrintScreen down\n"
@@ -102,6 +107,9 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
                                std::chrono::seconds(60));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    // The first line's voice: its name in the backlog's record, and its speaker counted as heard.
+    EXPECT_NE(std::find(run.log_lines.begin(), run.log_lines.end(), " voice : La0001"), run.log_lines.end());
+    EXPECT_EQ(install.voice_setting("LADIES"), 100u);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 4u);
     try {
@@ -204,10 +212,10 @@ TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
                                "380 key Y down\n381 key Y up\n");
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    // Slot 2's save; the scene takes no snapshot for a slot's picture yet, so it has none.
+    // Slot 2's save, with its thumbnail from the scene's snapshot.
     const auto saves = e2e::named_contents(install.saves());
     EXPECT_TRUE(saves.contains("save002.dat"));
-    EXPECT_FALSE(saves.contains("save002.bmp"));
+    EXPECT_TRUE(saves.contains("save002.bmp"));
     install.keep_output_of_failure();
 }
 
@@ -273,10 +281,12 @@ TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedTheCopyDeletedWithTheDelet
                                std::chrono::seconds(60)); // ten seconds of menus drawn in software
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    // The copy was written and deleted again; nothing else is left beside the save.
+    // The copy was written and deleted again; nothing else is left beside the save and its
+    // thumbnail.
     const auto saves = e2e::named_contents(install.saves());
     EXPECT_TRUE(saves.contains("save002.dat"));
-    EXPECT_EQ(saves.size(), 1u) << e2e::joined(run.log_lines);
+    EXPECT_TRUE(saves.contains("save002.bmp"));
+    EXPECT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 3u);
     try {

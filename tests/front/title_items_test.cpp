@@ -6,6 +6,7 @@
 #include "core/view_rect.h"
 #include "foundation/log.h"
 #include "front/title_curves.h"
+#include "front/cursor_navigation.h"
 #include "front/title_flags.h"
 
 #include "log_text.h"
@@ -95,6 +96,7 @@ protected:
         front::title_flags() = {};
         front::title_pages() = {};
         core::view_rect() = {};
+        core::view_scale() = 1.0;
     }
 
     // Entries a, b, c, d; b seen.
@@ -282,18 +284,28 @@ TEST_F(TitleItems, CellsBeyondThirtyTwoBitsAreRefusedAndTheEdgeKept)
                   c.refused);
     }
 
-    // On the edge the cells keep their places; a scaled view stops at the range's end.
+    // On the edge the cells keep their ids; a scaled view stops at the screen limit, where the
+    // cursor still works out centres and distances between them.
     title_item_def_t edge = grid(3, 1, 1);
     edge.x = top - 100 - 2 * 110;
+    edge.y = bottom;
     edge.result_id = top - 2;
     core::view_scale() = 2.0;
     front::title_items_t items;
     ASSERT_TRUE(front::add_title_items_from(items, bytes_of(std::vector<title_item_def_t>{edge}), {}, "edge"));
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[2]->result_id, top);
-    EXPECT_EQ(items[2]->rect.left, top);
-    EXPECT_EQ(items[2]->rect.right, top);
+    EXPECT_EQ(items[2]->rect.left, front::title_screen_limit);
+    EXPECT_EQ(items[2]->rect.right, front::title_screen_limit);
+    EXPECT_EQ(items[2]->rect.top, -front::title_screen_limit);
     EXPECT_EQ(items[2]->texture_rects[0].right, 3 * 100);
+    front::CCursor cursor;
+    cursor.add_target({0, 0, 10, 10}, 0);
+    for (const auto& item : items)
+        cursor.add_target(item->rect, 0);
+    cursor.link_neighbours();
+    EXPECT_EQ(cursor.targets[3].x, front::title_screen_limit);
+    EXPECT_EQ(cursor.targets[3].y, -front::title_screen_limit);
 }
 
 TEST(TitleCurves, EveryCurveAtItsEndsAndTwoInnerPoints)

@@ -3,6 +3,8 @@
 // keys.
 #include "front/title_process.h"
 
+#include "title_item_maker.h"
+
 #include "front/title_state.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/win/messages.h"
@@ -13,16 +15,6 @@
 
 namespace orvane::test {
 namespace {
-
-std::unique_ptr<front::title_item_t> item(int left, int result, int right = -1)
-{
-    auto made = std::make_unique<front::title_item_t>();
-    made->rect = {left, 100, left + 100, 150};
-    made->result_id = result;
-    made->right_result_id = right;
-    made->label = "chosen";
-    return made;
-}
 
 std::vector<UINT> drain_posted()
 {
@@ -41,9 +33,9 @@ protected:
         window = platform::win::early_window();
         drain_posted();
         front::InitTitleData();
-        state().items.push_back(item(0, 5));
-        state().items.push_back(item(200, 6, 60));
-        state().items.push_back(item(400, -1));
+        state().items.push_back(title_item(0, 5));
+        state().items.push_back(title_item(200, 6, 60));
+        state().items.push_back(title_item(400, -1));
         front::exec_title();
         process().input.locked = false;
         script::SetScriptVar("Result", -99);
@@ -114,7 +106,7 @@ TEST_F(TitleProcess, TheInputLockIgnoresButtonsAndKeys)
 
 TEST_F(TitleProcess, KeyboardTargetsAreTheClickableItemsWithThePageKeys)
 {
-    state().items.push_back(item(600, 1001));
+    state().items.push_back(title_item(600, 1001));
     ASSERT_TRUE(front::build_title_cursor_targets());
     const auto& targets = state().cursor.targets;
     ASSERT_EQ(targets.size(), 3u);
@@ -130,7 +122,7 @@ TEST_F(TitleProcess, KeyboardTargetsAreTheClickableItemsWithThePageKeys)
     EXPECT_EQ(drain_posted(), (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
 
     state().items.clear();
-    state().items.push_back(item(0, -1));
+    state().items.push_back(title_item(0, -1));
     EXPECT_FALSE(front::build_title_cursor_targets());
 }
 

@@ -1,5 +1,7 @@
 // The picture behind a message box on the GL device at 1280 × 720: the scene as it was when the
 // box opened, darkened and blurred across its edges, whatever is drawn afterwards.
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_texture.h"
 #include "front/messagebox.h"
 #include "platform/win/message_box.h"
 #include "ui/menu2/font.h"
@@ -62,6 +64,23 @@ TEST_F(frozen_still_pixels, TheSceneBehindABoxStaysDarkenedAndBlurredWhateverIsD
         EXPECT_GT(blue(c), 10) << x;
         EXPECT_LT(red(c) + blue(c), 140) << x;
     }
+}
+
+TEST_F(frozen_still_pixels, TheStillReachesTheScreenWhenTheGameLeftAnotherTargetSet)
+{
+    draw_scene();
+    front::push_toplevel_menu(std::make_shared<front::messagebox_t>(false, "q", nullptr, MB_YESNO, nullptr));
+    D3DTexture* offscreen = nullptr;
+    ASSERT_EQ(D3D_CreateTexture(&offscreen, 256, 256, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT), S_OK);
+    ASSERT_EQ(D3D_SetRenderTarget(offscreen), S_OK);
+    ASSERT_EQ(device->BeginScene(), S_OK);
+    CProcess::Top()->Draw();
+    ASSERT_EQ(device->EndScene(), S_OK);
+    offscreen->Release();
+    const target_pixels shown = read_render_target(device);
+    ASSERT_EQ(shown.width, 1280u); // the back buffer again
+    EXPECT_NEAR(red(shown.at(100, 100)), 125, 6);
+    EXPECT_NEAR(blue(shown.at(1000, 300)), 125, 6);
 }
 
 TEST_F(frozen_still_pixels, TheStillComesFromTheFirstBoxOnlyAndGoesWithTheLast)

@@ -34,4 +34,17 @@ void write_file_bytes(const std::filesystem::path& path, std::string_view bytes)
     out.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
+std::string lines_starting_with(std::string_view text, std::string_view prefix)
+{
+    std::string lines;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        if (text.substr(at, end - at).starts_with(prefix))
+            lines.append(text.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
 } // namespace orvane::test

@@ -22,5 +22,7 @@ private:
 
 std::string read_file_bytes(const std::filesystem::path& path);
 void write_file_bytes(const std::filesystem::path& path, std::string_view bytes);
+// The lines of a text (each with its line end) that begin with the prefix.
+std::string lines_starting_with(std::string_view text, std::string_view prefix);
 
 } // namespace orvane::test

@@ -19,10 +19,13 @@ label "choose" (function()
   end
 end)
 
--- A short scene over the dawn background; the title afterwards shows it in the gallery.
+-- A short scene over the dawn background, with the dawn theme and the guide's voice; the title
+-- afterwards shows it in the gallery.
 label "new_game" (function()
   _layer("bg_dawn", "", 0, 0, 0, 0, -1, -1, -1)
+  _playmusic(1, 1, 100)
   _name("案内役")
+  _playvoice("La0001", false)
   _text("夜が明けてゆく。")
   _page(1, 0, false)
   coroutine.yield()
@@ -32,6 +35,7 @@ end)
 
 label "gallery" (function()
   _layer("bg_dawn", "", 0, 0, 0, 0, -1, -1, -1)
+  _playvoice("La0002", false)
   _text("夜明けの丘。")
   _page(1, 0, false)
   coroutine.yield()

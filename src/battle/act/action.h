@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace orvane::battle::act {
@@ -68,6 +69,8 @@ public:
     std::shared_ptr<void> warp;                  // the acting unit's warp before the attack
     std::int32_t presentation_id = 0;            // the motion entry's key
     cell_area_t target_box;                      // starts as the user's first box
+    // Units a hug brought along that no subject stands for: unit id -> {box before, box now}.
+    std::map<std::int32_t, std::pair<cell_area_t, cell_area_t>> relocations;
     std::unique_ptr<throw_t> throw_record;
     std::unique_ptr<scatter_list_t> scatter;
     std::int32_t result_level = 0; // 0 nothing, 1 attempted, 2 hit, 3 hit at level 3

@@ -44,6 +44,18 @@ public:
     std::int32_t erase_style; // 0 plain removal, else a puff and a sound first
 };
 
+// A hug begins between the two units' actors. Its command comes with the actor presentation;
+// until then it pushes nothing.
+class begin_hug_so : public suborder_t {
+public:
+    begin_hug_so(std::int32_t holder, std::int32_t held) : holder(holder), held(held) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t holder; // the acting unit
+    std::int32_t held;   // the target
+};
+
 // Removes one actor, after fading it out for a while. Its commands come with the actor
 // presentation; until then it pushes nothing.
 class erase_actor_t : public suborder_t {

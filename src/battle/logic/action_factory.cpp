@@ -1,6 +1,8 @@
 #include "battle/logic/action_factory.h"
 
 #include "battle/logic/builtin_actions.h"
+#include "battle/logic/condition_actions.h"
+#include "battle/logic/cure_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "foundation/logstream.h"
 
@@ -55,6 +57,11 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         };
         for (const auto& [kind, name] : classes)
             entries[kind].class_name = name;
+        entries[4].make = make<condition_t>;
+        entries[5].make = make<refresh_t>;
+        entries[6].make = make<balloon_t>;
+        entries[47].make = make<greed_t>;
+        entries[61].make = make<copy_conditions_t>;
         entries[24].make = make<mutant_t>;
         entries[28].make = make_inflict;
         entries[65].make = make<usage_rate_t>;

@@ -1,5 +1,7 @@
 #include "battle/logic/builtin_actions.h"
 
+#include "battle/logic/condition_actions.h"
+
 #include <cmath>
 #include <map>
 
@@ -34,22 +36,22 @@ const info::skillinf_t& builtin_row(std::int32_t kind)
     return rows.at(kind);
 }
 
-// The condition actions (inflict_t, bad_condition_t, hug_condition_t) and the capture action
-// (auto_capture_t) are made here once their classes exist.
-std::unique_ptr<action_t> make_inflict(const action_context_t& /*context*/, const info::skillinf_t& /*row*/)
+std::unique_ptr<action_t> make_inflict(const action_context_t& context, const info::skillinf_t& row)
 {
-    return nullptr;
+    return std::make_unique<inflict_t>(context, row);
 }
 
-std::unique_ptr<action_t> make_bad_condition(const action_context_t& /*context*/)
+std::unique_ptr<action_t> make_bad_condition(const action_context_t& context)
 {
-    return nullptr;
+    return std::make_unique<bad_condition_t>(context, builtin_row(builtin_kind::bad_condition));
 }
 
-std::unique_ptr<action_t> make_hug_condition(const action_context_t& /*context*/)
+std::unique_ptr<action_t> make_hug_condition(const action_context_t& context)
 {
-    return nullptr;
+    return std::make_unique<hug_condition_t>(context, builtin_row(builtin_kind::hug_condition));
 }
+
+// The capture action (auto_capture_t) is made here once its class exists.
 
 std::unique_ptr<action_t> make_auto_capture(const action_context_t& /*context*/, bool /*sure*/)
 {

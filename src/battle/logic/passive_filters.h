@@ -147,6 +147,7 @@ struct hit_support_passive_t {
     const info::skillinf_t* skill = nullptr;
     std::int32_t race = 0;
     double value = 0.0;
+    bool second_queue = false; // a request flagged so queues on the battle's second follow-up queue
 };
 
 // Stores the skill, the race and float value 1 of the first row offered, and stops.

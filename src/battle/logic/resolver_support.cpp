@@ -14,7 +14,7 @@ namespace orvane::battle::logic {
 
 namespace {
 
-constexpr std::uint8_t unskippable_bit = 0x04; // of byte 32
+constexpr std::uint8_t skippable_bit = 0x04; // of byte 32: a row the resolver may pass over
 
 bool has_valid_unit(const target_entry_t& entry)
 {
@@ -83,7 +83,7 @@ void drop_entries_without_valid_unit(std::vector<target_entry_t>& entries)
 action_t* first_unskippable_action(const action_list_t& actions)
 {
     for (const auto& action : actions)
-        if (!(action->row->param_byte(0) & unskippable_bit))
+        if (!(action->row->param_byte(0) & skippable_bit))
             return action.get();
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "battle/logic/stats.h"
 
 #include "battle/act/views.h"
+#include "battle/logic/passive_triggers.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/unit_state.h"
 #include "battle/system/player_lookup.h"
@@ -16,9 +17,9 @@ namespace orvane::battle::logic {
 
 namespace {
 
-survival_support_test_t& survival_support()
+survival_support_test_t& installed_survival_support()
 {
-    static survival_support_test_t test;
+    static survival_support_test_t test = survival_support;
     return test;
 }
 
@@ -48,7 +49,7 @@ const unit_state_t::survival_cache_t& support_of(unit_state_t& state)
 {
     unit_state_t::survival_cache_t& cache = state.survival_cache;
     if (cache.mark == 0) {
-        const std::optional<double> value = survival_support() ? survival_support()(*state.unit) : std::nullopt;
+        const std::optional<double> value = installed_survival_support() ? installed_survival_support()(*state.unit) : std::nullopt;
         cache.survives = value.has_value();
         cache.value = value.value_or(std::nan(""));
         cache.mark = 1;
@@ -160,7 +161,7 @@ double get_stat_or_party(const unit_state_t& state, std::int32_t code, std::int3
 
 void install_survival_support(survival_support_test_t test)
 {
-    survival_support() = std::move(test);
+    installed_survival_support() = std::move(test);
 }
 
 survival_t apply_survival_rule(unit_state_t& state, act::unit_t* view, double before, double after)

@@ -48,8 +48,8 @@ void set_stat(unit_state_t& state, std::int32_t code, double value);
 // Code 27 reads the maximum of the sub-code's value; other codes as get_stat of the state.
 double get_stat_or_party(const unit_state_t& state, std::int32_t code, std::int32_t sub_code, double fallback);
 
-// The kind-150 hit support: the value of the unit's passive that fires, or none. The hit-support
-// rules install their test; until then none fires.
+// The kind-150 hit support: the value of the unit's passive that fires, or none. The rules'
+// `survival_support` answers unless another test is installed (tests); null installs none.
 using survival_support_test_t = std::function<std::optional<double>(const unit::unit_t&)>;
 void install_survival_support(survival_support_test_t test);
 

@@ -36,11 +36,6 @@ bool player_is_near(system_t& system, const unit::npc_unit_t& unit)
 
 } // namespace
 
-bool floor_input_ready(const system_t& /*system*/)
-{
-    return false;
-}
-
 std::vector<std::weak_ptr<unit::npc_unit_t>>& logic::hider_list()
 {
     static std::vector<std::weak_ptr<unit::npc_unit_t>> hiders;
@@ -53,7 +48,7 @@ int logic::decide_hide(unit::npc_unit_t& unit, bool force)
         return hide_leave;
     system_t& system = *unit.system;
     const std::uint32_t en = system.en_turns;
-    if (unit.recheck_hide || en <= 1 || floor_input_ready(system)) {
+    if (unit.recheck_hide || en <= 1 || system.floor_input_ready()) {
         unit.recheck_hide = false;
         if (player_is_near(system, unit)) {
             unit.ai().hidden_since = en;

@@ -39,10 +39,6 @@ std::vector<std::weak_ptr<unit::npc_unit_t>>& hider_list();
 
 } // namespace logic
 
-// Whether the floor controller would take a command now. False until the floor has its
-// controller.
-bool floor_input_ready(const system_t& system);
-
 namespace act {
 // `acting` null: the order names the hiding unit itself.
 void emit_hide(unit::npc_unit_t& unit, logic::order_list_t& orders, const unit::unit_t* acting);

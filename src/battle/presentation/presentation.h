@@ -69,6 +69,17 @@ struct unit_actor_init_t {
     std::array<std::uint8_t, 2> flags_b{};
 };
 
+// The floor-wide states with a display of their own.
+enum class field_state_shown { alert, anacoustic, poison_rain };
+
+// The record of a camera light effect.
+struct camera_light_t {
+    std::array<float, 3> colour{};
+    float fade_in = 0.0f;
+    float fade_out = 0.0f;
+    float reach = 0.0f;
+};
+
 // The presentation of one battle (its facade).
 class presentation_t {
 public:
@@ -88,6 +99,24 @@ public:
     virtual void keep_alive(std::int32_t /*unit_id*/, std::shared_ptr<void> /*attachment*/) {}
     // A pause of the presentation.
     virtual presentation_command_ptr wait(double /*seconds*/) { return finished_command(); }
+
+    // Whether the main container has finished every command; the floor takes no command before.
+    virtual bool playback_idle() const { return true; }
+    // Advances the main container's commands by `seconds` of game time at once; whether some
+    // still run.
+    virtual bool advance_playback(double /*seconds*/) { return false; }
+
+    // Message boxes, shown while the presentation keeps the answered handle; empty when no box
+    // could be made. A notice has one answer; a question calls `answer` with yes or no. The
+    // question opens once `after` has finished.
+    virtual std::shared_ptr<void> notice_box(string_t /*text*/) { return {}; }
+    virtual std::shared_ptr<void> query_box(presentation_command_ptr /*after*/, string_t /*question*/,
+                                            string_t /*second*/, std::function<void(bool)> /*answer*/)
+    {
+        return {};
+    }
+    // The radar shows its current mode again, redrawn.
+    virtual void refresh_radar() {}
 
     // The containers; pushing into one starts the command at once.
     virtual command_chain_ptr main_container() { return std::make_shared<command_chain_t>(); }
@@ -240,6 +269,49 @@ public:
     {
         return finished_command();
     }
+    // The camera as scripts direct it, each move taking `seconds` (NaN: the camera's own time):
+    // drop any hold; aim at a world point (the unit looked at, 0 none; a NaN coordinate keeps
+    // the camera's); orbit by two angles in radians and a third value (NaN keeps the camera's
+    // default for that value); the view angle in radians (NaN: the default).
+    virtual presentation_command_ptr camera_release(float /*seconds*/) { return finished_command(); }
+    virtual presentation_command_ptr camera_aim(std::array<float, 3> /*point*/, std::uint32_t /*unit*/,
+                                                float /*seconds*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr camera_orbit(std::array<float, 3> /*values*/, float /*seconds*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr camera_view_angle(float /*radians*/, float /*seconds*/) { return finished_command(); }
+    // A light over the camera's view: its colour, fade times and reach (NaN: the camera's own).
+    virtual presentation_command_ptr camera_effect(const camera_light_t& /*light*/) { return finished_command(); }
+
+    // The pop-ups of a kotodama (by its id) and of youkon (by the amount) at a point.
+    virtual presentation_command_ptr popup_kotodama(std::int32_t /*id*/, std::array<float, 2> /*point*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr popup_youkon(std::int32_t /*amount*/, std::array<float, 2> /*point*/)
+    {
+        return finished_command();
+    }
+    // The floor's start and its head-up display: the floor caption, shown while `token` lives;
+    // a floor-wide state's display switched on; the radar's mode; the MP gauge; map markers on
+    // the listed units (sorted); a visual effect by its name.
+    virtual presentation_command_ptr set_caption(string_t /*text*/, std::shared_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr show_field_state(field_state_shown /*state*/) { return finished_command(); }
+    virtual presentation_command_ptr set_radar_mode(std::int32_t /*mode*/) { return finished_command(); }
+    virtual presentation_command_ptr set_mp_gauge(std::int32_t /*shown*/, std::int32_t /*maximum*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr marker(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
+    virtual presentation_command_ptr named_effect(string_t /*name*/) { return finished_command(); }
+
     // Runs the function once when the command is reached; without a presentation, at once.
     virtual presentation_command_ptr callback(std::function<void()> function)
     {

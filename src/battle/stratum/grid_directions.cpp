@@ -44,6 +44,13 @@ float offset_angle(cell_pos offset)
     return std::atan2(float(offset.y), float(offset.x)) + grid_directions_detail::quarter_turn;
 }
 
+float vector_angle(const D3DXVECTOR2& vector)
+{
+    if (vector.x == 0.0f && vector.y == 0.0f)
+        return std::numeric_limits<float>::quiet_NaN();
+    return std::atan2(vector.y, vector.x) + grid_directions_detail::quarter_turn;
+}
+
 float world_vector_angle(const D3DXVECTOR3& vector)
 {
     if (vector.x == 0.0f && vector.z == 0.0f)
@@ -62,9 +69,7 @@ direction direction_of_angle(float angle)
 
 direction direction_of(const D3DXVECTOR2& vector)
 {
-    if (vector.x == 0.0f && vector.y == 0.0f)
-        return no_direction;
-    return direction_of_angle(std::atan2(vector.y, vector.x) + grid_directions_detail::quarter_turn);
+    return direction_of_angle(vector_angle(vector));
 }
 
 direction rotate_direction(direction dir, std::int32_t eighths)

@@ -15,6 +15,8 @@ D3DXVECTOR2 direction_unit_vector(direction dir);
 
 // atan2(dy, dx) + pi/2; NaN for (0, 0).
 float offset_angle(cell_pos offset);
+// The same for a grid vector of floats; NaN for (0, 0) and for a NaN component.
+float vector_angle(const D3DXVECTOR2& vector);
 // The same for a world vector, whose z runs against the grid's y; NaN when x and z are 0.
 float world_vector_angle(const D3DXVECTOR3& vector);
 // The nearest direction (halves to even); -1 for NaN.

@@ -156,6 +156,7 @@ void system_t::clear_reference_floors()
     item_reference.reset();
     trap_reference.reset();
     reward_reference.reset();
+    bonus_reference.reset();
 }
 
 std::int32_t system_t::stage_rank()

@@ -1,6 +1,6 @@
 #include "battle/system/race_choice.h"
 
-#include "battle/stratum/stratum.h"
+#include "battle/system/population_draws.h"
 #include "battle/system/spawning.h"
 #include "battle/unit/unit.h"
 #include "data/config_documents.h"
@@ -39,12 +39,6 @@ std::int32_t counted_units(const system_t& system)
             ++count;
     }
     return count;
-}
-
-std::uint32_t room_count(const system_t& system)
-{
-    const stratum::stratum_t* floor = system.stratum_holder ? system.stratum_holder->floor() : nullptr;
-    return floor ? floor->room_count : 0;
 }
 
 } // namespace
@@ -100,7 +94,7 @@ std::int32_t summon_race_pick(system_t& system, std::int32_t& cap_state, bool fo
             cap_state = cap_allowed;
         } else {
             const double cap =
-                round_half_even(data::config_real(summon_cap_config, 1.0) * double(room_count(system)));
+                round_half_even(data::config_real(summon_cap_config, 1.0) * double(floor_room_count(system)));
             cap_state = double(counted_units(system)) < cap ? cap_allowed : cap_refused;
         }
     }

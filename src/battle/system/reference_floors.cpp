@@ -59,6 +59,13 @@ const info::floorinf_t* reward_reference_floor(system_t& system)
     });
 }
 
+const info::floorinf_t* bonus_reference_floor(system_t& system)
+{
+    return cached_reference(system, system.bonus_reference, [&](std::int32_t family) {
+        return system.difficulty ? system.difficulty->bonus_offsets[family] : 0;
+    });
+}
+
 std::int32_t count_summon_valets(const data::valet_map_t& valets)
 {
     std::int32_t count = 0;

@@ -18,6 +18,8 @@ const info::floorinf_t* item_reference_floor(system_t& system);
 // Used for traps and for stops.
 const info::floorinf_t* trap_reference_floor(system_t& system);
 const info::floorinf_t* reward_reference_floor(system_t& system);
+// Youriki drops take their chances from it.
+const info::floorinf_t* bonus_reference_floor(system_t& system);
 
 // The summon key: valets not removed, each family of valets that share one (id / 10 * 10)
 // counted once.

@@ -1,6 +1,7 @@
 #include "battle/system/system.h"
 
 #include "battle/act/log.h"
+#include "battle/logic/condition_giving.h"
 #include "battle/system/caller_script.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
@@ -136,6 +137,7 @@ system_t::system_t(std::weak_ptr<core::core_t> self, bool test_start, bool mp_re
 
 system_t::~system_t()
 {
+    logic::relocated_units().clear(); // units noted on this floor end with it
     backup_resources();
     data::game_record().battle.reset();
 }

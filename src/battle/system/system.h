@@ -4,9 +4,11 @@
 // states, and the presentation through which every rule shows its results. Each floor gets a
 // new system; the old one carries its loaded resources over to the next (backup_resources).
 #include "battle/logic/follow_up.h"
+#include "battle/logic/passive_filters.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/system/distributer.h"
+#include "battle/system/floor_controller.h"
 #include "battle/system/lower_map.h"
 #include "battle/system/run_seeds.h"
 #include "battle/system/stratum_source.h"
@@ -185,6 +187,16 @@ public:
 
     void on_fast_forward(bool /*started*/) override {}
     void stop() override {}
+    // Always fast with the `BtlSkipEnable` setting; otherwise normal speed while the floor
+    // controller waits for the player, and fast while a turn or a message plays.
+    double fast_forward_factor() const override;
+
+    // The floor controller could take a command now; false without one.
+    bool floor_input_ready() const;
+    bool has_repeat_request() const;
+    bool has_player();
+    // The turn words the floor controller acknowledges: the player's and the enemies' turns.
+    std::array<std::uint32_t, 2> turn_words() const { return {pc_turns, en_turns}; }
 
     // The script link: label calls of the script that opened the dungeon, run by the core
     // between its steps in the order they were queued.
@@ -253,6 +265,7 @@ public:
     std::optional<const info::floorinf_t*> item_reference;
     std::optional<const info::floorinf_t*> trap_reference;
     std::optional<const info::floorinf_t*> reward_reference;
+    std::optional<const info::floorinf_t*> bonus_reference;
     unit_map_t units;
     std::weak_ptr<unit::player_unit_t> player_cache; // the last player unit found
     // The elite units in the order they came, the latest last.
@@ -322,6 +335,33 @@ public:
     bool first_enemy_turn = true;
     double stop_weight_factor = std::numeric_limits<double>::quiet_NaN();
     passive_flags_cache_t passive_flags_cache;
+
+    // The floor controller; the core's self-removal list owns it.
+    std::weak_ptr<floor_controller_t> controller;
+    // The turn words as the controller last acknowledged them; it takes no command while they
+    // differ from `turn_words()`.
+    std::array<std::uint32_t, 2> acknowledged_turns{1, 1};
+    std::int32_t input_lock = 0; // non-zero: the floor takes no input
+    // The dungeon waits until `away_body`'s process is on top again.
+    bool away = false;
+    const CProcess* away_body = nullptr;
+    bool floor_arrival = false; // the arrival voice is still to be played
+    bool quiet_end = false;     // the floor ends without the defeat question and the win wait
+    // Released once the controller is ready: fast-forward ends with the presentation.
+    mutable std::shared_ptr<void> held_fast_forward;
+    // Set by the floor set-up: the first presentation pass is still to run.
+    std::shared_ptr<void> pending_start;
+    bool initialized = false;
+    // The camera light a script look put up, until the look back at the player drops it.
+    presentation_command_ptr pending_camera;
+
+    // What the passives' trigger checks read: whether passives may fire at all, the mode kind
+    // (3 crowded), the condition word (non-zero applies their system factor), and the skills the
+    // player's level grants each unit kind, made again when that level changes.
+    bool passive_use = true;
+    std::int32_t mode_kind = 0;
+    std::uint32_t condition_word = 0;
+    logic::level_passive_set_t level_passives;
 };
 
 template <class Visitor>

@@ -3,12 +3,10 @@
 #include "data/game_record.h"
 #include "foundation/data_file.h"
 #include "foundation/logstream.h"
+#include "foundation/numeric.h"
 #include "foundation/ovd_format.h"
 #include "foundation/ovd_value.h"
 
-#include <algorithm>
-#include <cctype>
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -21,26 +19,6 @@ namespace {
 void warn_bt_text(int line, std::string_view message, std::string_view detail = {})
 {
     logstream::instance() << "battle\\btText(" << line << "): warning: " << message << detail << log_endl;
-}
-
-// Names are decimal as atoi reads them: leading blanks, a sign, digits up to the first
-// non-digit; no digits reads 0. Values past the 32-bit range saturate, as the run time's atoi.
-std::int32_t bt_text_number(std::string_view name)
-{
-    std::size_t at = 0;
-    while (at < name.size() && std::isspace(static_cast<unsigned char>(name[at])))
-        ++at;
-    bool negative = false;
-    if (at < name.size() && (name[at] == '+' || name[at] == '-'))
-        negative = name[at++] == '-';
-    std::int64_t value = 0;
-    for (; at < name.size() && name[at] >= '0' && name[at] <= '9'; ++at) {
-        value = value * 10 + (name[at] - '0');
-        if (value > std::int64_t(INT_MAX) + 1)
-            break;
-    }
-    value = negative ? -value : value;
-    return std::int32_t(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
 // Equal texts of one load share one string block.
@@ -88,7 +66,7 @@ void store_bt_text_group(std::int32_t number, const ovd::object_t& entries, bt_t
 {
     bt_text_group_t* group = nullptr;
     for (const ovd::member_t& entry : entries.members()) {
-        const std::int32_t id = bt_text_number(entry.key);
+        const std::int32_t id = key_to_int(entry.key);
         const bool text = bt_text_is_text(entry.value);
         if (entry.value.is_array() && entry.value.size() == 0)
             continue;
@@ -172,7 +150,7 @@ void fill_bt_text(std::span<const std::uint8_t> document)
             warn_bt_text(118, "btText unknown group type.");
             continue;
         }
-        store_bt_text_group(bt_text_number(group.key), *group.value.members(), pool);
+        store_bt_text_group(key_to_int(group.key), *group.value.members(), pool);
     }
 }
 

@@ -105,7 +105,7 @@ void logic::spawn_passive_traps(unit::unit_t& unit, order_list_t& orders, const 
         plan.interval = 1;
 
     if (plan.added > 0 && scheduled != 0) {
-        auto token = std::make_shared<int>(0);
+        auto token = std::make_shared<command_chain_t>();
         turn_rules().add_initial_traps(system, nullptr, std::int32_t(std::min<std::int64_t>(plan.added, INT_MAX)), true,
                                        false, true, token);
         act::append_owned_order(orders, make_discard(acting, token));

@@ -1,5 +1,7 @@
 #include "battle/turn/turn_rules.h"
 
+#include "battle/system/initial_traps.h"
+#include "battle/system/summoning.h"
 #include "battle/system/system.h"
 #include "battle/turn/cell_snapshot.h"
 #include "battle/turn/facing_search.h"
@@ -26,6 +28,11 @@ port_slot<turn_rules_t>& rules_slot()
 void turn_rules_t::refresh_snapshot(system_t& system, logic::cell_snapshot_t& snapshot)
 {
     logic::refresh_snapshot(snapshot, system.units);
+}
+
+bool turn_rules_t::has_repeat_request(system_t& system)
+{
+    return system.has_repeat_request();
 }
 
 logic::moves_t turn_rules_t::collect_moves(system_t& /*system*/, logic::cell_snapshot_t& snapshot)
@@ -80,6 +87,20 @@ std::pair<std::int32_t, std::int32_t> turn_rules_t::tracked_path_distances(syste
 bool turn_rules_t::spawn_check(system_t& system, const std::weak_ptr<unit::unit_t>& current, order_list_t& orders)
 {
     return run_periodic_spawn(system, current, orders);
+}
+
+std::vector<std::shared_ptr<unit::unit_t>> turn_rules_t::summon_units(system_t& system, stratum::cell_pos position,
+                                                                      std::int32_t direction, std::int32_t count)
+{
+    return battle::summon_units(system, position, direction, count, false, 0.0);
+}
+
+std::int32_t turn_rules_t::add_initial_traps(system_t& system, const info::floorinf_t* reference, std::int32_t count,
+                                             bool exclude_heavy, bool with_fixed, bool flagged_only,
+                                             command_chain_ptr owner)
+{
+    return battle::add_initial_traps(system, reference, count, exclude_heavy, with_fixed, flagged_only,
+                                     std::move(owner));
 }
 
 bool turn_rules_t::tick_field_state(field_state_kind kind, system_t& system,

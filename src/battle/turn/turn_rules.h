@@ -5,6 +5,7 @@
 // nothing and answer "nothing happened" until the parts that own them install theirs, and the
 // tests install a scripted one.
 #include "battle/logic/sight_results.h"
+#include "battle/presentation/presentation.h"
 #include "battle/logic/turn_step_records.h"
 #include "battle/stratum/grid.h"
 #include "battle/unit/unit.h"
@@ -189,23 +190,16 @@ public:
     // was made.
     virtual bool spawn_check(system_t& system, const std::weak_ptr<unit::unit_t>& current, order_list_t& orders);
     // New enemies from the floor's race table around `position` (unset: anywhere on the floor),
-    // the search starting in `direction`; the units that came. None until the floor's summoning
-    // installs its own.
-    virtual std::vector<std::shared_ptr<unit::unit_t>> summon_units(system_t& /*system*/,
-                                                                    stratum::cell_pos /*position*/,
-                                                                    std::int32_t /*direction*/, std::int32_t /*count*/)
-    {
-        return {};
-    }
+    // the search starting in `direction`, under the floor's cap and without mutants; the units
+    // that came (`summoning.h`).
+    virtual std::vector<std::shared_ptr<unit::unit_t>> summon_units(system_t& system, stratum::cell_pos position,
+                                                                    std::int32_t direction, std::int32_t count);
     // Traps put on free room cells of the floor (`reference` null: the floor's trap reference
-    // row); every placement order holds `owner`, so that one discard of it ends them on screen.
-    // The number made; none until the floor's population installs its own.
-    virtual std::int32_t add_initial_traps(system_t& /*system*/, const info::floorinf_t* /*reference*/,
-                                           std::int32_t /*count*/, bool /*exclude_heavy*/, bool /*with_fixed*/,
-                                           bool /*flagged_only*/, std::shared_ptr<void> /*owner*/)
-    {
-        return 0;
-    }
+    // row); every trap's actor is tied to `owner`, so that one discard of it ends them on
+    // screen. The number made (`initial_traps.h`).
+    virtual std::int32_t add_initial_traps(system_t& system, const info::floorinf_t* reference, std::int32_t count,
+                                           bool exclude_heavy, bool with_fixed, bool flagged_only,
+                                           command_chain_ptr owner);
     // One countdown of a floor-wide state of the system: true when it ended now.
     virtual bool tick_field_state(field_state_kind kind, system_t& system, const std::weak_ptr<unit::unit_t>& current,
                                   order_list_t& orders);
@@ -224,8 +218,20 @@ public:
     {
     }
 
-    // Whether the floor controller holds a repeat request.
-    virtual bool has_repeat_request(system_t& /*system*/) { return false; }
+    // Whether the floor controller holds a repeat request (`system_t::has_repeat_request`).
+    virtual bool has_repeat_request(system_t& system);
+    // What follows the player standing on a new cell (the floor objects under it, marks, sight),
+    // as turn orders; nothing until the step consequences install theirs.
+    virtual void on_player_moved(order_list_t& /*orders*/, unit::unit_t& /*player*/, std::int32_t /*new_cell*/,
+                                 std::int32_t /*old_cell*/, bool /*unchained*/, bool /*recheck*/)
+    {
+    }
+    // Starts a rules round for the floor's current player unit before a player command; nothing
+    // until the rules install theirs.
+    virtual void begin_player_round(system_t& /*system*/) {}
+    // A step of the unit in the direction (0..7) with its orders; nothing moves until the rules
+    // install theirs.
+    virtual void move_unit(order_list_t& /*orders*/, unit::unit_t& /*unit*/, std::int32_t /*direction*/) {}
 };
 
 // The installed port, or the defaults.

@@ -241,8 +241,9 @@ public:
     // held before. Entries of one kind and one source merge into the one of the largest value.
     data::passive_result_t add_passive(const std::shared_ptr<const data::passive_source_t>& source, double value);
     data::passive_result_t remove_passive(std::int32_t id);
-    // Entries without a row or whose row is purgeable (byte 44 bit 0).
-    data::passive_result_t purge_passives();
+    // Removes the entries without a row or whose row is purgeable (byte 44 bit 0), but not the
+    // passive `kept_id`.
+    data::passive_result_t purge_passives(std::int32_t kept_id = 0);
     // Counted passives lose 1 (gone below -0.1); entries without a row go.
     data::passive_result_t use_up_passives();
     data::passive_result_t clear_stored_passives();

@@ -209,10 +209,10 @@ data::passive_result_t unit_t::remove_passive(std::int32_t id)
     return data::remove_passive_id(stored_passives_mut(), id);
 }
 
-data::passive_result_t unit_t::purge_passives()
+data::passive_result_t unit_t::purge_passives(std::int32_t kept_id)
 {
-    return remove_entries(stored_passives_mut(), [](const data::stored_passive_t& entry) {
-        return !entry.row || (entry.row->flags & purgeable_flag);
+    return remove_entries(stored_passives_mut(), [kept_id](const data::stored_passive_t& entry) {
+        return (kept_id == 0 || entry.id != kept_id) && (!entry.row || (entry.row->flags & purgeable_flag));
     });
 }
 

@@ -17,3 +17,11 @@ std::uint32_t D3D_CameraChanges()
     const D3DApp* app = D3D_GetApp();
     return app ? app->camera_changes : 0;
 }
+
+D3DScreenSize D3D_ScreenSize()
+{
+    const D3DApp* app = D3D_GetApp();
+    if (!app || app->present_params.BackBufferWidth == 0)
+        return {};
+    return {int(app->present_params.BackBufferWidth), int(app->present_params.BackBufferHeight)};
+}

@@ -35,3 +35,10 @@ struct D3DScreenProjection {
 bool D3D_GetScreenProjection(D3DScreenProjection& out);
 // The application's camera change counter, 0 without one.
 std::uint32_t D3D_CameraChanges();
+
+// The back buffer's size, the screen the game measures pointer positions against; 1280 x 720
+// before a device exists.
+struct D3DScreenSize {
+    int width = 1280, height = 720;
+};
+D3DScreenSize D3D_ScreenSize();

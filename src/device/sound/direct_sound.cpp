@@ -155,6 +155,16 @@ DSSound* DirectSound::find_by_timer(std::uint32_t timerId) const
     return nullptr;
 }
 
+DSSound* DirectSound::find_by_name(const char* text) const
+{
+    if (!text)
+        return nullptr;
+    for (DSSound* sound : buffers)
+        if (sound->name && *sound->name == text)
+            return sound;
+    return nullptr;
+}
+
 HRESULT DirectSound::CreateBuffer(DSSound** out, DWORD flags, const pcm_format_t* format, const void* data, DWORD size)
 {
     sound_guard lock(sound_lock.mutex);

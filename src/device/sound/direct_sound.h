@@ -95,6 +95,8 @@ public:
 
     // The live buffer whose timer has this id, or null. Call under the sound lock.
     DSSound* find_by_timer(std::uint32_t timerId) const;
+    // The first live buffer of this name (letter case counts), or null. Call under the sound lock.
+    DSSound* find_by_name(const char* text) const;
 
     platform::dsound::IDirectSound8* device = nullptr;
     timer_host* window = nullptr;

@@ -47,13 +47,12 @@ const std::vector<std::int32_t>& variant_priorities()
     return table;
 }
 
+} // namespace
 
-voice_pick_t pick_of(buffer_ptr buffer, const voiceinf_t& row)
+voice_pick_t make_voice_pick(buffer_ptr buffer, const voiceinf_t& row)
 {
     return {std::move(buffer), std::int32_t(row.unit()), std::int32_t(row.kind()), std::int32_t(row.variant())};
 }
-
-} // namespace
 
 std::uint32_t voice_key(std::uint32_t unit, std::uint32_t kind, std::uint32_t variant)
 {
@@ -131,7 +130,7 @@ voice_pick_t play_voice(std::span<const voice_request_t> requests, float factor,
     if (candidates.empty())
         return {};
     if (candidates.size() == 1)
-        return pick_of(play_voice_row(*candidates[0], factor, pan), *candidates[0]);
+        return make_voice_pick(play_voice_row(*candidates[0], factor, pan), *candidates[0]);
 
     const auto& priorities = variant_priorities();
     auto priority = [&priorities](const voiceinf_t* row) {
@@ -142,7 +141,7 @@ voice_pick_t play_voice(std::span<const voice_request_t> requests, float factor,
                      [&](const voiceinf_t* a, const voiceinf_t* b) { return priority(a) < priority(b); });
     for (const voiceinf_t* row : candidates)
         if (buffer_ptr played = play_voice_row(*row, factor, pan))
-            return pick_of(std::move(played), *row);
+            return make_voice_pick(std::move(played), *row);
     return {};
 }
 

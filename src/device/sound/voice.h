@@ -39,6 +39,9 @@ struct voice_pick_t {
     std::int32_t variant = 0;
 };
 
+// The pick of a played buffer (taken over) and the row it was played for.
+voice_pick_t make_voice_pick(buffer_ptr buffer, const voiceinf_t& row);
+
 std::uint32_t voice_key(std::uint32_t unit, std::uint32_t kind, std::uint32_t variant);
 
 // Orders rows (and finds keys) by the key as an unsigned value.

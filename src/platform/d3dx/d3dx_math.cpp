@@ -1,6 +1,8 @@
 #include "platform/d3dx/d3dx_math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 D3DXMATRIX D3DXMATRIX::operator*(const D3DXMATRIX& other) const
 {
@@ -31,6 +33,30 @@ float D3DXVec3LengthSq(const D3DXVECTOR3* v)
 float D3DXVec3Length(const D3DXVECTOR3* v)
 {
     return std::sqrt(D3DXVec3LengthSq(v));
+}
+
+HRESULT D3DXComputeBoundingSphere(const D3DXVECTOR3* first, DWORD count, DWORD stride, D3DXVECTOR3* center,
+                                  float* radius)
+{
+    if (!first || !center || !radius || count == 0)
+        return D3DERR_INVALIDCALL;
+    const auto position = [&](DWORD i) {
+        D3DXVECTOR3 point;
+        std::memcpy(&point, reinterpret_cast<const unsigned char*>(first) + std::size_t(i) * stride, sizeof(D3DVECTOR));
+        return point;
+    };
+    D3DXVECTOR3 sum;
+    for (DWORD i = 0; i < count; ++i)
+        sum += position(i);
+    const D3DXVECTOR3 mean = sum * (1.0f / float(count));
+    float largest = 0.0f;
+    for (DWORD i = 0; i < count; ++i) {
+        const D3DXVECTOR3 offset = position(i) - mean;
+        largest = std::max(largest, D3DXVec3Length(&offset));
+    }
+    *center = mean;
+    *radius = largest;
+    return S_OK;
 }
 
 D3DXVECTOR3* D3DXVec3Cross(D3DXVECTOR3* out, const D3DXVECTOR3* a, const D3DXVECTOR3* b)
@@ -169,5 +195,78 @@ D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3
                       x.y, y.y, z.y, 0,
                       x.z, y.z, z.z, 0,
                       -D3DXVec3Dot(&x, eye), -D3DXVec3Dot(&y, eye), -D3DXVec3Dot(&z, eye), 1);
+    return out;
+}
+
+D3DXMATRIX* D3DXMatrixInverse(D3DXMATRIX* out, float* determinant, const D3DXMATRIX* m)
+{
+    // Cofactors by 2x2 minors of the top two and bottom two rows.
+    const auto& a = m->m;
+    const float s0 = a[0][0] * a[1][1] - a[1][0] * a[0][1], s1 = a[0][0] * a[1][2] - a[1][0] * a[0][2];
+    const float s2 = a[0][0] * a[1][3] - a[1][0] * a[0][3], s3 = a[0][1] * a[1][2] - a[1][1] * a[0][2];
+    const float s4 = a[0][1] * a[1][3] - a[1][1] * a[0][3], s5 = a[0][2] * a[1][3] - a[1][2] * a[0][3];
+    const float c5 = a[2][2] * a[3][3] - a[3][2] * a[2][3], c4 = a[2][1] * a[3][3] - a[3][1] * a[2][3];
+    const float c3 = a[2][1] * a[3][2] - a[3][1] * a[2][2], c2 = a[2][0] * a[3][3] - a[3][0] * a[2][3];
+    const float c1 = a[2][0] * a[3][2] - a[3][0] * a[2][2], c0 = a[2][0] * a[3][1] - a[3][0] * a[2][1];
+    const float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    if (determinant)
+        *determinant = det;
+    if (det == 0.0f || !std::isfinite(det))
+        return nullptr;
+    const float k = 1.0f / det;
+    *out = D3DXMATRIX((a[1][1] * c5 - a[1][2] * c4 + a[1][3] * c3) * k,
+                      (-a[0][1] * c5 + a[0][2] * c4 - a[0][3] * c3) * k,
+                      (a[3][1] * s5 - a[3][2] * s4 + a[3][3] * s3) * k,
+                      (-a[2][1] * s5 + a[2][2] * s4 - a[2][3] * s3) * k,
+                      (-a[1][0] * c5 + a[1][2] * c2 - a[1][3] * c1) * k,
+                      (a[0][0] * c5 - a[0][2] * c2 + a[0][3] * c1) * k,
+                      (-a[3][0] * s5 + a[3][2] * s2 - a[3][3] * s1) * k,
+                      (a[2][0] * s5 - a[2][2] * s2 + a[2][3] * s1) * k,
+                      (a[1][0] * c4 - a[1][1] * c2 + a[1][3] * c0) * k,
+                      (-a[0][0] * c4 + a[0][1] * c2 - a[0][3] * c0) * k,
+                      (a[3][0] * s4 - a[3][1] * s2 + a[3][3] * s0) * k,
+                      (-a[2][0] * s4 + a[2][1] * s2 - a[2][3] * s0) * k,
+                      (-a[1][0] * c3 + a[1][1] * c1 - a[1][2] * c0) * k,
+                      (a[0][0] * c3 - a[0][1] * c1 + a[0][2] * c0) * k,
+                      (-a[3][0] * s3 + a[3][1] * s1 - a[3][2] * s0) * k,
+                      (a[2][0] * s3 - a[2][1] * s1 + a[2][2] * s0) * k);
+    return out;
+}
+
+D3DXVECTOR3* D3DXVec3Unproject(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,
+                               const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world)
+{
+    D3DXMATRIX combined;
+    D3DXMatrixIdentity(&combined);
+    for (const D3DXMATRIX* part : {world, view, projection})
+        if (part)
+            combined *= *part;
+    if (!D3DXMatrixInverse(&combined, nullptr, &combined))
+        return nullptr;
+    const D3DXVECTOR3 clip((v->x - float(viewport->X)) * 2.0f / float(viewport->Width) - 1.0f,
+                           1.0f - (v->y - float(viewport->Y)) * 2.0f / float(viewport->Height),
+                           (v->z - viewport->MinZ) / (viewport->MaxZ - viewport->MinZ));
+    return D3DXVec3TransformCoord(out, &clip, &combined);
+}
+
+D3DXPLANE* D3DXPlaneFromPointNormal(D3DXPLANE* out, const D3DXVECTOR3* point, const D3DXVECTOR3* normal)
+{
+    *out = D3DXPLANE(normal->x, normal->y, normal->z, -D3DXVec3Dot(point, normal));
+    return out;
+}
+
+float D3DXPlaneDotCoord(const D3DXPLANE* plane, const D3DXVECTOR3* v)
+{
+    return plane->a * v->x + plane->b * v->y + plane->c * v->z + plane->d;
+}
+
+D3DXVECTOR3* D3DXPlaneIntersectLine(D3DXVECTOR3* out, const D3DXPLANE* plane, const D3DXVECTOR3* v1,
+                                    const D3DXVECTOR3* v2)
+{
+    const D3DXVECTOR3 normal(plane->a, plane->b, plane->c), direction = *v2 - *v1;
+    const float along = D3DXVec3Dot(&normal, &direction);
+    if (along == 0.0f)
+        return nullptr;
+    *out = *v1 + direction * (-D3DXPlaneDotCoord(plane, v1) / along);
     return out;
 }

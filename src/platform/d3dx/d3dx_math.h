@@ -63,6 +63,14 @@ struct alignas(16) D3DXMATRIXA16 : D3DXMATRIX {
     D3DXMATRIXA16(const D3DXMATRIX& matrix) : D3DXMATRIX(matrix) {}
 };
 
+// The plane a x + b y + c z + d = 0.
+struct D3DXPLANE {
+    D3DXPLANE() = default;
+    D3DXPLANE(float a, float b, float c, float d) : a(a), b(b), c(c), d(d) {}
+    bool operator==(const D3DXPLANE&) const = default;
+    float a = 0, b = 0, c = 0, d = 0;
+};
+
 float D3DXVec3Dot(const D3DXVECTOR3* a, const D3DXVECTOR3* b);
 float D3DXVec3Length(const D3DXVECTOR3* v);
 float D3DXVec3LengthSq(const D3DXVECTOR3* v);
@@ -75,6 +83,11 @@ D3DXVECTOR3* D3DXVec3TransformCoord(D3DXVECTOR3* out, const D3DXVECTOR3* v, cons
 D3DXVECTOR3* D3DXVec3TransformNormal(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DXMATRIX* m);
 // (x, y, z, 1) transformed.
 D3DXVECTOR4* D3DXVec3Transform(D3DXVECTOR4* out, const D3DXVECTOR3* v, const D3DXMATRIX* m);
+
+// The sphere around `count` positions read `stride` bytes apart: the centre is their mean, the
+// radius the largest distance from it. D3DERR_INVALIDCALL for a null pointer or no positions.
+HRESULT D3DXComputeBoundingSphere(const D3DXVECTOR3* first, DWORD count, DWORD stride, D3DXVECTOR3* center,
+                                  float* radius);
 
 D3DXMATRIX* D3DXMatrixIdentity(D3DXMATRIX* out);
 D3DXMATRIX* D3DXMatrixMultiply(D3DXMATRIX* out, const D3DXMATRIX* a, const D3DXMATRIX* b);
@@ -89,3 +102,19 @@ D3DXMATRIX* D3DXMatrixRotationAxis(D3DXMATRIX* out, const D3DXVECTOR3* axis, flo
 D3DXMATRIX* D3DXMatrixPerspectiveFovLH(D3DXMATRIX* out, float fov_y, float aspect, float near_z, float far_z);
 // Left-handed view from the eye towards the look-at point, +z into the screen.
 D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3DXVECTOR3* at, const D3DXVECTOR3* up);
+// Null for a singular matrix (out is then left as it was); the determinant goes to `determinant`
+// when given.
+D3DXMATRIX* D3DXMatrixInverse(D3DXMATRIX* out, float* determinant, const D3DXMATRIX* m);
+
+// A screen point (pixels and viewport depth) taken back through world x view x projection;
+// a null matrix counts as the identity. Null when the product is singular.
+D3DXVECTOR3* D3DXVec3Unproject(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,
+                               const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world);
+
+D3DXPLANE* D3DXPlaneFromPointNormal(D3DXPLANE* out, const D3DXVECTOR3* point, const D3DXVECTOR3* normal);
+// a x + b y + c z + d: the signed distance for a unit normal.
+float D3DXPlaneDotCoord(const D3DXPLANE* plane, const D3DXVECTOR3* v);
+// Where the line through v1 and v2 (not only the segment) meets the plane; null when the line
+// runs parallel to it.
+D3DXVECTOR3* D3DXPlaneIntersectLine(D3DXVECTOR3* out, const D3DXPLANE* plane, const D3DXVECTOR3* v1,
+                                    const D3DXVECTOR3* v2);

@@ -189,6 +189,23 @@ std::filesystem::path root()
     return custom_root.empty() ? fs::config_folder() : custom_root;
 }
 
+namespace {
+
+// Key names compare without regard to case, as the registry's do: a component names the entry
+// already on disk that matches it that way, else it is taken as written.
+std::filesystem::path existing_entry(const std::filesystem::path& folder, const std::string& name)
+{
+    std::error_code error;
+    if (std::filesystem::exists(folder / name, error))
+        return folder / name;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (text::compare_no_case(entry.path().filename().string(), name) == 0)
+            return entry.path();
+    return folder / name;
+}
+
+} // namespace
+
 std::filesystem::path key_file(std::string_view key)
 {
     std::vector<std::string_view> parts;
@@ -205,7 +222,7 @@ std::filesystem::path key_file(std::string_view key)
     for (std::size_t i = 1; i < parts.size(); ++i) {
         if (!valid_component(parts[i]))
             return {};
-        file /= i + 1 == parts.size() ? std::string(parts[i]) + ".reg" : std::string(parts[i]);
+        file = existing_entry(file, i + 1 == parts.size() ? std::string(parts[i]) + ".reg" : std::string(parts[i]));
     }
     return file;
 }

@@ -222,16 +222,17 @@ TEST_F(FloorLookups, ReferenceFloorsByDifficultyOffsetsAreCachedPerFloor)
         std::int32_t item;
         std::int32_t trap;
         std::int32_t reward;
+        std::int32_t bonus;
     };
     // Difficulty 0: item limits 3, 6, 10; difficulty 1: an item table that ends at once.
     const case_t cases[] = {
-        {0, 1002, 2, 1003, 1003, 1004},
-        {0, 1004, 4, 1005, 1005, 1005},   // the second limit; 1006 is missing
-        {0, 1004, 11, 1004, 1005, 1005},  // no limit reached: offset 0
-        {0, 1004, 40000, 1004, 1005, 1005}, // above every signed limit
-        {0, 2002, 2, 2001, 2003, 2002},   // family 2 takes the third offsets
-        {0, 2003, 2, 2003, 2003, 2002},   // family 3 takes the fourth
-        {1, 1002, 2, 1002, 1001, 1003},
+        {0, 1002, 2, 1003, 1003, 1004, 1001},
+        {0, 1004, 4, 1005, 1005, 1005, 1003},   // the second limit; 1006 is missing
+        {0, 1004, 11, 1004, 1005, 1005, 1003},  // no limit reached: offset 0
+        {0, 1004, 40000, 1004, 1005, 1005, 1003}, // above every signed limit
+        {0, 2002, 2, 2001, 2003, 2002, 2003},   // family 2 takes the third offsets
+        {0, 2003, 2, 2003, 2003, 2002, 2003},   // family 3 takes the fourth
+        {1, 1002, 2, 1002, 1001, 1003, 1005},
     };
     for (const case_t& c : cases) {
         system.difficulty = info::find_difficulty(c.difficulty);
@@ -240,15 +241,20 @@ TEST_F(FloorLookups, ReferenceFloorsByDifficultyOffsetsAreCachedPerFloor)
         system.item_reference.reset();
         system.trap_reference.reset();
         system.reward_reference.reset();
+        system.bonus_reference.reset();
         EXPECT_EQ(id_of(item_reference_floor(system)), c.item) << c.floor << " " << c.number;
         EXPECT_EQ(id_of(trap_reference_floor(system)), c.trap) << c.floor;
         EXPECT_EQ(id_of(reward_reference_floor(system)), c.reward) << c.floor;
+        EXPECT_EQ(id_of(bonus_reference_floor(system)), c.bonus) << c.floor;
     }
     // A cached row stands, also a null one.
     *system.floor_info = info_of(1001);
     EXPECT_EQ(id_of(item_reference_floor(system)), 1002);
     system.trap_reference = nullptr;
     EXPECT_EQ(trap_reference_floor(system), nullptr);
+    // A floor load empties every cache.
+    system.clear_reference_floors();
+    EXPECT_FALSE(system.bonus_reference || system.reward_reference || system.trap_reference || system.item_reference);
 }
 
 TEST(SkillRows, BaseRangeIdJoinsTheVariantRanges)

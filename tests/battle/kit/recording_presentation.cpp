@@ -1,5 +1,6 @@
 #include "battle/kit/recording_presentation.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace orvane::test {
@@ -33,6 +34,11 @@ void write_argument(std::ostringstream& line, const battle::cell_area_t& area)
     line << " (" << area[0] << ',' << area[1] << ',' << area[2] << ',' << area[3] << ')';
 }
 
+void write_argument(std::ostringstream& line, const std::array<float, 3>& values)
+{
+    line << " (" << values[0] << ',' << values[1] << ',' << values[2] << ')';
+}
+
 // Numbers as the C++ stream writes them: 0.25, 10, 1.5e+06, nan.
 template <typename... Args>
 std::string call_line(const char* name, const Args&... arguments)
@@ -56,8 +62,12 @@ public:
     battle::presentation_command_ptr push(battle::presentation_command_ptr command) override
     {
         calls_.push_back(command_name(command) + " into " + name_);
+        if (auto* recorded = dynamic_cast<recorded_command_t*>(command.get()))
+            recorded->in_playback = playback_;
         return command;
     }
+
+    bool playback_ = false;
 
 private:
     std::vector<std::string>& calls_;
@@ -69,6 +79,10 @@ private:
 battle::presentation_command_ptr recorded_command_t::push(battle::presentation_command_ptr command)
 {
     calls_.push_back(command_name(command) + " after " + name);
+    if (auto recorded = std::dynamic_pointer_cast<recorded_command_t>(command)) {
+        recorded->in_playback = in_playback;
+        recorded->after = weak_from_this();
+    }
     return command;
 }
 
@@ -82,6 +96,54 @@ recording_presentation_t::recording_presentation_t(std::vector<std::string>& cal
     : calls_(calls), main_(std::make_shared<recorded_container_t>(calls, "main")),
       second_(std::make_shared<recorded_container_t>(calls, "second"))
 {
+    static_cast<recorded_container_t&>(*main_).playback_ = true;
+}
+
+bool recording_presentation_t::playback_idle() const
+{
+    return std::none_of(commands.begin(), commands.end(),
+                        [](const auto& command) { return command->in_playback && !command->finished(); });
+}
+
+bool recording_presentation_t::advance_playback(double seconds)
+{
+    calls_.push_back(call_line("advance_playback", seconds));
+    for (const auto& command : commands) {
+        const auto after = command->after.lock();
+        const bool started = command->after.expired() || (after && after->finished());
+        if (!command->in_playback || command->finished() || command->wait_left < 0 || !started)
+            continue;
+        command->wait_left -= seconds;
+        if (command->wait_left <= 0)
+            command->finish();
+    }
+    return !playback_idle();
+}
+
+std::shared_ptr<void> recording_presentation_t::notice_box(string_t text)
+{
+    calls_.push_back(call_line("notice_box", '"' + std::string(text.view()) + '"'));
+    if (refuse_boxes)
+        return {};
+    boxes.push_back(std::make_shared<int>(0));
+    return boxes.back();
+}
+
+std::shared_ptr<void> recording_presentation_t::query_box(battle::presentation_command_ptr after, string_t question,
+                                                          string_t second, std::function<void(bool)> answer)
+{
+    calls_.push_back(call_line("query_box", command_name(after), '"' + std::string(question.view()) + '"',
+                               '"' + std::string(second.view()) + '"'));
+    if (refuse_boxes)
+        return {};
+    answers.push_back(std::move(answer));
+    boxes.push_back(std::make_shared<int>(0));
+    return boxes.back();
+}
+
+void recording_presentation_t::refresh_radar()
+{
+    calls_.push_back("refresh_radar");
 }
 
 void recording_presentation_t::add_unit_actor(std::int32_t unit_id)
@@ -107,7 +169,9 @@ void recording_presentation_t::keep_alive(std::int32_t unit_id, std::shared_ptr<
 
 battle::presentation_command_ptr recording_presentation_t::wait(double seconds)
 {
-    return record_command(call_line("wait", seconds));
+    auto command = record_command(call_line("wait", seconds));
+    command->wait_left = seconds;
+    return command;
 }
 
 battle::presentation_command_ptr recording_presentation_t::join_tails(battle::command_container_t container)
@@ -316,6 +380,74 @@ battle::presentation_command_ptr recording_presentation_t::set_pc_hp(double hp, 
 battle::presentation_command_ptr recording_presentation_t::log(string_t message)
 {
     return record_command(call_line("log", '"' + std::string(message.view()) + '"'));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_caption(string_t text, std::shared_ptr<void> token)
+{
+    auto command = record_command(call_line("set_caption", '"' + std::string(text.view()) + '"'));
+    command->held = std::move(token);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::show_field_state(battle::field_state_shown state)
+{
+    return record_command(call_line("show_field_state", int(state)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_radar_mode(std::int32_t mode)
+{
+    return record_command(call_line("set_radar_mode", mode));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_mp_gauge(std::int32_t shown, std::int32_t maximum)
+{
+    return record_command(call_line("set_mp_gauge", shown, maximum));
+}
+
+battle::presentation_command_ptr recording_presentation_t::marker(std::vector<std::uint32_t> units)
+{
+    return record_command(call_line("marker", std::vector<std::int32_t>(units.begin(), units.end())));
+}
+
+battle::presentation_command_ptr recording_presentation_t::named_effect(string_t name)
+{
+    return record_command(call_line("named_effect", std::string(name.view())));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_release(float seconds)
+{
+    return record_command(call_line("camera_release", seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_aim(std::array<float, 3> point, std::uint32_t unit,
+                                                                      float seconds)
+{
+    return record_command(call_line("camera_aim", point, unit, seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_orbit(std::array<float, 3> values, float seconds)
+{
+    return record_command(call_line("camera_orbit", values, seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_view_angle(float radians, float seconds)
+{
+    return record_command(call_line("camera_view_angle", radians, seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::camera_effect(const battle::camera_light_t& light)
+{
+    return record_command(call_line("camera_effect", light.colour, light.fade_in, light.fade_out, light.reach));
+}
+
+battle::presentation_command_ptr recording_presentation_t::popup_kotodama(std::int32_t id, std::array<float, 2> point)
+{
+    return record_command(call_line("popup_kotodama", id, point[0], point[1]));
+}
+
+battle::presentation_command_ptr recording_presentation_t::popup_youkon(std::int32_t amount, std::array<float, 2> point)
+{
+    return record_command(call_line("popup_youkon", amount, point[0], point[1]));
 }
 
 battle::presentation_command_ptr recording_presentation_t::set_floor_time_stage(std::int32_t stage, bool catch_up)

@@ -11,7 +11,8 @@
 
 namespace orvane::test {
 
-class recorded_command_t : public battle::presentation_command_t {
+class recorded_command_t : public battle::presentation_command_t,
+                           public std::enable_shared_from_this<recorded_command_t> {
 public:
     recorded_command_t(std::vector<std::string>& calls, std::string name) : name(std::move(name)), calls_(calls) {}
 
@@ -21,6 +22,13 @@ public:
     // What a release command holds and what a wait-watch or a stopper watches.
     std::shared_ptr<void> held;
     std::weak_ptr<void> watched;
+    // Pushed into the main container, or after a command that was: the playback.
+    bool in_playback = false;
+    // The node it was pushed after; empty for a root.
+    std::weak_ptr<recorded_command_t> after;
+    // A wait's game seconds left; advancing the playback counts them down once the wait has
+    // started. Other commands never finish by themselves.
+    double wait_left = -1.0;
 
 private:
     std::vector<std::string>& calls_;
@@ -38,6 +46,16 @@ public:
     void collect_actor_resources(std::vector<std::shared_ptr<void>>& resources) override;
     void keep_alive(std::int32_t unit_id, std::shared_ptr<void> attachment) override;
     battle::presentation_command_ptr wait(double seconds) override;
+
+    // Idle while every playback command has finished.
+    bool playback_idle() const override;
+    // Counts the started playback waits down and finishes those that ran out ("advance_playback 0.5").
+    bool advance_playback(double seconds) override;
+    // Recorded; the box stays on screen while `boxes` holds it.
+    std::shared_ptr<void> notice_box(string_t text) override;
+    std::shared_ptr<void> query_box(battle::presentation_command_ptr after, string_t question, string_t second,
+                                    std::function<void(bool)> answer) override;
+    void refresh_radar() override;
 
     battle::command_chain_ptr main_container() override { return main_; }
     battle::command_chain_ptr second_container() override { return second_; }
@@ -86,6 +104,19 @@ public:
     battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max) override;
     battle::presentation_command_ptr log(string_t message) override;
     battle::presentation_command_ptr set_floor_time_stage(std::int32_t stage, bool catch_up) override;
+    battle::presentation_command_ptr camera_release(float seconds) override;
+    battle::presentation_command_ptr camera_aim(std::array<float, 3> point, std::uint32_t unit, float seconds) override;
+    battle::presentation_command_ptr camera_orbit(std::array<float, 3> values, float seconds) override;
+    battle::presentation_command_ptr camera_view_angle(float radians, float seconds) override;
+    battle::presentation_command_ptr camera_effect(const battle::camera_light_t& light) override;
+    battle::presentation_command_ptr set_caption(string_t text, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr show_field_state(battle::field_state_shown state) override;
+    battle::presentation_command_ptr set_radar_mode(std::int32_t mode) override;
+    battle::presentation_command_ptr set_mp_gauge(std::int32_t shown, std::int32_t maximum) override;
+    battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
+    battle::presentation_command_ptr named_effect(string_t name) override;
+    battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
+    battle::presentation_command_ptr popup_youkon(std::int32_t amount, std::array<float, 2> point) override;
     // Recorded, not run: the test runs it from `callbacks`.
     battle::presentation_command_ptr callback(std::function<void()> function) override;
 
@@ -103,6 +134,12 @@ public:
 
     // What keep_alive was given.
     std::vector<std::shared_ptr<void>> kept_alive;
+
+    // The boxes on screen (closing one: reset its entry), the answers the questions wait for,
+    // and whether no box can be made.
+    std::vector<std::shared_ptr<void>> boxes;
+    std::vector<std::function<void(bool)>> answers;
+    bool refuse_boxes = false;
 
     // The command nodes handed out, in call order (#1 first).
     std::vector<std::shared_ptr<recorded_command_t>> commands;

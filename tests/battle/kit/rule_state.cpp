@@ -2,6 +2,7 @@
 
 #include "battle/act/log.h"
 #include "battle/logic/meddling.h"
+#include "battle/logic/range_table.h"
 #include "battle/logic/rules_port.h"
 #include "battle/logic/unit_visibility.h"
 #include "battle/stratum/grid.h"
@@ -34,6 +35,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"variant_streak", [] { battle::variant_streak() = {}; }},
         {"hider_list", [] { battle::logic::hider_list().clear(); }},
         {"placed_units", [] { battle::placed_units().clear(); }},
+        {"range_table", [] { battle::logic::reset_range_table(); }},
     };
     return entries;
 }

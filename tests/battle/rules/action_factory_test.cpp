@@ -1,5 +1,7 @@
 #include "battle/logic/action_factory.h"
 #include "battle/logic/builtin_actions.h"
+#include "battle/logic/condition_actions.h"
+#include "battle/logic/cure_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
@@ -86,10 +88,39 @@ TEST_F(ActionFactory, TheBuiltInRowsAreUnsetButForTheirKindAndTheTurnBackFlag)
             EXPECT_TRUE(std::isnan(value));
         EXPECT_EQ(built_in.flags[0x54 - 80], 0x20);
     }
-    // A table row of the follow-up kind is made by the resolver's own maker: the same answer.
+    // A table row of the follow-up kind is made by the resolver's own maker: the same class.
     row.effect_kind = logic::builtin_kind::inflict;
-    EXPECT_EQ(logic::create_action(context(), row) == nullptr,
-              logic::make_inflict(context(), logic::builtin_row(logic::builtin_kind::inflict)) == nullptr);
+    const auto from_table = logic::create_action(context(), row);
+    const auto built = logic::make_inflict(context(), logic::builtin_row(logic::builtin_kind::inflict));
+    EXPECT_TRUE(dynamic_cast<logic::inflict_t*>(from_table.get()));
+    EXPECT_TRUE(dynamic_cast<logic::inflict_t*>(built.get()));
+    EXPECT_EQ(built->row, &logic::builtin_row(logic::builtin_kind::inflict));
+    const auto bad = logic::make_bad_condition(context());
+    EXPECT_TRUE(dynamic_cast<logic::bad_condition_t*>(bad.get()));
+    EXPECT_EQ(bad->row, &logic::builtin_row(logic::builtin_kind::bad_condition));
+    EXPECT_TRUE(dynamic_cast<logic::hug_condition_t*>(logic::make_hug_condition(context()).get()));
+}
+
+TEST_F(ActionFactory, TheConditionKindsMakeTheirClasses)
+{
+    struct case_t {
+        std::int32_t kind;
+        bool (*is_expected)(const logic::action_t&);
+    };
+    const case_t cases[] = {
+        {4, [](const logic::action_t& a) { return dynamic_cast<const logic::condition_t*>(&a) != nullptr; }},
+        {5, [](const logic::action_t& a) { return dynamic_cast<const logic::refresh_t*>(&a) != nullptr; }},
+        {6, [](const logic::action_t& a) { return dynamic_cast<const logic::balloon_t*>(&a) != nullptr; }},
+        {28, [](const logic::action_t& a) { return dynamic_cast<const logic::inflict_t*>(&a) != nullptr; }},
+        {47, [](const logic::action_t& a) { return dynamic_cast<const logic::greed_t*>(&a) != nullptr; }},
+        {61, [](const logic::action_t& a) { return dynamic_cast<const logic::copy_conditions_t*>(&a) != nullptr; }},
+    };
+    for (const case_t& c : cases) {
+        row.effect_kind = c.kind;
+        const std::unique_ptr<logic::action_t> action = logic::create_action(context(), row);
+        ASSERT_TRUE(action) << c.kind;
+        EXPECT_TRUE(c.is_expected(*action)) << c.kind;
+    }
 }
 
 } // namespace

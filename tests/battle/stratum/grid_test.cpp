@@ -154,6 +154,9 @@ TEST(GridDirections, StepsAnglesAndTurns)
     EXPECT_FLOAT_EQ(world_vector_angle({0, 0, 1}), 0.0f);
     EXPECT_FLOAT_EQ(world_vector_angle({1, 5, 0}), pi / 2);
     expect_same(nan_f, world_vector_angle({0, 1, 0}));
+    EXPECT_FLOAT_EQ(vector_angle({0.5f, 0.0f}), pi / 2);
+    expect_same(nan_f, vector_angle({0.0f, 0.0f}));
+    EXPECT_TRUE(std::isnan(vector_angle({nan_f, 1.0f})));
     for (direction d = 0; d < 8; ++d)
         EXPECT_EQ(direction_of_angle(offset_angle(direction_vector(d))), d);
 

@@ -1,4 +1,5 @@
 #include "battle/system/battle_creation.h"
+#include "battle/logic/condition_giving.h"
 #include "battle/system/caller_script.h"
 #include "battle_fixture.h"
 #include "data/game_record.h"
@@ -23,6 +24,14 @@ system_t& started_battle(bool flag = false)
     system_t* system = current_system();
     EXPECT_NE(system, nullptr);
     return *system;
+}
+
+TEST_F(BattleSystem, TheUnitsNotedAsChangedEndWithTheFloor)
+{
+    started_battle();
+    logic::note_relocated_unit(nullptr);
+    release_process();
+    EXPECT_TRUE(logic::relocated_units().empty());
 }
 
 TEST_F(BattleSystem, ConstructionEffectsOnTheRecord)

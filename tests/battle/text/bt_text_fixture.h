@@ -42,19 +42,7 @@ protected:
     static void write_bytes(std::string_view bytes) { write_file_bytes(document_path(), bytes); }
     static void remove_document() { std::filesystem::remove(document_path()); }
     // The table's own warnings (the file layer reports a missing file on a line of its own).
-    static std::string log()
-    {
-        const std::string all = read_file_bytes(log_file_path());
-        std::string lines;
-        for (std::size_t at = 0; at < all.size();) {
-            std::size_t end = all.find('\n', at);
-            end = end == std::string::npos ? all.size() : end + 1;
-            if (all.compare(at, 14, "battle\\btText(") == 0)
-                lines.append(all, at, end - at);
-            at = end;
-        }
-        return lines;
-    }
+    static std::string log() { return lines_starting_with(read_file_bytes(log_file_path()), "battle\\btText("); }
 };
 
 } // namespace orvane::test

@@ -26,7 +26,7 @@ class trap_rules_t : public battle::turn_rules_t {
 public:
     std::int32_t add_initial_traps(battle::system_t&, const info::floorinf_t* reference, std::int32_t count,
                                    bool exclude_heavy, bool with_fixed, bool flagged_only,
-                                   std::shared_ptr<void> owner) override
+                                   battle::command_chain_ptr owner) override
     {
         EXPECT_EQ(reference, nullptr);
         EXPECT_TRUE(exclude_heavy);
@@ -177,7 +177,6 @@ TEST_F(FloorStateTimers, TheTrapPassiveFillsTheFloorUpToItsCapOnSchedule)
             const auto& discard = dynamic_cast<const battle::act::discard_t&>(*orders[0]);
             ASSERT_EQ(discard.held.size(), 1u);
             EXPECT_EQ(discard.held[0], traps.owners[0].lock());
-            EXPECT_EQ(*std::static_pointer_cast<int>(discard.held[0]), 0);
             EXPECT_EQ(discard.unit, unit('c').unit_id);
         }
     }

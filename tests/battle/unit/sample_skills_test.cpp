@@ -1,7 +1,10 @@
 // The sample game's skill lists: levels, the supersede row and the strong foe's extra skill; the
 // skills' rows and the settings the rules read.
 #include "battle/kit/config_fixture.h"
+#include "battle/logic/condition_giving.h"
 #include "battle/logic/rule_vocabulary.h"
+#include "battle/text/bt_text.h"
+#include "battle/text/text_message.h"
 #include "documents/data_folder.h"
 #include "platform/sys/clock.h"
 #include "unit_fixture.h"
@@ -81,10 +84,11 @@ TEST_F(SampleSkills, StrongFoeGetsTheSkillOfTheFloorsStrengthClass)
 
 TEST_F(SampleSkills, EverySkillLeadsAndAttacksAndTheRulesRunOnTheirDefaults)
 {
+    constexpr std::int32_t spore_skill = 0x10020002, sleep = 0x24000002, confusion = 0x24000006, hold = 0x24000007;
     for (const std::int32_t id : {0x10000001, 0x10010001, 0x10010002, 0x10010003, 0x10010004, 0x10020001, 0x10020002,
                                   0x10020003, 0x100801B4, 0x100801B5, 0x100801B6, 0x100801B7}) {
         const auto rows = info::skill_rows(id);
-        ASSERT_EQ(rows.size(), 2u) << std::hex << id;
+        ASSERT_EQ(rows.size(), id == spore_skill ? 3u : 2u) << std::hex << id;
         EXPECT_EQ(info::find_skillinf_by_key(id), &rows[0]) << std::hex << id; // the leading row answers for the skill
         EXPECT_EQ(rows[0].effect_kind, 1);
         const info::skillinf_t& attack = rows[1];
@@ -94,6 +98,24 @@ TEST_F(SampleSkills, EverySkillLeadsAndAttacksAndTheRulesRunOnTheirDefaults)
         EXPECT_GE(attack.reals[0], 1.0f);
         EXPECT_FALSE(battle::logic::is_set(double(attack.reals[3])));
     }
+    const info::skillinf_t& spores = info::skill_rows(spore_skill)[2];
+    EXPECT_EQ(spores.effect_kind, 4);
+    EXPECT_EQ(spores.param, sleep);
+
+    // Every condition a skill gives or the rules name has its row, its stored passives and both
+    // messages (taken again and first taken).
+    battle::reset_bt_text(); // the texts of the sample, not those a test before read
+    for (const std::int32_t condition : {sleep, confusion, hold}) {
+        EXPECT_TRUE(info::find_condition(condition)) << std::hex << condition;
+        EXPECT_FALSE(info::passive_rows(condition).empty()) << std::hex << condition;
+        const std::int32_t base = battle::logic::condition_text_base(condition);
+        for (const std::int32_t text : {base, base + 1})
+            EXPECT_FALSE(battle::get_bt_text_plain(text).text.empty()) << text;
+    }
+    for (const std::int32_t text : {248, 249})
+        EXPECT_FALSE(battle::get_bt_text_plain(text).text.empty()) << text;
+    battle::reset_bt_text();
+
     // The sample's btConfig leaves the rules' entries out, so their defaults are taken.
     EXPECT_EQ(battle::logic::config::confusion_flag_chance.read(), 0.5);
     EXPECT_EQ(battle::logic::config::pinch_ratio.read(), 0.2);

@@ -1,4 +1,4 @@
-#include "sound_fixture.h"
+#include "support/sound/device_fixture.h"
 
 #include "device/sound/decode_wave.h"
 #include "platform/audio_codecs/wav.h"

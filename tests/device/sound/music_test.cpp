@@ -1,4 +1,4 @@
-#include "sound_fixture.h"
+#include "support/sound/device_fixture.h"
 
 #include "device/sound/music.h"
 #include "device/sound/music_stream.h"

@@ -1,4 +1,4 @@
-#include "sound_fixture.h"
+#include "support/sound/device_fixture.h"
 
 #include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"

@@ -110,3 +110,112 @@ TEST(D3dxMath, LookAtLeftHanded)
     EXPECT_NEAR(out.x, 1.0f, 1e-4f);
     EXPECT_NEAR(out.y, 0.0f, 1e-4f);
 }
+
+// The centre is the mean of the positions, read at the stride; the radius reaches the farthest.
+TEST(D3dxMath, BoundingSphereOfStridedPositions)
+{
+    struct vertex_t {
+        D3DXVECTOR3 position;
+        float extra;
+    };
+    const vertex_t vertices[] = {{{0, 0, 0}, 9}, {{4, 0, 0}, 9}, {{0, 0, 2}, 9}, {{4, 0, 2}, 9}};
+    D3DXVECTOR3 centre;
+    float radius = 0;
+    ASSERT_EQ(D3DXComputeBoundingSphere(&vertices[0].position, 4, sizeof(vertex_t), &centre, &radius), S_OK);
+    EXPECT_EQ(centre, D3DXVECTOR3(2, 0, 1));
+    EXPECT_FLOAT_EQ(radius, std::sqrt(5.0f));
+    const D3DXVECTOR3 lopsided[] = {{0, 0, 0}, {0, 0, 0}, {3, 0, 0}};
+    ASSERT_EQ(D3DXComputeBoundingSphere(lopsided, 3, sizeof(D3DXVECTOR3), &centre, &radius), S_OK);
+    EXPECT_EQ(centre, D3DXVECTOR3(1, 0, 0));
+    EXPECT_FLOAT_EQ(radius, 2.0f);
+    EXPECT_EQ(D3DXComputeBoundingSphere(lopsided, 0, sizeof(D3DXVECTOR3), &centre, &radius), D3DERR_INVALIDCALL);
+    EXPECT_EQ(D3DXComputeBoundingSphere(nullptr, 3, sizeof(D3DXVECTOR3), &centre, &radius), D3DERR_INVALIDCALL);
+    EXPECT_EQ(D3DXComputeBoundingSphere(lopsided, 3, sizeof(D3DXVECTOR3), nullptr, &radius), D3DERR_INVALIDCALL);
+}
+
+namespace {
+
+// A camera 100 up and 100 back looking at the origin through a 45 degree lens.
+D3DXMATRIX sample_view_projection()
+{
+    D3DXMATRIX view, projection;
+    const D3DXVECTOR3 eye{0, 100, -100}, at{0, 0, 0}, up{0, 1, 0};
+    D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+    D3DXMatrixPerspectiveFovLH(&projection, 0.785398f, 16.0f / 9.0f, 1.0f, 1000.0f);
+    return view * projection;
+}
+
+} // namespace
+
+TEST(D3dxMath, InverseUndoesTheMatrixAndRefusesSingularOnes)
+{
+    D3DXMATRIX turn, move, inverse;
+    const D3DXVECTOR3 axis{1, 2, 3};
+    const D3DXMATRIX m = *D3DXMatrixRotationAxis(&turn, &axis, 0.7f) * *D3DXMatrixTranslation(&move, 4, -5, 6) *
+                         sample_view_projection();
+    float determinant = 0;
+    ASSERT_NE(D3DXMatrixInverse(&inverse, &determinant, &m), nullptr);
+    EXPECT_NE(determinant, 0.0f);
+    const D3DXMATRIX product = m * inverse;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_NEAR(product(row, column), row == column ? 1.0f : 0.0f, 2e-3f) << row << ',' << column;
+
+    D3DXMATRIX flat;
+    D3DXMatrixScaling(&flat, 1, 0, 1);
+    D3DXMATRIX untouched = inverse;
+    EXPECT_EQ(D3DXMatrixInverse(&untouched, &determinant, &flat), nullptr);
+    EXPECT_EQ(determinant, 0.0f);
+    EXPECT_EQ(untouched, inverse);
+}
+
+// Unprojecting a projected point gives the point back, whatever the viewport's offset and depth
+// range; the matrix may come as world, view or projection.
+TEST(D3dxMath, UnprojectInvertsTheViewportMapping)
+{
+    const D3DXMATRIX m = sample_view_projection();
+    const D3DVIEWPORT9 viewport{10, 20, 1280, 720, 0.25f, 0.75f};
+    const D3DXVECTOR3 point{12, 0, -30};
+    D3DXVECTOR3 clip;
+    D3DXVec3TransformCoord(&clip, &point, &m);
+    const D3DXVECTOR3 screen(10 + (clip.x + 1) * 640, 20 + (1 - clip.y) * 360, 0.25f + clip.z * 0.5f);
+    D3DXVECTOR3 back;
+    ASSERT_NE(D3DXVec3Unproject(&back, &screen, &viewport, nullptr, nullptr, &m), nullptr);
+    EXPECT_NEAR(back.x, point.x, 1e-2f);
+    EXPECT_NEAR(back.y, point.y, 1e-2f);
+    EXPECT_NEAR(back.z, point.z, 1e-2f);
+    D3DXVECTOR3 same;
+    D3DXVec3Unproject(&same, &screen, &viewport, &m, nullptr, nullptr);
+    expect_near(same, back);
+
+    D3DXMATRIX flat;
+    D3DXMatrixScaling(&flat, 0, 1, 1);
+    EXPECT_EQ(D3DXVec3Unproject(&back, &screen, &viewport, nullptr, nullptr, &flat), nullptr);
+}
+
+TEST(D3dxMath, PlaneThroughAPointMeetsLinesBeyondTheirEnds)
+{
+    D3DXPLANE plane;
+    const D3DXVECTOR3 point{0, 2, 0}, normal{0, 1, 0};
+    EXPECT_EQ(*D3DXPlaneFromPointNormal(&plane, &point, &normal), D3DXPLANE(0, 1, 0, -2));
+    const D3DXVECTOR3 above{1, 7, 3};
+    EXPECT_FLOAT_EQ(D3DXPlaneDotCoord(&plane, &above), 5);
+
+    struct case_t {
+        D3DXVECTOR3 from, to;
+        bool meets;
+        D3DXVECTOR3 at;
+    };
+    const case_t cases[] = {
+        {{1, 4, 1}, {1, 0, 5}, true, {1, 2, 3}},    // crossing between the ends
+        {{0, 10, 0}, {0, 6, 2}, true, {0, 2, 4}},   // beyond the second end
+        {{0, 3, 0}, {5, 3, 5}, false, {}},          // parallel
+    };
+    for (const case_t& c : cases) {
+        D3DXVECTOR3 out;
+        const D3DXVECTOR3* hit = D3DXPlaneIntersectLine(&out, &plane, &c.from, &c.to);
+        ASSERT_EQ(hit != nullptr, c.meets);
+        if (c.meets)
+            expect_near(out, c.at);
+    }
+}

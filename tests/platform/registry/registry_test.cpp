@@ -48,6 +48,25 @@ TEST_F(Registry, KeysMapToOneFilePerKeyBelowTheRoot)
     EXPECT_FALSE(set_value("Software\\..\\escape", "x", REG_DWORD, "1234"));
 }
 
+TEST_F(Registry, KeyNamesMatchTheKeysOnDiskWhateverTheirCase)
+{
+    const std::string five("\5\0\0\0", 4);
+    ASSERT_TRUE(set_value(main_key, "Speed", REG_DWORD, five));
+    const char* spellings[] = {"Software\\MarlinnWorks\\lorvik_1_trial\\Main",
+                               "Software\\marlinnworks\\LORVIK_1_TRIAL\\MAIN"};
+    for (const char* key : spellings) {
+        EXPECT_EQ(key_file(key), key_file(main_key)) << key;
+        const auto value = query_value(key, "speed");
+        ASSERT_TRUE(value) << key;
+        EXPECT_EQ(value->data, five);
+    }
+    // A write through another spelling lands in the same key instead of a second file.
+    ASSERT_TRUE(set_value(spellings[0], "Other", REG_DWORD, five));
+    EXPECT_TRUE(query_value(main_key, "other"));
+    // A key that does not exist yet is made as written.
+    EXPECT_EQ(key_file("Software\\MarlinnWorks\\lorvik_1_trial\\Voice"), folder / "MarlinnWorks/lorvik_1_trial/Voice.reg");
+}
+
 TEST_F(Registry, WrittenValuesAreReadBackAndPrivateToTheOwner)
 {
     ASSERT_TRUE(set_value(main_key, "UserAccount", REG_BINARY, "secret account"));

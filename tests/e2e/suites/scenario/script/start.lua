@@ -4,7 +4,8 @@
 -- Pictures: a dawn background with two characters fading in at positions 4 and 5 (page 1), the
 -- second one moved to position 2 (page 2), then a dusk background wiped in by the rule "wipe"
 -- over one second (page 3). The recording takes screenshots at ticks 80, 140 and 181, and of
--- the backlog at 460.
+-- the backlog at 460. The first page's line has a voice; Shift+Print Screen at tick 85 writes the
+-- scenario's state, with the backlog's record of that page, into the log.
 
 label "top" (function()
   _layer("bg_dawn", "", 0, 0, 0, 0, -1, -1, -1)
@@ -12,6 +13,7 @@ label "top" (function()
   _stand("s_ren", 5, 0.5, 0)
   check("both characters stand", _is_exist("s_aoi", 3) and _is_exist("s_ren", 3))
   _name("Guide")
+  _playvoice("La0001", false)
   page(1, "The first page waits for the player.")
   check("the first page is left by the first Return", frame() >= 91, frame())
   check("auto mode is off", not _GetSystemFlag(3))

@@ -1,0 +1,79 @@
+#include "battle/control/floor_start.h"
+
+#include "battle/act/log.h"
+#include "battle/act/play_context.h"
+#include "battle/control/main.h"
+#include "battle/system/player_lookup.h"
+#include "battle/system/system.h"
+#include "battle/unit/player_unit.h"
+#include "core/field_camera.h"
+#include "core/has_3d.h"
+#include "foundation/logstream.h"
+#include "foundation/pre_shared.h"
+
+namespace orvane::battle {
+
+namespace {
+
+// The first pass plays its orders to their end in steps of game time; a command that never
+// ends stops the drain after ten minutes of it instead of holding the floor's start forever.
+constexpr double drain_step = 0.5;
+constexpr int drain_step_limit = 1200;
+
+// Components without damping take their targets; the damped ones keep moving later.
+void snap_camera(system_t& system)
+{
+    if (!system.implement)
+        return;
+    core::field_state_t& field = system.implement->field;
+    core::damp_camera(field.live.camera, *field.target_camera, field.live.follow_rates, 0.0);
+}
+
+void drain_playback(presentation_t& ui)
+{
+    for (int step = 0; !ui.playback_idle(); ++step) {
+        if (step == drain_step_limit) {
+            logstream::instance() << "battle\\main(1): warning: on_initialized. the first presentation did not end within "
+                                  << drain_step * drain_step_limit << " s; the floor starts without waiting for it"
+                                  << log_endl;
+            return;
+        }
+        ui.advance_playback(drain_step);
+    }
+}
+
+void show_first_pass(system_t& system, unit::player_unit_t& player)
+{
+    snap_camera(system);
+    ++act::log_sequence;
+    order_list_t orders;
+    turn_rules().on_player_moved(orders, player, stratum::to_grid_no({player.area.x0, player.area.y0}), stratum::no_cell,
+                                 true, false);
+    if (orders.empty())
+        return;
+    act::play_orders(system.interface.get(), orders);
+    drain_playback(*system.interface);
+}
+
+} // namespace
+
+std::shared_ptr<main_t> make_floor_controller(system_t& system)
+{
+    if (std::shared_ptr<main_t> live = floor_controller(system))
+        return live;
+    std::shared_ptr<main_t> controller = pre_shared::make_pre_shared<main_t>(system, &system.acknowledged_turns);
+    system.controller = controller;
+    return controller;
+}
+
+void on_initialized(system_t& system)
+{
+    if (system.pending_start) {
+        system.pending_start.reset();
+        if (const std::shared_ptr<unit::player_unit_t> player = get_player_unit(system))
+            show_first_pass(system, *player);
+    }
+    system.initialized = true;
+}
+
+} // namespace orvane::battle

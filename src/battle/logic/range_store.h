@@ -1,0 +1,17 @@
+#pragma once
+// The range table's storage, shared by its loader and its lookups.
+#include "battle/logic/range_table.h"
+
+#include <set>
+
+namespace orvane::battle::logic {
+
+struct range_store_t {
+    rangeinf_t::table_t rows;
+    std::set<std::int32_t> volumes; // of the rows, so a lookup tries only volumes that exist
+    bool needs_load = true;
+};
+
+range_store_t& range_store();
+
+} // namespace orvane::battle::logic

@@ -1,0 +1,75 @@
+#include "battle/control/controller_fixture.h"
+
+#include "battle/act/log.h"
+#include "battle/control/floor_start.h"
+#include "battle/system/system.h"
+#include "battle/unit/unit.h"
+#include "support/temp_folder.h"
+#include "foundation/log.h"
+
+#include <gtest/gtest.h>
+
+
+using namespace orvane;
+using namespace orvane::test;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class FirstPass : public ControllerTest {
+protected:
+    void start_pending() { system().pending_start = std::make_shared<int>(0); }
+};
+
+TEST_F(FirstPass, OrdersOfSeveralSecondsEndWithinTheCall)
+{
+    start_pending();
+    rules.on_arrival = [](battle::order_list_t& orders) { orders.push_back(std::make_shared<waiting_order_t>(1.6)); };
+    const std::uint64_t key = battle::act::log_sequence;
+    battle::on_initialized(system());
+    EXPECT_TRUE(shown().playback_idle());
+    EXPECT_EQ(presentation.calls_of("advance_playback"), Lines(4, "advance_playback 0.5"));
+    EXPECT_EQ(battle::act::log_sequence, key + 1);
+    const stratum::grid_no cell = stratum::to_grid_no({player().area.x0, player().area.y0});
+    EXPECT_EQ(rules.calls, Lines{"moved " + std::to_string(cell) + " -1 1 0"});
+    EXPECT_TRUE(system().initialized);
+    EXPECT_EQ(system().pending_start, nullptr);
+}
+
+TEST_F(FirstPass, ASecondCallOnlySetsTheFlag)
+{
+    start_pending();
+    battle::on_initialized(system());
+    system().initialized = false;
+    rules.calls.clear();
+    battle::on_initialized(system());
+    EXPECT_TRUE(rules.calls.empty());
+    EXPECT_TRUE(system().initialized);
+}
+
+TEST_F(FirstPass, WithoutAPlayerNothingIsShownButTheStartIsTaken)
+{
+    system().units.erase(std::uint32_t(player().unit_id));
+    system().player_cache.reset();
+    start_pending();
+    battle::on_initialized(system());
+    EXPECT_TRUE(rules.calls.empty());
+    EXPECT_EQ(system().pending_start, nullptr);
+    EXPECT_TRUE(system().initialized);
+}
+
+TEST_F(FirstPass, ACommandThatNeverEndsStopsTheDrainWithAWarning)
+{
+    start_pending();
+    rules.on_arrival = [](battle::order_list_t& orders) { orders.push_back(std::make_shared<endless_order_t>()); };
+    log_start();
+    battle::on_initialized(system());
+    EXPECT_FALSE(shown().playback_idle());
+    EXPECT_EQ(presentation.calls_of("advance_playback").size(), 1200u);
+    EXPECT_EQ(read_file_bytes(log_file_path()),
+              "battle\\main(1): warning: on_initialized. the first presentation did not end within 600 s; the floor "
+              "starts without waiting for it\r\n");
+    EXPECT_TRUE(system().initialized);
+}
+
+} // namespace

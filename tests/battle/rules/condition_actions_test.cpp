@@ -1,0 +1,446 @@
+#include "battle/act/action.h"
+#include "battle/act/actor_suborders.h"
+#include "battle/kit/stream_audit.h"
+#include "battle/logic/condition_actions.h"
+#include "battle/logic/builtin_actions.h"
+#include "battle/logic/condition_giving.h"
+#include "battle/logic/hug_relocation.h"
+#include "battle/logic/order_makers.h"
+#include "battle/logic/rule_vocabulary.h"
+#include "battle/rules/action_test.h"
+#include "battle/text/bt_text.h"
+#include "battle/unit/unit.h"
+#include "data/item_slot.h"
+#include "data/lookups.h"
+#include "data/passives.h"
+#include "data/run_records.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace orvane;
+using namespace orvane::test;
+namespace act = orvane::battle::act;
+namespace logic = orvane::battle::logic;
+
+namespace {
+
+constexpr std::int32_t confusion = 0x24000006;
+constexpr std::int32_t doubled = 0x24000008;
+constexpr std::int32_t special = 0x2400000A; // bad, special, cancels confusion, reflects as itself
+constexpr std::int32_t bad_bounds = 0x2400000B;
+constexpr std::int32_t fixed = 0x2400000C;
+constexpr std::int32_t resists_half = 0x2C000800;
+constexpr std::int32_t immune_in_class_0 = 0x2C000801;
+constexpr std::int32_t inflicts_doubled = 0x2C000802;
+constexpr std::int32_t reflects_surely = 0x2C000803;
+constexpr std::int32_t answers_specials = 0x2C000804;
+constexpr std::int32_t greedy = 0x2C000805;
+constexpr std::int32_t to_allies = 0x2400000D;
+constexpr std::int32_t to_enemies = 0x2400000E;
+
+const info::conditioninf_t& row_of(std::int32_t id)
+{
+    const info::conditioninf_t* row = logic::condition_row(id);
+    if (!row)
+        throw std::logic_error("no condition row");
+    return *row;
+}
+
+void give_passive(battle::unit::unit_t& unit, std::int32_t id)
+{
+    unit.add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{id}), 1.0);
+}
+
+class ConditionActions : public ActionTest {
+protected:
+    void SetUp() override
+    {
+        ActionTest::SetUp();
+        legend_t legend = enemies("ab");
+        legend.units['p'] = {.race = 10, .side = 0x01};
+        legend.units['s'] = {.race = 20, .side = 0x0300};
+        build({"#######", "#a.b.p#", "#.s...#", "#######"}, legend);
+        logic::install_condition_log([this](act::action_t&, battle::unit::unit_t& unit,
+                                            const std::vector<std::int32_t>&, const std::vector<std::int32_t>&,
+                                            std::int32_t) { logged.push_back(unit.unit_id); });
+        logic::relocated_units().clear();
+    }
+    void TearDown() override
+    {
+        battle::reset_bt_text();
+        logic::install_condition_log({});
+        logic::relocated_units().clear();
+        ActionTest::TearDown();
+    }
+
+    std::unique_ptr<logic::condition_t> condition_action(std::int32_t id, float close, float distant)
+    {
+        skill_row.effect_kind = 4;
+        skill_row.param = id;
+        for (std::int32_t& value : skill_row.values)
+            value = info::unset_int;
+        skill_row.reals[0] = close;
+        skill_row.reals[1] = distant;
+        skill_row.reals[2] = std::nanf("");
+        return std::make_unique<logic::condition_t>(context(), skill_row);
+    }
+
+    std::vector<std::int32_t> logged;
+};
+
+TEST_F(ConditionActions, TurnsFollowTheTableTheBonusTheSidesAndTheDoubling)
+{
+    struct case_t {
+        const char* name;
+        char unit;
+        char giver;
+        std::int32_t condition;
+        std::int32_t column;
+        std::int32_t turns;
+        std::int32_t bonus;
+        std::optional<std::int32_t> expected; // unset: drawn between 2 and 4 on the turn stream
+        bool draws;
+    };
+    const case_t cases[] = {
+        {"equal bounds", 'p', 'a', confusion, 0, logic::table_turns, 0, 3, false},
+        {"class 1 between unequal bounds", 'b', 'a', confusion, 0, logic::table_turns, 0, std::nullopt, true},
+        {"unlimited for a strong foe", 's', 'a', confusion, 0, logic::table_turns, 5, logic::unlimited_turns, false},
+        {"strength column 1", 'b', 'a', confusion, 1, logic::table_turns, 0, 5, false},
+        {"same side, doubled off the party", 'b', 'a', doubled, 0, logic::table_turns, 0, 10, false},
+        {"other side, party unit", 'p', 'a', doubled, 0, logic::table_turns, 0, 3, false},
+        {"bonus then the side", 'p', 'a', doubled, 0, logic::table_turns, 2, 5, false},
+        {"a negative bonus leaves at least 1", 'p', 'p', doubled, 0, 2, -9, 2, false},
+        {"given turns", 'p', 'p', doubled, 0, 7, 0, 8, false},
+        {"fixed turns", 'b', 'p', fixed, 0, logic::table_turns, 3, 6, false},
+        {"bounds in the wrong order", 'b', 'a', bad_bounds, 0, logic::table_turns, 0, std::nullopt, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        Xorshift::xorshift_t<32> turn_copy = data::dungeon_record().streams[std::size_t(data::stream_t::turn)];
+        std::optional<std::int32_t> turns;
+        const stream_steps_t drawn = streams_drawn_by([&] {
+            turns = logic::condition_turns(floor.unit(c.unit), floor.unit(c.giver), row_of(c.condition), c.column,
+                                           c.turns, c.bonus);
+        });
+        const stream_steps_t expected_draws = c.draws ? stream_steps_t{{"turn", 1}} : stream_steps_t{};
+        EXPECT_EQ(drawn, expected_draws);
+        if (c.draws)
+            EXPECT_EQ(turns, 2 + std::int32_t(uniform_below(turn_copy, 3)));
+        else
+            EXPECT_EQ(turns, c.expected);
+    }
+}
+
+TEST_F(ConditionActions, TheChanceDecidesWhetherTheResistanceIsAskedAndDrawsFromTheTargetsSideStream)
+{
+    struct case_t {
+        const char* name;
+        char target;
+        float close;
+        std::int32_t passive; // of the target; 0 none
+        bool lands;           // when nothing is drawn
+        stream_steps_t drawn;
+    };
+    // 'b' is two cells from 'a', so the distant chance (unset here) falls back to the close one.
+    const case_t cases[] = {
+        {"100 lands for certain", 'b', 100.0f, resists_half, true, {}},
+        {"at least 1 leaves it to the resistance", 'b', 5.0f, 0, true, {}},
+        {"the resistance draws on the foe's stream", 'b', 5.0f, resists_half, false, {{"side_b", 2}}},
+        {"a chance below 1 draws first", 'p', 0.5f, 0, false, {{"side_a", 2}}},
+        {"immune in its class", 'p', 100.0f, immune_in_class_0, false, {}},
+        {"no chance fails", 'b', 0.0f, 0, false, {}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle::unit::unit_t& target_unit = floor.unit(c.target);
+        target_unit.clear_stored_passives();
+        if (c.passive)
+            give_passive(target_unit, c.passive);
+        const auto state = state_of(c.target);
+        const auto action = condition_action(doubled, c.close, std::nanf(""));
+        auto& stream = data::change_dungeon_record().stream(c.target == 'p' ? data::stream_t::side_a
+                                                                            : data::stream_t::side_b);
+        Xorshift::xorshift_t<32> copy = stream;
+        bool hit = false;
+        EXPECT_EQ(streams_drawn_by([&] { hit = action->is_hit(*state); }), c.drawn);
+        if (c.drawn.empty())
+            EXPECT_EQ(hit, c.lands);
+        else if (c.close < 1.0f)
+            EXPECT_EQ(hit, canonical_double(copy) < 0.5); // a passed draw leaves it to no resistance
+        else
+            EXPECT_EQ(hit, !(canonical_double(copy) < 0.5));
+        // Asked again, the same answer without a draw.
+        EXPECT_EQ(streams_drawn_by([&] { EXPECT_EQ(action->is_hit(*state), hit); }), stream_steps_t{});
+    }
+}
+
+TEST_F(ConditionActions, AGivenConditionCancelsOthersMarksTheSnapshotsAndIsLogged)
+{
+    battle::unit::unit_t& target_unit = floor.unit('b');
+    const auto state = state_of('b');
+    logic::add_condition_to_unit(target_unit, floor.unit('a'), row_of(confusion), 0, 3, 0);
+    ASSERT_TRUE(target_unit.has_passive_id(confusion));
+    ASSERT_EQ(logic::relocated_units().size(), 1u); // confusion gained
+    const auto action = condition_action(special, 100.0f, 100.0f);
+    act::subject_t& subject = logic::find_or_add_subject(*order, target_unit);
+    subject.hit_level = 2;
+    EXPECT_TRUE(action->run(subject, *state));
+    EXPECT_TRUE(target_unit.has_passive_id(special));
+    EXPECT_FALSE(target_unit.has_passive_id(confusion));
+    EXPECT_EQ(logic::relocated_units().size(), 2u); // and lost
+    EXPECT_TRUE(state->bad);
+    EXPECT_TRUE(state->affected);
+    EXPECT_TRUE(state->condition_added);
+    EXPECT_EQ(state->special_condition, special);
+    EXPECT_EQ(state->special_condition_count, 1);
+    EXPECT_EQ(logged, std::vector<std::int32_t>{target_unit.unit_id});
+
+    // A missed subject, a dead target: nothing.
+    const auto other = state_of('s');
+    act::subject_t& missed = logic::find_or_add_subject(*order, floor.unit('s'));
+    EXPECT_FALSE(action->run(missed, *other));
+    floor.unit('s').set_hp(0.0, false);
+    missed.hit_level = 2;
+    EXPECT_FALSE(action->run(missed, *other));
+    EXPECT_FALSE(floor.unit('s').has_passive_id(special));
+}
+
+TEST_F(ConditionActions, AReflectingTargetTurnsTheConditionBackOntoTheGiver)
+{
+    skill_row.flags[0x54 - 80] = 0x20;
+    give_passive(floor.unit('b'), reflects_surely);
+    const auto state = state_of('b');
+    const auto action = condition_action(special, 100.0f, 100.0f);
+    EXPECT_EQ(logic::roll_reflect(*action, *state), 1);
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+    subject.hit_level = 2;
+    EXPECT_TRUE(action->run(subject, *state));
+    EXPECT_FALSE(floor.unit('b').has_passive_id(special));
+    EXPECT_TRUE(floor.unit('a').has_passive_id(special));
+    EXPECT_TRUE(actor->bad);
+
+    // The acting unit itself never reflects.
+    EXPECT_EQ(logic::roll_reflect(*action, *actor), 0);
+}
+
+TEST_F(ConditionActions, InflictGivesTheAttackersEntriesAndSpecialConditionsAreAnswered)
+{
+    give_passive(floor.unit('a'), inflicts_doubled);
+    const auto inflict = logic::make_inflict(context(), logic::builtin_row(logic::builtin_kind::inflict));
+    logic::unit_states_t targets;
+    targets.push_back(state_of('b'));
+    logic::unit_state_t& target = *targets.back();
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+    EXPECT_FALSE(inflict->run(subject, target)); // not hit
+    subject.hit_level = 2;
+    EXPECT_EQ(streams_drawn_by([&] { EXPECT_TRUE(inflict->run(subject, target)); }), stream_steps_t{});
+    // The table's 4 turns, 2 more from the entry, 1 more on the giver's side, doubled off the party.
+    const auto& stored = floor.unit('b').stored_passives();
+    const auto entry = std::find_if(stored.begin(), stored.end(),
+                                    [](const auto& held) { return held.second.id == doubled; });
+    ASSERT_NE(entry, stored.end());
+    EXPECT_EQ(entry->second.value, 14.0);
+
+    // With a leading row, an item of kind 6 used brings its own entries instead.
+    const info::skillinf_t leading{};
+    const auto item = std::make_shared<data::item_t>(info::find_unitinf(310));
+    ASSERT_EQ(item->kind(), 6);
+    battle::turn_command_t use(item, &skill_row, 0);
+    logic::action_context_t item_context = context();
+    item_context.command = &use;
+    item_context.leading_row = &leading;
+    const auto thrown = logic::make_inflict(item_context, logic::builtin_row(logic::builtin_kind::inflict));
+    floor.unit('b').clear_stored_passives();
+    EXPECT_TRUE(thrown->run(subject, target));
+    EXPECT_TRUE(floor.unit('b').has_passive_id(fixed));
+    EXPECT_FALSE(floor.unit('b').has_passive_id(doubled));
+
+    // A unit with kind 114 that took a special condition answers with condition 8 and shows it.
+    floor.unit('s').clear_stored_passives();
+    give_passive(floor.unit('s'), answers_specials);
+    targets.push_back(state_of('s'));
+    logic::unit_state_t& answering = *targets.back();
+    const auto action = condition_action(special, 100.0f, 100.0f);
+    act::subject_t& hit = logic::find_or_add_subject(*order, floor.unit('s'));
+    hit.hit_level = 2;
+    ASSERT_TRUE(action->run(hit, answering));
+    const std::size_t suborders = order->suborders.size();
+    const auto bad = logic::make_bad_condition(context());
+    dynamic_cast<logic::has_global_after_compute_t&>(*bad).global_after_compute(targets, 2);
+    EXPECT_TRUE(floor.unit('s').has_passive_id(doubled));
+    EXPECT_FALSE(answering.condition_added); // cleared by the display
+    EXPECT_GT(order->suborders.size(), suborders);
+}
+
+TEST_F(ConditionActions, AGreedyTargetTakesTheFirstOfTheShuffledConditions)
+{
+    skill_row.effect_kind = 47;
+    skill_row.param = 4; // turns
+    skill_row.values[0] = doubled;
+    skill_row.values[1] = special;
+    skill_row.values[2] = info::unset_int;
+    skill_row.values[3] = info::unset_int;
+    logic::greed_t greed(context(), skill_row);
+    const auto target = state_of('b');
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+    subject.hit_level = 2;
+    EXPECT_FALSE(greed.run(subject, *target)); // without passive kind 78
+    give_passive(floor.unit('b'), greedy);
+    Xorshift::xorshift_t<32> copy = data::dungeon_record().streams[std::size_t(data::stream_t::chance)];
+    const bool swapped = uniform_below(copy, 2) == 0;
+    EXPECT_EQ(streams_drawn_by([&] { EXPECT_TRUE(greed.run(subject, *target)); }), (stream_steps_t{{"chance", 1}}));
+    EXPECT_EQ(floor.unit('b').has_passive_id(special), swapped);
+    EXPECT_EQ(floor.unit('b').has_passive_id(doubled), !swapped);
+    EXPECT_TRUE(target->condition_added);
+}
+
+TEST_F(ConditionActions, ConditionsAreCopiedToTheSideTheirRowsAllow)
+{
+    for (const std::int32_t id : {to_allies, to_enemies})
+        logic::add_condition_to_unit(floor.unit('a'), floor.unit('a'), row_of(id), 0, 3, 0);
+    skill_row.effect_kind = 61;
+    logic::copy_conditions_t copy(context(), skill_row);
+    EXPECT_EQ(logic::judge_copy_conditions(floor.unit('a'), floor.unit('b')), 0);
+    for (const char letter : {'b', 'p'}) {
+        const auto target = state_of(letter);
+        act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit(letter));
+        subject.hit_level = 2;
+        EXPECT_TRUE(copy.run(subject, *target));
+        EXPECT_EQ(floor.unit(letter).has_passive_id(to_allies), letter == 'b');
+        EXPECT_EQ(floor.unit(letter).has_passive_id(to_enemies), letter == 'p');
+    }
+    EXPECT_EQ(logic::judge_copy_conditions(floor.unit('a'), floor.unit('b')), 2);
+    EXPECT_EQ(logic::judge_copy_conditions(floor.unit('a'), floor.unit('p')), 2);
+    EXPECT_EQ(logged.size(), 2u);
+    // Never onto the acting unit itself.
+    act::subject_t& own = logic::find_or_add_subject(*order, floor.unit('a'));
+    own.hit_level = 2;
+    EXPECT_FALSE(copy.run(own, *actor));
+}
+
+TEST_F(ConditionActions, TheHoldBeginsAHugTheGiverFacesAndBringsTheHeldUnitOntoItsFootprint)
+{
+    // 'W' is two cells wide and holds 'b'; 'b' stands below its right cell.
+    legend_t legend = enemies("ab");
+    legend.units['W'] = {.race = 190, .side = 0x0300, .facing = 0};
+    build({"######", "#W.a.#", "#....#", "#.b..#", "######"}, legend);
+    battle::unit::unit_t& holder = floor.unit('W');
+    order = battle::logic::make_action_order(act::user_t(holder, false, false), skill_row, nullptr, 0, nullptr);
+    actor = state_of('W');
+    const auto target = state_of('b');
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+    subject.hit_level = 2;
+    skill_row.effect_kind = 4;
+    const auto action = std::make_unique<logic::condition_t>(context(), skill_row);
+    const logic::give_result_t given = logic::give_condition(*action, subject, *target, row_of(battle::logic::condition::hold));
+    EXPECT_TRUE(given.added);
+    EXPECT_EQ(holder.hug.held_unit(), floor.shared_unit('b'));
+    EXPECT_TRUE(actor->hug_started);
+    // Towards the held unit, which moved onto the holder's nearest footprint cell.
+    EXPECT_EQ(holder.dir, 4);
+    EXPECT_EQ(order->facing, 4);
+    const stratum::cell_box held_box{2, 2, 3, 3};
+    EXPECT_EQ(floor.unit('b').area, held_box);
+    EXPECT_EQ(subject.second_area, act::area_of(held_box));
+    EXPECT_TRUE(order->relocations.empty());
+    const act::begin_hug_so* begun = nullptr;
+    for (const auto& suborder : order->suborders)
+        if (const auto* hug = dynamic_cast<const act::begin_hug_so*>(suborder.get()))
+            begun = hug;
+    ASSERT_TRUE(begun);
+    EXPECT_EQ(begun->holder, holder.unit_id);
+    EXPECT_EQ(begun->held, floor.unit('b').unit_id);
+    ASSERT_FALSE(logic::relocated_units().empty());
+    EXPECT_EQ(logic::relocated_units().back(), floor.shared_unit('b'));
+    // A unit in a hug takes no second hold, and gives none: neither the holder nor the held.
+    EXPECT_FALSE(logic::can_take_condition(floor.unit('b'), row_of(battle::logic::condition::hold)));
+    for (const char giver : {'W', 'b'}) {
+        SCOPED_TRACE(giver);
+        EXPECT_FALSE(logic::add_condition_to_unit(floor.unit('a'), floor.unit(giver), row_of(battle::logic::condition::hold),
+                                                  0, 3, 0)
+                         .added);
+        EXPECT_FALSE(floor.unit('a').has_passive_id(battle::logic::condition::hold));
+        EXPECT_EQ(holder.hug.held_unit(), floor.shared_unit('b'));
+    }
+}
+
+TEST_F(ConditionActions, AConditionClearingTheCurableOnesKeepsItself)
+{
+    constexpr std::int32_t clears_curable = 0x2400000F;
+    battle::unit::unit_t& target = floor.unit('b');
+    logic::add_condition_to_unit(target, floor.unit('a'), row_of(confusion), 0, 3, 0);
+    ASSERT_TRUE(target.has_passive_id(confusion));
+    EXPECT_TRUE(logic::add_condition_to_unit(target, floor.unit('a'), row_of(clears_curable), 0, 3, 0).added);
+    EXPECT_FALSE(target.has_passive_id(confusion));
+    EXPECT_TRUE(target.has_passive_id(clears_curable));
+}
+
+TEST_F(ConditionActions, ARelocationNoSubjectStandsForGoesIntoTheOrdersMap)
+{
+    const stratum::cell_box before{9, 9, 10, 10};
+    logic::record_relocation(*order, logic::find_or_add_subject(*order, floor.unit('b')), floor.unit('p'), before);
+    ASSERT_EQ(order->relocations.count(floor.unit('p').unit_id), 1u);
+    const auto& entry = order->relocations.at(floor.unit('p').unit_id);
+    EXPECT_EQ(entry.first, act::area_of(before));
+    EXPECT_EQ(entry.second, act::area_of(floor.unit('p').area));
+    // A second move keeps the first box before.
+    floor.unit('p').area = {4, 2, 5, 3};
+    logic::record_relocation(*order, logic::find_or_add_subject(*order, floor.unit('b')), floor.unit('p'), {1, 1, 2, 2});
+    EXPECT_EQ(order->relocations.at(floor.unit('p').unit_id).first, act::area_of(before));
+    EXPECT_EQ(order->relocations.at(floor.unit('p').unit_id).second, act::area_of(floor.unit('p').area));
+}
+
+TEST_F(ConditionActions, MessagesTellANewConditionFromOneHeldAndShowTheNameAsItIs)
+{
+    battle::bt_text_table_t& texts = battle::bt_text_table();
+    texts.needs_load = false;
+    texts.groups[battle::bt_text_message_group].texts[53] = "<unit> again";
+    texts.groups[battle::bt_text_message_group].texts[54] = "<unit> anew";
+    texts.groups[battle::bt_text_name_group].texts[2030] = "Rat $1 \\0 $&"; // replacement patterns
+    texts.groups[battle::bt_text_name_group].texts[20] = "Quiet";
+    legend_t legend = enemies("aq");
+    legend.units['v'] = {.race = 2030, .side = 0x0100, .facing = 3}; // its row speaks
+    build({"#####", "#avq#", "#####"}, legend);
+    skill_row.effect_kind = 4;
+    const auto action = std::make_unique<logic::condition_t>(context(), skill_row);
+    const auto messages = [&] {
+        std::vector<std::string> lines;
+        for (const auto& suborder : order->suborders)
+            if (const auto* line = dynamic_cast<const act::show_log_t<4>*>(suborder.get()))
+                lines.emplace_back(line->message.c_str());
+        return lines;
+    };
+    for (const char letter : {'v', 'q'}) {
+        const auto target = state_of(letter);
+        act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit(letter));
+        Xorshift::xorshift_t<32> directions = data::dungeon_record().streams[std::size_t(data::stream_t::direction)];
+        const std::int32_t facing = floor.unit(letter).dir;
+        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, row_of(confusion)); }),
+                  (stream_steps_t{{"turn", 1}, {"direction", 1}}));
+        const std::int32_t drawn = std::int32_t(uniform_below(directions, 8));
+        EXPECT_EQ(floor.unit(letter).dir, drawn == facing ? 7 : drawn);
+        // Given again: the held text, no new facing.
+        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, row_of(confusion)); }),
+                  (stream_steps_t{{"turn", 1}}));
+        const std::vector<std::int32_t> voices = letter == 'v' ? std::vector<std::int32_t>{23, 23} : std::vector<std::int32_t>{};
+        EXPECT_EQ(subject.condition_voices, voices);
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{"[ff8000]Rat $1 \\0 $&[] anew", "[ff8000]Rat $1 \\0 $&[] again",
+                                                    "[ff8000]Quiet[] anew", "[ff8000]Quiet[] again"}));
+}
+
+TEST_F(ConditionActions, TheAiJudgesAConditionByWhatTheCandidateHoldsAndResists)
+{
+    skill_row.param = doubled;
+    EXPECT_EQ(logic::judge_condition(floor.unit('a'), floor.unit('b'), skill_row), 0);
+    give_passive(floor.unit('p'), immune_in_class_0);
+    EXPECT_EQ(logic::judge_condition(floor.unit('a'), floor.unit('p'), skill_row), 0); // other side: not asked
+    EXPECT_EQ(logic::judge_condition(floor.unit('p'), floor.unit('p'), skill_row), 2);
+    logic::add_condition_to_unit(floor.unit('b'), floor.unit('a'), row_of(doubled), 0, 3, 0);
+    EXPECT_EQ(logic::judge_condition(floor.unit('a'), floor.unit('b'), skill_row), 2); // held already
+    skill_row.param = 0x2400FFFF;
+    EXPECT_EQ(logic::judge_condition(floor.unit('a'), floor.unit('s'), skill_row), 2);
+}
+
+} // namespace

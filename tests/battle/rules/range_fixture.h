@@ -1,0 +1,39 @@
+#pragma once
+// Range tests: the rule kit's base with the range table filled from a small JSON document and the
+// table's own log lines at hand.
+#include "battle/kit/rule_test.h"
+#include "battle/logic/range_table.h"
+#include "documents/json_document.h"
+#include "foundation/log.h"
+#include "support/temp_folder.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvane::test {
+
+class RangeTest : public RuleTest {
+protected:
+    void SetUp() override
+    {
+        RuleTest::SetUp();
+        log_enabled = 1;
+        log_start();
+        battle::logic::reset_range_table();
+    }
+    void TearDown() override
+    {
+        battle::logic::reset_range_table();
+        RuleTest::TearDown();
+    }
+
+    static void use_ranges(std::string_view json)
+    {
+        const auto bytes = tools::document_from_json(json, "btRange.json");
+        battle::logic::fill_range_table(bytes);
+    }
+    // The range table's log lines.
+    static std::string range_log() { return lines_starting_with(read_file_bytes(log_file_path()), "battle\\btRange"); }
+};
+
+} // namespace orvane::test
