@@ -7,6 +7,7 @@
 #include "data/row_read.h"
 #include "foundation/fld_layout.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -286,6 +287,9 @@ struct conditioninf_t {
     std::uint8_t flags52;
     std::uint8_t flags53;
 
+    // Rows lie unaligned in their table: the id lists are handed out as copies.
+    std::array<std::int32_t, 3> cancel_ids() const { return {cancels[0], cancels[1], cancels[2]}; }
+    std::array<std::int32_t, 2> reflect_ids() const { return {reflects[0], reflects[1]}; }
     bool not_for_valets() const { return flags50 & 0x04; }
     // Byte 50 bit 4 and byte 51 bit 2 have two readings each; both stay until one is settled.
     bool clears_all() const { return flags50 & 0x10; }

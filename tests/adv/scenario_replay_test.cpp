@@ -57,6 +57,8 @@ protected:
     void enter(const std::string& name)
     {
         ASSERT_TRUE(script::ExecScript(script::script_file_path(name), "top"));
+        // A reset closes the script engine, so the state may be a new one.
+        L = script::script_host()->state;
         new CProcess("Script");
     }
 

@@ -6,6 +6,7 @@
 #include "script/script_fixture.h"
 #include "title_item_maker.h"
 
+#include "adv/scenario_layers.h"
 #include "core/layer3d_ports.h"
 #include "front/title_flags.h"
 #include "front/title_me_menu.h"
@@ -93,6 +94,8 @@ protected:
     void TearDown() override
     {
         front::release_title_process();
+        // The title's captures are scenario layers: they go before the device's planes do.
+        adv::RemoveLayers(nullptr);
         front::me_menu_state() = {};
         front::title_flags() = {};
         script::title_callback() = {};
@@ -335,6 +338,8 @@ protected:
     void TearDown() override
     {
         front::release_title_process();
+        // The title's captures are scenario layers: they go before the device's planes do.
+        adv::RemoveLayers(nullptr);
         front::me_menu_state() = {};
         front::title_flags() = {};
         ScriptFixture::TearDown();

@@ -5,6 +5,7 @@
 
 #include "title_item_maker.h"
 
+#include "adv/scenario_layers.h"
 #include "front/title_state.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/win/messages.h"
@@ -43,6 +44,8 @@ protected:
     void TearDown() override
     {
         front::release_title_process();
+        // The title's captures are scenario layers: they go before the device's planes do.
+        adv::RemoveLayers(nullptr);
         drain_posted();
     }
 

@@ -16,6 +16,7 @@
 #include "data/run_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orvane::battle::logic {
@@ -30,8 +31,8 @@ constexpr std::int32_t several_specials_text = 269;
 
 bool has_reflect_list(const info::conditioninf_t& condition)
 {
-    return std::any_of(std::begin(condition.reflects), std::end(condition.reflects),
-                       [](std::int32_t id) { return id != 0 && is_set(id); });
+    const std::array<std::int32_t, 2> ids = condition.reflect_ids();
+    return std::any_of(ids.begin(), ids.end(), [](std::int32_t id) { return id != 0 && is_set(id); });
 }
 
 // A hit subject on a living target that is not inert.
@@ -121,7 +122,7 @@ bool condition_t::run(act::subject_t& subject, unit_state_t& target)
     if (has_reflect_list(*condition) && roll_reflect(*this, target) != 0) {
         act::subject_t& own = find_or_add_subject(*order, *actor->unit);
         bool given = false;
-        for (const std::int32_t id : condition->reflects) {
+        for (const std::int32_t id : condition->reflect_ids()) {
             const info::conditioninf_t* reflected =
                 id == condition->id ? condition : (id != 0 && is_set(id) ? condition_row(id) : nullptr);
             if (reflected && can_take_condition(*actor->unit, *reflected) &&

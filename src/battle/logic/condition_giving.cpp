@@ -154,7 +154,7 @@ condition_grant_t add_condition_to_unit(unit::unit_t& unit, unit::unit_t& giver,
             (condition.id == condition::remembered_giver || condition.id == condition::hold))
             data::change_dungeon_record().causes[condition.id] = {giver.race ? giver.race->id : 0,
                                                                   std::int32_t(giver.side_flags)};
-        for (const std::int32_t cancelled : condition.cancels)
+        for (const std::int32_t cancelled : condition.cancel_ids())
             if (cancelled != 0 && is_set(cancelled))
                 unit.remove_passive(cancelled);
         if (condition.clears_all())

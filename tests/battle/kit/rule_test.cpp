@@ -19,9 +19,10 @@ void RuleTest::SetUp()
 
 void RuleTest::TearDown()
 {
-    if (system_) {
-        system_->units.clear();
-        system_->lowers = {};
+    // A test may have released the battle itself; only a live system is emptied.
+    if (battle::system_t* live = battle::current_system()) {
+        live->units.clear();
+        live->lowers = {};
     }
     system_ = nullptr;
     battle::release_process();
