@@ -126,6 +126,17 @@ void cursor_keeper_t::refresh()
     shown = false;
 }
 
+void cursor_keeper_t::take_back()
+{
+    if (record) {
+        drop_expired_from_back(record->requests);
+        if (!record->requests.empty())
+            return;
+        record.reset();
+    }
+    shown = true;
+}
+
 void cursor_keeper_t::update(const inputter::state_t& state)
 {
     if (!state.on_top)

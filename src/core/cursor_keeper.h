@@ -42,6 +42,8 @@ public:
     // The request lasts while the caller keeps the pointer.
     std::shared_ptr<CSRTYPE> push_cursor_type(CSRTYPE value);
     void refresh();
+    // The mouse is used again: the hide record goes once no request is left in it.
+    void take_back();
     // Once per sub-step of the core in front.
     void update(const inputter::state_t& state);
 

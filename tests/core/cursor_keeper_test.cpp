@@ -168,3 +168,23 @@ TEST_F(CursorKeeper, RegisteringACoreRefreshesTheRestPosition)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CursorKeeper, TakingTheMouseBackEndsTheHideOnceNoRequestIsLeft)
+{
+    keeper.refresh(); // the keyboard took over
+    ASSERT_TRUE(keeper.record);
+    EXPECT_FALSE(keeper.shown);
+    auto request = keeper.push_cursor_type(CSRTYPE(2));
+    keeper.shown = false;
+    keeper.take_back();
+    EXPECT_TRUE(keeper.record);
+    EXPECT_FALSE(keeper.shown);
+    request.reset();
+    keeper.take_back();
+    EXPECT_FALSE(keeper.record);
+    EXPECT_TRUE(keeper.shown);
+}
+
+} // namespace

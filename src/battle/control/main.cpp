@@ -1,6 +1,7 @@
 #include "battle/control/main.h"
 
 #include "battle/act/log.h"
+#include "battle/control/usual_enable.h"
 #include "battle/keys/device_tests.h"
 #include "battle/keys/key_config.h"
 #include "battle/system/floor_change.h"
@@ -89,11 +90,6 @@ void main_t::register_debug_texts()
         system->debug.raw_push([pick, floor](string_t& out) { debug_text_grid(*pick, *floor, out); }));
 }
 
-void main_t::on_input(const inputter::state_t& input)
-{
-    check_floor_events(input);
-}
-
 void main_t::release_key_holds()
 {
     if (hold_handles[0] != 0)
@@ -115,12 +111,14 @@ bool main_t::is_busy()
         system->state_maker->skip_next = true; // the time spent in the box is not played
     if (!ui->playback_idle() || !blockers.empty() || system->input_lock != 0)
         return true;
-    if (system->away) {
-        if (!core::shell_port().is_top(system->away_body))
-            return true;
+    return still_away();
+}
+
+bool main_t::still_away()
+{
+    if (system->away && core::shell_port().is_top(system->away_body))
         system->away = false;
-    }
-    return false;
+    return system->away;
 }
 
 bool main_t::can_accept()
@@ -145,9 +143,11 @@ void main_t::refresh_ready(const inputter::state_t& input)
     if (ready != now_ready) {
         ready = now_ready;
         if (ready) {
-            modifier_keys = 0;
+            modifier_keys = {};
             repeat_time = 0.0;
-            mark_held_keys(*keys, !input_info::check_key_mapping(*system));
+            scratch.reset();
+            hover.cell.x = stratum::unset_coord;
+            mark_held_keys(*keys, usual_enable(*system).keyboard);
             // A held left button goes on with the last turn's kind.
             if (!core::input_port().mouse_button_down(0))
                 state = drive_state_t::idle;

@@ -4,10 +4,15 @@
 // (busy, accepting, ready), runs each command as a turn through its drivers, and ends the
 // floor on defeat. Between turns it shows nothing itself: the presentation plays the turn,
 // and the controller waits until that playback and every box it opened are finished.
+#include "battle/control/input_records.h"
 #include "battle/control/pointer.h"
+#include "battle/keys/key_config.h"
 #include "battle/system/floor_controller.h"
 #include "battle/turn/turn_rules.h"
+#include "core/direction_keys.h"
+#include "core/input_info.h"
 #include "core/inputter.h"
+#include "core/skip_binding.h"
 #include "core/suicider.h"
 
 #include <array>
@@ -15,11 +20,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
-
-namespace orvane::data {
-class KEYCFG;
-}
 
 namespace orvane::battle {
 
@@ -38,6 +40,12 @@ struct repeat_request_t {
     std::map<std::uint32_t, stratum::cell_pos> placements; // unit serial -> target cell
 };
 
+// An area the player entered or passed, for the follow-ups to work through.
+struct seen_area_t {
+    stratum::cell_box area;
+    bool stopped = false;
+};
+
 class main_t : public suicider::node_t,
                public suicider::has_on_suicide,
                public inputter::node_t,
@@ -49,7 +57,8 @@ public:
     ~main_t() override;
 
     void on_suicide(bool /*teardown*/) override {}
-    // Until the input readers come, a sub-step only watches for the floor's end.
+    // The input step: the commands waiting for the controller, the floor's events, then at most
+    // one command of the player (`input_step.cpp`).
     void on_input(const inputter::state_t& input) override;
 
     bool is_ready() const override { return ready; }
@@ -84,6 +93,39 @@ public:
     // The epilogue of every command: the input is used up, and the floor events are checked.
     void refresh_after(const inputter::state_t& input, bool sound);
 
+    // The input readers (`input_readers.cpp`, `mouse_command.cpp`): with `sample` the devices
+    // now, otherwise the press buffered for the ready controller.
+    std::optional<menu_request_t> read_menu(const inputter::state_t& input, bool sample);
+    picked_t read_shortcut(const inputter::state_t& input, bool sample);
+    picked_t read_action(const inputter::state_t& input, bool sample);
+    picked_t read_leader(const inputter::state_t& input);
+    facing_request_t read_facing(const inputter::state_t& input);
+    mouse_command_t read_mouse_command(const inputter::state_t& input);
+
+    // The displays (`hover.cpp`, `floor_displays.cpp`).
+    void update_hover();
+    void show_hover(const inputter::state_t& input);
+    void update_turn_marker();
+    // The marker again for the player's new facing, when it is shown.
+    void refresh_turn_marker();
+    void update_diagonal_guide();
+    void tick_idle(bool busy);
+
+    // A box or view opened over the floor holds the next command back until it closes; false
+    // when it is gone already (`opened_views.cpp`).
+    bool track_box(const std::shared_ptr<void>& box);
+    bool track_opened(const inputter::state_t& input, const std::shared_ptr<void>& opened);
+    void open_manual(const inputter::state_t& input);
+
+    // The executors (`executors.cpp`): each checks its command and drives at most one turn.
+    void run_scheduled_command(unit::unit_t& player, const inputter::state_t& input,
+                               std::shared_ptr<turn_command_t> command);
+    void open_menu(const inputter::state_t& input);
+    void switch_leader(const inputter::state_t& input, std::int32_t member);
+    bool run_action(const inputter::state_t& input, std::int32_t skill_id);
+    bool run_mouse_command(const inputter::state_t& input, mouse_command_t command);
+    void face_direction(const inputter::state_t& input, facing_request_t request);
+
     data::KEYCFG* keys;
     system_t* system;
     presentation_t* ui;
@@ -93,6 +135,8 @@ public:
     std::int32_t wheel_base = 0;
     double repeat_time = 0.0;
     std::array<std::uint32_t, 2>* turn_mark;
+    // A direction the step was refused in: the next facing read turns the player that way.
+    std::unique_ptr<input_info::input_inf_t::direction_t> scratch;
     bool accepting = false;
     bool ready = false;
     bool battle_running = true;
@@ -100,12 +144,26 @@ public:
     drive_state_t state = drive_state_t::idle;
     std::int32_t follow_up_phase = 0;
     bool menu_latch = false;
-    std::uint16_t modifier_keys = 0;
+    // Auto-aim asked for (pair 4) while the turn modifier is held, in the current step.
+    data::KEYCFG::trigger_t modifier_keys;
     double hold_off_until = 0.0;
     // Handles in the skip-binding, cardinal and diagonal direction-key registries; 0 = none.
     std::array<std::uint32_t, 3> hold_handles{};
     std::unique_ptr<repeat_request_t> repeat_request;
+    // The floor objects still to follow up after a turn: the input step calls the follow-up
+    // stepper while it is set.
+    struct lowers_t;
+    std::shared_ptr<lowers_t> lowers;
+    std::vector<seen_area_t> seen_lowers;
     std::unique_ptr<pointer_t> pointer = std::make_unique<pointer_t>();
+    hover_t hover;
+    std::array<float, 2> turn_screen_pos{-1.0f, -1.0f}; // the pointer at the last facing change
+    bool modifier_held = false;      // turn in place instead of stepping
+    std::unique_ptr<floor_display_t> marker_display;
+    bool diagonal_key_held = false;  // only the diagonals step and turn
+    std::unique_ptr<floor_display_t> diagonal_display;
+    idle_timer_t idle_timer;
+    buffered_input_t buffered_input;
     // The pick record's debug lines, shown while the handles live; declared after the record so
     // they go first.
     std::vector<std::shared_ptr<void>> debug_texts;
@@ -116,11 +174,37 @@ private:
     void drive(drive_state_t kind, order_list_t& orders, const std::function<order_list_t()>& rules,
                const inputter::state_t* input);
     void register_debug_texts();
+    // The steps of the input step, in their order; the pending-command ones answer whether they
+    // ran a command.
+    void keep_key_holds(const inputter::state_t& input);
+    void buffer_presses(const inputter::state_t& input);
+    bool run_pending_commands(const inputter::state_t& input);
+    bool run_scheduled(const inputter::state_t& input);
+    bool run_repeat_request(const inputter::state_t& input);
+    bool run_queued(const inputter::state_t& input, std::size_t queue);
+    void play_pending_capture();
+    void run_follow_ups(const inputter::state_t& input);
+    void post_map_events(const inputter::state_t& input);
+    void pop_exclamation();
+    void ready_upkeep(const inputter::state_t& input);
+    void read_modifiers();
+    // The save written at once; a deferred one is then no longer pending.
+    void write_save_now();
+    void write_deferred_save();
+    void read_log_view(const inputter::state_t& input);
+    void read_radar_mode(const inputter::state_t& input);
+    bool held_back();
     void ask_defeat_question();
     void post_win_event();
     void end_floor();
 
+    // Away from the top: false once the dungeon's process is on top again, which ends it.
+    bool still_away();
+
     std::weak_ptr<main_t> weak_controller_;
+    // What the key-hold registries point at while registered.
+    core::skip_binding_t skip_binding_;
+    input_info::direction_key_table_t direction_tables_[2]{};
     // Aliased to the controller's own lifetime: the core stays alive while it is.
     std::int32_t life_mark_ = 0;
 };
@@ -130,5 +214,7 @@ std::shared_ptr<main_t> floor_controller(const system_t& system);
 
 // Set by every turn driver; the input step writes the save once the controller is ready again.
 extern bool save_pending;
+// When a held direction key starts to act (0.0 while none is held).
+extern double first_press_time;
 
 } // namespace orvane::battle

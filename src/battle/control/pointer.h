@@ -13,7 +13,7 @@
 
 struct D3DScreenProjection;
 
-namespace orvane::unit {
+namespace orvane::battle::unit {
 class unit_t;
 }
 

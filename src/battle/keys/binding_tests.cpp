@@ -124,10 +124,10 @@ void KEYCFG::overlapable_t::refresh_consumed(int kind, bool enabled)
             overlap->state = enabled && overlap_down(kind, *overlap) ? overlap_t::consumed : overlap_t::idle;
 }
 
-KEYCFG::trigger_t KEYCFG::pair_triggered(pair_t& pair, enable_t enable)
+KEYCFG::trigger_t KEYCFG::pair_triggered(pair_t& pair, enable_t enable, bool force)
 {
-    const trigger_t a = pair[0].triggered(enable);
-    const trigger_t b = pair[1].triggered(enable);
+    const trigger_t a = pair[0].triggered(enable, force);
+    const trigger_t b = pair[1].triggered(enable, force);
     return {a.triggered || b.triggered, a.by_release || b.by_release};
 }
 

@@ -46,6 +46,12 @@ bool key_released(std::uint32_t code)
     return code != 0 && key_or_twin(code, [&](std::uint8_t k) { return !input.key_down(k) && input.key_was_down(k); });
 }
 
+bool mouse_button_pressed(int index)
+{
+    const auto& input = core::input_port();
+    return input.mouse_button_down(index) && !input.mouse_button_was_down(index);
+}
+
 bool mouse_button_released(int index)
 {
     const auto& input = core::input_port();

@@ -11,6 +11,7 @@ namespace orvane::battle {
 bool key_down(std::uint32_t code);
 bool key_pressed(std::uint32_t code);
 bool key_released(std::uint32_t code);
+bool mouse_button_pressed(int index);
 bool mouse_button_released(int index);
 // By button index (number - 1); outside 0..127 never down.
 bool pad_button_down(int index);

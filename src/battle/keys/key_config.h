@@ -119,8 +119,8 @@ public:
     // Groups other than `group` whose binding of `kind` uses `code` and may not share it,
     // sorted and without repeats.
     std::vector<int> conflicting_groups(int kind, int group, int code);
-    // Both bindings are always tested; either answers for the pair.
-    static trigger_t pair_triggered(pair_t& pair, enable_t enable);
+    // Both bindings are always tested; either answers for the pair. `force` triggers both.
+    static trigger_t pair_triggered(pair_t& pair, enable_t enable, bool force = false);
     static bool pair_held(pair_t& pair, enable_t enable, bool force = false);
 
     // Whether a keyboard key may be bound to `group`, and what it would collide with.

@@ -305,6 +305,19 @@ public:
     }
     virtual presentation_command_ptr show_field_state(field_state_shown /*state*/) { return finished_command(); }
     virtual presentation_command_ptr set_radar_mode(std::int32_t /*mode*/) { return finished_command(); }
+    // The radar's mode as shown; 1 without a radar.
+    virtual std::int32_t radar_mode() const { return 1; }
+    // A unit turned to a direction, or put on a cell, without a motion.
+    virtual presentation_command_ptr set_direction(std::int32_t /*unit*/, std::int32_t /*direction*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr put_on_cell(std::int32_t /*unit*/, std::array<std::int32_t, 2> /*cell*/)
+    {
+        return finished_command();
+    }
+    // Every actor's wait timer ends now.
+    virtual void end_actor_waits() {}
     virtual presentation_command_ptr set_mp_gauge(std::int32_t /*shown*/, std::int32_t /*maximum*/)
     {
         return finished_command();

@@ -352,6 +352,23 @@ public:
     // Set by the floor set-up: the first presentation pass is still to run.
     std::shared_ptr<void> pending_start;
     bool initialized = false;
+    // Commands waiting for the controller: a min-heap by priority (`runs_after`), and the two
+    // request queues taken from the front.
+    std::vector<scheduled_command_t> scheduled_commands;
+    std::array<std::deque<queued_request_t>, 2> request_queues;
+    // The cells of this turn's map events, and the exclamations waiting to pop over the player
+    // once the guard has gone.
+    std::vector<std::int32_t> event_cells;
+    std::vector<std::int32_t> pending_exclamations;
+    std::weak_ptr<void> exclamation_guard;
+    // Released by the controller once it is ready again.
+    std::shared_ptr<void> ready_release;
+    // Hide-capable units changed: the controller refreshes their visibility once ready.
+    bool hiders_changed = false;
+    // The shown conditions are refreshed once the floor stood idle a quarter second at the
+    // same ex-turn count.
+    std::uint32_t idle_mark = 0;
+    double idle_time = 0.0;
     // The camera light a script look put up, until the look back at the player drops it.
     presentation_command_ptr pending_camera;
 

@@ -2,10 +2,12 @@
 
 #include "battle/act/play_context.h"
 #include "battle/control/floor_start.h"
+#include "battle/keys/key_config.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 
+#include <algorithm>
 #include <regex>
 
 namespace orvane::test {
@@ -32,6 +34,64 @@ void recording_turn_rules_t::begin_player_round(battle::system_t&)
     calls.push_back("round");
 }
 
+std::int32_t scripted_control_port_t::step_direction(battle::unit::unit_t&, std::int32_t direction, float)
+{
+    const auto found = steps.find(direction);
+    return found == steps.end() ? -1 : found->second;
+}
+
+std::shared_ptr<battle::unit::unit_t> scripted_control_port_t::unit_in_attack_reach(battle::system_t&,
+                                                                                    battle::unit::unit_t&,
+                                                                                    std::int32_t direction,
+                                                                                    battle::unit_relation relation)
+{
+    const auto found = in_reach.find({relation, direction});
+    return found == in_reach.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<battle::unit::unit_t> scripted_control_port_t::aimed_unit(battle::system_t&, battle::unit::unit_t&,
+                                                                          stratum::cell_pos cell)
+{
+    calls.push_back("aim " + std::to_string(cell.x) + ',' + std::to_string(cell.y));
+    return aimed;
+}
+
+void scripted_control_port_t::step_follow_up(battle::main_t& controller, const inputter::state_t&)
+{
+    calls.push_back("follow_up");
+    if (on_follow_up)
+        on_follow_up(controller);
+}
+
+bool scripted_control_port_t::post_map_events(battle::main_t&, battle::map_event_kind kind)
+{
+    calls.push_back("events " + std::to_string(int(kind)));
+    return false;
+}
+
+void scripted_control_port_t::write_save()
+{
+    calls.push_back("save");
+}
+
+std::shared_ptr<void> scripted_control_port_t::open_facility(battle::main_t&, std::int32_t kind, std::int32_t number)
+{
+    calls.push_back("facility " + std::to_string(kind) + ' ' + std::to_string(number));
+    return opened.emplace_back(std::make_shared<int>(0));
+}
+
+std::shared_ptr<void> scripted_control_port_t::open_log_view(std::int32_t delta)
+{
+    calls.push_back("log_view " + std::to_string(delta));
+    return opened.emplace_back(std::make_shared<int>(0));
+}
+
+std::shared_ptr<void> scripted_control_port_t::open_manual()
+{
+    calls.push_back("manual");
+    return opened.emplace_back(std::make_shared<int>(0));
+}
+
 void waiting_order_t::play(battle::act::play_context_t& context)
 {
     context.presentation->main_container()->push(context.presentation->wait(seconds));
@@ -55,6 +115,11 @@ void ControllerTest::SetUp()
                                 legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}},
                                                    {'e', {.race = 20, .side = 0x0100}}}});
     clock.advance(1.0);
+    data::key_config().assign(data::KEYCFG::defaults());
+    battle::first_press_time = 0.0;
+    battle::save_pending = false;
+    system().input_info = std::make_shared<input_info::input_inf_t>();
+    input.input_info = system().input_info.get();
     input.window_active = true;
     input.on_top = true;
     input.advancing = true;
@@ -68,6 +133,29 @@ void ControllerTest::TearDown()
     battle::install_turn_rules(nullptr);
     battle::reset_bt_text();
     RuleTest::TearDown();
+}
+
+long ControllerTest::commands_named(const std::string& name) const
+{
+    const std::string key = ' ' + name + ' ';
+    return std::count_if(presentation.calls.begin(), presentation.calls.end(),
+                         [&](const std::string& line) { return (line + ' ').find(key) != std::string::npos; });
+}
+
+void ControllerTest::step(double seconds)
+{
+    clock.advance(seconds);
+    input.dt = seconds;
+    input.fresh_input = true;
+    controller().on_input(input);
+    devices.next_frame();
+}
+
+void ControllerTest::tap(std::uint8_t key, double seconds)
+{
+    devices.keys[key] = true;
+    step(seconds);
+    devices.keys[key] = false;
 }
 
 battle::main_t& ControllerTest::controller()

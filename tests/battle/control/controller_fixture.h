@@ -3,11 +3,13 @@
 // e, a recording presentation, a turn port that records the moves and the step consequences,
 // and an input record of an active window.
 #include "battle/act/order.h"
+#include "battle/control/control_port.h"
 #include "battle/control/main.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/turn/turn_rules.h"
 #include "core/fake_ports.h"
+#include "core/input_info.h"
 #include "core/inputter.h"
 
 #include <functional>
@@ -47,6 +49,51 @@ public:
     void play(battle::act::play_context_t& context) override;
 };
 
+// DirectInput codes of the keys the tests press (default bindings in the comments).
+namespace dik {
+inline constexpr std::uint8_t escape = 0x01;
+inline constexpr std::uint8_t tab = 0x0F;        // the turn modifier and auto-aim
+inline constexpr std::uint8_t left_shift = 0x2A; // the diagonal key
+inline constexpr std::uint8_t z = 0x2C;          // the next leader
+inline constexpr std::uint8_t c = 0x2E;          // radar back
+inline constexpr std::uint8_t space = 0x39;      // stand still and menu, shared
+inline constexpr std::uint8_t f2 = 0x3C;
+inline constexpr std::uint8_t home = 0xC7;       // radar back
+inline constexpr std::uint8_t page_up = 0xC9;    // log view back
+inline constexpr std::uint8_t end = 0xCF;        // radar forward
+inline constexpr std::uint8_t page_down = 0xD1;  // log view forward
+} // namespace dik
+
+// The controller's port with scripted answers; every call is recorded in `calls`.
+class scripted_control_port_t : public battle::control_port_t {
+public:
+    scripted_control_port_t() { battle::install_control_port(this); }
+    ~scripted_control_port_t() override { battle::install_control_port(nullptr); }
+
+    std::int32_t step_direction(battle::unit::unit_t& player, std::int32_t direction, float angle) override;
+    std::shared_ptr<battle::unit::unit_t> unit_in_attack_reach(battle::system_t& system, battle::unit::unit_t& player,
+                                                               std::int32_t direction,
+                                                               battle::unit_relation relation) override;
+    std::shared_ptr<battle::unit::unit_t> aimed_unit(battle::system_t& system, battle::unit::unit_t& player,
+                                                     stratum::cell_pos cell) override;
+    void step_follow_up(battle::main_t& controller, const inputter::state_t& input) override;
+    bool post_map_events(battle::main_t& controller, battle::map_event_kind kind) override;
+    void write_save() override;
+    std::shared_ptr<void> open_facility(battle::main_t& controller, std::int32_t kind, std::int32_t number) override;
+    std::shared_ptr<void> open_log_view(std::int32_t delta) override;
+    std::shared_ptr<void> open_manual() override;
+
+    std::vector<std::string> calls;
+    // Steps the rules allow (direction -> direction taken); none by default.
+    std::map<std::int32_t, std::int32_t> steps;
+    // Units in the basic attack's reach by relation and direction, and the unit aimed at a cell.
+    std::map<std::pair<battle::unit_relation, std::int32_t>, std::shared_ptr<battle::unit::unit_t>> in_reach;
+    std::shared_ptr<battle::unit::unit_t> aimed;
+    std::function<void(battle::main_t&)> on_follow_up;
+    // What the views opened hand back; the test closes one by releasing it.
+    std::vector<std::shared_ptr<void>> opened;
+};
+
 class ControllerTest : public RuleTest {
 protected:
     void SetUp() override;
@@ -63,7 +110,16 @@ protected:
     // The texts of a btText group, in place of the loaded table.
     static void use_texts(std::int32_t group, const std::map<std::int32_t, std::string>& texts);
 
+    // How many commands of that name the presentation made.
+    long commands_named(const std::string& name) const;
+    // One input step `seconds` after the last one; then the devices' state becomes the one
+    // before.
+    void step(double seconds = 0.0);
+    // A step with the key going down; the key is up again afterwards.
+    void tap(std::uint8_t key, double seconds = 0.0);
+
     recording_turn_rules_t rules;
+    scripted_control_port_t port;
     fixture_floor_t floor;
     fake_input_port devices;
     fake_shell_port shell;

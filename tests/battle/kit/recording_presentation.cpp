@@ -396,7 +396,24 @@ battle::presentation_command_ptr recording_presentation_t::show_field_state(batt
 
 battle::presentation_command_ptr recording_presentation_t::set_radar_mode(std::int32_t mode)
 {
+    radar_mode_set = mode;
     return record_command(call_line("set_radar_mode", mode));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_direction(std::int32_t unit, std::int32_t direction)
+{
+    return record_command(call_line("set_direction", unit, direction));
+}
+
+battle::presentation_command_ptr recording_presentation_t::put_on_cell(std::int32_t unit,
+                                                                       std::array<std::int32_t, 2> cell)
+{
+    return record_command(call_line("put_on_cell", unit, cell[0], cell[1]));
+}
+
+void recording_presentation_t::end_actor_waits()
+{
+    calls_.push_back("end_actor_waits");
 }
 
 battle::presentation_command_ptr recording_presentation_t::set_mp_gauge(std::int32_t shown, std::int32_t maximum)

@@ -112,6 +112,11 @@ public:
     battle::presentation_command_ptr set_caption(string_t text, std::shared_ptr<void> token) override;
     battle::presentation_command_ptr show_field_state(battle::field_state_shown state) override;
     battle::presentation_command_ptr set_radar_mode(std::int32_t mode) override;
+    // The last mode set, 1 before any.
+    std::int32_t radar_mode() const override { return radar_mode_set; }
+    battle::presentation_command_ptr set_direction(std::int32_t unit, std::int32_t direction) override;
+    battle::presentation_command_ptr put_on_cell(std::int32_t unit, std::array<std::int32_t, 2> cell) override;
+    void end_actor_waits() override;
     battle::presentation_command_ptr set_mp_gauge(std::int32_t shown, std::int32_t maximum) override;
     battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
     battle::presentation_command_ptr named_effect(string_t name) override;
@@ -122,6 +127,7 @@ public:
 
     // The functions of the callback commands, in call order.
     std::vector<std::function<void()>> callbacks;
+    std::int32_t radar_mode_set = 1;
 
     bool is_actor_shown(std::int32_t unit_id) const override { return shown_actors.count(unit_id) != 0; }
 
