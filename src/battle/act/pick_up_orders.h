@@ -1,8 +1,9 @@
 #pragma once
 // The orders of an item picked up: its pop-up over the cell and the pick-up sound with any
-// speech of the unit. Their commands come with the item presentation; until then they keep the
+// speech of the unit (the sound order also serves other sounds of a unit). Their commands come with the item presentation; until then they keep the
 // chain given.
 #include "battle/act/order.h"
+#include "battle/unit/object.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,7 @@ public:
     command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
 
     std::string sound;
+    unit::event_requests_t requests; // what the unit says with the sound
 };
 
 } // namespace orvane::battle::act

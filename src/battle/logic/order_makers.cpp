@@ -113,6 +113,47 @@ std::unique_ptr<act::footer_t> make_footer(const unit::unit_t* unit, const unit:
     return order;
 }
 
+std::unique_ptr<act::change_hp_t> make_change_hp(const unit::unit_t& unit, const unit::unit_t* other,
+                                                 const hp_values_t& values, double delay)
+{
+    auto order = make_with_header<act::change_hp_t>(&unit, other);
+    order->serial = unit.unit_id;
+    order->old_hp = values.old_hp;
+    order->new_hp = values.new_hp;
+    order->max_hp = values.max_hp;
+    order->change = values.change;
+    order->pinch = values.pinch;
+    order->delay = delay;
+    return order;
+}
+
+std::unique_ptr<act::pop_hp_t> make_pop_hp(const unit::unit_t& unit, const unit::unit_t* other, std::int32_t amount,
+                                           bool damage, double delay)
+{
+    auto order = make_with_header<act::pop_hp_t>(&unit, other);
+    order->serial = unit.unit_id;
+    order->amount = amount;
+    order->damage = damage;
+    order->delay = delay;
+    return order;
+}
+
+std::unique_ptr<act::se_speak_t> make_se_speak(const unit::unit_t& unit, const unit::unit_t* other,
+                                               const std::string& sound, std::int32_t kind)
+{
+    auto order = make_with_header<act::se_speak_t>(&unit, other);
+    order->sound = sound;
+    order->requests = unit.event_requests(kind);
+    return order;
+}
+
+std::unique_ptr<act::speak_t> make_speak(const unit::unit_t& unit, const unit::unit_t* other, std::int32_t kind)
+{
+    auto order = make_with_header<act::speak_t>(&unit, other);
+    order->requests = unit.event_requests(kind);
+    return order;
+}
+
 std::unique_ptr<act::upd_marker_t> make_upd_marker(const unit::unit_t* unit, const unit::unit_t* other,
                                                    std::uint32_t visibility, std::uint8_t detection)
 {

@@ -13,6 +13,8 @@
 #include "battle/act/status_suborders.h"
 #include "battle/act/timed_suborders.h"
 #include "battle/act/value_orders.h"
+#include "battle/act/vital_orders.h"
+#include "battle/act/pick_up_orders.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,6 +77,25 @@ std::unique_ptr<act::actor_condition_t> build_actor_condition(const unit::unit_t
                                                               std::vector<std::int32_t>&& condition_ids,
                                                               std::vector<aura_t>&& auras);
 std::unique_ptr<act::change_aura_t> build_change_aura(const unit::unit_t* unit, aura_t aura, bool on);
+
+// What an HP change shows: the values before and after, the maximum, the change and the pinch
+// state after it.
+struct hp_values_t {
+    double old_hp = 0.0;
+    double new_hp = 0.0;
+    double max_hp = 0.0;
+    double change = 0.0;
+    std::int32_t pinch = 0;
+};
+std::unique_ptr<act::change_hp_t> make_change_hp(const unit::unit_t& unit, const unit::unit_t* other,
+                                                 const hp_values_t& values, double delay);
+std::unique_ptr<act::pop_hp_t> make_pop_hp(const unit::unit_t& unit, const unit::unit_t* other, std::int32_t amount,
+                                           bool damage, double delay);
+// The sound with the unit's event requests of `kind`.
+std::unique_ptr<act::se_speak_t> make_se_speak(const unit::unit_t& unit, const unit::unit_t* other,
+                                               const std::string& sound, std::int32_t kind);
+// The unit's event requests of `kind` as speech.
+std::unique_ptr<act::speak_t> make_speak(const unit::unit_t& unit, const unit::unit_t* other, std::int32_t kind);
 
 std::shared_ptr<act::dead_to_hide_t> make_dead_to_hide_shared(std::unique_ptr<act::dead_to_hide_t> order);
 

@@ -12,12 +12,14 @@
 
 namespace orvane::info {
 struct conditioninf_t;
+struct skillinf_t;
 struct unitinf_t;
 } // namespace orvane::info
 namespace orvane::battle {
 class system_t;
 }
 namespace orvane::battle::unit {
+class object_t;
 class unit_t;
 struct skill_list_entry_t;
 } // namespace orvane::battle::unit
@@ -97,6 +99,24 @@ public:
     virtual void grant_condition(unit::unit_t& /*target*/, unit::unit_t& /*source*/,
                                  const info::conditioninf_t& /*row*/, std::uint32_t /*duration*/,
                                  std::int32_t /*bonus*/, std::int32_t /*index*/)
+    {
+    }
+    // The attack computation of an attack skill of a unit or floor object against a unit: the
+    // damage when it succeeds; none until the rules install theirs.
+    virtual std::optional<double> attack_damage(unit::object_t& /*attacker*/, unit::unit_t& /*target*/,
+                                                const info::skillinf_t& /*row*/)
+    {
+        return std::nullopt;
+    }
+    // The first passive row of the kind whose table row exists queues its support reaction in
+    // the battle's reaction queue, announced with battle text `text`; answers whether one did.
+    virtual bool passive_table_test(unit::unit_t& /*unit*/, std::int32_t /*kind*/, std::int32_t /*text*/)
+    {
+        return false;
+    }
+    // The orders that hide a fallen strong foe the way the dead are hidden.
+    virtual void emit_dead_to_hide_like(std::vector<std::shared_ptr<act::order_t>>& /*out*/, unit::unit_t& /*unit*/,
+                                        const unit::unit_t* /*acting*/)
     {
     }
     // Rebuilds the map markers of the player units and shows them at once.

@@ -165,6 +165,18 @@ struct floor_info_t {
     // The room width and depth of the last fixed layout; 0 for a generated map.
     std::int32_t layout_a = 0;
     std::int32_t layout_b = 0;
+    std::uint8_t mode = 0;        // 2 turns the double hunger off
+    std::uint8_t hunger_mode = 0; // the double hunger of the floor
+};
+
+// The battle's rules for the party's upkeep.
+struct rule_record_t {
+    std::uint32_t flags = 0; // undying_party, capped_party_losses, no_satiety_drain
+    std::int32_t min_satiety_step = 0;
+    float satiety_factor = 0.0f; // 0: no factor
+    static constexpr std::uint32_t undying_party = 0x04;
+    static constexpr std::uint32_t capped_party_losses = 0x10; // at most 1 HP per source
+    static constexpr std::uint32_t no_satiety_drain = 0x20;
 };
 
 // The script global that carries one floor's resources over to the next.
@@ -316,7 +328,8 @@ public:
     std::map<std::int32_t, valet_order_t> valet_orders; // the party members' keys by unit id
     std::int32_t handled_cell = -1; // the player's cell whose arrival was handled last
     std::int32_t win_event = 0;
-    std::int32_t hunger_counter = 0;
+    std::int32_t walk_points = 0; // the satiety drain of the player's steps
+    rule_record_t rules;
     bool zako_reserved = false;
     std::int32_t rescue_enabled = 0;
     bool defeat_recorded = false;

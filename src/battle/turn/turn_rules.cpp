@@ -1,5 +1,7 @@
 #include "battle/turn/turn_rules.h"
 
+#include "battle/logic/vital_change.h"
+#include "battle/logic/vital_upkeep.h"
 #include "battle/system/initial_traps.h"
 #include "battle/system/summoning.h"
 #include "battle/system/system.h"
@@ -9,6 +11,7 @@
 #include "battle/turn/periodic_spawn.h"
 #include "battle/turn/pick_up_orders.h"
 #include "battle/turn/player_sight.h"
+#include "battle/turn/unit_upkeep.h"
 #include "foundation/installed_part.h"
 
 #include <limits>
@@ -76,6 +79,40 @@ void turn_rules_t::refresh_player_sight(unit::unit_t& player, std::int32_t cell,
     if (handlers.left_sight)
         on_scope = [&handlers](logic::scoped_t&& results) { handlers.left_sight(results.left_sight); };
     logic::refresh_player_sight(player, cell, sight, scope_flag != 0, recheck != 0, on_unit, on_scope);
+}
+
+void turn_rules_t::begin_valet_cycle(unit::unit_t& valet, order_list_t& orders, unit::unit_t* acting,
+                                     std::int32_t /*phase*/, bool full)
+{
+    logic::begin_valet_cycle(valet, orders, acting, full);
+}
+
+void turn_rules_t::begin_enemy_cycle(unit::unit_t& enemy, order_list_t& orders, unit::unit_t* acting,
+                                     std::int32_t /*phase*/)
+{
+    logic::begin_enemy_cycle(enemy, orders, acting);
+}
+
+void turn_rules_t::apply_upkeep(unit::unit_t& unit, order_list_t& orders, unit::unit_t* acting,
+                                logic::upkeep_t& record, std::uint32_t parts, bool skip)
+{
+    logic::apply_upkeep(unit, orders, acting, record, parts, skip);
+}
+
+void turn_rules_t::settle_valet_upkeep(order_list_t& orders, unit::unit_t& unit, logic::upkeep_t& record,
+                                       unit::unit_t* acting)
+{
+    if (logic::apply_vital_change(orders, unit, record, acting)) {
+        discard_npc(orders, unit, acting);
+        make_dead_to_hide_list(orders, unit, acting, 0);
+    }
+}
+
+void turn_rules_t::settle_enemy_upkeep(order_list_t& orders, unit::unit_t& unit, logic::upkeep_t& record,
+                                       unit::unit_t* acting)
+{
+    if (logic::apply_vital_change(orders, unit, record, acting))
+        discard_npc(orders, unit, acting);
 }
 
 std::pair<std::int32_t, std::int32_t> turn_rules_t::tracked_path_distances(system_t&, unit::unit_t&, unit::unit_t&)

@@ -123,26 +123,24 @@ public:
     // Takes what lies under the player: nothing until the follow-ups install theirs.
     virtual pick_up_result_t pick_up_items_under(unit::unit_t& /*player*/) { return {}; }
 
-    // The cycle starts and the upkeep of a unit whose cycle start is deferred.
-    virtual void begin_valet_cycle(unit::unit_t& /*valet*/, order_list_t& /*orders*/, unit::unit_t* /*acting*/,
-                                   std::int32_t /*phase*/, bool /*full*/)
+    // The cycle starts and the upkeep of a unit whose cycle start is deferred (`unit_upkeep.h`,
+    // `vital_upkeep.h`); the settlements apply the record and hide a unit that died.
+    virtual void begin_valet_cycle(unit::unit_t& valet, order_list_t& orders, unit::unit_t* acting,
+                                   std::int32_t phase, bool full);
+    virtual void begin_enemy_cycle(unit::unit_t& enemy, order_list_t& orders, unit::unit_t* acting,
+                                   std::int32_t phase);
+    virtual void apply_upkeep(unit::unit_t& unit, order_list_t& orders, unit::unit_t* acting,
+                              logic::upkeep_t& record, std::uint32_t parts, bool skip);
+    virtual void settle_valet_upkeep(order_list_t& orders, unit::unit_t& unit, logic::upkeep_t& record,
+                                     unit::unit_t* acting);
+    virtual void settle_enemy_upkeep(order_list_t& orders, unit::unit_t& unit, logic::upkeep_t& record,
+                                     unit::unit_t* acting);
+    // Whether a listener of the battle wakes the sleeping enemy beside it, and whether one
+    // answers for an enemy about to fall asleep in the room: no until the rules install theirs.
+    virtual bool wake_by_listeners(unit::unit_t& /*enemy*/) { return false; }
+    virtual bool any_listener_answers(unit::unit_t& /*enemy*/, std::int32_t /*room*/, unit::sight_t /*sight*/)
     {
-    }
-    virtual void begin_enemy_cycle(unit::unit_t& /*enemy*/, order_list_t& /*orders*/, unit::unit_t* /*acting*/,
-                                   std::int32_t /*phase*/)
-    {
-    }
-    virtual void apply_upkeep(unit::unit_t& /*unit*/, order_list_t& /*orders*/, unit::unit_t* /*acting*/,
-                              logic::upkeep_t& /*record*/, std::uint32_t /*parts*/, bool /*skip*/)
-    {
-    }
-    virtual void settle_valet_upkeep(order_list_t& /*orders*/, unit::unit_t& /*unit*/, logic::upkeep_t& /*record*/,
-                                     unit::unit_t* /*acting*/)
-    {
-    }
-    virtual void settle_enemy_upkeep(order_list_t& /*orders*/, unit::unit_t& /*unit*/, logic::upkeep_t& /*record*/,
-                                     unit::unit_t* /*acting*/)
-    {
+        return false;
     }
 
     // The pass order's searches over the tracked units.

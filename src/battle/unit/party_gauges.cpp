@@ -64,8 +64,8 @@ std::int32_t split_accumulator(std::int32_t& accumulator)
     const std::int32_t step = data::config_int(108, 10000);
     if (step <= 0 || std::abs(std::int64_t(accumulator)) < step)
         return 0;
-    const std::int32_t whole = accumulator / step * step;
-    accumulator -= whole;
+    const std::int32_t whole = accumulator / step;
+    accumulator -= whole * step;
     return whole;
 }
 

@@ -25,8 +25,8 @@ struct gauge_maxima_t {
 };
 gauge_maxima_t gauge_maxima(const unit_t& unit);
 
-// With d = btConfig 108 (10000): the whole multiples of d the accumulator holds, taken out of
-// it; both keep the accumulator's sign. 0 while its magnitude is below d.
+// With d = btConfig 108 (10000): how many whole multiples of d the accumulator holds (whole hit
+// points), taken out of it; both keep the accumulator's sign. 0 while its magnitude is below d.
 std::int32_t split_accumulator(std::int32_t& accumulator);
 
 } // namespace orvane::battle::unit

@@ -273,6 +273,9 @@ public:
     hug_slot_t hug;
     std::vector<std::weak_ptr<const has_lt_t>> anchors; // newest last
     std::int32_t general;
+    // Hit points in units of btConfig 108 (10000): regeneration and starvation between whole
+    // points; an amount of the other sign starts it again from 0.
+    std::int32_t hp_accumulator = 0;
     mutable std::shared_ptr<const data::append_conditions_t> append_conditions_cache;
     mutable base_params_cache_t base_params_cache;
     struct basic_skill_cache_t {

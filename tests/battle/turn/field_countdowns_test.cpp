@@ -2,6 +2,7 @@
 
 #include "battle/act/field_state_orders.h"
 #include "battle/act/log.h"
+#include "battle/act/vital_orders.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/field_countdowns.h"
@@ -146,9 +147,12 @@ TEST_F(FieldCountdowns, AFullTurnCountsTheStatesDownAndClearsTheEnemiesAlertMemo
     ASSERT_NE(system().world.anacoustic, nullptr);
     EXPECT_EQ(system().world.anacoustic->turns, 1);
     EXPECT_TRUE(unit('e').ai().known_ids.empty());
-    ASSERT_EQ(orders.size(), 3u);
-    EXPECT_NE(order_at<battle::act::show_alert_t>(orders, 0), nullptr);
-    EXPECT_NE(order_at<battle::act::log_t>(orders, 1), nullptr);
+    // The two enemies' cycle starts, then the alert's end.
+    ASSERT_EQ(orders.size(), 5u);
+    EXPECT_NE(order_at<battle::act::on_enemy_t>(orders, 0), nullptr);
+    EXPECT_NE(order_at<battle::act::on_enemy_t>(orders, 1), nullptr);
+    EXPECT_NE(order_at<battle::act::show_alert_t>(orders, 2), nullptr);
+    EXPECT_NE(order_at<battle::act::log_t>(orders, 3), nullptr);
     battle::install_turn_rules(&rules);
 }
 

@@ -185,7 +185,7 @@ TEST_F(UnitLevels, PartyGaugesAndTheAccumulator)
     EXPECT_EQ(maxima.satiety, data::party_satiety_max());
 
     const std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> cases = {
-        {9999, 0, 9999}, {10000, 10000, 0}, {25000, 20000, 5000}, {-25000, -20000, -5000}, {-9999, 0, -9999},
+        {9999, 0, 9999}, {10000, 1, 0}, {25000, 2, 5000}, {-25000, -2, -5000}, {-9999, 0, -9999},
     };
     for (const auto& [start, taken, left] : cases) {
         std::int32_t accumulator = start;

@@ -1,0 +1,273 @@
+#include "battle/turn/turn_fixture.h"
+
+#include "battle/act/vital_orders.h"
+#include "battle/logic/controllers.h"
+#include "battle/logic/rules_port.h"
+#include "battle/turn/sleep_rule.h"
+#include "battle/system/system.h"
+#include "battle/turn/unit_upkeep.h"
+#include "battle/unit/unit.h"
+#include "data/run_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+constexpr std::int32_t slowed_state = 0x2C000031; // kind 28
+constexpr std::int32_t hp_bonus = 800;            // +10 maximum HP
+
+class UnitUpkeep : public TurnTest {
+protected:
+    void SetUp() override
+    {
+        TurnTest::SetUp();
+        build(party_and_two_foes(), party_legend());
+        data::party_record_t& party = data::change_party_record();
+        party.satiety = 50;
+        party.satiety_max = 100;
+    }
+    // The party alone: the companion leaves the floor.
+    void without_companion() { system().units.erase(std::uint32_t(unit('c').unit_id)); }
+    static std::size_t count_gauges(const battle::order_list_t& orders)
+    {
+        std::size_t found = 0;
+        for (const auto& order : orders)
+            found += dynamic_cast<const battle::act::change_tp_t*>(order.get()) != nullptr;
+        return found;
+    }
+};
+
+TEST_F(UnitUpkeep, RegenerationAccumulatesUnitsAndSettlesWholeHitPoints)
+{
+    struct case_t {
+        std::int32_t level;
+        double max_hp;
+        int steps;
+    };
+    const case_t cases[] = {{1, 40, 3}, {1, 40, 2}, {5, 100, 2}, {120, 10, 5}, {200, 50, 3}, {250, 50, 3}};
+    battle::unit::unit_t& foe = unit('e');
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.max_hp << " HP, " << c.steps << " steps");
+        foe.set_level(c.level);
+        ASSERT_EQ(foe.level(), c.level);
+        foe.hp_accumulator = 0;
+        // 0.5 x (200 - level) units per maximum HP and step; 10000 units make one hit point.
+        const std::int64_t per_step = std::int64_t(std::trunc(std::max(0.0, 0.5 * (200 - c.level)) * c.max_hp));
+        battle::logic::upkeep_t record;
+        for (int step = 0; step < c.steps; ++step) {
+            battle::logic::add_regeneration(foe, c.max_hp);
+            battle::logic::settle_accumulator(foe, record);
+        }
+        const std::int64_t units = per_step * c.steps;
+        EXPECT_EQ(record.total, units / 10000);
+        EXPECT_EQ(foe.hp_accumulator, units % 10000);
+        EXPECT_TRUE(record.amounts.empty()); // gains get no number
+        EXPECT_EQ(record.cause, -1);
+    }
+}
+
+TEST_F(UnitUpkeep, TheAccumulatorNeverMixesSignsAndLossesCount)
+{
+    struct case_t {
+        const char* what;
+        std::int32_t start;
+        std::int64_t added;
+        std::uint32_t rule_flags;
+        std::int32_t left;
+        std::int32_t total;
+        std::vector<std::int32_t> amounts;
+    };
+    const case_t cases[] = {
+        {"a gain after a loss starts from 0", -5000, 2000, 0, 2000, 0, {}},
+        {"a loss after a gain starts from 0", 9000, -3000, 0, -3000, 0, {}},
+        {"two whole losses", -5000, -20000, 0, -5000, -2, {-2}},
+        {"capped for the party's rule", -5000, -20000, 0x10, -5000, -1, {-1}},
+        {"a whole gain", 5000, 6000, 0, 1000, 1, {}},
+        {"far beyond the int range", INT_MAX - 5, INT_MAX, 0, INT_MAX % 10000, INT_MAX / 10000, {}},
+    };
+    battle::unit::unit_t& player = unit('p');
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        system().rules.flags = c.rule_flags;
+        player.hp_accumulator = c.start;
+        battle::logic::add_to_accumulator(player, c.added);
+        battle::logic::upkeep_t record;
+        battle::logic::settle_accumulator(player, record);
+        EXPECT_EQ(player.hp_accumulator, c.left);
+        EXPECT_EQ(record.total, c.total);
+        EXPECT_EQ(record.amounts, c.amounts);
+        EXPECT_EQ(record.cause, c.amounts.empty() ? -1 : 4);
+    }
+}
+
+TEST_F(UnitUpkeep, StarvationAddsAWeightedTwentiethOfTheMaximumPerStep)
+{
+    battle::unit::unit_t& player = unit('p');
+    for (const double weight : {1.0, 3.0}) {
+        player.hp_accumulator = 0;
+        EXPECT_EQ(battle::logic::add_starvation(player, 40.0, weight), std::int32_t(-0.05 * 40 * 1000 * weight));
+        EXPECT_EQ(player.hp_accumulator, std::int32_t(-2000 * weight));
+    }
+}
+
+TEST_F(UnitUpkeep, SatietyIsUsedUpByThePartysSteps)
+{
+    struct case_t {
+        const char* what;
+        bool companion;
+        int step_of_first_point; // turn ends after the first, which takes no step
+    };
+    for (const case_t c : {case_t{"alone: 20 a step", false, 10}, case_t{"with a companion: 30 a step", true, 7}}) {
+        SCOPED_TRACE(c.what);
+        system().units.clear();
+        system().lowers = {};
+        build(party_and_two_foes(), party_legend());
+        data::change_party_record().satiety = 50;
+        data::change_capture_record().last_satiety = INT_MAX;
+        system().walk_points = 0;
+        if (!c.companion)
+            without_companion();
+        for (auto& [id, object] : system().units)
+            dynamic_cast<battle::unit::unit_t&>(*object).add_passive(source_of(hp_bonus), 1.0);
+        // The first upkeep on the floor takes no step.
+        battle::order_list_t orders = battle::logic::reset_controllers_at_turn_end(system());
+        EXPECT_EQ(system().walk_points, 0);
+        EXPECT_EQ(count_gauges(orders), 0u);
+        for (int step = 1; step <= c.step_of_first_point; ++step) {
+            orders = battle::logic::reset_controllers_at_turn_end(system());
+            const bool used = step == c.step_of_first_point;
+            EXPECT_EQ(data::party_record().satiety, used ? 49 : 50) << step;
+            EXPECT_EQ(count_gauges(orders), used ? 1u : 0u) << step;
+        }
+        EXPECT_EQ(system().walk_points, 0);
+        EXPECT_TRUE(system().valet_cycle_open);
+        EXPECT_TRUE(system().enemy_cycle_open);
+    }
+}
+
+TEST_F(UnitUpkeep, ASlowedPlayerPaysEverySecondTurnEnd)
+{
+    without_companion();
+    battle::unit::unit_t& player = unit('p');
+    player.add_passive(source_of(slowed_state), 100.0);
+    battle::logic::reset_controllers_at_turn_end(system()); // the first upkeep
+    ASSERT_NE(player.controller().slow_phase, 0) << "the tick of the first upkeep sets the phase";
+    battle::logic::reset_controllers_at_turn_end(system());
+    EXPECT_EQ(system().walk_points, 0) << "skipped";
+    EXPECT_EQ(player.controller().slow_phase, 0);
+    battle::logic::reset_controllers_at_turn_end(system());
+    EXPECT_EQ(system().walk_points, 20) << "paid";
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::int32_t sleepy = 0x2C000D10; // kind 84, chance 1
+constexpr std::int32_t asleep = 0x24000019;
+constexpr std::int32_t keeps_awake = 0x2400001A; // byte 51 bit 2
+
+// Records the outcome lines the sleep rule asks for.
+class outcome_port_t : public battle::logic::rules_port_t {
+public:
+    void log_outcome(battle::order_list_t&, battle::unit::unit_t&, const std::vector<std::int32_t>& before,
+                     const std::vector<std::int32_t>& after, const std::vector<std::int32_t>&,
+                     const battle::unit::unit_t*) override
+    {
+        changes.push_back({before, after});
+    }
+    std::vector<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>> changes;
+};
+
+class SleepRule : public TurnTest {
+protected:
+    void SetUp() override
+    {
+        TurnTest::SetUp();
+        battle::logic::install_rules_port(&port);
+    }
+    void TearDown() override
+    {
+        battle::logic::install_rules_port(nullptr);
+        TurnTest::TearDown();
+    }
+    outcome_port_t port;
+};
+
+TEST_F(SleepRule, AnEnemyFallsAsleepOnlyAloneInsideARoomAwayFromItsExits)
+{
+    struct case_t {
+        const char* what;
+        Strings rows;
+        bool asleep_before;
+        bool sleeps;
+        bool kept_awake = false;
+    };
+    // A room on the left, a corridor down its right side and a large room beyond.
+    const case_t cases[] = {
+        {"alone in the middle of the room",
+         {"###########", "#p.c+.....#", "####+.....#", "####+..e..#", "####+.....#", "###########"}, false, true},
+        {"the player in the same room",
+         {"###########", "#..c+.....#", "####+.....#", "####+..e..#", "####+...p.#", "###########"}, false, false},
+        {"beside the room's exit",
+         {"###########", "#p.c+.....#", "####+e....#", "####+.....#", "####+.....#", "###########"}, false, false},
+        {"kept awake by a condition",
+         {"###########", "#p.c+.....#", "####+.....#", "####+..e..#", "####+.....#", "###########"}, false, false,
+         true},
+        {"in the corridor",
+         {"###########", "#p.c+.....#", "####e.....#", "####+.....#", "####+.....#", "###########"}, false, false},
+        {"asleep, far from everyone: sleeps on",
+         {"###########", "#p.c+.....#", "####+.....#", "####+..e..#", "####+.....#", "###########"}, true, true},
+        {"asleep beside the player: wakes",
+         {"###########", "#..c+.....#", "####+.....#", "####+..e..#", "####+..p..#", "###########"}, true, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        system().units.clear();
+        system().lowers = {};
+        legend_t legend = party_legend();
+        build(c.rows, legend);
+        battle::unit::unit_t& foe = unit('e');
+        foe.add_passive(source_of(sleepy), 1.0);
+        if (c.asleep_before)
+            foe.add_passive(source_of(asleep), 2147483647.0);
+        if (c.kept_awake)
+            foe.add_passive(source_of(keeps_awake), 3.0);
+        port.changes.clear();
+        battle::order_list_t orders;
+        EXPECT_EQ(battle::logic::sleep_rule(foe, orders, nullptr), c.sleeps);
+        EXPECT_EQ(foe.has_passive_id(asleep), c.sleeps);
+        // Falling asleep and waking are told; sleeping on and staying awake are not.
+        EXPECT_EQ(port.changes.size(), c.asleep_before != c.sleeps ? 1u : 0u);
+    }
+}
+
+TEST_F(SleepRule, ASleeperSkipsItsTickAndUpkeepAndAWokenOneActs)
+{
+    for (const bool beside_player : {false, true}) {
+        SCOPED_TRACE(beside_player ? "beside the player" : "far from everyone");
+        system().units.clear();
+        system().lowers = {};
+        build({"###########", beside_player ? "#..c+.....#" : "#p.c+.....#", "####+.....#", "####+..e..#",
+               beside_player ? "####+..p..#" : "####+.....#", "###########"},
+              party_legend());
+        battle::unit::unit_t& foe = unit('e');
+        foe.add_passive(source_of(sleepy), 1.0);
+        foe.add_passive(source_of(asleep), 2147483647.0);
+        rules.calls.clear();
+        battle::order_list_t orders;
+        battle::logic::begin_enemy_cycle(foe, orders, nullptr);
+        ASSERT_FALSE(orders.empty());
+        EXPECT_NE(dynamic_cast<const battle::act::on_enemy_t*>(orders.front().get()), nullptr);
+        // Only a woken enemy has its upkeep settled.
+        EXPECT_EQ(calls_of("settle_enemy").size(), beside_player ? 1u : 0u);
+        EXPECT_EQ(foe.has_passive_id(asleep), !beside_player);
+    }
+}
+
+} // namespace
