@@ -5,6 +5,7 @@
 #include "battle/logic/controllers.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
+#include "battle/turn/floor_ended.h"
 #include "battle/turn/pass_order.h"
 #include "battle/turn/reactions.h"
 #include "battle/unit/enemy_unit.h"
@@ -18,11 +19,6 @@ namespace orvane::battle {
 namespace {
 
 constexpr std::int32_t follow_up_kind = 127;
-
-bool floor_ended()
-{
-    return data::unpack_latest_result().kind != -1;
-}
 
 bool is_valet_side(std::int32_t mode)
 {

@@ -11,6 +11,7 @@
 #include "battle/turn/periodic_spawn.h"
 #include "battle/turn/pick_up_orders.h"
 #include "battle/turn/player_sight.h"
+#include "battle/turn/player_steps.h"
 #include "battle/turn/unit_upkeep.h"
 #include "foundation/installed_part.h"
 
@@ -36,6 +37,12 @@ void turn_rules_t::refresh_snapshot(system_t& system, logic::cell_snapshot_t& sn
 bool turn_rules_t::has_repeat_request(system_t& system)
 {
     return system.has_repeat_request();
+}
+
+void turn_rules_t::on_player_moved(order_list_t& orders, unit::unit_t& player, std::int32_t new_cell,
+                                   std::int32_t old_cell, bool unchained, bool recheck)
+{
+    logic::on_player_moved(orders, player, new_cell, old_cell, unchained, recheck);
 }
 
 logic::moves_t turn_rules_t::collect_moves(system_t& /*system*/, logic::cell_snapshot_t& snapshot)

@@ -218,12 +218,13 @@ public:
 
     // Whether the floor controller holds a repeat request (`system_t::has_repeat_request`).
     virtual bool has_repeat_request(system_t& system);
-    // What follows the player standing on a new cell (the floor objects under it, marks, sight),
-    // as turn orders; nothing until the step consequences install theirs.
-    virtual void on_player_moved(order_list_t& /*orders*/, unit::unit_t& /*player*/, std::int32_t /*new_cell*/,
-                                 std::int32_t /*old_cell*/, bool /*unchained*/, bool /*recheck*/)
-    {
-    }
+    // What follows the player standing on a new cell (marks, trails, reach reactions, hiders,
+    // sight), as turn orders (`player_steps.h`).
+    virtual void on_player_moved(order_list_t& orders, unit::unit_t& player, std::int32_t new_cell,
+                                 std::int32_t old_cell, bool unchained, bool recheck);
+    // Whether the unit's basic skill covers the area from where the unit stands: no until the
+    // rules install theirs.
+    virtual bool basic_skill_reaches(unit::unit_t& /*unit*/, const stratum::cell_box& /*area*/) { return false; }
     // Starts a rules round for the floor's current player unit before a player command; nothing
     // until the rules install theirs.
     virtual void begin_player_round(system_t& /*system*/) {}

@@ -10,6 +10,7 @@
 #include "battle/logic/vital_upkeep.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
+#include "battle/turn/floor_ended.h"
 #include "battle/turn/floor_state_timers.h"
 #include "battle/turn/sleep_rule.h"
 #include "battle/turn/turn_rules.h"
@@ -36,12 +37,7 @@ constexpr std::int32_t regeneration_bonus_kind = 92;
 constexpr std::int32_t step_cost_kind = 10;
 constexpr std::int32_t hunger_reaction_kind = 147;
 constexpr std::int32_t sacrifice_variable = 25;
-constexpr std::int32_t sleep_kind = 84;
-
-bool floor_ended()
-{
-    return data::unpack_latest_result().kind != -1;
-}
+constexpr std::int32_t dozing_kind = 84; // may fall asleep (sleep_rule)
 
 double filled_scale(upkeep_t& record, const unit::unit_t& unit)
 {
@@ -286,7 +282,7 @@ void begin_enemy_cycle(unit::unit_t& enemy, order_list_t& out, unit::unit_t* act
     begin_npc_cycle(enemy);
     const bool world_stopped = enemy.system->world.stw != nullptr;
     if (!world_stopped) {
-        if (enemy.has_passive_kind(sleep_kind) && sleep_rule(enemy, out, acting))
+        if (enemy.has_passive_kind(dozing_kind) && sleep_rule(enemy, out, acting))
             return; // asleep: no tick, no upkeep
         ai_t& ai = enemy.ai();
         if (ai.countdown > 0)

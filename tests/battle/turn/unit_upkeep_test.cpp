@@ -18,8 +18,8 @@ using namespace orvane::test;
 
 namespace {
 
-constexpr std::int32_t slowed_state = 0x2C000031; // kind 28
-constexpr std::int32_t hp_bonus = 800;            // +10 maximum HP
+constexpr std::int32_t slowed_by_kind28 = 0x2C000031; // kind 28
+constexpr std::int32_t ten_more_hp = 800;            // +10 maximum HP
 
 class UnitUpkeep : public TurnTest {
 protected:
@@ -133,7 +133,7 @@ TEST_F(UnitUpkeep, SatietyIsUsedUpByThePartysSteps)
         if (!c.companion)
             without_companion();
         for (auto& [id, object] : system().units)
-            dynamic_cast<battle::unit::unit_t&>(*object).add_passive(source_of(hp_bonus), 1.0);
+            dynamic_cast<battle::unit::unit_t&>(*object).add_passive(source_of(ten_more_hp), 1.0);
         // The first upkeep on the floor takes no step.
         battle::order_list_t orders = battle::logic::reset_controllers_at_turn_end(system());
         EXPECT_EQ(system().walk_points, 0);
@@ -154,7 +154,7 @@ TEST_F(UnitUpkeep, ASlowedPlayerPaysEverySecondTurnEnd)
 {
     without_companion();
     battle::unit::unit_t& player = unit('p');
-    player.add_passive(source_of(slowed_state), 100.0);
+    player.add_passive(source_of(slowed_by_kind28), 100.0);
     battle::logic::reset_controllers_at_turn_end(system()); // the first upkeep
     ASSERT_NE(player.controller().slow_phase, 0) << "the tick of the first upkeep sets the phase";
     battle::logic::reset_controllers_at_turn_end(system());

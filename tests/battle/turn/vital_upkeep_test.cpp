@@ -23,7 +23,7 @@ using namespace orvane::test;
 
 namespace {
 
-constexpr std::int32_t poison = 0x24000001;
+constexpr std::int32_t poisoned = 0x24000001;
 constexpr std::int32_t regenerating = 0x24000002;
 constexpr std::int32_t bleeding = 0x24000003;
 constexpr std::int32_t regeneration = 0x2C000D01; // kind 23, 1/16, 1/8, 1/4 under 0x24000002
@@ -146,21 +146,21 @@ TEST_F(VitalUpkeep, SumsRoundsAndReportsEachKindOfChange)
         {"off the object nothing", 'p', {on_object_3, on_object_5}, 30, false, false, 0, {}, -1, {}},
         {"a gain of 0.2 is reported as 1", 'p', {small_gain, regenerating}, 30, false, false, 0, {1}, -1, {"26:1"}},
         {"a loss of 0.2 is reported as 1", 'p', {small_loss, regenerating}, 30, false, false, 0, {-1}, 3, {"23:1"}},
-        {"kind 124 turns the poison into a gain", 'p', {poison_6, poison, poison_heals}, 30, false, false, 0, {6}, -1,
+        {"kind 124 turns the poison into a gain", 'p', {poison_6, poisoned, poison_heals}, 30, false, false, 0, {6}, -1,
          {"207:6"}},
-        {"kind 76 takes the poison away", 'p', {poison_6, poison, poison_ward}, 30, false, false, 0, {}, -1, {}},
-        {"a factor of 0.5 halves the loss", 'p', {poison_6, poison, factor_half}, 30, false, false, 0, {-3}, 1,
+        {"kind 76 takes the poison away", 'p', {poison_6, poisoned, poison_ward}, 30, false, false, 0, {}, -1, {}},
+        {"a factor of 0.5 halves the loss", 'p', {poison_6, poisoned, factor_half}, 30, false, false, 0, {-3}, 1,
          {"24:3"}},
-        {"a factor of 0 leaves no loss to report", 'p', {poison_6, poison, factor_zero}, 30, false, false, 0, {}, -1,
+        {"a factor of 0 leaves no loss to report", 'p', {poison_6, poisoned, factor_zero}, 30, false, false, 0, {}, -1,
          {}},
-        {"a factor of -1 turns the loss into a gain", 'p', {poison_6, poison, factor_minus_one}, 30, false, false, 0,
+        {"a factor of -1 turns the loss into a gain", 'p', {poison_6, poisoned, factor_minus_one}, 30, false, false, 0,
          {6}, -1, {"207:6"}},
-        {"the first loss decides the cause", 'p', {bleeding_2, bleeding, poison_6, poison}, 30, false, false, 0,
+        {"the first loss decides the cause", 'p', {bleeding_2, bleeding, poison_6, poisoned}, 30, false, false, 0,
          {-2, -6}, 3, {"23:2", "24:6"}},
         {"poison rain without the condition", 'e', {rain_poison}, 30, false, true, 0, {-3}, 1, {"24:3"}},
-        {"the party's losses capped at 1", 'p', {poison_6, poison}, 30, false, false, 0x10, {-1}, 1, {"24:1"}},
-        {"a foe's losses are not capped", 'e', {poison_6, poison}, 30, false, false, 0x10, {-6}, 1, {"24:6"}},
-        {"gains and losses of one turn, gains first", 'p', {small_gain, regenerating, poison_6, poison}, 30, false,
+        {"the party's losses capped at 1", 'p', {poison_6, poisoned}, 30, false, false, 0x10, {-1}, 1, {"24:1"}},
+        {"a foe's losses are not capped", 'e', {poison_6, poisoned}, 30, false, false, 0x10, {-6}, 1, {"24:6"}},
+        {"gains and losses of one turn, gains first", 'p', {small_gain, regenerating, poison_6, poisoned}, 30, false,
          false, 0, {1, -6}, 1, {"26:1", "24:6"}},
     };
     for (const case_t& c : cases) {
@@ -188,7 +188,7 @@ TEST_F(VitalUpkeep, SumsRoundsAndReportsEachKindOfChange)
 TEST_F(VitalUpkeep, SkippedOrFloorObjectsOnlyLeaveThePassivesAlone)
 {
     battle::unit::unit_t& player = unit('p');
-    give(player, {poison_6, poison});
+    give(player, {poison_6, poisoned});
     for (const auto& [parts, skip] : {std::pair{battle::logic::upkeep_all, true}, std::pair{2u, false}}) {
         battle::logic::upkeep_t record;
         battle::order_list_t orders;
