@@ -3,6 +3,7 @@
 #include "adv/message_font.h"
 #include "adv/message_frame.h"
 #include "adv/save_port.h"
+#include "adv/save_request.h"
 #include "adv/scenario_menu.h"
 #include "adv/scenario_message_port.h"
 #include "adv/scenario_picture_port.h"
@@ -30,6 +31,8 @@
 #include "app/startup_steps.h"
 #include "app/update_check.h"
 #include "app/window_placement.h"
+#include "battle/bindings/floor_set_up.h"
+#include "battle/bindings/script_ports.h"
 #include "battle/text/bt_text_sources.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
@@ -66,6 +69,19 @@ void join_toolkit()
     layers.release_fonts = menu2::ReleaseFonts;
 }
 
+// The automatic save at the end of a floor's set-up is one of the scenario's save requests,
+// written at once with a snapshot; without a dungeon only a pending request is carried out.
+class set_up_saves_t : public battle::set_up_save_port_t {
+public:
+    void save(battle::set_up_save_t how) override
+    {
+        using battle::set_up_save_t;
+        if (how == set_up_save_t::when_requested && !adv::save_request_pending())
+            return;
+        adv::request_save(true, true, false, {how != set_up_save_t::when_requested, how == set_up_save_t::none});
+    }
+};
+
 // The script the game starts from, at its label "top".
 constexpr char entry_script[] = "start";
 
@@ -90,6 +106,9 @@ void start_game_scripts()
     adv::install_waiting_indicator();
     adv::install_scenario_services();
     battle::install_bt_text_sources();
+    battle::install_script_ports();
+    static set_up_saves_t set_up_saves;
+    battle::install_set_up_save_port(&set_up_saves);
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
         return host && !host->stack.empty();

@@ -167,6 +167,11 @@ bool set_selected_flags(std::uint32_t flags)
 
 bool reroll_selected_equipment(std::int32_t floor_id, std::int32_t difficulty)
 {
+    return reroll_selected_equipment(floor_id, difficulty, item_generator());
+}
+
+bool reroll_selected_equipment(std::int32_t floor_id, std::int32_t difficulty, Xorshift::xorshift_t<64>& generator)
+{
     item_t* slot = change_selected_slot();
     const info::floorinf_t* floor = info::find_floor(floor_id);
     if (!slot || !slot->is_equipment() || (slot->kind() != 7 && slot->kind() != 8) || !floor)
@@ -174,7 +179,7 @@ bool reroll_selected_equipment(std::int32_t floor_id, std::int32_t difficulty)
     slot->flags &= ~std::uint32_t(item_second_flag);
     slot->clear_appends();
     slot->level = 0;
-    dress_item(*slot, item_generator(), floor, difficulty);
+    dress_item(*slot, generator, floor, difficulty);
     return true;
 }
 

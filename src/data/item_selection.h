@@ -2,6 +2,7 @@
 // The one item the camp and event scripts work on: a position in one of the item lists, or a
 // free item of its own. Process-wide and never saved.
 #include "data/item_list.h"
+#include "foundation/random.h"
 
 #include <cstdint>
 
@@ -35,7 +36,9 @@ bool add_selected(item_list_id list);
 // equipment takes its appends from bits 8 and 10-16. False with nothing selected.
 bool set_selected_flags(std::uint32_t flags);
 // Selected equipment of kind 7 or 8 loses its second flag, appends and level and is dressed
-// again for the floor. False when nothing fits.
+// again for the floor, drawing from the generator (the process-wide item generator by default).
+// False when nothing fits.
 bool reroll_selected_equipment(std::int32_t floor_id, std::int32_t difficulty);
+bool reroll_selected_equipment(std::int32_t floor_id, std::int32_t difficulty, Xorshift::xorshift_t<64>& generator);
 
 } // namespace orvane::data

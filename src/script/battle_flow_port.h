@@ -31,7 +31,7 @@ public:
     virtual double BTL_GetLatestFlags() { return not_available<double>("BTL_GetLatestFlags"); }
     virtual bool BTL_SetLatestResult(int /*n*/) { return not_available<bool>("BTL_SetLatestResult"); }
     virtual bool BTL_SetLatestValue(int /*n*/) { return not_available<bool>("BTL_SetLatestValue"); }
-    virtual bool BTL_SetLatestFlags(int /*n*/) { return not_available<bool>("BTL_SetLatestFlags"); }
+    virtual bool BTL_SetLatestFlags(double /*n*/) { return not_available<bool>("BTL_SetLatestFlags"); }
     virtual bool BTL_ReserveWinEvent() { return not_available<bool>("_BTL_ReserveWinEvent"); }
     virtual void BTL_Release() { return not_available<void>("_BTL_Release"); }
     virtual bool BTL_IsOperationGuide() { return not_available<bool>("BTL_IsOperationGuide"); }

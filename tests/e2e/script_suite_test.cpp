@@ -365,6 +365,16 @@ TEST(ScriptSuites, NamesComeFromTheBattleTextTable)
     expect_suite_passes("names");
 }
 
+TEST(ScriptSuites, PartyAndItemBindingsOnARecordTheScriptSetsUp)
+{
+    expect_suite_passes("party");
+}
+
+TEST(ScriptSuites, DungeonBindingsAroundOneFloor)
+{
+    expect_suite_passes("dungeon");
+}
+
 // What the suite "saves" found in the memory save before it wrote it: how many runs did before.
 std::optional<int> runs_before(const std::vector<std::string>& log_lines)
 {

@@ -51,8 +51,14 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
     e2e::sample_install_t install;
     const auto run = e2e::run_replay(install, recording, std::chrono::seconds(40));
     e2e::expect_normal_run(install, run);
-    const std::vector<std::string> expected = {"start: top",  "title: chose 1", "title: scene ended", "start: top",
-                                               "title: chose 2", "title: load menu closed", "title: chose 3"};
+    const std::vector<std::string> expected = {"start: top",
+                                               "title: chose 1",
+                                               "title: party of 10 with 1 valet and 1 item",
+                                               "title: scene ended",
+                                               "start: top",
+                                               "title: chose 2",
+                                               "title: load menu closed",
+                                               "title: chose 3"};
     auto line = run.log_lines.begin();
     for (const auto& start : expected) {
         line = std::find_if(line, run.log_lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });

@@ -1,8 +1,10 @@
 // The sample game's scripts against the script host they run in.
+#include "battle/bindings/battle_globals.h"
 #include "datatool/commands.h"
 #include "foundation/pak_archive.h"
 #include "platform/text/cp932.h"
 #include "sample/script_calls.h"
+#include "script/global_utilities.h"
 #include "script/script_host.h"
 #include "script/script_system.h"
 #include "scripts/script_source.h"
@@ -55,12 +57,15 @@ protected:
                 ASSERT_TRUE(open_pak_archive(platform::text::utf8_to_utf16(entry.path().string()), nullptr));
             }
         }
+        // The program's host: with the dungeon's functions on the globals.
+        script::register_battle_globals = battle::register_battle_globals;
         ASSERT_TRUE(script::init_script_system());
     }
 
     void TearDown() override
     {
         script::ShutdownScriptEngine();
+        script::register_battle_globals = nullptr;
         unmount_pak_archives();
     }
 

@@ -324,6 +324,8 @@ public:
     }
     virtual presentation_command_ptr marker(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
     virtual presentation_command_ptr named_effect(string_t /*name*/) { return finished_command(); }
+    // Makes the actor of a unit's image ahead of its first appearance.
+    virtual void preload_actor(std::int32_t /*graphic_id*/) {}
 
     // Runs the function once when the command is reached; without a presentation, at once.
     virtual presentation_command_ptr callback(std::function<void()> function)
@@ -346,6 +348,9 @@ public:
     virtual std::shared_ptr<presentation_t> make(system_t& /*system*/) { return std::make_shared<presentation_t>(); }
     // Puts the operation guide back to its defaults.
     virtual void reset_operation_guide() {}
+    // Whether some entry of the operation guide is shown; shows or hides the guide.
+    virtual bool operation_guide_shown() { return false; }
+    virtual void set_operation_guide(bool /*on*/, float /*a*/, float /*b*/) {}
 };
 
 // The installed port, or the null presentation's.

@@ -97,15 +97,32 @@ void set_process_visible(bool visible)
         body->draw_enabled = visible ? 1 : 0;
 }
 
-void release_process()
+bool process_visible()
 {
-    battle_process().give_up_reference();
-    presentation_port().reset_operation_guide();
+    const process::stepping::detail::body_t* body = battle_body();
+    return body && body->draw_enabled != 0;
+}
+
+bool process_active()
+{
+    const process::stepping::detail::body_t* body = battle_body();
+    return body && body->run_state == 1;
+}
+
+void drop_carried_resources()
+{
     if (const script::ScriptHost* host = script::script_host(); host && host->state) {
         lua_pushnil(host->state);
         lua_setglobal(host->state, backup_resource_global);
         lua_gc(host->state, LUA_GCCOLLECT, 0);
     }
+}
+
+void release_process()
+{
+    battle_process().give_up_reference();
+    presentation_port().reset_operation_guide();
+    drop_carried_resources();
     data::set_maze_mode({});
 }
 

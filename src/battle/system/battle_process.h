@@ -30,6 +30,11 @@ bool run_process();
 // Active: running (mode 1). Inactive: updating in the second mode (-1) or stopped (mode 0).
 void set_process_active(bool active, bool second_mode);
 void set_process_visible(bool visible);
+// Whether a body lives and draws; whether it lives and runs (mode 1).
+bool process_visible();
+bool process_active();
+// Drops the resources carried over from the previous floor, with a full collection.
+void drop_carried_resources();
 // Gives the dungeon up: the holder's reference, the operation guide, the carried resources
 // (with a full collection) and the maze-like mode of the run.
 void release_process();

@@ -431,6 +431,11 @@ battle::presentation_command_ptr recording_presentation_t::named_effect(string_t
     return record_command(call_line("named_effect", std::string(name.view())));
 }
 
+void recording_presentation_t::preload_actor(std::int32_t graphic_id)
+{
+    calls_.push_back(call_line("preload_actor", graphic_id));
+}
+
 battle::presentation_command_ptr recording_presentation_t::camera_release(float seconds)
 {
     return record_command(call_line("camera_release", seconds));
@@ -512,6 +517,12 @@ std::shared_ptr<battle::presentation_t> recording_presentation_port_t::make(batt
 void recording_presentation_port_t::reset_operation_guide()
 {
     calls.push_back("reset_operation_guide");
+}
+
+void recording_presentation_port_t::set_operation_guide(bool on, float a, float b)
+{
+    guide_shown = on;
+    calls.push_back(call_line("set_operation_guide", on ? 1 : 0, a, b));
 }
 
 std::vector<std::string> recording_presentation_port_t::calls_of(const std::string& prefix) const

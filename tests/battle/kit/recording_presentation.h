@@ -120,6 +120,7 @@ public:
     battle::presentation_command_ptr set_mp_gauge(std::int32_t shown, std::int32_t maximum) override;
     battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
     battle::presentation_command_ptr named_effect(string_t name) override;
+    void preload_actor(std::int32_t graphic_id) override;
     battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
     battle::presentation_command_ptr popup_youkon(std::int32_t amount, std::array<float, 2> point) override;
     // Recorded, not run: the test runs it from `callbacks`.
@@ -168,11 +169,14 @@ public:
 
     std::shared_ptr<battle::presentation_t> make(battle::system_t& system) override;
     void reset_operation_guide() override;
+    bool operation_guide_shown() override { return guide_shown; }
+    void set_operation_guide(bool on, float a, float b) override;
 
     // Lines starting with `prefix`.
     std::vector<std::string> calls_of(const std::string& prefix) const;
 
     std::vector<std::string> calls;
+    bool guide_shown = false;
     // The presentations made, in order.
     std::vector<std::shared_ptr<recording_presentation_t>> made;
 };
