@@ -5,6 +5,7 @@
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/scenario_progress.h"
+#include "adv/scenario_replay.h"
 #include "adv/scenario_state.h"
 #include "adv/text_layout.h"
 #include "adv/waiting_indicator.h"
@@ -69,6 +70,12 @@ void answer(std::int32_t result, std::int32_t code)
     script::SetScriptVar("Result", result);
     script::SetScriptVar("Code", code);
     scenario_progress().choiceHistory.push_back({result, code});
+}
+
+// The question's page ends with its choice: the next text starts a new page.
+void end_question_page()
+{
+    current_slot().lineCount = -1;
 }
 
 std::string top_script_name()
@@ -167,7 +174,7 @@ int choice_callback(CMenu* menu, int message, std::intptr_t param, std::uintptr_
     case MENU_FRAME: return run_shortcuts(static_cast<CSelectMenu*>(menu));
     case MENU_DESTROYED:
         state.choiceOpen = false;
-        current_slot().lineCount = -1;
+        end_question_page();
         state.menuAnchors.erase(menu);
         if (state.selectMenu == menu)
             state.selectMenu = nullptr;
@@ -267,6 +274,11 @@ bool answered_by_replay(int select_id)
         return false;
     script::SetScriptVar("Result", recorded->result);
     script::SetScriptVar("Code", recorded->code);
+    // The question is laid out and its page ends, as with a choice the player makes; the replay
+    // passes over its page.
+    FlushPendingTexts();
+    end_question_page();
+    DropPassedPageRecord();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/path_table.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -41,13 +42,36 @@ void rule_range(float& u0, float& u1, float& v0, float& v1)
     }
 }
 
+// The colours the plane's vertices are drawn with (its fades and colour changes so far).
+std::vector<D3DCOLOR> drawn_colours(CLayer& layer)
+{
+    std::vector<D3DCOLOR> colours;
+    void* locked = nullptr;
+    if (!layer.vertex_buffer || FAILED(layer.vertex_buffer->Lock(0, 0, &locked, D3DLOCK_READONLY)))
+        return colours;
+    const auto* bytes = static_cast<const std::byte*>(locked);
+    colours.resize(layer.vertex_count);
+    for (UINT i = 0; i < layer.vertex_count; ++i)
+        std::memcpy(&colours[i], bytes + std::size_t(i) * layer.vertex_size + offsetof(TVertex, diffuse), sizeof(D3DCOLOR));
+    layer.vertex_buffer->Unlock();
+    return colours;
+}
+
 // The vertices in the two-coordinate format, the second set spreading the rule over the quad.
+// New vertices start from the plane's source colours: the colours drawn so far, and the changes
+// not drawn yet, are kept (a layer faded before its first draw, as in the replay after a load,
+// would otherwise show at its first alpha).
 HRESULT build_rule_coords(CLayer& layer)
 {
+    const DWORD pending = layer.flags & DWORD(D3DPlane::replace_colour | D3DPlane::replace_alpha);
+    const std::vector<D3DCOLOR> colours = drawn_colours(layer);
     if (const HRESULT result = layer.RemakeVB_TVertex2(); FAILED(result))
         return result;
     std::vector<TVertex2> quad(layer.vertex_count);
     std::memcpy(quad.data(), layer.vertices.data(), quad.size() * sizeof(TVertex2));
+    if (colours.size() == quad.size())
+        for (std::size_t i = 0; i < quad.size(); ++i)
+            quad[i].diffuse = colours[i];
     const auto [left, right] = std::minmax_element(quad.begin(), quad.end(), [](auto& a, auto& b) { return a.x < b.x; });
     const auto [top, bottom] = std::minmax_element(quad.begin(), quad.end(), [](auto& a, auto& b) { return a.y < b.y; });
     const float x0 = left->x, width = std::max(right->x - x0, 1.0f);
@@ -58,7 +82,9 @@ HRESULT build_rule_coords(CLayer& layer)
         v.tu2 = u0 + (v.x - x0) / width * (u1 - u0);
         v.tv2 = v0 + (v.y - y0) / height * (v1 - v0);
     }
-    return layer.CreateVB(layer.primitive_type, TVERTEX2_FVF, quad.data(), layer.vertex_count, 0, D3DPOOL_SYSTEMMEM);
+    const HRESULT result = layer.CreateVB(layer.primitive_type, TVERTEX2_FVF, quad.data(), layer.vertex_count, 0, D3DPOOL_SYSTEMMEM);
+    layer.flags |= pending;
+    return result;
 }
 
 void bind_rule(IDirect3DDevice9* device, D3DTexture* rule)

@@ -39,16 +39,6 @@ bool current_window_has_lines()
     return current_slot().lineCount > 0;
 }
 
-// The backlog record of a page passed over is dropped.
-void drop_page_record()
-{
-    int& suppressed = scenario_state().recordSuppressed;
-    const int was = suppressed;
-    suppressed = 1;
-    GetBacklog().Commit();
-    suppressed = was;
-}
-
 // The sound output stays silent while the replay runs.
 class silenced_output_t {
 public:
@@ -136,6 +126,15 @@ bool AdvanceReplayPage()
     return ran;
 }
 
+void DropPassedPageRecord()
+{
+    int& suppressed = scenario_state().recordSuppressed;
+    const int was = suppressed;
+    suppressed = 1;
+    GetBacklog().Commit();
+    suppressed = was;
+}
+
 void ReplayToSavedPage()
 {
     scenario_progress_t& progress = scenario_progress();
@@ -152,7 +151,7 @@ void ReplayToSavedPage()
         if (!current_window_has_lines())
             continue;
         if (progress.pageCounter < progress.replayTargetPage) {
-            drop_page_record();
+            DropPassedPageRecord();
         } else {
             GetBacklog().Commit();
             ShowCurrentWindowImmediate();

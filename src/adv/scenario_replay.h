@@ -7,6 +7,10 @@ namespace orvane::adv {
 // animations that step started are run to their end. False when the script step failed.
 bool AdvanceReplayPage();
 
+// The backlog's pending record of a page the replay passes over is dropped: a page it leaves, or
+// the question of a choice it answers from the history.
+void DropPassedPageRecord();
+
 // Runs the script entered at the save point again until the page counter reaches the loaded
 // one; only the saved page is recorded in the backlog. Nothing happens without a script system
 // or when the save was made on page 0. A script that stops, fails or runs 100000 steps without a

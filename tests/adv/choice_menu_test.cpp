@@ -1,5 +1,7 @@
+#include "adv/backlog.h"
 #include "adv/choice_menu.h"
 #include "adv/message_box.h"
+#include "adv/message_window.h"
 #include "script/script_variables.h"
 
 #include "menu_fixture.h"
@@ -208,6 +210,28 @@ TEST_F(ChoiceMenu, ReplayAnswersFromTheHistoryThenStopsAtTheFirstChoiceWithoutOn
     EXPECT_TRUE(progress.replayStop);
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(answer(), (std::pair{1, 7}));
+}
+
+TEST_F(ChoiceMenu, AReplayedAnswerPassesOverTheQuestionsPageAndBacklogRecord)
+{
+    // The question's line stands in the window and waits, with its voice, in the pending record:
+    // the page after the choice would otherwise take both over.
+    adv::scenario_progress_t& progress = adv::scenario_progress();
+    progress.choiceHistory = {{1, 1}};
+    progress.replayActive = true;
+    adv::CBacklog& backlog = adv::GetBacklog();
+    backlog.AddVoice("La0103");
+    adv::current_slot().lineCount = 1;
+    select({"A", "B"});
+    EXPECT_EQ(answer(), (std::pair{1, 1}));
+    EXPECT_EQ(adv::current_slot().lineCount, -1) << "the next text starts a new page";
+    EXPECT_TRUE(backlog.pending.voices.empty());
+    EXPECT_TRUE(backlog.records.empty());
+    backlog.AddVoice("Me0104");
+    backlog.Commit();
+    ASSERT_EQ(backlog.records.size(), 1u);
+    EXPECT_EQ(backlog.records.back().voices, std::vector<std::string>{"Me0104"});
+    backlog.Clear();
 }
 
 TEST_F(ChoiceMenu, AReplayToTheNextChoiceStopsThereAndShowsIt)

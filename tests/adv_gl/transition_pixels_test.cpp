@@ -123,6 +123,21 @@ TEST_F(TransitionPixels, TheTransitionEffectFadesTheEdgeOverItsSmoothness)
     }
 }
 
+TEST_F(TransitionPixels, ALayerFadedBeforeItsFirstRuleDrawShowsAtItsFadedAlpha)
+{
+    // As after a load, whose replay runs a wipe to its end before anything is drawn: the rule's
+    // vertices are made at the first draw and keep the fade.
+    D3DEffect* effect = nullptr;
+    ASSERT_EQ(D3D_LoadEffect(&effect, ORVANE_SHADER_DIR "/transition.fx"), S_OK);
+    adv::CLayer& picture = red_picture();
+    use_rule(0.25f, effect);
+    set_alpha(picture, 0);
+    draw();
+    for (const int x : {160, 640, 1120})
+        EXPECT_NEAR(red(pixel(x, 360)), 255, 10) << x;
+    EXPECT_EQ(picture.ruleCoords, -1);
+}
+
 TEST_F(TransitionPixels, AMosaicShowsTheScreenUnderAColourLayerInBlocks)
 {
     ASSERT_EQ(adv::CreateColorLayer(nullptr, 0xFF0000FF, 0, 1280, 720), S_OK);

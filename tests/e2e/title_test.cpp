@@ -14,7 +14,7 @@ namespace {
 
 // The pointer starts off the items, so the first Down takes the item nearest to it: the first
 // of the menu. The cursor's own clicks choose from there on.
-constexpr char recording[] = "ticks 600\n"
+constexpr char recording[] = "ticks 1000\n"
                              "5 move 100 100\n"
                              "60 key PrintScreen down\n"
                              "61 key PrintScreen up\n"
@@ -22,20 +22,30 @@ constexpr char recording[] = "ticks 600\n"
                              "71 key Down up\n"
                              "80 key Return down\n"
                              "81 key Return up\n"
-                             "160 key Return down\n"
-                             "161 key Return up\n"
-                             "230 key PrintScreen down\n"
-                             "231 key PrintScreen up\n"
-                             "240 key Down down\n"
-                             "241 key Down up\n"
-                             "250 key Return down\n"
-                             "251 key Return up\n"
-                             "300 key Escape down\n"
-                             "301 key Escape up\n"
-                             "340 key Down down\n"
-                             "341 key Down up\n"
-                             "350 key Return down\n"
-                             "351 key Return up\n";
+                             // The scene's pages, the first answer of its choice and its last pages.
+                             "160 key Return down\n161 key Return up\n"
+                             "220 key Return down\n221 key Return up\n"
+                             "280 key Return down\n281 key Return up\n"
+                             "380 key Return down\n381 key Return up\n"
+                             "440 key Return down\n441 key Return up\n"
+                             "500 key Return down\n501 key Return up\n"
+                             "560 key Return down\n561 key Return up\n"
+                             // The pointer where the first Return left it, on "はじめから", as the
+                             // rebuilt title begins (the choice's keys moved it).
+                             "600 move 640 470\n"
+                             "620 key Return down\n621 key Return up\n"
+                             "690 key PrintScreen down\n"
+                             "691 key PrintScreen up\n"
+                             "700 key Down down\n"
+                             "701 key Down up\n"
+                             "710 key Return down\n"
+                             "711 key Return up\n"
+                             "760 key Escape down\n"
+                             "761 key Escape up\n"
+                             "800 key Down down\n"
+                             "801 key Down up\n"
+                             "810 key Return down\n"
+                             "811 key Return up\n";
 
 // Where the gallery's thumbnail lies: its dawn sky, or the backdrop's sea without it.
 constexpr int gallery_x = 1100, gallery_y = 648;
@@ -49,12 +59,12 @@ bool reddish_dawn(const tools::rgba_image_t& image)
 TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_replay(install, recording, std::chrono::seconds(40));
+    const auto run = e2e::run_replay(install, recording, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     const std::vector<std::string> expected = {"start: top",
                                                "title: chose 1",
                                                "title: party of 10 with 1 valet and 1 item",
-                                               "title: scene ended",
+                                               "prologue: ended",
                                                "start: top",
                                                "title: chose 2",
                                                "title: load menu closed",

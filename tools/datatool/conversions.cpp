@@ -118,6 +118,7 @@ constexpr conversion_t conversion_table[] = {
     {"", ".json", ".dat", data_file_from_source},
     {"", ".tsv", ".dat", data_file_from_source},
     {"", ".txt", ".txt", make_text_document},
+    {"", ".esc", ".esc", make_text_document},
     {"", ".speakers", ".dat", make_speaker_names},
     {"", ".framelayout", ".dat", make_frame_layout},
     {"", ".titleitems", ".dat", make_title_items},

@@ -1,6 +1,7 @@
 #include "scripts/script_source.h"
 
 #include "documents/source_error.h"
+#include "scripts/script_text.h"
 #include "script/script_stack.h"
 
 #include <lua.hpp>
@@ -59,7 +60,7 @@ void report_syntax_error(std::string_view message, std::string_view path)
 std::string compile_script(std::string_view source, std::string_view script_name, std::string_view path)
 {
     const std::string identifier = script::script_identifier(script::script_base_name(script_name));
-    std::string text = prologue + std::string(source) + "\n" + epilogue(identifier);
+    std::string text = prologue + script_text_cp932(source, path) + "\n" + epilogue(identifier);
     std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), lua_close);
     if (!L)
         throw std::runtime_error("no Lua state");

@@ -12,7 +12,8 @@ namespace orvane::tools {
 // tells whether a label exists. Inside a label, coroutine.yield() waits for the next frame;
 // returning or yielding a code "c" (call), "e" (execute), "j" (jump) or "r" (return) with a
 // script name and a label hands that to the host; a label that ends without a code returns.
-// Lines keep their numbers, so script errors point into the source. A Lua syntax error is
+// The text is made code page 932 (script_text.h). Lines keep their numbers, so script errors
+// point into the source. A Lua syntax error is
 // reported as "path(line): error: message" and thrown.
 std::string compile_script(std::string_view source, std::string_view script_name, std::string_view path);
 

@@ -13,9 +13,14 @@ label "top" (function()
   EndAddTitleItem()
   _ExecTitle()
   -- The title now lies over this script, which waits under it (a jump or return would take the
-  -- top process, the title, with it).
+  -- top process, the title, with it). This script runs again only once an item's label has ended
+  -- the title, naming the scene to enter in `title_scene`; the scene then takes this script's
+  -- place, alone on the stack, where it may keep a save point.
   print("start: idle")
-  while true do
+  repeat
     coroutine.yield()
-  end
+  until title_scene
+  local scene = title_scene
+  title_scene = nil
+  return "e", scene, "top"
 end)

@@ -3,6 +3,7 @@
 #include "platform/sys/debug_output.h"
 #include "platform/sys/timer_table.h"
 #include "platform/win/menu.h"
+#include "platform/win/replay.h"
 
 #include <SDL2/SDL.h>
 
@@ -435,7 +436,10 @@ BOOL IsIconic(HWND window)
 HWND GetForegroundWindow()
 {
     SDL_Window* sdl = state().sdl;
-    return sdl && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_INPUT_FOCUS) ? handle_of(sdl) : nullptr;
+    // A recorded run stands for a player at the window, which has the focus as on a desktop, also
+    // where nothing hands it out (the offscreen driver has no window manager).
+    const bool focused = sdl && ((SDL_GetWindowFlags(sdl) & SDL_WINDOW_INPUT_FOCUS) || orvane::platform::win::environment_replay() != nullptr);
+    return focused ? handle_of(sdl) : nullptr;
 }
 
 short GetKeyState(int virtual_key)

@@ -1,5 +1,6 @@
--- Put before each suite's entry script when the suite is packed (tests/e2e/sample_run.cpp): the
--- lines the harness reads.
+-- Put before each suite's entry script, and between the sample's global script and a suite's
+-- own part of it, when the suite is packed (tests/e2e/sample_run.cpp): the lines the harness
+-- reads.
 
 -- The frame the game is in, counted from the start at 60 a second.
 local function frame()
@@ -23,10 +24,16 @@ local function check(name, ok, detail)
   end
 end
 
+-- The suite's last line. A hook the program calls outside the scripts' steps ends a suite with
+-- it alone: the recording's own close request then ends the run.
+local function checks_done()
+  print("checks: done")
+end
+
 -- The suite's last line, then the program's end message (the close request would ask the
 -- player first), waited for frame by frame.
 local function finish_checks()
-  print("checks: done")
+  checks_done()
   _QuitGame(true)
   while true do
     coroutine.yield()

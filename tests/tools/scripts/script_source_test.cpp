@@ -98,3 +98,47 @@ TEST(ScriptSource, SyntaxErrorNamesItsLine)
 }
 
 } // namespace
+
+namespace {
+
+// What the label "top" of a one-label script returns, as the script's bytes.
+std::string returned_by(const std::string& body)
+{
+    compiled_script script("label \"top\" (function()\n" + body + "\nend)\n", "texts.lua");
+    script.call("_texts_jump_", "top");
+    return script.call("_texts_loop_", "top").at(0);
+}
+
+TEST(ScriptSource, TextsBecomeCodePage932WhereverTheyStand)
+{
+    // "表" is 0x95 0x5C in code page 932: its second byte must not start an escape in a quoted
+    // string; long strings and comments take the bytes as they are.
+    const struct {
+        const char* body;
+        std::string bytes;
+    } cases[] = {
+        {"return \"アオイ\"", "\x83\x41\x83\x49\x83\x43"},
+        {"return '表1'", "\x95\x5C" "1"},
+        {"return \"表\\n表\"", "\x95\x5C\n\x95\x5C"},
+        {"return [[表\\]]", "\x95\x5C\\"},
+        {"return [==[表]]表]==]", "\x95\x5C]]\x95\x5C"},
+        {"-- 表 \"\n return \"表\"", "\x95\x5C"},
+        {"--[[ 表 \" ]] return \"表\"", "\x95\x5C"},
+        {"return \"a\\\"表\"", "a\"\x95\x5C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(returned_by(c.body), c.bytes) << c.body;
+}
+
+TEST(ScriptSource, ATextTheCodePageCannotHoldNamesItsLine)
+{
+    try {
+        tools::compile_script("label \"top\" (function()\n  return \"表\", \"\xF0\x9F\x98\x80\"\nend)\n", "emoji.lua",
+                              "data/emoji.lua");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "data/emoji.lua(2): error: text that code page 932 cannot hold");
+    }
+}
+
+} // namespace

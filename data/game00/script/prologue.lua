@@ -1,0 +1,68 @@
+-- The sample game's first scene, entered from the title's "はじめから": Aoi and Ren on the hill
+-- from dawn to dusk, a choice of where to go, one page for each road, and back to the title.
+-- The save point is the scene's start, so a load replays it to the saved page.
+
+-- `_select` and `_branch` take sixteen texts after their numbers; the unused ones are empty.
+local function sixteen(...)
+  local texts = {...}
+  while #texts < 16 do
+    texts[#texts + 1] = ""
+  end
+  return unpack(texts)
+end
+
+-- One voiced page: the speaker's name plate, the voice, the line; waits until it is left.
+local function say(speaker, voice, line)
+  _name(speaker)
+  _playvoice(voice, false)
+  _text(line)
+  _page(1, 0, false)
+  coroutine.yield()
+end
+
+label "top" (function()
+  _save("top", "夜明けの丘", false)
+  _layer("bg_dawn", "", 0, 0, 0, 0, -1, -1, -1)
+  _playmusic(1, 1, 100)
+  _stand("s_aoi", 4, 0.5, 0)
+  say("アオイ", "La0101", "夜が明けてゆく。")
+  _stand("s_ren", 5, 0.5, 0)
+  say("レン", "Me0101", "ずいぶん早いな、アオイ。")
+  say("アオイ", "La0102", "丘の上から、朝の海が見たかったの。")
+  -- The day passes: dusk is wiped in over the dawn by the rule "wipe" in one second.
+  _layer("bg_dusk", "Dusk", 0, 0, 0, 0, -1, -1, -1)
+  _trans("Dusk", "wipe", 1.0)
+  _effect(4, 0, 0, 0, 0, 0, 0, "", 1.0, 1000)
+  _effect(0, 0, 0, 0, 0, 0, 0, "Dusk", 1000, 1000)
+  say("レン", "Me0102", "……気がつけば、もう夕暮れだ。")
+  _name("アオイ")
+  _playvoice("La0103", false)
+  _text("このまま丘に残る？　それとも町へ帰る？")
+  _select(0, false, 1, sixteen("丘に残る", "町へ帰る"))
+  coroutine.yield()
+  -- The road taken, 1 the hill or 2 the town, is saved with the game.
+  SetVar("RoadTaken", GetVar("Code") + 1)
+  _branch(GetVar("Code"), sixteen("hill", "town"))
+  coroutine.yield()
+end)
+
+label "hill" (function()
+  say("レン", "Me0103", "星が出るまで、ここで待とう。")
+  return "j", nil, "evening"
+end)
+
+label "town" (function()
+  say("レン", "Me0104", "町の灯りが見えてきたな。")
+  return "j", nil, "evening"
+end)
+
+label "evening" (function()
+  say("アオイ", "La0104", "明日も、また来ようね。")
+  _name("語り手")
+  _text("こうして、丘の一日が終わった。")
+  _page(1, 0, false)
+  coroutine.yield()
+  _playmusic(0, 0, 100)
+  print("prologue: ended")
+  return "e", "start", "top"
+end)
