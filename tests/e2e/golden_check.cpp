@@ -31,4 +31,12 @@ void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_vi
     EXPECT_TRUE(difference.matches()) << name << " against " << golden_file << ": " << difference.describe();
 }
 
+void expect_same_picture(const tools::rgba_image_t& actual, const tools::rgba_image_t& expected, std::string_view what)
+{
+    const auto difference = tools::compare_golden(tools::golden_from_image(actual, tools::default_golden_cell),
+                                                  tools::golden_from_image(expected, tools::default_golden_cell),
+                                                  tools::default_golden_tolerance);
+    EXPECT_TRUE(difference.matches()) << what << ": " << difference.describe();
+}
+
 } // namespace orvane::e2e

@@ -16,4 +16,7 @@ tools::rgba_image_t read_screenshot(const std::filesystem::path& file);
 //   orvane-data write-golden <screenshot.png> tests/e2e/goldens/<name>.golden
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name);
 
+// Compares two screenshots of one run cell by cell as a golden is compared.
+void expect_same_picture(const tools::rgba_image_t& actual, const tools::rgba_image_t& expected, std::string_view what);
+
 } // namespace orvane::e2e

@@ -125,14 +125,21 @@ std::vector<fs::path> sample_install_t::saves() const
 
 void sample_install_t::add_test_archive(std::string_view suite) const
 {
-    // The suite's own files, its entry script with the shared check lines put before it.
+    // The suite's own files, its entry script with the shared check lines put before it, and its
+    // part of the global script after the sample's own global script and those lines.
     const fs::path suites(ORVANE_E2E_SUITES);
     const fs::path source = folder_ / "suite";
     fs::remove_all(source);
     fs::copy(suites / suite, source, fs::copy_options::recursive);
+    const std::string checks = test::read_file_bytes(suites / "checks.lua");
     const fs::path entry_script = fs::path("script") / "start.lua";
-    test::write_file_bytes(source / entry_script, test::read_file_bytes(suites / "checks.lua") +
-                                                      test::read_file_bytes(suites / suite / entry_script));
+    if (fs::exists(source / entry_script))
+        test::write_file_bytes(source / entry_script, checks + test::read_file_bytes(suites / suite / entry_script));
+    const fs::path global_script = fs::path("script") / "_global.lua";
+    if (fs::exists(source / global_script))
+        test::write_file_bytes(source / global_script,
+                               test::read_file_bytes(fs::path(ORVANE_SAMPLE_DATA) / "game00" / global_script) + "\n" +
+                                   checks + test::read_file_bytes(suites / suite / global_script));
     const exit_t built = run_to_end({ORVANE_DATA_TOOL, "build-archive", source.string(),
                                      (program_folder_ / "game90.pak").string(), "--time", test_archive_time},
                                     current_environment(), std::chrono::seconds(60));

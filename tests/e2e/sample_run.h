@@ -34,7 +34,9 @@ public:
     // Packs a suite of test scripts (tests/e2e/suites/<suite>, sources as the data tool takes
     // them) into a test archive beside the program, with tests/e2e/suites/checks.lua put before
     // its entry script. Its entries are stamped later than any of the game's, so its
-    // "script\start" replaces the game's entry script.
+    // "script\start" replaces the game's entry script. A suite's "script\_global" is added to
+    // the sample's global script (the sample's, the checks, then the suite's), so its hooks live
+    // in every Lua state; a suite without "script\start" starts at the sample's title.
     void add_test_archive(std::string_view suite) const;
     // When the running test has failed: the log, the screenshots and the saves are copied
     // into "e2e_output/<test name>" below the test's working folder, for a look afterwards.

@@ -81,7 +81,7 @@ void expect_colour(const tools::rgba_image_t& image, int x, int y, std::uint32_t
 TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "scenario",
+    const auto run = run_suite(install, "pages",
                                "ticks 100000000\n"
                                "80 key PrintScreen down\n"
                                "81 key PrintScreen up\n"
@@ -135,6 +135,124 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
             for (int x = 200; x < 1000; ++x)
                 white += (backlog.pixel(x, y) >> 8) == 0xFFFFFF;
         EXPECT_GT(white, 100) << "the newest record's text";
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+// The state dumps of a run (Shift+Print Screen), each from its save header to its last row,
+// without the header's file path (a temporary folder).
+std::vector<std::vector<std::string>> state_dumps(const std::vector<std::string>& log_lines)
+{
+    std::vector<std::vector<std::string>> dumps;
+    bool in_dump = false, screen_info = false;
+    for (const auto& line : log_lines) {
+        if (line.rfind("AutoSave   : ", 0) == 0) {
+            dumps.emplace_back();
+            in_dump = true;
+            screen_info = false;
+            continue;
+        }
+        if (!in_dump)
+            continue;
+        if (line == "ScreenInfo")
+            screen_info = true;
+        else if (screen_info && line.empty())
+            in_dump = false;
+        if (in_dump)
+            dumps.back().push_back(line);
+    }
+    return dumps;
+}
+
+std::vector<std::string> lines_starting(const std::vector<std::string>& lines, std::string_view start)
+{
+    std::vector<std::string> found;
+    for (const auto& line : lines)
+        if (line.rfind(start, 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+// The sample game's road, one recording on a fresh install: the title's "はじめから" with keys;
+// the prologue's pages left by Return, a click in the message window and a wheel notch towards
+// the player; the second answer of the choice; the backlog opened by a notch away from the
+// player, dumped (Shift+Print Screen), shot and closed; a save into slot 2 through the system
+// menu and the save menu, then a dump and a shot; the rest of the scene and, back on the title,
+// "つづきから" and slot 2 through the load menu; a dump and a shot of the loaded page.
+constexpr char scenario_road[] = "ticks 1300\n"
+                                 "5 move 100 100\n"
+                                 "70 key Down down\n71 key Down up\n"
+                                 "80 key Return down\n81 key Return up\n"
+                                 "170 key Return down\n171 key Return up\n"
+                                 "225 move 640 640\n"
+                                 "230 button left down\n232 button left up\n"
+                                 "290 wheel -1\n"
+                                 "390 key Return down\n391 key Return up\n"
+                                 "450 key Down down\n451 key Down up\n"
+                                 "470 key Return down\n471 key Return up\n"
+                                 "550 wheel 1\n"
+                                 "570 key Left Shift down\n572 key PrintScreen down\n573 key PrintScreen up\n"
+                                 "575 key Left Shift up\n"
+                                 "590 key PrintScreen down\n591 key PrintScreen up\n"
+                                 "610 key Escape down\n611 key Escape up\n"
+                                 "650 key F6 down\n651 key F6 up\n"
+                                 "670 key Return down\n671 key Return up\n"
+                                 "690 key Down down\n691 key Down up\n"
+                                 "700 key Down down\n701 key Down up\n"
+                                 "720 key Return down\n721 key Return up\n"
+                                 "750 key Return down\n751 key Return up\n"
+                                 "790 key Left Shift down\n792 key PrintScreen down\n793 key PrintScreen up\n"
+                                 "795 key Left Shift up\n"
+                                 "810 key PrintScreen down\n811 key PrintScreen up\n"
+                                 "850 key Return down\n851 key Return up\n"
+                                 "910 key Return down\n911 key Return up\n"
+                                 "970 key Return down\n971 key Return up\n"
+                                 "1040 move 100 100\n"
+                                 "1050 key Down down\n1051 key Down up\n"
+                                 "1060 key Down down\n1061 key Down up\n"
+                                 "1070 key Return down\n1071 key Return up\n"
+                                 "1110 key Down down\n1111 key Down up\n"
+                                 "1120 key Down down\n1121 key Down up\n"
+                                 "1140 key Return down\n1141 key Return up\n"
+                                 "1170 key Y down\n1171 key Y up\n"
+                                 "1220 key Left Shift down\n1222 key PrintScreen down\n1223 key PrintScreen up\n"
+                                 "1225 key Left Shift up\n"
+                                 "1240 key PrintScreen down\n1241 key PrintScreen up\n";
+
+TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASaveThatLoadsBackTheSamePage)
+{
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "scenario", scenario_road, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto dumps = state_dumps(run.log_lines);
+    ASSERT_EQ(dumps.size(), 3u) << e2e::joined(run.log_lines);
+    // The backlog over the branch's page: the speakers, lines and voices of the last four records
+    // with the record of the answer, and the scene on the label of the second answer.
+    const auto& backlog = dumps[0];
+    for (const char* line : {" name  : アオイ", " voice : La0103", " msg   : このまま丘に残る？　それとも町へ帰る？",
+                             " name  : 選択", " msg   :  町へ帰る ", " name  : レン", " voice : Me0104",
+                             " msg   : 町の灯りが見えてきたな。", "|- Script \"prologue\" [town]"})
+        EXPECT_NE(std::find(backlog.begin(), backlog.end(), line), backlog.end()) << line << "\n" << e2e::joined(backlog);
+    // The save's readings come back with the load, and so do the stacks, the label and the saved
+    // page's record (the only one the load keeps).
+    const auto readings = lines_starting(run.log_lines, "readings: ");
+    ASSERT_EQ(readings.size(), 2u) << e2e::joined(run.log_lines);
+    EXPECT_EQ(readings[0], "readings: RoadTaken=2 MusicNo=1 layers=BG,Dusk,s_aoi,s_ren");
+    EXPECT_EQ(readings[1], readings[0]);
+    EXPECT_EQ(dumps[2], dumps[1]);
+    EXPECT_TRUE(e2e::named_contents(install.saves()).contains("save002.dat"));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 3u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "scenario_backlog");
+        const auto saved = e2e::read_screenshot(shots[1]);
+        e2e::expect_matches_golden(saved, "scenario_saved");
+        const auto loaded = e2e::read_screenshot(shots[2]);
+        e2e::expect_matches_golden(loaded, "scenario_saved");
+        e2e::expect_same_picture(loaded, saved, "the loaded page against the saved one");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
