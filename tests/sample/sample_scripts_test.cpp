@@ -72,14 +72,15 @@ protected:
     test::temp_folder game_;
 };
 
-// A script as the program gets it: the end-to-end suites' entry scripts are packed with the
-// shared check lines before them.
+// A script as the program gets it: the end-to-end suites' entry scripts and their parts of the
+// global script are packed with the shared check lines before them.
 std::string packed_source(const fs::path& file)
 {
     const fs::path suites(ORVANE_E2E_SUITES);
-    const bool suite_entry = file.filename() == "start.lua" && file.parent_path().filename() == "script" &&
+    const bool with_checks = (file.filename() == "start.lua" || file.filename() == "_global.lua") &&
+                             file.parent_path().filename() == "script" &&
                              file.parent_path().parent_path().parent_path() == suites;
-    return (suite_entry ? test::read_file_bytes(suites / "checks.lua") : std::string()) + test::read_file_bytes(file);
+    return (with_checks ? test::read_file_bytes(suites / "checks.lua") : std::string()) + test::read_file_bytes(file);
 }
 
 // The sample game's scripts and the end-to-end suites' test scripts, which run in the same host.
