@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -256,6 +257,37 @@ TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASa
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
+    install.keep_output_of_failure();
+}
+
+// Whether a line holds every one of the texts.
+bool has_line_with(const std::vector<std::string>& lines, std::initializer_list<std::string_view> texts)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return std::all_of(texts.begin(), texts.end(), [&](std::string_view text) { return line.find(text) != std::string::npos; });
+    });
+}
+
+TEST(ScriptSuites, ABrokenSceneWithMissingPicturesAndVoiceLogsItsFaultsAndTheGameRunsOn)
+{
+    // The title's "はじめから" enters the broken copy of the scene; the recording's close request
+    // ends the run.
+    e2e::sample_install_t install;
+    install.add_test_archive("broken_scene");
+    const auto run = e2e::run_replay(install,
+                                     "ticks 400\n5 move 100 100\n"
+                                     "70 key Down down\n71 key Down up\n80 key Return down\n81 key Return up\n",
+                                     std::chrono::seconds(60));
+    ASSERT_FALSE(run.exit.timed_out) << run.exit.output << e2e::joined(run.log_lines);
+    EXPECT_EQ(run.exit.signal, 0);
+    EXPECT_EQ(run.exit.status, 0) << run.exit.output;
+    const auto& log = run.log_lines;
+    EXPECT_TRUE(e2e::has_line_starting(log, "title: chose 1")) << e2e::joined(log);
+    for (const auto& texts : std::vector<std::initializer_list<std::string_view>>{
+             {"File not found", "bg_missing"}, {"File not found", "s_missing"}, {"File not found", "La9999"},
+             {"prologue", ":12:", "nil value"}})
+        EXPECT_TRUE(has_line_with(log, texts)) << *texts.begin() << " ... " << *std::prev(texts.end()) << "\n"
+                                               << e2e::joined(log);
     install.keep_output_of_failure();
 }
 
