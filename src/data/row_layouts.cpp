@@ -103,7 +103,9 @@ constexpr std::array difficulty_fields{
     DEPTH_ENTRY(0), DEPTH_ENTRY(1),
     DEPTH_ENTRY(2),                     DEPTH_ENTRY(3),                   DEPTH_ENTRY(4), DEPTH_ENTRY(5),
     ROW_FIELD(difficultyinf_t, trap_stop_offsets), ROW_FIELD(difficultyinf_t, reward_offsets),
-    ROW_FIELD(difficultyinf_t, bonus_offsets), ROW_FIELD(difficultyinf_t, flags),
+    ROW_FIELD(difficultyinf_t, bonus_offsets), ROW_FIELD(difficultyinf_t, reward_rare_chances),
+    ROW_FIELD(difficultyinf_t, rare_a_chances), ROW_FIELD(difficultyinf_t, rare_b_chances),
+    ROW_FIELD(difficultyinf_t, flags),
 };
 
 constexpr std::array maze_fields{

@@ -326,7 +326,12 @@ struct difficultyinf_t {
     std::int8_t trap_stop_offsets[4];
     std::int8_t reward_offsets[4];
     std::int8_t bonus_offsets[4]; // the floors youriki drops take their chances from
-    std::uint8_t reserved124[84];
+    // Chances by floor family: rare reward items (above 1 more than one), and the floor's two
+    // rare item kinds.
+    float reward_rare_chances[4];
+    float rare_a_chances[4];
+    float rare_b_chances[4];
+    std::uint8_t reserved172[36];
     std::uint8_t flags;
     std::uint8_t reserved209[3];
 
@@ -509,7 +514,8 @@ static_assert(offsetof(difficultyinf_t, factor) == 24 && offsetof(difficultyinf_
 static_assert(offsetof(difficultyinf_t, elite_level_bonus) == 52);
 static_assert(offsetof(difficultyinf_t, depths) == 76 && offsetof(difficultyinf_t, trap_stop_offsets) == 112);
 static_assert(offsetof(difficultyinf_t, reward_offsets) == 116 && offsetof(difficultyinf_t, flags) == 208);
-static_assert(offsetof(difficultyinf_t, bonus_offsets) == 120);
+static_assert(offsetof(difficultyinf_t, bonus_offsets) == 120 && offsetof(difficultyinf_t, reward_rare_chances) == 124);
+static_assert(offsetof(difficultyinf_t, rare_a_chances) == 140 && offsetof(difficultyinf_t, rare_b_chances) == 156);
 
 static_assert(sizeof(mazeinf_t) == 136);
 static_assert(sizeof(captureinf_t) == 32 && offsetof(captureinf_t, auto_chance) == 28);

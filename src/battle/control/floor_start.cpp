@@ -3,6 +3,7 @@
 #include "battle/act/log.h"
 #include "battle/act/play_context.h"
 #include "battle/control/main.h"
+#include "battle/system/floor_start_hooks.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"
@@ -55,6 +56,15 @@ void show_first_pass(system_t& system, unit::player_unit_t& player)
     drain_playback(*system.interface);
 }
 
+class controller_start_t final : public floor_start_port_t {
+public:
+    void on_initialized(system_t& system) override { battle::on_initialized(system); }
+    void start_controller(system_t& system, const std::shared_ptr<unit::player_unit_t>& /*player*/) override
+    {
+        make_floor_controller(system);
+    }
+};
+
 } // namespace
 
 std::shared_ptr<main_t> make_floor_controller(system_t& system)
@@ -74,6 +84,12 @@ void on_initialized(system_t& system)
             show_first_pass(system, *player);
     }
     system.initialized = true;
+}
+
+void install_floor_start_controller()
+{
+    static controller_start_t port;
+    install_floor_start_port(&port);
 }
 
 } // namespace orvane::battle

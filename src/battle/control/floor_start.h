@@ -16,4 +16,7 @@ std::shared_ptr<main_t> make_floor_controller(system_t& system);
 // Always marks the floor initialized.
 void on_initialized(system_t& system);
 
+// The battle's floor start goes to these two from then on.
+void install_floor_start_controller();
+
 } // namespace orvane::battle

@@ -203,6 +203,13 @@ public:
         return finished_command();
     }
     virtual presentation_command_ptr footer(std::int32_t /*unit*/, string_t /*name*/) { return finished_command(); }
+    // Moves the actor to a cell; with `appear_at_cell` in the flags it shows up there.
+    static constexpr std::uint32_t appear_at_cell = 0x40000000;
+    virtual presentation_command_ptr put_at(std::int32_t /*unit*/, std::int32_t /*x*/, std::int32_t /*y*/,
+                                            std::uint32_t /*flags*/)
+    {
+        return finished_command();
+    }
     virtual presentation_command_ptr ignite_actor(std::int32_t /*unit*/, bool /*shown*/, std::int32_t /*value*/)
     {
         return finished_command();

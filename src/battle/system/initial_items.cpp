@@ -9,7 +9,6 @@
 #include "data/floor_candidates.h"
 #include "data/item_appends.h"
 #include "data/lookups.h"
-#include "data/row_read.h"
 #include "data/run_records.h"
 
 #include <algorithm>
@@ -22,11 +21,12 @@ namespace {
 constexpr std::size_t categories = 13;
 
 struct rare_kind_t {
-    std::size_t chance_offset; // of the difficulty row; + 4 per floor family
+    float (info::difficultyinf_t::*chances)[4]; // by floor family
     std::int32_t first_id;
     std::uint32_t ids;
 };
-constexpr rare_kind_t rare_kinds[] = {{140, 0x6300001, 8}, {156, 0x620000A, 2}};
+constexpr rare_kind_t rare_kinds[] = {{&info::difficultyinf_t::rare_a_chances, 0x6300001, 8},
+                                      {&info::difficultyinf_t::rare_b_chances, 0x620000A, 2}};
 
 std::int32_t category_sum(const item_counts_t& counts)
 {
@@ -63,8 +63,7 @@ double rare_chance(const system_t& system, const rare_kind_t& kind)
 {
     if (!system.difficulty)
         return 0.0;
-    const std::int32_t family = maze_family_index(floor_serial(system));
-    return info::rd_f32(system.difficulty, kind.chance_offset + 4 * std::size_t(family));
+    return (system.difficulty->*kind.chances)[maze_family_index(floor_serial(system))];
 }
 
 } // namespace
@@ -105,9 +104,14 @@ bool place_item(system_t& system, const info::unitinf_t& row, const std::vector<
     std::int32_t direction = 4;
     if (!choose_spot(system, row, position, direction, candidates, 0.0))
         return false;
-    data::item_t item(&row);
-    data::dress_item(item, system.rng_acqs[0], item_reference_floor(system), difficulty_id(system));
-    return drop_item(system, position, drop_by_command, item, nullptr).item != nullptr;
+    return make_floor_item(system, data::item_t(&row), position, item_reference_floor(system)).item != nullptr;
+}
+
+dropped_item_t make_floor_item(system_t& system, data::item_t item, stratum::cell_pos position,
+                               const info::floorinf_t* append_floor)
+{
+    data::dress_item(item, system.rng_acqs[0], append_floor, difficulty_id(system));
+    return drop_item(system, position, drop_by_command, item, nullptr);
 }
 
 bool add_initial_items(system_t& system, bool all_of_each)

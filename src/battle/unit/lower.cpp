@@ -88,4 +88,9 @@ string_t litem_t::label() const
     return narrow_name(item.name_with_count());
 }
 
+string_t litem_t::floor_label() const
+{
+    return narrow_name(item.compose_name(data::floor_label_format));
+}
+
 } // namespace orvane::battle::unit

@@ -37,6 +37,8 @@ public:
     string_t name() const override;
     string_t display_name() const override;
     string_t label() const override;
+    // The short name without its plus value and appends, as a newly dropped item's footer shows.
+    string_t floor_label() const;
 
     data::item_t item;
 };

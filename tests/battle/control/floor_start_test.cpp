@@ -2,6 +2,9 @@
 
 #include "battle/act/log.h"
 #include "battle/control/floor_start.h"
+#include "battle/control/main.h"
+#include "battle/system/floor_start_hooks.h"
+#include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "support/temp_folder.h"
@@ -70,6 +73,26 @@ TEST_F(FirstPass, ACommandThatNeverEndsStopsTheDrainWithAWarning)
               "battle\\main(1): warning: on_initialized. the first presentation did not end within 600 s; the floor "
               "starts without waiting for it\r\n");
     EXPECT_TRUE(system().initialized);
+}
+
+// Installed, the battle's floor start runs the first pass and makes one controller per floor.
+TEST_F(FirstPass, TheInstalledStartRunsTheFirstPassAndMakesTheController)
+{
+    battle::install_floor_start_controller();
+    struct default_back_t {
+        ~default_back_t() { battle::install_floor_start_port(nullptr); }
+    } default_back;
+    start_pending();
+    battle::floor_start_port().on_initialized(system());
+    EXPECT_TRUE(system().initialized);
+    EXPECT_EQ(system().pending_start, nullptr);
+    const auto player_unit = battle::get_player_unit(system());
+    ASSERT_NE(player_unit, nullptr);
+    battle::floor_start_port().start_controller(system(), player_unit);
+    made = battle::floor_controller(system());
+    ASSERT_FALSE(made.expired());
+    battle::floor_start_port().start_controller(system(), player_unit);
+    EXPECT_EQ(battle::floor_controller(system()), made.lock());
 }
 
 } // namespace

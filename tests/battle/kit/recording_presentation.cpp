@@ -292,6 +292,14 @@ battle::presentation_command_ptr recording_presentation_t::footer(std::int32_t u
     return record_command(call_line("footer", unit, '"' + std::string(name.view()) + '"'));
 }
 
+battle::presentation_command_ptr recording_presentation_t::put_at(std::int32_t unit, std::int32_t x, std::int32_t y,
+                                                                  std::uint32_t flags)
+{
+    std::ostringstream hex;
+    hex << "0x" << std::hex << flags;
+    return record_command(call_line("put_at", unit, x, y, hex.str()));
+}
+
 battle::presentation_command_ptr recording_presentation_t::ignite_actor(std::int32_t unit, bool shown,
                                                                         std::int32_t value)
 {

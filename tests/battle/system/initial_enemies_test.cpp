@@ -3,6 +3,7 @@
 #include "battle/kit/config_fixture.h"
 #include "battle/system/initial_enemies.h"
 #include "battle/system/race_choice.h"
+#include "battle/system/spawning.h"
 #include "data/run_records.h"
 #include "data/valets.h"
 #include "population_fixture.h"

@@ -28,8 +28,8 @@ protected:
     }
     void rare_chances(float a, float b)
     {
-        std::memcpy(reinterpret_cast<char*>(&difficulty) + 140, &a, sizeof a);
-        std::memcpy(reinterpret_cast<char*>(&difficulty) + 156, &b, sizeof b);
+        difficulty.rare_a_chances[0] = a;
+        difficulty.rare_b_chances[0] = b;
     }
 
     info::difficultyinf_t difficulty;
