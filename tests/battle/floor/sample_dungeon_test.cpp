@@ -1,9 +1,17 @@
 #include "battle/kit/golden.h"
 #include "battle/kit/null_device.h"
+#include "battle/kit/occupied_rules.h"
 #include "battle/kit/recording_field_loader.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/floor_lookups.h"
+#include "battle/system/initial_enemies.h"
+#include "battle/system/initial_items.h"
+#include "battle/system/initial_stops.h"
+#include "battle/system/initial_traps.h"
+#include "battle/unit/lower.h"
+#include "battle/unit/unit.h"
+#include "data/lookups.h"
 #include "battle/system/system.h"
 #include "device/d3d/d3d_texture.h"
 #include "floor_fixture.h"
@@ -13,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 using namespace orvane;
 using namespace orvane::battle;
@@ -129,6 +138,59 @@ TEST_F(SampleDungeon, EveryFloorInTurn)
     EXPECT_EQ(floors, 8);
 
     test::expect_golden(fs::path(ORVANE_FLOOR_GOLDENS) / "sample_dungeon_floors.txt", text);
+}
+
+// The sample's population data at work: every floor populated from its own row as the floor
+// scripts do it (enemies, stops, traps, items), on a free-spot test that only keeps objects
+// apart.
+TEST_F(SampleDungeon, EveryFloorIsPopulatedFromItsRow)
+{
+    test::occupied_rules_t rules;
+    logic::install_rules_port(&rules);
+    for (std::size_t i = 8; i <= 11; ++i)
+        data::set_variable(i, std::int32_t(0x7654321 * i));
+    ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
+    int floors = 0;
+    do {
+        ASSERT_TRUE(initialize(false, true));
+        system_t& system = *current_system();
+        ASSERT_TRUE(system.load_stratum(false)) << floors;
+        add_initial_enemies(system, 0, floor_enemy_count);
+        add_floor_stops(system);
+        add_initial_traps_from_floor(system, false, false);
+        add_initial_items(system, false);
+        const info::floorinf_t& row = *system.floor_info->floor_row;
+        const std::int32_t id = system.floor_info->floor_id;
+        std::map<std::string, int> count;
+        std::set<std::int32_t> ids;
+        const auto add = [&](const info::unitinf_t& race) {
+            ++count[race.is_item() ? "items" : race.is_inert() ? "stops" : race.is_trap() ? "traps" : "enemies"];
+            ids.insert(race.id);
+        };
+        for (const auto& [serial, object] : system.units)
+            add(*object->race);
+        for (const lower_map_t::entry_t& entry : system.lowers.entries)
+            add(*entry.lower->race);
+        // The rescue roll may raise the enemies by one, the boosted stop the stops; the rare
+        // kinds and the fixed items come on top of the items' total.
+        EXPECT_LE(count["enemies"], row.enemy_range[1] + 1) << id;
+        EXPECT_LE(count["traps"], row.trap_range[1]) << id;
+        EXPECT_LE(count["stops"], row.room_stop_range[1] + row.corridor_stop_range[1] + 2) << id;
+        EXPECT_LE(count["items"], row.item_counts[1] + 3) << id;
+        if (row.floor_type == 0) {
+            EXPECT_GE(count["enemies"], 1) << id;
+            EXPECT_GE(count["items"], row.item_counts[0]) << id;
+        }
+        EXPECT_EQ(ids.contains(1011), id == 1004) << "the boulder is the fixed stop of floor 4";
+        if (id == 1006)
+            EXPECT_TRUE(ids.contains(0x07000001)) << "the lantern lies on the last floor";
+        if (row.is_boss_floor())
+            EXPECT_TRUE(ids.empty()) << "the boss floor is the script's";
+        ++floors;
+        release_process();
+    } while (next_floor(false, false, false) && floors < 20);
+    logic::install_rules_port(nullptr);
+    EXPECT_EQ(floors, 8);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The floor the population tests fill: the table's level-70 floor of the first maze mode (whose
 // drop rows hold the population's fixed and weighted rows), three rooms of free cells, a free-spot
 // test that refuses cells under units and floor objects, and reference rows of the test's own.
+#include "battle/kit/occupied_rules.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/rules_port.h"
 #include "battle/system/system.h"
@@ -16,23 +17,6 @@
 #include <vector>
 
 namespace orvane::test {
-
-struct occupied_rules_t : battle::logic::rules_port_t {
-    static bool covers(const stratum::cell_box& area, stratum::cell_pos cell)
-    {
-        return cell.x >= area.x0 && cell.x < area.x1 && cell.y >= area.y0 && cell.y < area.y1;
-    }
-    bool is_free_spot(stratum::cell_pos position, const battle::logic::placement_request_t& request) override
-    {
-        for (const auto& [serial, object] : request.system->units)
-            if (covers(object->place(), position))
-                return false;
-        for (const auto& entry : request.system->lowers.entries)
-            if (covers(entry.lower->place(), position))
-                return false;
-        return true;
-    }
-};
 
 class PopulationTest : public RuleTest {
 protected:
