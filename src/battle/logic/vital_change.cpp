@@ -18,7 +18,6 @@ namespace {
 constexpr double pop_up_spacing = 0.25;
 constexpr std::int32_t pinch_reaction_kind = 148;
 // Race byte 70.
-constexpr std::uint8_t inert_race = 0x02;
 constexpr std::uint8_t has_last_words = 0x20;
 constexpr std::int32_t party_fell_text = 139;
 constexpr std::int32_t inert_fell_text = 184;
@@ -28,7 +27,7 @@ std::int32_t fallen_text(const unit::unit_t& unit)
 {
     if (unit.side_flags & unit::side_party_bits)
         return party_fell_text;
-    return unit.race && (unit.race->place_flags & inert_race) ? inert_fell_text : foe_fell_text;
+    return unit.race && unit.race->is_inert() ? inert_fell_text : foe_fell_text;
 }
 
 void die(order_list_t& out, unit::unit_t& unit, const upkeep_t& record, const unit::unit_t* acting)
