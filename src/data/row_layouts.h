@@ -81,6 +81,7 @@ struct unitinf_t {
     bool one_hp() const { return flags69 & 0x40; } // its maximum HP is 1
     bool is_inert() const { return place_flags & 0x02; }
     bool speaks() const { return place_flags & 0x20; } // also: answers event requests
+    bool has_last_words() const { return place_flags & 0x20; } // a voice as it falls
     bool never_carries_random_item() const { return place_flags & 0x80; }
     bool trap_charge() const { return flags71 & 0x01; }
     bool aims() const { return flags71 & 0x04; }

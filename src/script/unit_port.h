@@ -33,7 +33,7 @@ public:
     virtual bool BTL_IsFinishAsSoonAsPossible() { return not_available<bool>("BTL_IsFinishAsSoonAsPossible"); }
     virtual bool BTL_FinishAsSoonAsPossible() { return not_available<bool>("BTL_FinishAsSoonAsPossible"); }
     virtual bool BTL_DisableSave() { return not_available<bool>("BTL_DisableSave"); }
-    virtual int BTL_AddRewardItem(int /*x*/, int /*z*/, int /*dir*/, int /*rate*/, int /*unit*/,
+    virtual int BTL_AddRewardItem(int /*x*/, int /*z*/, int /*dir*/, double /*rate*/, int /*unit*/,
                                   bool /*exclude_marked*/) {
         return not_available<int>("_BTL_AddRewardItem");
     }

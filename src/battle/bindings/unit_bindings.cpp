@@ -9,12 +9,12 @@
 #include "battle/system/initial_traps.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/player_placement.h"
+#include "battle/system/reward_items.h"
 #include "battle/system/script_placement.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "data/game_variables.h"
 #include "data/item_selection.h"
-#include "foundation/logstream.h"
 #include "script/unit_port.h"
 
 namespace orvane::battle {
@@ -164,14 +164,12 @@ public:
     {
         return with_system([](system_t& system) { system.save_disabled = true; });
     }
-    // The reward drop is not built yet: nothing is dropped.
-    int BTL_AddRewardItem(int /*x*/, int /*z*/, int /*dir*/, int /*rate*/, int /*unit*/,
-                          bool /*exclude_marked*/) override
+    int BTL_AddRewardItem(int x, int z, int dir, double rate, int unit, bool exclude_marked) override
     {
-        if (current_system())
-            logstream::instance() << "battle\\bindings(1): warning: _BTL_AddRewardItem. reward items are not made yet."
-                                  << log_endl;
-        return 0;
+        system_t* system = current_system();
+        if (!system)
+            return 0;
+        return add_reward_items(*system, script_to_cell(x, z), dir, float(rate), unit, exclude_marked);
     }
 
 private:

@@ -17,8 +17,6 @@ namespace {
 
 constexpr double pop_up_spacing = 0.25;
 constexpr std::int32_t pinch_reaction_kind = 148;
-// Race byte 70.
-constexpr std::uint8_t has_last_words = 0x20;
 constexpr std::int32_t party_fell_text = 139;
 constexpr std::int32_t inert_fell_text = 184;
 constexpr std::int32_t foe_fell_text = 140;
@@ -40,7 +38,7 @@ void die(order_list_t& out, unit::unit_t& unit, const upkeep_t& record, const un
         unit::fill_name_tag(message, unit::unit_name_tag(unit));
         out.push_back(push_log(&unit, acting, narrow_text(message)));
     }
-    if (race && (race->place_flags & has_last_words))
+    if (race && race->has_last_words())
         act::append_owned_order(out, make_speak(unit, acting, voice::knocked_out_same_side));
     auto motion = std::make_unique<act::dead_anime_t>();
     set_header(*motion, &unit, acting);

@@ -1,12 +1,17 @@
 // The floor script's player placement, carried items and per-floor switches.
 #include "battle/kit/rule_test.h"
+#include "battle/logic/rules_port.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "bindings_fixture.h"
 #include "data/game_variables.h"
 #include "data/item_selection.h"
 
+#include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace orvane;
 
@@ -118,6 +123,38 @@ TEST_F(UnitBindings, PerFloorSwitches)
     EXPECT_TRUE(units().BTL_IsFinishAsSoonAsPossible());
     EXPECT_TRUE(units().BTL_DisableSave());
     EXPECT_TRUE(live.save_disabled);
+}
+
+// Remembers where rare rewards were looked for and finds no cell, so nothing is made.
+struct rare_search_recorder_t : battle::logic::rules_port_t {
+    battle::logic::cell_search_t find_adjacent_cell(stratum::cell_pos origin, std::int32_t direction,
+                                                     const battle::logic::placement_request_t&, std::int32_t,
+                                                     std::optional<stratum::grid_point>) override
+    {
+        searches.push_back({origin, direction});
+        return {origin, false};
+    }
+    std::vector<std::pair<stratum::cell_pos, std::int32_t>> searches;
+};
+
+TEST_F(UnitBindings, RewardsAreLookedForAroundTheScriptPointAtAFractionalRate)
+{
+    open_floor();
+    static info::difficultyinf_t difficulty{};
+    std::fill(std::begin(difficulty.reward_rare_chances), std::end(difficulty.reward_rare_chances), 1.0f);
+    system().difficulty = &difficulty;
+    ASSERT_TRUE(system().floor_info);
+    static info::floorinf_t floor_row{};
+    system().floor_info->floor_row = &floor_row;
+    rare_search_recorder_t recorder;
+    battle::logic::install_rules_port(&recorder);
+
+    EXPECT_EQ(units().BTL_AddRewardItem(3, 4, 2, 0.0, 0, false), 0);
+    EXPECT_TRUE(recorder.searches.empty()) << "no rare item below the smallest rate";
+    EXPECT_EQ(units().BTL_AddRewardItem(3, 4, 2, 0.5, 0, false), 0);
+    ASSERT_EQ(recorder.searches.size(), 1u);
+    EXPECT_EQ(recorder.searches[0].first, (stratum::cell_pos{5, 6})) << "script coordinates lie inside the margin";
+    EXPECT_EQ(recorder.searches[0].second, 2);
 }
 
 class UnitBindingsWithoutDungeon : public test::BindingsTest {};
