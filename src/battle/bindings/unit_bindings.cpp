@@ -21,13 +21,6 @@ namespace orvane::battle {
 
 namespace {
 
-constexpr std::int32_t floor_margin = 2;
-
-std::int32_t cell_to_script(std::int32_t coordinate)
-{
-    return coordinate == stratum::unset_coord ? coordinate : coordinate - floor_margin;
-}
-
 // The active player when present, else the smallest present id (variable 0 follows); 0 when
 // nobody is present.
 std::int32_t placed_member()

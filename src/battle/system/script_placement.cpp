@@ -45,6 +45,11 @@ stratum::cell_pos script_to_cell(std::int32_t x, std::int32_t y)
     return {shift(x), shift(y)};
 }
 
+std::int32_t cell_to_script(std::int32_t coordinate)
+{
+    return coordinate == stratum::unset_coord ? coordinate : coordinate - script_margin;
+}
+
 std::int32_t add_any_unit(std::int32_t id, std::int32_t x, std::int32_t y, std::int32_t direction,
                           std::int32_t level, std::int32_t options)
 {

@@ -8,8 +8,9 @@
 
 namespace orvane::battle {
 
-// Script coordinates to cells; unset stays unset.
+// Script coordinates to cells and one cell coordinate back; unset stays unset.
 stratum::cell_pos script_to_cell(std::int32_t x, std::int32_t y);
+std::int32_t cell_to_script(std::int32_t coordinate);
 
 // On the live battle; 0 (nothing made) without one, for an id without a row, kinds 0 and 2,
 // or when no place is found. Units: `options` bit 0 elite, bit 1 mutant; floor objects:
