@@ -34,6 +34,7 @@
 #include "battle/bindings/floor_set_up.h"
 #include "battle/bindings/script_ports.h"
 #include "battle/control/floor_start.h"
+#include "battle/logic/game_rules.h"
 #include "battle/text/bt_text_sources.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
@@ -109,6 +110,7 @@ void start_game_scripts()
     battle::install_bt_text_sources();
     battle::install_script_ports();
     battle::install_floor_start_controller();
+    battle::logic::install_game_rules();
     static set_up_saves_t set_up_saves;
     battle::install_set_up_save_port(&set_up_saves);
     app::frame_parts().script_running = [] {
