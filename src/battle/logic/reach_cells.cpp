@@ -1,5 +1,6 @@
 #include "battle/logic/reach_cells.h"
 
+#include "battle/logic/floor_cells.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/system.h"
@@ -13,58 +14,14 @@
 
 namespace orvane::battle::logic {
 
-namespace {
-
 using stratum::cell_box;
 using stratum::cell_pos;
 
-cell_pos shifted(cell_pos at, cell_pos by)
-{
-    return {std::int32_t(std::uint32_t(at.x) + std::uint32_t(by.x)),
-            std::int32_t(std::uint32_t(at.y) + std::uint32_t(by.y))};
-}
-
-bool inside(const cell_box& box, cell_pos at)
-{
-    return at.x >= box.x0 && at.x < box.x1 && at.y >= box.y0 && at.y < box.y1;
-}
+namespace {
 
 bool contains(std::span<const cell_pos> cells, cell_pos at)
 {
     return std::ranges::find(cells, at) != cells.end();
-}
-
-// The floor's cells as the filter reads them; outside the floor (or without one) the fixed
-// record: not open, rock, no room.
-class floor_cells_t {
-public:
-    explicit floor_cells_t(const system_t& system)
-    {
-        if (const stratum::stratum_t* floor = system.stratum_holder ? system.stratum_holder->floor() : nullptr)
-            view_ = floor->view();
-    }
-    const ROGUE::SCell& at(cell_pos cell) const { return stratum::cell_at(view_, stratum::to_grid_no(cell)); }
-    bool open(cell_pos cell) const { return at(cell).walkable() != 0; }
-
-private:
-    stratum::floor_view_t view_;
-};
-
-// Nearest to the footprint's centre first, ties in (y, x) order.
-void sort_by_distance(cell_list_t& cells, const cell_box& footprint)
-{
-    const stratum::grid_point centre = stratum::cell_center(footprint);
-    const auto distance = [&](cell_pos at) {
-        const float dx = float(at.x) - centre.x;
-        const float dy = float(at.y) - centre.y;
-        const float squared = dx * dx + dy * dy;
-        return std::isnan(squared) ? std::numeric_limits<float>::infinity() : squared;
-    };
-    std::ranges::sort(cells, [&](cell_pos a, cell_pos b) {
-        const float da = distance(a);
-        const float db = distance(b);
-        return da != db ? da < db : std::pair(a.y, a.x) < std::pair(b.y, b.x);
-    });
 }
 
 // A cell passes when one of its neighbours is open and either lies in the footprint or leads on
@@ -74,12 +31,12 @@ bool has_open_approach(const floor_cells_t& floor, std::span<const cell_pos> pas
 {
     for (stratum::direction d = 0; d < 8; ++d) {
         const cell_pos step = stratum::direction_vector(d);
-        const cell_pos next = shifted(at, step);
+        const cell_pos next = shifted_cell(at, step);
         if (!floor.open(next))
             continue;
-        if (inside(footprint, next))
+        if (box_holds(footprint, next))
             return true;
-        if (floor.open(shifted(next, step)) && (!projectile || contains(passed, next)))
+        if (floor.open(shifted_cell(next, step)) && (!projectile || contains(passed, next)))
             return true;
     }
     return false;
@@ -92,7 +49,7 @@ void cut_at_walls(cell_list_t& cells, const floor_cells_t& floor, const cell_box
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (has_open_approach(floor, std::span(cells).first(i), cells[i], footprint, projectile))
             continue;
-        const bool keep_first = projectile && i == 0 && held && inside(footprint, cells[i]);
+        const bool keep_first = projectile && i == 0 && held && box_holds(footprint, cells[i]);
         cells.resize(keep_first ? 1 : i);
         return;
     }
@@ -114,7 +71,7 @@ cell_list_t connected_cells(cell_list_t remaining, const cell_box& footprint, st
     }
     const auto touches = [&](cell_pos at) {
         for (stratum::direction d = 0; d < 8; ++d)
-            if (contains(linked, shifted(at, stratum::direction_vector(d))))
+            if (contains(linked, shifted_cell(at, stratum::direction_vector(d))))
                 return true;
         return false;
     };
@@ -148,6 +105,44 @@ std::int32_t footprint_room(const floor_cells_t& floor, const cell_box& footprin
 
 } // namespace
 
+bool yx_before(cell_pos a, cell_pos b)
+{
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
+cell_pos shifted_cell(cell_pos at, cell_pos by)
+{
+    return {std::int32_t(std::uint32_t(at.x) + std::uint32_t(by.x)),
+            std::int32_t(std::uint32_t(at.y) + std::uint32_t(by.y))};
+}
+
+bool box_holds(const cell_box& box, cell_pos at)
+{
+    return at.x >= box.x0 && at.x < box.x1 && at.y >= box.y0 && at.y < box.y1;
+}
+
+void sort_by_distance(cell_list_t& cells, const cell_box& footprint)
+{
+    const stratum::grid_point centre = stratum::cell_center(footprint);
+    const auto distance = [&](cell_pos at) {
+        const float dx = float(at.x) - centre.x;
+        const float dy = float(at.y) - centre.y;
+        const float squared = dx * dx + dy * dy;
+        return std::isnan(squared) ? std::numeric_limits<float>::infinity() : squared;
+    };
+    std::ranges::sort(cells, [&](cell_pos a, cell_pos b) {
+        const float da = distance(a);
+        const float db = distance(b);
+        return da != db ? da < db : std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    });
+}
+
+floor_cells_t::floor_cells_t(const system_t& system)
+{
+    if (const stratum::stratum_t* floor = system.stratum_holder ? system.stratum_holder->floor() : nullptr)
+        view_ = floor->view();
+}
+
 void add_holder_cell(cell_list_t& cells, const unit::unit_t& user)
 {
     const std::shared_ptr<unit::unit_t> holder = user.hug.holder_unit();
@@ -168,7 +163,7 @@ cell_list_t filter_reach_cells(const offset_list_t& offsets, const rangeinf_t* r
     cell_list_t cells;
     cells.reserve(offsets.size() + 1);
     for (cell_pos offset : offsets)
-        cells.push_back(shifted(origin, offset));
+        cells.push_back(shifted_cell(origin, offset));
     if (held && add_holder)
         add_holder_cell(cells, user);
     if (!row || !(row->flags & (range_open_cells_only | range_blocked_by_walls)))
@@ -204,7 +199,7 @@ cell_list_t filter_reach_cells(const offset_list_t& offsets, const rangeinf_t* r
         }
     }
     if (projectile) {
-        const bool first_in_footprint = held && !cells.empty() && inside(footprint, cells.front());
+        const bool first_in_footprint = held && !cells.empty() && box_holds(footprint, cells.front());
         cells = connected_cells(std::move(cells), footprint, first_in_footprint ? std::optional<std::size_t>(0) : std::nullopt);
         std::ranges::stable_sort(cells, {}, [](cell_pos at) { return std::pair(at.y, at.x); });
     }

@@ -16,6 +16,15 @@ namespace orvane::battle::logic {
 // Absolute cells; sort_offsets sorts them as well.
 using cell_list_t = offset_list_t;
 
+// (y, x) order: rows north to south, each west to east.
+bool yx_before(stratum::cell_pos a, stratum::cell_pos b);
+// The cell moved by the offset, wrapping around the int range (offsets come from outside).
+stratum::cell_pos shifted_cell(stratum::cell_pos at, stratum::cell_pos by);
+bool box_holds(const stratum::cell_box& box, stratum::cell_pos at);
+// Nearest to the box's centre first (squared, in floats; a distance that is no number sorts
+// last), ties in (y, x) order.
+void sort_by_distance(cell_list_t& cells, const stratum::cell_box& box);
+
 // `held`: the user is being held; `add_holder`: the holder's cell joins the list then. Cells at
 // equal distance from the footprint's centre keep (y, x) order in the distance sorts.
 cell_list_t filter_reach_cells(const offset_list_t& offsets, const rangeinf_t* row, const system_t& system,

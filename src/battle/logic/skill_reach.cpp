@@ -24,15 +24,14 @@ std::int32_t footprint_width(const unit::unit_t& unit)
     return unit.area.x1 - unit.area.x0;
 }
 
-// The footprint grown by the margin (at least 0) on every side meets the box.
-bool meets_grown(const stratum::cell_box& footprint, const stratum::cell_box& other, std::int32_t margin)
+} // namespace
+
+bool box_meets_grown(const stratum::cell_box& footprint, const stratum::cell_box& other, std::int32_t margin)
 {
     const std::int64_t m = std::max(margin, 0);
     return footprint.x0 - m < other.x1 && other.x0 < footprint.x1 + m && footprint.y0 - m < other.y1
         && other.y0 < footprint.y1 + m;
 }
-
-} // namespace
 
 bool is_whole_floor_reach(std::int32_t range_id)
 {
@@ -105,12 +104,12 @@ bool in_reach(const unit::unit_t& unit, const stratum::cell_box& other, std::int
         if (floor && stratum::room_at(floor->view(), {other.x0, other.y0}).first == room)
             return true;
     }
-    return meets_grown(unit.area, other, margin.margin);
+    return box_meets_grown(unit.area, other, margin.margin);
 }
 
 bool near_area(const unit::unit_t& unit, const stratum::cell_box& other, std::int32_t margin)
 {
-    return meets_grown(unit.area, other, margin);
+    return box_meets_grown(unit.area, other, margin);
 }
 
 bool near_area(const unit::unit_t& unit, stratum::cell_pos position, std::int32_t margin)
@@ -131,7 +130,7 @@ bool near_unit(const unit::unit_t& unit, const unit::unit_t& other, std::int32_t
         if (partner && partner->is_alive())
             measured = partner.get();
     }
-    return meets_grown(unit.area, measured->area, margin);
+    return box_meets_grown(unit.area, measured->area, margin);
 }
 
 bool any_unit_has_passive_kind(const system_t& system, bool companions_only)

@@ -33,6 +33,8 @@ struct reach_margin_t {
     std::int32_t margin = 0;
     bool no_room = false; // the room does not count
 };
+// The box grown by the margin on every side meets the other box.
+bool box_meets_grown(const stratum::cell_box& box, const stratum::cell_box& other, std::int32_t margin);
 // In the room (unless -1 or `no_room`), else within the margin of the unit's footprint.
 bool in_reach(const unit::unit_t& unit, const stratum::cell_box& other, std::int32_t room, reach_margin_t margin);
 // A box within the margin of the unit's footprint, or a position inside the grown footprint.

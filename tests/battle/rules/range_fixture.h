@@ -7,10 +7,30 @@
 #include "foundation/log.h"
 #include "support/temp_folder.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::test {
+
+// The letter of a unit of the floor; '?' for a unit it does not have, '-' for none.
+inline char letter_of(const fixture_floor_t& floor, const battle::unit::unit_t* unit)
+{
+    if (!unit)
+        return '-';
+    for (const auto& [letter, built] : floor.units)
+        if (built.get() == unit)
+            return letter;
+    return '?';
+}
+inline std::string letters_of(const fixture_floor_t& floor, const std::vector<std::shared_ptr<battle::unit::unit_t>>& units)
+{
+    std::string letters;
+    for (const auto& unit : units)
+        letters += letter_of(floor, unit.get());
+    return letters;
+}
 
 class RangeTest : public RuleTest {
 protected:

@@ -1,0 +1,26 @@
+#pragma once
+// The floor's cells as the range and target rules read them: outside the floor (or without one)
+// the fixed record: not open, rock, no room.
+#include "battle/stratum/room_queries.h"
+
+namespace orvane::battle {
+class system_t;
+}
+
+namespace orvane::battle::logic {
+
+class floor_cells_t {
+public:
+    explicit floor_cells_t(const system_t& system);
+
+    const ROGUE::SCell& at(stratum::cell_pos cell) const { return stratum::cell_at(view_, stratum::to_grid_no(cell)); }
+    // Walkable.
+    bool open(stratum::cell_pos cell) const { return at(cell).walkable() != 0; }
+    // A passage cell: no rock and in no room.
+    bool in_corridor(stratum::cell_pos cell) const { return stratum::cell_is_open(view_, cell); }
+
+private:
+    stratum::floor_view_t view_;
+};
+
+} // namespace orvane::battle::logic
