@@ -172,7 +172,7 @@ void resolve_aliases(std::map<std::uint64_t, alias_t> pending, range_store_t& st
                 }
                 const rangeinf_t& row = target->second;
                 made_t entry{(option & 0xFF) == 0 ? row.shape : alias_copy(*row.shape, target_volume, option),
-                             row.flags | ((option & 0x2) != 0 ? std::uint32_t(range_wide_target) : 0u)};
+                             row.flags | ((option & 0x2) != 0 ? std::uint32_t(range_blocked_by_any_unit) : 0u)};
                 cached = made.emplace(triple, std::move(entry)).first;
             }
             const std::int32_t volume = std::int32_t(alias->first >> 32);
@@ -207,6 +207,7 @@ void fill_range_table(std::span<const std::uint8_t> document)
     range_store_t& store = range_store();
     store.rows.clear();
     store.volumes.clear();
+    store.reported_faults.clear();
     store.needs_load = false;
     register_range_reset();
     load_report_t report;
@@ -251,6 +252,7 @@ void reset_range_table()
     range_store_t& store = range_store();
     store.rows.clear();
     store.volumes.clear();
+    store.reported_faults.clear();
     store.needs_load = true;
 }
 

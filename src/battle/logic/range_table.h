@@ -31,12 +31,14 @@ enum cell_selection : std::int32_t {
 
 // Bits of a range row's flags.
 enum range_flag : std::uint32_t {
-    range_wide_target = 0x2,
+    range_blocked_by_any_unit = 0x2, // a projectile stops at a unit of any side
     range_projectile = 0x100,
     range_open_cells_only = 0x200,
     range_same_room = 0x400,
     range_blocked_by_walls = 0x800,
     range_stepped_by_passives = 0x1000,
+    range_farthest_cell = 0x2000, // the farthest reach cell is the target
+    range_run_to_wall = 0x4000,   // the target runs along the reach up to the first wall
     range_adjacent_walls = 0x8000,
     range_redirect_by_party = 0x10000,
     range_mirror_diagonals = 0x20000,

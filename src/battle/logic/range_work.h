@@ -1,0 +1,37 @@
+#pragma once
+// The working state of one range target computation, shared by its reach phase
+// (range_targets.cpp) and its area phase (range_areas.cpp).
+#include "battle/logic/range_targets.h"
+
+namespace orvane::battle::logic {
+
+struct range_work_t {
+    const range_use_t& use;
+    target_context_t context;
+    range_request_t request;
+    stratum::grid_point centre; // of the user's footprint
+    range_targets_t result;
+    stratum::cell_box target_box;
+    bool target_fixed = false;
+    bool front_rule = false; // the user has passive kind 26, and both switches are on
+    shared_units_t floor_units; // the unit map's units, taken once for every area
+
+    shared_units_t units_on(std::span<const stratum::cell_pos> cells, bool every_side) const
+    {
+        return units_on_cells(context, floor_units, cells, every_side);
+    }
+    float distance_to_user(stratum::cell_pos cell) const;
+    // The fixed target box, the one reach cell, or a random one of the nearest reach cells (the
+    // farthest in projectile or run-to-wall mode); the target box for an empty reach.
+    stratum::cell_box choose_target_cell() const;
+};
+
+// Phase B: the area rule turns the reach into candidate targets.
+void add_area_hits(range_work_t& work);
+
+// What a range use may find wrong, each logged once per id and width until the range table is
+// reset (a hot path must not flood the log).
+enum class range_fault : std::int32_t { no_reach_row, unknown_area, user_off_floor };
+void report_range_fault(range_fault fault, std::int32_t id, std::int32_t width);
+
+} // namespace orvane::battle::logic
