@@ -32,7 +32,8 @@ struct unitinf_t {
     std::int32_t level_word;      // traps: default level; items: use kind; byte 32 rank, 33 minimum level
     std::int32_t price_word;      // bits 0-20 signed price in tens, 21-31 other currencies
     std::int32_t growth_or_uses; // units: growth row id; traps: uses
-    float coefficients[4];        // units; items read 44 as unlock mask and 48 as order number
+    float coefficients[4];        // units; items read 44 as unlock mask and 48 as order number; traps
+                                  // 44, 48 and 52 as class, announce act and effect
     float exp_value;
     std::int32_t order;           // file order, written on load
     std::uint8_t flags68;
@@ -56,6 +57,12 @@ struct unitinf_t {
     std::int32_t use_kind() const { return level_word; }
     std::int32_t unlock_mask() const { return rd_i32(this, 44); }
     std::int32_t order_number() const { return rd_i32(this, 48); }
+    // Traps read the words at 44, 48 and 52 as their class (1 skill, 2 floor exit, 3 exit with a
+    // fall, 4 skill then exit with a fall, 5 nothing), the act announcing them and the effect
+    // shown on the unit (0: none).
+    std::int32_t trap_class() const { return rd_i32(this, 44); }
+    std::int32_t trap_announce_act() const { return rd_i32(this, 48); }
+    std::int32_t trap_effect() const { return rd_i32(this, 52); }
     // Sign-extended low 21 bits, in tens.
     std::int32_t price() const { return std::int32_t(std::uint32_t(price_word) << 11) >> 11; }
     std::uint32_t other_currencies() const { return std::uint32_t(price_word) >> 21; }
@@ -75,6 +82,7 @@ struct unitinf_t {
     bool cursed_kind() const { return flags68 & 0x04; }
     bool two_appends() const { return flags68 & 0x08; }
     bool developer_list() const { return flags68 & 0x40; }
+    bool changes_player_data() const { return flags68 & 0x40; } // items: taken, the player's caches go
     bool usable() const { return flags68 & 0x80; }
     bool drops_from_object() const { return flags69 & 0x08; }
     bool quiet_unit() const { return flags69 & 0x40; }
@@ -86,6 +94,12 @@ struct unitinf_t {
     bool trap_charge() const { return flags71 & 0x01; }
     bool aims() const { return flags71 & 0x04; }
     bool hidden() const { return flags71 & 0x08; }
+    bool ignored_by_follow_ups() const { return flags71 & 0x08; } // the steps after a turn pass it by
+    // Traps, after working: shown (bit 0), removed (bit 1, wins), and a floor exit's slow
+    // message (bit 2).
+    bool revealed_after_work() const { return flags71 & 0x01; }
+    bool removed_after_work() const { return flags71 & 0x02; }
+    bool slow_exit_message() const { return flags71 & 0x04; }
     bool has_variant() const { return spawn_flags & 0x02; }
     bool summoned_kind() const { return spawn_flags & 0x04; }
     bool valet_able() const { return spawn_flags & 0x04; }

@@ -1,5 +1,7 @@
 #include "battle/control/control_port.h"
 
+#include "battle/control/main.h"
+
 namespace orvane::battle {
 
 namespace {
@@ -8,6 +10,11 @@ control_port_t default_port;
 control_port_t* installed = nullptr;
 
 } // namespace
+
+void control_port_t::step_follow_up(main_t& controller, const inputter::state_t& /*input*/)
+{
+    controller.step_follow_up();
+}
 
 control_port_t& control_port()
 {

@@ -50,10 +50,13 @@ public:
     // The player may step (nothing holds it in place) and may use skills.
     virtual bool can_act_freely(unit::unit_t& /*player*/) { return true; }
     virtual bool can_use_skills(unit::unit_t& /*player*/) { return true; }
+    // Why the unit cannot act: 0 nothing holds it; 3, 4 and 5 are told at the turn's end.
+    virtual std::int32_t action_block_reason(unit::unit_t& /*unit*/) { return 0; }
 
     // One call of the follow-up stepper after a turn: the floor objects on the entered cells,
-    // the turn end, the deferred save and the acknowledged turn words.
-    virtual void step_follow_up(main_t& /*controller*/, const inputter::state_t& /*input*/) {}
+    // the turn end, the deferred save and the acknowledged turn words. The default is the
+    // controller's own stepper.
+    virtual void step_follow_up(main_t& controller, const inputter::state_t& input);
     // Posts the waiting events of one kind to the scripts; true when something was posted.
     virtual bool post_map_events(main_t& /*controller*/, map_event_kind /*kind*/) { return false; }
     // A developer command typed this step; true when it took the input.

@@ -17,6 +17,7 @@
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
 #include "core/direction_keys.h"
+#include "core/ports.h"
 #include "core/skip_binding.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"

@@ -109,7 +109,11 @@ bool main_t::is_busy()
         blockers.pop_back();
     if (had_blockers && blockers.empty())
         system->state_maker->skip_next = true; // the time spent in the box is not played
-    if (!ui->playback_idle() || !blockers.empty() || system->input_lock != 0)
+    std::erase_if(system->hold_list, [](const auto& held) {
+        const auto command = held.lock();
+        return !command || command->finished();
+    });
+    if (!ui->playback_idle() || !blockers.empty() || !system->hold_list.empty() || system->input_lock != 0)
         return true;
     return still_away();
 }

@@ -93,6 +93,12 @@ public:
     // The epilogue of every command: the input is used up, and the floor events are checked.
     void refresh_after(const inputter::state_t& input, bool sound);
 
+    // The follow-up stepper (`follow_up_stepper.cpp`): one small step of what a turn left to do,
+    // so that each step's presentation plays before the next is decided: collect the floor
+    // objects on the cells the player entered (phase 0), work one of them (1), end the turn
+    // (2), ask for the deferred save (3); 4 is done.
+    void step_follow_up();
+
     // The input readers (`input_readers.cpp`, `mouse_command.cpp`): with `sample` the devices
     // now, otherwise the press buffered for the ready controller.
     std::optional<menu_request_t> read_menu(const inputter::state_t& input, bool sample);
@@ -150,8 +156,8 @@ public:
     // Handles in the skip-binding, cardinal and diagonal direction-key registries; 0 = none.
     std::array<std::uint32_t, 3> hold_handles{};
     std::unique_ptr<repeat_request_t> repeat_request;
-    // The floor objects still to follow up after a turn: the input step calls the follow-up
-    // stepper while it is set.
+    // The floor objects still to follow up after a turn (`follow_up_list.h`): the input step
+    // calls the follow-up stepper while it is set.
     struct lowers_t;
     std::shared_ptr<lowers_t> lowers;
     std::vector<seen_area_t> seen_lowers;
@@ -192,6 +198,11 @@ private:
     void write_save_now();
     void write_deferred_save();
     void read_log_view(const inputter::state_t& input);
+    // The stepper's phases; `work_follow_up` answers whether it worked an object.
+    void collect_follow_ups();
+    bool work_follow_up();
+    void end_turn();
+    void close_follow_ups();
     void read_radar_mode(const inputter::state_t& input);
     bool held_back();
     void ask_defeat_question();

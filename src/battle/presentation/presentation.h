@@ -117,6 +117,10 @@ public:
     }
     // The radar shows its current mode again, redrawn.
     virtual void refresh_radar() {}
+    // The radar's map follows the dungeon's reveal setting when it changed since the last call.
+    virtual void refresh_radar_reveal(bool /*reveal*/) {}
+    // The timed entries grow one turn older; those three turns old go.
+    virtual void age_timed_entries() {}
 
     // The containers; pushing into one starts the command at once.
     virtual command_chain_ptr main_container() { return std::make_shared<command_chain_t>(); }
@@ -257,6 +261,18 @@ public:
     virtual presentation_command_ptr end_hug(std::int32_t /*unit*/) { return finished_command(); }
     // A voice line of the unit.
     virtual presentation_command_ptr voice(std::int32_t /*unit*/, std::int32_t /*kind*/) { return finished_command(); }
+    // The act of the id played for the unit (an announcement, such as a trap's).
+    virtual presentation_command_ptr unit_act(std::int32_t /*unit*/, std::int32_t /*act_id*/) { return finished_command(); }
+    // The visual effect of the id on the unit's actor, or at the area without one.
+    virtual presentation_command_ptr unit_effect(std::int32_t /*unit*/, std::int32_t /*effect_id*/, cell_area_t /*area*/)
+    {
+        return finished_command();
+    }
+    // The unit's actor plays the motion, holding the token while it runs.
+    virtual presentation_command_ptr anime(std::int32_t /*unit*/, std::int32_t /*motion*/, std::shared_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
 
     // The player's head-up display shows the character of the row (redrawn only for another).
     virtual void show_player_character(std::int32_t /*row_id*/) {}

@@ -327,6 +327,10 @@ public:
     std::shared_ptr<unit::bogey_unit_t> player_proxy;
     std::map<std::int32_t, valet_order_t> valet_orders; // the party members' keys by unit id
     std::int32_t handled_cell = -1; // the player's cell whose arrival was handled last
+    // The player's cell the follow-ups (or the pick-up under the player) handled last; -1 none.
+    std::int32_t follow_up_cell = -1;
+    // Non-zero while a trap listener is connected: only kind-3 traps then work for real.
+    std::int32_t trap_listener = 0;
     std::int32_t win_event = 0;
     std::int32_t walk_points = 0; // the satiety drain of the player's steps
     rule_record_t rules;
@@ -376,6 +380,9 @@ public:
     std::weak_ptr<void> exclamation_guard;
     // Released by the controller once it is ready again.
     std::shared_ptr<void> ready_release;
+    // Closing waits of the floor objects' messages: the controller stays busy until each has
+    // finished.
+    std::vector<std::weak_ptr<presentation_command_t>> hold_list;
     // Hide-capable units changed: the controller refreshes their visibility once ready.
     bool hiders_changed = false;
     // The shown conditions are refreshed once the floor stood idle a quarter second at the

@@ -8,6 +8,7 @@
 #include "battle/turn/cell_snapshot.h"
 #include "battle/turn/facing_search.h"
 #include "battle/turn/field_countdowns.h"
+#include "battle/turn/floor_item_taking.h"
 #include "battle/turn/periodic_spawn.h"
 #include "battle/turn/pick_up_orders.h"
 #include "battle/turn/player_sight.h"
@@ -59,6 +60,11 @@ logic::facing_choice_t turn_rules_t::find_facing(unit::unit_t& actor, unit::unit
 bool turn_rules_t::pick_up_at_player_cell(order_list_t& orders, unit::unit_t& unit)
 {
     return logic::pick_up_at_player_cell(orders, unit);
+}
+
+pick_up_result_t turn_rules_t::pick_up_items_under(unit::unit_t& player)
+{
+    return battle::pick_up_items_under(player);
 }
 
 void turn_rules_t::refresh_sight_with_value(act::action_t& action, unit::unit_t& player, std::int32_t cell,

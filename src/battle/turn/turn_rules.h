@@ -82,6 +82,14 @@ public:
     {
         return 0;
     }
+    // The skill of a trap (the skill row of the trap row's id) resolved for the trap, by its
+    // serial and row; `takes_effect` false when the trap was avoided. The resolver's answer:
+    // negative stops the follow-ups of the turn; 0 until the rules install theirs.
+    virtual std::int32_t run_trap_skill(order_list_t& /*orders*/, unit::lower_t& /*trap*/,
+                                        const info::skillinf_t& /*skill*/, bool /*takes_effect*/)
+    {
+        return 0;
+    }
     virtual logic::action_flags_t random_action_flags(unit::unit_t& /*unit*/, const turn_command_t& /*command*/)
     {
         return {};
@@ -120,8 +128,8 @@ public:
     // The pick-up at the player's cell with its orders (`pick_up_orders.h`): true when it asks to
     // end the turn.
     virtual bool pick_up_at_player_cell(order_list_t& orders, unit::unit_t& unit);
-    // Takes what lies under the player: nothing until the follow-ups install theirs.
-    virtual pick_up_result_t pick_up_items_under(unit::unit_t& /*player*/) { return {}; }
+    // Takes what lies under the player (`floor_item_taking.h`).
+    virtual pick_up_result_t pick_up_items_under(unit::unit_t& player);
 
     // The cycle starts and the upkeep of a unit whose cycle start is deferred (`unit_upkeep.h`,
     // `vital_upkeep.h`); the settlements apply the record and hide a unit that died.

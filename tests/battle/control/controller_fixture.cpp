@@ -106,14 +106,7 @@ void ControllerTest::SetUp()
 {
     RuleTest::SetUp();
     battle::install_turn_rules(&rules);
-    floor = build_fixture_floor(system(),
-                                {
-                                    "######",
-                                    "#p..e#",
-                                    "######",
-                                },
-                                legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}},
-                                                   {'e', {.race = 20, .side = 0x0100}}}});
+    floor = build_floor();
     clock.advance(1.0);
     data::key_config().assign(data::KEYCFG::defaults());
     battle::first_press_time = 0.0;
@@ -124,6 +117,18 @@ void ControllerTest::SetUp()
     input.on_top = true;
     input.advancing = true;
     input.fresh_input = true;
+}
+
+fixture_floor_t ControllerTest::build_floor()
+{
+    return build_fixture_floor(system(),
+                               {
+                                   "######",
+                                   "#p..e#",
+                                   "######",
+                               },
+                               legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}},
+                                                  {'e', {.race = 20, .side = 0x0100}}}});
 }
 
 void ControllerTest::TearDown()

@@ -77,6 +77,7 @@ public:
     std::shared_ptr<battle::unit::unit_t> aimed_unit(battle::system_t& system, battle::unit::unit_t& player,
                                                      stratum::cell_pos cell) override;
     void step_follow_up(battle::main_t& controller, const inputter::state_t& input) override;
+    std::int32_t action_block_reason(battle::unit::unit_t&) override { return block_reason; }
     bool post_map_events(battle::main_t& controller, battle::map_event_kind kind) override;
     void write_save() override;
     std::shared_ptr<void> open_facility(battle::main_t& controller, std::int32_t kind, std::int32_t number) override;
@@ -90,6 +91,7 @@ public:
     std::map<std::pair<battle::unit_relation, std::int32_t>, std::shared_ptr<battle::unit::unit_t>> in_reach;
     std::shared_ptr<battle::unit::unit_t> aimed;
     std::function<void(battle::main_t&)> on_follow_up;
+    std::int32_t block_reason = 0;
     // What the views opened hand back; the test closes one by releasing it.
     std::vector<std::shared_ptr<void>> opened;
 };
@@ -98,6 +100,8 @@ class ControllerTest : public RuleTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The floor of the tests: by default the player p and the enemy e in one row.
+    virtual fixture_floor_t build_floor();
 
     // The floor's controller, made on first use.
     battle::main_t& controller();

@@ -146,6 +146,16 @@ void recording_presentation_t::refresh_radar()
     calls_.push_back("refresh_radar");
 }
 
+void recording_presentation_t::refresh_radar_reveal(bool reveal)
+{
+    calls_.push_back(call_line("refresh_radar_reveal", reveal));
+}
+
+void recording_presentation_t::age_timed_entries()
+{
+    calls_.push_back("age_timed_entries");
+}
+
 void recording_presentation_t::add_unit_actor(std::int32_t unit_id)
 {
     calls_.push_back(call_line("add_unit_actor", unit_id));
@@ -373,6 +383,25 @@ battle::presentation_command_ptr recording_presentation_t::end_hug(std::int32_t 
 battle::presentation_command_ptr recording_presentation_t::voice(std::int32_t unit, std::int32_t kind)
 {
     return record_command(call_line("voice", unit, kind));
+}
+
+battle::presentation_command_ptr recording_presentation_t::unit_act(std::int32_t unit, std::int32_t act_id)
+{
+    return record_command(call_line("unit_act", unit, act_id));
+}
+
+battle::presentation_command_ptr recording_presentation_t::unit_effect(std::int32_t unit, std::int32_t effect_id,
+                                                                       battle::cell_area_t area)
+{
+    return record_command(call_line("unit_effect", unit, effect_id, area));
+}
+
+battle::presentation_command_ptr recording_presentation_t::anime(std::int32_t unit, std::int32_t motion,
+                                                                 std::shared_ptr<void> token)
+{
+    auto command = record_command(call_line("anime", unit, motion));
+    command->held = std::move(token);
+    return command;
 }
 
 battle::presentation_command_ptr recording_presentation_t::set_focus_actor(std::int32_t unit)

@@ -56,6 +56,8 @@ public:
     std::shared_ptr<void> query_box(battle::presentation_command_ptr after, string_t question, string_t second,
                                     std::function<void(bool)> answer) override;
     void refresh_radar() override;
+    void refresh_radar_reveal(bool reveal) override;
+    void age_timed_entries() override;
 
     battle::command_chain_ptr main_container() override { return main_; }
     battle::command_chain_ptr second_container() override { return second_; }
@@ -101,6 +103,10 @@ public:
     battle::presentation_command_ptr resume_hug(std::int32_t unit) override;
     battle::presentation_command_ptr end_hug(std::int32_t unit) override;
     battle::presentation_command_ptr voice(std::int32_t unit, std::int32_t kind) override;
+    battle::presentation_command_ptr unit_act(std::int32_t unit, std::int32_t act_id) override;
+    battle::presentation_command_ptr unit_effect(std::int32_t unit, std::int32_t effect_id,
+                                                 battle::cell_area_t area) override;
+    battle::presentation_command_ptr anime(std::int32_t unit, std::int32_t motion, std::shared_ptr<void> token) override;
     battle::presentation_command_ptr set_focus_actor(std::int32_t unit) override;
     battle::presentation_command_ptr set_pc_hp(double hp, double max_hp) override;
     battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max) override;
