@@ -103,6 +103,9 @@ bool save_key_bindings(const key_binding_values_t& values)
 
 std::optional<std::vector<key_binding_triple_t>> load_key_binding_triples()
 {
+    // A player who never changed the bindings has no file: that is no fault to log.
+    if (!save_file_exists(key_binding_save_number))
+        return std::nullopt;
     auto bytes = read_save_file(key_binding_save_number);
     if (!bytes)
         return std::nullopt;

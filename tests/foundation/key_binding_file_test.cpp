@@ -1,7 +1,9 @@
 #include "foundation/key_binding_file.h"
+#include "foundation/log.h"
 #include "foundation/ovd_value.h"
 #include "foundation/ovd_writer.h"
 #include "foundation/write_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +70,10 @@ TEST(KeyBindings, TheFileRoundTrips)
     std::filesystem::remove(key_binding_file());
     key_binding_values_t untouched;
     untouched.first = 77;
+    // No file yet is the usual case, not a fault: nothing is logged.
+    log_start();
     EXPECT_FALSE(load_key_bindings(untouched));
+    EXPECT_EQ(test::read_file_bytes(log_file_path()), "");
 
     ASSERT_TRUE(save_key_bindings(sample_values()));
     EXPECT_TRUE(std::filesystem::exists(key_binding_file()));

@@ -1,5 +1,6 @@
--- The global script: the functions the program calls by name. "reload" runs whenever the
--- script host starts, "init" once per run, "initialized" whenever the game state starts anew.
+-- The global script: the functions the program calls by name, and what the scripts share.
+-- "reload" runs whenever the script host starts, "init" once per run, "initialized" whenever the
+-- game state starts anew.
 
 function reload()
   print("_global: reload")
@@ -7,6 +8,20 @@ end
 
 function init()
   print("_global: init")
+end
+
+-- The sample party, set up through the bindings: player characters 10 and 20 with 10 leading,
+-- valet 110 going along, and three potions to start with. A new game and the dungeon entered
+-- without one take it.
+function enter_sample_party()
+  BTL_EnterPlayer(10)
+  BTL_EnterPlayer(20)
+  _BTL_SetActivePlayer(10)
+  BTL_AddValet(110)
+  BTL_SetValetActive(110, true)
+  _DAT_MakeItem(0x02000001, 3, 0, 16)
+  DAT_AddItem()
+  DAT_UnselectItem()
 end
 
 -- A new game state starts with the scenes' own variables declared, so that a save holds them

@@ -1,18 +1,10 @@
 -- The title's items: "choose" gets the menu's result ("Result": 1 "はじめから", 2 "つづきから",
 -- 3 "終了"), "gallery" the dawn background once the scene has shown it.
 
--- A new game's party, set up through the bindings: player characters 10 and 20 with 10 leading,
--- valet 110 going along, and three potions to start with.
+-- A new game's party (the global script's), reported in the log.
 local function set_up_party()
   BTL_ResetGameData()
-  BTL_EnterPlayer(10)
-  BTL_EnterPlayer(20)
-  _BTL_SetActivePlayer(10)
-  BTL_AddValet(110)
-  BTL_SetValetActive(110, true)
-  _DAT_MakeItem(0x02000001, 3, 0, 16)
-  DAT_AddItem()
-  DAT_UnselectItem()
+  enter_sample_party()
   print("title: party of " .. BTL_GetActivePlayer() .. " with " .. BTL_GetValetCount() .. " valet and " ..
         _DAT_GetItemCount(3) .. " item")
 end

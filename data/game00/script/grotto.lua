@@ -1,0 +1,97 @@
+-- The sample dungeon, the grotto: its floors 1001-1006 from the first to the last. Each floor is
+-- made, laid out and populated, the party placed, and the floor run until the dungeon stops it;
+-- then the next floor follows, until the floor table has none. Then the script returns to its
+-- caller.
+
+local FIRST_FLOOR = 1001
+local UNSET = -2147483648
+local WARDEN = 190 -- the boss of the boss floor
+local FACING_NORTH, FACING_SOUTH = 0, 4
+local BOSS_FLOOR = 3
+
+-- The stage ranks by stage id: the deeper floors rank higher.
+local stage_ranks = {[0x25000001] = 1, [0x25000002] = 1, [0x25000003] = 1,
+                     [0x25000004] = 2, [0x25000005] = 2, [0x25000006] = 3}
+
+-- Asked by the dungeon once per floor, with the floor's stage id.
+function BTL_GetStageRank(stage)
+  return stage_ranks[stage] or 1
+end
+
+-- Asked by the dungeon when a unit falls, with its base id: the grade of its word that is open,
+-- 0 the first, 1 the second. The warden's second grade is open; every other unit's first.
+function BTL_GetOpenedKotodama(base)
+  if base == WARDEN then
+    return 1
+  end
+  return 0
+end
+
+-- The floor's kind, from the floor word of game variable 6: 0 normal, 2 rest, 3 boss, 4 event.
+local function floor_type()
+  return math.floor(DAT_GetUnsigned(6) / 0x10000) % 0x100
+end
+
+-- The boss floor is one room: the warden stands at its north end, the player at its south end.
+local function place_boss_and_player(floor)
+  local width, depth = BTL_GetRoomSizeX(), BTL_GetRoomSizeZ()
+  local middle = math.floor(width / 2)
+  _BTL_AddAnyUnit(WARDEN, middle, 1, FACING_SOUTH, _BTL_GetFloorLevel(floor), 1, 0, 0)
+  return _BTL_SetPlayer(middle, depth - 2, FACING_NORTH)
+end
+
+-- The recorded floor (game variable 7) made, laid out, populated and started. False when it
+-- cannot be made or laid out: the reason is in the log.
+local function enter_floor()
+  local floor = DAT_GetSigned(7)
+  print("grotto: entering floor " .. floor)
+  if not _BTL_Initialize(false) or not _BTL_LoadStratum(false) then
+    return false
+  end
+  _BTL_AddInitialEnemy(0, UNSET)
+  BTL_AddInitialStop()
+  BTL_AddInitialStopSp({5, {1012, 2}, 1013, 1014, 1015})
+  BTL_AddInitialTrap_(false)
+  BTL_AddInitialItem()
+  local placed
+  if floor_type() == BOSS_FLOOR then
+    placed = place_boss_and_player(floor)
+  else
+    placed = _BTL_SetPlayer(UNSET, UNSET, FACING_SOUTH)
+  end
+  if not placed then
+    return false
+  end
+  BTL_OnInitializedFloor()
+  BTL_Initialized()
+  print("grotto: floor " .. floor .. " set up")
+  BTL_SetVisible(true)
+  return _BTL_Run()
+end
+
+-- Waits while the dungeon runs the floor. A caller that walks the floors itself (a test) sets
+-- the global `grotto_walker`, a function given the floor id that answers whether to go on at
+-- once; otherwise the floor runs until the dungeon stops it.
+local function floor_ended()
+  local walker = grotto_walker
+  if walker then
+    return walker(DAT_GetSigned(7))
+  end
+  repeat
+    coroutine.yield()
+  until not BTL_IsActive()
+  return true
+end
+
+label "top" (function()
+  if BTL_GetActivePlayer() == 0 then
+    enter_sample_party()
+  end
+  if _BTL_InitFloor(FIRST_FLOOR, 0, 0, false) ~= 0 then
+    while enter_floor() and floor_ended() and _BTL_NextFloor(false, false, false, false) do
+    end
+  end
+  _BTL_Release()
+  print("grotto: left on floor " .. DAT_GetSigned(7))
+  return "r"
+end)
