@@ -15,12 +15,26 @@ tools::rgba_image_t read_screenshot(const std::filesystem::path& file)
     return tools::decode_png(std::vector<std::uint8_t>(png.begin(), png.end()), file.string());
 }
 
+namespace {
+
+std::filesystem::path golden_path(std::string_view name)
+{
+    return std::filesystem::path(ORVANE_GOLDENS) / (std::string(name) + ".golden");
+}
+
+bool regenerating()
+{
+    const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
+    return regenerate && std::string_view(regenerate) == "1";
+}
+
+} // namespace
+
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name)
 {
-    const std::filesystem::path golden_file = std::filesystem::path(ORVANE_GOLDENS) / (std::string(name) + ".golden");
+    const std::filesystem::path golden_file = golden_path(name);
     const auto actual = tools::golden_from_image(screenshot, tools::default_golden_cell);
-    const char* regenerate = std::getenv("ORVANE_REGENERATE_GOLDENS");
-    if (regenerate && std::string_view(regenerate) == "1") {
+    if (regenerating()) {
         test::write_file_bytes(golden_file, tools::golden_text(actual));
         return;
     }
@@ -29,6 +43,21 @@ void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_vi
     const auto expected = tools::golden_from_text(test::read_file_bytes(golden_file), golden_file.string());
     const auto difference = tools::compare_golden(actual, expected, tools::default_golden_tolerance);
     EXPECT_TRUE(difference.matches()) << name << " against " << golden_file << ": " << difference.describe();
+}
+
+void expect_matches_text_golden(const std::vector<std::string>& lines, std::string_view name)
+{
+    const std::filesystem::path golden_file = golden_path(name);
+    std::string actual;
+    for (const auto& line : lines)
+        actual += line + "\n";
+    if (regenerating()) {
+        test::write_file_bytes(golden_file, actual);
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(golden_file))
+        << golden_file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
+    EXPECT_EQ(actual, test::read_file_bytes(golden_file)) << name << " against " << golden_file;
 }
 
 void expect_same_picture(const tools::rgba_image_t& actual, const tools::rgba_image_t& expected, std::string_view what)

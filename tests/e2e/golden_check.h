@@ -2,7 +2,9 @@
 #include "images/image_source.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::e2e {
 
@@ -15,6 +17,10 @@ tools::rgba_image_t read_screenshot(const std::filesystem::path& file);
 // instead, on purpose; the same as
 //   orvane-data write-golden <screenshot.png> tests/e2e/goldens/<name>.golden
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name);
+
+// Compares lines of text with their golden, tests/e2e/goldens/<name>.golden, one line each; with
+// ORVANE_REGENERATE_GOLDENS=1 the golden is written from the lines instead, on purpose.
+void expect_matches_text_golden(const std::vector<std::string>& lines, std::string_view name);
 
 // Compares two screenshots of one run cell by cell as a golden is compared.
 void expect_same_picture(const tools::rgba_image_t& actual, const tools::rgba_image_t& expected, std::string_view what);

@@ -123,14 +123,17 @@ std::vector<fs::path> sample_install_t::saves() const
     return files_in(write_folder() / "save");
 }
 
-void sample_install_t::add_test_archive(std::string_view suite) const
+void sample_install_t::add_test_archive(std::string_view suite, std::string_view overlay) const
 {
-    // The suite's own files, its entry script with the shared check lines put before it, and its
-    // part of the global script after the sample's own global script and those lines.
+    // The suite's own files (the overlay's over them), its entry script with the shared check
+    // lines put before it, and its part of the global script after the sample's own global script
+    // and those lines.
     const fs::path suites(ORVANE_E2E_SUITES);
     const fs::path source = folder_ / "suite";
     fs::remove_all(source);
     fs::copy(suites / suite, source, fs::copy_options::recursive);
+    if (!overlay.empty())
+        fs::copy(suites / overlay, source, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const std::string checks = test::read_file_bytes(suites / "checks.lua");
     const fs::path entry_script = fs::path("script") / "start.lua";
     if (fs::exists(source / entry_script))

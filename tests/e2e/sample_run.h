@@ -36,8 +36,10 @@ public:
     // its entry script. Its entries are stamped later than any of the game's, so its
     // "script\start" replaces the game's entry script. A suite's "script\_global" is added to
     // the sample's global script (the sample's, the checks, then the suite's), so its hooks live
-    // in every Lua state; a suite without "script\start" starts at the sample's title.
-    void add_test_archive(std::string_view suite) const;
+    // in every Lua state; a suite without "script\start" starts at the sample's title. The files
+    // of a second suite, `overlay`, when given, are put over the first's (a broken data table for
+    // a suite's script, say).
+    void add_test_archive(std::string_view suite, std::string_view overlay = {}) const;
     // When the running test has failed: the log, the screenshots and the saves are copied
     // into "e2e_output/<test name>" below the test's working folder, for a look afterwards.
     void keep_output_of_failure() const;

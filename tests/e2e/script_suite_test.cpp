@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -520,9 +521,66 @@ TEST(ScriptSuites, PartyAndItemBindingsOnARecordTheScriptSetsUp)
     expect_suite_passes("party");
 }
 
-TEST(ScriptSuites, DungeonBindingsAroundOneFloor)
+// A dungeon port that is not built answers with a line naming it "not available".
+void expect_no_missing_port(const std::vector<std::string>& log_lines)
 {
-    expect_suite_passes("dungeon");
+    for (const auto& line : log_lines)
+        EXPECT_EQ(line.find("not available"), std::string::npos) << line;
+}
+
+// The suite checks the bindings around one floor, then walks the sample dungeon from its first
+// floor to its last by the sample's floor script, one "floor:" line a floor, without a frame
+// between one floor's start and the next floor's set-up. A second run of the same recording
+// gives the same floors and the same automatic save; it runs in the same program folder, from a
+// fresh write folder, since a save names its scripts by their path.
+TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEveryRun)
+{
+    e2e::sample_install_t install;
+    const auto one = run_suite(install, "dungeon", until_the_script_quits, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, one);
+    e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
+    expect_no_missing_port(one.log_lines);
+    const auto floors = lines_starting(one.log_lines, "floor: ");
+    e2e::expect_matches_text_golden(floors, "dungeon_walk");
+    // Every floor was set up, each with its automatic save (the last one is kept).
+    EXPECT_EQ(lines_starting(one.log_lines, "grotto: entering floor ").size(), floors.size());
+    EXPECT_EQ(lines_starting(one.log_lines, "grotto: floor ").size(), floors.size());
+    const auto saves = e2e::named_contents(install.saves());
+    EXPECT_TRUE(saves.contains("save100.dat")) << e2e::joined(one.log_lines);
+    install.keep_output_of_failure();
+
+    std::filesystem::remove_all(install.write_folder());
+    const auto two = e2e::run_replay(install, until_the_script_quits, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, two);
+    EXPECT_EQ(lines_starting(two.log_lines, "floor: "), floors);
+    EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
+    install.keep_output_of_failure();
+}
+
+// The sample's floor script on a broken copy of the game: the walk ends with the error line
+// the data's fault gives, no floor is left behind and the suite's script goes on to its end.
+TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoesOn)
+{
+    const struct {
+        const char* broken_data; // a suite of data tables only, put over "dungeon_broken"
+        const char* error_line;
+    } cases[] = {
+        {"dungeon_no_floor", "battle\\btSystem(6352): error: floor not found. 3e9"},
+        {"dungeon_bad_room", "CreateRogueMap: SplitRect error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broken_data);
+        e2e::sample_install_t install;
+        install.add_test_archive("dungeon_broken", c.broken_data);
+        const auto run = e2e::run_replay(install, until_the_script_quits, std::chrono::seconds(30));
+        ASSERT_FALSE(run.exit.timed_out) << e2e::joined(run.log_lines);
+        EXPECT_EQ(run.exit.status, 0) << run.exit.output;
+        EXPECT_EQ(run.exit.signal, 0);
+        e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+        EXPECT_TRUE(e2e::has_line_starting(run.log_lines, c.error_line)) << e2e::joined(run.log_lines);
+        EXPECT_TRUE(lines_starting(run.log_lines, "grotto: floor ").empty());
+        install.keep_output_of_failure();
+    }
 }
 
 // What the suite "saves" found in the memory save before it wrote it: how many runs did before.

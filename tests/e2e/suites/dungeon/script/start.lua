@@ -1,5 +1,6 @@
 -- The dungeon bindings around one floor of the sample dungeon: the answers without a dungeon,
--- then a dungeon made, its first floor loaded, the party placed, and the dungeon given up.
+-- then a dungeon made, its first floor loaded, the party placed, and the dungeon given up. Then
+-- the walk through the whole sample dungeon by its floor script, one line per floor.
 
 local NAN = 0 / 0
 
@@ -30,5 +31,42 @@ label "top" (function()
   BTL_Initialized()
   _BTL_Release()
   check("given up", not BTL_IsVisible() and BTL_GetPlayerX() == -2147483648)
-  finish_checks()
+  return "j", nil, "walk"
+end)
+
+local function weather()
+  if BTL_IsRainFloor() then
+    return "rain"
+  elseif BTL_IsSnowFloor() then
+    return "snow"
+  end
+  return "clear"
+end
+
+-- The floor script calls this once a floor runs, and goes on to the next floor at once.
+local function print_floor(floor)
+  local word = DAT_GetUnsigned(6)
+  print(string.format("floor: stage %X number %d type %d room %dx%d weather %s player %d,%d facing %d enemies %d",
+                      _BTL_GetStageID(floor), word % 0x10000, math.floor(word / 0x10000) % 0x100,
+                      BTL_GetRoomSizeX(), BTL_GetRoomSizeZ(), weather(), BTL_GetPlayerX(), BTL_GetPlayerZ(),
+                      BTL_GetPlayerDir(), BTL_GetEnemyCount()))
+  return true
+end
+
+-- A fresh game with fixed run seeds (game variables 8-11) on the "Normal" difficulty; the floor
+-- script sets up the sample party itself. It returns here when the dungeon is left.
+label "walk" (function()
+  if dungeon_walked then
+    check("the walk ends on the last floor", DAT_GetSigned(7) == 1006, DAT_GetSigned(7))
+    check("the dungeon is given up", not BTL_IsVisible() and not BTL_IsActive())
+    finish_checks()
+  end
+  dungeon_walked = true
+  BTL_ResetGameData()
+  SetVar("Difficulty", 0)
+  for i, seed in ipairs({0x2F6B1C3D, 0x51A7E9B2, 0x0C4D8F61, 0x7E3A5B19}) do
+    DAT_SetUnsigned(7 + i, seed)
+  end
+  grotto_walker = print_floor
+  return "c", "grotto", "top"
 end)
