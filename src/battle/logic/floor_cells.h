@@ -18,6 +18,7 @@ public:
     bool open(stratum::cell_pos cell) const { return at(cell).walkable() != 0; }
     // A passage cell: no rock and in no room.
     bool in_corridor(stratum::cell_pos cell) const { return stratum::cell_is_open(view_, cell); }
+    const stratum::floor_view_t& view() const { return view_; }
 
 private:
     stratum::floor_view_t view_;
