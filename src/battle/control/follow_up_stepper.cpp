@@ -173,6 +173,8 @@ bool main_t::work_follow_up()
         auto* item = dynamic_cast<unit::litem_t*>(object.get());
         if (item && entry.stopped && !core::is_fast_forward_held())
             result = pick_up_floor_item(*item, *player, builder.messages);
+        else if (trap && (entry.stopped || kind == 4 || kind == 5))
+            result = work_trap(*trap, *player, builder, !entry.stopped);
         command_chain_ptr start = result.chain;
         builder.finish(builder.flush(start, result.node));
         if (result.stop) {

@@ -8,6 +8,7 @@
 #include "battle/system/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "core/cursor_keeper.h"
+#include "core/ports.h"
 #include "data/game_variables.h"
 #include "foundation/clock.h"
 
@@ -19,7 +20,7 @@ namespace orvane::battle {
 namespace {
 
 constexpr std::uint8_t escape_key = 1;
-constexpr int right_button = 1;
+constexpr int menu_button = 1; // the right button
 constexpr int fifth_button = 4;
 constexpr std::size_t menu_pair = 5;
 constexpr std::size_t leader_pair = 13;
@@ -37,7 +38,7 @@ constexpr std::int32_t pad_shortcut_values[2][6] = {{1, 2, 3, 4, 5, 5}, {6, 7, 8
 std::optional<menu_request_t> main_t::read_menu(const inputter::state_t& input, bool sample)
 {
     const bool was_latched = menu_latch;
-    if (menu_latch && !core::input_port().mouse_button_down(right_button))
+    if (menu_latch && !core::input_port().mouse_button_down(menu_button))
         menu_latch = false;
     if (!sample) {
         if (!ready || !battle_running || !input.fresh_input)
@@ -47,8 +48,8 @@ std::optional<menu_request_t> main_t::read_menu(const inputter::state_t& input, 
     bool force = false;
     if (pointer->in_view) {
         if (!was_latched)
-            menu_latch = menu_latch || mouse_button_pressed(right_button);
-        else if (!menu_latch && mouse_button_released(right_button))
+            menu_latch = menu_latch || mouse_button_pressed(menu_button);
+        else if (!menu_latch && mouse_button_released(menu_button))
             force = true; // a right click inside the view opens the menu at its release
     }
     force = key_pressed(escape_key) || force;

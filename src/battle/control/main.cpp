@@ -195,12 +195,14 @@ void main_t::ask_defeat_question()
     const string_t question(fill_text_template(get_bt_text(system_text_group, defeat_question_text).view(),
                                                std::span(&argument, 1)));
     const presentation_command_ptr after = ui->join_tails(command_container_t::second);
-    std::shared_ptr<void> box = ui->query_box(after, question, get_bt_text(system_text_group, defeat_second_text),
-                                              [controller = weak_controller_](bool) {
-                                                  if (const auto alive = controller.lock())
-                                                      alive->end_floor();
-                                              });
-    if (!box) {
+    const std::weak_ptr<void> box =
+        ask_yes_no(after, question, get_bt_text(system_text_group, defeat_second_text),
+                   [controller = weak_controller_](const command_chain_ptr&) {
+                       if (const auto alive = controller.lock())
+                           alive->end_floor();
+                   },
+                   {});
+    if (box.expired()) {
         ui->join_tails(command_container_t::second);
         end_floor();
         return;

@@ -4,7 +4,9 @@
 // (busy, accepting, ready), runs each command as a turn through its drivers, and ends the
 // floor on defeat. Between turns it shows nothing itself: the presentation plays the turn,
 // and the controller waits until that playback and every box it opened are finished.
+#include "battle/control/follow_up_result.h"
 #include "battle/control/input_records.h"
+#include "battle/control/lowers_builder.h"
 #include "battle/control/pointer.h"
 #include "battle/keys/key_config.h"
 #include "battle/system/floor_controller.h"
@@ -28,6 +30,9 @@ namespace orvane::battle {
 class presentation_t;
 class system_t;
 struct turn_command_t;
+namespace unit {
+class ltrap_t;
+}
 
 // The kind of the last turn driven since the controller last became ready.
 enum class drive_state_t : std::int32_t { idle = 0, move = 1, still = 2, unit_command = 3, record = 4, command = 5 };
@@ -98,6 +103,21 @@ public:
     // objects on the cells the player entered (phase 0), work one of them (1), end the turn
     // (2), ask for the deferred save (3); 4 is done.
     void step_follow_up();
+    // Working a trap (`trap_work.cpp`): what the trap does to the unit that met it; `passed_over`
+    // when the unit did not stop on it. The builder holds the trap's description and takes its
+    // lines.
+    follow_up_result_t work_trap(unit::ltrap_t& trap, unit::unit_t& unit, lowers_builder_t& builder,
+                                 bool passed_over);
+
+    // The callbacks of a question: `proceed` goes on after the answer on a command chain;
+    // `on_open` shows something beside the box or view just opened.
+    using chain_callback_t = std::function<void(const command_chain_ptr&)>;
+    using open_callback_t = std::function<void(const command_chain_ptr&, const std::weak_ptr<void>&)>;
+    // A yes/no question opening after `after` (`yes_no_question.cpp`): yes first shows the
+    // battle log and goes on once its view has closed; no goes on at once. The box, empty when
+    // none could be shown.
+    std::weak_ptr<void> ask_yes_no(const presentation_command_ptr& after, string_t question, string_t second,
+                                   chain_callback_t proceed, open_callback_t on_open);
 
     // The input readers (`input_readers.cpp`, `mouse_command.cpp`): with `sample` the devices
     // now, otherwise the press buffered for the ready controller.
@@ -203,6 +223,14 @@ private:
     bool work_follow_up();
     void end_turn();
     void close_follow_ups();
+    void answer_yes_no(bool yes, const chain_callback_t& proceed, const open_callback_t& on_open);
+    std::int32_t resolve_trap_skill(unit::ltrap_t& trap, lowers_builder_t& builder, bool takes_effect);
+    // The floor-exit question of a trap that took effect (`floor_exit.cpp`); its box.
+    std::weak_ptr<void> ask_floor_exit(unit::ltrap_t& trap, unit::unit_t& unit, std::int32_t trap_class,
+                                       const command_chain_ptr& chain, lowers_lines_t& messages);
+    // Ends the floor with the trap's destination as the latest result; a falling unit (0 none)
+    // falls first.
+    void leave_floor(const command_chain_ptr& node, std::int32_t destination, std::int32_t falling_unit);
     void read_radar_mode(const inputter::state_t& input);
     bool held_back();
     void ask_defeat_question();

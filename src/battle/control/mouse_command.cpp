@@ -9,6 +9,7 @@
 #include "battle/system/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "core/cursor_keeper.h"
+#include "core/ports.h"
 #include "foundation/clock.h"
 
 namespace orvane::battle {

@@ -270,7 +270,12 @@ TEST_F(FloorController, DefeatAsksOnceWithTheNameFilledSafely)
 
     controller().check_floor_events(input);
     EXPECT_EQ(shown().answers.size(), 1u); // once
+    // Yes shows the battle log first; the floor ends once its view has closed.
     shown().answers[0](true);
+    EXPECT_FALSE(made.expired());
+    ASSERT_EQ(port.opened.size(), 1u);
+    port.opened.clear();
+    shown().callbacks.back()();
     EXPECT_TRUE(made.expired());
 }
 
