@@ -87,4 +87,32 @@ TEST(SampleUnits, PassivesConditionsAndGrowthRowsMatchTheUnits)
     EXPECT_GT(sample_rows<info::levelinf_t>("btLevel.tsv", "btLevel").size(), 10u);
 }
 
+// Traps of every class with their texts, and an item that keeps avoidable traps from working
+// (a kind-70 passive of the item naming it).
+TEST(SampleUnits, TrapsOfEveryClassAndAProtectingItemAreThere)
+{
+    std::set<std::int32_t> classes;
+    std::set<std::int32_t> items;
+    for (const info::unitinf_t& row : sample_rows<info::unitinf_t>("btUnit.tsv", "btUnit")) {
+        if (row.is_trap())
+            classes.insert(row.trap_class());
+        if (row.is_item())
+            items.insert(std::int32_t(row.id));
+    }
+    EXPECT_EQ(classes, (std::set<std::int32_t>{1, 2, 3, 4, 5}));
+    bool protecting = false;
+    for (const info::passiveinf_t& row : sample_rows<info::passiveinf_t>("btPassive.tsv", "btPassive"))
+        protecting = protecting || (row.kind == 70 && row.id == row.param && items.contains(std::int32_t(row.id)));
+    EXPECT_TRUE(protecting);
+
+    battle::reset_bt_text();
+    battle::bt_text_table().needs_load = false;
+    battle::fill_bt_text(sample_file("btText.json"));
+    for (const std::int32_t id : {149, 150, 158, 159, 160, 299})
+        EXPECT_FALSE(battle::get_bt_text(battle::bt_text_message_group, id).empty()) << id;
+    for (std::int32_t id = 35; id <= 44; ++id)
+        EXPECT_FALSE(battle::get_bt_text(0, id).empty()) << id;
+    battle::reset_bt_text();
+}
+
 } // namespace
