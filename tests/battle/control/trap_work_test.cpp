@@ -1,6 +1,8 @@
 #include "battle/control/controller_fixture.h"
 #include "battle/control/lowers_builder.h"
 #include "battle/control/trap_chance.h"
+#include "battle/kit/golden.h"
+#include "battle/kit/order_dump.h"
 
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
@@ -75,10 +77,10 @@ protected:
         ControllerTest::TearDown();
     }
 
-    // The player p beside one trap of each row, a to g.
+    // The player p beside one trap of each row, a to g, and an item i at the end.
     fixture_floor_t build_floor() override
     {
-        return build_fixture_floor(system(), {"##########", "#pabcdefg#", "##########"},
+        return build_fixture_floor(system(), {"###########", "#pabcdefgi#", "###########"},
                                    legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}}},
                                             .lowers = {{'a', {.race = revealed_skill_trap}},
                                                        {'b', {.race = avoidable_trap}},
@@ -86,7 +88,8 @@ protected:
                                                        {'d', {.race = fall_trap}},
                                                        {'e', {.race = skill_fall_trap}},
                                                        {'f', {.race = silent_trap}},
-                                                       {'g', {.race = classless_trap}}}});
+                                                       {'g', {.race = classless_trap}},
+                                                       {'i', {.race = protecting_item}}}});
     }
     // The trap of the row, back on the floor when it was removed, and the player without
     // passives.
@@ -355,6 +358,53 @@ TEST_F(TrapWork, AfterAMovePassedTrapsOfKindFourAreWorkedAndAStopDropsTheRest)
     EXPECT_EQ(controller().lowers, nullptr);
     EXPECT_TRUE(shown().answers.empty());
     EXPECT_EQ(controller().follow_up_phase, 0); // the next call collects anew
+}
+
+// Driven commands with the turn step's fakes and the kit's seeds: steps east and a still turn
+// over the traps, each question answered no, until the fall leaves the floor. The turns'
+// orders, the battle-log lines, the inventory and the latest result are kept as a golden, to be
+// recorded again when the real rules come.
+TEST_F(TrapWork, AReplayOfDrivenCommandsKeepsItsTranscript)
+{
+    constexpr std::int32_t east = 2;
+    traps.on_move = [this](battle::order_list_t&) {
+        player().area = stratum::cell_box::single({player().area.x0 + 1, 1});
+    };
+    // The item lies with the first trap.
+    const auto item = floor.lowers.find('i')->second;
+    system().lowers.erase_by_serial(item->unit_id);
+    item->x = 2;
+    system().lowers.add(item);
+    std::string transcript;
+    const auto follow_ups = [&] {
+        for (int call = 0; call < 16 && !made.expired() && controller().follow_up_phase < 4; ++call) {
+            const std::size_t asked = shown().answers.size();
+            controller().step_follow_up();
+            for (std::size_t box = asked; box < shown().answers.size() && !made.expired(); ++box)
+                shown().answers[box](false);
+        }
+    };
+    const bool commands[] = {true, true, false, true, true, true};
+    for (const bool step : commands) {
+        if (made.expired())
+            break;
+        battle::order_list_t orders;
+        if (step)
+            controller().drive_turn(orders, player(), false, input, east);
+        else
+            controller().drive_still_turn(orders, player(), false, input, east);
+        transcript += std::string(step ? "step" : "still") + '\n' + dump_orders(orders);
+        follow_ups();
+    }
+    for (const std::string& call : presentation.calls)
+        if (call.find("log_ex ") != std::string::npos || call.starts_with("query_box "))
+            transcript += (call.starts_with("#") ? call.substr(call.find(' ') + 1) : call) + '\n';
+    for (const data::item_t& slot : data::item_list_t::unpack(data::item_list_id::inventory).slots)
+        transcript += "item " + std::to_string(slot.id) + " x" + std::to_string(slot.count()) + '\n';
+    const data::latest_result_t& result = data::unpack_latest_result();
+    transcript += "result " + std::to_string(result.kind) + ' ' + std::to_string(result.value) + '\n';
+    EXPECT_TRUE(made.expired());
+    expect_golden(std::filesystem::path(ORVANE_CONTROL_GOLDENS) / "trap_replay.txt", transcript);
 }
 
 } // namespace
