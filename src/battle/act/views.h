@@ -177,6 +177,7 @@ public:
     std::int32_t voice_owner = 0; // 0: the unit's own race speaks
     std::int32_t supporter = 0;   // the unit acting in its place in the support presentation
     std::vector<std::int32_t> condition_voices; // voice events of the conditions it was given
+    bool fatal = false;     // a fatal blow struck it
 };
 
 // Moves the subjects into uninitialised storage in order; answers the end of the destination.
