@@ -154,6 +154,15 @@ struct skillinf_t {
     bool basic_flag() const { return flag(84, 7); }
     // Kind 4 rows need the condition's flag; find_condition answers that (tables.h).
     bool is_hostile() const;
+    // Who may use the skill when.
+    bool needs_full_hp() const { return flag(82, 6); }
+    bool range_flag() const { return flag(84, 6); }
+    bool seal_class_4() const { return flag(85, 0); }
+    bool names_unit_row() const { return flag(85, 2); } // the id is a unit-table id too
+    bool seal_class_5() const { return flag(85, 3); }
+    bool needs_kind40() const { return flag(85, 7); }
+    bool refused_with_kind40() const { return flag(86, 0); }
+    bool refused_in_hug() const { return flag(87, 2); }
 };
 
 // A growth row: two curves of four segments each.
