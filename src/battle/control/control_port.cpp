@@ -1,6 +1,8 @@
 #include "battle/control/control_port.h"
 
 #include "battle/control/main.h"
+#include "battle/logic/step_tests.h"
+#include "battle/logic/unit_capabilities.h"
 
 namespace orvane::battle {
 
@@ -10,6 +12,26 @@ control_port_t default_port;
 control_port_t* installed = nullptr;
 
 } // namespace
+
+std::int32_t control_port_t::step_direction(unit::unit_t& player, std::int32_t direction, float angle)
+{
+    return logic::choose_step_direction(player, direction, angle);
+}
+
+bool control_port_t::can_act_freely(unit::unit_t& player)
+{
+    return logic::can_act_freely(player);
+}
+
+bool control_port_t::can_use_skills(unit::unit_t& player)
+{
+    return logic::can_use_skills(player);
+}
+
+std::int32_t control_port_t::action_block_reason(unit::unit_t& unit)
+{
+    return logic::action_block_reason(unit);
+}
 
 void control_port_t::step_follow_up(main_t& controller, const inputter::state_t& /*input*/)
 {

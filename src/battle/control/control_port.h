@@ -2,8 +2,8 @@
 // What the floor controller asks of the parts it does not own: the rules' answers about
 // steps and targets, the pieces that run after a turn (follow-ups, map events, developer
 // commands), and the views and saves of the parts above the battle (camp, interface, scenario).
-// The defaults answer "nothing": no step is possible, no unit is found, nothing opens; the
-// owners install theirs, and the tests a scripted one.
+// The defaults answer the rules that are built and "nothing" for the rest: no unit is found,
+// nothing opens; the owners install theirs, and the tests a scripted one.
 #include "battle/stratum/grid.h"
 #include "core/inputter.h"
 
@@ -29,11 +29,8 @@ public:
     virtual ~control_port_t() = default;
 
     // The direction the player really steps in when asked for `direction` (the pad's `angle`
-    // may pick a neighbour); -1 when no step is possible.
-    virtual std::int32_t step_direction(unit::unit_t& /*player*/, std::int32_t /*direction*/, float /*angle*/)
-    {
-        return -1;
-    }
+    // may pick a neighbour); -1 when no step is possible. The default is the rules' own.
+    virtual std::int32_t step_direction(unit::unit_t& player, std::int32_t direction, float angle);
     // The first unit of the floor in the relation among the cells the player's basic attack
     // reaches toward the direction, with the player's sight and hug.
     virtual std::shared_ptr<unit::unit_t> unit_in_attack_reach(system_t& /*system*/, unit::unit_t& /*player*/,
@@ -47,11 +44,12 @@ public:
     {
         return {};
     }
-    // The player may step (nothing holds it in place) and may use skills.
-    virtual bool can_act_freely(unit::unit_t& /*player*/) { return true; }
-    virtual bool can_use_skills(unit::unit_t& /*player*/) { return true; }
+    // The player may step (nothing holds it in place) and may use skills; the defaults are the
+    // rules' own.
+    virtual bool can_act_freely(unit::unit_t& player);
+    virtual bool can_use_skills(unit::unit_t& player);
     // Why the unit cannot act: 0 nothing holds it; 3, 4 and 5 are told at the turn's end.
-    virtual std::int32_t action_block_reason(unit::unit_t& /*unit*/) { return 0; }
+    virtual std::int32_t action_block_reason(unit::unit_t& unit);
 
     // One call of the follow-up stepper after a turn: the floor objects on the entered cells,
     // the turn end, the deferred save and the acknowledged turn words. The default is the

@@ -2,6 +2,7 @@
 
 #include "battle/kit/golden.h"
 #include "battle/logic/range_targets.h"
+#include "battle/logic/skill_targets.h"
 #include "battle/system/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
@@ -397,6 +398,21 @@ TEST(KeepCellsInDirection, PartitionsTheFacingFirstHalvesAwayFromZero)
     cells = {{1, 1}, {0, -1}};
     EXPECT_EQ(battle::logic::keep_cells_in_direction(cells, {0.0f, 0.0f}, 5), 0u);
     EXPECT_EQ(cells_text(cells), "1,1 0,-1");
+}
+
+TEST_F(RangeTargets, InSightSeesARandomAreaAsTheWholeReach)
+{
+    build(open_floor);
+    info::skillinf_t skill = skill_reaching(range_id::whole_floor);
+    skill.area_range = range_id::random_cell;
+    // The skill in use draws one cell of the reach; what the unit sees is the whole of it.
+    const range_targets_t used = battle::logic::skill_targets(skill, unit('u'), 0, false, false,
+                                                              random_source_t(range_id::random_cell));
+    EXPECT_EQ(used.reach.size(), 1u);
+    const range_targets_t seen = battle::logic::in_sight(skill, unit('u'), 0);
+    ASSERT_EQ(seen.hits.size(), 1u);
+    EXPECT_EQ(seen.hits.front().cells.size(), 40u);
+    EXPECT_EQ(seen.reach.size(), 40u);
 }
 
 } // namespace
