@@ -1,0 +1,109 @@
+// Whether the camp offers a skill, and whether the party may choose it now.
+#include "battle/kit/fixture_floor.h"
+#include "battle/kit/rule_test.h"
+#include "battle/logic/skill_choice.h"
+#include "battle/system/system.h"
+#include "battle/unit/unit.h"
+#include "data/deviltry.h"
+#include "data/lookups.h"
+#include "data/passives.h"
+#include "data/run_records.h"
+#include "data/valets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvane::test {
+namespace {
+
+using battle::logic::can_choose_skill;
+
+constexpr std::int32_t party_race = 20;
+constexpr std::int32_t calls_two = 0x13000109;
+constexpr std::int32_t summon_bar = 0x24000028;
+
+info::skillinf_t plain_skill()
+{
+    info::skillinf_t row{};
+    row.id = 0x7000001;
+    row.effect_kind = 2;
+    return row;
+}
+
+class SkillChoiceTest : public RuleTest {
+protected:
+    void SetUp() override
+    {
+        RuleTest::SetUp();
+        floor = build_fixture_floor(system(), {"######", "#p.a.#", "######"},
+                                    {{{'p', {.race = party_race, .side = 0x01}},
+                                      {'a', {.race = party_race, .side = 0x02}}},
+                                     {}});
+    }
+    void track_companion() { system().chain.entries[{1, false}] = floor.shared_unit('a'); }
+    battle::unit::unit_t& player() const { return floor.unit('p'); }
+
+    fixture_floor_t floor;
+};
+
+TEST_F(SkillChoiceTest, TheGaugeCappedByTheDeviltryCapMustReachTheRequirement)
+{
+    const float cap = info::deviltry_cap();
+    ASSERT_GE(cap, 2.0f);
+    info::skillinf_t row = plain_skill();
+    struct case_t {
+        const char* name;
+        std::int16_t requirement;
+        float gauge;
+        bool offered;
+    } const cases[] = {
+        {"no requirement", 0, 0.0f, true},
+        {"the gauge at the requirement", 2, 2.0f, true},
+        {"just below it", 2, 1.99f, false},
+        {"a requirement above the cap, the gauge above it too", std::int16_t(cap + 1), cap + 5, false},
+        {"a requirement at the cap, the gauge above it", std::int16_t(cap), cap + 5, true},
+    };
+    for (const case_t& c : cases) {
+        row.gauge = c.requirement;
+        data::change_party_record().dp_gauge = c.gauge;
+        EXPECT_EQ(can_choose_skill(true, player(), row), c.offered) << c.name;
+    }
+}
+
+TEST_F(SkillChoiceTest, ChoosingNeedsAReadyCompanionAndNoSummonBar)
+{
+    const info::skillinf_t row = plain_skill();
+    info::skillinf_t tracked_reach = row;
+    tracked_reach.reach_range = 0x220000FC;
+    EXPECT_TRUE(can_choose_skill(true, player(), row)) << "offering asks for no companion";
+    EXPECT_FALSE(can_choose_skill(false, player(), row)) << "no companion is tracked";
+    EXPECT_FALSE(can_choose_skill(false, player(), tracked_reach));
+    track_companion();
+    EXPECT_TRUE(can_choose_skill(false, player(), row));
+    EXPECT_TRUE(can_choose_skill(false, player(), tracked_reach));
+    floor.unit('a').set_hp(0.5, false);
+    EXPECT_FALSE(can_choose_skill(false, player(), row)) << "the companion is down";
+    floor.unit('a').set_hp(10.0, false);
+    floor.unit('a').add_passive(
+        std::make_shared<const data::passive_source_t>(data::passive_source_t{summon_bar}), 1.0);
+    EXPECT_FALSE(can_choose_skill(false, player(), row)) << "a companion holds the summon bar";
+    EXPECT_TRUE(can_choose_skill(true, player(), row)) << "which the offer does not ask";
+}
+
+TEST_F(SkillChoiceTest, ACallingSkillNeedsEnoughCompanionsStillToCall)
+{
+    track_companion();
+    const info::skillinf_t* calling = info::find_skillinf_by_key(calls_two);
+    ASSERT_NE(calling, nullptr);
+    // Two valets off the floor, one of them away.
+    data::get_or_add_valet(2050);
+    data::get_or_add_valet(2076)->away = true;
+    EXPECT_FALSE(can_choose_skill(false, player(), *calling)) << "one to call, two needed";
+    EXPECT_TRUE(can_choose_skill(true, player(), *calling)) << "the offer does not count them";
+    data::change_valet(2076)->away = false;
+    EXPECT_TRUE(can_choose_skill(false, player(), *calling));
+}
+
+} // namespace
+} // namespace orvane::test
