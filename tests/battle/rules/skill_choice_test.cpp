@@ -21,7 +21,9 @@ using battle::logic::can_choose_skill;
 
 constexpr std::int32_t party_race = 20;
 constexpr std::int32_t calls_two = 0x13000109;
+constexpr std::int32_t calls_one = 0x1300010A;
 constexpr std::int32_t summon_bar = 0x24000028;
+constexpr std::int32_t stands_ready = 0x2C000059; // kind 134
 
 info::skillinf_t plain_skill()
 {
@@ -103,6 +105,22 @@ TEST_F(SkillChoiceTest, ACallingSkillNeedsEnoughCompanionsStillToCall)
     EXPECT_TRUE(can_choose_skill(true, player(), *calling)) << "the offer does not count them";
     data::change_valet(2076)->away = false;
     EXPECT_TRUE(can_choose_skill(false, player(), *calling));
+}
+
+TEST_F(SkillChoiceTest, ACompanionCalledByAnotherSkillKeepsACallingSkillBack)
+{
+    track_companion();
+    const info::skillinf_t* calling = info::find_skillinf_by_key(calls_one);
+    ASSERT_NE(calling, nullptr);
+    battle::unit::unit_t& companion = floor.unit('a');
+    EXPECT_TRUE(can_choose_skill(false, player(), *calling)) << "no companion stands as called";
+    companion.add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{stands_ready}), 1.0);
+    companion.general = 0x13000101;
+    EXPECT_FALSE(can_choose_skill(false, player(), *calling)) << "another skill called the standing companion";
+    EXPECT_TRUE(can_choose_skill(true, player(), *calling)) << "the offer does not ask";
+    EXPECT_TRUE(can_choose_skill(false, player(), plain_skill())) << "only calling skills are kept back";
+    companion.general = calls_one;
+    EXPECT_TRUE(can_choose_skill(false, player(), *calling)) << "this very skill called it";
 }
 
 } // namespace
