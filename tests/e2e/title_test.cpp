@@ -1,6 +1,6 @@
 // The sample game's title screen, played with keys: Down and Return choose "はじめから" and the
 // scene runs; back on the title its dawn background shows in the gallery; "つづきから" opens the
-// load menu, which Escape closes; "終了" ends the game.
+// load menu, which Escape closes; "終了" ends the game. A click on the steps enters the dungeon.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 
@@ -96,6 +96,24 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
+    install.keep_output_of_failure();
+}
+
+// A click on the steps beside "終了" (once they have risen into place) sets up a new game's party
+// and enters the sample dungeon's first floor, which then runs until the recording's end.
+TEST(Title, TheStepsEnterTheSampleDungeon)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_replay(install,
+                                     "ticks 300\n"
+                                     "5 move 910 620\n"
+                                     "60 button left down\n"
+                                     "62 button left up\n",
+                                     std::chrono::seconds(60));
+    e2e::expect_normal_run(install, run);
+    for (const char* line : {"title: chose 4", "title: party of 10 with 1 valet and 1 item", "grotto: floor 1001 set up"})
+        EXPECT_TRUE(e2e::has_line_starting(run.log_lines, line)) << line << "\n" << e2e::joined(run.log_lines);
+    EXPECT_TRUE(e2e::named_contents(install.saves()).contains("save100.dat")) << "the floor's automatic save";
     install.keep_output_of_failure();
 }
 

@@ -1,5 +1,6 @@
 -- The title's items: "choose" gets the menu's result ("Result": 1 "はじめから", 2 "つづきから",
--- 3 "終了"), "gallery" the dawn background once the scene has shown it.
+-- 3 "終了", 4 the steps into the dungeon), "gallery" the dawn background once the scene has
+-- shown it.
 
 -- A new game's party (the global script's), reported in the log.
 local function set_up_party()
@@ -12,11 +13,11 @@ end
 label "choose" (function()
   local chosen = GetVar("Result")
   print("title: chose " .. chosen)
-  if chosen == 1 then
-    -- The entry script below enters the scene once the title has gone. The title sleeps under
-    -- this script: woken, it ends in its next update.
+  if chosen == 1 or chosen == 4 then
+    -- The entry script below enters the scene, or the dungeon's floor script, once the title has
+    -- gone. The title sleeps under this script: woken, it ends in its next update.
     set_up_party()
-    title_scene = "prologue"
+    title_scene = chosen == 1 and "prologue" or "grotto"
     ExitTitle()
     ActiveMouse()
     return "r"
