@@ -54,6 +54,12 @@ public:
     user_t user;
     std::int32_t facing = -1;
     std::int32_t target_key = 0;
+    // Bit 0 the voice switch (targets cry out when hurt), bit 2 a bonus blow.
+    std::uint32_t flag_word = 0;
+    static constexpr std::uint32_t voice_switch = 0x01;
+    static constexpr std::uint32_t bonus_blow = 0x04;
+    bool evaded = false;                    // a target dodged
+    std::set<std::int32_t> reflected_units; // units onto which a reflection was announced
     std::uint8_t turn_wait = 0;
     std::uint8_t condition_pending = 0;
     std::vector<std::int32_t> pending_condition_ids;

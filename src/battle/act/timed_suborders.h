@@ -103,6 +103,23 @@ public:
     bool late;
 };
 
+// An effect of the effect table at a unit, facing its way.
+class effect_so : public suborder_t {
+public:
+    effect_so(std::int32_t effect_id, std::int32_t serial, const cell_area_t& area, std::int32_t facing, double offset)
+        : effect_id(effect_id), serial(serial), area(area), facing(facing), offset(offset)
+    {
+    }
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t effect_id;
+    std::int32_t serial;
+    cell_area_t area;
+    std::int32_t facing;
+    double offset; // seconds after its mark
+};
+
 class flash_unit_so : public singly_so {
 public:
     using singly_so::singly_so;

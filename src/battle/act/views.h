@@ -178,6 +178,8 @@ public:
     std::int32_t supporter = 0;   // the unit acting in its place in the support presentation
     std::vector<std::int32_t> condition_voices; // voice events of the conditions it was given
     bool fatal = false;     // a fatal blow struck it
+    bool reflected = false; // it turned the attack back on the attacker
+    bool survived = false;  // its own blow left it alive at its last hit point
 };
 
 // Moves the subjects into uninitialised storage in order; answers the end of the destination.

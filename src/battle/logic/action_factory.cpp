@@ -1,5 +1,6 @@
 #include "battle/logic/action_factory.h"
 
+#include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
@@ -57,6 +58,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         };
         for (const auto& [kind, name] : classes)
             entries[kind].class_name = name;
+        entries[2].make = make<attack_t>;
         entries[4].make = make<condition_t>;
         entries[5].make = make<refresh_t>;
         entries[6].make = make<balloon_t>;

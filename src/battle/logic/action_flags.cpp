@@ -9,13 +9,6 @@ namespace orvane::battle::logic {
 
 namespace {
 
-bool uses_item(const turn_command_t& command)
-{
-    const std::weak_ptr<data::item_t> none;
-    const bool names_item = command.item.owner_before(none) || none.owner_before(command.item);
-    return names_item || command.item_copy;
-}
-
 bool row_asks_for_flags(const turn_command_t& command)
 {
     return command.skill_row && !uses_item(command) &&
@@ -23,6 +16,13 @@ bool row_asks_for_flags(const turn_command_t& command)
 }
 
 } // namespace
+
+bool uses_item(const turn_command_t& command)
+{
+    const std::weak_ptr<data::item_t> none;
+    const bool names_item = command.item.owner_before(none) || none.owner_before(command.item);
+    return names_item || command.item_copy;
+}
 
 action_flags_t random_action_flags(const unit::unit_t& unit, const turn_command_t& command)
 {

@@ -13,6 +13,10 @@ struct action_flags_t {
     bool second = false; // passive kind 26 (confusion), by a draw under btConfig 31
 };
 
+// Whether the command uses an item: it was made for one (even one that is gone since) or holds a
+// copy of one.
+bool uses_item(const turn_command_t& command);
+
 // A player unit has them only for a skill command without an item whose row asks for them
 // (byte 0x54 bit 7 or byte 0x50 bit 6). The second flag's draw comes from the dungeon run's
 // action stream, and only for a chance strictly between 0 and 1.

@@ -35,10 +35,16 @@ bool has_reflect_list(const info::conditioninf_t& condition)
     return std::any_of(ids.begin(), ids.end(), [](std::int32_t id) { return id != 0 && is_set(id); });
 }
 
+// A living target that is not inert.
+bool can_be_affected(const unit_state_t& target)
+{
+    return target.unit->is_alive() && !(target.unit->race && target.unit->race->is_inert());
+}
+
 // A hit subject on a living target that is not inert.
 bool takes_effects(const act::subject_t& subject, const unit_state_t& target)
 {
-    return subject.is_hit() && target.unit->is_alive() && !(target.unit->race && target.unit->race->is_inert());
+    return subject.is_hit() && can_be_affected(target);
 }
 
 // Chance >= 100 lands for certain, >= 1 leaves it to the resistance, else a draw on the side
@@ -116,8 +122,13 @@ bool condition_t::is_hit(unit_state_t& target)
 
 bool condition_t::run(act::subject_t& subject, unit_state_t& target)
 {
+    return subject.is_hit() && give_to(subject, target);
+}
+
+bool condition_t::give_to(act::subject_t& subject, unit_state_t& target)
+{
     const info::conditioninf_t* condition = condition_row(row->param);
-    if (!condition || !takes_effects(subject, target))
+    if (!condition || !can_be_affected(target))
         return false;
     if (has_reflect_list(*condition) && roll_reflect(*this, target) != 0) {
         act::subject_t& own = find_or_add_subject(*order, *actor->unit);

@@ -19,6 +19,9 @@ public:
     std::int32_t roll(unit_state_t& target, const info::conditioninf_t& condition) override;
     bool is_hit(unit_state_t& target) override;
     bool run(act::subject_t& subject, unit_state_t& target) override;
+    // The body of `run` without its hit test (a counter skill's condition rows run it): the
+    // reflection onto the acting unit, else the condition on a living target that is not inert.
+    bool give_to(act::subject_t& subject, unit_state_t& target);
 
     // Called right after the line that tells the condition failed on the target.
     std::function<void()> failure_hook;

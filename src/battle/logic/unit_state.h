@@ -18,6 +18,19 @@ class unit_t;
 
 namespace orvane::battle::logic {
 
+// The split into a pair that a blow set off: the rows of the two new units, the hit-point ratio
+// against the entry's threshold, and the entry that fired.
+struct pair_record_t {
+    std::vector<const info::unitinf_t*> rows;
+    double ratio = 0.0;
+    const info::passiveinf_t* entry = nullptr;
+};
+
+// The break into a group that a blow set off: the rows of the new units.
+struct group_record_t {
+    std::vector<const info::unitinf_t*> rows;
+};
+
 class unit_state_t {
 public:
     explicit unit_state_t(const std::shared_ptr<unit::unit_t>& unit);
@@ -73,8 +86,9 @@ public:
     std::shared_ptr<bool> superseded_flag; // of the unit's latest amount line
     std::shared_ptr<unit::unit_t> killer;  // kept when a counter blow killed the acting unit
     const info::unitinf_t* transform_row = nullptr;
-    std::shared_ptr<void> pair_record;
-    std::shared_ptr<void> group_record;
+    // Left for the unit-replacement reactions, which run after every action on the unit.
+    std::unique_ptr<pair_record_t> pair_record;
+    std::unique_ptr<group_record_t> group_record;
 };
 
 // The two units' ids, `a` first.

@@ -334,6 +334,8 @@ public:
     std::int32_t win_event = 0;
     std::int32_t walk_points = 0; // the satiety drain of the player's steps
     rule_record_t rules;
+    // Units an attack kept alive at their last hit point this turn, by unit id; made on first use.
+    std::unique_ptr<std::vector<std::int32_t>> protected_units;
     bool zako_reserved = false;
     std::int32_t rescue_enabled = 0;
     bool defeat_recorded = false;

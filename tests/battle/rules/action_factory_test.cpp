@@ -1,4 +1,5 @@
 #include "battle/logic/action_factory.h"
+#include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
@@ -101,13 +102,14 @@ TEST_F(ActionFactory, TheBuiltInRowsAreUnsetButForTheirKindAndTheTurnBackFlag)
     EXPECT_TRUE(dynamic_cast<logic::hug_condition_t*>(logic::make_hug_condition(context()).get()));
 }
 
-TEST_F(ActionFactory, TheConditionKindsMakeTheirClasses)
+TEST_F(ActionFactory, TheAttackAndConditionKindsMakeTheirClasses)
 {
     struct case_t {
         std::int32_t kind;
         bool (*is_expected)(const logic::action_t&);
     };
     const case_t cases[] = {
+        {2, [](const logic::action_t& a) { return dynamic_cast<const logic::attack_t*>(&a) != nullptr; }},
         {4, [](const logic::action_t& a) { return dynamic_cast<const logic::condition_t*>(&a) != nullptr; }},
         {5, [](const logic::action_t& a) { return dynamic_cast<const logic::refresh_t*>(&a) != nullptr; }},
         {6, [](const logic::action_t& a) { return dynamic_cast<const logic::balloon_t*>(&a) != nullptr; }},

@@ -1,12 +1,14 @@
 #pragma once
 // The base of the attack tests: an action test whose units take passives by id and whose skill
 // row starts as a plain attack row (scale, offset and extra multiplier set, no element).
+#include "battle/act/status_suborders.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace orvane::test {
 
@@ -38,6 +40,16 @@ protected:
         actor->param_modifiers = {};
         actor->param_record = {};
         actor->max_hp = 100.0;
+    }
+
+    // The battle-log lines of the order, in the order they were appended.
+    std::vector<battle::act::show_log_t<0>*> log_lines() const
+    {
+        std::vector<battle::act::show_log_t<0>*> lines;
+        for (const auto& suborder : order->suborders)
+            if (auto* line = dynamic_cast<battle::act::show_log_t<0>*>(suborder.get()))
+                lines.push_back(line);
+        return lines;
     }
 };
 

@@ -1,4 +1,5 @@
 // Free spots for units and floor objects, and the searches for a free cell near a start cell.
+#include "battle/rules/placement_rows.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/cell_searches.h"
@@ -20,10 +21,6 @@ using battle::logic::cell_search_t;
 using battle::logic::placement_request_t;
 using stratum::cell_pos;
 
-constexpr std::int32_t plain_foe = 2050;
-constexpr std::int32_t inert_stop = 1011;
-constexpr std::int32_t passes_inert = 2076;
-constexpr std::int32_t big_foe = 2005; // two cells wide
 constexpr std::int32_t trap = 2010;
 constexpr std::int32_t item = 310;
 

@@ -1,4 +1,5 @@
 // Entering boxes of cells, single steps with their corner rule, and the player's step deflection.
+#include "battle/rules/placement_rows.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/controllers.h"
@@ -23,10 +24,6 @@ using stratum::cell_box;
 using stratum::cell_pos;
 
 constexpr std::int32_t plain_race = 20;
-constexpr std::int32_t plain_foe = 2050;
-constexpr std::int32_t inert_stop = 1011;
-constexpr std::int32_t passes_inert = 2076;
-constexpr std::int32_t big_foe = 2005; // two cells wide
 
 constexpr std::int32_t north = 0, north_east = 1, east = 2, south_east = 3, south = 4, west = 6, north_west = 7;
 constexpr float no_angle = std::numeric_limits<float>::quiet_NaN();
