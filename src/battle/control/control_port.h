@@ -1,7 +1,7 @@
 #pragma once
 // What the floor controller asks of the parts it does not own: the rules' answers about
-// steps and targets, the pieces that run after a turn (follow-ups, map events, developer
-// commands), and the views and saves of the parts above the battle (camp, interface, scenario).
+// steps and targets, the pieces that run after a turn (follow-ups, developer commands), and
+// the views and saves of the parts above the battle (camp, interface, scenario).
 // The defaults answer the rules that are built and "nothing" for the rest: no unit is found,
 // nothing opens; the owners install theirs, and the tests a scripted one.
 #include "battle/stratum/grid.h"
@@ -17,9 +17,6 @@ class system_t;
 namespace unit {
 class unit_t;
 }
-
-// The map events, posted in this order while the controller could take a command.
-enum class map_event_kind { capture, youkon, kotodama };
 
 // How a unit stands to the player, as the target searches ask.
 enum class unit_relation : std::int32_t { own_side = 1, inert = 7, opponent = 8 };
@@ -55,8 +52,6 @@ public:
     // the turn end, the deferred save and the acknowledged turn words. The default is the
     // controller's own stepper.
     virtual void step_follow_up(main_t& controller, const inputter::state_t& input);
-    // Posts the waiting events of one kind to the scripts; true when something was posted.
-    virtual bool post_map_events(main_t& /*controller*/, map_event_kind /*kind*/) { return false; }
     // A developer command typed this step; true when it took the input.
     virtual bool debug_command(main_t& /*controller*/, const inputter::state_t& /*input*/) { return false; }
     // The exclamation over the player's cell in the cockpit.

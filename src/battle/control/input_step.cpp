@@ -5,6 +5,7 @@
 #include "battle/act/play_context.h"
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
+#include "battle/control/map_events.h"
 #include "battle/control/usual_enable.h"
 #include "battle/keys/device_tests.h"
 #include "battle/logic/turn_command.h"
@@ -316,9 +317,10 @@ void main_t::run_follow_ups(const inputter::state_t& input)
 
 void main_t::post_map_events(const inputter::state_t& input)
 {
-    if (input.window_active && input.advancing && can_accept()) {
-        for (const map_event_kind kind : {map_event_kind::capture, map_event_kind::youkon, map_event_kind::kotodama})
-            if (control_port().post_map_events(*this, kind) && !is_ready_for(input))
+    // One kind per idle moment: a posted batch keeps the controller busy until it has started.
+    if (is_ready_for(input)) {
+        for (const auto post : {post_capture_events, post_youkon_events, post_kotodama_events})
+            if (post(*system) && !is_ready_for(input))
                 break;
     }
     system->event_cells.clear();

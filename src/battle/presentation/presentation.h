@@ -319,6 +319,12 @@ public:
     {
         return finished_command();
     }
+    // The pop-up of a captured id's picture in the actor table at a point; nothing shows when
+    // the table has no capture picture (kind 83) for the id.
+    virtual presentation_command_ptr popup_actor(std::int32_t /*id*/, std::array<float, 2> /*point*/)
+    {
+        return finished_command();
+    }
     // The floor's start and its head-up display: the floor caption, shown while `token` lives;
     // a floor-wide state's display switched on; the radar's mode; the MP gauge; map markers on
     // the listed units (sorted); a visual effect by its name.

@@ -51,10 +51,10 @@ bool decide_drop(data::stream_t stream, bool boss, const info::floorinf_t& row, 
     return random_chance(data::change_dungeon_record().stream(stream), percent * 0.01);
 }
 
-void push_log_after(system_t& system, const presentation_command_ptr& node, const text_message_t& message)
+void push_log_after(system_t& system, const presentation_command_ptr& node, const string_t& message)
 {
     presentation_t& shown = *system.interface;
-    node->push(shown.wait(log_delay))->push(shown.log(narrow_text(message)));
+    node->push(shown.wait(log_delay))->push(shown.log(message));
 }
 
 } // namespace
@@ -133,26 +133,32 @@ bool last_of_kind(system_t& system, const unit::unit_t& unit)
     return true;
 }
 
+string_t kotodama_log_line(std::int32_t id)
+{
+    text_message_t message = get_bt_text_plain(kotodama_log_text);
+    return narrow_text(id_tag(message, std::uint32_t(id)));
+}
+
+string_t youkon_log_line(std::int32_t amount)
+{
+    if (amount == 1)
+        return narrow_text(get_bt_text_plain(one_youkon_log_text));
+    text_message_t message = get_bt_text_plain(youkon_log_text);
+    return narrow_text(number_tag(message, amount));
+}
+
 void popup_kotodama(system_t& system, std::int32_t id, bool log, std::array<float, 2> point)
 {
     const presentation_command_ptr popup = system.interface->container()->push(system.interface->popup_kotodama(id, point));
-    if (!log || id == 0)
-        return;
-    text_message_t message = get_bt_text_plain(kotodama_log_text);
-    push_log_after(system, popup, id_tag(message, std::uint32_t(id)));
+    if (log && id != 0)
+        push_log_after(system, popup, kotodama_log_line(id));
 }
 
 void popup_youkon(system_t& system, std::int32_t amount, bool log, std::array<float, 2> point)
 {
     const presentation_command_ptr popup = system.interface->container()->push(system.interface->popup_youkon(amount, point));
-    if (!log || amount <= 0)
-        return;
-    if (amount == 1) {
-        push_log_after(system, popup, get_bt_text_plain(one_youkon_log_text));
-        return;
-    }
-    text_message_t message = get_bt_text_plain(youkon_log_text);
-    push_log_after(system, popup, number_tag(message, amount));
+    if (log && amount > 0)
+        push_log_after(system, popup, youkon_log_line(amount));
 }
 
 void popup_kotodama_at_player(system_t& system, std::int32_t unit_id, std::int32_t grade, bool log)

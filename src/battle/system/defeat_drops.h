@@ -3,6 +3,8 @@
 // youriki, each decided by its own rule and drawn from its own stream of the dungeon-run record,
 // so one decision never shifts another's draws. The six drop switches of the battle turn each
 // off for ordinary enemies or bosses.
+#include "foundation/rc_string.h"
+
 #include <array>
 #include <cstdint>
 
@@ -28,6 +30,10 @@ std::int32_t youriki_drop(system_t& system, std::int32_t unit_id, const unit::un
 // Whether the elite is the last of its base id on the floor, once per base id and battle
 // (remembered in `system_t::lyriki`).
 bool last_of_kind(system_t& system, const unit::unit_t& unit);
+
+// The battle-log lines of a kotodama (its name filled in) and of youkon (one, or the amount).
+string_t kotodama_log_line(std::int32_t id);
+string_t youkon_log_line(std::int32_t amount);
 
 // The pop-ups at a point, with a log line 0.25 s later when `log` asks and there is something.
 void popup_kotodama(system_t& system, std::int32_t id, bool log, std::array<float, 2> point);

@@ -144,11 +144,17 @@ system_t::~system_t()
 
 bool system_t::run_queued_calls()
 {
-    if (adv_queue.empty())
-        return false;
-    const std::string label = std::move(adv_queue.front());
-    adv_queue.pop_front();
-    return script::RunScriptJump(std::string(caller_script.view()), label, ": CallScript:");
+    const std::string script(caller_script.view());
+    while (!adv_queue.empty()) {
+        // Held until the label has started: what the call keeps alive lives that long.
+        const script_call_t call = std::move(adv_queue.front());
+        adv_queue.pop_front();
+        if (call.before)
+            call.before();
+        if (script::ScriptLabelExists(script, call.label))
+            return script::RunScriptJump(script, call.label, ": CallScript:");
+    }
+    return false;
 }
 
 void system_t::backup_resources()

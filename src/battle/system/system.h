@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -188,6 +189,13 @@ std::int32_t floor_style(std::int32_t variable12);
 // Ids of the kotodama pop-ups: 0 when either part is 0 or nothing remains.
 std::int32_t kotodama_id(std::int32_t base, std::int32_t grade);
 
+// A label call of the script link. `before` runs just before the label is called, and also when
+// the script lacks the label, which is then skipped.
+struct script_call_t {
+    std::string label;
+    std::function<void()> before;
+};
+
 class system_t : public core::stepping::core_t, public core::has_3d_t, public core::has_adv_t {
 public:
     class race_distributer_t;
@@ -211,10 +219,14 @@ public:
     std::array<std::uint32_t, 2> turn_words() const { return {pc_turns, en_turns}; }
 
     // The script link: label calls of the script that opened the dungeon, run by the core
-    // between its steps in the order they were queued.
+    // between its steps in the order they were queued. A label the script lacks is skipped
+    // without an error line and the next call is tried at once.
     bool has_queued_calls() const override { return !adv_queue.empty(); }
     bool run_queued_calls() override;
-    void queue_script_call(std::string label) { adv_queue.push_back(std::move(label)); }
+    void queue_script_call(std::string label, std::function<void()> before = {})
+    {
+        adv_queue.push_back({std::move(label), std::move(before)});
+    }
 
     // Keeps the loaded resources alive in the script global "btl_backuped_resource" until the
     // next floor has loaded its own.
@@ -246,7 +258,7 @@ public:
     std::shared_ptr<int> core_token;
     lua_State* lua = nullptr;
     string_t caller_script;
-    std::deque<std::string> adv_queue;
+    std::deque<script_call_t> adv_queue;
     const info::difficultyinf_t* difficulty = nullptr;
     run_seeds_t seeds;
     world_state_t world;

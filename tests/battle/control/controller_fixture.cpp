@@ -63,12 +63,6 @@ void scripted_control_port_t::step_follow_up(battle::main_t& controller, const i
         on_follow_up(controller);
 }
 
-bool scripted_control_port_t::post_map_events(battle::main_t&, battle::map_event_kind kind)
-{
-    calls.push_back("events " + std::to_string(int(kind)));
-    return false;
-}
-
 void scripted_control_port_t::write_save()
 {
     calls.push_back("save");
@@ -138,6 +132,14 @@ void ControllerTest::TearDown()
     battle::install_turn_rules(nullptr);
     battle::reset_bt_text();
     RuleTest::TearDown();
+}
+
+std::vector<std::string> ControllerTest::queued_labels() const
+{
+    std::vector<std::string> labels;
+    for (const battle::script_call_t& call : system().adv_queue)
+        labels.push_back(call.label);
+    return labels;
 }
 
 long ControllerTest::commands_named(const std::string& name) const

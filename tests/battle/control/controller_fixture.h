@@ -78,7 +78,6 @@ public:
                                                      stratum::cell_pos cell) override;
     void step_follow_up(battle::main_t& controller, const inputter::state_t& input) override;
     std::int32_t action_block_reason(battle::unit::unit_t&) override { return block_reason; }
-    bool post_map_events(battle::main_t& controller, battle::map_event_kind kind) override;
     void write_save() override;
     std::shared_ptr<void> open_facility(battle::main_t& controller, std::int32_t kind, std::int32_t number) override;
     std::shared_ptr<void> open_log_view(std::int32_t delta) override;
@@ -114,6 +113,8 @@ protected:
     // The texts of a btText group, in place of the loaded table.
     static void use_texts(std::int32_t group, const std::map<std::int32_t, std::string>& texts);
 
+    // The labels of the system's queued script calls, oldest first.
+    std::vector<std::string> queued_labels() const;
     // How many commands of that name the presentation made.
     long commands_named(const std::string& name) const;
     // One input step `seconds` after the last one; then the devices' state becomes the one

@@ -230,7 +230,7 @@ TEST_F(FloorController, TheWinEventFiresOncePerSettingAndWaitsForTheLastFoe)
     ASSERT_EQ(shown().callbacks.size(), 1u);
     EXPECT_EQ(calls_since_mark(), (Lines{"#1 join_tails main", "#2 wait 0", "#2 after #1", "#3 callback 1", "#3 after #2"}));
     shown().callbacks[0]();
-    EXPECT_EQ(system().adv_queue, std::deque<std::string>{"win_event"});
+    EXPECT_EQ(queued_labels(), Lines{"win_event"});
     EXPECT_TRUE(made.lock() != nullptr);
 
     controller().check_floor_events(input);
@@ -248,7 +248,7 @@ TEST_F(FloorController, AQuietWinWaitsTwoSecondsAndEndsTheFloorAfterTheEvent)
     EXPECT_EQ(calls_since_mark()[1], "#2 wait 2");
     ASSERT_EQ(shown().callbacks.size(), 1u);
     shown().callbacks[0]();
-    EXPECT_EQ(system().adv_queue, std::deque<std::string>{"win_event"});
+    EXPECT_EQ(queued_labels(), Lines{"win_event"});
     EXPECT_TRUE(made.expired());
     EXPECT_TRUE(system().life_tokens.tokens.back().expired());
 }

@@ -509,6 +509,11 @@ battle::presentation_command_ptr recording_presentation_t::popup_youkon(std::int
     return record_command(call_line("popup_youkon", amount, point[0], point[1]));
 }
 
+battle::presentation_command_ptr recording_presentation_t::popup_actor(std::int32_t id, std::array<float, 2> point)
+{
+    return record_command(call_line("popup_actor", id, point[0], point[1]));
+}
+
 battle::presentation_command_ptr recording_presentation_t::set_floor_time_stage(std::int32_t stage, bool catch_up)
 {
     return record_command(call_line("set_floor_time_stage", stage, int(catch_up)));

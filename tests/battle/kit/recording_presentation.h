@@ -131,6 +131,7 @@ public:
     void preload_actor(std::int32_t graphic_id) override;
     battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
     battle::presentation_command_ptr popup_youkon(std::int32_t amount, std::array<float, 2> point) override;
+    battle::presentation_command_ptr popup_actor(std::int32_t id, std::array<float, 2> point) override;
     // Recorded, not run: the test runs it from `callbacks`.
     battle::presentation_command_ptr callback(std::function<void()> function) override;
 

@@ -5,9 +5,12 @@
 #include "data/game_record.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"
+#include "foundation/log.h"
+#include "platform/fs/folders.h"
 #include "script/script_files.h"
 #include "script/script_host.h"
 #include "script/script_stack.h"
+#include "support/temp_folder.h"
 
 #include <lua.hpp>
 
@@ -110,18 +113,52 @@ TEST_F(BattleSystem, GeneratorsComeFromTheRunSeeds)
     EXPECT_NE(system.rng_acqs[0].value(), system.rng_acqs[2].value());
 }
 
-TEST_F(BattleSystem, QueuedScriptCallsRunOldestFirst)
+TEST_F(BattleSystem, QueuedScriptCallsWithoutTheirLabelAreSkippedAfterTheirBeforeCall)
 {
     system_t& system = started_battle();
     EXPECT_FALSE(system.has_queued_calls());
-    system.queue_script_call("event_a");
+    std::vector<std::string> before;
+    system.queue_script_call("event_a", [&] { before.push_back("a"); });
     system.queue_script_call("event_b");
+    system.queue_script_call("event_c", [&] { before.push_back("c"); });
     EXPECT_TRUE(system.has_queued_calls());
-    // Without a script system the call cannot start, but it leaves the queue.
+    // Without a script no label exists: every call leaves the queue, its before call made.
     EXPECT_FALSE(system.run_queued_calls());
-    EXPECT_EQ(system.adv_queue, std::deque<std::string>{"event_b"});
-    EXPECT_FALSE(system.run_queued_calls());
+    EXPECT_EQ(before, (std::vector<std::string>{"a", "c"}));
     EXPECT_FALSE(system.has_queued_calls());
+}
+
+TEST_F(BattleSystem, AQueuedCallStartsItsLabelInTheCallerScriptOnceItsBeforeCallRan)
+{
+    log_start();
+    script::CreateLuaState();
+    const auto file = platform::fs::module_path().parent_path() / "script" / "queued_calls.scb";
+    test::write_file_bytes(file, "trace = {}\n"
+                                 "function _queued_calls_jump_(label) table.insert(trace, 'jump ' .. label) end\n"
+                                 "function _queued_calls_exist_(label) return label == 'present' end\n");
+    system_t& system = started_battle();
+    system.caller_script = string_t(script::script_file_path("queued_calls"));
+    std::vector<std::string> order;
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = token;
+    system.queue_script_call("absent", [&order] { order.push_back("absent"); });
+    system.queue_script_call("present", [&order, held = std::move(token)] { order.push_back("present"); });
+    system.queue_script_call("later");
+
+    EXPECT_TRUE(system.run_queued_calls());
+    EXPECT_EQ(order, (std::vector<std::string>{"absent", "present"}));
+    EXPECT_TRUE(watched.expired()); // the started call is gone with what it held
+    ASSERT_EQ(system.adv_queue.size(), 1u);
+    EXPECT_EQ(system.adv_queue.front().label, "later");
+    lua_State* L = script::script_host()->state;
+    luaL_dostring(L, "return trace[1] .. ',' .. #trace");
+    EXPECT_STREQ(lua_tostring(L, -1), "jump present,1");
+    lua_pop(L, 1);
+    EXPECT_EQ(test::read_file_bytes(log_file_path()).find("CallScript"), std::string::npos); // no error line
+
+    release_process();
+    script::ShutdownScriptEngine();
+    std::filesystem::remove(file);
 }
 
 TEST(Kotodama, Ids)
