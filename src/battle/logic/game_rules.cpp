@@ -1,6 +1,7 @@
 #include "battle/logic/game_rules.h"
 
 #include "battle/logic/cell_searches.h"
+#include "battle/logic/damage_stages.h"
 #include "battle/logic/free_spots.h"
 #include "battle/logic/rules_port.h"
 #include "battle/stratum/spiral_offsets.h"
@@ -38,6 +39,11 @@ public:
                                    std::optional<stratum::grid_point> reference) override
     {
         return find_nearest_adjacent_cell(origin, direction, request, preferred_cell(reference));
+    }
+    std::optional<double> attack_damage(unit::object_t& attacker, unit::unit_t& target,
+                                        const info::skillinf_t& row) override
+    {
+        return compute_attack(attacker, target, row);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "battle/act/action.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/damage_stages.h"
+#include "battle/logic/game_rules.h"
 #include "battle/logic/order_makers.h"
+#include "battle/logic/rules_port.h"
 #include "battle/rules/attack_test.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
@@ -281,6 +283,16 @@ TEST_F(DamageStages, TheTurnFlowsAttackNeedsAUnitAsAttacker)
     const double base = a->base_params[1] + a->param_modifiers[1] + a->param_record[1];
     const double defence = b->base_params[2] + b->param_modifiers[2] + b->param_record[2];
     EXPECT_EQ(*damage, std::trunc(std::max(1.5 * base + 2.0 - 0.5 * defence, 1.0)));
+}
+
+TEST_F(DamageStages, TheInstalledRulesAnswerTheTurnFlowsAttack)
+{
+    EXPECT_FALSE(logic::rules_port().attack_damage(floor.unit('a'), floor.unit('b'), skill_row))
+        << "the port's default knows no attack";
+    logic::install_game_rules();
+    const auto direct = logic::compute_attack(floor.unit('a'), floor.unit('b'), skill_row);
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_EQ(logic::rules_port().attack_damage(floor.unit('a'), floor.unit('b'), skill_row), direct);
 }
 
 } // namespace
