@@ -144,6 +144,21 @@ struct skillinf_t {
     std::uint32_t flag_word(int i) const { return rd_u32(this, 80 + 4 * std::size_t(i)); }
     bool flag(int byte, int bit) const { return (flags[byte - 80] >> bit) & 1; }
     bool gets_partner() const { return (std::uint32_t(id) >> 24) == 0x14; }
+    // Leader switching (byte 76): bit 7 switches back to the remembered leader, bit 6 remembers
+    // the leader, bit 5 makes the switch the whole command.
+    bool returns_leader() const { return leader_switch[0] & 0x80; }
+    bool remembers_leader() const { return leader_switch[0] & 0x40; }
+    bool only_switches_leader() const { return leader_switch[0] & 0x20; }
+    // The member the command needs to lead (byte 77): bit 0 the next one in the party, bits 1-3
+    // the members 10, 20 and 30.
+    bool needs_member_switch() const { return leader_switch[1] & 0x0F; }
+    bool needs_next_member() const { return leader_switch[1] & 0x01; }
+    bool needs_member(std::int32_t member) const
+    {
+        return (member == 10 || member == 20 || member == 30) && ((leader_switch[1] >> (member / 10)) & 1);
+    }
+    // Byte 87 bit 1: carried out at once, outside the turn cycle.
+    bool is_free_command() const { return flag(87, 1); }
     // The range id, with the two variant ranges of 0x220000F0 reported as that range.
     std::int32_t base_range_id() const
     {
