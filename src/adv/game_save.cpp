@@ -151,7 +151,7 @@ bool save_game(const save_request_t& request)
     save_point.variables = script::WriteScriptVariableBlock(script::script_variables);
     save_point.call_stack = current_call_stack();
     data::set_saved_label(save_point.label);
-    return request.kind != 0 || write_slot(data::first_auto_save_slot) == saveload_done;
+    return request.kind != 0 || write_slot(data::next_auto_save_slot()) == saveload_done;
 }
 
 void record_save_point(const char* label, const char* comment, bool /*flag*/)

@@ -21,7 +21,7 @@ constexpr const char* separator = "--------------------------------------------"
 
 void dump_auto_save()
 {
-    const int slot = data::first_auto_save_slot;
+    const int slot = data::newest_auto_save_slot();
     log_printf("%s", "");
     log_printf("AutoSave   : %s", platform::text::utf16_to_cp932(data::save_file_path(slot)).c_str());
     log_printf("%s", separator);

@@ -79,6 +79,42 @@ bool read_header(unsigned slot, slot_header_t& out)
     return out.used != 0;
 }
 
+bool newest_slot_t::consider(int first, int end)
+{
+    bool changed = false;
+    for (int candidate = first; candidate < end; ++candidate) {
+        slot_header_t header;
+        if (!read_header(static_cast<unsigned>(candidate), header))
+            continue;
+        if (slot < 0 || header.time_stamp > time_stamp) {
+            slot = candidate;
+            time_stamp = header.time_stamp;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+int next_auto_save_slot()
+{
+    int oldest = first_auto_save_slot;
+    for (int slot = first_auto_save_slot; slot < first_auto_save_slot + auto_save_slot_count; ++slot) {
+        const slot_header_t& header = slot_header_table()[static_cast<std::size_t>(slot)];
+        if (!header.used)
+            return slot;
+        if (header.time_stamp < slot_header_table()[static_cast<std::size_t>(oldest)].time_stamp)
+            oldest = slot;
+    }
+    return oldest;
+}
+
+int newest_auto_save_slot()
+{
+    newest_slot_t newest;
+    newest.consider(first_auto_save_slot, first_auto_save_slot + auto_save_slot_count);
+    return newest.slot < 0 ? first_auto_save_slot : newest.slot;
+}
+
 int save_slot_for_command(int command)
 {
     const int slot = command - first_save_command;

@@ -79,6 +79,22 @@ std::array<slot_header_t, slot_header_table_size>& slot_header_table();
 // the empty header and false.
 bool read_header(unsigned slot, slot_header_t& out);
 
+// The newest used slot seen over one or more ranges of the header table. Of slots with the same
+// time stamp the one looked at first stays newest.
+struct newest_slot_t {
+    int slot = -1; // -1 until a used slot was seen
+    std::uint64_t time_stamp = 0;
+
+    // Looks at the used slots of [first, end); true when one of them became the newest.
+    bool consider(int first, int end);
+};
+
+// The automatic slot the next automatic save goes to: the first unused one of 100-109, else the
+// one written longest ago (the lowest of equally old ones), so the last ten floors stay saved.
+int next_auto_save_slot();
+// The automatic slot written last, or the first automatic slot while none is used.
+int newest_auto_save_slot();
+
 // The slot of a window-menu command, or -1 for a command that names none.
 int save_slot_for_command(int command);
 int load_slot_for_command(int command);

@@ -164,3 +164,33 @@ TEST_F(SaveStore, ListGivesEverySlotsSaveAndLoadItemText)
 }
 
 } // namespace
+
+// The automatic saves rotate over slots 100-109: unused slots first, then the oldest; the state
+// dump and the load menu name the newest.
+TEST_F(SaveStore, AutomaticSavesFillTheTenAutomaticSlotsThenReplaceTheOldest)
+{
+    struct auto_case {
+        const char* name;
+        std::map<int, std::uint64_t> used; // slot -> time stamp
+        int next, newest;
+    };
+    const auto_case cases[] = {
+        {"none used", {}, 100, 100},
+        {"three used", {{100, 5}, {101, 6}, {102, 7}}, 103, 102},
+        {"a gap is filled first", {{100, 5}, {102, 7}}, 101, 102},
+        {"all used: the oldest goes",
+         {{100, 50}, {101, 60}, {102, 70}, {103, 20}, {104, 30}, {105, 80}, {106, 90}, {107, 91}, {108, 92}, {109, 93}},
+         103, 109},
+        {"all equally old: the lowest goes, the lowest counts as newest",
+         {{100, 9}, {101, 9}, {102, 9}, {103, 9}, {104, 9}, {105, 9}, {106, 9}, {107, 9}, {108, 9}, {109, 9}},
+         100, 100},
+    };
+    for (const auto_case& c : cases) {
+        slot_header_table().fill(slot_header_t{});
+        slot_header_table()[99] = {.used = 1, .time_stamp = 1000}; // a player's save never counts
+        for (const auto& [slot, stamp] : c.used)
+            slot_header_table()[std::size_t(slot)] = {.used = 1, .time_stamp = stamp};
+        EXPECT_EQ(next_auto_save_slot(), c.next) << c.name;
+        EXPECT_EQ(newest_auto_save_slot(), c.newest) << c.name;
+    }
+}

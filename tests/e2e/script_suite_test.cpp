@@ -542,11 +542,17 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
     expect_no_missing_port(one.log_lines);
     const auto floors = lines_starting(one.log_lines, "floor: ");
     e2e::expect_matches_text_golden(floors, "dungeon_walk");
-    // Every floor was set up, each with its automatic save (the last one is kept).
+    // Every floor was set up, each with its automatic save in the next automatic slot, after the
+    // one of the suite's own floor.
     EXPECT_EQ(lines_starting(one.log_lines, "grotto: entering floor ").size(), floors.size());
     EXPECT_EQ(lines_starting(one.log_lines, "grotto: floor ").size(), floors.size());
     const auto saves = e2e::named_contents(install.saves());
-    EXPECT_TRUE(saves.contains("save100.dat")) << e2e::joined(one.log_lines);
+    const std::size_t automatic_saves = floors.size() + 1;
+    ASSERT_LE(automatic_saves, 10u) << "the sample has more floors than automatic slots";
+    for (std::size_t slot = 0; slot < 10; ++slot) {
+        const std::string name = "save" + std::to_string(100 + slot) + ".dat";
+        EXPECT_EQ(saves.contains(name), slot < automatic_saves) << name << "\n" << e2e::joined(one.log_lines);
+    }
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
