@@ -73,7 +73,8 @@ subject_t::subject_t(subject_t&& other) noexcept
     : unit_t(std::move(other)), pre_subject_t(std::move(other), this), change(std::move(other.change)),
       effect_flag(other.effect_flag), silent(other.silent), hit_level(other.hit_level),
       voice_owner(other.voice_owner), supporter(other.supporter), condition_voices(std::move(other.condition_voices)),
-      fatal(other.fatal), reflected(other.reflected), survived(other.survived)
+      fatal(other.fatal), reflected(other.reflected), survived(other.survived), untouched(other.untouched),
+      changed_kind(other.changed_kind), changed_value(other.changed_value)
 {
 }
 

@@ -180,6 +180,9 @@ public:
     bool fatal = false;     // a fatal blow struck it
     bool reflected = false; // it turned the attack back on the attacker
     bool survived = false;  // its own blow left it alive at its last hit point
+    bool untouched = false; // shown as not touched by the action at all
+    std::int32_t changed_kind = 0; // the kind an effect changed it into, 0 none
+    std::int32_t changed_value = 0;
 };
 
 // Moves the subjects into uninitialised storage in order; answers the end of the destination.

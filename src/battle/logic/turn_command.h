@@ -60,6 +60,13 @@ struct turn_command_t {
     // Called with the action order's suborder list once the action is complete.
     std::function<void(suborder_list_t&)> completion;
     std::int32_t announcement_text = 0; // battle text id: 0 chosen automatically, -1 none
+
+    // The resolver's names for the caller's words.
+    bool no_effect() const { return flag_g != 0; }        // the effects only show
+    bool keeps_effect() const { return value_c != 0; }    // ... unless this is set
+    bool alternate() const { return value_d != 0; }       // run again by the command entry
+    bool counter_source() const { return extra_a != nullptr; }
+    std::int32_t inventory_index() const { return target; } // of an item command; unset: none
 };
 
 // The item's id, row and flags with its own words: count and rot for an ordinary item; wearer,

@@ -1,6 +1,7 @@
 #pragma once
 // What one resolution records about a unit: the unit, its maximum HP and parameters when the
 // snapshot was made, and the results the effects write for the resolver.
+#include "battle/logic/follow_up.h"
 #include "data/row_layouts.h"
 #include "data/stat_blocks.h"
 #include "foundation/rc_string.h"
@@ -81,7 +82,7 @@ public:
     std::int32_t gauge_mark = 0;
     bool loot_mark = false;
     bool money_mark = false;
-    std::int32_t step_mark = 0;
+    bool step_requested = false; // an effect asks for a further step of the unit
     std::list<string_t> pending_logs; // shown after the unit's amount line
     std::shared_ptr<bool> superseded_flag; // of the unit's latest amount line
     std::shared_ptr<unit::unit_t> killer;  // kept when a counter blow killed the acting unit
@@ -89,6 +90,17 @@ public:
     // Left for the unit-replacement reactions, which run after every action on the unit.
     std::unique_ptr<pair_record_t> pair_record;
     std::unique_ptr<group_record_t> group_record;
+
+    // Read by the resolver once the actions ran on the unit.
+    std::uint8_t remarks = 0; // bit 0 the first remark (text 260), bit 1 the second (text 261)
+    // A change of the unit's kind an effect made: the new kind, its value and the skill behind it.
+    struct change_record_t {
+        std::int32_t kind = 0;
+        std::int32_t value = 0;
+        std::int32_t skill = 0;
+    } change_record;
+    bool condition_changed = false; // its conditions are to be shown again
+    follow_up_holder_t follow_up;   // a follow-up an effect asked for
 };
 
 // The two units' ids, `a` first.

@@ -72,6 +72,11 @@ direction direction_of(const D3DXVECTOR2& vector)
     return direction_of_angle(vector_angle(vector));
 }
 
+direction direction_of_offset(cell_pos offset)
+{
+    return direction_of({float(offset.x), float(offset.y)});
+}
+
 direction rotate_direction(direction dir, std::int32_t eighths)
 {
     if (!grid_directions_detail::is_direction(dir))

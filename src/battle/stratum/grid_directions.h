@@ -23,6 +23,9 @@ float world_vector_angle(const D3DXVECTOR3& vector);
 direction direction_of_angle(float angle);
 // The direction a grid vector points to; -1 for (0, 0) and for NaN.
 direction direction_of(const D3DXVECTOR2& vector);
+// The direction of a cell offset (its components as floats); -1 for (0, 0). An offset along a
+// row, column or diagonal gives that line's direction exactly.
+direction direction_of_offset(cell_pos offset);
 // The direction turned by a signed count of eighths; -1 when dir is not 0..7.
 direction rotate_direction(direction dir, std::int32_t eighths);
 

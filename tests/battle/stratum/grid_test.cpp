@@ -170,6 +170,23 @@ TEST(GridDirections, StepsAnglesAndTurns)
         EXPECT_EQ(rotate_direction(c.dir, c.eighths), c.turned) << c.dir << " " << c.eighths;
 }
 
+TEST(GridDirections, CellOffsetsPointAlongTheirLines)
+{
+    const struct {
+        cell_pos offset;
+        direction expected;
+    } cases[] = {
+        {{0, 0}, no_direction}, {{3, -3}, 1},  {{-2, 0}, 6},   {{-4, -4}, 7}, {{0, -9}, 0},  {{5, 0}, 2},
+        {{6, 6}, 3},            {{0, 1}, 4},   {{-7, 7}, 5},   {{10, -1}, 2}, {{1, -10}, 0}, {{-10, 3}, 6},
+        {{2, -5}, 0},           {{5, -2}, 2},  {{-100000, 99999}, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(direction_of_offset(c.offset), c.expected) << c.offset.x << "," << c.offset.y;
+    // Stepping along a diagonal lands on its far cell.
+    const cell_pos step = direction_vector(direction_of_offset({3, -3}));
+    EXPECT_EQ(step, (cell_pos{1, -1}));
+}
+
 TEST(BoxGeometry, AdjacencyTreatsSingleCellsApart)
 {
     struct case_t {

@@ -1,0 +1,347 @@
+#include "battle/logic/resolver.h"
+
+#include "battle/act/action.h"
+#include "battle/logic/action.h"
+#include "battle/logic/order_makers.h"
+#include "battle/logic/resolution.h"
+#include "battle/logic/resolver_announcement.h"
+#include "battle/logic/resolver_support.h"
+#include "battle/logic/resolver_targets.h"
+#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/skill_rows.h"
+#include "battle/logic/suborder_appenders.h"
+#include "battle/stratum/grid_directions.h"
+#include "battle/system/system.h"
+#include "battle/text/text_message.h"
+#include "battle/unit/name_tags.h"
+#include "battle/unit/unit.h"
+#include "data/run_records.h"
+#include "foundation/log.h"
+#include "foundation/random.h"
+
+#include <algorithm>
+#include <set>
+
+namespace orvane::battle::logic {
+
+namespace {
+
+constexpr std::int32_t own_presentation_id = 0x23FFFFFF;
+
+namespace remark_text {
+constexpr std::int32_t first = 260;
+constexpr std::int32_t second = 261;
+constexpr std::int32_t changed_kind = 327;
+constexpr std::int32_t thrown_past = 241;
+} // namespace remark_text
+
+bool on_floor(const stratum::cell_box& box)
+{
+    return box.x0 >= 0 && box.y0 >= 0 && std::int64_t(box.x1) <= std::int64_t(stratum::grid_width) &&
+           std::int64_t(box.y1) <= std::int64_t(stratum::grid_height) && box.x0 < box.x1 && box.y0 < box.y1;
+}
+
+// Whether a command made for an item finds nothing in its slot.
+bool item_slot_empty(const turn_command_t& command)
+{
+    if (!uses_item(command) || command.item_copy)
+        return false;
+    const std::shared_ptr<data::item_t> item = command.item.lock();
+    return !item || item->id == 0;
+}
+
+// The reason the resolution cannot start, or null.
+const char* bad_input(const unit::unit_t& user, const turn_command_t& command,
+                      const std::vector<std::shared_ptr<unit::unit_t>>* preset)
+{
+    if (!command.skill_row)
+        return "the command names no skill row";
+    if (!user.system || !user.system->units.contains(std::uint32_t(user.unit_id)))
+        return "the acting unit is no longer on the floor";
+    if (preset && std::ranges::any_of(*preset, [](const auto& unit) { return !unit || !on_floor(unit->area); }))
+        return "a preset target stands off the floor";
+    if (item_slot_empty(command))
+        return "the item slot of the command is empty";
+    return nullptr;
+}
+
+float squared_distance_to(const stratum::cell_box& box, stratum::grid_point centre)
+{
+    const stratum::grid_point first = stratum::cell_center(stratum::cell_box::single({box.x0, box.y0}));
+    const float dx = first.x - centre.x;
+    const float dy = first.y - centre.y;
+    return dx * dx + dy * dy;
+}
+
+// The keys of the user's passives of the kind whose value is the row's id.
+std::set<std::int32_t> passive_keys_for(const unit::unit_t& user, std::int32_t kind, std::int32_t row_id)
+{
+    std::set<std::int32_t> keys;
+    for (const auto& [entry, count] : user.collect_passives(kind))
+        if (entry->ivalue[0] == row_id)
+            keys.insert(entry->param);
+    return keys;
+}
+
+// A target list is used in mode 0 when the user has a passive of the kind, in mode 1 always.
+bool list_in_use(const unit::unit_t& user, std::int32_t kind, std::int32_t mode)
+{
+    return mode == 1 || (mode == 0 && user.has_passive_kind(kind));
+}
+
+class action_resolver_t {
+public:
+    action_resolver_t(order_list_t& orders, std::shared_ptr<act::action_t>& order_out, unit::unit_t& user,
+                      turn_command_t& command)
+        : orders_(orders), order_out_(order_out), user_(user), command_(command)
+    {
+    }
+
+    std::int32_t resolve(bool show, const action_flags_t* random_flags, std::int32_t targeting_mode,
+                         std::int32_t user_view_mode, const std::uint8_t* option_bits,
+                         follow_up_holder_t* follow_up_sink,
+                         const std::vector<std::shared_ptr<unit::unit_t>>* preset_targets,
+                         const std::shared_ptr<ai_context_t>* ai_context, std::int32_t list_a_mode,
+                         std::int32_t list_b_mode);
+
+private:
+    void prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode);
+    void make_order(bool show, std::int32_t user_view_mode, std::uint8_t options);
+    void choose_targets(const std::vector<std::shared_ptr<unit::unit_t>>* preset, bool ai_action);
+    void run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode);
+    bool excluded(const unit_state_t& target) const;
+    void log_remarks(const unit_state_t& target);
+    void after_target(act::subject_t& subject, unit_state_t& target);
+
+    order_list_t& orders_;
+    std::shared_ptr<act::action_t>& order_out_;
+    unit::unit_t& user_;
+    turn_command_t& command_;
+
+    std::shared_ptr<unit::unit_t> user_ref_;
+    const info::skillinf_t* basic_ = nullptr;
+    const info::skillinf_t* row_ = nullptr;
+    const info::skillinf_t* presentation_row_ = nullptr;
+    std::shared_ptr<unit::object_t> target_object_;
+    action_flags_t flags_;
+    bool free_targeting_ = false;
+    bool user_on_shelter_ = false;
+    std::int32_t result_ = resolve_result::done;
+    announcement_t announcement_;
+    std::shared_ptr<act::action_t> order_;
+    target_entry_t target_;
+    std::unique_ptr<unit_state_t> user_state_;
+    unit_states_t targets_;
+    identified_items_t identified_items_;
+    std::vector<const info::skillinf_t*> rows_;
+    action_list_t actions_;
+    std::set<std::int32_t> list_a_;
+    std::set<std::int32_t> list_b_;
+    bool list_a_used_ = false;
+    bool list_b_used_ = false;
+};
+
+void action_resolver_t::prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode)
+{
+    user_ref_ = std::static_pointer_cast<unit::unit_t>(user_.shared_from_this());
+    free_targeting_ = targeting_mode == 1;
+    basic_ = command_.skill_row;
+    row_ = command_.override_row ? command_.override_row : basic_;
+    presentation_row_ = command_.second_row ? command_.second_row : row_;
+    target_object_ = command_.target_object.lock();
+    flags_ = random_flags ? *random_flags : random_action_flags(user_, command_);
+    if (flags_.second) {
+        const auto drawn = std::int32_t(
+            uniform_below(data::change_dungeon_record().stream(data::stream_t::direction), 7));
+        user_.dir = drawn == user_.dir ? 7 : drawn;
+        show = true;
+        free_targeting_ = true;
+        target_object_.reset();
+    }
+}
+
+void action_resolver_t::make_order(bool show, std::int32_t user_view_mode, std::uint8_t options)
+{
+    order_ = make_action_order(act::user_t(user_, show, user_view_mode == 1), *row_, command_.second_row, options,
+                               nullptr);
+    order_out_ = order_;
+    order_->presentation_id =
+        presentation_row_->effect_id == own_presentation_id ? presentation_row_->id : presentation_row_->effect_id;
+    const std::int32_t presentation_key = presentation_row_->id;
+    user_.any_passive(passive::presentation_override, [&](const info::passiveinf_t& entry) {
+        if (entry.param != presentation_key)
+            return false;
+        order_->presentation_id = entry.ivalue[0];
+        return true;
+    });
+}
+
+void action_resolver_t::choose_targets(const std::vector<std::shared_ptr<unit::unit_t>>* preset, bool ai_action)
+{
+    target_request_t request{basic_, row_, free_targeting_, ai_action, flags_, preset};
+    std::vector<target_entry_t> entries = compute_target_set(user_, request);
+    free_targeting_ = request.free_targeting;
+    if (preset)
+        order_->preset = 1;
+    target_ = choose_target_area(std::move(entries), user_, target_object_);
+    if (basic_->effect_kind == resolver_kind::throw_row)
+        narrow_thrown_targets(target_, user_, user_on_shelter_);
+    order_->target_box = act::area_of(target_.box);
+    order_->target_cells = {target_.cells.begin(), target_.cells.end()};
+    if (announcement_.silent &&
+        std::ranges::any_of(target_.units, [](const auto& unit) { return unit && is_valid_target_unit(unit.get()); }))
+        announce_silent_skill(*order_, user_);
+}
+
+bool action_resolver_t::excluded(const unit_state_t& target) const
+{
+    if (command_.no_effect() && !command_.keeps_effect())
+        return true;
+    if (user_on_shelter_ && target.unit->area != user_.area)
+        return true;
+    const unit::unit_t& unit = *target.unit;
+    if (list_a_used_ &&
+        std::ranges::any_of(list_a_, [&](std::int32_t id) { return !unit.has_passive_id(id); }))
+        return true;
+    return list_b_used_ && !list_b_.empty() &&
+           std::ranges::none_of(list_b_, [&](std::int32_t id) { return unit.has_passive_id(id); });
+}
+
+void action_resolver_t::log_remarks(const unit_state_t& target)
+{
+    const std::int32_t id = (target.remarks & 0x01)   ? remark_text::first
+                            : (target.remarks & 0x02) ? remark_text::second
+                            : target.change_record.kind != 0 ? remark_text::changed_kind
+                                                             : 0;
+    if (id == 0)
+        return;
+    text_message_t message = get_bt_text_plain(id);
+    if (id == remark_text::changed_kind)
+        unit_kind_tag(message, target.change_record.kind);
+    else
+        unit::fill_name_tag(message, unit::unit_name_tag(*target.unit));
+    push_show_log<3>(*order_, narrow_text(message));
+}
+
+void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& target)
+{
+    if (command_.no_effect() && !command_.keeps_effect())
+        subject.untouched = true;
+    if (user_state_->step_requested)
+        result_ = resolve_result::step_requested;
+    if (basic_->effect_kind == resolver_kind::throw_row && row_->flag(82, 1) && subject.hit_level < 2) {
+        text_message_t message = get_bt_text_plain(remark_text::thrown_past);
+        unit::fill_name_tag(message, unit::unit_name_tag(*target.unit));
+        id_tag(message, std::uint32_t(row_->id));
+        if (!message.text.empty())
+            push_show_log<4>(*order_, narrow_text(message));
+    }
+    if (command_.no_effect() && !target.guard_tested && !actions_.empty() &&
+        std::ranges::all_of(actions_, [](const auto& action) { return action->row->flag(84, 2); })) {
+        order_->result_level = 1;
+        subject.hit_level = 1;
+        subject.untouched = true;
+    }
+}
+
+void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode)
+{
+    const stratum::grid_point centre = user_.center();
+    std::vector<std::shared_ptr<unit::unit_t>> units;
+    for (const auto& unit : target_.units)
+        if (unit)
+            units.push_back(unit);
+    std::stable_sort(units.begin(), units.end(), [&](const auto& a, const auto& b) {
+        return squared_distance_to(a->area, centre) < squared_distance_to(b->area, centre);
+    });
+    if (row_->flag(83, 4))
+        std::reverse(units.begin(), units.end());
+    for (const auto& unit : units)
+        targets_.push_back(std::make_unique<unit_state_t>(unit));
+    user_state_ = std::make_unique<unit_state_t>(user_ref_);
+
+    list_a_used_ = list_in_use(user_, passive::target_rule_a, list_a_mode);
+    list_b_used_ = list_in_use(user_, passive::target_rule_b, list_b_mode);
+    if (list_a_used_)
+        list_a_ = passive_keys_for(user_, passive::target_rule_a, row_->id);
+    if (list_b_used_)
+        list_b_ = passive_keys_for(user_, passive::target_rule_b, row_->id);
+
+    rows_ = collect_skill_rows(*row_);
+    resolution_t resolution{order_.get(), user_state_.get(), &identified_items_, &command_, rows_, &targets_, {}};
+    resolution.hooks.excluded = [this](const unit_state_t& target) { return excluded(target); };
+    resolution.hooks.before_execute = [this](act::subject_t&, unit_state_t& target) { log_remarks(target); };
+    resolution.hooks.after_target = [this](act::subject_t& subject, unit_state_t& target) {
+        after_target(subject, target);
+    };
+    actions_ = make_actions(resolution);
+    const auto first_attack = std::ranges::find_if(actions_, [](const auto& action) {
+        return action->row->effect_kind == resolver_kind::attack && (action->row->param_byte(1) & 0x10);
+    });
+    if (first_attack != actions_.end())
+        std::stable_partition(targets_.begin(), targets_.end(), [](const auto& target) {
+            return (target->unit->side_flags & unit::side_companion) != 0;
+        });
+    run_actions(resolution, actions_);
+}
+
+std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_flags, std::int32_t targeting_mode,
+                                        std::int32_t user_view_mode, const std::uint8_t* option_bits,
+                                        follow_up_holder_t* follow_up_sink,
+                                        const std::vector<std::shared_ptr<unit::unit_t>>* preset_targets,
+                                        const std::shared_ptr<ai_context_t>* ai_context, std::int32_t list_a_mode,
+                                        std::int32_t list_b_mode)
+{
+    if (const char* reason = bad_input(user_, command_, preset_targets)) {
+        log_printf("battle\\btLogic: error: unit %d cannot act: %s; nothing happens", user_.unit_id, reason);
+        return resolve_result::nothing;
+    }
+    const std::uint8_t options = option_bits ? *option_bits : 0;
+    prepare(show, random_flags, targeting_mode);
+    make_order(show, user_view_mode, options);
+    user_on_shelter_ = box_on_shelter(*user_.system, stratum::cell_box::single({user_.area.x0, user_.area.y0}));
+
+    if ((options & resolve_option::announce) && command_.announcement_text != -1)
+        announcement_ = announce_action(*order_, user_, command_, *row_);
+
+    const bool ai_action = ai_context && *ai_context;
+    choose_targets(preset_targets, ai_action);
+    if (!target_.units.empty() || free_targeting_)
+        run_effects(list_a_mode, list_b_mode);
+
+    const bool performed = free_targeting_ || !order_->subjects.empty();
+    if (!performed)
+        return resolve_result::nothing;
+    if (rd_u8(row_, 76) & 0x02)
+        for (act::subject_t& subject : order_->subjects)
+            if (subject.hit_level < 2)
+                subject.untouched = true;
+    orders_.push_back(order_);
+    if (follow_up_sink && user_state_ && user_state_->follow_up)
+        *follow_up_sink = std::move(user_state_->follow_up);
+
+    const bool leaves_mark = !basic_->flag(83, 2) && (((user_.side_flags & unit::side_player) && basic_->flag(84, 5)) ||
+                                                      (user_.side_flags & unit::side_plain));
+    if (!command_.no_effect() && leaves_mark)
+        user_.system->skill_user = user_ref_;
+    else
+        user_.system->skill_user.reset();
+    return result_;
+}
+
+} // namespace
+
+std::int32_t resolve_action(order_list_t& orders, std::shared_ptr<act::action_t>& order_out, unit::unit_t& user,
+                            bool show, turn_command_t& command, const action_flags_t* random_flags,
+                            std::int32_t targeting_mode, std::int32_t user_view_mode, std::int32_t* /*io_result*/,
+                            const std::uint8_t* option_bits, follow_up_holder_t* follow_up_sink,
+                            const std::vector<std::shared_ptr<unit::unit_t>>* preset_targets,
+                            const std::shared_ptr<ai_context_t>* ai_context, std::int32_t list_a_mode,
+                            std::int32_t list_b_mode)
+{
+    action_resolver_t resolver(orders, order_out, user, command);
+    return resolver.resolve(show, random_flags, targeting_mode, user_view_mode, option_bits, follow_up_sink,
+                            preset_targets, ai_context, list_a_mode, list_b_mode);
+}
+
+} // namespace orvane::battle::logic

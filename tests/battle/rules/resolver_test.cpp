@@ -1,0 +1,256 @@
+#include "battle/act/action.h"
+#include "battle/kit/rule_test.h"
+#include "battle/logic/resolver.h"
+#include "battle/logic/resolver_targets.h"
+#include "battle/logic/skill_rows.h"
+#include "battle/logic/range_targets.h"
+#include "battle/system/system.h"
+#include "battle/unit/unit.h"
+#include "data/lookups.h"
+#include "data/run_records.h"
+#include "foundation/log.h"
+#include "foundation/random.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace orvane;
+using namespace orvane::test;
+namespace act = orvane::battle::act;
+namespace logic = orvane::battle::logic;
+
+namespace {
+
+constexpr std::uint8_t announce_with_costs = logic::resolve_option::announce | logic::resolve_option::with_costs;
+constexpr std::uint8_t foes = 0x20; // side rule 2
+
+class Resolver : public RuleTest {
+protected:
+    void SetUp() override
+    {
+        RuleTest::SetUp();
+        log_enabled = 1;
+        log_start();
+        legend.units['u'] = {.race = 20, .side = 0x01, .facing = 0};
+        legend.units['c'] = {.race = 20, .side = 0x02};
+        legend.units['e'] = {.race = 20, .side = 0x100};
+        legend.units['g'] = {.race = 20, .side = 0x100};
+        row.id = 0x13990050;
+        row.effect_kind = 10; // a kind without an effect class
+        row.reach_range = logic::range_id::whole_floor;
+        row.area_range = logic::range_id::each_unit;
+        row.target_byte = foes;
+        row.shape_byte = 0x04;
+        row.target_mask = 0xFF;
+    }
+
+    void build(const std::vector<std::string>& map)
+    {
+        system().units.clear();
+        floor = build_fixture_floor(system(), map, legend);
+    }
+    battle::unit::unit_t& unit(char letter) const { return floor.unit(letter); }
+
+    std::int32_t resolve(battle::turn_command_t& command, std::int32_t targeting_mode = 0,
+                         std::uint8_t options = announce_with_costs, const logic::action_flags_t* flags = &no_flags,
+                         const std::vector<std::shared_ptr<battle::unit::unit_t>>* preset = nullptr)
+    {
+        return logic::resolve_action(orders, order, unit('u'), false, command, flags, targeting_mode, 0, nullptr,
+                                     &options, nullptr, preset, nullptr, 0, 0);
+    }
+
+    static std::string resolver_log()
+    {
+        return lines_starting_with(read_file_bytes(log_file_path()), "battle\\btLogic");
+    }
+
+    static constexpr logic::action_flags_t no_flags{};
+    legend_t legend;
+    fixture_floor_t floor;
+    info::skillinf_t row{};
+    logic::order_list_t orders;
+    std::shared_ptr<act::action_t> order;
+};
+
+const std::vector<std::string> two_foes = {"#########", "#.......#", "#..e....#", "#...u...#",
+                                           "#......g#", "#########"};
+
+TEST_F(Resolver, ASkillWhoseRowsMakeNoEffectStillChoosesAndAnnouncesItsTarget)
+{
+    build(two_foes);
+    row.flags[84 - 80] = 0x80; // a basic attack: text 152
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    EXPECT_EQ(resolve(command), logic::resolve_result::done);
+    ASSERT_TRUE(order);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders.front(), order);
+    ASSERT_EQ(order->subjects.size(), 1u);
+    EXPECT_EQ(order->subjects.front().serial, unit('e').unit_id) << "the nearer foe";
+    EXPECT_EQ(order->subjects.front().hit_level, 0);
+    EXPECT_EQ(order->result_level, 0);
+    EXPECT_EQ(order->target_box, act::area_of(unit('e').area));
+    ASSERT_EQ(order->suborders.size(), 1u);
+    EXPECT_NE(dynamic_cast<act::show_log_t<0>*>(order->suborders.front().get()), nullptr);
+}
+
+TEST_F(Resolver, WithoutATargetOnlyFreeTargetingCarriesTheActionOut)
+{
+    const struct {
+        std::int32_t targeting_mode;
+        std::int32_t result;
+        std::size_t orders;
+    } cases[] = {{0, logic::resolve_result::nothing, 1}, {1, logic::resolve_result::done, 2}};
+    for (const auto& c : cases) {
+        build({"#####", "#.u.#", "#####"});
+        orders.assign(1, nullptr); // what the caller appended before
+        order.reset();
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        EXPECT_EQ(resolve(command, c.targeting_mode), c.result);
+        ASSERT_TRUE(order) << "handed out either way";
+        EXPECT_TRUE(order->subjects.empty());
+        EXPECT_EQ(order->target_box, act::area_of(unit('u').area));
+        EXPECT_EQ(orders.size(), c.orders);
+        EXPECT_EQ(orders.front(), nullptr);
+    }
+}
+
+TEST_F(Resolver, BadInputEndsWithNothingDoneAndOneLogLine)
+{
+    const struct {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"no skill row", "the command names no skill row"},
+        {"user gone", "no longer on the floor"},
+        {"preset off the floor", "a preset target stands off the floor"},
+        {"empty item slot", "the item slot of the command is empty"},
+    };
+    for (const auto& c : cases) {
+        build(two_foes);
+        log_start();
+        orders.assign(1, nullptr);
+        order.reset();
+        const std::string name = c.name;
+        auto empty_item = std::make_shared<data::item_t>();
+        auto command = name == "empty item slot" ? std::make_unique<battle::turn_command_t>(empty_item, &row, 0)
+                                                 : std::make_unique<battle::turn_command_t>(info::unset_int, &row, 0);
+        if (name == "no skill row")
+            command->skill_row = nullptr;
+        if (name == "user gone")
+            system().units.erase(std::uint32_t(unit('u').unit_id));
+        std::vector<std::shared_ptr<battle::unit::unit_t>> preset{floor.shared_unit('e')};
+        if (name == "preset off the floor")
+            preset.front()->area = {-3, 1, -2, 2};
+        EXPECT_EQ(resolve(*command, 1, announce_with_costs, &no_flags, name == "preset off the floor" ? &preset : nullptr),
+                  logic::resolve_result::nothing)
+            << c.name;
+        EXPECT_FALSE(order) << c.name;
+        EXPECT_EQ(orders.size(), 1u) << c.name;
+        const std::string log = resolver_log();
+        EXPECT_NE(log.find(c.line), std::string::npos) << c.name << ": " << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.name;
+    }
+}
+
+TEST_F(Resolver, AConfusedUserTurnsToOneOfTheOtherSevenDirections)
+{
+    const logic::action_flags_t confused{false, true};
+    std::vector<std::int32_t> draws;
+    for (std::int32_t facing = 0; facing < 8; ++facing) {
+        build(two_foes);
+        unit('u').dir = facing;
+        auto stream = data::change_dungeon_record().stream(data::stream_t::direction);
+        const auto drawn = std::int32_t(uniform_below(stream, 7));
+        draws.push_back(drawn);
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        command.target_object = floor.shared_unit('g');
+        EXPECT_EQ(resolve(command, 0, announce_with_costs, &confused), logic::resolve_result::done) << facing;
+        EXPECT_EQ(unit('u').dir, drawn == facing ? 7 : drawn) << facing;
+        EXPECT_NE(unit('u').dir, facing);
+        EXPECT_EQ(data::change_dungeon_record().stream(data::stream_t::direction).x, stream.x) << "the draw of the copy";
+        ASSERT_EQ(order->subjects.size(), 1u);
+        EXPECT_EQ(order->subjects.front().serial, unit('e').unit_id) << "the target object is dropped";
+    }
+    // Both sides of the facing were drawn.
+    bool below = false;
+    bool above = false;
+    for (std::int32_t facing = 0; facing < 8; ++facing) {
+        below = below || draws[std::size_t(facing)] < facing;
+        above = above || draws[std::size_t(facing)] > facing;
+    }
+    EXPECT_TRUE(below && above);
+}
+
+TEST_F(Resolver, TheTargetObjectPicksItsEntryAndEqualDistancesKeepTheFirst)
+{
+    build({"#########", "#.......#", "#.e.u.g.#", "#.......#", "#########"});
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    resolve(command);
+    ASSERT_EQ(order->subjects.size(), 1u);
+    EXPECT_EQ(order->subjects.front().serial, unit('e').unit_id) << "the first of two equally near foes";
+
+    orders.clear();
+    command.target_object = floor.shared_unit('g');
+    resolve(command);
+    ASSERT_EQ(order->subjects.size(), 1u);
+    EXPECT_EQ(order->subjects.front().serial, unit('g').unit_id);
+}
+
+TEST_F(Resolver, CompanionsAndFoesPassOverEntriesWithoutAValidUnit)
+{
+    build({"#########", "#.......#", "#..e.u..#", "#.......#", "#########"});
+    const std::shared_ptr<battle::unit::unit_t> foe = floor.shared_unit('e');
+    const stratum::cell_box near_cell{6, 2, 7, 3};
+    std::vector<logic::target_entry_t> entries{{near_cell, {}, {nullptr}}, {foe->area, {}, {foe}}};
+    EXPECT_EQ(logic::choose_target_area(entries, unit('u'), nullptr).box, near_cell) << "the player takes the nearest";
+    unit('u').side_flags = 0x02;
+    EXPECT_EQ(logic::choose_target_area(entries, unit('u'), nullptr).box, foe->area);
+    EXPECT_EQ(logic::choose_target_area({}, unit('u'), nullptr).box, unit('u').area);
+}
+
+TEST_F(Resolver, EffectRowsRunAroundTheSkillsOwnRow)
+{
+    const info::skillinf_t* own = info::find_skillinf_by_key(0x10000F50);
+    ASSERT_NE(own, nullptr);
+    std::vector<std::int32_t> order_of_rows;
+    for (const info::skillinf_t* run : logic::collect_skill_rows(*own))
+        order_of_rows.push_back(run == own ? 0 : run->param);
+    EXPECT_EQ(order_of_rows, (std::vector<std::int32_t>{2, 4, 0, 1, 3}));
+    EXPECT_EQ(logic::collect_skill_rows(row), (std::vector<const info::skillinf_t*>{&row})) << "no effect rows";
+}
+
+TEST_F(Resolver, ACommandWithoutEffectLeavesItsTargetsUntouched)
+{
+    const struct {
+        const char* name;
+        bool no_effect;
+        bool keeps_effect;
+        std::uint8_t flags76;
+        std::int32_t hit_level;
+        bool untouched;
+    } cases[] = {
+        {"plain", false, false, 0, 0, false},
+        {"no effect", true, false, 0, 1, true},
+        {"no effect, kept", true, true, 0, 0, false},
+        {"missed targets marked", false, false, 0x02, 0, true},
+    };
+    for (const auto& c : cases) {
+        build(two_foes);
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        command.flag_g = c.no_effect;
+        command.value_c = c.keeps_effect;
+        info::skillinf_t flagged = row;
+        flagged.leader_switch[0] = c.flags76; // byte 76
+        command.skill_row = &flagged;
+        resolve(command);
+        ASSERT_EQ(order->subjects.size(), 1u) << c.name;
+        EXPECT_EQ(order->subjects.front().hit_level, c.hit_level) << c.name;
+        EXPECT_EQ(order->subjects.front().untouched, c.untouched) << c.name;
+    }
+}
+
+} // namespace
