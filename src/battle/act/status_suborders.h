@@ -65,6 +65,7 @@ public:
     std::int32_t tp_max = unchanged_count;
     float dp_max = std::numeric_limits<float>::quiet_NaN();
     std::shared_ptr<std::vector<sound::voice_t>> voices; // the speech of a crossed satiety threshold
+    std::int32_t speech_event = 0; // the unit's speech event of that threshold (33 or 34); 0 none
 
 private:
     static constexpr double unset_value = std::numeric_limits<double>::quiet_NaN();

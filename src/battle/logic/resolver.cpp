@@ -2,9 +2,12 @@
 
 #include "battle/act/action.h"
 #include "battle/logic/action.h"
+#include "battle/logic/follow_up_makers.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/resolution.h"
+#include "battle/logic/passive_triggers.h"
 #include "battle/logic/resolver_announcement.h"
+#include "battle/logic/resolver_costs.h"
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/resolver_targets.h"
 #include "battle/logic/rule_vocabulary.h"
@@ -112,6 +115,8 @@ private:
     bool excluded(const unit_state_t& target) const;
     void log_remarks(const unit_state_t& target);
     void after_target(act::subject_t& subject, unit_state_t& target);
+    void react(act::subject_t& subject, unit_state_t& target);
+    void pay_costs(std::uint8_t options);
 
     order_list_t& orders_;
     std::shared_ptr<act::action_t>& order_out_;
@@ -242,6 +247,33 @@ void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& targ
         subject.hit_level = 1;
         subject.untouched = true;
     }
+    react(subject, target);
+}
+
+// The target's own answers to the action: a counter request (kind 90), or the support events
+// of a player hurt into a pinch (148, else 151) or given a bad condition (149).
+void action_resolver_t::react(act::subject_t& subject, unit_state_t& target)
+{
+    unit::unit_t& unit = *target.unit;
+    const bool counters_permitted = !command_.counter_source() && !command_.no_effect() && !command_.alternate();
+    const bool opposed = ((user_.side_flags & unit::side_party_bits) == 0) != ((unit.side_flags & unit::side_party_bits) == 0);
+    const bool in_place = subject.first_area == act::area_of(unit.area);
+    if (counters_permitted && opposed && in_place && unit.has_passive_kind(passive::counter_request)) {
+        const double chance = passive_value(unit, passive::counter_request);
+        if (chance >= 1.0 || random_chance(data::change_dungeon_record().stream(data::stream_t::chance), chance)) {
+            user_.system->follow_up_queues[0].push_back(make_follow_up(target.unit, user_ref_));
+            return;
+        }
+    }
+    if (!(unit.side_flags & unit::side_player))
+        return;
+    const hit_support_passive_t request{.second_queue = command_.alternate()};
+    if (unit.is_in_pinch() && !target.pinch &&
+        (has_hit_support_passive_for(unit, passive::skilled_pinch, request) ||
+         has_hit_support_passive_for(unit, passive::skilled_damage, request)))
+        return;
+    if (target.bad)
+        has_hit_support_passive_for(unit, passive::skilled_bad, request);
 }
 
 void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode)
@@ -285,6 +317,20 @@ void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_
     run_actions(resolution, actions_);
 }
 
+// The costs are due when something was hit or the row does not ask for a hit (byte 86 bit 6);
+// announcing with bit 2 waives them.
+void action_resolver_t::pay_costs(std::uint8_t options)
+{
+    const bool due = order_->result_level >= 2 || !row_->flag(86, 6);
+    const bool waived = (options & resolve_option::announce) && (options & resolve_option::no_costs);
+    if (!due || waived)
+        return;
+    if (user_.side_flags & unit::side_player)
+        pay_player_costs(*order_, user_, *basic_);
+    else if (user_.side_flags & unit::side_companion)
+        pay_companion_costs(*order_, user_, *basic_);
+}
+
 std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_flags, std::int32_t targeting_mode,
                                         std::int32_t user_view_mode, const std::uint8_t* option_bits,
                                         follow_up_holder_t* follow_up_sink,
@@ -312,6 +358,7 @@ std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_
     const bool performed = free_targeting_ || !order_->subjects.empty();
     if (!performed)
         return resolve_result::nothing;
+    pay_costs(options);
     if (rd_u8(row_, 76) & 0x02)
         for (act::subject_t& subject : order_->subjects)
             if (subject.hit_level < 2)

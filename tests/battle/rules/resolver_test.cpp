@@ -6,7 +6,10 @@
 #include "battle/logic/range_targets.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
+#include "battle/act/status_suborders.h"
+#include "data/game_variables.h"
 #include "data/lookups.h"
+#include "data/passives.h"
 #include "data/run_records.h"
 #include "foundation/log.h"
 #include "foundation/random.h"
@@ -250,6 +253,164 @@ TEST_F(Resolver, ACommandWithoutEffectLeavesItsTargetsUntouched)
         ASSERT_EQ(order->subjects.size(), 1u) << c.name;
         EXPECT_EQ(order->subjects.front().hit_level, c.hit_level) << c.name;
         EXPECT_EQ(order->subjects.front().untouched, c.untouched) << c.name;
+    }
+}
+
+// The party's values as a cost record shows them: SP, satiety and the speech of the threshold.
+struct paid_t {
+    std::int32_t sp;
+    std::int32_t satiety;
+    std::int32_t speech;
+    bool operator==(const paid_t&) const = default;
+};
+
+class ResolverCosts : public Resolver {
+protected:
+    void SetUp() override
+    {
+        Resolver::SetUp();
+        data::set_variable(14, 50); // the SP maximum
+        data::change_party_record().satiety_max = 100;
+        data::change_players() = {{10, 1}, {20, 1}}; // level-granted skills for the hit support
+        row.sp_cost = 3;
+        reinterpret_cast<std::uint8_t*>(&row)[5] = 1; // satiety cost
+    }
+
+    // The one cost record of the order, or null.
+    const act::show_consumed_t* cost_record() const
+    {
+        const act::show_consumed_t* found = nullptr;
+        for (const auto& suborder : order->suborders)
+            if (const auto* record = dynamic_cast<const act::show_consumed_t*>(suborder.get())) {
+                EXPECT_EQ(found, nullptr) << "one record";
+                found = record;
+            }
+        return found;
+    }
+};
+
+TEST_F(ResolverCosts, SatietyThresholdsMakeThePlayerAndACompanionSpeak)
+{
+    legend.units['c'] = {.race = 20, .side = 0x02, .facing = 0, .valet = true};
+    const struct {
+        std::int32_t before;
+        std::int32_t after;
+        std::int32_t speech;
+        bool hungry; // the player's "consumed hungry" support fired
+    } cases[] = {
+        {21, 20, 33, true}, {11, 10, 33, false}, {10, 9, 0, false}, {1, 0, 34, false}, {50, 49, 0, false},
+    };
+    for (const char user : {'u', 'c'}) {
+        for (const auto& c : cases) {
+            build({"#######", "#.u...#", "#...e.#", "#.c...#", "#######"});
+            system().follow_up_queues[0].clear();
+            unit('u').clear_stored_passives();
+            unit('u').add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{0x2C0000C0}),
+                                  1.0); // a hit support that always fires
+            data::change_party_record().satiety = c.before;
+            data::change_party_record().sp = 40;
+            battle::turn_command_t command(info::unset_int, &row, 0);
+            std::uint8_t options = announce_with_costs;
+            logic::resolve_action(orders, order, unit(user), false, command, &no_flags, 1, 0, nullptr, &options,
+                                  nullptr, nullptr, nullptr, 0, 0);
+            const act::show_consumed_t* record = cost_record();
+            ASSERT_NE(record, nullptr) << user << c.before;
+            EXPECT_EQ(record->serial, unit(user).unit_id);
+            EXPECT_EQ(data::party_record().satiety, c.after) << user << c.before;
+            EXPECT_EQ(record->tp, c.after);
+            EXPECT_EQ(record->tp_max, 100);
+            EXPECT_EQ(record->speech_event, c.speech) << user << c.before;
+            const bool player = user == 'u';
+            EXPECT_EQ(!system().follow_up_queues[0].empty(), player && c.hungry) << user << c.before;
+            EXPECT_EQ(data::party_record().sp, player ? 37 : 40) << "only the player pays skill points";
+        }
+    }
+    unit('u').clear_stored_passives();
+}
+
+TEST_F(ResolverCosts, CostsArePaidWhenDueAndNotWaived)
+{
+    const struct {
+        const char* name;
+        std::uint8_t options;
+        bool hit_needed; // byte 86 bit 6
+        std::int32_t targeting_mode;
+        bool paid;
+    } cases[] = {
+        {"announced with costs", announce_with_costs, false, 0, true},
+        {"bits 0 and 2: announced, nothing paid", logic::resolve_option::announce | logic::resolve_option::no_costs,
+         false, 0, false},
+        {"bit 2 alone", logic::resolve_option::no_costs, false, 0, true},
+        {"a hit needed, nothing hit", announce_with_costs, true, 0, false},
+        {"no target, nothing done", announce_with_costs, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.name;
+        build(name == "no target, nothing done" ? std::vector<std::string>{"#####", "#.u.#", "#####"} : two_foes);
+        data::change_party_record().satiety = 50;
+        data::change_party_record().sp = 40;
+        row.flags[86 - 80] = c.hit_needed ? 0x40 : 0;
+        row.flags[84 - 80] = 0x80; // announced by text 152
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        resolve(command, c.targeting_mode, c.options);
+        ASSERT_TRUE(order) << c.name;
+        EXPECT_EQ(cost_record() != nullptr, c.paid) << c.name;
+        EXPECT_EQ(data::party_record().sp, c.paid ? 37 : 40) << c.name;
+        EXPECT_EQ(data::party_record().satiety, c.paid ? 49 : 50) << c.name;
+        const bool announced = c.options & logic::resolve_option::announce;
+        EXPECT_EQ(!order->suborders.empty() && dynamic_cast<act::show_log_t<0>*>(order->suborders.front().get()),
+                  announced)
+            << c.name;
+    }
+}
+
+TEST_F(ResolverCosts, AllSkillPointsCostAtLeastOne)
+{
+    build(two_foes);
+    row.sp_cost = info::skillinf_t::all_points;
+    reinterpret_cast<std::uint8_t*>(&row)[5] = 0;
+    for (const auto& [before, after] : {std::pair{40, 0}, std::pair{0, 0}}) {
+        data::change_party_record().sp = before;
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        resolve(command);
+        ASSERT_NE(cost_record(), nullptr);
+        EXPECT_EQ(cost_record()->mp, before == 0 ? -1 : after) << "the record keeps the unclamped value";
+        EXPECT_EQ(data::party_record().sp, after);
+    }
+}
+
+TEST_F(Resolver, AStruckFoeMayAskToStrikeBack)
+{
+    const struct {
+        const char* name;
+        std::int32_t passive;
+        bool alternate;
+        bool counter_source;
+    } cases[] = {
+        {"sure", 0x2C0000D0, false, false},
+        {"half a chance", 0x2C0000D1, false, false},
+        {"a command run again", 0x2C0000D0, true, false},
+        {"a counter itself", 0x2C0000D0, false, true},
+    };
+    for (const auto& c : cases) {
+        build(two_foes);
+        system().follow_up_queues[0].clear();
+        unit('e').add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{c.passive}), 1.0);
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        command.value_d = c.alternate;
+        if (c.counter_source)
+            command.extra_a = std::make_shared<int>(0);
+        auto chance = data::change_dungeon_record().stream(data::stream_t::chance);
+        const bool permitted = !c.alternate && !c.counter_source;
+        const bool expected = permitted && (c.passive == 0x2C0000D0 || random_chance(chance, 0.5));
+        resolve(command);
+        EXPECT_EQ(data::change_dungeon_record().stream(data::stream_t::chance).x, chance.x) << c.name;
+        ASSERT_EQ(system().follow_up_queues[0].size(), expected ? 1u : 0u) << c.name;
+        if (expected) {
+            const logic::follow_up_t& request = *system().follow_up_queues[0].front();
+            EXPECT_EQ(request.user.lock(), floor.shared_unit('e')) << "the struck foe strikes";
+            EXPECT_EQ(request.target.lock(), floor.shared_unit('u'));
+        }
     }
 }
 
