@@ -1,6 +1,8 @@
 #include "battle/presentation/presentation.h"
 
 #include "foundation/installed_part.h"
+#include "foundation/ovd_value.h"
+#include "foundation/ovd_writer.h"
 
 #include <algorithm>
 
@@ -20,6 +22,26 @@ std::vector<std::int32_t> pair_of(std::int32_t unit, std::int32_t other)
 }
 
 } // namespace
+
+std::vector<std::uint8_t> encode_marker_list(const std::set<std::uint32_t>& units)
+{
+    ovd::value_writer_t writer;
+    for (const std::uint32_t unit : units)
+        writer.put_int32(std::int32_t(unit));
+    std::vector<std::uint8_t> bytes;
+    writer.append_encoded(bytes);
+    return bytes;
+}
+
+std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes)
+{
+    std::set<std::uint32_t> units;
+    const ovd::value_t list = ovd::decode(bytes.data(), bytes.data() + bytes.size(), false);
+    for (std::size_t i = 0; list.is_array() && i < list.size(); ++i)
+        if (const ovd::read_t<std::int32_t> unit = list[i].view().as_int(); unit.ok)
+            units.insert(std::uint32_t(unit.value));
+    return units;
+}
 
 presentation_command_ptr presentation_t::select_actors_commands(std::vector<std::int32_t> units)
 {

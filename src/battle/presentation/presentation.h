@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -79,6 +81,11 @@ struct camera_light_t {
     float fade_out = 0.0f;
     float reach = 0.0f;
 };
+
+// The encoded array of the marked units' ids (i32, ascending), and its reading: what is not
+// such an array, and elements that are no numbers, give nothing.
+std::vector<std::uint8_t> encode_marker_list(const std::set<std::uint32_t>& units);
+std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes);
 
 // The presentation of one battle (its facade).
 class presentation_t {
@@ -352,6 +359,13 @@ public:
         return finished_command();
     }
     virtual presentation_command_ptr marker(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
+    // The map markers as a save keeps them (`encode_marker_list`), and such bytes read back into
+    // the markers and into `units`. The null presentation keeps no markers.
+    virtual std::vector<std::uint8_t> encoded_markers() { return encode_marker_list({}); }
+    virtual void restore_markers(std::span<const std::uint8_t> bytes, std::set<std::uint32_t>& units)
+    {
+        units = read_marker_list(bytes);
+    }
     virtual presentation_command_ptr named_effect(string_t /*name*/) { return finished_command(); }
     // Makes the actor of a unit's image ahead of its first appearance.
     virtual void preload_actor(std::int32_t /*graphic_id*/) {}

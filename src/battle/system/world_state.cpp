@@ -7,7 +7,6 @@ namespace orvane::battle {
 
 namespace {
 
-constexpr std::size_t world_flag_variable = 25;
 constexpr std::uint32_t difficulty_world_flags = 0x7F;
 
 } // namespace

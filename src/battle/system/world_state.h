@@ -12,6 +12,9 @@ struct difficultyinf_t;
 
 namespace orvane::battle {
 
+// The game variable that mirrors `world_state_t::var25_flag`.
+inline constexpr std::size_t world_flag_variable = 25;
+
 struct world_state_t {
     struct condition_t {
         std::int32_t key;

@@ -64,6 +64,8 @@ public:
         data::set_variable(18, level);
     }
     static std::uint32_t floor_word() { return std::uint32_t(data::get_variable(6)); }
+    // What the log file holds since the test started.
+    static std::string log_text() { return test::read_file_bytes(log_file_path()); }
     static void write_config(std::string_view json) { test::write_config(json); }
 
     recording_presentation_port_t presentation;

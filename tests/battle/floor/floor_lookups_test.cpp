@@ -30,11 +30,6 @@ std::int32_t id_of(const info::floorinf_t* row)
     return row ? row->id : -1;
 }
 
-std::string log_text()
-{
-    return test::read_file_bytes(log_file_path());
-}
-
 } // namespace
 
 TEST_F(FloorLookups, InitFloorRecordsTheMazeModeAndEntersTheFloor)
