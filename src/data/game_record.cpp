@@ -59,11 +59,40 @@ game_record_t& game_record()
     return record;
 }
 
+namespace {
+
+struct battle_state_source_t {
+    const void* owner = nullptr;
+    std::function<std::vector<std::uint8_t>()> document;
+};
+
+battle_state_source_t& battle_state_source()
+{
+    static battle_state_source_t source;
+    return source;
+}
+
+} // namespace
+
+void set_battle_state_source(const void* owner, std::function<std::vector<std::uint8_t>()> source)
+{
+    battle_state_source() = {owner, std::move(source)};
+}
+
+void clear_battle_state_source(const void* owner)
+{
+    if (battle_state_source().owner == owner)
+        battle_state_source() = {};
+}
+
 std::vector<std::uint8_t> save_game_record()
 {
+    const battle_state_source_t& battle = battle_state_source();
+    const std::vector<std::uint8_t> live_battle = battle.document ? battle.document() : std::vector<std::uint8_t>{};
     ovd::value_writer_t writer(ovd::value_writer_t::container_t::object);
     game_record().each_section([&](auto& section) {
-        const std::vector<std::uint8_t>& bytes = section.encoded();
+        const bool live = battle.document && static_cast<const void*>(&section) == &game_record().battle;
+        const std::vector<std::uint8_t>& bytes = live ? live_battle : section.encoded();
         writer.put_key(section.key());
         writer.put_bytes(bytes.data(), bytes.size());
     });

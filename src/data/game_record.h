@@ -87,6 +87,12 @@ void reset_game_record();
 void clear_game_data();
 // Adds a step to the game-data reset (the battle text table empties itself through one).
 void add_game_data_reset_step(std::function<void()> step);
+// The live battle's document for the "battle" member of a save. While a source is set,
+// save_game_record writes what it answers (empty: a battle that cannot be saved yet) in place of
+// the pending battle state, which stays as it was. The battle system sets itself as the source
+// for its lifetime; clearing takes the source away only when `owner` set it.
+void set_battle_state_source(const void* owner, std::function<std::vector<std::uint8_t>()> source);
+void clear_battle_state_source(const void* owner);
 
 // The maze-like mode of the run (kind 0, 1 or 3; rank 0-3), kept with the record so that a save
 // restores it.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 
 using namespace orvane;
 using namespace orvane::data;
@@ -434,4 +435,36 @@ TEST_F(GameRecord, SavesTheThirtySevenKeysInOrderAndKeepsForeignSections)
     const ovd::binary_t stored = root["skill"].view().as_binary();
     ASSERT_TRUE(stored.ok);
     EXPECT_EQ(std::vector<std::uint8_t>(stored.first, stored.end), foreign);
+}
+
+TEST_F(GameRecord, TheLiveBattleIsSavedInPlaceOfThePendingState)
+{
+    reset_game_record();
+    game_record().battle.restore({1, 2, 3});
+    const auto battle_of = [](const std::vector<std::uint8_t>& saved) {
+        load_game_record(saved);
+        return game_record().battle.encoded();
+    };
+    int owner = 0, other = 0;
+    const std::vector<std::uint8_t> live = {9, 8};
+    struct case_t {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<std::uint8_t> saved;
+    };
+    const case_t cases[] = {
+        {"no live battle: the pending state", [] {}, {1, 2, 3}},
+        {"the live battle's document", [&] { set_battle_state_source(&owner, [&] { return live; }); }, {9, 8}},
+        {"a battle that cannot be saved yet", [&] { set_battle_state_source(&owner, [] { return std::vector<std::uint8_t>{}; }); },
+         {}},
+        {"another owner's clearing leaves it", [&] { clear_battle_state_source(&other); }, {}},
+        {"cleared by its owner", [&] { clear_battle_state_source(&owner); }, {1, 2, 3}},
+    };
+    for (const case_t& c : cases) {
+        game_record().battle.restore({1, 2, 3});
+        c.arrange();
+        const std::vector<std::uint8_t> saved = save_game_record();
+        EXPECT_EQ(game_record().battle.encoded(), (std::vector<std::uint8_t>{1, 2, 3})) << c.what;
+        EXPECT_EQ(battle_of(saved), c.saved) << c.what;
+    }
 }

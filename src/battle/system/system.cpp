@@ -1,7 +1,10 @@
 #include "battle/system/system.h"
 
+#include "battle/system/battle_state.h"
+
 #include "battle/act/log.h"
 #include "battle/logic/condition_giving.h"
+#include "battle/system/battle_state.h"
 #include "battle/system/caller_script.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
@@ -132,11 +135,13 @@ system_t::system_t(std::weak_ptr<core::core_t> self, bool test_start, bool mp_re
     }
     if (players >= 3)
         interface->add_unit_actor(30);
+    data::set_battle_state_source(this, [this] { return encode_state(*this); });
     on_activate();
 }
 
 system_t::~system_t()
 {
+    data::clear_battle_state_source(this);
     logic::relocated_units().clear(); // units noted on this floor end with it
     backup_resources();
     data::game_record().battle.reset();

@@ -393,3 +393,26 @@ TEST_F(BattleState, TheMarkerListReadsBackAndJunkGivesNone)
     EXPECT_TRUE(read_marker_list(junk).empty());
     EXPECT_TRUE(read_marker_list({}).empty());
 }
+
+TEST_F(BattleState, ASaveOfALiveFloorCarriesItsDocument)
+{
+    const auto saved_battle = [] {
+        const std::vector<std::uint8_t> saved = data::save_game_record();
+        const std::vector<std::uint8_t> pending = data::game_record().battle.encoded();
+        data::load_game_record(saved);
+        std::vector<std::uint8_t> battle = data::game_record().battle.encoded();
+        data::game_record().battle.restore(pending);
+        return battle;
+    };
+    enter(1002, word(2, 0, 0x61));
+    system_t& system = fresh_battle();
+    EXPECT_TRUE(saved_battle().empty()); // no floor yet: nothing to restore from this save
+    ASSERT_TRUE(system.load_stratum(false));
+    const std::vector<std::uint8_t> document = saved_battle();
+    EXPECT_FALSE(document.empty());
+    EXPECT_EQ(document, encode_state(system));
+    EXPECT_TRUE(data::game_record().battle.encoded().empty()); // the pending state is not touched
+    release_process();
+    data::game_record().battle.restore({4, 5});
+    EXPECT_EQ(saved_battle(), (std::vector<std::uint8_t>{4, 5}));
+}
