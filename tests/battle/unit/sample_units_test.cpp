@@ -115,4 +115,16 @@ TEST(SampleUnits, TrapsOfEveryClassAndAProtectingItemAreThere)
     battle::reset_bt_text();
 }
 
+// An attack's lines: satiety drain, fatal and critical blows, damage and healing, a named counter,
+// a family cancelled by an item, a fatal blow by an item, and the two reflections.
+TEST(SampleUnits, EveryLineAnAttackLogsHasItsText)
+{
+    battle::reset_bt_text();
+    battle::bt_text_table().needs_load = false;
+    battle::fill_bt_text(sample_file("btText.json"));
+    for (const std::int32_t id : {19, 21, 22, 23, 26, 219, 223, 240, 248, 249})
+        EXPECT_FALSE(battle::get_bt_text(battle::bt_text_message_group, id).empty()) << id;
+    battle::reset_bt_text();
+}
+
 } // namespace
