@@ -2,6 +2,8 @@
 #include "battle/kit/null_device.h"
 #include "battle/kit/occupied_rules.h"
 #include "battle/kit/recording_field_loader.h"
+#include "battle/logic/game_rules.h"
+#include "battle/logic/rules_port.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/floor_lookups.h"
@@ -191,6 +193,66 @@ TEST_F(SampleDungeon, EveryFloorIsPopulatedFromItsRow)
     } while (next_floor(false, false, false) && floors < 20);
     logic::install_rules_port(nullptr);
     EXPECT_EQ(floors, 8);
+}
+
+namespace {
+
+std::string cell_text(const stratum::cell_box& box)
+{
+    return "(" + std::to_string(box.x0) + "," + std::to_string(box.y0) + ")";
+}
+
+// One floor's population in the battle's order: units by serial with their facing and spawn
+// kind, then the floor objects.
+std::string population_report(const system_t& system)
+{
+    std::string text = "floor " + std::to_string(system.floor_info->floor_id) + "\n";
+    for (const auto& [serial, object] : system.units) {
+        const auto* unit = dynamic_cast<const unit::unit_t*>(object.get());
+        if (!unit) {
+            text += "  object " + hex(std::uint32_t(object->race->id)) + " at " + cell_text(object->place()) + "\n";
+            continue;
+        }
+        text += "  unit " + hex(std::uint32_t(unit->race->id)) + " at " + cell_text(unit->area) + " facing " +
+            std::to_string(unit->dir) + " spawn " + std::to_string(unit->side_flags >> 8 & 0xFF) + "\n";
+    }
+    for (const lower_map_t::entry_t& entry : system.lowers.entries)
+        text += "  object " + hex(std::uint32_t(entry.lower->race->id)) + " at " + cell_text(entry.lower->place()) + "\n";
+    return text;
+}
+
+} // namespace
+
+// Every floor populated as the floor scripts do it, by the game's own rules (free spots and cell
+// searches), for a handful of run seeds: the golden guards every draw and placement.
+// ORVANE_REGENERATE_GOLDENS=1 writes it again.
+TEST_F(SampleDungeon, PopulationOfEveryFloorForAFewSeeds)
+{
+    logic::install_game_rules();
+    std::string text;
+    for (const std::int32_t seed : {0x1111111, 0x2468ACE, 0x7654321}) {
+        text += "seed " + hex(std::uint32_t(seed)) + "\n";
+        for (std::size_t i = 8; i <= 11; ++i)
+            data::set_variable(i, std::int32_t(seed * std::int32_t(i)));
+        ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
+        int floors = 0;
+        do {
+            ASSERT_TRUE(initialize(false, true));
+            system_t& system = *current_system();
+            ASSERT_TRUE(system.load_stratum(false)) << floors;
+            add_initial_enemies(system, 0, floor_enemy_count);
+            add_floor_stops(system);
+            add_initial_traps_from_floor(system, false, false);
+            add_initial_items(system, false);
+            text += population_report(system);
+            ++floors;
+            release_process();
+        } while (next_floor(false, false, false) && floors < 20);
+        EXPECT_EQ(floors, 8);
+    }
+    logic::install_rules_port(nullptr);
+
+    test::expect_golden(fs::path(ORVANE_FLOOR_GOLDENS) / "sample_population.txt", text);
 }
 
 namespace {
