@@ -90,8 +90,8 @@ std::int32_t hit_state(const resolution_t& resolution, const std::vector<action_
     return state;
 }
 
-// The target turns towards the acting unit, from the centres of their boxes; when those meet,
-// it takes the direction opposite the acting unit's facing.
+} // namespace
+
 void face_actor(act::subject_t& subject, unit_state_t& target, const unit_state_t& actor)
 {
     if (target.unit == actor.unit)
@@ -106,8 +106,6 @@ void face_actor(act::subject_t& subject, unit_state_t& target, const unit_state_
     target.unit->dir = facing;
     subject.direction = facing;
 }
-
-} // namespace
 
 const info::skillinf_t* leading_row_of(const turn_command_t& command)
 {

@@ -37,6 +37,10 @@ struct resolution_t {
     resolution_hooks_t hooks;
 };
 
+// The target turns towards the acting unit, from the centres of their boxes; when those meet,
+// it takes the direction opposite the acting unit's facing. The acting unit itself never turns.
+void face_actor(act::subject_t& subject, unit_state_t& target, const unit_state_t& actor);
+
 // The command's skill row when it is a leading row (kind 1), else null.
 const info::skillinf_t* leading_row_of(const turn_command_t& command);
 

@@ -8,6 +8,8 @@
 #include "battle/logic/passive_triggers.h"
 #include "battle/logic/resolver_announcement.h"
 #include "battle/logic/resolver_costs.h"
+#include "battle/logic/resolver_defeats.h"
+#include "battle/logic/condition_tick.h"
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/resolver_targets.h"
 #include "battle/logic/rule_vocabulary.h"
@@ -37,6 +39,7 @@ constexpr std::int32_t second = 261;
 constexpr std::int32_t changed_kind = 327;
 constexpr std::int32_t thrown_past = 241;
 } // namespace remark_text
+constexpr std::int32_t changed_by_skill_text = 317;
 
 bool on_floor(const stratum::cell_box& box)
 {
@@ -116,6 +119,9 @@ private:
     void log_remarks(const unit_state_t& target);
     void after_target(act::subject_t& subject, unit_state_t& target);
     void react(act::subject_t& subject, unit_state_t& target);
+    void follow_up(act::subject_t& subject, unit_state_t& target);
+    void report_after_pass();
+    void show_condition_changes(unit_state_t& state);
     void pay_costs(std::uint8_t options);
 
     order_list_t& orders_;
@@ -144,6 +150,9 @@ private:
     std::set<std::int32_t> list_b_;
     bool list_a_used_ = false;
     bool list_b_used_ = false;
+    const ai_context_t* ai_context_ = nullptr;
+    std::unique_ptr<defeat_reporter_t> defeats_;
+    std::shared_ptr<unit::unit_t> responsible_; // the first target met after the user fell
 };
 
 void action_resolver_t::prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode)
@@ -248,6 +257,58 @@ void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& targ
         subject.untouched = true;
     }
     react(subject, target);
+    follow_up(subject, target);
+}
+
+void action_resolver_t::show_condition_changes(unit_state_t& state)
+{
+    if (!state.condition_changed)
+        return;
+    state.condition_changed = false;
+    emit_condition_changes(*order_, *state.unit, 0);
+}
+
+// The target's own follow-ups: its condition display, the kind an effect changed it into, and
+// its defeat or its removal from the field.
+void action_resolver_t::follow_up(act::subject_t& subject, unit_state_t& target)
+{
+    show_condition_changes(target);
+    show_condition_changes(*user_state_);
+    const unit_state_t::change_record_t& change = target.change_record;
+    if (change.kind != 0) {
+        subject.changed_kind = change.kind;
+        subject.changed_value = change.value;
+        if (change.skill != 0) {
+            text_message_t message = get_bt_text_plain(changed_by_skill_text);
+            skill_tag(message, change.skill);
+            push_show_log<1>(*order_, narrow_text(message));
+        }
+        if (subject.direction == stratum::no_direction)
+            face_actor(subject, target, *user_state_);
+    }
+    if (order_->user.doa != 0 && !responsible_)
+        responsible_ = target.unit;
+    const bool reported =
+        defeats_->report(subject, user_, target.unit, command_.no_effect(), target.killer != nullptr);
+    if (!reported && subject.removal_mode > 0)
+        defeats_->remove(target.unit);
+}
+
+// After the after pass: every target's defeat once more, then the user's own, reported against
+// the unit responsible for it.
+void action_resolver_t::report_after_pass()
+{
+    for (const auto& target : targets_)
+        if (act::subject_t* subject = last_subject_for_unit(*order_, *target->unit))
+            defeats_->report(*subject, user_, target->unit, command_.no_effect(), target->killer != nullptr);
+    show_condition_changes(*user_state_);
+    unit::unit_t& by = responsible_ ? *responsible_ : user_;
+    const std::shared_ptr<unit::unit_t>& killer = user_state_->killer;
+    if (defeats_->report(order_->user, by, user_ref_, command_.no_effect(), killer != nullptr) &&
+        order_->user.dead_reason == defeat_code::by_unit && last_subject_for_unit(*order_, *killer))
+        order_->extra_views.emplace(killer->unit_id, act::unit_t(*killer));
+    if (defeats_->hiding_marked() && defeat_outcomes().emit_dead_to_hide_like_so)
+        defeat_outcomes().emit_dead_to_hide_like_so(*order_, user_);
 }
 
 // The target's own answers to the action: a counter request (kind 90), or the support events
@@ -299,6 +360,7 @@ void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_
     if (list_b_used_)
         list_b_ = passive_keys_for(user_, passive::target_rule_b, row_->id);
 
+    defeats_ = std::make_unique<defeat_reporter_t>(*order_, *basic_, ai_context_);
     rows_ = collect_skill_rows(*row_);
     resolution_t resolution{order_.get(), user_state_.get(), &identified_items_, &command_, rows_, &targets_, {}};
     resolution.hooks.excluded = [this](const unit_state_t& target) { return excluded(target); };
@@ -315,6 +377,7 @@ void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_
             return (target->unit->side_flags & unit::side_companion) != 0;
         });
     run_actions(resolution, actions_);
+    report_after_pass();
 }
 
 // The costs are due when something was hit or the row does not ask for a hit (byte 86 bit 6);
@@ -351,6 +414,7 @@ std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_
         announcement_ = announce_action(*order_, user_, command_, *row_);
 
     const bool ai_action = ai_context && *ai_context;
+    ai_context_ = ai_action ? ai_context->get() : nullptr;
     choose_targets(preset_targets, ai_action);
     if (!target_.units.empty() || free_targeting_)
         run_effects(list_a_mode, list_b_mode);

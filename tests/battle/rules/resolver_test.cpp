@@ -1,6 +1,8 @@
 #include "battle/act/action.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/resolver.h"
+#include "battle/logic/resolver_defeats.h"
+#include "battle/logic/order_makers.h"
 #include "battle/logic/resolver_targets.h"
 #include "battle/logic/skill_rows.h"
 #include "battle/logic/range_targets.h"
@@ -412,6 +414,105 @@ TEST_F(Resolver, AStruckFoeMayAskToStrikeBack)
             EXPECT_EQ(request.target.lock(), floor.shared_unit('u'));
         }
     }
+}
+
+class ResolverDefeats : public Resolver {
+protected:
+    void SetUp() override
+    {
+        Resolver::SetUp();
+        legend.units['c'] = {.race = 20, .side = 0x02, .facing = 0, .valet = true};
+        legend.units['b'] = {.race = 20, .side = 0x300}; // a strong foe
+        build({"#######", "#.u.e.#", "#.c.b.#", "#######"});
+        auto& outcomes = logic::defeat_outcomes();
+        outcomes.record_player_defeat = [this](act::action_t&, battle::unit::unit_t& unit, battle::unit::unit_t& by) {
+            calls += "player(" + name(unit) + " by " + name(by) + ") ";
+        };
+        outcomes.remember_fallen_unit = [this](act::action_t&, battle::unit::unit_t& unit) {
+            calls += "fallen(" + name(unit) + ") ";
+        };
+        outcomes.show_unit_defeated = [this](act::action_t&, battle::unit::unit_t& by, battle::unit::unit_t& unit,
+                                             const info::skillinf_t&, std::int32_t code, const logic::ai_context_t*) {
+            calls += "defeated(" + name(unit) + " by " + name(by) + " code " + std::to_string(code) + ") ";
+        };
+        outcomes.show_defeat_rewards = [this](act::action_t&, battle::unit::unit_t& unit, bool hide) {
+            calls += "rewards(" + name(unit) + (hide ? " hidden" : "") + ") ";
+        };
+        outcomes.deactivate_companion = [this](battle::unit::unit_t& unit) { calls += "leaves(" + name(unit) + ") "; };
+        outcomes.discard_npc_unhide = [this](act::action_t&, battle::unit::unit_t& unit) {
+            calls += "unhide(" + name(unit) + ") ";
+        };
+        order = logic::make_action_order(act::user_t(unit('u'), false, false), row, nullptr, 0, nullptr);
+    }
+    void TearDown() override
+    {
+        logic::defeat_outcomes() = {};
+        Resolver::TearDown();
+    }
+    std::string name(const battle::unit::unit_t& unit) const
+    {
+        for (const auto& [letter, built] : floor.units)
+            if (built.get() == &unit)
+                return std::string(1, letter);
+        return "?";
+    }
+
+    std::string calls;
+};
+
+TEST_F(ResolverDefeats, TheCodeTellsHowTheUnitFell)
+{
+    info::skillinf_t special = row;
+    special.id = 0x1000002B;
+    const struct {
+        std::int32_t value;
+        const info::skillinf_t* basic;
+        bool special;
+        bool by_unit;
+        std::int32_t code;
+    } cases[] = {
+        {std::int32_t(0x80000000u), &row, true, true, 6}, {1, &row, true, false, 5},
+        {1, &special, false, true, 5},                     {1, &row, false, true, 2},
+        {1, &row, false, false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(logic::defeat_code_for(c.value, unit('u'), *c.basic, c.special, c.by_unit), c.code) << c.value;
+}
+
+TEST_F(ResolverDefeats, EachDefeatedUnitLeavesTheMapAndItsOutcomeRunsOnce)
+{
+    logic::defeat_reporter_t defeats(*order, row, nullptr);
+    act::subject_t none(unit('e'));
+    EXPECT_FALSE(defeats.report(none, unit('u'), floor.shared_unit('e'), false, false)) << "a defeat value of 0";
+    for (const char letter : {'e', 'c', 'e', 'b'}) {
+        act::subject_t subject(unit(letter));
+        subject.doa = 1;
+        EXPECT_TRUE(defeats.report(subject, unit('u'), floor.shared_unit(letter), false, letter == 'b'));
+        EXPECT_EQ(subject.dead_reason, letter == 'b' ? 2 : 0);
+        EXPECT_FALSE(system().units.contains(std::uint32_t(unit(letter).unit_id)));
+    }
+    EXPECT_EQ(calls, "unhide(e) defeated(e by u code 0) unhide(c) fallen(c) unhide(e) unhide(b) defeated(b by u code 2) ");
+    EXPECT_EQ(defeats.dead().size(), 4u);
+    EXPECT_TRUE(defeats.hiding_marked()) << "a strong foe fell";
+
+    calls.clear();
+    act::user_t& user = order->user;
+    user.doa = 1;
+    EXPECT_TRUE(defeats.report(user, unit('e'), floor.shared_unit('u'), false, true));
+    EXPECT_EQ(calls, "unhide(u) player(u by e) ");
+}
+
+TEST_F(ResolverDefeats, AUnitTakenOffTheFieldGivesItsRewardsOrLeavesTheParty)
+{
+    logic::defeat_reporter_t defeats(*order, row, nullptr);
+    defeats.remove(floor.shared_unit('e'));
+    EXPECT_FALSE(defeats.hiding_marked());
+    defeats.remove(floor.shared_unit('c'));
+    defeats.remove(floor.shared_unit('b'));
+    EXPECT_EQ(calls, "rewards(e) leaves(c) rewards(b hidden) ");
+    EXPECT_TRUE(defeats.hiding_marked());
+    for (const char letter : {'e', 'c', 'b'})
+        EXPECT_FALSE(system().units.contains(std::uint32_t(unit(letter).unit_id))) << letter;
 }
 
 } // namespace
