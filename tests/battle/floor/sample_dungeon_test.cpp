@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -71,6 +72,27 @@ protected:
                 fs::copy_file(path, target / path.filename(), fs::copy_options::overwrite_existing);
             }
         }
+    }
+
+    // Walks the sample dungeon from its first floor as a run does, each floor loaded and then
+    // populated as the floor scripts do it (enemies, stops, traps, items) before `visit` sees it.
+    void populate_every_floor(const std::function<void(system_t&)>& visit)
+    {
+        ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
+        int floors = 0;
+        do {
+            ASSERT_TRUE(initialize(false, true));
+            system_t& system = *current_system();
+            ASSERT_TRUE(system.load_stratum(false)) << floors;
+            add_initial_enemies(system, 0, floor_enemy_count);
+            add_floor_stops(system);
+            add_initial_traps_from_floor(system, false, false);
+            add_initial_items(system, false);
+            visit(system);
+            ++floors;
+            release_process();
+        } while (next_floor(false, false, false) && floors < 20);
+        EXPECT_EQ(floors, 8);
     }
 
     test::recording_field_loader_t loader;
@@ -151,16 +173,7 @@ TEST_F(SampleDungeon, EveryFloorIsPopulatedFromItsRow)
     logic::install_rules_port(&rules);
     for (std::size_t i = 8; i <= 11; ++i)
         data::set_variable(i, std::int32_t(0x7654321 * i));
-    ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
-    int floors = 0;
-    do {
-        ASSERT_TRUE(initialize(false, true));
-        system_t& system = *current_system();
-        ASSERT_TRUE(system.load_stratum(false)) << floors;
-        add_initial_enemies(system, 0, floor_enemy_count);
-        add_floor_stops(system);
-        add_initial_traps_from_floor(system, false, false);
-        add_initial_items(system, false);
+    populate_every_floor([&](system_t& system) {
         const info::floorinf_t& row = *system.floor_info->floor_row;
         const std::int32_t id = system.floor_info->floor_id;
         std::map<std::string, int> count;
@@ -188,11 +201,8 @@ TEST_F(SampleDungeon, EveryFloorIsPopulatedFromItsRow)
             EXPECT_TRUE(ids.contains(0x07000001)) << "the lantern lies on the last floor";
         if (row.is_boss_floor())
             EXPECT_TRUE(ids.empty()) << "the boss floor is the script's";
-        ++floors;
-        release_process();
-    } while (next_floor(false, false, false) && floors < 20);
+    });
     logic::install_rules_port(nullptr);
-    EXPECT_EQ(floors, 8);
 }
 
 namespace {
@@ -234,21 +244,7 @@ TEST_F(SampleDungeon, PopulationOfEveryFloorForAFewSeeds)
         text += "seed " + hex(std::uint32_t(seed)) + "\n";
         for (std::size_t i = 8; i <= 11; ++i)
             data::set_variable(i, std::int32_t(seed * std::int32_t(i)));
-        ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
-        int floors = 0;
-        do {
-            ASSERT_TRUE(initialize(false, true));
-            system_t& system = *current_system();
-            ASSERT_TRUE(system.load_stratum(false)) << floors;
-            add_initial_enemies(system, 0, floor_enemy_count);
-            add_floor_stops(system);
-            add_initial_traps_from_floor(system, false, false);
-            add_initial_items(system, false);
-            text += population_report(system);
-            ++floors;
-            release_process();
-        } while (next_floor(false, false, false) && floors < 20);
-        EXPECT_EQ(floors, 8);
+        populate_every_floor([&](system_t& system) { text += population_report(system); });
     }
     logic::install_rules_port(nullptr);
 
