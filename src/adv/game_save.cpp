@@ -210,16 +210,9 @@ bool loading_available(bool quick)
 
 int most_recent_save_slot()
 {
-    int newest = -1;
-    std::uint64_t newest_stamp = 0;
-    for (int slot = 0; slot < data::save_slot_count; ++slot) {
-        data::slot_header_t header;
-        if (data::read_header(unsigned(slot), header) && (newest < 0 || header.time_stamp > newest_stamp)) {
-            newest = slot;
-            newest_stamp = header.time_stamp;
-        }
-    }
-    return newest;
+    data::newest_slot_t newest;
+    newest.consider(0, data::save_slot_count);
+    return newest.slot;
 }
 
 int Script::SetData(int /*unused*/, int command, bool /*flag*/)
