@@ -11,6 +11,8 @@
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/resolver_support.h"
+#include "battle/logic/resolver_sweep.h"
+#include "battle/stratum/box_geometry.h"
 #include "battle/logic/resolver_targets.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/skill_rows.h"
@@ -123,6 +125,7 @@ private:
     void report_after_pass();
     void show_condition_changes(unit_state_t& state);
     void pay_costs(std::uint8_t options);
+    void sweep();
 
     order_list_t& orders_;
     std::shared_ptr<act::action_t>& order_out_;
@@ -153,6 +156,7 @@ private:
     const ai_context_t* ai_context_ = nullptr;
     std::unique_ptr<defeat_reporter_t> defeats_;
     std::shared_ptr<unit::unit_t> responsible_; // the first target met after the user fell
+    std::int32_t hit_state_ = 1;                // 2 once a target reached the actions
 };
 
 void action_resolver_t::prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode)
@@ -376,8 +380,29 @@ void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_
         std::stable_partition(targets_.begin(), targets_.end(), [](const auto& target) {
             return (target->unit->side_flags & unit::side_companion) != 0;
         });
-    run_actions(resolution, actions_);
+    hit_state_ = run_actions(resolution, actions_);
     report_after_pass();
+}
+
+// A ranged action of the player touches the radar along its way: the target cells and, for an
+// attack row that asks for it (byte 34 bit 6) aimed further than the next cell, the cells swept
+// on the way. A throw sweeps only when it hit.
+void action_resolver_t::sweep()
+{
+    if (!(user_.side_flags & unit::side_player) || !row_->flag(86, 4) || order_->target_cells.empty())
+        return;
+    if (basic_->effect_kind == resolver_kind::throw_row && (order_->subjects.empty() || hit_state_ != 2))
+        return;
+    std::vector<stratum::grid_no> swept(order_->target_cells.begin(), order_->target_cells.end());
+    if (stratum::corner_step_distance(user_.area, target_.box) > 1 && row_->effect_kind == resolver_kind::attack &&
+        (row_->param_byte(2) & 0x40)) {
+        const bool one_cell = user_.race && user_.race->size == 1;
+        const std::vector<stratum::grid_no> path = sweep_path_cells(user_.area, one_cell, target_.box, target_.cells);
+        swept.insert(swept.end(), path.begin(), path.end());
+        std::ranges::sort(swept);
+        swept.erase(std::unique(swept.begin(), swept.end()), swept.end());
+    }
+    push_touch_ladar(*order_, std::move(swept));
 }
 
 // The costs are due when something was hit or the row does not ask for a hit (byte 86 bit 6);
@@ -422,6 +447,7 @@ std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_
     const bool performed = free_targeting_ || !order_->subjects.empty();
     if (!performed)
         return resolve_result::nothing;
+    sweep();
     pay_costs(options);
     if (rd_u8(row_, 76) & 0x02)
         for (act::subject_t& subject : order_->subjects)

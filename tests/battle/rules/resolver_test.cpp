@@ -2,6 +2,8 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/resolver.h"
 #include "battle/logic/resolver_defeats.h"
+#include "battle/logic/resolver_sweep.h"
+#include "battle/act/marker_suborders.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/resolver_targets.h"
 #include "battle/logic/skill_rows.h"
@@ -513,6 +515,62 @@ TEST_F(ResolverDefeats, AUnitTakenOffTheFieldGivesItsRewardsOrLeavesTheParty)
     EXPECT_TRUE(defeats.hiding_marked());
     for (const char letter : {'e', 'c', 'b'})
         EXPECT_FALSE(system().units.contains(std::uint32_t(unit(letter).unit_id))) << letter;
+}
+
+TEST_F(Resolver, ASweepFollowsTheLineOrSamplesTheWay)
+{
+    build({"##########", "#........#", "#........#", "#........#", "#........#", "#........#", "##########"});
+    const auto cells = [](std::initializer_list<stratum::cell_pos> list) {
+        std::vector<stratum::grid_no> numbers;
+        for (const stratum::cell_pos cell : list)
+            numbers.push_back(stratum::to_grid_no(cell));
+        std::ranges::sort(numbers);
+        return numbers;
+    };
+    const stratum::cell_box user = stratum::cell_box::single({1, 4});
+    const struct {
+        const char* name;
+        bool one_cell;
+        stratum::cell_box box;
+        std::vector<stratum::grid_no> target_cells;
+        std::vector<stratum::grid_no> path;
+    } cases[] = {
+        {"a far diagonal", true, stratum::cell_box::single({4, 1}), cells({{4, 1}}), cells({{2, 3}, {3, 2}})},
+        {"a straight row", true, stratum::cell_box::single({5, 4}), cells({{5, 4}}), cells({{2, 4}, {3, 4}, {4, 4}})},
+        // Samples start a quarter cell from the user's centre, still over its own cell.
+        {"off the lines: sampled", true, stratum::cell_box::single({4, 3}), cells({{4, 3}}),
+         cells({{1, 4}, {2, 4}, {3, 3}})},
+        {"a larger user: sampled", false, stratum::cell_box::single({4, 1}), cells({{4, 1}}),
+         cells({{1, 4}, {2, 3}, {3, 2}})},
+    };
+    for (const auto& c : cases) {
+        std::vector<stratum::grid_no> expected = c.path;
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        std::vector<stratum::grid_no> path = logic::sweep_path_cells(user, c.one_cell, c.box, c.target_cells);
+        path.erase(std::unique(path.begin(), path.end()), path.end());
+        EXPECT_EQ(path, expected) << c.name;
+    }
+}
+
+TEST_F(Resolver, ThePlayersRangedAttackTouchesTheRadarAlongItsWay)
+{
+    build({"#########", "#.......#", "#....e..#", "#.......#", "#.......#", "#.u.....#", "#########"});
+    row.effect_kind = 2; // an attack row that sweeps (byte 34 bit 6)
+    row.param = 0x400000;
+    row.flags[86 - 80] = 0x10;
+    for (std::int32_t& value : row.values)
+        value = info::unset_int;
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    resolve(command);
+    const act::touch_ladar_so* touched = nullptr;
+    for (const auto& suborder : order->suborders)
+        if (const auto* found = dynamic_cast<const act::touch_ladar_so*>(suborder.get()))
+            touched = found;
+    ASSERT_NE(touched, nullptr);
+    std::vector<stratum::grid_no> expected{stratum::to_grid_no({3, 4}), stratum::to_grid_no({4, 3}),
+                                           stratum::to_grid_no({5, 2})};
+    std::ranges::sort(expected);
+    EXPECT_EQ(touched->cells, expected) << "the target cell and the diagonal before it";
 }
 
 } // namespace
