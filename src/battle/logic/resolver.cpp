@@ -10,6 +10,7 @@
 #include "battle/logic/resolver_costs.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/condition_tick.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/resolver_sweep.h"
 #include "battle/stratum/box_geometry.h"
@@ -21,6 +22,7 @@
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
+#include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/log.h"
@@ -456,6 +458,9 @@ std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_
     orders_.push_back(order_);
     if (follow_up_sink && user_state_ && user_state_->follow_up)
         *follow_up_sink = std::move(user_state_->follow_up);
+
+    if (dynamic_cast<unit::npc_unit_t*>(&user_) && user_.ai().known_ids_on)
+        user_.ai().known_ids.insert(basic_->id);
 
     const bool leaves_mark = !basic_->flag(83, 2) && (((user_.side_flags & unit::side_player) && basic_->flag(84, 5)) ||
                                                       (user_.side_flags & unit::side_plain));

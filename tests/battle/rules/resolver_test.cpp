@@ -1,5 +1,6 @@
 #include "battle/act/action.h"
 #include "battle/kit/rule_test.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/resolver.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_sweep.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -571,6 +573,21 @@ TEST_F(Resolver, ThePlayersRangedAttackTouchesTheRadarAlongItsWay)
                                            stratum::to_grid_no({5, 2})};
     std::ranges::sort(expected);
     EXPECT_EQ(touched->cells, expected) << "the target cell and the diagonal before it";
+}
+
+TEST_F(Resolver, AComputerControlledUserRemembersTheSkillsItUsed)
+{
+    build(two_foes);
+    unit('e').ai().known_ids_on = true;
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    std::uint8_t options = announce_with_costs;
+    logic::resolve_action(orders, order, unit('e'), false, command, &no_flags, 1, 0, nullptr, &options, nullptr,
+                          nullptr, nullptr, 0, 0);
+    EXPECT_EQ(unit('e').ai().known_ids, (std::set<std::int32_t>{row.id}));
+    unit('g').ai().known_ids_on = false;
+    logic::resolve_action(orders, order, unit('g'), false, command, &no_flags, 1, 0, nullptr, &options, nullptr,
+                          nullptr, nullptr, 0, 0);
+    EXPECT_TRUE(unit('g').ai().known_ids.empty()) << "no memory kept";
 }
 
 } // namespace
