@@ -27,7 +27,6 @@ namespace orvane::battle::logic {
 namespace {
 
 constexpr std::uint8_t cannot_die_flag = 0x40;  // byte 69 of the kind row
-constexpr std::uint8_t unit_voice_flag = 0x20;  // byte 70
 constexpr std::uint8_t quiet_attack_flag = 0x20; // byte 81 of the attack row
 constexpr std::int32_t swapped_races[2] = {10, 20};
 constexpr std::uint8_t swap_without_value = 0x04; // the side-swap entry's flag byte
@@ -277,7 +276,7 @@ void attack_t::log_amount_line(const blow_outcome_t& blow)
 void attack_t::add_voice_events(const blow_outcome_t& blow, double remainder)
 {
     const info::unitinf_t* voiced = blow.subject->row;
-    if (blow.damage <= 0.0 || !voiced || !(voiced->place_flags & unit_voice_flag) ||
+    if (blow.damage <= 0.0 || !voiced || !voiced->speaks() ||
         (row->flags[81 - 80] & quiet_attack_flag))
         return;
     blow.target->affected = true;

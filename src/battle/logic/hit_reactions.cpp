@@ -28,7 +28,6 @@ namespace {
 
 constexpr std::int32_t satiety_drain_text = 19;
 constexpr std::int32_t drain_heal_text = 26;
-constexpr std::uint8_t reaction_voice_flag = 0x20; // byte 70 of the kind row
 
 // Chances to their summed counts, ascending.
 using chance_counts_t = std::map<double, std::uint64_t>;
@@ -56,7 +55,7 @@ bool first_success(const chance_counts_t& chances, Xorshift::xorshift_t<32>& str
 
 bool has_voice(const act::subject_t& subject)
 {
-    return subject.row && (subject.row->place_flags & reaction_voice_flag);
+    return subject.row && subject.row->speaks();
 }
 
 bool counterable_blow(const attack_t& attack, const blow_outcome_t& blow)

@@ -24,7 +24,6 @@ namespace orvane::battle {
 
 namespace {
 
-constexpr std::int32_t speaking_flag = 0x20;
 constexpr std::int32_t entry_voice_kind = 1;
 constexpr double voice_gap = 3.0;
 constexpr double same_voice_gap = 5.0;
@@ -217,7 +216,7 @@ create_player_result_t create_player(system_t& system, std::int32_t member_id, s
         if (const std::shared_ptr<presentation_t> interface = weak.lock())
             interface->show_player_character(id);
     }));
-    if (may_speak(entry_mode) && (row->place_flags & speaking_flag) && take_entry_voice(row->id))
+    if (may_speak(entry_mode) && row->speaks() && take_entry_voice(row->id))
         node = node->push(shown.voice(serial, entry_voice_kind));
     if (player->hug.in_hug()) {
         relink_player_hug(*player, previous_serial);

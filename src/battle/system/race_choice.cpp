@@ -20,7 +20,6 @@ namespace {
 constexpr std::int32_t race_header_row = std::int32_t(0x80000000u);
 constexpr std::int32_t summon_cap_config = 88;
 constexpr std::size_t variant_coin_variable = 37;
-constexpr std::uint8_t inert_place_flag = 0x02;
 constexpr std::uint32_t counted_spawn_bits = 0x05;
 
 std::int32_t column_race(float value)
@@ -34,7 +33,7 @@ std::int32_t counted_units(const system_t& system)
     std::int32_t count = 0;
     for (const auto& [serial, object] : system.units) {
         const auto* unit = dynamic_cast<const unit::unit_t*>(object.get());
-        if (unit && ((unit->side_flags >> 8) & counted_spawn_bits) && !(unit->race->place_flags & inert_place_flag) &&
+        if (unit && ((unit->side_flags >> 8) & counted_spawn_bits) && !unit->race->is_inert() &&
             unit->is_alive())
             ++count;
     }

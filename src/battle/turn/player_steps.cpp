@@ -27,7 +27,6 @@ namespace {
 constexpr std::int32_t reach_distance = 5;
 constexpr std::int32_t entered_reach_kind = 152; // the player stepped into an enemy's reach
 constexpr std::int32_t brought_reach_kind = 153; // an enemy came into the player's reach
-constexpr std::uint8_t inert_race = 0x02;        // race byte 70
 constexpr std::int32_t exit_memory_limit = 5;
 
 stratum::cell_box area_at(const unit::unit_t& unit, std::int32_t cell)
@@ -65,7 +64,7 @@ void remember_left_room(system_t& system, const stratum::floor_view_t& view, std
 
 bool reach_candidate(const unit::unit_t& unit, const stratum::cell_box& player_area)
 {
-    if (!(unit.side_flags & unit::side_foe_bits) || (unit.race && (unit.race->place_flags & inert_race)))
+    if (!(unit.side_flags & unit::side_foe_bits) || (unit.race && unit.race->is_inert()))
         return false;
     if (unit.is_hidden() || unit.is_inert_by_passive())
         return false;
