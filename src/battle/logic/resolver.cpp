@@ -2,22 +2,22 @@
 
 #include "battle/act/action.h"
 #include "battle/logic/action.h"
+#include "battle/logic/condition_tick.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/follow_up_makers.h"
 #include "battle/logic/order_makers.h"
-#include "battle/logic/resolution.h"
 #include "battle/logic/passive_triggers.h"
+#include "battle/logic/resolution.h"
 #include "battle/logic/resolver_announcement.h"
 #include "battle/logic/resolver_costs.h"
 #include "battle/logic/resolver_defeats.h"
-#include "battle/logic/condition_tick.h"
-#include "battle/logic/controllers.h"
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/resolver_sweep.h"
-#include "battle/stratum/box_geometry.h"
 #include "battle/logic/resolver_targets.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/skill_rows.h"
 #include "battle/logic/suborder_appenders.h"
+#include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
@@ -45,7 +45,7 @@ constexpr std::int32_t thrown_past = 241;
 } // namespace remark_text
 constexpr std::int32_t changed_by_skill_text = 317;
 
-bool on_floor(const stratum::cell_box& box)
+bool box_on_floor(const stratum::cell_box& box)
 {
     return box.x0 >= 0 && box.y0 >= 0 && std::int64_t(box.x1) <= std::int64_t(stratum::grid_width) &&
            std::int64_t(box.y1) <= std::int64_t(stratum::grid_height) && box.x0 < box.x1 && box.y0 < box.y1;
@@ -68,7 +68,8 @@ const char* bad_input(const unit::unit_t& user, const turn_command_t& command,
         return "the command names no skill row";
     if (!user.system || !user.system->units.contains(std::uint32_t(user.unit_id)))
         return "the acting unit is no longer on the floor";
-    if (preset && std::ranges::any_of(*preset, [](const auto& unit) { return !unit || !on_floor(unit->area); }))
+    const auto off_floor = [](const auto& unit) { return !unit || !box_on_floor(unit->area); };
+    if (preset && std::ranges::any_of(*preset, off_floor))
         return "a preset target stands off the floor";
     if (item_slot_empty(command))
         return "the item slot of the command is empty";
@@ -323,7 +324,8 @@ void action_resolver_t::react(act::subject_t& subject, unit_state_t& target)
 {
     unit::unit_t& unit = *target.unit;
     const bool counters_permitted = !command_.counter_source() && !command_.no_effect() && !command_.alternate();
-    const bool opposed = ((user_.side_flags & unit::side_party_bits) == 0) != ((unit.side_flags & unit::side_party_bits) == 0);
+    const auto enemy_side = [](const unit::unit_t& u) { return (u.side_flags & unit::side_party_bits) == 0; };
+    const bool opposed = enemy_side(user_) != enemy_side(unit);
     const bool in_place = subject.first_area == act::area_of(unit.area);
     if (counters_permitted && opposed && in_place && unit.has_passive_kind(passive::counter_request)) {
         const double chance = passive_value(unit, passive::counter_request);

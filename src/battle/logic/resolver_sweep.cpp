@@ -51,8 +51,10 @@ std::vector<stratum::grid_no> sweep_path_cells(const stratum::cell_box& user_box
             path.push_back(stratum::to_grid_no({user_cell.x + step.x * k, user_cell.y + step.y * k}));
     } else {
         const stratum::grid_point centre = stratum::cell_center(user_box);
-        for (const stratum::grid_no cell : target_cells)
-            add_sampled_cells(centre, stratum::cell_center(stratum::cell_box::single(stratum::from_grid_no(cell))), path);
+        for (const stratum::grid_no cell : target_cells) {
+            const stratum::cell_box target_cell = stratum::cell_box::single(stratum::from_grid_no(cell));
+            add_sampled_cells(centre, stratum::cell_center(target_cell), path);
+        }
     }
     std::ranges::sort(path);
     std::erase_if(path, [&](stratum::grid_no cell) {

@@ -31,7 +31,7 @@ bool any_unit_in_box(const target_entry_t& entry)
     });
 }
 
-float squared_distance(stratum::grid_point a, stratum::grid_point b)
+float squared_point_distance(stratum::grid_point a, stratum::grid_point b)
 {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
@@ -100,7 +100,7 @@ target_entry_t choose_target_area(std::vector<target_entry_t> entries, const uni
     std::size_t nearest = 0;
     float nearest_distance = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const float distance = squared_distance(first_cell_centre(entries[i].box), centre);
+        const float distance = squared_point_distance(first_cell_centre(entries[i].box), centre);
         if (i == 0 || distance < nearest_distance) {
             nearest = i;
             nearest_distance = distance;

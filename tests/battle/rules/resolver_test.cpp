@@ -154,7 +154,8 @@ TEST_F(Resolver, BadInputEndsWithNothingDoneAndOneLogLine)
         std::vector<std::shared_ptr<battle::unit::unit_t>> preset{floor.shared_unit('e')};
         if (name == "preset off the floor")
             preset.front()->area = {-3, 1, -2, 2};
-        EXPECT_EQ(resolve(*command, 1, announce_with_costs, &no_flags, name == "preset off the floor" ? &preset : nullptr),
+        const auto* given = name == "preset off the floor" ? &preset : nullptr;
+        EXPECT_EQ(resolve(*command, 1, announce_with_costs, &no_flags, given),
                   logic::resolve_result::nothing)
             << c.name;
         EXPECT_FALSE(order) << c.name;
@@ -180,7 +181,8 @@ TEST_F(Resolver, AConfusedUserTurnsToOneOfTheOtherSevenDirections)
         EXPECT_EQ(resolve(command, 0, announce_with_costs, &confused), logic::resolve_result::done) << facing;
         EXPECT_EQ(unit('u').dir, drawn == facing ? 7 : drawn) << facing;
         EXPECT_NE(unit('u').dir, facing);
-        EXPECT_EQ(data::change_dungeon_record().stream(data::stream_t::direction).x, stream.x) << "the draw of the copy";
+        EXPECT_EQ(data::change_dungeon_record().stream(data::stream_t::direction).x, stream.x)
+            << "the draw of the copy";
         ASSERT_EQ(order->subjects.size(), 1u);
         EXPECT_EQ(order->subjects.front().serial, unit('e').unit_id) << "the target object is dropped";
     }
@@ -495,7 +497,8 @@ TEST_F(ResolverDefeats, EachDefeatedUnitLeavesTheMapAndItsOutcomeRunsOnce)
         EXPECT_EQ(subject.dead_reason, letter == 'b' ? 2 : 0);
         EXPECT_FALSE(system().units.contains(std::uint32_t(unit(letter).unit_id)));
     }
-    EXPECT_EQ(calls, "unhide(e) defeated(e by u code 0) unhide(c) fallen(c) unhide(e) unhide(b) defeated(b by u code 2) ");
+    EXPECT_EQ(calls, "unhide(e) defeated(e by u code 0) unhide(c) fallen(c) unhide(e) "
+                     "unhide(b) defeated(b by u code 2) ");
     EXPECT_EQ(defeats.dead().size(), 4u);
     EXPECT_TRUE(defeats.hiding_marked()) << "a strong foe fell";
 
