@@ -1,5 +1,6 @@
 #include "battle/control/control_port.h"
 
+#include "battle/control/developer_commands.h"
 #include "battle/control/main.h"
 #include "battle/logic/step_tests.h"
 #include "battle/logic/unit_capabilities.h"
@@ -36,6 +37,11 @@ std::int32_t control_port_t::action_block_reason(unit::unit_t& unit)
 void control_port_t::step_follow_up(main_t& controller, const inputter::state_t& /*input*/)
 {
     controller.step_follow_up();
+}
+
+bool control_port_t::debug_command(main_t& controller, const inputter::state_t& input)
+{
+    return battle::debug_command(controller, input);
 }
 
 control_port_t& control_port()

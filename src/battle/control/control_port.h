@@ -52,8 +52,9 @@ public:
     // the turn end, the deferred save and the acknowledged turn words. The default is the
     // controller's own stepper.
     virtual void step_follow_up(main_t& controller, const inputter::state_t& input);
-    // A developer command typed this step; true when it took the input.
-    virtual bool debug_command(main_t& /*controller*/, const inputter::state_t& /*input*/) { return false; }
+    // The developers' commands of this step; true when the step must stop. The default is the
+    // controller's own (`developer_commands.h`).
+    virtual bool debug_command(main_t& controller, const inputter::state_t& input);
     // The exclamation over the player's cell in the cockpit.
     virtual void pop_exclamation(std::int32_t /*cell*/) {}
 

@@ -360,6 +360,7 @@ public:
     bool boss_youriki = true;
     bool finish_asap = false;
     bool save_disabled = false; // save requests are refused while set
+    bool escape_allowed = false; // Escape, a right click or pad button 2 leave the floor at once
     bool spawning_enabled = true; // the periodic spawn of the turn step
     std::int32_t registered_actions = 0;
     std::uint32_t last_check_ex_turns = 0;

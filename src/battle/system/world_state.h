@@ -42,7 +42,7 @@ struct world_state_t {
     std::uint32_t combined = 0;
     std::array<std::uint32_t, 4> flag_words{};
     std::vector<condition_t> conditions; // document key "gacnd"
-    bool debug_flag = false;
+    bool debug_flag = false; // the developers' level-shift words work without their key
     std::unique_ptr<timed_state_t> alert;
     std::unique_ptr<timed_state_t> anacoustic;
     std::unique_ptr<std::int32_t> loss;

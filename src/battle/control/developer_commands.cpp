@@ -1,0 +1,238 @@
+#include "battle/control/developer_commands.h"
+
+#include "battle/act/play_context.h"
+#include "battle/control/exit_codes.h"
+#include "battle/control/floor_status_line.h"
+#include "battle/control/main.h"
+#include "battle/control/typed_words.h"
+#include "battle/keys/device_tests.h"
+#include "battle/logic/order_makers.h"
+#include "battle/system/floor_change.h"
+#include "battle/system/system.h"
+#include "core/ports.h"
+#include "data/game_variables.h"
+#include "data/lookups.h"
+#include "data/row_layouts.h"
+#include "data/run_records.h"
+#include "data/scenario_globals.h"
+#include "foundation/logstream.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::battle {
+
+namespace {
+
+constexpr std::uint8_t applications_key = 0xDD;
+constexpr std::uint8_t escape_key = 0x01;
+constexpr int right_button = 1;
+constexpr int pad_button_two = 1; // by index
+constexpr std::size_t developer_reveal_word = 3; // the developers' source word among the floor's four
+constexpr std::int32_t escaped_result_kind = 1;
+constexpr std::int32_t valued_result_kind = 4;
+constexpr std::uint16_t unjumpable_floor_bit = 0x8000;
+constexpr std::int32_t floors_per_dungeon = 1000;
+
+void play(const char* sound)
+{
+    core::shell_port().play_sound(sound);
+}
+
+// The reveal words in the order they are tried, with the bits each toggles (0: the whole word).
+struct reveal_word_t {
+    const char* word;
+    std::uint32_t bit;
+};
+constexpr reveal_word_t reveal_words[] = {{"opm", 0},     {"rmap", 0x01},   {"runit", 0x02}, {"rportal", 0x04},
+                                          {"rtrap", 0x08}, {"rfount", 0x10}, {"ritem", 0x20}};
+
+// The floor number typed before a final "f" or "F": nothing when no digits stand before it;
+// a number too large for the floor tables gives -1.
+std::optional<std::int32_t> typed_floor_number(std::string_view typed)
+{
+    if (typed.empty() || (typed.back() != 'f' && typed.back() != 'F'))
+        return std::nullopt;
+    const std::size_t end = typed.size() - 1;
+    std::size_t begin = end;
+    while (begin > 0 && typed[begin - 1] >= '0' && typed[begin - 1] <= '9')
+        --begin;
+    if (begin == end)
+        return std::nullopt;
+    std::int32_t number = 0;
+    const auto [stop, error] = std::from_chars(typed.data() + begin, typed.data() + end, number);
+    return error == std::errc{} && stop == typed.data() + end ? number : -1;
+}
+
+// One pass of the commands over the controller's input.
+class developer_pass_t {
+public:
+    developer_pass_t(main_t& controller, const inputter::state_t& input)
+        : controller_(controller), system_(*controller.system), input_(input)
+    {
+    }
+
+    // The commands of the held Applications key; true when the pass ends here with `answer`.
+    bool run_key_commands(bool& answer);
+    // Leaving the floor by Escape, the right button or pad button 2.
+    bool escape_check();
+
+private:
+    std::optional<bool> floor_jump();
+    bool result_words();
+    void save_switch();
+    void reveal_toggle();
+    // Uses up the input and ends the controller with the latest result set.
+    bool end_floor();
+
+    main_t& controller_;
+    system_t& system_;
+    const inputter::state_t& input_;
+};
+
+std::optional<bool> developer_pass_t::floor_jump()
+{
+    const std::optional<std::int32_t> number = typed_floor_number(core::shell_port().typed_chars());
+    if (!number || *number == 0)
+        return std::nullopt;
+    match_typed_word(nullptr);
+    const floor_info_t floor = system_.floor_info ? *system_.floor_info : floor_info_t{};
+    const floor_words_t words = floor_words_of(floor.floor_word);
+    const std::int32_t dungeon = floor.floor_id / floors_per_dungeon;
+    const std::int64_t after = std::int64_t(dungeon) * floors_per_dungeon - 1 + *number;
+    const info::floorinf_t* target =
+        *number > 0 && after <= std::numeric_limits<std::int32_t>::max() ? info::floor_upper_bound(std::int32_t(after))
+                                                                           : nullptr;
+    if ((words.type_word & 0xFF) != normal_floor || (words.type_word & unjumpable_floor_bit) || dungeon < 0 ||
+        !target || target->id / floors_per_dungeon != dungeon || data::unpack_latest_result().value == exit_skip) {
+        play("se003");
+        return false;
+    }
+    logstream& log = logstream::instance();
+    log << '@' << *number << 'F' << log_endl;
+    write_floor_record(system_, "before");
+    write_floor_head(log, "after ", target->id, target->level, floor_words_of(target->floor_word()));
+    log << log_endl << log_endl;
+    data::latest_result_t& result = data::change_latest_result();
+    result.kind = valued_result_kind;
+    result.value = exit_next;
+    data::set_variable(jump_request_variable, target->id);
+    play("se001");
+    return end_floor();
+}
+
+bool developer_pass_t::result_words()
+{
+    struct result_word_t {
+        const char* word;
+        const char* marker;
+        std::int32_t kind;
+        std::int32_t value;
+    };
+    static constexpr result_word_t words[] = {
+        {"lose", "@LOSE", 3, 0}, {"esc", "@ESC", 1, 0}, {"out", "@OUT", 2, 0}, {"next", "@NEXT", 4, exit_next}};
+    for (const result_word_t& word : words)
+        if (match_result_word(controller_, input_, word.word, word.kind, word.value)) {
+            write_floor_record(system_, word.marker);
+            if (word.kind == 3)
+                data::change_latest_result().value = exit_next;
+            controller_.suicide();
+            return true;
+        }
+    return false;
+}
+
+void developer_pass_t::save_switch()
+{
+    if (!match_typed_word("save"))
+        return;
+    if (system_.save_disabled) {
+        play("se003");
+        return;
+    }
+    std::int32_t& saving = data::saving_switch();
+    saving = saving == 0 ? 1 : 0;
+    write_floor_record(system_, saving ? "@SAVE on " : "@SAVE off");
+    play(saving ? "se001" : "se002");
+}
+
+void developer_pass_t::reveal_toggle()
+{
+    for (const reveal_word_t& reveal : reveal_words) {
+        if (!match_typed_word(reveal.word))
+            continue;
+        world_state_t& world = system_.world;
+        std::uint32_t& word = world.flag_words[developer_reveal_word];
+        bool on;
+        if (reveal.bit == 0) {
+            word = word == 0 ? 0xFFFFFFFFu : 0;
+            on = word != 0;
+        } else {
+            word ^= reveal.bit;
+            on = (word & reveal.bit) != 0;
+        }
+        const std::string marker = std::string("@") + reveal.word + ' ' + (on ? "on " : "off");
+        write_floor_record(system_, marker.c_str());
+        play(on ? "se001" : "se002");
+        input_.fresh_input = false;
+        world.merge_flag_words();
+        order_list_t orders;
+        act::append_owned_order(orders, logic::make_upd_marker(nullptr, nullptr, world.combined,
+                                                          data::dungeon_record().marker & 1));
+        act::play_orders(system_.interface.get(), orders);
+        return;
+    }
+}
+
+bool developer_pass_t::end_floor()
+{
+    input_.fresh_input = false;
+    controller_.suicide();
+    return true;
+}
+
+bool developer_pass_t::run_key_commands(bool& answer)
+{
+    if (const std::optional<bool> jumped = floor_jump()) {
+        answer = *jumped;
+        return true;
+    }
+    if (result_words()) {
+        answer = true;
+        return true;
+    }
+    save_switch();
+    reveal_toggle();
+    return false;
+}
+
+bool developer_pass_t::escape_check()
+{
+    const bool pad_escape = pad_button_pressed(pad_button_two) && core::input_port().pad_input_state() == 0;
+    if (!system_.escape_allowed || !(key_pressed(escape_key) || mouse_button_pressed(right_button) || pad_escape))
+        return false;
+    play("se002");
+    data::change_latest_result().kind = escaped_result_kind;
+    return end_floor();
+}
+
+} // namespace
+
+bool debug_command(main_t& controller, const inputter::state_t& input)
+{
+    if (!controller.ready || !input.fresh_input || data::unpack_latest_result().kind != -1)
+        return false;
+    developer_pass_t pass(controller, input);
+    if (key_down(applications_key)) {
+        bool answer = false;
+        if (pass.run_key_commands(answer))
+            return answer;
+    }
+    return pass.escape_check();
+}
+
+} // namespace orvane::battle
