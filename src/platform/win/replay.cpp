@@ -49,6 +49,9 @@ std::string rest_of(const std::vector<std::string_view>& fields, std::size_t fir
     return text;
 }
 
+// The bytes one text input event carries, without its terminating NUL.
+constexpr std::size_t typed_text_capacity = sizeof(SDL_TextInputEvent::text) - 1;
+
 std::optional<replay_event_t> parse_event(const std::vector<std::string_view>& f, std::string& error)
 {
     replay_event_t event;
@@ -81,6 +84,11 @@ std::optional<replay_event_t> parse_event(const std::vector<std::string_view>& f
         event.kind = replay_event_t::kind_t::wheel;
         if (!number(f[2], event.code))
             error = "a wheel turn is a whole number of notches";
+    } else if (kind == "text") {
+        event.kind = replay_event_t::kind_t::text;
+        event.text = rest_of(f, 2, f.size());
+        if (event.text.size() > typed_text_capacity)
+            error = "typed text holds at most " + std::to_string(typed_text_capacity) + " bytes";
     } else {
         error = "unknown event or wrong number of fields: \"" + std::string(kind) + "\"";
     }
@@ -157,6 +165,11 @@ SDL_Event sdl_event(const replay_event_t& event)
         sdl.wheel.windowID = window_id;
         sdl.wheel.y = event.code;
         sdl.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        break;
+    case replay_event_t::kind_t::text:
+        sdl.type = SDL_TEXTINPUT;
+        sdl.text.windowID = window_id;
+        event.text.copy(sdl.text.text, typed_text_capacity);
         break;
     }
     return sdl;

@@ -13,6 +13,8 @@
 //   <tick> move <x> <y>                 the pointer moves to a client position
 //   <tick> button left|right|middle down|up
 //   <tick> wheel <notches>
+//   <tick> text <characters>            characters typed, as the window's text input hands them
+//                                       over (at most 31 bytes; blanks between words kept as one)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,13 +24,14 @@
 namespace orvane::platform::win {
 
 struct replay_event_t {
-    enum class kind_t { key, move, button, wheel };
+    enum class kind_t { key, move, button, wheel, text };
     std::uint64_t tick = 0;
     kind_t kind = kind_t::key;
     int code = 0; // key: SDL scancode; button: SDL button number; wheel: notches
     bool down = false;
     int x = 0;
     int y = 0;
+    std::string text; // text: the characters
 };
 
 class replay_t {

@@ -45,6 +45,7 @@ TEST(Replay, FaultsNameTheirLine)
         {"3 button fourth down\n", "line 1: a button is \"left\", \"right\" or \"middle\""},
         {"3 move 1\n", "line 1: unknown event or wrong number of fields: \"move\""},
         {"x move 1 2\n", "line 1: expected \"<tick> <event> ...\""},
+        {"3 text 0123456789012345678901234567890x\n", "line 1: typed text holds at most 31 bytes"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -70,6 +71,23 @@ TEST(Replay, TicksMoveTheClockHandOverEventsAndEndWithTheCloseRequest)
     EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1);
     replay->next_tick();
     EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 0); // asked once only
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(Replay, TypedTextReachesTheWindowAsTextInput)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::string error;
+    auto replay = replay_t::parse("ticks 3\n1 text 12f\n2 text no  more\n", error);
+    ASSERT_TRUE(replay) << error;
+    SDL_Event event;
+    replay->next_tick();
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT), 1);
+    EXPECT_STREQ(event.text.text, "12f");
+    replay->next_tick();
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT), 1);
+    EXPECT_STREQ(event.text.text, "no more");
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
