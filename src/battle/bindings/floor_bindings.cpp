@@ -2,6 +2,7 @@
 // restore as the scripts drive them. The lookups work at any time; what reads the live floor
 // answers false, 0 or nil without a dungeon.
 #include "battle/bindings/floor_set_up.h"
+#include "battle/system/battle_restore.h"
 #include "battle/bindings/script_ports.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
@@ -124,7 +125,7 @@ public:
     }
     void BTL_Initialized() override { finish_floor_set_up(); }
     bool BTL_HasRestore() override { return !data::game_record().battle.encoded().empty(); }
-    bool BTL_RestoreData() override { return restore_floor(); }
+    bool BTL_RestoreData() override { return restore_saved_floor(); }
     bool BTL_LoadStratum(bool restoring) override
     {
         system_t* system = current_system();

@@ -1,10 +1,7 @@
 #include "battle/bindings/floor_set_up.h"
 
-#include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
 #include "battle/system/floor_start_hooks.h"
-#include "data/game_record.h"
-#include "foundation/logstream.h"
 
 namespace orvane::battle {
 
@@ -36,18 +33,6 @@ void finish_floor_set_up()
         set_up_save_port().save(set_up_save_t::none);
     else
         set_up_save_port().save(body ? set_up_save_t::always : set_up_save_t::when_requested);
-}
-
-bool restore_floor()
-{
-    if (data::game_record().battle.encoded().empty())
-        return false;
-    data::game_record().battle.reset();
-    if (initialize(false, false))
-        logstream::instance() << "battle\\bindings(2): warning: BTL_RestoreData. a saved floor cannot be rebuilt yet."
-                              << log_endl;
-    release_process();
-    return false;
 }
 
 } // namespace orvane::battle

@@ -1,6 +1,5 @@
 #pragma once
-// The end of a floor's set-up (its first presentation pass and the automatic save) and the
-// rebuild of a floor kept in the game record.
+// The end of a floor's set-up: its first presentation pass and the automatic save.
 
 namespace orvane::battle {
 
@@ -24,9 +23,5 @@ void install_set_up_save_port(set_up_save_port_t* port);
 // collection, then the automatic save: none while the dungeon refuses saves, only a requested
 // one without a dungeon.
 void finish_floor_set_up();
-
-// Takes the floor kept in the game record: false when there is none. The rebuild itself is not
-// there yet: the dungeon made for it is given up again and the answer is false.
-bool restore_floor();
 
 } // namespace orvane::battle

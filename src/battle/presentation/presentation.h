@@ -265,6 +265,11 @@ public:
     }
     // Restarts and ends the hug on the unit's actor.
     virtual presentation_command_ptr resume_hug(std::int32_t /*unit*/) { return finished_command(); }
+    // The hug of a restored floor shown on both actors.
+    virtual presentation_command_ptr begin_hug(std::int32_t /*holder*/, std::int32_t /*held*/)
+    {
+        return finished_command();
+    }
     virtual presentation_command_ptr end_hug(std::int32_t /*unit*/) { return finished_command(); }
     // A voice line of the unit.
     virtual presentation_command_ptr voice(std::int32_t /*unit*/, std::int32_t /*kind*/) { return finished_command(); }
@@ -340,6 +345,10 @@ public:
         return finished_command();
     }
     virtual presentation_command_ptr show_field_state(field_state_shown /*state*/) { return finished_command(); }
+    // The displays of a restored floor's states: the world stop, the loss, the darkness.
+    virtual presentation_command_ptr show_world_stopped() { return finished_command(); }
+    virtual presentation_command_ptr show_loss(bool /*first*/, bool /*second*/) { return finished_command(); }
+    virtual presentation_command_ptr show_darkness(bool /*shown*/) { return finished_command(); }
     virtual presentation_command_ptr set_radar_mode(std::int32_t /*mode*/) { return finished_command(); }
     // The radar's mode as shown; 1 without a radar.
     virtual std::int32_t radar_mode() const { return 1; }

@@ -209,7 +209,6 @@ void read_counters(system_t& system, const ovd::value_t& document)
     system.environment = std::make_unique<std::uint32_t>(uint_at(general, 11, 0));
 
     system.first_enemy_turn = system.en_turns == 1;
-    data::set_variable(world_flag_variable, world.var25_flag != 0);
 }
 
 std::unique_ptr<world_state_t::timed_state_t> read_timed_state(const ovd::value_t& list)
@@ -421,13 +420,18 @@ void read_state(system_t& system, const ovd::value_t& document)
         if (!queue->empty())
             system.wake_queue = std::move(queue);
     }
-    read_result(document);
     read_set(system.lyki, document["lyki"]);
     read_set(system.lyriki, document["lyriki"]);
     if (const ovd::value_t* dkfh = filled_array(document, "dkfh"))
         system.world.dkfh = std::make_unique<float>(float_at(*dkfh, 0, 0.0f));
     read_seeds(system.seeds, document);
     read_generators(system, document);
+}
+
+void read_record_state(const system_t& system, const ovd::value_t& document)
+{
+    data::set_variable(world_flag_variable, system.world.var25_flag != 0);
+    read_result(document);
 }
 
 } // namespace orvane::battle

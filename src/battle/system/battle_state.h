@@ -25,9 +25,12 @@ bool save_state(system_t& system, ovd::value_writer_t& writer);
 // The document as bytes; empty when `save_state` refuses.
 std::vector<std::uint8_t> encode_state(system_t& system);
 
-// Reads what the restore takes before the floor is rebuilt: the turn counters, the general
-// values, the world's conditions and records, the "hi" queue (saved serials), the latest
-// result, the two sets, the seeds and the generator states.
+// Reads what the restore takes into the system before the floor is rebuilt: the turn counters,
+// the general values, the world's conditions and records, the "hi" queue (saved serials), the
+// two sets, the seeds and the generator states.
 void read_state(system_t& system, const ovd::value_t& document);
+// What the document holds of the game record: game variable 25 from the world value read, and
+// the latest result.
+void read_record_state(const system_t& system, const ovd::value_t& document);
 
 } // namespace orvane::battle

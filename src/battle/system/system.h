@@ -266,6 +266,8 @@ public:
     std::shared_ptr<std::int32_t> serial_counter; // the next unit serial
     std::shared_ptr<presentation_t> interface;
     std::unique_ptr<stratum_source_t> stratum_source;
+    // The markers of a restored floor, for the first presentation pass after it.
+    std::unique_ptr<std::set<std::uint32_t>> restored_markers;
     std::unique_ptr<floor_info_t> floor_info;
     std::unique_ptr<std::uint32_t> environment;
     battle_generator_t rng_locate;

@@ -135,7 +135,7 @@ TEST_F(FloorBindings, ASecondRestoreFindsNothing)
     EXPECT_FALSE(floors().BTL_HasRestore()) << "the first call took the saved floor";
     EXPECT_EQ(battle::current_system(), nullptr);
     EXPECT_FALSE(floors().BTL_RestoreData());
-    EXPECT_NE(test::read_file_bytes(log_file_path()).find("BTL_RestoreData"), std::string::npos);
+    EXPECT_NE(test::read_file_bytes(log_file_path()).find("the saved floor is damaged"), std::string::npos);
 }
 
 } // namespace

@@ -48,6 +48,7 @@ system_t& read_into_new_system(const member_writer_t& members)
     const test::saved_tree_t document = document_of(members);
     system_t& system = fresh_battle();
     read_state(system, document.tree);
+    read_record_state(system, document.tree);
     return system;
 }
 
@@ -251,7 +252,7 @@ TEST_F(BattleState, ADamagedResultIsKeptOutWithALogLine)
     });
     system_t& system = fresh_battle();
     data::change_latest_result().kind = 3;
-    read_state(system, document.tree);
+    read_record_state(system, document.tree);
     EXPECT_EQ(data::unpack_latest_result().kind, 3);
     EXPECT_NE(log_text().find("battle\\state(1): warning: restore. the saved battle result is kept out"),
               std::string::npos);
@@ -344,6 +345,7 @@ TEST_F(BattleState, AWrittenDocumentReadsBackTheSameValues)
 
     system_t& read = fresh_battle();
     read_state(read, document.tree);
+    read_record_state(read, document.tree);
     EXPECT_EQ(read.pc_turns, 40u);
     EXPECT_EQ(read.en_turns, 38u);
     EXPECT_FALSE(read.acted_a);

@@ -5,6 +5,12 @@
 #include "battle/logic/game_rules.h"
 #include "battle/logic/rules_port.h"
 #include "battle/system/battle_creation.h"
+#include "battle/system/battle_restore.h"
+#include "battle/system/battle_state.h"
+#include "battle/system/player_placement.h"
+#include "battle/kit/saved_records.h"
+#include "data/valets.h"
+#include "foundation/ovd_writer.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/floor_lookups.h"
 #include "battle/system/initial_enemies.h"
@@ -12,6 +18,7 @@
 #include "battle/system/initial_stops.h"
 #include "battle/system/initial_traps.h"
 #include "battle/unit/lower.h"
+#include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "battle/system/system.h"
@@ -25,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace orvane;
 using namespace orvane::battle;
@@ -298,4 +306,255 @@ TEST_F(SampleDungeon, FirstFloorRadarTexturesAreDumped)
     EXPECT_TRUE(any_texel(open, 0xf000)) << "dark explored floor";
     EXPECT_TRUE(any_texel(open, 0xffff)) << "white walls";
     release_process();
+}
+
+namespace {
+
+using object_key_t = std::tuple<std::int32_t, std::int32_t, std::int32_t>; // row, x, z
+
+object_key_t key_of(const unit::object_t& object)
+{
+    const stratum::cell_box place = object.place();
+    return {object.race->id, place.x0, place.y0};
+}
+
+std::multiset<object_key_t> objects_of(const system_t& system)
+{
+    std::multiset<object_key_t> keys;
+    for (const auto& [serial, object] : system.units)
+        keys.insert(key_of(*object));
+    for (const lower_map_t::entry_t& entry : system.lowers.entries)
+        keys.insert(key_of(*entry.lower));
+    return keys;
+}
+
+// The document with every "unit" id left out of the objects, for comparing two floors whose
+// objects got other serials.
+std::string without_serials(const std::vector<std::uint8_t>& bytes)
+{
+    const test::saved_tree_t document = test::decoded(bytes);
+    std::string text;
+    for (const ovd::member_t& member : document.tree.members()->members()) {
+        text += std::string(member.key) + ":";
+        const bool objects = member.key == "units" || member.key == "lowers";
+        for (std::size_t i = 0; i < (objects ? member.value.size() : 1); ++i) {
+            ovd::value_writer_t writer(ovd::value_writer_t::container_t::object);
+            if (objects) {
+                for (const ovd::member_t& field : member.value[i].members()->members())
+                    if (field.key != "unit") {
+                        writer.put_key(field.key);
+                        ovd::write_value(writer, field.value);
+                    }
+            } else {
+                writer.put_key("v");
+                ovd::write_value(writer, member.value);
+            }
+            std::vector<std::uint8_t> encoded;
+            writer.append_encoded(encoded);
+            text += std::string(encoded.begin(), encoded.end()) + ";";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// The sample party on the first floor of the sample dungeon, populated as its script does it.
+class SampleRestore : public SampleDungeon {
+protected:
+    void SetUp() override
+    {
+        SampleDungeon::SetUp();
+        logic::install_rules_port(&rules);
+        for (std::size_t i = 8; i <= 11; ++i)
+            data::set_variable(i, std::int32_t(0x1234567 * i));
+        data::change_players() = {{10, 1}, {20, 2}};
+        data::get_or_add_valet(110)->unit_id = 110;
+        data::set_valet_active(110, true);
+        ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
+    }
+    void TearDown() override
+    {
+        logic::install_rules_port(nullptr);
+        SampleDungeon::TearDown();
+    }
+
+    system_t& populated_floor()
+    {
+        EXPECT_TRUE(initialize(false, true));
+        system_t& system = *current_system();
+        EXPECT_TRUE(system.load_stratum(false));
+        add_initial_enemies(system, 0, floor_enemy_count);
+        add_floor_stops(system);
+        add_initial_traps_from_floor(system, false, false);
+        add_initial_items(system, false);
+        EXPECT_TRUE(set_player(system, 10, {stratum::unset_coord, stratum::unset_coord}, -1).ok);
+        return system;
+    }
+
+    // Saves the live floor, gives it up and restores the save in a new dungeon.
+    system_t* saved_and_restored()
+    {
+        const std::vector<std::uint8_t> saved = data::save_game_record();
+        release_process();
+        data::load_game_record(saved);
+        EXPECT_TRUE(data::game_record().battle.encoded().size() > 0);
+        return restore_saved_floor() ? current_system() : nullptr;
+    }
+
+    test::occupied_rules_t rules;
+};
+
+} // namespace
+
+TEST_F(SampleRestore, ASavedFloorComesBackWithNewSerialsAndTheSameDocument)
+{
+    system_t& saved = populated_floor();
+    const std::vector<std::uint8_t> before = encode_state(saved);
+    const std::multiset<object_key_t> objects = objects_of(saved);
+    ASSERT_GT(saved.lowers.entries.size(), 0u);
+    const std::int32_t enemy = saved.units.begin()->second->unit_id;
+    const object_key_t enemy_key = key_of(*saved.units.begin()->second);
+    saved.wake_queue = std::make_unique<std::deque<std::int32_t>>(std::deque<std::int32_t>{enemy, 0x2000FFFF});
+
+    presentation.calls.clear();
+    system_t* restored = saved_and_restored();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_FALSE(data::game_record().battle.encoded().size() > 0) << "the saved floor was taken";
+    EXPECT_EQ(objects_of(*restored), objects);
+    EXPECT_FALSE(restored->arrival_pending);
+    EXPECT_FALSE(restored->mp_regenerated);
+    ASSERT_NE(restored->player_cache.lock(), nullptr);
+    EXPECT_EQ(restored->player_cache.lock()->race->id, 10);
+    ASSERT_NE(restored->restored_markers, nullptr);
+    // "hi": the enemy's new serial; a serial no unit had becomes 0.
+    std::int32_t new_enemy = 0;
+    for (const auto& [serial, object] : restored->units)
+        if (key_of(*object) == enemy_key)
+            new_enemy = object->unit_id;
+    ASSERT_NE(restored->wake_queue, nullptr);
+    EXPECT_EQ(std::vector<std::int32_t>(restored->wake_queue->begin(), restored->wake_queue->end()),
+              (std::vector<std::int32_t>{new_enemy, 0}));
+    // Every object's actor once, in restore mode; the valets' actors made ahead once.
+    const auto count = [&](const std::string& call) {
+        return std::count_if(presentation.calls.begin(), presentation.calls.end(),
+                             [&](const std::string& line) { return line.find(call) != std::string::npos; });
+    };
+    EXPECT_EQ(count(" create_actor "), std::ptrdiff_t(objects.size()));
+    EXPECT_EQ(count("add_unit_actor 110"), 1);
+    EXPECT_EQ(count(" set_focus_actor " + std::to_string(restored->player_cache.lock()->unit_id)), 1);
+    // The floor saved again is the floor that was saved, but for the serials.
+    restored->wake_queue.reset();
+    EXPECT_EQ(without_serials(encode_state(*restored)), without_serials(before));
+}
+
+namespace {
+
+// The newest unit's row, cell, facing and seeds.
+std::string newest_unit(const system_t& system)
+{
+    const auto& unit = dynamic_cast<const unit::unit_t&>(*std::prev(system.units.end())->second);
+    const auto [row, x, z] = key_of(unit);
+    return std::to_string(row) + " at " + std::to_string(x) + "," + std::to_string(z) + " facing " +
+        std::to_string(unit.dir) + " seeds " + hex(unit.seed_lo()) + " " + hex(unit.seed_hi());
+}
+
+// A document read, changed by `edit` member by member (it answers whether it wrote the member
+// itself), and encoded again.
+std::vector<std::uint8_t> edited(const std::vector<std::uint8_t>& bytes,
+                                 const std::function<bool(std::string_view, const ovd::value_t&, ovd::value_writer_t&)>& edit)
+{
+    const test::saved_tree_t document = test::decoded(bytes);
+    ovd::value_writer_t writer(ovd::value_writer_t::container_t::object);
+    for (const ovd::member_t& member : document.tree.members()->members())
+        if (!edit(member.key, member.value, writer)) {
+            writer.put_key(member.key);
+            ovd::write_value(writer, member.value);
+        }
+    std::vector<std::uint8_t> out;
+    writer.append_encoded(out);
+    return out;
+}
+
+} // namespace
+
+TEST_F(SampleRestore, APlacementAfterTheRestoreLandsAsWithoutTheSave)
+{
+    system_t& saved = populated_floor();
+    const std::vector<std::uint8_t> record = data::save_game_record();
+    ASSERT_TRUE(add_initial_enemies(saved, 0, 1));
+    const std::string without_save = newest_unit(saved);
+    release_process();
+    data::load_game_record(record);
+    ASSERT_TRUE(restore_saved_floor());
+    ASSERT_TRUE(add_initial_enemies(*current_system(), 0, 1));
+    EXPECT_EQ(newest_unit(*current_system()), without_save);
+}
+
+TEST_F(SampleRestore, AUnitWithoutARowIsSkippedAndReferencesToItBecomeEmpty)
+{
+    system_t& saved = populated_floor();
+    const std::size_t units = saved.units.size();
+    const std::vector<std::uint8_t> bytes = edited(encode_state(saved), [](std::string_view key, const ovd::value_t& value,
+                                                                            ovd::value_writer_t& writer) {
+        if (key != "units")
+            return false;
+        writer.put_key("units");
+        ovd::value_writer_t list = writer.begin_nested();
+        for (std::size_t i = 0; i < value.size(); ++i)
+            ovd::write_value(list, value[i]);
+        ovd::value_writer_t lost = list.begin_nested_object();
+        lost.put_key("race"), lost.put_int32(0x7777777);
+        lost.put_key("unit"), lost.put_int32(0x2000FFFE);
+        lost.close();
+        list.close();
+        writer.put_key("hi");
+        ovd::value_writer_t hi = writer.begin_nested();
+        hi.put_int32(0x2000FFFE);
+        return true;
+    });
+    release_process();
+    data::game_record().battle.restore(bytes);
+    ASSERT_TRUE(restore_saved_floor());
+    EXPECT_EQ(current_system()->units.size(), units);
+    ASSERT_NE(current_system()->wake_queue, nullptr);
+    EXPECT_EQ(std::vector<std::int32_t>(current_system()->wake_queue->begin(), current_system()->wake_queue->end()),
+              (std::vector<std::int32_t>{0}));
+    EXPECT_NE(log_text().find("no unit row 7777777; the saved object is skipped."), std::string::npos);
+}
+
+TEST_F(SampleRestore, AFloorThatCannotBeRebuiltIsRefusedAndTheDungeonGivenUp)
+{
+    system_t& saved = populated_floor();
+    const std::vector<std::uint8_t> document = encode_state(saved);
+    release_process();
+    struct case_t {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* line;
+    };
+    const auto without_stratum = [](std::string_view key, const ovd::value_t&, ovd::value_writer_t&) {
+        return key == "stratum";
+    };
+    const auto stratum_of_type = [](std::int32_t type) {
+        return [type](std::string_view key, const ovd::value_t&, ovd::value_writer_t& writer) {
+            if (key != "stratum")
+                return false;
+            writer.put_key("stratum");
+            ovd::value_writer_t source = writer.begin_nested_object();
+            source.put_key("type"), source.put_int32(type);
+            return true;
+        };
+    };
+    const case_t cases[] = {
+        {"no stratum", edited(document, without_stratum), "it has no floor description"},
+        {"type 3", edited(document, stratum_of_type(3)), "its floor description is of an unknown type"},
+        {"no document", {0x42, 0x00, 0x01}, "the saved floor is damaged"},
+    };
+    for (const case_t& c : cases) {
+        data::game_record().battle.restore(c.bytes);
+        EXPECT_FALSE(restore_saved_floor()) << c.what;
+        EXPECT_EQ(current_system(), nullptr) << c.what;
+        EXPECT_TRUE(data::game_record().battle.encoded().empty()) << c.what;
+        EXPECT_NE(log_text().find(c.line), std::string::npos) << c.what;
+    }
 }

@@ -375,6 +375,11 @@ battle::presentation_command_ptr recording_presentation_t::resume_hug(std::int32
     return record_command(call_line("resume_hug", unit));
 }
 
+battle::presentation_command_ptr recording_presentation_t::begin_hug(std::int32_t holder, std::int32_t held)
+{
+    return record_command(call_line("begin_hug", holder, held));
+}
+
 battle::presentation_command_ptr recording_presentation_t::end_hug(std::int32_t unit)
 {
     return record_command(call_line("end_hug", unit));
@@ -429,6 +434,21 @@ battle::presentation_command_ptr recording_presentation_t::set_caption(string_t 
 battle::presentation_command_ptr recording_presentation_t::show_field_state(battle::field_state_shown state)
 {
     return record_command(call_line("show_field_state", int(state)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::show_world_stopped()
+{
+    return record_command(call_line("show_world_stopped"));
+}
+
+battle::presentation_command_ptr recording_presentation_t::show_loss(bool first, bool second)
+{
+    return record_command(call_line("show_loss", first, second));
+}
+
+battle::presentation_command_ptr recording_presentation_t::show_darkness(bool shown)
+{
+    return record_command(call_line("show_darkness", shown));
 }
 
 battle::presentation_command_ptr recording_presentation_t::set_radar_mode(std::int32_t mode)

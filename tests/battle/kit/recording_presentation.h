@@ -101,6 +101,7 @@ public:
     battle::presentation_command_ptr companion_arrives(std::int32_t unit, std::array<float, 2> point) override;
     void show_player_character(std::int32_t row_id) override;
     battle::presentation_command_ptr resume_hug(std::int32_t unit) override;
+    battle::presentation_command_ptr begin_hug(std::int32_t holder, std::int32_t held) override;
     battle::presentation_command_ptr end_hug(std::int32_t unit) override;
     battle::presentation_command_ptr voice(std::int32_t unit, std::int32_t kind) override;
     battle::presentation_command_ptr unit_act(std::int32_t unit, std::int32_t act_id) override;
@@ -119,6 +120,9 @@ public:
     battle::presentation_command_ptr camera_effect(const battle::camera_light_t& light) override;
     battle::presentation_command_ptr set_caption(string_t text, std::shared_ptr<void> token) override;
     battle::presentation_command_ptr show_field_state(battle::field_state_shown state) override;
+    battle::presentation_command_ptr show_world_stopped() override;
+    battle::presentation_command_ptr show_loss(bool first, bool second) override;
+    battle::presentation_command_ptr show_darkness(bool shown) override;
     battle::presentation_command_ptr set_radar_mode(std::int32_t mode) override;
     // The last mode set, 1 before any.
     std::int32_t radar_mode() const override { return radar_mode_set; }
