@@ -71,10 +71,11 @@ struct skill_entry_t {
     std::uint8_t ready = 0;
 };
 
-// What lies under the player: items and trap rows.
+// What lies under the player: copies of the items, and the rows of the other floor objects
+// shown there (traps, marks).
 struct underfoot_t {
     std::vector<data::item_t> items;
-    std::vector<const info::unitinf_t*> traps;
+    std::vector<const info::unitinf_t*> features;
 };
 
 // Overlays and previews on the floor; empty outside one.

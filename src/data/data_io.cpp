@@ -173,10 +173,7 @@ std::vector<camp::skill_entry_t> io_t::skill_entries()
     std::vector<camp::skill_entry_t> entries;
     for (const info::master_entry_t* entry : info::master_entries_in_range(current_member(), level, 0))
         entries.push_back({info::find_skillinf_by_key(entry->skill_id), entry->value, 1});
-    std::vector<info::passive_pick_t> picks;
-    info::select_passive_rows(kind_level_skills, level, true, picks);
-    for (const info::passive_pick_t& pick : picks)
-        entries.push_back({info::find_skillinf_by_key(pick.row->target_id), pick.value, std::uint8_t(pick.flag)});
+    append_level_skill_entries(entries, level);
     return entries;
 }
 
@@ -382,6 +379,14 @@ camp::stat_block_t io_t::get_passive_bonuses(const camp::stat_block_t& base)
 }
 
 bool io_t::has_passive107() { return true; }
+
+void append_level_skill_entries(std::vector<camp::skill_entry_t>& entries, std::int32_t level)
+{
+    std::vector<info::passive_pick_t> picks;
+    info::select_passive_rows(kind_level_skills, level, true, picks);
+    for (const info::passive_pick_t& pick : picks)
+        entries.push_back({info::find_skillinf_by_key(pick.row->target_id), pick.value, std::uint8_t(pick.flag)});
+}
 
 int make_equip_callback(io_t& io, std::int32_t index)
 {

@@ -93,6 +93,9 @@ public:
     virtual bool has_passive107(); // 78
 };
 
+// The skills the level grants every member (kind-146 rows), as skill entries after `entries`.
+void append_level_skill_entries(std::vector<camp::skill_entry_t>& entries, std::int32_t level);
+
 // Equips inventory slot `index` for the io's current member, in the dungeon when the io is, and
 // asks the io whether a binding curse lifts: item_list_t::equip's answer (0 for no such slot).
 int make_equip_callback(io_t& io, std::int32_t index);

@@ -221,6 +221,9 @@ public:
     {
         return finished_command();
     }
+    // A dropped item's actor: shown `height` above its cell, then sinking onto it over `seconds`.
+    virtual presentation_command_ptr raise_actor(std::int32_t /*unit*/, float /*height*/) { return finished_command(); }
+    virtual presentation_command_ptr subside(std::int32_t /*unit*/, double /*seconds*/) { return finished_command(); }
     virtual presentation_command_ptr ignite_actor(std::int32_t /*unit*/, bool /*shown*/, std::int32_t /*value*/)
     {
         return finished_command();

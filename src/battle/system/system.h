@@ -416,6 +416,10 @@ public:
     std::int32_t mode_kind = 0;
     std::uint32_t condition_word = 0;
     logic::level_passive_set_t level_passives;
+    // The passive rows the player's level grants (kind 145) as the camp lists them, and the
+    // level they were made for (-1: none yet).
+    std::int32_t level_rows_level = -1;
+    std::vector<info::passive_pick_t> level_rows;
 };
 
 template <class Visitor>

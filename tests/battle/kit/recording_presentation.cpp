@@ -310,6 +310,16 @@ battle::presentation_command_ptr recording_presentation_t::put_at(std::int32_t u
     return record_command(call_line("put_at", unit, x, y, hex.str()));
 }
 
+battle::presentation_command_ptr recording_presentation_t::raise_actor(std::int32_t unit, float height)
+{
+    return record_command(call_line("raise_actor", unit, height));
+}
+
+battle::presentation_command_ptr recording_presentation_t::subside(std::int32_t unit, double seconds)
+{
+    return record_command(call_line("subside", unit, seconds));
+}
+
 battle::presentation_command_ptr recording_presentation_t::ignite_actor(std::int32_t unit, bool shown,
                                                                         std::int32_t value)
 {

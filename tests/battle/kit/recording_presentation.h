@@ -88,6 +88,8 @@ public:
     battle::presentation_command_ptr footer(std::int32_t unit, string_t name) override;
     battle::presentation_command_ptr put_at(std::int32_t unit, std::int32_t x, std::int32_t y,
                                             std::uint32_t flags) override;
+    battle::presentation_command_ptr raise_actor(std::int32_t unit, float height) override;
+    battle::presentation_command_ptr subside(std::int32_t unit, double seconds) override;
     battle::presentation_command_ptr ignite_actor(std::int32_t unit, bool shown, std::int32_t value) override;
     battle::presentation_command_ptr hide(std::vector<std::int32_t> units, bool show, bool fade,
                                           battle::command_chain_ptr link) override;

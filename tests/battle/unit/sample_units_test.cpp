@@ -127,4 +127,17 @@ TEST(SampleUnits, EveryLineAnAttackLogsHasItsText)
     battle::reset_bt_text();
 }
 
+// The lines of the floor items under the player that the camp lists, picks up, exchanges and
+// puts down.
+TEST(SampleUnits, TheCampsFloorItemLinesAreThere)
+{
+    battle::reset_bt_text();
+    battle::bt_text_table().needs_load = false;
+    battle::fill_bt_text(sample_file("btText.json"));
+    for (const std::int32_t id : {14, 143, 145, 146, 156, 166})
+        EXPECT_FALSE(battle::get_bt_text(battle::bt_text_message_group, id).empty()) << id;
+    EXPECT_NE(battle::get_bt_text(battle::bt_text_message_group, 166).view().find("<item2>"), std::string_view::npos);
+    battle::reset_bt_text();
+}
+
 } // namespace

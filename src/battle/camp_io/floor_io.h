@@ -1,0 +1,108 @@
+#pragma once
+// The camp interface over a live floor. The camp menus opened during a dungeon floor read the
+// floor through it (the player unit, the valets on the floor, what lies underfoot), and every
+// change they make becomes a turn or a presentation of the floor. The operations that only touch
+// the game record keep its answers. An instance holds its floor weakly: the camp may keep it
+// after the floor is gone, and it then answers as the game record does.
+#include "battle/presentation/presentation.h"
+#include "battle/stratum/grid.h"
+#include "data/data_io.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::core {
+class core_t;
+}
+
+namespace orvane::battle {
+
+class main_t;
+class system_t;
+namespace unit {
+class litem_t;
+class ltrap_t;
+class player_unit_t;
+} // namespace unit
+
+class io_t : public data::io_t {
+public:
+    // Over the floor and its controller; the battle-log key moves on by one, so that the lines
+    // of one camp operation sort after everything logged before it.
+    io_t(system_t& system, main_t& main);
+    // The current floor's answer; empty without a battle or a floor controller. The mode is the
+    // caller's (0 the camp, 2 the menu command, 3 the shortcut) and not read.
+    static std::shared_ptr<io_t> create(std::int32_t mode);
+
+    // Flags and queries (floor_io.cpp).
+    bool in_dungeon() override;
+    camp::underfoot_t underfoot() override;
+    bool no_loss_effect() override;
+    bool has_passive37() override;
+    bool init_floor_flag() override;
+    bool can_save() override;
+    camp::hp_t get_hp() override;
+    camp::sp_t get_sp() override;
+    camp::stat_block_t get_base_params() override;
+    std::vector<std::int32_t> valet_ids() override;
+    std::int32_t valet_count() override;
+    std::vector<camp::member_record_t> party_members() override;
+    bool is_member_alive(std::int32_t id) override;
+    std::vector<camp::skill_entry_t> skill_entries() override;
+    std::vector<const info::deviltryinf_t*> deviltry_entries() override;
+    std::vector<info::passive_pick_t> level_passive_rows() override;
+    info::map_of_sets_t level_passives() override;
+    camp::handle_t mark_player_cell() override;
+    bool has_player() override;
+    bool can_revive_valet(std::int32_t id) override;
+    bool item_usable_at(std::int32_t index) override;
+    void notice(const std::string& text, std::int32_t argument) override;
+    void log_after_presentation(const std::string& message) override;
+    camp::result_id open_manual(const input_t& input, std::int32_t unused) override;
+    camp::stat_block_t get_passive_bonuses(const camp::stat_block_t& base) override;
+    bool has_passive107() override;
+
+    // What lies under the player (underfoot.cpp, floor_item_moves.cpp).
+    bool can_drop_item(std::int32_t index) override;
+    camp::result_id drop_item(std::int32_t index, bool& sound_played) override;
+    bool can_equip_underfoot(const data::item_t& slot) override;
+    bool can_pick_up(const data::item_t& slot) override;
+    bool has_trap_underfoot(const info::unitinf_t* trap) override;
+    camp::result_id pick_up_and_equip(const data::item_t& slot, std::int32_t unused, const input_t& input) override;
+    camp::result_id pick_up(const data::item_t& slot, bool& sound_played) override;
+    camp::result_id swap_with_underfoot(const data::item_t& slot, bool& sound_played, std::int32_t index) override;
+    camp::result_id work_trap_underfoot(const info::unitinf_t* trap) override;
+
+    // The floor item under the player holding the slot: the first exactly equal one, else the
+    // first the same item (data::item_t::same_as); empty without a player.
+    std::shared_ptr<unit::litem_t> find_floor_item_underfoot(const data::item_t& slot);
+    // The first trap of the row under the player.
+    std::shared_ptr<unit::ltrap_t> find_trap_underfoot(const info::unitinf_t* trap);
+    // Takes the floor item holding the slot into the inventory, with its lines in the battle log
+    // (none when `quiet`) and the closing pause: 2, or -1 with nothing changed. With
+    // `equip_result` the new slot is put on at once and the result is equip's (1, or 2 for a
+    // binding curse). The other outs get the item's cell and the new inventory index.
+    camp::result_id pick_up_underfoot(const data::item_t& slot, std::int32_t* equip_result, bool quiet,
+                                      stratum::cell_pos* cell, std::int32_t* index);
+
+    // The item operations' shared steps (item_operation_steps.cpp): the battle text of the
+    // player's equipment bonus (0 none), the end of an equipment change (the player's still
+    // turn; `mode` 2 after a binding curse), and the player's HP gauge shown again.
+    std::int32_t equip_bonus_message();
+    camp::result_id finish_item_operation(const command_chain_ptr& node, std::int32_t mode, const input_t& input,
+                                          std::int32_t item_id);
+    void refresh_hp_gauge();
+
+private:
+    // The floor still is the current one: its system lives and is the battle's, and its
+    // controller is still the system's.
+    bool floor_live() const;
+    // The player unit of a live floor.
+    std::shared_ptr<unit::player_unit_t> player() const;
+
+    system_t* system_;
+    main_t* main_;
+    std::weak_ptr<core::core_t> floor_life_;
+};
+
+} // namespace orvane::battle
