@@ -7,6 +7,7 @@
 #include "data/lookups.h"
 #include "data/progression.h"
 #include "data/record_caches.h"
+#include "data/run_records.h"
 
 #include <algorithm>
 #include <climits>
@@ -129,6 +130,14 @@ void note_valet_best_level(std::int32_t id)
 const id_set_t& active_valets()
 {
     return game_record().avalet.read();
+}
+
+bool kept_positions_fit_party()
+{
+    const dungeon_record_t& record = dungeon_record();
+    const id_set_t& active = active_valets();
+    return record.valet_positions_kept && record.valet_positions.size() == active.size() &&
+           std::all_of(active.begin(), active.end(), [&](std::int32_t id) { return record.valet_positions.contains(id); });
 }
 
 void set_valet_active(std::int32_t id, bool active)

@@ -45,6 +45,9 @@ void note_valet_best_level(std::int32_t id);
 const id_set_t& active_valets();
 void set_valet_active(std::int32_t id, bool active);
 void reset_active_valets();
+// The valets' positions kept in the dungeon record may be used again: they were kept, and
+// they name exactly the active valets.
+bool kept_positions_fit_party();
 
 enum class id_map_t { capture_counts, best_experience, youriki, youriki_ranks };
 const id_value_map_t& id_values(id_map_t which);

@@ -34,6 +34,11 @@ std::int32_t control_port_t::action_block_reason(unit::unit_t& unit)
     return logic::action_block_reason(unit);
 }
 
+bool control_port_t::can_afford_skill(unit::unit_t& unit, const info::skillinf_t& row)
+{
+    return logic::can_afford_skill(unit, row);
+}
+
 void control_port_t::step_follow_up(main_t& controller, const inputter::state_t& /*input*/)
 {
     controller.step_follow_up();

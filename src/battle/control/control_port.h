@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace orvane::info {
+struct skillinf_t;
+}
+
 namespace orvane::battle {
 
 class main_t;
@@ -47,6 +51,8 @@ public:
     virtual bool can_use_skills(unit::unit_t& player);
     // Why the unit cannot act: 0 nothing holds it; 3, 4 and 5 are told at the turn's end.
     virtual std::int32_t action_block_reason(unit::unit_t& unit);
+    // The unit may use the skill and has what it costs.
+    virtual bool can_afford_skill(unit::unit_t& unit, const info::skillinf_t& row);
 
     // One call of the follow-up stepper after a turn: the floor objects on the entered cells,
     // the turn end, the deferred save and the acknowledged turn words. The default is the

@@ -10,6 +10,7 @@
 #include "battle/control/pointer.h"
 #include "battle/keys/key_config.h"
 #include "battle/system/floor_controller.h"
+#include "battle/turn/repeat_request.h"
 #include "battle/turn/turn_rules.h"
 #include "core/direction_keys.h"
 #include "core/input_info.h"
@@ -36,14 +37,6 @@ class ltrap_t;
 
 // The kind of the last turn driven since the controller last became ready.
 enum class drive_state_t : std::int32_t { idle = 0, move = 1, still = 2, unit_command = 3, record = 4, command = 5 };
-
-// Steps the rules left to be repeated after a command, and units still to be put on their cells.
-struct repeat_request_t {
-    std::int32_t count = 0;
-    bool moved = false;
-    stratum::cell_pos last_cell = stratum::unset_cell_pos;
-    std::map<std::uint32_t, stratum::cell_pos> placements; // unit serial -> target cell
-};
 
 // An area the player entered or passed, for the follow-ups to work through.
 struct seen_area_t {
@@ -144,8 +137,11 @@ public:
     void open_manual(const inputter::state_t& input);
 
     // The executors (`executors.cpp`): each checks its command and drives at most one turn.
+    // A command for the player, with the leader switching its skill row asks for.
     void run_scheduled_command(unit::unit_t& player, const inputter::state_t& input,
                                std::shared_ptr<turn_command_t> command);
+    // A command as a record turn, or at once when its row makes it a free command.
+    void execute_command(unit::unit_t& unit, const inputter::state_t& input, std::shared_ptr<turn_command_t> command);
     void open_menu(const inputter::state_t& input);
     void switch_leader(const inputter::state_t& input, std::int32_t member);
     bool run_action(const inputter::state_t& input, std::int32_t skill_id);

@@ -57,6 +57,7 @@ struct turn_command_t {
     std::int32_t origin = 0; // the caller's mode
     std::int32_t value_d = 0;
     std::int32_t value_e = 0;
+    std::int32_t partner_kind = 0; // the party member acting with the unit; 0 none
     // Called with the action order's suborder list once the action is complete.
     std::function<void(suborder_list_t&)> completion;
     std::int32_t announcement_text = 0; // battle text id: 0 chosen automatically, -1 none

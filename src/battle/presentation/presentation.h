@@ -153,6 +153,8 @@ public:
     virtual presentation_command_ptr wait_watch(std::weak_ptr<void> /*watched*/) { return finished_command(); }
     // Drops its reference to `held` when it runs.
     virtual presentation_command_ptr release(std::shared_ptr<void> /*held*/) { return finished_command(); }
+    // The units' footers keep their hit points hidden while `watched` lives.
+    virtual presentation_command_ptr link_node(std::weak_ptr<void> /*watched*/) { return finished_command(); }
     // Finishes once every watched node is gone (a stopper).
     virtual presentation_command_ptr make_stopper_for(std::weak_ptr<command_chain_t> /*watched*/)
     {
@@ -283,6 +285,11 @@ public:
     {
         return finished_command();
     }
+    // The actor's alpha faded by the two values, and the third.
+    virtual presentation_command_ptr alpha(std::int32_t /*unit*/, std::array<float, 2> /*values*/, float /*third*/)
+    {
+        return finished_command();
+    }
     // The unit's actor plays the motion, holding the token while it runs.
     virtual presentation_command_ptr anime(std::int32_t /*unit*/, std::int32_t /*motion*/, std::shared_ptr<void> /*token*/)
     {
@@ -343,7 +350,7 @@ public:
     // The floor's start and its head-up display: the floor caption, shown while `token` lives;
     // a floor-wide state's display switched on; the radar's mode; the MP gauge; map markers on
     // the listed units (sorted); a visual effect by its name.
-    virtual presentation_command_ptr set_caption(string_t /*text*/, std::shared_ptr<void> /*token*/)
+    virtual presentation_command_ptr set_caption(string_t /*text*/, std::weak_ptr<void> /*token*/)
     {
         return finished_command();
     }

@@ -61,14 +61,14 @@ switched_player_t switch_player(std::int32_t id, std::int32_t mode, bool forced)
     const std::shared_ptr<unit::player_unit_t> previous = get_player_unit(*system);
     if (!previous) {
         const set_player_result_t placed = set_player(*system, id, stratum::unset_cell_pos, placed_facing);
-        return {placed.ok ? get_player_unit(*system) : nullptr, placed.ok};
+        return {placed.ok ? get_player_unit(*system) : nullptr, placed.ok, placed.node};
     }
     const create_player_result_t made =
         create_player(*system, id, {previous->area.x0, previous->area.y0}, previous->dir, mode);
     if (!made.unit)
         return {};
     port.request_pending_save();
-    return {made.unit, true};
+    return {made.unit, true, made.node};
 }
 
 switched_player_t set_active_player(std::int32_t id, std::int32_t mode, bool forced)
@@ -79,7 +79,7 @@ switched_player_t set_active_player(std::int32_t id, std::int32_t mode, bool for
     if (!switched.ok)
         return switched;
     tell_camp(id);
-    return {switched.unit, true};
+    return switched;
 }
 
 next_player_t next_active_player(std::int32_t mode)

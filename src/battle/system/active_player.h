@@ -1,6 +1,8 @@
 #pragma once
 // Which party member is the player character: game variable 0, switched by the scripts, the
 // dungeon input and the camp menus, with the player unit replaced on a live floor.
+#include "battle/presentation/presentation.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,6 +41,7 @@ void install_party_switch_port(party_switch_port_t* port);
 struct switched_player_t {
     std::shared_ptr<unit::player_unit_t> unit;
     bool ok = false;
+    command_chain_ptr node; // later commands of the change follow it; none without a floor
 };
 
 // Without a dungeon only variable 0 changes. On a floor, unless forced, only while the

@@ -400,6 +400,11 @@ public:
     // Closing waits of the floor objects' messages: the controller stays busy until each has
     // finished.
     std::vector<std::weak_ptr<presentation_command_t>> hold_list;
+    // The member a leader switch for one command remembered, to switch back to later; 0 none.
+    std::int32_t return_member = 0;
+    // A previous leader kept on screen after a switch, until the next command that remembers
+    // the leader fades it out.
+    std::shared_ptr<unit::object_t> previous_leader;
     // Hide-capable units changed: the controller refreshes their visibility once ready.
     bool hiders_changed = false;
     // The shown conditions are refreshed once the floor stood idle a quarter second at the

@@ -32,10 +32,10 @@ bool perform(pass_context_t& context, const reaction_t& record, unit::unit_t& ac
     actor.dir = choice.facing;
     if (form == reaction_form::player) {
         rules.begin_cycle(actor);
-        rules.run_skill_command(context.orders, actor, command, nullptr, turned);
+        rules.run_skill_command(context.orders, actor, command, nullptr, nullptr, turned);
     } else {
         const logic::action_flags_t flags = rules.random_action_flags(actor, command);
-        rules.run_skill_command(context.orders, actor, command, &flags, turned);
+        rules.run_skill_command(context.orders, actor, command, &flags, nullptr, turned);
     }
     return true;
 }

@@ -24,6 +24,7 @@ struct floorinf_t;
 namespace orvane::battle {
 
 class system_t;
+struct repeat_request_t;
 struct turn_command_t;
 
 namespace act {
@@ -94,8 +95,10 @@ public:
     {
         return {};
     }
+    // With `repeat`, a repeat request the resolution leaves is handed back there.
     virtual std::int32_t run_skill_command(order_list_t& /*orders*/, unit::unit_t& /*unit*/, turn_command_t& /*command*/,
-                                           const logic::action_flags_t* /*flags*/, bool /*turned*/)
+                                           const logic::action_flags_t* /*flags*/,
+                                           std::unique_ptr<repeat_request_t>* /*repeat*/, bool /*turned*/)
     {
         return 0;
     }

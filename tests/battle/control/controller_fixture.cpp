@@ -34,6 +34,21 @@ void recording_turn_rules_t::begin_player_round(battle::system_t&)
     calls.push_back("round");
 }
 
+void recording_turn_rules_t::begin_cycle(battle::unit::unit_t& unit)
+{
+    calls.push_back("cycle " + std::to_string(unit.race->id));
+}
+
+std::int32_t recording_turn_rules_t::run_skill_command(battle::order_list_t& orders, battle::unit::unit_t& unit,
+                                                       battle::turn_command_t&, const battle::logic::action_flags_t*,
+                                                       std::unique_ptr<battle::repeat_request_t>* repeat, bool)
+{
+    calls.push_back("skill " + std::to_string(unit.race->id));
+    if (on_skill && repeat)
+        on_skill(orders, *repeat);
+    return orders.empty() ? 0 : 1;
+}
+
 std::int32_t scripted_control_port_t::step_direction(battle::unit::unit_t&, std::int32_t direction, float)
 {
     const auto found = steps.find(direction);
@@ -54,6 +69,11 @@ std::shared_ptr<battle::unit::unit_t> scripted_control_port_t::aimed_unit(battle
 {
     calls.push_back("aim " + std::to_string(cell.x) + ',' + std::to_string(cell.y));
     return aimed;
+}
+
+bool scripted_control_port_t::can_afford_skill(battle::unit::unit_t&, const info::skillinf_t&)
+{
+    return affordable;
 }
 
 void scripted_control_port_t::step_follow_up(battle::main_t& controller, const inputter::state_t&)

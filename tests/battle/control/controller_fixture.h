@@ -28,10 +28,16 @@ public:
     void on_player_moved(battle::order_list_t& orders, battle::unit::unit_t& player, std::int32_t new_cell,
                          std::int32_t old_cell, bool unchained, bool recheck) override;
     void begin_player_round(battle::system_t& system) override;
+    // "cycle <race>" and "skill <race>"; `on_skill` appends the orders and the repeat request.
+    void begin_cycle(battle::unit::unit_t& unit) override;
+    std::int32_t run_skill_command(battle::order_list_t& orders, battle::unit::unit_t& unit,
+                                   battle::turn_command_t& command, const battle::logic::action_flags_t* flags,
+                                   std::unique_ptr<battle::repeat_request_t>* repeat, bool turned) override;
 
     std::vector<std::string> calls;
     std::function<void(battle::order_list_t&)> on_move;
     std::function<void(battle::order_list_t&)> on_arrival;
+    std::function<void(battle::order_list_t&, std::unique_ptr<battle::repeat_request_t>&)> on_skill;
 };
 
 // An order whose playback is one wait of the main container.
@@ -76,6 +82,8 @@ public:
                                                                battle::unit_relation relation) override;
     std::shared_ptr<battle::unit::unit_t> aimed_unit(battle::system_t& system, battle::unit::unit_t& player,
                                                      stratum::cell_pos cell) override;
+    bool can_act_freely(battle::unit::unit_t&) override { return free_to_step; }
+    bool can_afford_skill(battle::unit::unit_t& unit, const info::skillinf_t& row) override;
     void step_follow_up(battle::main_t& controller, const inputter::state_t& input) override;
     std::int32_t action_block_reason(battle::unit::unit_t&) override { return block_reason; }
     void write_save() override;
@@ -89,8 +97,12 @@ public:
     // Units in the basic attack's reach by relation and direction, and the unit aimed at a cell.
     std::map<std::pair<battle::unit_relation, std::int32_t>, std::shared_ptr<battle::unit::unit_t>> in_reach;
     std::shared_ptr<battle::unit::unit_t> aimed;
-    std::function<void(battle::main_t&)> on_follow_up;
+    // Whether the player may step, what blocks its skills (0 nothing), and whether skills are
+    // affordable.
+    bool free_to_step = true;
     std::int32_t block_reason = 0;
+    bool affordable = true;
+    std::function<void(battle::main_t&)> on_follow_up;
     // What the views opened hand back; the test closes one by releasing it.
     std::vector<std::shared_ptr<void>> opened;
 };

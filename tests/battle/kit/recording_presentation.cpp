@@ -202,6 +202,13 @@ battle::presentation_command_ptr recording_presentation_t::wait_watch(std::weak_
     return command;
 }
 
+battle::presentation_command_ptr recording_presentation_t::link_node(std::weak_ptr<void> watched)
+{
+    auto command = record_command("link_node");
+    command->watched = std::move(watched);
+    return command;
+}
+
 battle::presentation_command_ptr recording_presentation_t::release(std::shared_ptr<void> held)
 {
     auto command = record_command(held ? "release" : "release null");
@@ -411,6 +418,12 @@ battle::presentation_command_ptr recording_presentation_t::unit_effect(std::int3
     return record_command(call_line("unit_effect", unit, effect_id, area));
 }
 
+battle::presentation_command_ptr recording_presentation_t::alpha(std::int32_t unit, std::array<float, 2> values,
+                                                                 float third)
+{
+    return record_command(call_line("alpha", unit, values[0], values[1], third));
+}
+
 battle::presentation_command_ptr recording_presentation_t::anime(std::int32_t unit, std::int32_t motion,
                                                                  std::shared_ptr<void> token)
 {
@@ -434,10 +447,10 @@ battle::presentation_command_ptr recording_presentation_t::log(string_t message)
     return record_command(call_line("log", '"' + std::string(message.view()) + '"'));
 }
 
-battle::presentation_command_ptr recording_presentation_t::set_caption(string_t text, std::shared_ptr<void> token)
+battle::presentation_command_ptr recording_presentation_t::set_caption(string_t text, std::weak_ptr<void> token)
 {
     auto command = record_command(call_line("set_caption", '"' + std::string(text.view()) + '"'));
-    command->held = std::move(token);
+    command->watched = std::move(token);
     return command;
 }
 

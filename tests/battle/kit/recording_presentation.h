@@ -66,6 +66,7 @@ public:
                                                  std::vector<std::int32_t> units) override;
     battle::presentation_command_ptr wait_watch(std::weak_ptr<void> watched) override;
     battle::presentation_command_ptr release(std::shared_ptr<void> held) override;
+    battle::presentation_command_ptr link_node(std::weak_ptr<void> watched) override;
     battle::presentation_command_ptr make_stopper_for(std::weak_ptr<battle::command_chain_t> watched) override;
     battle::presentation_command_ptr make_stopper() override;
     battle::presentation_command_ptr end_regard() override;
@@ -109,6 +110,7 @@ public:
     battle::presentation_command_ptr unit_act(std::int32_t unit, std::int32_t act_id) override;
     battle::presentation_command_ptr unit_effect(std::int32_t unit, std::int32_t effect_id,
                                                  battle::cell_area_t area) override;
+    battle::presentation_command_ptr alpha(std::int32_t unit, std::array<float, 2> values, float third) override;
     battle::presentation_command_ptr anime(std::int32_t unit, std::int32_t motion, std::shared_ptr<void> token) override;
     battle::presentation_command_ptr set_focus_actor(std::int32_t unit) override;
     battle::presentation_command_ptr set_pc_hp(double hp, double max_hp) override;
@@ -120,7 +122,7 @@ public:
     battle::presentation_command_ptr camera_orbit(std::array<float, 3> values, float seconds) override;
     battle::presentation_command_ptr camera_view_angle(float radians, float seconds) override;
     battle::presentation_command_ptr camera_effect(const battle::camera_light_t& light) override;
-    battle::presentation_command_ptr set_caption(string_t text, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr set_caption(string_t text, std::weak_ptr<void> token) override;
     battle::presentation_command_ptr show_field_state(battle::field_state_shown state) override;
     battle::presentation_command_ptr show_world_stopped() override;
     battle::presentation_command_ptr show_loss(bool first, bool second) override;

@@ -149,7 +149,8 @@ battle::logic::action_flags_t scripted_rules_t::random_action_flags(battle::unit
 
 std::int32_t scripted_rules_t::run_skill_command(battle::order_list_t& orders, battle::unit::unit_t& unit,
                                                  battle::turn_command_t& command,
-                                                 const battle::logic::action_flags_t* flags, bool turned)
+                                                 const battle::logic::action_flags_t* flags,
+                                                 std::unique_ptr<battle::repeat_request_t>*, bool turned)
 {
     const std::string target = name_of(dynamic_cast<battle::unit::unit_t*>(command.target_object.lock().get()));
     log("skill " + name_of(&unit) + "->" + target + " turned=" + flag_text(turned) +

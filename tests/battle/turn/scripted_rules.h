@@ -78,7 +78,7 @@ public:
                                                       const battle::turn_command_t& command) override;
     std::int32_t run_skill_command(battle::order_list_t& orders, battle::unit::unit_t& unit,
                                    battle::turn_command_t& command, const battle::logic::action_flags_t* flags,
-                                   bool turned) override;
+                                   std::unique_ptr<battle::repeat_request_t>* repeat, bool turned) override;
     void begin_cycle(battle::unit::unit_t& unit) override;
     void use_item(battle::order_list_t& orders, battle::unit::unit_t& unit) override;
     battle::logic::facing_choice_t find_facing(battle::unit::unit_t& actor, battle::unit::unit_t& target,
