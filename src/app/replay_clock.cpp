@@ -15,6 +15,7 @@ bool start_environment_replay()
     if (!replay)
         return false;
     set_clock_source([replay] { return replay->seconds(); });
+    platform::sys::set_tick_source([replay] { return static_cast<std::uint32_t>(replay->seconds() * 1000.0); });
     platform::sys::set_calendar([replay] {
         return replay_calendar_start * 1'000'000'000 + static_cast<long long>(replay->seconds() * 1e9);
     });

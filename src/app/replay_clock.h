@@ -4,7 +4,7 @@ namespace orvane::app {
 
 // With a recording named in the environment (platform/win/replay.h), everything a run reads of
 // time and chance follows the recording, so the same recording gives the same log, saves and
-// screenshots on every run: the program's clock is the simulated one, the calendar starts at
+// screenshots on every run: the program's clock and the tick count are the simulated ones, the calendar starts at
 // `replay_calendar_start` and moves with it, and seeds come from `replay_seed_word`. First
 // thing at start-up, before anything reads a clock; false without a recording.
 bool start_environment_replay();
