@@ -20,20 +20,6 @@ namespace {
 
 constexpr double one_degree = 0.017453292;
 
-bool is_diagonal(std::int32_t direction)
-{
-    return direction >= 0 && direction <= 7 && direction % 2 == 1;
-}
-
-stratum::cell_box moved_box(const stratum::cell_box& box, std::int32_t direction)
-{
-    const stratum::cell_pos step = stratum::direction_vector(direction);
-    const auto shift = [](std::int32_t value, std::int32_t by) {
-        return std::int32_t(std::uint32_t(value) + std::uint32_t(by));
-    };
-    return {shift(box.x0, step.x), shift(box.y0, step.y), shift(box.x1, step.x), shift(box.y1, step.y)};
-}
-
 bool walkable(const unit::unit_t& unit, const stratum::cell_box& box)
 {
     return unit.system && box_is_walkable(floor_cells_t(*unit.system).view(), box);
@@ -107,6 +93,15 @@ std::int32_t side_across_room_edge(unit::unit_t& unit, std::int32_t right, std::
 
 } // namespace
 
+stratum::cell_box moved_box(const stratum::cell_box& box, std::int32_t direction)
+{
+    const stratum::cell_pos step = stratum::direction_vector(direction);
+    const auto shift = [](std::int32_t value, std::int32_t by) {
+        return std::int32_t(std::uint32_t(value) + std::uint32_t(by));
+    };
+    return {shift(box.x0, step.x), shift(box.y0, step.y), shift(box.x1, step.x), shift(box.y1, step.y)};
+}
+
 bool gives_way_to(unit::unit_t& mover, unit::unit_t& other)
 {
     if (!mover.system || !(other.side_flags & unit::side_companion) || other.hug.in_hug())
@@ -142,7 +137,7 @@ bool can_step_to(unit::unit_t& unit, const stratum::cell_box& box, std::int32_t 
 {
     if (!can_enter(unit, step_mode_of(unit, mode), box))
         return false;
-    if (!is_diagonal(direction))
+    if (!stratum::is_diagonal(direction))
         return true;
     return walkable(unit, moved_box(unit.area, stratum::rotate_direction(direction, -1))) &&
            walkable(unit, moved_box(unit.area, stratum::rotate_direction(direction, 1)));
@@ -176,7 +171,7 @@ std::int32_t choose_step_direction(unit::unit_t& unit, std::int32_t direction, f
         return direction;
     if (stranger_on(unit, moved_box(unit.area, direction)))
         return stratum::no_direction;
-    if (!is_diagonal(direction))
+    if (!stratum::is_diagonal(direction))
         return deflect_direction(wanted_angle, direction, unit, 2);
     const std::int32_t right = stratum::rotate_direction(direction, 1);
     const std::int32_t left = stratum::rotate_direction(direction, -1);

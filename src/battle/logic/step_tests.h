@@ -19,6 +19,10 @@ enum class move_mode : std::int32_t {
     solid = 3,  // every other unit blocks, inert ones aside for rows that pass them
 };
 
+// The box moved one step in the direction (0..7; any other direction leaves it); the
+// coordinates wrap around the int range.
+stratum::cell_box moved_box(const stratum::cell_box& box, std::int32_t direction);
+
 // The other unit, a companion not in a hug that has not moved this turn and is not held back
 // for the turn, lets the mover (a party member ranked before it) step into its cells.
 bool gives_way_to(unit::unit_t& mover, unit::unit_t& other);

@@ -371,6 +371,24 @@ public:
     {
         return finished_command();
     }
+    // Steps on screen: the camera regards a unit; the actor runs to a cell taking
+    // `seconds_per_cell` for each cell of distance; the actor plays a motion for as long as
+    // `pose` lives; the core's queue of tracked nodes holds `token` (unless that queue is
+    // suppressed).
+    virtual presentation_command_ptr regard(std::int32_t /*unit*/) { return finished_command(); }
+    virtual presentation_command_ptr run(std::int32_t /*unit*/, std::array<std::int32_t, 2> /*cell*/,
+                                         double /*seconds_per_cell*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr hold_pose(std::int32_t /*unit*/, std::int32_t /*motion*/,
+                                               std::weak_ptr<void> /*pose*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr track(std::weak_ptr<void> /*token*/) { return finished_command(); }
+    // The length in seconds of the named motion of the unit's actor; 0 when it has none.
+    virtual double motion_length(std::int32_t /*unit*/, const char* /*motion*/) const { return 0.0; }
     // Every actor's wait timer ends now.
     virtual void end_actor_waits() {}
     virtual presentation_command_ptr set_mp_gauge(std::int32_t /*shown*/, std::int32_t /*maximum*/)

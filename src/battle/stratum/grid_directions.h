@@ -8,6 +8,12 @@ namespace orvane::stratum {
 using direction = std::int32_t;
 inline constexpr direction no_direction = -1;
 
+// The odd directions 1, 3, 5 and 7.
+inline constexpr bool is_diagonal(direction dir)
+{
+    return dir >= 0 && dir <= 7 && dir % 2 == 1;
+}
+
 // The integer step; (0, 0) for anything but 0..7.
 cell_pos direction_vector(direction dir);
 // The step with a diagonal's components scaled to 1/sqrt(2); (0, 0) for anything but 0..7.

@@ -1,5 +1,6 @@
 #include "battle/turn/turn_rules.h"
 
+#include "battle/logic/step_order.h"
 #include "battle/logic/vital_change.h"
 #include "battle/logic/vital_upkeep.h"
 #include "battle/system/initial_traps.h"
@@ -15,6 +16,7 @@
 #include "battle/turn/player_steps.h"
 #include "battle/turn/unit_upkeep.h"
 #include "foundation/installed_part.h"
+#include "foundation/settings.h"
 
 #include <limits>
 
@@ -166,6 +168,11 @@ bool turn_rules_t::tick_field_state(field_state_kind kind, system_t& system,
         return tick_poison_rain(context, system.world.poison_rain);
     }
     return false;
+}
+
+void turn_rules_t::move_unit(order_list_t& orders, unit::unit_t& unit, std::int32_t direction)
+{
+    logic::move_unit(orders, unit, {.direction = direction, .skip_notices = settings.btl_skip_enable != 0});
 }
 
 turn_rules_t& turn_rules()

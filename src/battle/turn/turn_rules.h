@@ -239,9 +239,9 @@ public:
     // Starts a rules round for the floor's current player unit before a player command; nothing
     // until the rules install theirs.
     virtual void begin_player_round(system_t& /*system*/) {}
-    // A step of the unit in the direction (0..7) with its orders; nothing moves until the rules
-    // install theirs.
-    virtual void move_unit(order_list_t& /*orders*/, unit::unit_t& /*unit*/, std::int32_t /*direction*/) {}
+    // The player's step in the direction (0..8) with its orders: the rules' step order, its
+    // notices switched off by the fast-turn option.
+    virtual void move_unit(order_list_t& orders, unit::unit_t& unit, std::int32_t direction);
 };
 
 // The installed port, or the defaults.

@@ -1,7 +1,7 @@
 #include "battle/control/controller_fixture.h"
 
 #include "battle/act/log.h"
-#include "battle/act/still_orders.h"
+#include "battle/act/movement_orders.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/turn_command.h"
 #include "battle/system/system.h"

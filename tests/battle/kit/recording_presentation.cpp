@@ -485,6 +485,39 @@ battle::presentation_command_ptr recording_presentation_t::set_direction(std::in
     return record_command(call_line("set_direction", unit, direction));
 }
 
+battle::presentation_command_ptr recording_presentation_t::regard(std::int32_t unit)
+{
+    return record_command(call_line("regard", unit));
+}
+
+battle::presentation_command_ptr recording_presentation_t::run(std::int32_t unit, std::array<std::int32_t, 2> cell,
+                                                               double seconds_per_cell)
+{
+    return record_command(call_line("run", unit, cell[0], cell[1], seconds_per_cell));
+}
+
+battle::presentation_command_ptr recording_presentation_t::hold_pose(std::int32_t unit, std::int32_t motion,
+                                                                     std::weak_ptr<void> pose)
+{
+    auto command = record_command(call_line("hold_pose", unit, motion));
+    command->watched = std::move(pose);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::track(std::weak_ptr<void> token)
+{
+    auto command = record_command("track");
+    command->watched = std::move(token);
+    return command;
+}
+
+double recording_presentation_t::motion_length(std::int32_t unit, const char* motion) const
+{
+    calls_.push_back(call_line("motion_length", unit, motion));
+    const auto found = motion_lengths.find(motion);
+    return found != motion_lengths.end() ? found->second : 0.0;
+}
+
 battle::presentation_command_ptr recording_presentation_t::put_on_cell(std::int32_t unit,
                                                                        std::array<std::int32_t, 2> cell)
 {

@@ -5,6 +5,7 @@
 // command follows ("#3 after #2", "#4 into second").
 #include "battle/presentation/presentation.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,6 +133,14 @@ public:
     std::int32_t radar_mode() const override { return radar_mode_set; }
     battle::presentation_command_ptr set_direction(std::int32_t unit, std::int32_t direction) override;
     battle::presentation_command_ptr put_on_cell(std::int32_t unit, std::array<std::int32_t, 2> cell) override;
+    battle::presentation_command_ptr regard(std::int32_t unit) override;
+    battle::presentation_command_ptr run(std::int32_t unit, std::array<std::int32_t, 2> cell,
+                                         double seconds_per_cell) override;
+    // Holds the pose weakly, as the actor would ("hold_pose 5 10").
+    battle::presentation_command_ptr hold_pose(std::int32_t unit, std::int32_t motion, std::weak_ptr<void> pose) override;
+    battle::presentation_command_ptr track(std::weak_ptr<void> token) override;
+    // Recorded ("motion_length 5 RUN2"); answers `motion_lengths` by name, 0 for the others.
+    double motion_length(std::int32_t unit, const char* motion) const override;
     void end_actor_waits() override;
     battle::presentation_command_ptr set_mp_gauge(std::int32_t shown, std::int32_t maximum) override;
     battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
@@ -143,6 +152,8 @@ public:
     // Recorded, not run: the test runs it from `callbacks`.
     battle::presentation_command_ptr callback(std::function<void()> function) override;
 
+    // The lengths of the actors' motions, by motion name.
+    std::map<std::string, double> motion_lengths;
     // The functions of the callback commands, in call order.
     std::vector<std::function<void()>> callbacks;
     std::int32_t radar_mode_set = 1;

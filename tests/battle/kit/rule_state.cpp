@@ -4,6 +4,7 @@
 #include "battle/logic/meddling.h"
 #include "battle/logic/range_table.h"
 #include "battle/logic/rules_port.h"
+#include "battle/logic/step_order.h"
 #include "battle/logic/unit_visibility.h"
 #include "battle/stratum/grid.h"
 #include "battle/system/player_placement.h"
@@ -36,6 +37,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"hider_list", [] { battle::logic::hider_list().clear(); }},
         {"placed_units", [] { battle::placed_units().clear(); }},
         {"range_table", [] { battle::logic::reset_range_table(); }},
+        {"noticed_unit", [] { battle::logic::noticed_unit().reset(); }},
     };
     return entries;
 }

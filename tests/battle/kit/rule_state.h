@@ -11,7 +11,7 @@ namespace orvane::test {
 // own hooks put back the log sequence, the move pace, the floor grid's size, the units' reseed
 // counter, the rules port (the defaults until the rules install theirs), the meddling
 // records' pool, the entry voice's record, the variant coin's streak, the hider list, the
-// placed units and the range table.
+// placed units, the range table and the unit the player's steps noticed.
 void add_reset_hook(const std::string& name, std::function<void()> hook);
 void reset_rule_state();
 
