@@ -170,6 +170,12 @@ bool turn_rules_t::tick_field_state(field_state_kind kind, system_t& system,
     return false;
 }
 
+void turn_rules_t::on_player_relocated(act::action_t& action, unit::unit_t& player, std::int32_t new_cell,
+                                       std::int32_t old_cell)
+{
+    logic::on_player_relocated(action, player, new_cell, old_cell);
+}
+
 void turn_rules_t::move_unit(order_list_t& orders, unit::unit_t& unit, std::int32_t direction)
 {
     logic::move_unit(orders, unit, {.direction = direction, .skip_notices = settings.btl_skip_enable != 0});

@@ -116,8 +116,9 @@ public:
         return false;
     }
 
-    // Reactions to units that changed cell: 1 when the player was among them, -1 when the
-    // player's sight must be refreshed, 0 otherwise.
+    // Reactions to units that changed cell, on the action or into the list: 1 when the player
+    // was among them, -1 when the player's sight must be refreshed, 0 otherwise. Nothing until
+    // the turn flow installs the rules' `move_consequences.h`.
     virtual std::int32_t run_scoped(act::action_t& /*action*/, const logic::moves_t& /*moves*/, bool /*placed*/,
                                     std::int32_t /*flag*/)
     {
@@ -128,6 +129,16 @@ public:
     {
         return 0;
     }
+    // The cell reactions of an enemy or companion that moved, on the action (with the cell it
+    // stands on now) or into the list: nothing until the turn flow's reactions install theirs.
+    virtual void run_cell_reaction(act::action_t& /*action*/, unit::unit_t& /*unit*/, std::int32_t /*cell*/,
+                                   std::int32_t /*old_cell*/)
+    {
+    }
+    virtual void run_cell_reactions(order_list_t& /*orders*/, unit::unit_t& /*unit*/, std::int32_t /*old_cell*/) {}
+    // What follows the player moved during an action (`player_steps.h`).
+    virtual void on_player_relocated(act::action_t& action, unit::unit_t& player, std::int32_t new_cell,
+                                     std::int32_t old_cell);
     // The pick-up at the player's cell with its orders (`pick_up_orders.h`): true when it asks to
     // end the turn.
     virtual bool pick_up_at_player_cell(order_list_t& orders, unit::unit_t& unit);

@@ -16,6 +16,7 @@
 #include "battle/turn/turn_rules.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/party_gauges.h"
+#include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/config_documents.h"

@@ -5,6 +5,7 @@
 #include "battle/act/pick_up_orders.h"
 #include "battle/system/spawning.h"
 #include "battle/system/system.h"
+#include "battle/text/bt_text.h"
 #include "battle/turn/cell_snapshot.h"
 #include "battle/turn/facing_search.h"
 #include "battle/turn/pick_up_orders.h"
