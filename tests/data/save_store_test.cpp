@@ -187,9 +187,13 @@ TEST_F(SaveStore, AutomaticSavesFillTheTenAutomaticSlotsThenReplaceTheOldest)
     };
     for (const auto_case& c : cases) {
         slot_header_table().fill(slot_header_t{});
-        slot_header_table()[99] = {.used = 1, .time_stamp = 1000}; // a player's save never counts
+        const auto used_at = [](std::size_t slot, std::uint64_t stamp) {
+            slot_header_table()[slot].used = 1;
+            slot_header_table()[slot].time_stamp = stamp;
+        };
+        used_at(99, 1000); // a player's save never counts
         for (const auto& [slot, stamp] : c.used)
-            slot_header_table()[std::size_t(slot)] = {.used = 1, .time_stamp = stamp};
+            used_at(std::size_t(slot), stamp);
         EXPECT_EQ(next_auto_save_slot(), c.next) << c.name;
         EXPECT_EQ(newest_auto_save_slot(), c.newest) << c.name;
     }

@@ -61,7 +61,7 @@ protected:
                                        "#....#",
                                        "######",
                                    },
-                                   legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}}}});
+                                   legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}}}, .lowers = {}});
     }
 
     static data::item_t item_of(std::int32_t row, std::int32_t count = 1)

@@ -82,7 +82,7 @@ protected:
     fixture_floor_t build_floor() override
     {
         return build_fixture_floor(system(), {"####", "#e.#", "####"},
-                                   legend_t{.units = {{'e', {.race = 20, .side = 0x0100}}}});
+                                   legend_t{.units = {{'e', {.race = 20, .side = 0x0100}}}, .lowers = {}});
     }
 };
 
@@ -213,7 +213,8 @@ protected:
     {
         return build_fixture_floor(system(), {"#####", "#pv.#", "#####"},
                                    legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}},
-                                                      {'v', {.race = 20, .side = 0x02, .valet = true}}}});
+                                                      {'v', {.race = 20, .side = 0x02, .valet = true}}},
+                                            .lowers = {}});
     }
 };
 

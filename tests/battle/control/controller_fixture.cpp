@@ -142,7 +142,8 @@ fixture_floor_t ControllerTest::build_floor()
                                    "######",
                                },
                                legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}},
-                                                  {'e', {.race = 20, .side = 0x0100}}}});
+                                                  {'e', {.race = 20, .side = 0x0100}}},
+                                        .lowers = {}});
 }
 
 void ControllerTest::TearDown()

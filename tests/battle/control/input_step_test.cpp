@@ -294,7 +294,8 @@ TEST_F(InputStep, TheExclamationPopsOverThePlayerAndHoldsTheNextCommandOff)
     // It pops only outside rooms.
     floor = build_fixture_floor(system(), {"######", "#+p+e#", "######"},
                                 legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}},
-                                                   {'e', {.race = 20, .side = 0x0100}}}});
+                                                   {'e', {.race = 20, .side = 0x0100}}},
+                                         .lowers = {}});
     step();
     system().pending_exclamations.push_back(1);
     auto guard = std::make_shared<int>(0);

@@ -279,8 +279,9 @@ TEST_F(TrapWork, AFloorExitOfClassTwoLeavesOnlyOnYes)
         }
         EXPECT_EQ(made.expired(), c.leaves);
         EXPECT_EQ(data::unpack_latest_result().kind, c.leaves ? 4 : -1);
-        if (c.leaves)
+        if (c.leaves) {
             EXPECT_EQ(data::unpack_latest_result().value, 77);
+        }
     }
 }
 

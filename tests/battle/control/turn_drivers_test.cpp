@@ -84,8 +84,9 @@ TEST_F(TurnDrivers, AStepMovesOnlyForADirectionUpToEight)
         rules.on_move = [&](battle::order_list_t&) { recorded = player().pc().command_id; };
         controller().drive_turn(orders, player(), false, input, direction);
         EXPECT_EQ(rules.calls, calls);
-        if (direction == 0)
+        if (direction == 0) {
             EXPECT_EQ(recorded, 0x10000081u);
+        }
         acknowledge_turn();
     }
 }

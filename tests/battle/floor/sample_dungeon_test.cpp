@@ -205,10 +205,12 @@ TEST_F(SampleDungeon, EveryFloorIsPopulatedFromItsRow)
             EXPECT_GE(count["items"], row.item_counts[0]) << id;
         }
         EXPECT_EQ(ids.contains(1011), id == 1004) << "the boulder is the fixed stop of floor 4";
-        if (id == 1006)
+        if (id == 1006) {
             EXPECT_TRUE(ids.contains(0x07000001)) << "the lantern lies on the last floor";
-        if (row.is_boss_floor())
+        }
+        if (row.is_boss_floor()) {
             EXPECT_TRUE(ids.empty()) << "the boss floor is the script's";
+        }
     });
     logic::install_rules_port(nullptr);
 }

@@ -68,9 +68,10 @@ TEST(SpiralOffsets, EveryDirectionCoversRingAfterRingWithoutRepeats)
                 ASSERT_EQ(ring_of(offset), ring) << "n " << n << ", direction " << direction;
                 ASSERT_TRUE(seen.insert({offset.x, offset.y}).second) << "n " << n << " repeats";
                 // From the second ring on, each cell is next to the one before.
-                if (ring >= 2 && n > ring_starts[ring])
+                if (ring >= 2 && n > ring_starts[ring]) {
                     EXPECT_EQ(std::max(std::abs(offset.x - previous.x), std::abs(offset.y - previous.y)), 1)
                         << "n " << n << ", direction " << direction;
+                }
                 previous = offset;
             }
         }

@@ -128,11 +128,13 @@ TEST_F(PlayerSight, TheTokenFollowsTheRoomTheRadiusAndTheFlags)
         EXPECT_EQ(token() ? *token() : 0u, c.after);
         EXPECT_EQ(token() == before, c.same_token);
         ASSERT_EQ(made.size(), c.made);
-        if (c.made)
+        if (c.made) {
             EXPECT_EQ(made.front(), token());
+        }
         ASSERT_EQ(results.expired.size(), c.expired);
-        if (c.expired)
+        if (c.expired) {
             EXPECT_EQ(results.expired.front(), before);
+        }
         EXPECT_EQ(sight.updates, c.updates);
         EXPECT_EQ(results.left_sight.size(), c.updates.size());
     }

@@ -260,8 +260,9 @@ TEST_F(PlayerSteps, WalkingAGeneratedFloorMarksWhatTheLayoutPredicts)
         const std::int32_t grown = sight.unlimited ? 1 : 0;
         for (std::int32_t y = at.y - grown; y <= at.y + grown; ++y)
             for (std::int32_t x = at.x - grown; x <= at.x + grown; ++x)
-                if (const std::int32_t near = stratum::to_grid_no({x, y}); near >= 0)
+                if (const std::int32_t near = stratum::to_grid_no({x, y}); near >= 0) {
                     EXPECT_TRUE(cell_flags(floor, near) & ROGUE::SCell::flag_explored);
+                }
         previous = cell;
     }
     // Every step lit a new cell; a step back would not.
