@@ -86,6 +86,7 @@ public:
     std::set<std::int32_t> target_cells; // grid numbers
     std::uint8_t camera_enabled = 1;
     std::uint8_t preset = 0;
+    std::unique_ptr<std::vector<std::int32_t>> consumed_items; // ids of the items the action used up
     std::unique_ptr<std::vector<std::int32_t>> kinds; // image pop-ups
     std::int32_t presentation_serial = 0;
     std::int32_t support_kind = 0;

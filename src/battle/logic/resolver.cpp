@@ -9,8 +9,10 @@
 #include "battle/logic/passive_triggers.h"
 #include "battle/logic/resolution.h"
 #include "battle/logic/resolver_announcement.h"
+#include "battle/logic/resolver_closing.h"
 #include "battle/logic/resolver_costs.h"
 #include "battle/logic/resolver_defeats.h"
+#include "battle/logic/resolver_seams.h"
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/resolver_sweep.h"
 #include "battle/logic/resolver_targets.h"
@@ -109,7 +111,7 @@ public:
     }
 
     std::int32_t resolve(bool show, const action_flags_t* random_flags, std::int32_t targeting_mode,
-                         std::int32_t user_view_mode, const std::uint8_t* option_bits,
+                         std::int32_t user_view_mode, std::int32_t* io_result, const std::uint8_t* option_bits,
                          follow_up_holder_t* follow_up_sink,
                          const std::vector<std::shared_ptr<unit::unit_t>>* preset_targets,
                          const std::shared_ptr<ai_context_t>* ai_context, std::int32_t list_a_mode,
@@ -119,7 +121,7 @@ private:
     void prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode);
     void make_order(bool show, std::int32_t user_view_mode, std::uint8_t options);
     void choose_targets(const std::vector<std::shared_ptr<unit::unit_t>>* preset, bool ai_action);
-    void run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode);
+    void run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode, std::int32_t* io_result);
     bool excluded(const unit_state_t& target) const;
     void log_remarks(const unit_state_t& target);
     void after_target(act::subject_t& subject, unit_state_t& target);
@@ -127,7 +129,9 @@ private:
     void follow_up(act::subject_t& subject, unit_state_t& target);
     void report_after_pass();
     void show_condition_changes(unit_state_t& state);
-    void pay_costs(std::uint8_t options);
+    bool costs_due(std::uint8_t options) const;
+    void hand_over_suborders(std::int32_t* io_result);
+    void close(std::uint8_t options, follow_up_holder_t* follow_up_sink);
     void sweep();
 
     order_list_t& orders_;
@@ -160,11 +164,13 @@ private:
     std::unique_ptr<defeat_reporter_t> defeats_;
     std::shared_ptr<unit::unit_t> responsible_; // the first target met after the user fell
     std::int32_t hit_state_ = 1;                // 2 once a target reached the actions
+    stratum::cell_pos start_;                   // the user's first cell before the action
 };
 
 void action_resolver_t::prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode)
 {
     user_ref_ = std::static_pointer_cast<unit::unit_t>(user_.shared_from_this());
+    start_ = {user_.area.x0, user_.area.y0};
     free_targeting_ = targeting_mode == 1;
     basic_ = command_.skill_row;
     row_ = command_.override_row ? command_.override_row : basic_;
@@ -345,7 +351,7 @@ void action_resolver_t::react(act::subject_t& subject, unit_state_t& target)
         has_hit_support_passive_for(unit, passive::skilled_bad, request);
 }
 
-void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode)
+void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode, std::int32_t* io_result)
 {
     const stratum::grid_point centre = user_.center();
     std::vector<std::shared_ptr<unit::unit_t>> units;
@@ -386,6 +392,7 @@ void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_
         });
     hit_state_ = run_actions(resolution, actions_);
     report_after_pass();
+    hand_over_suborders(io_result);
 }
 
 // A ranged action of the player touches the radar along its way: the target cells and, for an
@@ -411,20 +418,64 @@ void action_resolver_t::sweep()
 
 // The costs are due when something was hit or the row does not ask for a hit (byte 86 bit 6);
 // announcing with bit 2 waives them.
-void action_resolver_t::pay_costs(std::uint8_t options)
+bool action_resolver_t::costs_due(std::uint8_t options) const
 {
     const bool due = order_->result_level >= 2 || !row_->flag(86, 6);
     const bool waived = (options & resolve_option::announce) && (options & resolve_option::no_costs);
-    if (!due || waived)
-        return;
-    if (user_.side_flags & unit::side_player)
-        pay_player_costs(*order_, user_, *basic_);
-    else if (user_.side_flags & unit::side_companion)
+    return due && !waived;
+}
+
+// The command's own callback sees the finished suborders; an item's user is asked for the
+// equipment check when the caller wants its answer.
+void action_resolver_t::hand_over_suborders(std::int32_t* io_result)
+{
+    if (command_.completion)
+        command_.completion(order_->suborders);
+    if (io_result && resolver_seams().item_use_hook)
+        *io_result = resolver_seams().item_use_hook(*order_, command_, *user_state_, targets_);
+}
+
+// The closing of a performed action: the radar, the used item, the costs, the capture record,
+// the order joining the list, what the units remember and see, and the last actor.
+void action_resolver_t::close(std::uint8_t options, follow_up_holder_t* follow_up_sink)
+{
+    sweep();
+    report_known_items(*order_, command_, identified_items_,
+                       (free_targeting_ && basic_->effect_kind != resolver_kind::throw_row) ||
+                           !order_->subjects.empty());
+    const bool pays = costs_due(options);
+    if (pays && (user_.side_flags & unit::side_companion) && !(user_.side_flags & unit::side_player))
         pay_companion_costs(*order_, user_, *basic_);
+    record_user_position(user_, *basic_);
+    if (pays && (user_.side_flags & unit::side_player)) {
+        pay_player_costs(*order_, user_, *basic_);
+        consume_used_item(*order_, command_, user_, *basic_);
+    }
+    if (rd_u8(row_, 76) & 0x02)
+        for (act::subject_t& subject : order_->subjects)
+            if (subject.hit_level < 2)
+                subject.untouched = true;
+    if (ai_context_)
+        remember_ai_target(user_, *ai_context_);
+    orders_.push_back(order_);
+    if (follow_up_sink && user_state_ && user_state_->follow_up)
+        *follow_up_sink = std::move(user_state_->follow_up);
+    refresh_visibility(orders_, user_, start_);
+
+    if (dynamic_cast<unit::npc_unit_t*>(&user_) && user_.ai().known_ids_on)
+        user_.ai().known_ids.insert(basic_->id);
+
+    const bool leaves_mark = !basic_->flag(83, 2) && (((user_.side_flags & unit::side_player) && basic_->flag(84, 5)) ||
+                                                      (user_.side_flags & unit::side_plain));
+    if (!command_.no_effect() && leaves_mark)
+        user_.system->skill_user = user_ref_;
+    else
+        user_.system->skill_user.reset();
 }
 
 std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_flags, std::int32_t targeting_mode,
-                                        std::int32_t user_view_mode, const std::uint8_t* option_bits,
+                                        std::int32_t user_view_mode, std::int32_t* io_result,
+                                        const std::uint8_t* option_bits,
                                         follow_up_holder_t* follow_up_sink,
                                         const std::vector<std::shared_ptr<unit::unit_t>>* preset_targets,
                                         const std::shared_ptr<ai_context_t>* ai_context, std::int32_t list_a_mode,
@@ -446,30 +497,12 @@ std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_
     ai_context_ = ai_action ? ai_context->get() : nullptr;
     choose_targets(preset_targets, ai_action);
     if (!target_.units.empty() || free_targeting_)
-        run_effects(list_a_mode, list_b_mode);
+        run_effects(list_a_mode, list_b_mode, io_result);
 
     const bool performed = free_targeting_ || !order_->subjects.empty();
     if (!performed)
         return resolve_result::nothing;
-    sweep();
-    pay_costs(options);
-    if (rd_u8(row_, 76) & 0x02)
-        for (act::subject_t& subject : order_->subjects)
-            if (subject.hit_level < 2)
-                subject.untouched = true;
-    orders_.push_back(order_);
-    if (follow_up_sink && user_state_ && user_state_->follow_up)
-        *follow_up_sink = std::move(user_state_->follow_up);
-
-    if (dynamic_cast<unit::npc_unit_t*>(&user_) && user_.ai().known_ids_on)
-        user_.ai().known_ids.insert(basic_->id);
-
-    const bool leaves_mark = !basic_->flag(83, 2) && (((user_.side_flags & unit::side_player) && basic_->flag(84, 5)) ||
-                                                      (user_.side_flags & unit::side_plain));
-    if (!command_.no_effect() && leaves_mark)
-        user_.system->skill_user = user_ref_;
-    else
-        user_.system->skill_user.reset();
+    close(options, follow_up_sink);
     return result_;
 }
 
@@ -477,14 +510,14 @@ std::int32_t action_resolver_t::resolve(bool show, const action_flags_t* random_
 
 std::int32_t resolve_action(order_list_t& orders, std::shared_ptr<act::action_t>& order_out, unit::unit_t& user,
                             bool show, turn_command_t& command, const action_flags_t* random_flags,
-                            std::int32_t targeting_mode, std::int32_t user_view_mode, std::int32_t* /*io_result*/,
+                            std::int32_t targeting_mode, std::int32_t user_view_mode, std::int32_t* io_result,
                             const std::uint8_t* option_bits, follow_up_holder_t* follow_up_sink,
                             const std::vector<std::shared_ptr<unit::unit_t>>* preset_targets,
                             const std::shared_ptr<ai_context_t>* ai_context, std::int32_t list_a_mode,
                             std::int32_t list_b_mode)
 {
     action_resolver_t resolver(orders, order_out, user, command);
-    return resolver.resolve(show, random_flags, targeting_mode, user_view_mode, option_bits, follow_up_sink,
+    return resolver.resolve(show, random_flags, targeting_mode, user_view_mode, io_result, option_bits, follow_up_sink,
                             preset_targets, ai_context, list_a_mode, list_b_mode);
 }
 
