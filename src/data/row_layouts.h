@@ -380,6 +380,8 @@ struct difficultyinf_t {
     bool free_skills() const { return flags & 0x02; }
     bool hides_equal_best_level() const { return flags & 0x08; }
     bool hides_exp_to_next() const { return flags & 0x40; }
+    // The same bit: levels stay as they are on this difficulty (the developers' level words).
+    bool forbids_level_changes() const { return flags & 0x40; }
 };
 
 struct mazeinf_t {

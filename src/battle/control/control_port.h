@@ -6,6 +6,7 @@
 // nothing opens; the owners install theirs, and the tests a scripted one.
 #include "battle/stratum/grid.h"
 #include "core/inputter.h"
+#include "data/record_sections.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,9 @@ public:
     // The developers' commands of this step; true when the step must stop. The default is the
     // controller's own (`developer_commands.h`).
     virtual bool debug_command(main_t& controller, const inputter::state_t& input);
+    // The result the floor's exits give now (kind -1: none), which the developers' win takes;
+    // the owner of the floor's exits installs it.
+    virtual data::latest_result_t exit_result(system_t& /*system*/) { return {}; }
     // The exclamation over the player's cell in the cockpit.
     virtual void pop_exclamation(std::int32_t /*cell*/) {}
 

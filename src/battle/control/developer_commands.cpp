@@ -1,13 +1,17 @@
 #include "battle/control/developer_commands.h"
 
 #include "battle/act/play_context.h"
+#include "battle/control/developer_floor_commands.h"
+#include "battle/control/developer_party_commands.h"
 #include "battle/control/exit_codes.h"
+#include "battle/control/floor_dump.h"
 #include "battle/control/floor_status_line.h"
 #include "battle/control/main.h"
 #include "battle/control/typed_words.h"
 #include "battle/keys/device_tests.h"
 #include "battle/logic/order_makers.h"
 #include "battle/system/floor_change.h"
+#include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "core/ports.h"
 #include "data/game_variables.h"
@@ -72,26 +76,40 @@ std::optional<std::int32_t> typed_floor_number(std::string_view typed)
 class developer_pass_t {
 public:
     developer_pass_t(main_t& controller, const inputter::state_t& input)
-        : controller_(controller), system_(*controller.system), input_(input)
+        : controller_(controller), system_(*controller.system), input_(input), party_(system_)
     {
     }
 
     // The commands of the held Applications key; true when the pass ends here with `answer`.
     bool run_key_commands(bool& answer);
+    // The level-shift words that work without the key once the key's words were used.
+    void run_unlocked_shift_words();
     // Leaving the floor by Escape, the right button or pad button 2.
     bool escape_check();
 
 private:
     std::optional<bool> floor_jump();
+    bool floor_log();
     bool result_words();
+    std::optional<bool> win();
     void save_switch();
     void reveal_toggle();
+    void party_words();
+    void floor_words();
+    void route();
+    void shift_words();
+    // The shift chosen this pass, or the recovery scheduled, carried out.
+    void settle_levels_and_recovery();
     // Uses up the input and ends the controller with the latest result set.
     bool end_floor();
 
     main_t& controller_;
     system_t& system_;
     const inputter::state_t& input_;
+    party_commands_t party_;
+    bool recovery_scheduled_ = false;
+    std::int32_t chosen_shift_ = 0;
+    const char* shift_marker_ = nullptr;
 };
 
 std::optional<bool> developer_pass_t::floor_jump()
@@ -195,18 +213,173 @@ bool developer_pass_t::end_floor()
     return true;
 }
 
+bool developer_pass_t::floor_log()
+{
+    if (!match_typed_word("log"))
+        return false;
+    write_floor_record(system_, "@LOG");
+    write_floor_dump(system_);
+    play("se001");
+    return true;
+}
+
+std::optional<bool> developer_pass_t::win()
+{
+    if (!match_typed_word("win"))
+        return std::nullopt;
+    switch (win_floor(system_)) {
+    case win_outcome::result_set:
+        write_floor_record(system_, "@WIN");
+        play("se001");
+        return end_floor();
+    case win_outcome::massacre:
+        write_floor_record(system_, "@WIN massacre");
+        play("se001");
+        return false;
+    case win_outcome::refused:
+        break;
+    }
+    play("se003");
+    return std::nullopt;
+}
+
+void developer_pass_t::party_words()
+{
+    if (match_typed_word("cure")) {
+        write_floor_record(system_, "@CURE");
+        recovery_scheduled_ = true;
+    }
+    if (match_typed_word("full")) {
+        write_floor_record(system_, "@FULL");
+        party_.raise_to_full_levels();
+        recovery_scheduled_ = true;
+    }
+    struct party_word_t {
+        const char* word;
+        const char* marker;
+        void (*change)(party_commands_t&);
+    };
+    static constexpr party_word_t words[] = {
+        {"dying", "@DYING", [](party_commands_t& party) { party.make_dying(); }},
+        {"barely", "@BARELY", [](party_commands_t& party) { party.make_barely_alive(); }},
+        {"flabby", "@FLABBY", [](party_commands_t& party) { party.make_flabby(); }},
+        {"denied", "@DENIED", [](party_commands_t& party) { party.deny_deviltry(); }},
+        {"hungry", "@HUNGRY", [](party_commands_t& party) { party.make_hungry(); }},
+        {"spup", "@SPUP", [](party_commands_t& party) { party.change_sp_maximum(2); }},
+        {"spdn", "@SPDN", [](party_commands_t& party) { party.change_sp_maximum(-2); }},
+    };
+    for (const party_word_t& word : words)
+        if (match_typed_word(word.word)) {
+            write_floor_record(system_, word.marker);
+            word.change(party_);
+            play("se001");
+            input_.fresh_input = false;
+        }
+}
+
+void developer_pass_t::floor_words()
+{
+    if (match_typed_word("sweetfruit")) {
+        write_floor_record(system_, "@SWEETFRUIT");
+        const bool dropped = drop_sweetfruit(system_);
+        if (dropped)
+            input_.fresh_input = false;
+        play(dropped ? "se001" : "se003");
+    }
+    struct floor_word_t {
+        const char* word;
+        const char* marker;
+        void (*place)(system_t&);
+    };
+    static constexpr floor_word_t words[] = {{"itm", "@ITM", &place_initial_items_again},
+                                             {"trp", "@TRP", &place_initial_traps_again}};
+    for (const floor_word_t& word : words)
+        if (match_typed_word(word.word)) {
+            write_floor_record(system_, word.marker);
+            word.place(system_);
+            play("se001");
+            input_.fresh_input = false;
+        }
+}
+
+void developer_pass_t::route()
+{
+    if (!match_typed_word("route") || !get_player_unit(system_))
+        return;
+    write_floor_record(system_, "@ROUTE");
+    log_route_to_player(system_, *controller_.pointer);
+    play("se001");
+    input_.fresh_input = false;
+}
+
+void developer_pass_t::shift_words()
+{
+    if (match_typed_word("lvu")) {
+        system_.world.debug_flag = true;
+        chosen_shift_ = 1;
+        shift_marker_ = "@LVU";
+    }
+    if (match_typed_word("lvd")) {
+        system_.world.debug_flag = true;
+        chosen_shift_ = -1;
+        shift_marker_ = "@LVD";
+    }
+}
+
+void developer_pass_t::run_unlocked_shift_words()
+{
+    if (!system_.world.debug_flag)
+        return;
+    if (match_typed_word("uu")) {
+        chosen_shift_ = 1;
+        shift_marker_ = "@UU";
+    }
+    if (match_typed_word("nn")) {
+        chosen_shift_ = -1;
+        shift_marker_ = "@NN";
+    }
+    settle_levels_and_recovery();
+}
+
+void developer_pass_t::settle_levels_and_recovery()
+{
+    if (chosen_shift_ != 0 && !party_.levels_fixed()) {
+        write_floor_record(system_, shift_marker_);
+        party_.shift_level(chosen_shift_);
+        recovery_scheduled_ = true;
+    }
+    if (!recovery_scheduled_)
+        return;
+    party_.recover();
+    play("se001");
+    input_.fresh_input = false;
+}
+
 bool developer_pass_t::run_key_commands(bool& answer)
 {
     if (const std::optional<bool> jumped = floor_jump()) {
         answer = *jumped;
         return true;
     }
+    if (floor_log()) {
+        answer = false;
+        return true;
+    }
     if (result_words()) {
         answer = true;
         return true;
     }
+    if (const std::optional<bool> won = win()) {
+        answer = *won;
+        return true;
+    }
     save_switch();
     reveal_toggle();
+    party_words();
+    floor_words();
+    route();
+    shift_words();
+    settle_levels_and_recovery();
     return false;
 }
 
@@ -231,6 +404,8 @@ bool debug_command(main_t& controller, const inputter::state_t& input)
         bool answer = false;
         if (pass.run_key_commands(answer))
             return answer;
+    } else {
+        pass.run_unlocked_shift_words();
     }
     return pass.escape_check();
 }

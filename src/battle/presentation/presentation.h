@@ -306,6 +306,28 @@ public:
     {
         return finished_command();
     }
+    // The head-up display's other values: a unit's HP under its footer, a companion's HP gauge,
+    // the player's level, the DP gauge, a companion's level, a party member's HP in the party
+    // display (by member id), and the floor display drawn again from the current reveal word.
+    virtual presentation_command_ptr footer_hp(std::int32_t /*unit*/, double /*hp*/, double /*max_hp*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr set_valet_hp(std::int32_t /*unit*/, double /*hp*/, double /*max_hp*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr set_pc_level(std::int32_t /*level*/) { return finished_command(); }
+    virtual presentation_command_ptr set_dp_gauge(std::int32_t /*value*/) { return finished_command(); }
+    virtual presentation_command_ptr set_valet_level(std::int32_t /*member_id*/, std::int32_t /*level*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr set_member_hp(std::int32_t /*member_id*/, double /*hp*/, double /*max_hp*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr refresh_floor_display() { return finished_command(); }
     // A line for the battle log, shown as the log display's two switches say.
     virtual presentation_command_ptr log(string_t /*message*/) { return finished_command(); }
     // Switches the HUD's floor-time display to a stage; a catch-up (after a restore) shows the

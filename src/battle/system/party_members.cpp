@@ -158,4 +158,12 @@ void system_t::settle_member_order()
         renumber_members(*this);
 }
 
+void for_each_valet(system_t& system, const std::function<void(unit::valet_unit_t&)>& visitor)
+{
+    system.visit_tracked_units([&](unit::unit_t& unit) {
+        if (auto* valet = dynamic_cast<unit::valet_unit_t*>(&unit))
+            visitor(*valet);
+    });
+}
+
 } // namespace orvane::battle

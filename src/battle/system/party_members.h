@@ -2,6 +2,7 @@
 // The valets that are party members on the floor: the chain by their order keys, each key held
 // by one member, and the maps by serial and by member id that the party queries read.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,5 +27,8 @@ void add_member(system_t& system, const std::shared_ptr<unit::valet_unit_t>& uni
 // When a member's key was changed out of order, the chain and the key map are built again by
 // the keys the members hold now.
 void renumber_members(system_t& system);
+// Calls the visitor with every live companion of the chain, counted in the chain's walk depth
+// (only the outermost walk erases expired entries).
+void for_each_valet(system_t& system, const std::function<void(unit::valet_unit_t&)>& visitor);
 
 } // namespace orvane::battle

@@ -90,6 +90,7 @@ public:
     std::shared_ptr<void> open_facility(battle::main_t& controller, std::int32_t kind, std::int32_t number) override;
     std::shared_ptr<void> open_log_view(std::int32_t delta) override;
     std::shared_ptr<void> open_manual() override;
+    data::latest_result_t exit_result(battle::system_t&) override { return exits; }
 
     std::vector<std::string> calls;
     // Steps the rules allow (direction -> direction taken); none by default.
@@ -103,6 +104,8 @@ public:
     std::int32_t block_reason = 0;
     bool affordable = true;
     std::function<void(battle::main_t&)> on_follow_up;
+    // The result the floor's exits give (none by default).
+    data::latest_result_t exits;
     // What the views opened hand back; the test closes one by releasing it.
     std::vector<std::shared_ptr<void>> opened;
 };

@@ -2,7 +2,11 @@
 
 #include "battle/control/exit_codes.h"
 #include "battle/system/system.h"
+#include "battle/unit/party_gauges.h"
+#include "data/row_layouts.h"
+#include "data/config_documents.h"
 #include "data/game_variables.h"
+#include "data/level_record.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"
 #include "foundation/log.h"
@@ -263,6 +267,140 @@ TEST_F(DeveloperCommands, NothingActsUnlessReadyWithFreshInputAndNoResult)
             EXPECT_TRUE(shell.sounds.empty());
         }
     }
+}
+
+TEST_F(DeveloperCommands, GaugeWordsDropTheirGaugeAndShowIt)
+{
+    data::set_variable(data::var_sp_max, 10);
+    data::set_sp(10);
+    data::set_satiety(50);
+    pass("dying");
+    EXPECT_EQ(player().get_hp(), 1.0);
+    pass("flabby");
+    EXPECT_EQ(data::party_sp(), 0);
+    pass("hungry");
+    EXPECT_EQ(data::party_satiety(), 0);
+    EXPECT_EQ(marker_lines(), (std::vector<std::string>{"@DYING", "@FLABBY", "@HUNGRY"}));
+    EXPECT_EQ(shell.sounds, (std::vector<std::string>{"se001", "se001", "se001"}));
+    EXPECT_EQ(commands_named("set_pc_hp"), 1);
+    EXPECT_EQ(commands_named("footer_hp"), 1);
+    EXPECT_EQ(commands_named("set_mp_gauge"), 1);
+    EXPECT_EQ(commands_named("set_pc_tp"), 1);
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(DeveloperCommands, TheSpMaximumMovesByTwoAndNeverBelowTwo)
+{
+    struct case_t {
+        const char* typed;
+        std::int32_t before;
+        std::int32_t after;
+    };
+    const case_t cases[] = {{"spup", 10, 12}, {"spdn", 10, 8}, {"spdn", 3, 2}, {"spdn", 2, 2}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " from " + std::to_string(c.before));
+        data::set_variable(data::var_sp_max, c.before);
+        data::set_sp(1);
+        pass(c.typed);
+        EXPECT_EQ(data::get_variable(data::var_sp_max), c.after);
+        EXPECT_EQ(data::party_sp(), 1) << "the SP stays";
+    }
+}
+
+TEST_F(DeveloperCommands, CureRecoversThePartyOnce)
+{
+    data::set_variable(data::var_sp_max, 10);
+    data::set_sp(0);
+    data::set_satiety(0);
+    battle::unit::party_hp_set(1.0);
+    pass("cure");
+    EXPECT_GE(player().get_hp(), player().get_max_hp()) << "readers clamp it to the maximum";
+    EXPECT_EQ(data::party_sp(), 10);
+    EXPECT_EQ(data::party_satiety(), data::party_satiety_max());
+    EXPECT_EQ(marker_lines(), std::vector<std::string>{"@CURE"});
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+    EXPECT_EQ(commands_named("set_dp_gauge"), 1);
+    EXPECT_FALSE(input.fresh_input);
+}
+
+TEST_F(DeveloperCommands, LevelShiftWordsWithoutTheKeyWaitForTheKeysWords)
+{
+    data::set_level(data::change_player_level_record(), 5, 100);
+    pass("uu", false);
+    EXPECT_EQ(data::player_level_record().level, 5);
+    EXPECT_EQ(shell.typed, "uu");
+    pass("lvu");
+    EXPECT_EQ(data::player_level_record().level, 6);
+    pass("uu", false);
+    EXPECT_EQ(data::player_level_record().level, 7);
+    pass("nn", false);
+    EXPECT_EQ(data::player_level_record().level, 6);
+    pass("lvd");
+    EXPECT_EQ(data::player_level_record().level, 5);
+    EXPECT_EQ(marker_lines(), (std::vector<std::string>{"@LVU", "@UU", "@NN", "@LVD"}));
+    EXPECT_EQ(commands_named("set_pc_level"), 4);
+    EXPECT_EQ(shell.sounds, (std::vector<std::string>(4, "se001")));
+}
+
+TEST_F(DeveloperCommands, LevelWordsOnAFloorForbiddingLevelChangesOnlyRecover)
+{
+    info::difficultyinf_t fixed{};
+    fixed.flags = 0x40;
+    system().difficulty = &fixed;
+    data::set_level(data::change_player_level_record(), 5, 100);
+    battle::unit::party_hp_set(1.0);
+    pass("full");
+    EXPECT_EQ(data::player_level_record().level, 5);
+    EXPECT_GE(player().get_hp(), player().get_max_hp());
+    pass("lvu");
+    EXPECT_EQ(data::player_level_record().level, 5);
+    EXPECT_EQ(marker_lines(), std::vector<std::string>{"@FULL"});
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+    EXPECT_EQ(commands_named("set_pc_level"), 0);
+    system().difficulty = nullptr;
+}
+
+TEST_F(DeveloperCommands, FullRaisesThePlayerToTheLevelCap)
+{
+    data::set_level(data::change_player_level_record(), 5, 100);
+    pass("full");
+    EXPECT_EQ(data::player_level_record().level, data::config_int(6, 99));
+    EXPECT_EQ(commands_named("set_pc_level"), 1);
+}
+
+TEST_F(DeveloperCommands, WinTakesTheExitsResultOrRefusesWithoutOne)
+{
+    port.exits.kind = 4;
+    port.exits.value = battle::exit_exit;
+    pass("win");
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(data::unpack_latest_result().kind, 4);
+    EXPECT_EQ(data::unpack_latest_result().value, battle::exit_exit);
+    EXPECT_EQ(marker_lines(), std::vector<std::string>{"@WIN"});
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+}
+
+TEST_F(DeveloperCommands, LogWritesTheFloorDumpBehindItsMarker)
+{
+    pass("log");
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(input.fresh_input) << "the input stays for the rest of the pass";
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+    const std::vector<std::string> lines = log_lines();
+    const auto marker = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("@LOG\tserial:12005 ", 0) == 0;
+    });
+    ASSERT_NE(marker, lines.end());
+    const std::string rule(25, '-');
+    // Lines the table lookups log while the dump is gathered come before it.
+    const auto dump = std::find(marker, lines.end(), rule);
+    ASSERT_GE(lines.end() - dump, 5);
+    EXPECT_EQ(dump[1], rule) << "no notable items";
+    EXPECT_EQ(dump[2].substr(dump[2].find(" Pos:")).rfind(" Pos:(1,1),East Lv:", 0), 0u) << dump[2];
+    EXPECT_NE(dump[2].find(" MP:"), std::string::npos) << "the player comes first: " << dump[2];
+    EXPECT_NE(dump[3].find(" Pos:(4,1),"), std::string::npos) << dump[3];
+    EXPECT_EQ(dump[4], rule);
+    EXPECT_EQ(lines.back(), rule);
 }
 
 } // namespace

@@ -601,6 +601,42 @@ battle::presentation_command_ptr recording_presentation_t::set_pc_tp(std::int32_
     return record_command(call_line("set_pc_tp", unit, satiety, satiety_max));
 }
 
+battle::presentation_command_ptr recording_presentation_t::footer_hp(std::int32_t unit, double hp, double max_hp)
+{
+    return record_command(call_line("footer_hp", unit, hp, max_hp));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_valet_hp(std::int32_t unit, double hp, double max_hp)
+{
+    return record_command(call_line("set_valet_hp", unit, hp, max_hp));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_pc_level(std::int32_t level)
+{
+    return record_command(call_line("set_pc_level", level));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_dp_gauge(std::int32_t value)
+{
+    return record_command(call_line("set_dp_gauge", value));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_valet_level(std::int32_t member_id, std::int32_t level)
+{
+    return record_command(call_line("set_valet_level", member_id, level));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_member_hp(std::int32_t member_id, double hp,
+                                                                         double max_hp)
+{
+    return record_command(call_line("set_member_hp", member_id, hp, max_hp));
+}
+
+battle::presentation_command_ptr recording_presentation_t::refresh_floor_display()
+{
+    return record_command(call_line("refresh_floor_display"));
+}
+
 battle::presentation_command_ptr recording_presentation_t::callback(std::function<void()> function)
 {
     callbacks.push_back(std::move(function));

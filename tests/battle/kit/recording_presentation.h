@@ -117,6 +117,13 @@ public:
     battle::presentation_command_ptr set_pc_hp(double hp, double max_hp) override;
     battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max) override;
     battle::presentation_command_ptr log(string_t message) override;
+    battle::presentation_command_ptr footer_hp(std::int32_t unit, double hp, double max_hp) override;
+    battle::presentation_command_ptr set_valet_hp(std::int32_t unit, double hp, double max_hp) override;
+    battle::presentation_command_ptr set_pc_level(std::int32_t level) override;
+    battle::presentation_command_ptr set_dp_gauge(std::int32_t value) override;
+    battle::presentation_command_ptr set_valet_level(std::int32_t member_id, std::int32_t level) override;
+    battle::presentation_command_ptr set_member_hp(std::int32_t member_id, double hp, double max_hp) override;
+    battle::presentation_command_ptr refresh_floor_display() override;
     battle::presentation_command_ptr set_floor_time_stage(std::int32_t stage, bool catch_up) override;
     battle::presentation_command_ptr camera_release(float seconds) override;
     battle::presentation_command_ptr camera_aim(std::array<float, 3> point, std::uint32_t unit, float seconds) override;

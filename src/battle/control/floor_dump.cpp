@@ -1,0 +1,227 @@
+#include "battle/control/floor_dump.h"
+
+#include "battle/control/dump_writer.h"
+#include "battle/control/exit_codes.h"
+#include "battle/stratum/stratum.h"
+#include "battle/system/player_lookup.h"
+#include "battle/system/system.h"
+#include "battle/text/bt_text.h"
+#include "battle/unit/lower.h"
+#include "battle/unit/party_gauges.h"
+#include "battle/unit/player_unit.h"
+#include "battle/unit/valet_unit.h"
+#include "data/deviltry.h"
+#include "data/game_variables.h"
+#include "data/item_list.h"
+#include "data/run_records.h"
+#include "data/valets.h"
+#include "platform/text/cp932.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace orvane::battle {
+
+namespace {
+
+constexpr std::string_view rule = "-------------------------";
+constexpr data::name_format_t dump_name_format{0, 5, 10, 3, 8, 0, 0, 0};
+constexpr std::int32_t condition_name_group = 1;
+constexpr std::uint32_t mutant_bits = 0x400 | 0x004 | 0x008;
+
+void write_cell(std::ostream& out, std::int32_t x, std::int32_t y)
+{
+    out << '(' << x << ',' << y << ')';
+}
+
+void write_facing(std::ostream& out, std::int32_t facing)
+{
+    static constexpr const char* names[] = {"North", "NE", "East", "SE", "South", "SW", "West", "NW"};
+    if (facing >= 0 && facing < 8)
+        out << names[facing];
+    else if (facing == -1)
+        out << "Unknown";
+    else
+        out << facing;
+}
+
+// The player first, then companions by order, then every other unit; a demon companion would
+// come after every other unit (none is told apart yet); equal places by table id.
+std::tuple<int, std::int32_t, std::int32_t> unit_place(const unit::unit_t& unit)
+{
+    if (unit.side_flags & unit::side_player)
+        return {0, 0, unit.race->id};
+    if (const auto* valet = dynamic_cast<const unit::valet_unit_t*>(&unit))
+        return {1, valet->chain_order, unit.race->id};
+    return {2, 0, unit.race->id};
+}
+
+void write_party_items(dump_writer_t& dump, std::int32_t player_id)
+{
+    for (const data::item_t& slot : data::item_list_t::unpack(data::item_list_id::inventory).slots)
+        if (slot.row && (slot.flags & 1) && slot.owner() == player_id) {
+            dump.out() << platform::text::utf16_to_cp932(slot.compose_name(dump_name_format));
+            dump.end_line();
+        }
+}
+
+void write_player_gauges(std::ostream& out)
+{
+    const std::int32_t sp_max = data::get_variable(data::var_sp_max);
+    out << " MP:" << std::clamp(data::party_sp(), 0, std::max(sp_max, 0)) << '/' << sp_max;
+    out << " TP:" << data::party_satiety() << '/' << data::party_satiety_max();
+    out << " DP:" << unit::party_gauge_of() << '/' << info::deviltry_cap();
+}
+
+void write_companion_state(std::ostream& out, const unit::valet_unit_t& valet)
+{
+    const bool alive = data::party_member_state(valet.member_id) >= 1.0;
+    if (data::active_valets().contains(valet.member_id) && alive)
+        out << " active";
+    else if (valet.member_id != 0 && data::find_valet(valet.member_id))
+        out << " inactive";
+    else
+        out << " ungained";
+}
+
+void write_unit_line(dump_writer_t& dump, const unit::unit_t& unit)
+{
+    std::ostream& out = dump.out();
+    const auto* valet = dynamic_cast<const unit::valet_unit_t*>(&unit);
+    const bool is_player = unit.side_flags & unit::side_player;
+    out << unit.label().view() << " Pos:";
+    write_cell(out, unit.area.x0, unit.area.y0);
+    out << ',';
+    write_facing(out, unit.dir);
+    out << " Lv:" << unit.level() << " HP:" << unit.effective_hp() << '/' << unit.get_max_hp();
+    if (is_player)
+        write_player_gauges(out);
+    if (valet)
+        out << " order:" << valet->chain_order;
+    std::vector<std::int32_t> conditions = unit.sorted_condition_ids();
+    conditions.erase(std::unique(conditions.begin(), conditions.end()), conditions.end());
+    if (!conditions.empty()) {
+        out << " condition:";
+        for (std::size_t i = 0; i < conditions.size(); ++i)
+            out << (i ? "," : "") << get_bt_text(condition_name_group, conditions[i]).view();
+    }
+    if (is_player)
+        out << " Money:" << data::get_variable(data::var_money);
+    if (unit.side_flags & mutant_bits) {
+        out << " mutant";
+        if (unit.side_flags & (0x004 | 0x008))
+            out << "(f)";
+        if (unit.side_flags & 0x800)
+            out << "(i)";
+    }
+    if (unit.side_flags & unit::side_strong_foe)
+        out << " boss";
+    if (valet)
+        write_companion_state(out, *valet);
+    dump.end_line();
+}
+
+void write_units(dump_writer_t& dump, system_t& system)
+{
+    std::vector<const unit::unit_t*> units;
+    for (const auto& [serial, object] : system.units)
+        if (const auto* unit = dynamic_cast<const unit::unit_t*>(object.get()))
+            units.push_back(unit);
+    std::stable_sort(units.begin(), units.end(),
+                     [](const unit::unit_t* a, const unit::unit_t* b) { return unit_place(*a) < unit_place(*b); });
+    for (const unit::unit_t* unit : units)
+        write_unit_line(dump, *unit);
+}
+
+void write_exit_code(std::ostream& out, std::int32_t code)
+{
+    struct exit_name_t {
+        std::int32_t code;
+        const char* name;
+    };
+    static constexpr exit_name_t names[] = {{exit_next, " next"},   {exit_skip, " skip"},
+                                            {exit_exit, " exit"},   {exit_exit2, " exit2"},
+                                            {exit_retreat, " retreat"}, {exit_rescue, " rescue"}};
+    if (code == 0)
+        return;
+    for (const exit_name_t& name : names)
+        if (name.code == code) {
+            out << name.name;
+            return;
+        }
+    out << " no:" << std::hex << std::uint32_t(code) << std::dec;
+}
+
+// By table id; floor items with equal ids by their slots, then by name; then by serial.
+bool lower_before(const unit::lower_t* a, const unit::lower_t* b)
+{
+    if (a->race->id != b->race->id)
+        return a->race->id < b->race->id;
+    const auto* item_a = dynamic_cast<const unit::litem_t*>(a);
+    const auto* item_b = dynamic_cast<const unit::litem_t*>(b);
+    if (item_a && item_b) {
+        const data::item_t& x = item_a->item;
+        const data::item_t& y = item_b->item;
+        const auto key = [](const data::item_t& item) {
+            return std::make_tuple(item.id, item.flags, item.is_equipment() ? item.level : item.owner_or_count,
+                                   item.is_equipment() ? 0.0f : item.rot);
+        };
+        if (key(x) != key(y))
+            return key(x) < key(y);
+        const string_t name_a = item_a->display_name();
+        const string_t name_b = item_b->display_name();
+        if (name_a.view() != name_b.view())
+            return name_a.view() < name_b.view();
+    }
+    return a->unit_id < b->unit_id;
+}
+
+void write_lowers(dump_writer_t& dump, system_t& system)
+{
+    std::vector<const unit::lower_t*> lowers;
+    for (const auto& entry : system.lowers.entries)
+        lowers.push_back(entry.lower.get());
+    std::sort(lowers.begin(), lowers.end(), lower_before);
+    for (const unit::lower_t* lower : lowers) {
+        std::ostream& out = dump.out();
+        const stratum::cell_box place = lower->place();
+        out << lower->label().view() << " Pos:";
+        write_cell(out, place.x0, place.y0);
+        if (const auto* trap = dynamic_cast<const unit::ltrap_t*>(lower)) {
+            write_exit_code(out, trap->trap_no);
+            if (trap->remaining < unit::unlimited_uses)
+                out << " remain:" << trap->remaining;
+            if (trap->ext)
+                out << " hide";
+        }
+        dump.end_line();
+    }
+}
+
+} // namespace
+
+void write_floor_dump(system_t& system)
+{
+    dump_writer_t dump;
+    const auto player = get_player_unit(system);
+    dump.out() << rule;
+    dump.end_line();
+    write_party_items(dump, player ? player->unit_id : 0);
+    dump.out() << rule;
+    dump.end_line();
+    write_units(dump, system);
+    write_lowers(dump, system);
+    dump.out() << rule;
+    dump.end_line();
+    dump.flush();
+    if (stratum::stratum_t* floor = system.stratum_holder->floor())
+        floor->write_floor_dump();
+    dump.out() << rule;
+    dump.end_line();
+    dump.out() << rule;
+    dump.end_line();
+    dump.flush();
+}
+
+} // namespace orvane::battle
