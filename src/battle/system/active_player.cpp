@@ -53,7 +53,7 @@ switched_player_t switch_player(std::int32_t id, std::int32_t mode, bool forced)
     system_t* system = current_system();
     if (!system) {
         data::set_variable(active_member_variable, id);
-        return {nullptr, true};
+        return {nullptr, true, nullptr};
     }
     party_switch_port_t& port = party_switch_port();
     if (!forced && !port.controller_waiting() && !port.camp_observers())
