@@ -3,6 +3,7 @@
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
 #include "battle/act/log.h"
+#include "battle/act/movement_orders.h"
 #include "battle/unit/unit.h"
 
 #include <charconv>
@@ -42,6 +43,9 @@ std::map<std::type_index, dump_entry_t>& registry()
         });
         add.operator()<battle::act::turnend_t>("turnend_t", [](const battle::act::turnend_t& order, dump_fields_t& fields) {
             fields.field("player_side", order.player_side).field("enemy_side", order.enemy_side);
+        });
+        add.operator()<battle::act::still_t>("still_t", [](const battle::act::still_t& order, dump_fields_t& fields) {
+            fields.id("unit", order.unit).field("direction", order.direction);
         });
         add.operator()<battle::act::actor_condition_so>(
             "actor_condition_so", [](const battle::act::actor_condition_so& so, dump_fields_t& fields) {
