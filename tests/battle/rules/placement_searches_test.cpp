@@ -95,6 +95,12 @@ TEST_F(PlacementTest, KeepingOffExitsRefusesCellsByTheRoomsDoors)
     EXPECT_FALSE(free({4, 4})) << "a passage cell next to the room";
     EXPECT_TRUE(free({4, 5})) << "a passage cell with no room cell around it";
     EXPECT_TRUE(battle::logic::is_free_spot({4, 3}, request(plain_foe, 1))) << "without keeping off";
+
+    // A second passage (8, 4) meets the room only at its corner cell (7, 3).
+    draw({"##########", "#.......##", "#.......##", "#.......##", "####+###+#", "####+###+#", "##########"});
+    EXPECT_FALSE(free({8, 4})) << "a passage cell touching a room only diagonally";
+    EXPECT_TRUE(free({8, 5})) << "the passage cell below it";
+    EXPECT_TRUE(free({6, 3})) << "a room cell two steps from either passage";
 }
 
 TEST_F(PlacementTest, AdjacentSearchPrefersTheNearestOfTheFirstRing)

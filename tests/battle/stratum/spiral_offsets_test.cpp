@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -27,6 +28,56 @@ std::vector<cell_pos> offsets(std::int32_t direction, std::int32_t from, std::in
     for (std::int32_t n = from; n < to; ++n)
         out.push_back(direction_offset(n, direction));
     return out;
+}
+
+
+// The search order written out again from its description, step by step, to check every offset
+// number and direction against.
+cell_pos described_offset(std::int32_t n, std::int32_t direction)
+{
+    if (direction > 8 || direction < 0)
+        return unset_cell_pos;
+    if (n == 0)
+        return {0, 0};
+    const std::int32_t r = (direction + 4) % 8;
+    cell_pos result = unset_cell_pos;
+    if (n <= 8) {
+        const cell_pos orthogonal_first[] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}, {-1, 1}, {1, -1}, {1, 1}, {-1, -1}};
+        const cell_pos diagonal_first[] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}, {-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+        result = r % 2 == 0 ? orthogonal_first[n - 1] : diagonal_first[n - 1];
+    } else {
+        const auto s = std::int32_t(std::floor(std::sqrt(std::nextafter(double(n), INFINITY))));
+        const std::int32_t k = s % 2 == 1 ? s : s - 1;
+        std::int32_t m = n - k * k;
+        const std::int32_t side = k + 1;
+        const std::int32_t h = side / 2;
+        if (r % 2 == 0) {
+            if (m <= h)
+                result = {-m, h};
+            else if ((m -= side) <= h)
+                result = {-h, -m};
+            else if ((m -= side) <= h)
+                result = {m, -h};
+            else if ((m -= side) <= h)
+                result = {h, m};
+            else if ((m -= side) <= h)
+                result = {-m, h};
+        } else {
+            if (m <= side)
+                result = {-h, h - m};
+            else if ((m -= side) <= side)
+                result = {m - h, -h};
+            else if ((m -= side) <= side)
+                result = {h, m - h};
+            else if ((m -= side) <= side)
+                result = {h - m, h};
+        }
+        if (result == unset_cell_pos)
+            return result;
+    }
+    for (std::int32_t turn = 0; turn < r / 2; ++turn)
+        result = {-result.y, result.x};
+    return result;
 }
 
 } // namespace
@@ -76,6 +127,14 @@ TEST(SpiralOffsets, EveryDirectionCoversRingAfterRingWithoutRepeats)
             }
         }
     }
+}
+
+TEST(SpiralOffsets, EveryNumberAndDirectionFollowsTheDescribedOrder)
+{
+    for (std::int32_t direction = 0; direction <= 9; ++direction)
+        for (std::int32_t n = 0; n < 15 * 15; ++n)
+            ASSERT_EQ(direction_offset(n, direction), described_offset(n, direction))
+                << "n " << n << ", direction " << direction;
 }
 
 TEST(SpiralOffsets, BadDirectionsAndNumbersGiveNoCell)
