@@ -16,6 +16,7 @@
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/resolver_sweep.h"
 #include "battle/logic/resolver_targets.h"
+#include "battle/logic/resolver_throw.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/skill_rows.h"
 #include "battle/logic/suborder_appenders.h"
@@ -132,6 +133,7 @@ private:
     bool costs_due(std::uint8_t options) const;
     void hand_over_suborders(std::int32_t* io_result);
     void close(std::uint8_t options, follow_up_holder_t* follow_up_sink);
+    void close_throw();
     void sweep();
 
     order_list_t& orders_;
@@ -164,13 +166,13 @@ private:
     std::unique_ptr<defeat_reporter_t> defeats_;
     std::shared_ptr<unit::unit_t> responsible_; // the first target met after the user fell
     std::int32_t hit_state_ = 1;                // 2 once a target reached the actions
-    stratum::cell_pos start_;                   // the user's first cell before the action
+    stratum::cell_box start_box_;               // the user's box before the action
 };
 
 void action_resolver_t::prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode)
 {
     user_ref_ = std::static_pointer_cast<unit::unit_t>(user_.shared_from_this());
-    start_ = {user_.area.x0, user_.area.y0};
+    start_box_ = user_.area;
     free_targeting_ = targeting_mode == 1;
     basic_ = command_.skill_row;
     row_ = command_.override_row ? command_.override_row : basic_;
@@ -402,7 +404,8 @@ void action_resolver_t::sweep()
 {
     if (!(user_.side_flags & unit::side_player) || !row_->flag(86, 4) || order_->target_cells.empty())
         return;
-    if (basic_->effect_kind == resolver_kind::throw_row && (order_->subjects.empty() || hit_state_ != 2))
+    if (basic_->effect_kind == resolver_kind::throw_row && floor_item_of(*user_.system, command_) &&
+        (order_->subjects.empty() || hit_state_ != 2))
         return;
     std::vector<stratum::grid_no> swept(order_->target_cells.begin(), order_->target_cells.end());
     if (stratum::corner_step_distance(user_.area, target_.box) > 1 && row_->effect_kind == resolver_kind::attack &&
@@ -414,6 +417,19 @@ void action_resolver_t::sweep()
         swept.erase(std::unique(swept.begin(), swept.end()), swept.end());
     }
     push_touch_ladar(*order_, std::move(swept));
+}
+
+// A thrown item still on the floor is announced (when the action was) and lands.
+void action_resolver_t::close_throw()
+{
+    if (basic_->effect_kind != resolver_kind::throw_row)
+        return;
+    const std::shared_ptr<unit::litem_t> item = floor_item_of(*user_.system, command_);
+    if (!item)
+        return;
+    if (announcement_.throw_pending)
+        announce_throw(*order_, user_, *item, announcement_.throw_text);
+    land_thrown_item(*order_, user_, *basic_, item, {start_box_, target_.box, hit_state_ == 2});
 }
 
 // The costs are due when something was hit or the row does not ask for a hit (byte 86 bit 6);
@@ -443,6 +459,7 @@ void action_resolver_t::close(std::uint8_t options, follow_up_holder_t* follow_u
     report_known_items(*order_, command_, identified_items_,
                        (free_targeting_ && basic_->effect_kind != resolver_kind::throw_row) ||
                            !order_->subjects.empty());
+    close_throw();
     const bool pays = costs_due(options);
     if (pays && (user_.side_flags & unit::side_companion) && !(user_.side_flags & unit::side_player))
         pay_companion_costs(*order_, user_, *basic_);
@@ -460,7 +477,7 @@ void action_resolver_t::close(std::uint8_t options, follow_up_holder_t* follow_u
     orders_.push_back(order_);
     if (follow_up_sink && user_state_ && user_state_->follow_up)
         *follow_up_sink = std::move(user_state_->follow_up);
-    refresh_visibility(orders_, user_, start_);
+    refresh_visibility(orders_, user_, {start_box_.x0, start_box_.y0});
 
     if (dynamic_cast<unit::npc_unit_t*>(&user_) && user_.ai().known_ids_on)
         user_.ai().known_ids.insert(basic_->id);

@@ -45,6 +45,7 @@ protected:
     void build(const std::vector<std::string>& map)
     {
         system().units.clear();
+        system().lowers = {};
         floor = build_fixture_floor(system(), map, legend);
     }
     battle::unit::unit_t& unit(char letter) const { return floor.unit(letter); }
