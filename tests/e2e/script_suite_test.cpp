@@ -563,6 +563,41 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
     install.keep_output_of_failure();
 }
 
+// The developers' words on the sample dungeon's first floor: with the Applications key held,
+// "log" writes the "@LOG" status line and the floor dump, whose unit and floor-object lines are
+// the golden's for the fixed run seeds; "next" then ends the floor behind its "@NEXT" line. The
+// program closes at the recording's end.
+TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
+{
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "developer_words",
+                               "ticks 900\n"
+                               "5 key Application down\n"
+                               "10 text log\n"
+                               "600 text next\n"
+                               "700 key Application up\n",
+                               std::chrono::seconds(60));
+    // The dump's DP maximum asks for the deviltry table, which the sample game does not have.
+    auto checked = run;
+    std::erase_if(checked.log_lines,
+                  [](const std::string& line) { return line.starts_with("File not found.") && line.ends_with("btDeviltry.dat\""); });
+    e2e::expect_normal_run(install, checked);
+    expect_no_missing_port(run.log_lines);
+    const auto marker = std::find_if(run.log_lines.begin(), run.log_lines.end(),
+                                     [](const std::string& line) { return line.starts_with("@LOG\tserial:1001 "); });
+    ASSERT_NE(marker, run.log_lines.end()) << e2e::joined(run.log_lines);
+    // The dump's second part: from the rule after the party's items to the next rule.
+    const std::string rule(25, '-');
+    const auto items = std::find(marker, run.log_lines.end(), rule);
+    const auto units = items == run.log_lines.end() ? items : std::find(items + 1, run.log_lines.end(), rule);
+    const auto end = units == run.log_lines.end() ? units : std::find(units + 1, run.log_lines.end(), rule);
+    ASSERT_NE(end, run.log_lines.end()) << e2e::joined(run.log_lines);
+    e2e::expect_matches_text_golden(std::vector<std::string>(units + 1, end), "developer_floor_dump");
+    EXPECT_EQ(lines_starting(run.log_lines, "@NEXT\tserial:1001 floor:1 level:1 type:normal ").size(), 1u)
+        << e2e::joined(run.log_lines);
+    install.keep_output_of_failure();
+}
+
 // The sample's floor script on a broken copy of the game: the walk ends with the error line
 // the data's fault gives, no floor is left behind and the suite's script goes on to its end.
 TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoesOn)
