@@ -6,7 +6,9 @@
 // their form and their fresh values.
 #include "foundation/random.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -131,6 +133,10 @@ public:
     std::set<std::int32_t> known_ids;
     std::uint32_t hit_skill_flags = 0;
     std::shared_ptr<draw_record_t> draw_record;
+    // The passive candidate rules' gates (the second counts for a unit with party bits) and
+    // their chance decisions, made once per passive id while the unit lives; not saved.
+    std::array<std::uint8_t, 2> candidate_gates{};
+    std::map<std::int32_t, bool> candidate_chances;
 };
 
 // The capture record's own stamp and its per-race table's stamp (the record made on first use):

@@ -5,7 +5,10 @@
 
 namespace orvane::battle {
 class system_t;
+namespace unit {
+class unit_t;
 }
+} // namespace orvane::battle
 
 namespace orvane::battle::logic {
 
@@ -23,5 +26,8 @@ public:
 private:
     stratum::floor_view_t view_;
 };
+
+// The room of the unit's corner cell; -1 in none, off the floor or without a battle.
+std::int32_t unit_room(const unit::unit_t& unit);
 
 } // namespace orvane::battle::logic

@@ -143,6 +143,11 @@ floor_cells_t::floor_cells_t(const system_t& system)
         view_ = floor->view();
 }
 
+std::int32_t unit_room(const unit::unit_t& unit)
+{
+    return unit.system ? stratum::room_at(floor_cells_t(*unit.system).view(), {unit.area.x0, unit.area.y0}).first : -1;
+}
+
 void add_holder_cell(cell_list_t& cells, const unit::unit_t& user)
 {
     const std::shared_ptr<unit::unit_t> holder = user.hug.holder_unit();

@@ -37,7 +37,7 @@ move_mode step_test_mode(walk_mode mode)
 
 bool in_room(const unit::unit_t& unit)
 {
-    return unit.system && stratum::room_at(floor_cells_t(*unit.system).view(), {unit.area.x0, unit.area.y0}).first >= 0;
+    return unit_room(unit) >= 0;
 }
 
 step_record_t record_of(std::int32_t direction, const stratum::cell_box& box)

@@ -20,12 +20,24 @@ inline std::filesystem::path test_data_folder()
     return platform::fs::module_path().parent_path() / "data";
 }
 
-inline void write_config(std::string_view json)
+// Replaces the named document (btConfig, btParam) beside the test program.
+inline void write_game_document(std::string_view name, std::string_view json)
 {
-    const auto bytes = tools::document_from_json(json, "btConfig.json");
-    write_file_bytes(test_data_folder() / "btConfig.dat",
+    const auto bytes = tools::document_from_json(json, std::string(name) + ".json");
+    write_file_bytes(test_data_folder() / (std::string(name) + ".dat"),
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     data::unload_config_documents();
+}
+
+inline void write_config(std::string_view json)
+{
+    write_game_document("btConfig", json);
+}
+
+// btParam: an object of nodes by decimal id.
+inline void write_params(std::string_view json)
+{
+    write_game_document("btParam", json);
 }
 
 // btConfig with the given entries (JSON values by id); the rest absent. An empty map writes an
@@ -43,12 +55,17 @@ inline void write_config_entries(const std::map<std::int32_t, std::string>& entr
 
 #ifdef ORVANE_DATA_FIXTURES
 // Puts the data fixtures' btConfig back after a test wrote its own.
-inline void restore_fixture_config()
+inline void restore_fixture_document(std::string_view name)
 {
-    std::ifstream fixture(std::string(ORVANE_DATA_FIXTURES) + "/btConfig.json");
+    std::ifstream fixture(std::string(ORVANE_DATA_FIXTURES) + "/" + std::string(name) + ".json");
     std::stringstream json;
     json << fixture.rdbuf();
-    write_config(json.str());
+    write_game_document(name, json.str());
+}
+
+inline void restore_fixture_config()
+{
+    restore_fixture_document("btConfig");
 }
 #endif
 

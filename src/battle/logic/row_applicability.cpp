@@ -1,0 +1,106 @@
+#include "battle/logic/row_applicability.h"
+
+#include "battle/logic/attack_action.h"
+#include "battle/logic/usage_rate.h"
+#include "battle/unit/unit.h"
+#include "data/lookups.h"
+#include "data/row_layouts.h"
+
+namespace orvane::battle::logic {
+
+namespace {
+
+constexpr std::int32_t detector_kind = 16;
+constexpr std::int32_t trap_laying_kind = 63;
+
+std::function<std::uint32_t(unit::unit_t&)>& detection_mask_reader()
+{
+    static std::function<std::uint32_t(unit::unit_t&)> reader;
+    return reader;
+}
+
+std::int32_t detector_test(unit::unit_t& user, const unit::unit_t& /*target*/, const info::skillinf_t& row)
+{
+    const auto& reader = detection_mask_reader();
+    const std::uint32_t mask = reader ? reader(user) : 0;
+    return (std::uint32_t(row.param) & ~mask) == 0 ? 2 : 0;
+}
+
+std::map<std::int32_t, class_test_t>& class_tests()
+{
+    static std::map<std::int32_t, class_test_t> tests{
+        {2, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
+             return judge_attack(user, target, row);
+         }},
+        {detector_kind, detector_test},
+        {trap_laying_kind, [](unit::unit_t&, const unit::unit_t&, const info::skillinf_t&) { return 0; }},
+        {65, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
+             return judge_usage_rate(user, target, row, 0);
+         }},
+    };
+    return tests;
+}
+
+bool considered(const info::skillinf_t& row)
+{
+    return !row.flag(86, 5) && row.flag(85, 4);
+}
+
+bool side_accepted(const unit::unit_t& target, const info::skillinf_t& row)
+{
+    return info::flags_match(row.target_mask, std::uint8_t(target.side_flags), std::uint8_t(target.side_flags >> 8));
+}
+
+} // namespace
+
+void register_class_test(std::int32_t effect_kind, class_test_t test)
+{
+    if (test)
+        class_tests()[effect_kind] = std::move(test);
+    else
+        class_tests().erase(effect_kind);
+}
+
+const class_test_t* class_test(std::int32_t effect_kind)
+{
+    const auto found = class_tests().find(effect_kind);
+    return found != class_tests().end() ? &found->second : nullptr;
+}
+
+void install_detection_mask(std::function<std::uint32_t(unit::unit_t& user)> reader)
+{
+    detection_mask_reader() = std::move(reader);
+}
+
+std::int32_t cached_class_test(unit::unit_t& user, const unit::unit_t* target, const info::skillinf_t& row,
+                               applicability_cache_t& cache)
+{
+    const class_test_t* test = considered(row) ? class_test(row.effect_kind) : nullptr;
+    if (!test || !target || !side_accepted(*target, row))
+        return 3;
+    if (const auto found = cache.find(target); found != cache.end())
+        return found->second;
+    const std::int32_t result = (*test)(user, *target, row);
+    cache.emplace(target, result);
+    return result;
+}
+
+bool row_applies_to_target(unit::unit_t& user, applicability_target_t& target, const info::skillinf_t& row,
+                           applicability_cache_t& cache, std::set<std::int32_t>* collected)
+{
+    switch (cached_class_test(user, target.unit.get(), row, cache)) {
+    case 0:
+        target.marked = true;
+        return true;
+    case 1:
+        if (collected)
+            collected->insert(std::int32_t(row.flag_word(0)));
+        return true;
+    case 3:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace orvane::battle::logic
