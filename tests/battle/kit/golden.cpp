@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -18,6 +19,13 @@ void expect_golden(const std::filesystem::path& file, const std::string& text)
     }
     ASSERT_TRUE(std::filesystem::exists(file)) << file << " is missing; make it with ORVANE_REGENERATE_GOLDENS=1";
     EXPECT_EQ(read_file_bytes(file), text);
+}
+
+std::string exact_real(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
 }
 
 } // namespace orvane::test

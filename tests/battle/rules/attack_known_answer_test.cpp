@@ -5,7 +5,6 @@
 #include "battle/rules/attack_test.h"
 #include "data/run_records.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -38,20 +37,13 @@ protected:
     }
 };
 
-std::string format(const char* pattern, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 std::string dump_subject(const act::subject_t& subject)
 {
     std::string line = "subject unit=" + std::to_string(subject.serial) + " hit=" + std::to_string(subject.hit_level) +
                        " fatal=" + std::to_string(subject.fatal) + " reflected=" + std::to_string(subject.reflected);
     if (subject.hp)
-        line += " hp=" + format("%.17g", subject.hp->before) + "->" + format("%.17g", subject.hp->after) +
-                " change=" + format("%.17g", subject.hp->change);
+        line += " hp=" + exact_real(subject.hp->before) + "->" + exact_real(subject.hp->after) +
+                " change=" + exact_real(subject.hp->change);
     line += " voices=[";
     for (std::size_t i = 0; i < subject.ids.size(); ++i)
         line += (i ? " " : "") + std::to_string(subject.ids[i]);

@@ -292,6 +292,22 @@ TEST_F(Resolution, AHostileEffectTurnsItsTargetTowardsTheActingUnit)
     EXPECT_EQ(order->subjects[1].direction, 7);
 }
 
+TEST_F(Resolution, ALaterFlaggedRowsTestMayHitAfterTheFirstMissed)
+{
+    const std::string b = std::to_string(id_of('b'));
+    targets.resize(1);
+    logic::action_list_t actions;
+    actions.push_back(std::make_unique<hit_probe_t>(context(), probe_setup_t{"first", true}, calls, false));
+    actions.push_back(std::make_unique<hit_probe_t>(context(), probe_setup_t{"second", true}, calls, true));
+    actions.push_back(std::make_unique<hit_probe_t>(context(), probe_setup_t{"third", true}, calls, false));
+
+    logic::run_actions(resolution, actions);
+    EXPECT_EQ(hit_levels(), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(calls, (calls_t{"first tests " + b, "second tests " + b, "first runs " + b, "second runs " + b,
+                              "third runs " + b}))
+        << "the test ends at the first hit";
+}
+
 TEST_F(Resolution, AKind139PassiveKeyedByTheSkillMakesEveryRowMiss)
 {
     skill_row.id = 0x13000001;

@@ -12,7 +12,10 @@
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "battle/act/status_suborders.h"
+#include "battle/text/bt_text.h"
 #include "data/game_variables.h"
+#include "documents/json_document.h"
+#include "platform/fs/folders.h"
 #include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
@@ -537,6 +540,39 @@ TEST_F(Resolver, AComputerControlledUserRemembersTheSkillsItUsed)
     logic::resolve_action(orders, order, unit('g'), false, command, &no_flags, 1, 0, nullptr, &options, nullptr,
                           nullptr, nullptr, 0, 0);
     EXPECT_TRUE(unit('g').ai().known_ids.empty()) << "no memory kept";
+}
+
+TEST_F(Resolver, ASilentSkillSpeaksOnlyWhenItMeetsAnOrdinaryUnit)
+{
+    // The silent rule follows the check for a named skill: the skill needs a name.
+    const std::filesystem::path texts = platform::fs::module_path().parent_path() / "data" / "btText.dat";
+    std::filesystem::create_directories(texts.parent_path());
+    const auto bytes = tools::document_from_json(
+        R"({"2": {"203": "A hush."}, "1": {")" + std::to_string(row.id) + R"(": "Hush"}})", "btText.json");
+    write_file_bytes(texts, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    battle::reset_bt_text();
+    legend.units['s'] = {.race = 1011, .side = 0x100}; // inert by its row
+    row.flags[87 - 80] = 0x80;
+    const struct {
+        const char* name;
+        std::vector<char> targets;
+        bool spoken;
+    } cases[] = {{"only inert units", {'s'}, false}, {"an ordinary unit too", {'s', 'e'}, true}};
+    for (const auto& c : cases) {
+        build({"#######", "#.u.e.#", "#...s.#", "#######"});
+        std::vector<std::shared_ptr<battle::unit::unit_t>> preset;
+        for (const char letter : c.targets)
+            preset.push_back(floor.shared_unit(letter));
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        resolve(command, 1, announce_with_costs, &no_flags, &preset);
+        std::vector<std::string> lines;
+        for (const auto& suborder : order->suborders)
+            if (const auto* line = dynamic_cast<const act::show_log_t<0>*>(suborder.get()))
+                lines.emplace_back(line->message.view());
+        EXPECT_EQ(lines, c.spoken ? std::vector<std::string>{"A hush."} : std::vector<std::string>{}) << c.name;
+    }
+    std::filesystem::remove(texts);
+    battle::reset_bt_text();
 }
 
 } // namespace
