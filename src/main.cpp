@@ -36,6 +36,7 @@
 #include "battle/control/floor_start.h"
 #include "battle/logic/game_rules.h"
 #include "battle/text/bt_text_sources.h"
+#include "battle/turn/game_turn_rules.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -111,6 +112,7 @@ void start_game_scripts()
     battle::install_script_ports();
     battle::install_floor_start_controller();
     battle::logic::install_game_rules();
+    battle::install_game_turn_rules();
     static set_up_saves_t set_up_saves;
     battle::install_set_up_save_port(&set_up_saves);
     app::frame_parts().script_running = [] {

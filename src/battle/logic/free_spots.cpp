@@ -1,5 +1,6 @@
 #include "battle/logic/free_spots.h"
 
+#include "battle/logic/placement_callbacks.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/stratum.h"
@@ -52,16 +53,11 @@ bool free_of_units(const system_t& system, const stratum::cell_box& box, std::in
     return true;
 }
 
-bool is_ignored_item(const unit::lower_t& lower, std::int32_t ignored_id)
-{
-    return ignored_id != 0 && lower.race && lower.race->kind >= 6 && lower.race->kind <= 11 &&
-           lower.race->id == ignored_id;
-}
-
 bool free_of_floor_objects(system_t& system, const stratum::cell_box& box, std::int32_t ignored_id)
 {
+    const auto blocks = object_blocks_placement(ignored_id);
     for (const lower_map_t::entry_t& entry : system.lowers.entries)
-        if (entry.lower && overlaps(entry.lower->place(), box) && !is_ignored_item(*entry.lower, ignored_id))
+        if (entry.lower && overlaps(entry.lower->place(), box) && blocks(*entry.lower))
             return false;
     for (const auto& [serial, object] : system.units)
         if (object && row_is_inert(*object) && overlaps(object->place(), box))

@@ -1,7 +1,9 @@
 #pragma once
 // The records the turn step hands to the rules and gets back from them: the units' cells before
 // a command and the moves after it, the per-turn HP record of an upkeep, the random flags of an
-// action and the weapon flick a command may ask for.
+// action (`action_flags.h`) and the weapon flick a command may ask for.
+#include "battle/logic/action_flags.h"
+
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -54,12 +56,6 @@ struct upkeep_t {
     std::int32_t cause_point[2] = {0, 0};
     double delay = 0.0;
     double extra_delay = 0.0;
-};
-
-// The two random flags of a unit's action (a second action, a free follow-up).
-struct action_flags_t {
-    bool first = false;
-    bool second = false;
 };
 
 // What the facing search found: a null row when no facing reaches the target.

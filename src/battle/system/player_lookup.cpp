@@ -1,5 +1,6 @@
 #include "battle/system/player_lookup.h"
 
+#include "battle/logic/round_start.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"
 
@@ -25,6 +26,11 @@ std::uint32_t player_serial(system_t& system)
 {
     const std::shared_ptr<unit::player_unit_t> player = get_player_unit(system);
     return player ? std::uint32_t(player->unit_id) : 0;
+}
+
+void system_t::begin_player_round()
+{
+    logic::begin_round(get_player_unit(*this).get());
 }
 
 } // namespace orvane::battle

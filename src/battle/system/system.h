@@ -215,6 +215,8 @@ public:
     bool floor_input_ready() const;
     bool has_repeat_request() const;
     bool has_player();
+    // Starts a rules round for the floor's player unit, or without one.
+    void begin_player_round();
     // The turn words the floor controller acknowledges: the player's and the enemies' turns.
     std::array<std::uint32_t, 2> turn_words() const { return {pc_turns, en_turns}; }
 

@@ -1,6 +1,7 @@
 #include "battle/kit/rule_state.h"
 
 #include "battle/act/log.h"
+#include "battle/logic/camp_item_port.h"
 #include "battle/logic/meddling.h"
 #include "battle/logic/range_table.h"
 #include "battle/logic/rules_port.h"
@@ -31,6 +32,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"grid_size", [] { stratum::set_grid_size(0, 0); }},
         {"reseed_counter", [] { battle::unit::reset_reseed_counter(); }},
         {"rules_port", [] { battle::logic::install_rules_port(nullptr); }},
+        {"camp_item_port", [] { battle::logic::install_camp_item_port(nullptr); }},
         {"meddling_records", [] { battle::logic::reset_meddling_records(); }},
         {"entry_voice", [] { battle::entry_voice() = {}; }},
         {"variant_streak", [] { battle::variant_streak() = {}; }},

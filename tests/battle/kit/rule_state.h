@@ -9,9 +9,9 @@ namespace orvane::test {
 
 // Adds a hook run by reset_rule_state; a later hook of the same name replaces it. The kit's
 // own hooks put back the log sequence, the move pace, the floor grid's size, the units' reseed
-// counter, the rules port (the defaults until the rules install theirs), the meddling
-// records' pool, the entry voice's record, the variant coin's streak, the hider list, the
-// placed units, the range table and the unit the player's steps noticed.
+// counter, the rules port and the camp item port (the defaults until their owners install
+// theirs), the meddling records' pool, the entry voice's record, the variant coin's streak, the
+// hider list, the placed units, the range table and the unit the player's steps noticed.
 void add_reset_hook(const std::string& name, std::function<void()> hook);
 void reset_rule_state();
 

@@ -1,0 +1,60 @@
+#include "battle/turn/game_turn_rules.h"
+
+#include "battle/logic/item_use.h"
+#include "battle/logic/resolver.h"
+#include "battle/system/system.h"
+#include "battle/turn/command_runner.h"
+#include "battle/turn/move_consequences.h"
+
+namespace orvane::battle {
+
+namespace {
+
+// The turn flow's mode bits are the resolver's option bits: the first strike announces, the last
+// pays the costs, a double strike waives them on its first strike.
+static_assert(logic::resolve_option::announce == 0x01 && logic::resolve_option::with_costs == 0x02 &&
+              logic::resolve_option::no_costs == 0x04);
+constexpr std::int32_t free_targeting = 1;
+
+class game_turn_rules_t : public turn_rules_t {
+public:
+    std::int32_t resolve_action(unit::unit_t& unit, turn_command_t& command, order_list_t& orders,
+                                std::shared_ptr<act::action_t>& action, logic::FLICK_WEAPON* /*flick*/,
+                                const logic::action_flags_t* flags, std::uint8_t mode) override
+    {
+        return logic::resolve_action(orders, action, unit, false, command, flags, free_targeting, 0, nullptr, &mode,
+                                     nullptr, nullptr, nullptr, 0, 0);
+    }
+    logic::action_flags_t random_action_flags(unit::unit_t& unit, const turn_command_t& command) override
+    {
+        return logic::random_action_flags(unit, command);
+    }
+    std::int32_t run_skill_command(order_list_t& orders, unit::unit_t& unit, turn_command_t& command,
+                                   const logic::action_flags_t* flags, std::unique_ptr<repeat_request_t>* /*repeat*/,
+                                   bool turned) override
+    {
+        return logic::run_command(orders, unit, command, flags, nullptr, turned);
+    }
+    void use_item(order_list_t& orders, unit::unit_t& unit) override { logic::use_item(orders, unit); }
+    void begin_player_round(system_t& system) override { system.begin_player_round(); }
+    std::int32_t run_scoped(act::action_t& action, const logic::moves_t& moves, bool /*placed*/,
+                            std::int32_t flag) override
+    {
+        return logic::run_scoped(action, moves, flag);
+    }
+    std::int32_t react_to_moves(order_list_t& orders, const logic::moves_t& moves, bool /*placed*/,
+                                std::int32_t flag) override
+    {
+        return logic::run_scoped_plain(orders, moves, flag);
+    }
+};
+
+} // namespace
+
+void install_game_turn_rules()
+{
+    static game_turn_rules_t rules;
+    install_turn_rules(&rules);
+}
+
+} // namespace orvane::battle
