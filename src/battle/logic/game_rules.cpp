@@ -1,8 +1,11 @@
 #include "battle/logic/game_rules.h"
 
+#include "battle/logic/break_roll.h"
 #include "battle/logic/cell_searches.h"
 #include "battle/logic/damage_stages.h"
 #include "battle/logic/free_spots.h"
+#include "battle/logic/item_use.h"
+#include "battle/logic/resolver_seams.h"
 #include "battle/logic/rules_port.h"
 #include "battle/stratum/spiral_offsets.h"
 
@@ -53,6 +56,8 @@ void install_game_rules()
 {
     static game_rules_t rules;
     install_rules_port(&rules);
+    resolver_seams().item_use_hook = item_use_hook;
+    resolver_seams().break_count = break_count;
 }
 
 } // namespace orvane::battle::logic
