@@ -4,6 +4,7 @@
 // offsets to each unit and reads the same cells: the ratio is the cost of the reach filters,
 // the target modes, the unit tests and the hit lists over reading the cells.
 #include "battle/kit/fixture_floor.h"
+#include "rooms_map.h"
 #include "battle/logic/range_targets.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
@@ -26,7 +27,6 @@ using namespace orvane;
 using battle::logic::offset_list_t;
 using battle::logic::rangeinf_t;
 
-constexpr std::int32_t side = 64;
 constexpr std::int32_t unit_count = 60;
 
 struct bench_skill_t {
@@ -40,28 +40,6 @@ constexpr bench_skill_t skills[10] = {
     {0x22000005, 0},          {0x22000001, 0x220000F6}, {0x22000002, 0x220000F7}, {0x22000003, 0},
     {0x22000004, 0x220000F2}, {0x22000005, 0x22000004},
 };
-
-// Nine rooms of 20 x 20 cells joined by doors; the units spread over the rooms.
-std::vector<std::string> floor_map()
-{
-    constexpr std::int32_t room_step = 21;
-    std::vector<std::string> rows(side, std::string(side, '#'));
-    for (std::int32_t y = 1; y < side - 1; ++y)
-        for (std::int32_t x = 1; x < side - 1; ++x)
-            if (x % room_step != 0 && y % room_step != 0)
-                rows[std::size_t(y)][std::size_t(x)] = '.';
-            else if (x % room_step == room_step / 2 || y % room_step == room_step / 2)
-                rows[std::size_t(y)][std::size_t(x)] = '+';
-    std::int32_t placed = 0;
-    for (std::int32_t i = 0; placed < unit_count; ++i) {
-        char& cell = rows[std::size_t(1 + (i * 7) % (side - 2))][std::size_t(1 + (i * 13) % (side - 2))];
-        if (cell != '.')
-            continue;
-        cell = placed == 0 ? 'u' : 'e';
-        ++placed;
-    }
-    return rows;
-}
 
 struct bench_floor_t {
     battle::system_t* system = nullptr;
@@ -80,7 +58,8 @@ const bench_floor_t& bench_floor()
         test::legend_t legend;
         legend.units['u'] = {.race = 20, .side = 0x01};
         legend.units['e'] = {.race = 20, .side = 0x100};
-        const test::fixture_floor_t built = test::build_fixture_floor(*floor.system, floor_map(), legend);
+        const test::fixture_floor_t built =
+            test::build_fixture_floor(*floor.system, bench::rooms_map(unit_count, 'u', 'e'), legend);
         for (const auto& [letter, unit] : built.units)
             floor.units.push_back(unit);
         for (const bench_skill_t& skill : skills) {
