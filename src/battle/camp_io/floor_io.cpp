@@ -1,6 +1,7 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/act/log.h"
+#include "battle/camp_io/inventory_slots.h"
 #include "battle/control/main.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/battle_process.h"
@@ -28,11 +29,6 @@ constexpr std::int32_t no_pass_kind = 37;
 constexpr std::int32_t curse_lift_kind = 107;
 constexpr std::int32_t standing_unit_kind = 1;
 constexpr D3DCOLOR player_cell_colour = 0xFFFFFF00;
-
-const data::item_t* inventory_entry(std::int32_t index)
-{
-    return index < 0 ? nullptr : data::item_list_t::unpack(data::item_list_id::inventory).at(std::size_t(index));
-}
 
 std::int32_t sp_maximum()
 {
@@ -226,7 +222,7 @@ bool io_t::item_usable_at(std::int32_t index)
 {
     if (!floor_live())
         return data::io_t::item_usable_at(index);
-    const data::item_t* slot = inventory_entry(index);
+    const data::item_t* slot = inventory_slot_at(index);
     return slot && !slot->is_worn_cursed() && slot->row;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace orvane::core {
 class core_t;
@@ -19,11 +20,24 @@ namespace orvane::battle {
 
 class main_t;
 class system_t;
+struct turn_command_t;
 namespace unit {
 class litem_t;
 class ltrap_t;
 class player_unit_t;
+class unit_t;
 } // namespace unit
+
+// What a throw takes out of the inventory: who throws, the floor item made of the thrown item,
+// the throw's rows (the mode's and the item's own) and the command that keeps the new item's
+// actor hidden until the throw is played.
+struct throw_record_t {
+    std::shared_ptr<unit::unit_t> thrower;
+    std::shared_ptr<unit::litem_t> thrown;
+    const info::skillinf_t* mode_skill = nullptr;
+    const info::skillinf_t* throw_skill = nullptr;
+    presentation_command_ptr hide;
+};
 
 class io_t : public data::io_t {
 public:
@@ -61,6 +75,58 @@ public:
     camp::result_id open_manual(const input_t& input, std::int32_t unused) override;
     camp::stat_block_t get_passive_bonuses(const camp::stat_block_t& base) override;
     bool has_passive107() override;
+    // The warnings before a throw (throw_checks.cpp): no party member would be hit, and some
+    // target would.
+    bool throw_spares_party(std::int32_t index, std::int32_t mode) override;
+    bool throw_has_target(std::int32_t index, std::int32_t mode) override;
+
+    // The party's items used, thrown and put on from the camp (item_checks.cpp, item_use.cpp,
+    // item_throw.cpp, equipment_changes.cpp, item_identification.cpp).
+    void refresh_identification() override;
+    void mark_item_known(data::item_t* slot) override;
+    bool can_use_item(std::int32_t index) override;
+    // 1 usable, -1 the player cannot pay for the item's skill, 0 no item used this way.
+    std::int32_t use_item_state(std::int32_t index) override;
+    // The item has a use or throw skill (with `aim`, one that aims at targets), may leave the
+    // inventory, and the player's skills are not sealed. The resolver asks it of a worn weapon.
+    bool item_skill_unsealed(std::int32_t index, bool aim) override;
+    bool can_use_item_ref(const data::item_t& slot) override;
+    bool item_ref_unsealed(const data::item_t& slot) override;
+    bool item_slot_valid(const data::item_t& slot) override;
+    camp::result_id use_inventory_item(std::int32_t index, const input_t& input, const data::item_t* target_before,
+                                       const data::item_t* target_after) override;
+    camp::result_id use_inventory_item_now(std::int32_t index, std::int32_t value, const input_t& input) override;
+    camp::result_id use_underfoot_item(const data::item_t& slot, const input_t& input,
+                                       const data::item_t* target_before, const data::item_t* target_after) override;
+    camp::result_id use_underfoot_item_now(const data::item_t& slot, std::int32_t value, const input_t& input) override;
+    camp::result_id throw_item(std::int32_t index, const input_t& input, std::int32_t mode) override;
+    camp::result_id throw_underfoot(const data::item_t& slot, std::int32_t unused, const input_t& input,
+                                    std::int32_t mode) override;
+    camp::result_id equip_item(std::int32_t index, const input_t& input) override;
+    camp::result_id unequip_item(std::int32_t index) override;
+
+    // Takes the inventory item at the index out for a throw in the mode (-1 the flicked weapon
+    // of the turn step, 0-2 the camp's throws): one of a stack, or the whole single item, laid as
+    // a hidden floor item at the player's cell. False with nothing changed when there is no
+    // player, no throw row, or the item is worn or has no use or throw skill.
+    bool take_out_for_throw(std::int32_t index, throw_record_t& record, std::int32_t mode);
+    // Applies the item's use kind to the command (the item it is used on, the identification)
+    // and hands the command to the floor controller as the player's turn.
+    void use_item_turn(unit::unit_t& player, const data::item_t& item, std::shared_ptr<turn_command_t> command,
+                       const input_t& input, const data::item_t* target_before, const data::item_t* target_after);
+    // With a passive of kind 143, every unidentified inventory item is identified and recorded.
+    void identify_by_passive143(const unit::unit_t& unit);
+
+    // The skill menus (skill_operations.cpp). The second use_skill entry keeps the game
+    // record's body, which forwards to the first.
+    std::string skill_note(std::int32_t id, const info::skillinf_t* row) override;
+    bool skill_unlocked(const info::skillinf_t* skill) override;
+    camp::result_id use_skill(const info::skillinf_t* skill, const input_t& input) override;
+    // No leader switching on this path: the command is the current leader's turn.
+    camp::result_id run_command(const info::skillinf_t* skill, std::int32_t value, const input_t& input) override;
+    camp::result_id use_item_at(const info::skillinf_t* skill, std::int32_t index, const input_t& input) override;
+    std::string deviltry_text(const std::int32_t* row_id) override;
+    bool can_cast_skill(const info::skillinf_t* skill) override;
 
     // What lies under the player (underfoot.cpp, floor_item_moves.cpp).
     bool can_drop_item(std::int32_t index) override;
@@ -92,6 +158,10 @@ public:
     camp::result_id finish_item_operation(const command_chain_ptr& node, std::int32_t mode, const input_t& input,
                                           std::int32_t item_id);
     void refresh_hp_gauge();
+    // The line of the item put on, the bonus line when the bonus changed, and the end of the
+    // equipment change.
+    camp::result_id finish_equipping(const data::item_t& slot, std::int32_t bonus_before, std::int32_t mode,
+                                     const input_t& input);
 
 private:
     // The floor still is the current one: its system lives and is the battle's, and its
@@ -99,6 +169,17 @@ private:
     bool floor_live() const;
     // The player unit of a live floor.
     std::shared_ptr<unit::player_unit_t> player() const;
+    // What a throw of the inventory item in the mode would act with: the thrower, the item's
+    // throw row, and whether the throw looks for targets (a row that checks them, or an item
+    // that aims). None without a player, a mode row or a throw row, or for a worn item.
+    struct throw_aim_t {
+        std::shared_ptr<unit::player_unit_t> thrower;
+        const info::skillinf_t* skill = nullptr;
+        bool aims = false;
+    };
+    std::optional<throw_aim_t> throw_aim(std::int32_t index, std::int32_t mode);
+    // Putting the item on reveals the inventory (a passive of kind 143 bears its id).
+    static bool item_reveals_inventory(std::int32_t item_id);
 
     system_t* system_;
     main_t* main_;

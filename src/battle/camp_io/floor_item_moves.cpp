@@ -3,12 +3,13 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/act/log.h"
+#include "battle/camp_io/inventory_slots.h"
+#include "battle/camp_io/item_lines.h"
 #include "battle/control/floor_item_pick_up.h"
 #include "battle/control/lowers_builder.h"
 #include "battle/logic/cell_searches.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/system.h"
-#include "battle/text/text_message.h"
 #include "battle/turn/item_seen.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
@@ -16,38 +17,16 @@
 #include "data/item_list.h"
 #include "data/record_caches.h"
 
-#include <initializer_list>
 
 namespace orvane::battle {
 
 namespace {
 
 constexpr std::int32_t put_down_text = 14;
-constexpr std::int32_t put_on_text = 156;
 constexpr std::int32_t exchanged_text = 166;
 constexpr char put_down_sound[] = "sb050";
 constexpr float drop_height = 2.0f;
 constexpr double drop_sink_seconds = 1.0;
-
-data::item_list_t& changed_inventory()
-{
-    return data::item_list_t::change(data::item_list_id::inventory);
-}
-
-const data::item_t* inventory_slot_at(std::int32_t index)
-{
-    return index < 0 ? nullptr : data::item_list_t::unpack(data::item_list_id::inventory).at(std::size_t(index));
-}
-
-// A battle-log line of the message group with the items' names (with their counts) in
-// "<item>" and "<item2>", in that order.
-string_t item_line(std::int32_t text_id, std::initializer_list<const data::item_t*> items)
-{
-    text_message_t message = get_bt_text_plain(text_id);
-    for (const data::item_t* item : items)
-        make_text_tag(message, tag_item, item->name_with_count(), colour_item);
-    return narrow_text(message);
-}
 
 // Takes a single item off when the list lets it go (a worn cursed one stays on): the player's
 // caches are dropped when it was worn. Answers whether it may be taken off.
@@ -103,13 +82,7 @@ camp::result_id io_t::pick_up_and_equip(const data::item_t& slot, std::int32_t /
     std::int32_t index = -1;
     if (pick_up_underfoot(slot, &mode, true, nullptr, &index) == camp::refused)
         return camp::refused;
-    const data::item_t& taken = *inventory_slot_at(index);
-    presentation_t& ui = *system_->interface;
-    const command_chain_ptr chain = ui.container()->push(ui.log_ex(act::log_sequence, item_line(put_on_text, {&taken}), {}));
-    const std::int32_t after = equip_bonus_message();
-    if (after != 0 && after != before)
-        chain->push(ui.log_ex(act::log_sequence, narrow_text(get_bt_text_plain(after)), {}));
-    return finish_item_operation(chain, mode, input, taken.id);
+    return finish_equipping(*inventory_slot_at(index), before, mode, input);
 }
 
 camp::result_id io_t::swap_with_underfoot(const data::item_t& slot, bool& sound_played, std::int32_t index)

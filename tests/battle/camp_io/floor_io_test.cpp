@@ -207,16 +207,7 @@ TEST_F(FloorIo, AnInventoryIndexOutsideTheListIsNoUsableItem)
     EXPECT_FALSE(io->item_usable_at(-1));
 }
 
-class WithValets : public CampIoTest {
-protected:
-    fixture_floor_t build_floor() override
-    {
-        return build_fixture_floor(system(), {"#####", "#pv.#", "#####"},
-                                   legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = 2}},
-                                                      {'v', {.race = 20, .side = 0x02, .valet = true}}},
-                                            .lowers = {}});
-    }
-};
+using WithValets = CampIoValetTest;
 
 TEST_F(WithValets, TheValetsOnTheFloorAndTheRecordsMembersAreListed)
 {

@@ -18,29 +18,12 @@ constexpr stratum::cell_pos here{1, 1};
 
 class Underfoot : public CampIoTest {
 protected:
-    // The battle-log lines made since the mark, as their texts.
-    Lines logged() const
-    {
-        Lines lines;
-        for (const std::string& call : calls_since_mark()) {
-            const auto quote = call.find('"');
-            if (call.find(" log_ex ") != std::string::npos && quote != std::string::npos)
-                lines.push_back(call.substr(quote + 1, call.rfind('"') - quote - 1));
-        }
-        return lines;
-    }
     static data::item_t cursed_shield()
     {
         data::item_t shield = item_of(shield_row);
         shield.flags |= data::item_cursed;
         return shield;
     }
-    // An item's name with its count as the battle log shows it.
-    static std::string logged_name(const data::item_t& item)
-    {
-        return "[ffff40]" + std::string(battle::narrow_text(battle::text_message_t{item.name_with_count()}).view()) + "[]";
-    }
-    const data::item_list_t& held() const { return data::item_list_t::unpack(data::item_list_id::inventory); }
 };
 
 TEST_F(Underfoot, ListsTheItemsAndShownFeaturesUnderThePlayer)
@@ -135,7 +118,10 @@ TEST_F(Underfoot, PickingUpAndEquippingACursedPieceBindsWithoutTheLiftingPassive
         const data::item_t& worn = held().slots[0];
         EXPECT_EQ(worn.owner(), 10);
         EXPECT_EQ(worn.is_worn_cursed(), c.cursed_after);
-        EXPECT_EQ(logged(), Lines{"wearing " + logged_name(worn)});
+        Lines expected{"wearing " + logged_name(worn)};
+        if (c.cursed_after)
+            expected.push_back("cursed [80ffff][]");
+        EXPECT_EQ(logged(), expected);
         EXPECT_TRUE(items_at(here).empty());
         EXPECT_EQ(controller().state, battle::drive_state_t::still); // putting it on took a turn
     }

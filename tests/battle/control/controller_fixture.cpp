@@ -39,6 +39,16 @@ void recording_turn_rules_t::begin_cycle(battle::unit::unit_t& unit)
     calls.push_back("cycle " + std::to_string(unit.race->id));
 }
 
+std::int32_t recording_turn_rules_t::resolve_action(battle::unit::unit_t& unit, battle::turn_command_t& command,
+                                                    battle::order_list_t&, std::shared_ptr<battle::act::action_t>&,
+                                                    battle::logic::FLICK_WEAPON*, const battle::logic::action_flags_t*,
+                                                    std::uint8_t)
+{
+    if (on_resolve)
+        on_resolve(unit, command);
+    return 0;
+}
+
 std::int32_t recording_turn_rules_t::run_skill_command(battle::order_list_t& orders, battle::unit::unit_t& unit,
                                                        battle::turn_command_t&, const battle::logic::action_flags_t*,
                                                        std::unique_ptr<battle::repeat_request_t>* repeat, bool)

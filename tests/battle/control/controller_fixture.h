@@ -34,7 +34,14 @@ public:
                                    battle::turn_command_t& command, const battle::logic::action_flags_t* flags,
                                    std::unique_ptr<battle::repeat_request_t>* repeat, bool turned) override;
 
+    // Hands every resolved command to `on_resolve`; resolves nothing.
+    std::int32_t resolve_action(battle::unit::unit_t& unit, battle::turn_command_t& command,
+                                battle::order_list_t& orders, std::shared_ptr<battle::act::action_t>& action,
+                                battle::logic::FLICK_WEAPON* flick, const battle::logic::action_flags_t* flags,
+                                std::uint8_t mode) override;
+
     std::vector<std::string> calls;
+    std::function<void(battle::unit::unit_t&, battle::turn_command_t&)> on_resolve;
     std::function<void(battle::order_list_t&)> on_move;
     std::function<void(battle::order_list_t&)> on_arrival;
     std::function<void(battle::order_list_t&, std::unique_ptr<battle::repeat_request_t>&)> on_skill;
