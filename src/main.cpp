@@ -33,6 +33,7 @@
 #include "app/window_placement.h"
 #include "battle/bindings/floor_set_up.h"
 #include "battle/bindings/script_ports.h"
+#include "battle/camp_io/camp_item_answers.h"
 #include "battle/control/floor_start.h"
 #include "battle/logic/game_rules.h"
 #include "battle/text/bt_text_sources.h"
@@ -113,6 +114,7 @@ void start_game_scripts()
     battle::install_floor_start_controller();
     battle::logic::install_game_rules();
     battle::install_game_turn_rules();
+    battle::install_camp_item_answers();
     static set_up_saves_t set_up_saves;
     battle::install_set_up_save_port(&set_up_saves);
     app::frame_parts().script_running = [] {

@@ -7,6 +7,9 @@
 #include <memory>
 #include <optional>
 
+namespace orvane::data {
+struct item_t;
+}
 namespace orvane::info {
 struct skillinf_t;
 }
@@ -25,6 +28,10 @@ struct item_use_record_t {
     const info::skillinf_t* skill_row = nullptr;
     const info::skillinf_t* override_row = nullptr;
     std::int32_t value = 0;
+    // The thrown floor item's item (the resolver lands the floor item holding it) and what keeps
+    // its actor hidden until the throw is played.
+    std::shared_ptr<data::item_t> item;
+    std::shared_ptr<void> hide;
 };
 
 class camp_item_port_t {

@@ -74,6 +74,8 @@ bool use_item(order_list_t& orders, unit::unit_t& unit)
     turn_command_t command(use->skill_row, use->value, std::weak_ptr<unit::object_t>{}, 0);
     command.override_row = use->override_row;
     command.second_row = use->skill_row;
+    command.item = use->item;
+    command.extra_b = use->hide;
     std::shared_ptr<act::action_t> order;
     return resolve_action(orders, order, *use->user, false, command, nullptr, 1, 0, nullptr, &announce_with_costs,
                           nullptr, nullptr, nullptr, 0, 0) != resolve_result::nothing;

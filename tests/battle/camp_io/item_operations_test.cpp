@@ -1,7 +1,9 @@
 // Using, throwing and putting on items from the camp over the floor: each becomes the player's
 // turn (or a line), and what the command carries to the rules.
 #include "battle/camp_io/camp_io_fixture.h"
+#include "battle/camp_io/camp_item_answers.h"
 #include "battle/kit/config_fixture.h"
+#include "battle/logic/camp_item_port.h"
 #include "battle/logic/turn_command.h"
 #include "data/run_records.h"
 
@@ -305,6 +307,48 @@ TEST_F(ItemOperations, MarkingAnItemKnownIdentifiesItsIdAndRecordsIt)
     EXPECT_TRUE(held().slots[0].is_identified());
     EXPECT_TRUE(data::dungeon_record().rewards.contains(unknown_item));
     io->mark_item_known(nullptr);
+}
+
+// The rules' item use asks the camp interface through its port.
+class CampItemAnswers : public ItemOperations {
+protected:
+    void SetUp() override
+    {
+        ItemOperations::SetUp();
+        battle::install_camp_item_answers();
+    }
+    void TearDown() override
+    {
+        battle::logic::install_camp_item_port(nullptr);
+        ItemOperations::TearDown();
+    }
+};
+
+TEST_F(CampItemAnswers, TheFlickedWeaponIsPreparedAsAThrowOfItsFloorItem)
+{
+    const std::int32_t index = std::int32_t(inventory().insert(worn(flicked_weapon, false)));
+    const auto use = battle::logic::camp_item_port().prepare_item_use(system(), std::size_t(index), -1);
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->user.get(), &player());
+    EXPECT_EQ(use->skill_row->id, 0x1000002B);
+    EXPECT_EQ(use->override_row->id, 0x10000031);
+    ASSERT_EQ(items_at({1, 1}).size(), 1u);
+    ASSERT_TRUE(use->item);
+    EXPECT_EQ(use->item->id, flicked_weapon);
+    EXPECT_TRUE(use->hide);
+    EXPECT_TRUE(held().slots.empty());
+
+    EXPECT_FALSE(battle::logic::camp_item_port().prepare_item_use(system(), held().size(), -1)); // none worn
+}
+
+TEST_F(CampItemAnswers, TheSlotOperationAsksWhetherTheAimingItemsSkillIsUnsealed)
+{
+    const std::size_t aiming = inventory().insert(item_of(aiming_item));
+    const std::size_t plain = inventory().insert(item_of(one_item_use));
+    EXPECT_TRUE(battle::logic::camp_item_port().operate_slot(system(), aiming, 1));
+    EXPECT_FALSE(battle::logic::camp_item_port().operate_slot(system(), plain, 1));
+    EXPECT_TRUE(battle::logic::camp_item_port().operate_slot(system(), plain, 0));
+    EXPECT_FALSE(battle::logic::camp_item_port().operate_slot(system(), held().size(), 1));
 }
 
 } // namespace

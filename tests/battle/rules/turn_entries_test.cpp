@@ -234,7 +234,7 @@ TEST_F(TurnEntries, AnItemIsUsedTurnedAboutAndTheFacingComesBack)
     EXPECT_EQ(camp.asked, (std::vector<camp_items_t::call_t>{{1, -1, 2}}));
     EXPECT_EQ(player.dir, 6);
 
-    camp.use = logic::item_use_record_t{floor.shared_unit('p'), &row, nullptr, 0};
+    camp.use = logic::item_use_record_t{floor.shared_unit('p'), &row, nullptr, 0, {}, {}};
     EXPECT_TRUE(logic::use_item(orders, player));
     EXPECT_EQ(player.dir, 6);
     ASSERT_EQ(orders.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(TurnEntries, AUseThatThrowsStillLeavesTheUnitFacingAsBefore)
     const auto failing = std::make_shared<failing_player_t>(battle::unit::make_unit_init(
         &battle, *battle.serial_counter, *info::find_unitinf(10), 1, 2, 0, battle::unit::side_player, source));
     battle.units[std::uint32_t(failing->unit_id)] = failing;
-    camp.use = logic::item_use_record_t{failing, &row, nullptr, 0};
+    camp.use = logic::item_use_record_t{failing, &row, nullptr, 0, {}, {}};
     logic::order_list_t orders;
     EXPECT_THROW(logic::use_item(orders, player), std::runtime_error);
     EXPECT_EQ(camp.asked.size(), 1u);
