@@ -2,15 +2,20 @@
 
 #include "battle/control/dump_writer.h"
 #include "battle/control/exit_codes.h"
+#include "battle/logic/controllers.h"
+#include "battle/presentation/presentation.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/party_gauges.h"
+#include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/deviltry.h"
+#include "data/floor_candidates.h"
+#include "data/game_record.h"
 #include "data/game_variables.h"
 #include "data/item_list.h"
 #include "data/run_records.h"
@@ -18,6 +23,7 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <tuple>
 #include <vector>
 
@@ -27,12 +33,21 @@ namespace {
 
 constexpr std::string_view rule = "-------------------------";
 constexpr data::name_format_t dump_name_format{0, 5, 10, 3, 8, 0, 0, 0};
-constexpr std::int32_t condition_name_group = 1;
+constexpr data::name_format_t carried_name_format{0, 5, 10, 3, 8, 0, 0, 1};
+constexpr std::int32_t table_name_group = 1;
 constexpr std::uint32_t mutant_bits = 0x400 | 0x004 | 0x008;
 
 void write_cell(std::ostream& out, std::int32_t x, std::int32_t y)
 {
     out << '(' << x << ',' << y << ')';
+}
+
+// A cell number of the floor; one outside it gives both coordinates unset.
+void write_grid_cell(std::ostream& out, stratum::grid_no cell)
+{
+    const bool inside = cell >= 0 && std::uint32_t(cell) < stratum::grid_cell_count && stratum::grid_width != 0;
+    const std::int32_t width = std::int32_t(stratum::grid_width);
+    write_cell(out, inside ? cell % width : stratum::unset_coord, inside ? cell / width : stratum::unset_coord);
 }
 
 void write_facing(std::ostream& out, std::int32_t facing)
@@ -85,6 +100,31 @@ void write_companion_state(std::ostream& out, const unit::valet_unit_t& valet)
         out << " ungained";
 }
 
+void write_carried_items(std::ostream& out, const unit::enemy_unit_t& enemy)
+{
+    const std::deque<data::item_t>& carried = enemy.state().carried;
+    if (carried.empty())
+        return;
+    out << " item:";
+    for (std::size_t i = 0; i < carried.size(); ++i)
+        out << (i ? "," : "") << platform::text::utf16_to_cp932(carried[i].compose_name(carried_name_format));
+}
+
+// The positions the unit's controller remembers, when it has one that does.
+void write_history(std::ostream& out, const unit::unit_t& unit)
+{
+    const logic::log_t* controller = unit.ai_controller ? unit.ai_controller.get()
+                                     : unit.pc_controller ? static_cast<const logic::log_t*>(unit.pc_controller.get())
+                                                          : unit.log_controller.get();
+    if (!controller || controller->trail.empty())
+        return;
+    out << " history:";
+    for (std::size_t i = 0; i < controller->trail.size(); ++i) {
+        out << (i ? "," : "");
+        write_grid_cell(out, controller->trail[i]);
+    }
+}
+
 void write_unit_line(dump_writer_t& dump, const unit::unit_t& unit)
 {
     std::ostream& out = dump.out();
@@ -97,17 +137,23 @@ void write_unit_line(dump_writer_t& dump, const unit::unit_t& unit)
     out << " Lv:" << unit.level() << " HP:" << unit.effective_hp() << '/' << unit.get_max_hp();
     if (is_player)
         write_player_gauges(out);
+    const auto* enemy = dynamic_cast<const unit::enemy_unit_t*>(&unit);
     if (valet)
         out << " order:" << valet->chain_order;
+    if (enemy)
+        write_carried_items(out, *enemy);
     std::vector<std::int32_t> conditions = unit.sorted_condition_ids();
     conditions.erase(std::unique(conditions.begin(), conditions.end()), conditions.end());
     if (!conditions.empty()) {
         out << " condition:";
         for (std::size_t i = 0; i < conditions.size(); ++i)
-            out << (i ? "," : "") << get_bt_text(condition_name_group, conditions[i]).view();
+            out << (i ? "," : "") << get_bt_text(table_name_group, conditions[i]).view();
     }
+    write_history(out, unit);
     if (is_player)
         out << " Money:" << data::get_variable(data::var_money);
+    else if (enemy && enemy->state().stored_set && enemy->state().stored_amount > 0)
+        out << " Money:" << enemy->state().stored_amount;
     if (unit.side_flags & mutant_bits) {
         out << " mutant";
         if (unit.side_flags & (0x004 | 0x008))
@@ -199,6 +245,62 @@ void write_lowers(dump_writer_t& dump, system_t& system)
     }
 }
 
+// A table row's battle-text name, or its id when the text is missing.
+std::string row_name(std::int32_t id)
+{
+    const string_t& name = get_bt_text(table_name_group, id);
+    if (!name.view().empty())
+        return std::string(name.view());
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08x", std::uint32_t(id));
+    return hex;
+}
+
+// The block's plain line of every candidate, then the wrapped line of those that carry weight.
+void write_candidate_block(dump_writer_t& dump, const char* title, const std::vector<std::int32_t>& listed,
+                           const std::vector<info::candidate_t>& picks)
+{
+    dump.out() << title;
+    for (const std::int32_t id : listed)
+        dump.out() << ' ' << row_name(id);
+    dump.end_line();
+    for (const info::candidate_t& pick : picks)
+        if (pick.weight > 0)
+            dump.append_wrapped(row_name(pick.id));
+    dump.end_line();
+}
+
+std::vector<std::int32_t> ids_of(const std::vector<info::candidate_t>& candidates)
+{
+    std::vector<std::int32_t> ids;
+    for (const info::candidate_t& candidate : candidates)
+        ids.push_back(candidate.id);
+    return ids;
+}
+
+void write_candidates(dump_writer_t& dump, system_t& system)
+{
+    const floor_info_t floor = system.floor_info ? *system.floor_info : floor_info_t{};
+    const std::int32_t difficulty = system.difficulty ? system.difficulty->id : 0;
+    info::maze_mode_t maze = data::maze_mode();
+    if (maze.kind <= 0)
+        maze.rank = 0;
+    const std::vector<info::candidate_t> items = info::pick_initial_items(floor.floor_id, false);
+    write_candidate_block(dump, "item", ids_of(items), items);
+    write_candidate_block(dump, "trap", ids_of(info::collect_trap_candidates(floor.floor_id)),
+                          info::pick_initial_traps(floor.floor_id));
+    write_candidate_block(dump, "stopper", info::collect_stop_candidates(difficulty, floor.floor_extra, maze),
+                          info::pick_initial_stops(difficulty, floor.floor_extra, maze));
+}
+
+void write_battle_log(dump_writer_t& dump, presentation_t& ui)
+{
+    for (const battle_log_entry_t& entry : ui.battle_log_entries()) {
+        dump.out() << entry.key << ": " << entry.text;
+        dump.end_line();
+    }
+}
+
 } // namespace
 
 void write_floor_dump(system_t& system)
@@ -219,6 +321,8 @@ void write_floor_dump(system_t& system)
         floor->write_floor_dump();
     dump.out() << rule;
     dump.end_line();
+    write_candidates(dump, system);
+    write_battle_log(dump, *system.interface);
     dump.out() << rule;
     dump.end_line();
     dump.flush();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,12 @@ struct unit_actor_init_t {
 enum class field_state_shown { alert, anacoustic, poison_rain };
 
 // The record of a camera light effect.
+// One line of the battle log: its key (the log sequence it was written under) and its text.
+struct battle_log_entry_t {
+    std::uint64_t key = 0;
+    std::string text;
+};
+
 struct camera_light_t {
     std::array<float, 3> colour{};
     float fade_in = 0.0f;
@@ -328,6 +335,8 @@ public:
         return finished_command();
     }
     virtual presentation_command_ptr refresh_floor_display() { return finished_command(); }
+    // The battle log's entries, oldest first, each text without its markup.
+    virtual std::vector<battle_log_entry_t> battle_log_entries() const { return {}; }
     // A line for the battle log, shown as the log display's two switches say.
     virtual presentation_command_ptr log(string_t /*message*/) { return finished_command(); }
     // Switches the HUD's floor-time display to a stage; a catch-up (after a restore) shows the

@@ -2,7 +2,9 @@
 
 #include "battle/control/exit_codes.h"
 #include "battle/system/system.h"
+#include "battle/unit/enemy_unit.h"
 #include "battle/unit/party_gauges.h"
+#include "battle/logic/controllers.h"
 #include "data/row_layouts.h"
 #include "data/config_documents.h"
 #include "data/game_variables.h"
@@ -380,8 +382,25 @@ TEST_F(DeveloperCommands, WinTakesTheExitsResultOrRefusesWithoutOne)
     EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
 }
 
+TEST_F(DeveloperCommands, WinWithoutAnExitResultClearsTheFloorOfItsEnemiesOnceThenRefuses)
+{
+    pass("win");
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(data::unpack_latest_result().kind, -1);
+    EXPECT_EQ(system().units.count(std::uint32_t(floor.unit('e').unit_id)), 0u) << "the enemy is taken off";
+    pass("win");
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(marker_lines(), std::vector<std::string>{"@WIN massacre"});
+    EXPECT_EQ(shell.sounds, (std::vector<std::string>{"se001", "se003"}));
+}
+
 TEST_F(DeveloperCommands, LogWritesTheFloorDumpBehindItsMarker)
 {
+    auto& enemy = dynamic_cast<battle::unit::enemy_unit_t&>(floor.unit('e'));
+    enemy.change_state().stored_set = true;
+    enemy.change_state().stored_amount = 120;
+    // The enemy remembers its cell and one outside the floor.
+    enemy.controller().trail = {4 + 6 * 1, 999};
     pass("log");
     EXPECT_FALSE(ended());
     EXPECT_TRUE(input.fresh_input) << "the input stays for the rest of the pass";
@@ -399,8 +418,33 @@ TEST_F(DeveloperCommands, LogWritesTheFloorDumpBehindItsMarker)
     EXPECT_EQ(dump[2].substr(dump[2].find(" Pos:")).rfind(" Pos:(1,1),East Lv:", 0), 0u) << dump[2];
     EXPECT_NE(dump[2].find(" MP:"), std::string::npos) << "the player comes first: " << dump[2];
     EXPECT_NE(dump[3].find(" Pos:(4,1),"), std::string::npos) << dump[3];
+    EXPECT_NE(dump[3].find(" history:(4,1),(-2147483648,-2147483648) Money:120"), std::string::npos) << dump[3];
     EXPECT_EQ(dump[4], rule);
+    // After the floor picture: the candidate blocks, each a plain line and its wrapped lines
+    // (the trap picks of the fixture's tables take two).
+    const auto candidates = std::find(dump + 5, lines.end(), rule);
+    ASSERT_GE(lines.end() - candidates, 9);
+    EXPECT_EQ(candidates[1], "item") << "the fixture's floor has no item rows";
+    EXPECT_EQ(candidates[2], "");
+    EXPECT_EQ(candidates[3].rfind("trap ", 0), 0u) << candidates[3];
+    EXPECT_EQ(candidates[4] + candidates[5], candidates[3].substr(4)) << "every trap candidate carries weight";
+    EXPECT_GE(candidates[4].size(), 151u);
+    EXPECT_EQ(candidates[6], "stopper");
+    EXPECT_EQ(candidates[8], rule);
     EXPECT_EQ(lines.back(), rule);
+}
+
+TEST_F(DeveloperCommands, RouteLogsTheCellsFromThePointedCellToThePlayer)
+{
+    controller().pointer->cell = {3, 1};
+    shell.typed = "route";
+    devices.keys[applications_key] = true;
+    EXPECT_FALSE(port.debug_command(controller(), input));
+    devices.keys[applications_key] = false;
+    EXPECT_EQ(marker_lines(), std::vector<std::string>{"@ROUTE"});
+    EXPECT_EQ(log_lines().back(), "(3,1), (1,1), ");
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+    EXPECT_FALSE(input.fresh_input);
 }
 
 } // namespace
