@@ -1,4 +1,5 @@
 #include "battle/act/action.h"
+#include "battle/act/actor_suborders.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/cure_actions.h"

@@ -6,6 +6,7 @@
 #include "battle/logic/controllers.h"
 #include "battle/logic/passive_candidates.h"
 #include "battle/rules/placement_rows.h"
+#include "battle/rules/skill_candidates.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 
@@ -37,20 +38,6 @@ protected:
         legend.units['p'] = {.race = plain_foe, .side = 0x001};
         floor = build_fixture_floor(system(), {"#####", "#e.p#", "#####"}, legend);
     }
-    static std::vector<skill_candidate_t> candidates(std::initializer_list<std::int32_t> ids)
-    {
-        std::vector<skill_candidate_t> list;
-        for (const std::int32_t id : ids)
-            list.push_back({id, 100.0f, false, nullptr});
-        return list;
-    }
-    static std::vector<std::int32_t> ids(const std::vector<skill_candidate_t>& list)
-    {
-        std::vector<std::int32_t> out;
-        for (const auto& candidate : list)
-            out.push_back(candidate.skill_id);
-        return out;
-    }
     battle::unit::unit_t& enemy() { return floor.unit('e'); }
 
     fixture_floor_t floor;
@@ -67,9 +54,9 @@ TEST_F(PassiveCandidates, TheHealthBandAllowsItsSkillOnlyAboveItsLowEdge)
     };
     for (const case_t c : {case_t{maximum, true}, {maximum / 2, false}, {maximum / 2 + 1, true}, {0.5, false}}) {
         enemy().set_hp(c.hp, false);
-        auto list = candidates({banded, 0x13000106});
+        auto list = candidate_list({{banded, 100}, {0x13000106, 100}});
         battle::logic::collect_passive_effects(enemy(), list, generator);
-        EXPECT_EQ(ids(list), c.kept ? (std::vector{banded, 0x13000106}) : std::vector{0x13000106}) << c.hp;
+        EXPECT_EQ(candidate_ids(list), c.kept ? (std::vector{banded, 0x13000106}) : std::vector{0x13000106}) << c.hp;
     }
 }
 
@@ -78,27 +65,27 @@ TEST_F(PassiveCandidates, RulesTiedToAnotherPassiveForbidOrMakeOnceOnly)
     give_passive(enemy(), 0x2C007102);
     give_passive(enemy(), 0x2C007103);
     // Without the marker: 0x13007103 is once-only, kept by an enemy until it was used.
-    auto list = candidates({forbidden_with_marker, once_without_marker});
+    auto list = candidate_list({{forbidden_with_marker, 100}, {once_without_marker, 100}});
     battle::logic::collect_passive_effects(enemy(), list, generator);
-    EXPECT_EQ(ids(list), (std::vector{forbidden_with_marker, once_without_marker}));
+    EXPECT_EQ(candidate_ids(list), (std::vector{forbidden_with_marker, once_without_marker}));
     EXPECT_TRUE(enemy().ai().known_ids_on);
     enemy().ai().known_ids.insert(once_without_marker);
     battle::logic::collect_passive_effects(enemy(), list, generator);
-    EXPECT_EQ(ids(list), (std::vector{forbidden_with_marker}));
+    EXPECT_EQ(candidate_ids(list), (std::vector{forbidden_with_marker}));
     // With it: 0x13007102 is forbidden.
     give_passive(enemy(), marker);
-    list = candidates({forbidden_with_marker, once_without_marker});
+    list = candidate_list({{forbidden_with_marker, 100}, {once_without_marker, 100}});
     battle::logic::collect_passive_effects(enemy(), list, generator);
-    EXPECT_EQ(ids(list), (std::vector{once_without_marker}));
+    EXPECT_EQ(candidate_ids(list), (std::vector{once_without_marker}));
 }
 
 TEST_F(PassiveCandidates, AUnitThatIsNoNpcLosesItsOnceOnlySkillsAtOnce)
 {
     auto& player = floor.unit('p');
     give_passive(player, 0x2C007103);
-    auto list = candidates({once_without_marker, 0x13000106});
+    auto list = candidate_list({{once_without_marker, 100}, {0x13000106, 100}});
     battle::logic::collect_passive_effects(player, list, generator);
-    EXPECT_EQ(ids(list), (std::vector{0x13000106}));
+    EXPECT_EQ(candidate_ids(list), (std::vector{0x13000106}));
 }
 
 TEST_F(PassiveCandidates, TheChanceGateDecidesOncePerIdAndOnlyWhenOpen)
@@ -106,15 +93,15 @@ TEST_F(PassiveCandidates, TheChanceGateDecidesOncePerIdAndOnlyWhenOpen)
     for (const std::int32_t id : {0x2C007104, 0x2C007105, 0x2C007106})
         give_passive(enemy(), id);
     // Closed gate: every id goes into its set, without a draw.
-    auto list = candidates({sure_chance, no_chance, half_chance, 0x13000106});
+    auto list = candidate_list({{sure_chance, 100}, {no_chance, 100}, {half_chance, 100}, {0x13000106, 100}});
     battle::logic::collect_passive_effects(enemy(), list, generator);
-    EXPECT_EQ(ids(list), (std::vector{sure_chance, 0x13000106}));
+    EXPECT_EQ(candidate_ids(list), (std::vector{sure_chance, 0x13000106}));
     EXPECT_EQ(generator.value(), generator_t(3).value());
     EXPECT_TRUE(enemy().ai().candidate_chances.empty());
 
     // Open: 1.0 is decided without drawing, 0.0 adds nothing, one half draws once and is kept.
     enemy().ai().candidate_gates[0] = 1;
-    list = candidates({sure_chance, no_chance, half_chance});
+    list = candidate_list({{sure_chance, 100}, {no_chance, 100}, {half_chance, 100}});
     battle::logic::collect_passive_effects(enemy(), list, generator);
     generator_t expected(3);
     const bool half_drawn = canonical_double(expected) < 0.5;
@@ -122,11 +109,11 @@ TEST_F(PassiveCandidates, TheChanceGateDecidesOncePerIdAndOnlyWhenOpen)
     EXPECT_EQ(enemy().ai().candidate_chances.at(sure_chance), true);
     EXPECT_FALSE(enemy().ai().candidate_chances.contains(no_chance));
     EXPECT_EQ(enemy().ai().candidate_chances.at(half_chance), half_drawn);
-    EXPECT_EQ(ids(list), half_drawn ? (std::vector{sure_chance, no_chance}) : (std::vector{sure_chance, no_chance, half_chance}));
+    EXPECT_EQ(candidate_ids(list), half_drawn ? (std::vector{sure_chance, no_chance}) : (std::vector{sure_chance, no_chance, half_chance}));
 
     // A second call draws nothing new.
     const auto before = generator.value();
-    list = candidates({half_chance});
+    list = candidate_list({{half_chance, 100}});
     battle::logic::collect_passive_effects(enemy(), list, generator);
     EXPECT_EQ(generator.value(), before);
     EXPECT_EQ(list.empty(), half_drawn);

@@ -1,5 +1,6 @@
 // The resolver's closing bookkeeping: the used item consumed and made known, the user's place in
 // the capture record, an AI user's memory of its target, and the callbacks of the command.
+#include "battle/rules/placement_rows.h"
 #include "resolver_fixture.h"
 
 #include "battle/act/actor_suborders.h"
@@ -18,7 +19,7 @@ using namespace orvane::test;
 
 namespace {
 
-constexpr std::int32_t potion = 600; // a stack of up to five
+using orvane::test::potion;
 constexpr std::int32_t sword = 700;
 
 data::item_t slot_of(std::int32_t id, std::int32_t count_or_owner)

@@ -1,4 +1,5 @@
 // Where a thrown floor item comes down at the end of its action, and what the throw says.
+#include "battle/rules/placement_rows.h"
 #include "resolver_fixture.h"
 
 #include "battle/act/reaction_records.h"
@@ -16,7 +17,7 @@ using namespace orvane::test;
 
 namespace {
 
-constexpr std::int32_t potion = 600;
+using orvane::test::potion;
 constexpr std::int32_t shield = 800;
 constexpr std::int32_t breakable = 311;
 

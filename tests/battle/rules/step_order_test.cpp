@@ -30,7 +30,6 @@ using Lines = std::vector<std::string>;
 constexpr std::int32_t confusion_row = 0x2C0000A0; // kind 26
 constexpr std::int32_t swerve_row = 0x2C0000D0;  // kind 43
 constexpr std::int32_t no_step_time_foe = 2095;
-constexpr std::int32_t potion = 600;
 
 constexpr std::int32_t to_north = 0, to_east = 2, to_south = 4, to_west = 6;
 
