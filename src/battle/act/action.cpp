@@ -45,4 +45,9 @@ action_t::action_t(user_t&& user, const info::skillinf_t& own_row, const info::s
         this->user.system->register_action(*this);
 }
 
+command_chain_ptr action_t::present(play_context_t& /*context*/)
+{
+    return nullptr;
+}
+
 } // namespace orvane::battle::act

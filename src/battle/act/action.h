@@ -39,7 +39,11 @@ public:
     action_t(user_t&& user, const info::skillinf_t& own_row, const info::skillinf_t* presentation_row,
              std::uint8_t option_bits, std::shared_ptr<void> warp);
 
-    void play(play_context_t& /*context*/) override {}
+    void play(play_context_t& context) override { present(context); }
+    // Appends the whole visible action and answers the node the acting unit's chain ends at.
+    // The presentation comes with its own change; until then nothing is pushed and the answer
+    // is empty.
+    command_chain_ptr present(play_context_t& context);
 
     // A defeated unit's line and voices; filled by the play itself.
     struct outcome_t {};

@@ -128,6 +128,56 @@ TEST_F(StepSearches, AUnitHeadingForAnExitKeepsItsDestinationOverTurns)
     EXPECT_NE(foe().ai().destination, destination);
 }
 
+TEST_F(StepSearches, AnEscapeTakesTheNearestExitThatIsNearerToTheUnitThanToTheThreat)
+{
+    // A room with exits at both ends of its top row: (0, 1) and (8, 1).
+    draw({"#########", "+.......+", "#...f...#", "#...g...#", "#.......#", "#.......#", "#########"});
+    const std::int32_t room = 0;
+    const std::uint32_t left = std::uint32_t(stratum::to_grid_no({0, 1}));
+    const std::uint32_t right = std::uint32_t(stratum::to_grid_no({8, 1}));
+    const auto exits = stratum::cells_of_room(battle::logic::floor_cells_t(system()).view(), room);
+    ASSERT_EQ(exits.size(), 2u);
+    const std::uint32_t first_listed = std::uint32_t(exits[0]);
+    struct escape_case_t {
+        const char* name;
+        stratum::cell_pos unit;
+        stratum::cell_pos threat;
+        std::uint32_t exit; // no_cell_index: no exit qualifies
+        std::int32_t step_x; // the unit's column after the step
+    };
+    const escape_case_t cases[] = {
+        // The left exit is the nearer one but nearer still to the threat.
+        {"threat on the near side", {2, 2}, {1, 3}, right, 3},
+        {"threat on the far side", {5, 2}, {7, 2}, left, 4},
+        // Both exits are nearer to the unit than to the threat below: the nearer one.
+        {"both exits open", {3, 2}, {4, 5}, left, 2},
+        // Both exits are nearer to the unit and equally near: the first in the room's list.
+        {"equal exits", {4, 2}, {4, 3}, first_listed, first_listed == left ? 3 : 5},
+        // Standing on the threat's cell, no exit is strictly nearer to the unit.
+        {"no exit nearer", {4, 2}, {4, 2}, battle::logic::no_cell_index, 4},
+    };
+    for (const escape_case_t& test : cases) {
+        put(test.unit);
+        floor.unit('g').area = stratum::cell_box::single(test.threat);
+        foe().ai().destination = battle::logic::no_cell_index;
+        orders.clear();
+        const bool moved = battle::logic::escape_via_room_exit(orders, foe(), walk_mode::plain, room, floor.unit('g'));
+        EXPECT_EQ(moved, test.exit != battle::logic::no_cell_index) << test.name;
+        EXPECT_EQ(foe().ai().destination, test.exit) << test.name;
+        EXPECT_EQ(orders.size(), moved ? 1u : 0u) << test.name;
+        EXPECT_EQ(cell().x, test.step_x) << test.name;
+        if (moved) {
+            EXPECT_EQ(cell().y, 1) << test.name;
+        }
+    }
+    // Only one way out, and the threat stands nearer to it: nothing is done.
+    draw({"#########", "+.......#", "#.g..f..#", "#.......#", "#########"});
+    orders.clear();
+    EXPECT_FALSE(battle::logic::escape_via_room_exit(orders, foe(), walk_mode::plain, room, floor.unit('g')));
+    EXPECT_TRUE(orders.empty());
+    EXPECT_EQ(cell(), (stratum::cell_pos{5, 2}));
+}
+
 TEST_F(StepSearches, WanderingGoesWhereTheUnitHasNotBeenLately)
 {
     draw({"#####", "#...#", "#.f.#", "#...#", "#####"});
