@@ -530,7 +530,8 @@ void expect_no_missing_port(const std::vector<std::string>& log_lines)
 
 // The suite checks the bindings around one floor, then walks the sample dungeon from its first
 // floor to its last by the sample's floor script, one "floor:" line a floor, without a frame
-// between one floor's start and the next floor's set-up. A second run of the same recording
+// between one floor's start and the next floor's set-up; then it loads the automatic save of
+// the walk's second floor, and the floor script rebuilds that floor from it. A second run of the same recording
 // gives the same floors and the same automatic save; it runs in the same program folder, from a
 // fresh write folder, since a save names its scripts by their path.
 TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEveryRun)
@@ -542,6 +543,11 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
     expect_no_missing_port(one.log_lines);
     const auto floors = lines_starting(one.log_lines, "floor: ");
     e2e::expect_matches_text_golden(floors, "dungeon_walk");
+    // The automatic save of the walk's second floor, loaded: the floor script rebuilds that floor
+    // from the save, the same as it was saved.
+    ASSERT_GE(floors.size(), 2u);
+    EXPECT_EQ(lines_starting(one.log_lines, "grotto: resuming floor 1002").size(), 1u) << e2e::joined(one.log_lines);
+    EXPECT_EQ(lines_starting(one.log_lines, "restored floor: "), std::vector<std::string>{"restored " + floors[1]});
     // Every floor was set up, each with its automatic save in the next automatic slot, after the
     // one of the suite's own floor.
     EXPECT_EQ(lines_starting(one.log_lines, "grotto: entering floor ").size(), floors.size());

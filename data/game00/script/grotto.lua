@@ -83,12 +83,34 @@ local function floor_ended()
   return true
 end
 
-label "top" (function()
-  if BTL_GetActivePlayer() == 0 then
-    enter_sample_party()
+-- The floor a loaded save was made on, rebuilt from the save and started. False when it cannot
+-- be rebuilt: the reason is in the log.
+local function resume_floor()
+  print("grotto: resuming floor " .. DAT_GetSigned(7))
+  if not BTL_RestoreData() then
+    return false
   end
-  if _BTL_InitFloor(FIRST_FLOOR, 0, 0, false) ~= 0 then
-    while enter_floor() and floor_ended() and _BTL_NextFloor(false, false, false, false) do
+  BTL_SetVisible(true)
+  return _BTL_Run()
+end
+
+-- The floors from the one entered on, each after the previous one ended.
+local function run_floors(entered)
+  while entered and floor_ended() and _BTL_NextFloor(false, false, false, false) do
+    entered = enter_floor()
+  end
+end
+
+-- Entered again from a save made on a floor, the script goes on on that floor.
+label "top" (function()
+  if BTL_HasRestore() then
+    run_floors(resume_floor())
+  else
+    if BTL_GetActivePlayer() == 0 then
+      enter_sample_party()
+    end
+    if _BTL_InitFloor(FIRST_FLOOR, 0, 0, false) ~= 0 then
+      run_floors(enter_floor())
     end
   end
   _BTL_Release()

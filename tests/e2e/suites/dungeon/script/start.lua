@@ -1,6 +1,7 @@
 -- The dungeon bindings around one floor of the sample dungeon: the answers without a dungeon,
 -- then a dungeon made, its first floor loaded, the party placed, and the dungeon given up. Then
--- the walk through the whole sample dungeon by its floor script, one line per floor.
+-- the walk through the whole sample dungeon by its floor script, one line per floor, and the
+-- automatic save of one of its floors loaded: the floor script rebuilds that floor.
 
 local NAN = 0 / 0
 
@@ -43,30 +44,56 @@ local function weather()
   return "clear"
 end
 
--- The floor script calls this once a floor runs, and goes on to the next floor at once.
-local function print_floor(floor)
+-- One line per floor that runs.
+local function print_floor(prefix, floor)
   local word = DAT_GetUnsigned(6)
-  print(string.format("floor: stage %X number %d type %d room %dx%d weather %s player %d,%d facing %d enemies %d",
+  print(string.format("%sstage %X number %d type %d room %dx%d weather %s player %d,%d facing %d enemies %d", prefix,
                       _BTL_GetStageID(floor), word % 0x10000, math.floor(word / 0x10000) % 0x100,
                       BTL_GetRoomSizeX(), BTL_GetRoomSizeZ(), weather(), BTL_GetPlayerX(), BTL_GetPlayerZ(),
                       BTL_GetPlayerDir(), BTL_GetEnemyCount()))
-  return true
+end
+
+-- The save of the walk's second floor, in the automatic slots after the one of the suite's own
+-- floor.
+local SECOND_FLOOR_SAVE = 102
+
+-- The floor script calls this once a floor runs. On the walk it goes on to the next floor at
+-- once. Entered again from the loaded save (which starts the scripts afresh), it prints the
+-- rebuilt floor and stops.
+grotto_walker = function(floor)
+  if dungeon_walked then
+    print_floor("floor: ", floor)
+    return true
+  end
+  print_floor("restored floor: ", floor)
+  return false
 end
 
 -- A fresh game with fixed run seeds (game variables 8-11) on the "Normal" difficulty; the floor
--- script sets up the sample party itself. It returns here when the dungeon is left.
+-- script sets up the sample party itself. It returns here when the dungeon is left: after the
+-- walk, the automatic save of its second floor is loaded, which enters the floor script again
+-- on that floor; after that, the suite ends.
 label "walk" (function()
   if dungeon_walked then
     check("the walk ends on the last floor", DAT_GetSigned(7) == 1006, DAT_GetSigned(7))
     check("the dungeon is given up", not BTL_IsVisible() and not BTL_IsActive())
+    check("no saved floor waits after the walk", not BTL_HasRestore())
+    _LoadGameData(SECOND_FLOOR_SAVE, false)
+    while true do
+      coroutine.yield()
+    end
+  end
+  if GetVar("e2e_walked") == 1 then
+    check("the loaded save's floor was rebuilt and left", DAT_GetSigned(7) == 1002, DAT_GetSigned(7))
+    check("its saved floor was taken", not BTL_HasRestore())
     finish_checks()
   end
   dungeon_walked = true
   BTL_ResetGameData()
+  SetVar("e2e_walked", 1)
   SetVar("Difficulty", 0)
   for i, seed in ipairs({0x2F6B1C3D, 0x51A7E9B2, 0x0C4D8F61, 0x7E3A5B19}) do
     DAT_SetUnsigned(7 + i, seed)
   end
-  grotto_walker = print_floor
   return "c", "grotto", "top"
 end)
