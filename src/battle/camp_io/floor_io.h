@@ -75,6 +75,10 @@ public:
     camp::result_id open_manual(const input_t& input, std::int32_t unused) override;
     camp::stat_block_t get_passive_bonuses(const camp::stat_block_t& base) override;
     bool has_passive107() override;
+    // The previews of a skill's or a throw's cells on the floor (previews.cpp): the handle holds
+    // a `range_preview_t` whose overlays show while it lives.
+    camp::handle_t range_preview(const info::skillinf_t* skill) override;
+    camp::handle_t range_preview_with_arrow(const info::skillinf_t* skill, const info::skillinf_t* item_skill) override;
     // The warnings before a throw (throw_checks.cpp): no party member would be hit, and some
     // target would.
     bool throw_spares_party(std::int32_t index, std::int32_t mode) override;

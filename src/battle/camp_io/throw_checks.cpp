@@ -3,12 +3,10 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/camp_io/inventory_slots.h"
+#include "battle/camp_io/preview_ranges.h"
+#include "battle/camp_io/range_preview.h"
 #include "battle/camp_io/throw_skills.h"
-#include "battle/logic/skill_reach.h"
-#include "battle/logic/skill_targets.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/stratum/room_queries.h"
-#include "battle/stratum/stratum.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"
 
@@ -33,12 +31,7 @@ bool skips_target_check(const info::skillinf_t& row)
 // The thrower's room (none outside rooms) and sight reach the box.
 bool in_thrower_reach(const unit::unit_t& thrower, const stratum::cell_box& box)
 {
-    const unit::sight_t sight = thrower.sight_radius();
-    if (sight.unlimited)
-        return true;
-    const stratum::stratum_t* floor = thrower.system->stratum_holder->floor();
-    const std::int32_t room = floor ? stratum::room_at(floor->view(), {thrower.area.x0, thrower.area.y0}).first : -1;
-    return logic::in_reach(thrower, box, room, {sight.radius});
+    return in_view_reach(thrower, box, view_region_of(thrower));
 }
 
 bool catches(const logic::range_hit_t& hit, const std::function<bool(const unit::unit_t&)>& test)
@@ -73,10 +66,10 @@ bool io_t::throw_spares_party(std::int32_t index, std::int32_t mode)
     if (!aim->aims)
         return true;
     unit::unit_t& thrower = *aim->thrower;
-    const logic::range_targets_t targets = logic::in_sight(*aim->skill, thrower, thrower.dir);
-    if (targets.hits.empty())
+    const preview_range_t targets = preview_range_port().in_sight(*aim->skill, thrower, thrower.dir);
+    if (targets.groups.empty())
         return true;
-    std::span<const logic::range_hit_t> counted = targets.hits;
+    std::span<const logic::range_hit_t> counted = targets.groups;
     if (mode == nearest_only_mode) {
         // The first of the equally near groups.
         const auto nearest = std::ranges::min_element(counted, {}, [&](const logic::range_hit_t& hit) {
@@ -99,14 +92,14 @@ bool io_t::throw_has_target(std::int32_t index, std::int32_t mode)
     if (!aim)
         return false;
     unit::unit_t& thrower = *aim->thrower;
-    const logic::range_targets_t targets = logic::in_sight(*aim->skill, thrower, thrower.dir);
+    const preview_range_t targets = preview_range_port().in_sight(*aim->skill, thrower, thrower.dir);
     const bool spares_distant = thrower.has_passive_kind(spares_distant_party_kind);
     const auto target = [&](const unit::unit_t& unit) {
         if (aim->aims)
             return (unit.side_flags & unit::side_foe_bits) && in_thrower_reach(thrower, unit.area);
         return (unit.side_flags & unit::side_party_bits) && (!spares_distant || in_thrower_reach(thrower, unit.area));
     };
-    return std::ranges::any_of(targets.hits, [&](const logic::range_hit_t& hit) { return catches(hit, target); });
+    return std::ranges::any_of(targets.groups, [&](const logic::range_hit_t& hit) { return catches(hit, target); });
 }
 
 } // namespace orvane::battle

@@ -223,6 +223,13 @@ public:
         return finished_command();
     }
     virtual presentation_command_ptr footer(std::int32_t /*unit*/, string_t /*name*/) { return finished_command(); }
+    // A targeting arrow: an opaque red line from start to end (floor coordinates) of the width,
+    // shown while the answer lives; none until the floor draws arrows.
+    virtual std::shared_ptr<void> make_arrow(std::array<float, 3> /*start*/, std::array<float, 3> /*end*/,
+                                             float /*width*/)
+    {
+        return {};
+    }
     // Moves the actor to a cell; with `appear_at_cell` in the flags it shows up there.
     static constexpr std::uint32_t appear_at_cell = 0x40000000;
     virtual presentation_command_ptr put_at(std::int32_t /*unit*/, std::int32_t /*x*/, std::int32_t /*y*/,
