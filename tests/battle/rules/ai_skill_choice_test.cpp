@@ -176,21 +176,34 @@ TEST_F(AiSkillChoice, ASureStrikeAtThePlayerLeavesTheUnitsStatesWhereTheyWere)
     EXPECT_EQ(enemy().ai().random_3.value(), random_3.value());
 }
 
+TEST_F(AiSkillChoice, AWeightOfAHundredNeverFailsItsDraw)
+{
+    // The set goes; the one strike left weighs 100 and is used whatever the third stream holds.
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        system().units.clear();
+        draw(skill_set_first);
+        floor.unit('p').set_hp(floor.unit('p').get_max_hp(), false); // the party record keeps it
+        enemy().ai().random_3 = generator_t(seed);
+        enemy().ai().random_2 = generator_t(seed * 3);
+        EXPECT_NE(choose(), 0) << seed;
+        EXPECT_EQ(enemy().ai().counter_b, strike) << seed;
+    }
+}
+
 TEST_F(AiSkillChoice, ABlindUnitStrikesOnlyInItsFacingAndOnlyWithAttacks)
 {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        system().units.clear();
         draw(three_skills);
+        floor.unit('p').set_hp(floor.unit('p').get_max_hp(), false);
         enemy().ai().random_2 = generator_t(seed);
         enemy().ai().random_3 = generator_t(seed * 7);
         enemy().dir = 4; // away from the player
-        orders.clear();
         EXPECT_EQ(choose(true), 0) << seed;
+        EXPECT_EQ(enemy().dir, 4) << seed;
         enemy().dir = 0;
-        enemy().ai().counter_b = 0;
-        const std::int32_t result = choose(true);
-        if (result != 0) {
-            EXPECT_NE(enemy().ai().counter_b, spell) << seed;
-        }
+        EXPECT_NE(choose(true), 0) << seed;
+        EXPECT_NE(enemy().ai().counter_b, spell) << seed;
     }
 }
 

@@ -50,6 +50,7 @@ TEST_F(SampleSkills, ListsFollowLevelsAndSupersedeRows)
         {30, 4, {0x10000001}, 0x10000001},
         {30, 5, {0x10000001, 0x10010004}, 0x10000001},
         {110, 3, {0x10020001}, 0x10020001},
+        {113, 3, {0x10020001, 0x10020002}, 0x10020001}, // the spores, weighted 40
         {190, 3, {0x10020003}, 0x10020003}, // a strong foe only with a floor
     };
     for (const case_t& c : cases) {
