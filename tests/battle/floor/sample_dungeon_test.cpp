@@ -23,7 +23,7 @@
 #include "data/lookups.h"
 #include "battle/system/system.h"
 #include "device/d3d/d3d_texture.h"
-#include "floor_fixture.h"
+#include "sample_dungeon.h"
 #include "images/image_source.h"
 #include "meshes/box_model_source.h"
 
@@ -41,70 +41,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sample game's tables, texts and field folder beside the test program; the fixture tables
-// come back afterwards.
-class SampleDungeon : public test::FloorTest {
-protected:
-    void SetUp() override
-    {
-        test::FloorTest::SetUp();
-        tools::write_data_folder(fs::path(ORVANE_SAMPLE_GAME) / "data", data_folder());
-        write_field_folder();
-        data::clear_game_data();
-        reset_bt_text();
-    }
-    void TearDown() override
-    {
-        test::FloorTest::TearDown();
-        fs::remove_all(map_folder());
-        write_fixture_tables();
-        data::clear_game_data();
-        reset_bt_text();
-    }
-
-    static fs::path map_folder() { return platform::fs::module_path().parent_path() / "mesh"; }
-
-    // Box sources become their models, other files are copied.
-    static void write_field_folder()
-    {
-        const fs::path source = fs::path(ORVANE_SAMPLE_GAME) / "mesh" / "map" / "grotto";
-        const fs::path target = map_folder() / "map" / "grotto";
-        fs::create_directories(target);
-        for (const auto& entry : fs::directory_iterator(source)) {
-            const fs::path& path = entry.path();
-            if (path.extension() == ".boxes") {
-                const std::string text = test::read_file_bytes(path);
-                test::write_file_bytes(target / path.filename().replace_extension(".x"),
-                                       tools::box_model_from_text(text, path.string()));
-            } else {
-                fs::copy_file(path, target / path.filename(), fs::copy_options::overwrite_existing);
-            }
-        }
-    }
-
-    // Walks the sample dungeon from its first floor as a run does, each floor loaded and then
-    // populated as the floor scripts do it (enemies, stops, traps, items) before `visit` sees it.
-    void populate_every_floor(const std::function<void(system_t&)>& visit)
-    {
-        ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
-        int floors = 0;
-        do {
-            ASSERT_TRUE(initialize(false, true));
-            system_t& system = *current_system();
-            ASSERT_TRUE(system.load_stratum(false)) << floors;
-            add_initial_enemies(system, 0, floor_enemy_count);
-            add_floor_stops(system);
-            add_initial_traps_from_floor(system, false, false);
-            add_initial_items(system, false);
-            visit(system);
-            ++floors;
-            release_process();
-        } while (next_floor(false, false, false) && floors < 20);
-        EXPECT_EQ(floors, 8);
-    }
-
-    test::recording_field_loader_t loader;
-};
+using test::SampleDungeon;
+using test::SampleParty;
 
 std::string hex(std::uint32_t value)
 {
@@ -360,39 +298,9 @@ std::string without_serials(const std::vector<std::uint8_t>& bytes)
     return text;
 }
 
-// The sample party on the first floor of the sample dungeon, populated as its script does it.
-class SampleRestore : public SampleDungeon {
+// The sample party's floor saved and restored.
+class SampleRestore : public SampleParty {
 protected:
-    void SetUp() override
-    {
-        SampleDungeon::SetUp();
-        logic::install_rules_port(&rules);
-        for (std::size_t i = 8; i <= 11; ++i)
-            data::set_variable(i, std::int32_t(0x1234567 * i));
-        data::change_players() = {{10, 1}, {20, 2}};
-        data::get_or_add_valet(110)->unit_id = 110;
-        data::set_valet_active(110, true);
-        ASSERT_EQ(init_floor(1001, 0, 0, false), 0x25000001);
-    }
-    void TearDown() override
-    {
-        logic::install_rules_port(nullptr);
-        SampleDungeon::TearDown();
-    }
-
-    system_t& populated_floor()
-    {
-        EXPECT_TRUE(initialize(false, true));
-        system_t& system = *current_system();
-        EXPECT_TRUE(system.load_stratum(false));
-        add_initial_enemies(system, 0, floor_enemy_count);
-        add_floor_stops(system);
-        add_initial_traps_from_floor(system, false, false);
-        add_initial_items(system, false);
-        EXPECT_TRUE(set_player(system, 10, {stratum::unset_coord, stratum::unset_coord}, -1).ok);
-        return system;
-    }
-
     // Saves the live floor, gives it up and restores the save in a new dungeon.
     system_t* saved_and_restored()
     {
@@ -402,8 +310,6 @@ protected:
         EXPECT_TRUE(data::game_record().battle.encoded().size() > 0);
         return restore_saved_floor() ? current_system() : nullptr;
     }
-
-    test::occupied_rules_t rules;
 };
 
 } // namespace

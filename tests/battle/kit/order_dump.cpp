@@ -4,6 +4,7 @@
 #include "battle/act/actor_suborders.h"
 #include "battle/act/log.h"
 #include "battle/act/movement_orders.h"
+#include "battle/act/vital_orders.h"
 #include "battle/unit/unit.h"
 
 #include <charconv>
@@ -47,6 +48,19 @@ std::map<std::type_index, dump_entry_t>& registry()
         add.operator()<battle::act::still_t>("still_t", [](const battle::act::still_t& order, dump_fields_t& fields) {
             fields.id("unit", order.unit).field("direction", order.direction);
         });
+        add.operator()<battle::act::move_t>("move_t", [](const battle::act::move_t& order, dump_fields_t& fields) {
+            fields.id("unit", order.unit)
+                .field("x", order.cell[0])
+                .field("y", order.cell[1])
+                .field("direction", order.direction)
+                .field("step_time", order.step_time)
+                .field("is_player", order.is_player)
+                .field("is_valet", order.is_valet)
+                .field("track", order.track)
+                .field("pace_kind", order.pace_kind)
+                .id("regard_unit", order.regard_unit);
+        });
+        add.operator()<battle::act::on_enemy_t>("on_enemy_t", [](const battle::act::on_enemy_t&, dump_fields_t&) {});
         add.operator()<battle::act::actor_condition_so>(
             "actor_condition_so", [](const battle::act::actor_condition_so& so, dump_fields_t& fields) {
                 fields.mark(so.timing_mark())
