@@ -195,6 +195,50 @@ TEST_F(ItemOperations, UsingAnItemCarriesItsUseKindToTheCommand)
     EXPECT_EQ(io->use_inventory_item(99, input, nullptr, nullptr), camp::refused);
 }
 
+TEST_F(ItemOperations, AnItemIsUsedFromUnderfootOrAtOnceWithTheGivenValue)
+{
+    struct case_t {
+        const char* what;
+        bool underfoot;
+        bool now;
+        bool affordable;
+        camp::result_id result;
+    };
+    const case_t cases[] = {
+        {"from underfoot", true, false, true, camp::turn_started},
+        {"from underfoot at once", true, true, true, camp::turn_started},
+        {"from underfoot, not affordable", true, false, false, camp::refused},
+        {"from underfoot at once, not affordable", true, true, false, camp::refused},
+        {"from the inventory at once", false, true, true, camp::turn_started},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::item_list_t::reset(data::item_list_id::inventory);
+        port.affordable = c.affordable;
+        const data::item_t herbs = item_of(one_item_use, 2);
+        const std::shared_ptr<battle::unit::litem_t> lying = c.underfoot ? lay(herbs) : nullptr;
+        const std::int32_t index = c.underfoot ? -1 : give(herbs);
+        resolved.reset();
+        const camp::result_id result = c.underfoot ? (c.now ? io->use_underfoot_item_now(herbs, 5, input)
+                                                            : io->use_underfoot_item(herbs, input, nullptr, nullptr))
+                                                   : io->use_inventory_item_now(index, 5, input);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(resolved.has_value(), c.result == camp::turn_started);
+        if (resolved) {
+            EXPECT_EQ(resolved->skill, one_item_use);
+            EXPECT_EQ(resolved->value, c.now ? 5 : 0);
+            if (c.underfoot) {
+                EXPECT_EQ(resolved->item.get(), &lying->item); // the floor item's own item
+            } else {
+                EXPECT_EQ(resolved->target, index);
+            }
+        }
+        if (lying)
+            system().lowers.erase_by_serial(lying->unit_id);
+    }
+    EXPECT_EQ(io->use_underfoot_item(item_of(herb_row), input, nullptr, nullptr), camp::refused); // none lies here
+}
+
 TEST_F(ItemOperations, AnIdentificationMayRevealTheWholeInventory)
 {
     struct case_t {
