@@ -117,8 +117,7 @@ public:
     void move(const std::shared_ptr<unit::unit_t>& unit)
     {
         units.push_back({unit, unit->area.x0, unit->area.y0});
-        const std::int32_t size = unit->race ? unit->race->size : 1;
-        unit->area = {away_coordinate, away_coordinate, away_coordinate + size, away_coordinate + size};
+        unit->area = {away_coordinate, away_coordinate, away_coordinate + unit->size, away_coordinate + unit->size};
     }
 
     std::vector<moved_unit_t> units;
@@ -166,10 +165,8 @@ bool in_view_reach(const unit::unit_t& unit, const stratum::cell_box& box, const
 
 void restore_positions(std::vector<moved_unit_t>& moved)
 {
-    for (const moved_unit_t& entry : moved) {
-        const std::int32_t size = entry.unit->race ? entry.unit->race->size : 1;
-        entry.unit->area = {entry.x, entry.z, entry.x + size, entry.z + size};
-    }
+    for (const moved_unit_t& entry : moved)
+        entry.unit->area = {entry.x, entry.z, entry.x + entry.unit->size, entry.z + entry.unit->size};
     moved.clear();
 }
 
