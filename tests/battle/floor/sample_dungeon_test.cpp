@@ -17,11 +17,16 @@
 #include "battle/system/initial_items.h"
 #include "battle/system/initial_stops.h"
 #include "battle/system/initial_traps.h"
+#include "battle/presentation/presentation.h"
+#include "battle/unit/hug.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
+#include "battle/unit/valet_unit.h"
 #include "data/lookups.h"
+#include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
+#include "battle/system/valet_spawn.h"
 #include "device/d3d/d3d_texture.h"
 #include "sample_dungeon.h"
 #include "images/image_source.h"
@@ -428,6 +433,98 @@ TEST_F(SampleRestore, AUnitWithoutARowIsSkippedAndReferencesToItBecomeEmpty)
     EXPECT_EQ(std::vector<std::int32_t>(current_system()->wake_queue->begin(), current_system()->wake_queue->end()),
               (std::vector<std::int32_t>{0}));
     EXPECT_NE(log_text().find("no unit row 7777777; the saved object is skipped."), std::string::npos);
+}
+
+TEST_F(SampleRestore, HugsAndMarkersComeBackOnTheNewSerials)
+{
+    system_t& saved = populated_floor();
+    std::vector<std::shared_ptr<unit::unit_t>> enemies;
+    for (const auto& [serial, object] : saved.units)
+        if (auto unit = std::dynamic_pointer_cast<unit::unit_t>(object); unit && (unit->side_flags & 0xFF) == 0)
+            enemies.push_back(unit);
+    ASSERT_GE(enemies.size(), 2u);
+    enemies[0]->hug.owned = unit::begin_hug(*enemies[1], *enemies[0]);
+    const object_key_t holder_key = key_of(*enemies[0]);
+    const object_key_t held_key = key_of(*enemies[1]);
+    // The map marks the held unit and a serial no object has.
+    const std::vector<std::uint8_t> bytes =
+        edited(encode_state(saved), [&](std::string_view key, const ovd::value_t&, ovd::value_writer_t& writer) {
+            if (key != "marker")
+                return false;
+            writer.put_key("marker");
+            const std::vector<std::uint8_t> marked =
+                encode_marker_list({std::uint32_t(enemies[1]->unit_id), 0x2000FFFEu});
+            writer.put_bytes(marked.data(), marked.size());
+            return true;
+        });
+    release_process();
+    enemies.clear();
+    data::game_record().battle.restore(bytes);
+    presentation.calls.clear();
+    ASSERT_TRUE(restore_saved_floor());
+
+    std::shared_ptr<unit::unit_t> holder;
+    std::shared_ptr<unit::unit_t> held;
+    for (const auto& [serial, object] : current_system()->units) {
+        if (key_of(*object) == holder_key)
+            holder = std::dynamic_pointer_cast<unit::unit_t>(object);
+        if (key_of(*object) == held_key)
+            held = std::dynamic_pointer_cast<unit::unit_t>(object);
+    }
+    ASSERT_TRUE(holder && held);
+    ASSERT_NE(holder->hug.owned, nullptr);
+    EXPECT_EQ(holder->hug.owned->held.unit_id, held->unit_id);
+    EXPECT_EQ(held->hug.held_in.lock(), holder->hug.owned);
+    const std::string begun = " begin_hug " + std::to_string(holder->unit_id) + " " + std::to_string(held->unit_id);
+    EXPECT_EQ(std::count_if(presentation.calls.begin(), presentation.calls.end(),
+                            [&](const std::string& call) { return call.ends_with(begun); }),
+              1);
+    ASSERT_NE(current_system()->restored_markers, nullptr);
+    EXPECT_EQ(*current_system()->restored_markers, std::set<std::uint32_t>{std::uint32_t(held->unit_id)});
+}
+
+TEST_F(SampleRestore, TwoPartyMembersSavedWithOneOrderGetConsecutiveOrders)
+{
+    system_t& saved = populated_floor();
+    // The valet stands where the player does: where it stands plays no part here.
+    valet_spawn_t beside_player;
+    beside_player.position = stratum::cell_pos{get_player_unit(saved)->area.x0, get_player_unit(saved)->area.y0};
+    ASSERT_NE(spawn_valet(saved, 110, beside_player).unit, nullptr);
+    // The party's valet saved twice under one order value, the copy with a serial of its own.
+    const std::vector<std::uint8_t> bytes =
+        edited(encode_state(saved), [](std::string_view key, const ovd::value_t& value, ovd::value_writer_t& writer) {
+            if (key != "units")
+                return false;
+            writer.put_key("units");
+            ovd::value_writer_t list = writer.begin_nested();
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                ovd::write_value(list, value[i]);
+                if (!value[i]["valet"].is_array())
+                    continue;
+                ovd::value_writer_t copy = list.begin_nested_object();
+                for (const ovd::member_t& field : value[i].members()->members()) {
+                    copy.put_key(field.key);
+                    if (field.key == "unit")
+                        copy.put_int32(0x2000FFF0);
+                    else
+                        ovd::write_value(copy, field.value);
+                }
+                copy.close();
+            }
+            list.close();
+            return true;
+        });
+    release_process();
+    data::game_record().battle.restore(bytes);
+    ASSERT_TRUE(restore_saved_floor());
+    std::vector<std::int32_t> orders;
+    for (const auto& [serial, object] : current_system()->units)
+        if (const auto* valet = dynamic_cast<const unit::valet_unit_t*>(object.get()))
+            orders.push_back(valet->chain_order);
+    ASSERT_EQ(orders.size(), 2u);
+    std::sort(orders.begin(), orders.end());
+    EXPECT_EQ(orders[1], orders[0] + 1);
+    EXPECT_EQ(current_system()->chain.entries.size(), 2u);
 }
 
 TEST_F(SampleRestore, AFloorThatCannotBeRebuiltIsRefusedAndTheDungeonGivenUp)
