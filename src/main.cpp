@@ -34,8 +34,10 @@
 #include "battle/bindings/floor_set_up.h"
 #include "battle/bindings/script_ports.h"
 #include "battle/camp_io/camp_item_answers.h"
+#include "battle/control/control_port.h"
 #include "battle/control/floor_start.h"
 #include "battle/logic/game_rules.h"
+#include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/game_turn_rules.h"
 #include "data/save_store.h"
@@ -86,6 +88,17 @@ public:
     }
 };
 
+// The floor controller's automatic save after a turn: the scenario's save request for the live
+// dungeon, written at once with a snapshot and without the location text.
+class turn_saves_t : public battle::control_port_t {
+public:
+    void write_save() override
+    {
+        const battle::system_t* system = battle::current_system();
+        adv::request_save(true, true, false, {system != nullptr, system && system->save_disabled});
+    }
+};
+
 // The script the game starts from, at its label "top".
 constexpr char entry_script[] = "start";
 
@@ -115,6 +128,8 @@ void start_game_scripts()
     battle::logic::install_game_rules();
     battle::install_game_turn_rules();
     battle::install_camp_item_answers();
+    static turn_saves_t turn_saves;
+    battle::install_control_port(&turn_saves);
     static set_up_saves_t set_up_saves;
     battle::install_set_up_save_port(&set_up_saves);
     app::frame_parts().script_running = [] {

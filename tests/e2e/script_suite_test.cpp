@@ -2,7 +2,9 @@
 // test archive that replaces the entry script, reports one log line per check and quits.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
+#include "foundation/ovd_value.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -601,6 +604,98 @@ TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
     e2e::expect_matches_text_golden(std::vector<std::string>(units + 1, end), "developer_floor_dump");
     EXPECT_EQ(lines_starting(run.log_lines, "@NEXT\tserial:1001 floor:1 level:1 type:normal ").size(), 1u)
         << e2e::joined(run.log_lines);
+    install.keep_output_of_failure();
+}
+
+// The recorded player turns of the suite "battle" on the sample dungeon's first floor: with Tab
+// held, Up and Left turn the player towards the foe to the north-west; Return attacks it twice;
+// Space with Return stays; Down held for a moment steps south.
+constexpr char battle_turns[] = "ticks 800\n"
+                                "200 key Tab down\n"
+                                "202 key Up down\n"
+                                "202 key Left down\n"
+                                "207 key Left up\n"
+                                "207 key Up up\n"
+                                "210 key Tab up\n"
+                                "300 key Return down\n"
+                                "301 key Return up\n"
+                                "400 key Return down\n"
+                                "401 key Return up\n"
+                                "500 key Space down\n"
+                                "500 key Return down\n"
+                                "501 key Return up\n"
+                                "504 key Space up\n"
+                                "600 key Down down\n"
+                                "605 key Down up\n";
+
+// The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
+std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves)
+{
+    std::filesystem::path newest;
+    for (const auto& save : saves) {
+        const std::string name = save.filename().string();
+        if (name.size() == 11 && name.starts_with("save1") && name.ends_with(".dat") && name.substr(4, 3) <= "109")
+            newest = save;
+    }
+    return newest;
+}
+
+std::string without_line_end(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+// What the golden holds of a save: each unit of the battle state with its row, kind, cell and
+// facing, and the dump of its own state (level, hit points, conditions) where it keeps one; then
+// the dump of the party record.
+std::vector<std::string> battle_golden_lines(const std::filesystem::path& save)
+{
+    const std::filesystem::path scratch = save.parent_path();
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    const ovd::value_t& units = state["units"];
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const ovd::value_t& unit = units[index];
+        const auto number = [&](std::string_view key) { return std::to_string(unit[key].view().int_or(-1)); };
+        std::string line = "unit race " + number("race") + " type " + number("type") + " cell " + number("x") + "," +
+                           number("z") + " facing " + number("r");
+        if (const ovd::binary_t own = unit["npc"].view().as_binary(); own.ok && own.first != own.end)
+            line += " state " + without_line_end(e2e::dump_document({own.first, own.end}, scratch));
+        lines.push_back(line);
+    }
+    lines.push_back("party " + without_line_end(e2e::dump_document(e2e::record_member(save, "status"), scratch)));
+    return lines;
+}
+
+// The rules' turns: the recording plays the player's steps, a turn towards a foe, attacks and a
+// standstill on the sample dungeon's first floor through the floor controller, the turn step
+// and the rules; every turn ends in an automatic save. The newest holds the golden's units and
+// party record, no battle port is missing, and a second run of the recording gives the same
+// save bytes.
+TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSameOnEveryRun)
+{
+    e2e::sample_install_t install;
+    const auto one = run_suite(install, "battle", battle_turns, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, one);
+    e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
+    expect_no_missing_port(one.log_lines);
+    const auto saves = e2e::named_contents(install.saves());
+    const std::filesystem::path newest = newest_automatic_save(install.saves());
+    ASSERT_FALSE(newest.empty()) << e2e::joined(one.log_lines);
+    try {
+        e2e::expect_matches_text_golden(battle_golden_lines(newest), "battle_turns");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+
+    std::filesystem::remove_all(install.write_folder());
+    const auto two = e2e::run_replay(install, battle_turns, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, two);
+    EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
     install.keep_output_of_failure();
 }
 

@@ -83,25 +83,29 @@ TEST_F(SampleSkills, StrongFoeGetsTheSkillOfTheFloorsStrengthClass)
     EXPECT_EQ(std::make_shared<enemy_unit_t>(init)->skill_ids(), ids{0x10020003});
 }
 
-TEST_F(SampleSkills, EverySkillLeadsAndAttacksAndTheRulesRunOnTheirDefaults)
+TEST_F(SampleSkills, EverySkillAttacksTheFoeAheadAndTheRulesRunOnTheirDefaults)
 {
     constexpr std::int32_t spore_skill = 0x10020002, sleep = 0x24000002, confusion = 0x24000006, hold = 0x24000007;
+    constexpr std::int32_t effect_row_bit = 0x800000, cell_ahead = 0x22000001;
     for (const std::int32_t id : {0x10000001, 0x10010001, 0x10010002, 0x10010003, 0x10010004, 0x10020001, 0x10020002,
                                   0x10020003, 0x100801B4, 0x100801B5, 0x100801B6, 0x100801B7}) {
         const auto rows = info::skill_rows(id);
-        ASSERT_EQ(rows.size(), id == spore_skill ? 3u : 2u) << std::hex << id;
-        EXPECT_EQ(info::find_skillinf_by_key(id), &rows[0]) << std::hex << id; // the leading row answers for the skill
-        EXPECT_EQ(rows[0].effect_kind, 1);
-        const info::skillinf_t& attack = rows[1];
-        EXPECT_EQ(attack.effect_kind, 2);
+        ASSERT_EQ(rows.size(), 1u) << std::hex << id;
+        const info::skillinf_t& attack = rows[0];
+        EXPECT_EQ(info::find_skillinf_by_key(id), &attack) << std::hex << id;
+        EXPECT_EQ(attack.effect_kind, 2) << "no throw row leads";
+        EXPECT_EQ(attack.reach_range, cell_ahead);
+        EXPECT_EQ(attack.target_mask, 0xFF);
         for (const std::int32_t value : attack.values)
             EXPECT_FALSE(battle::logic::is_set(value)) << std::hex << id;
         EXPECT_GE(attack.reals[0], 1.0f);
         EXPECT_FALSE(battle::logic::is_set(double(attack.reals[3])));
+        EXPECT_EQ(info::skill_rows(id | effect_row_bit).size(), id == spore_skill ? 1u : 0u) << std::hex << id;
     }
-    const info::skillinf_t& spores = info::skill_rows(spore_skill)[2];
+    const info::skillinf_t& spores = info::skill_rows(spore_skill | effect_row_bit)[0];
     EXPECT_EQ(spores.effect_kind, 4);
     EXPECT_EQ(spores.param, sleep);
+    EXPECT_EQ(spores.target_mask, 0xFF);
 
     // Every condition a skill gives or the rules name has its row, its stored passives and both
     // messages (taken again and first taken).

@@ -40,3 +40,12 @@ local function finish_checks()
   end
 end
 
+-- A fresh game on the "Normal" difficulty whose dungeon runs draw from fixed run seeds (game
+-- variables 8-11), so that a recorded dungeon run is the same every time.
+local function fresh_seeded_game()
+  BTL_ResetGameData()
+  SetVar("Difficulty", 0)
+  for i, seed in ipairs({0x2F6B1C3D, 0x51A7E9B2, 0x0C4D8F61, 0x7E3A5B19}) do
+    DAT_SetUnsigned(7 + i, seed)
+  end
+end

@@ -89,11 +89,7 @@ label "walk" (function()
     finish_checks()
   end
   dungeon_walked = true
-  BTL_ResetGameData()
+  fresh_seeded_game()
   SetVar("e2e_walked", 1)
-  SetVar("Difficulty", 0)
-  for i, seed in ipairs({0x2F6B1C3D, 0x51A7E9B2, 0x0C4D8F61, 0x7E3A5B19}) do
-    DAT_SetUnsigned(7 + i, seed)
-  end
   return "c", "grotto", "top"
 end)
