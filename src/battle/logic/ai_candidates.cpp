@@ -41,7 +41,7 @@ void report_bad_candidate(std::int32_t skill_id, const char* fault)
     static std::set<std::pair<std::int32_t, const char*>> reported;
     if (reported.insert({skill_id, fault}).second)
         logstream::instance() << "battle\\btLogic: error: candidate skill " << std::hex << std::uint32_t(skill_id)
-                              << std::dec << ' ' << fault << "; it is not tried\n";
+                              << std::dec << ' ' << fault << "; it is not tried" << log_endl;
 }
 
 std::vector<skill_candidate_t> listed_candidates(const unit::unit_t& unit)

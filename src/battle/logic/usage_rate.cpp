@@ -33,7 +33,7 @@ const ovd::value_t* usage_settings(const info::skillinf_t& row)
         static std::set<std::int32_t> reported;
         if (reported.insert(row.id).second)
             logstream::instance() << "battle\\btParam: error: the \"usage-rate\" of skill " << std::hex
-                                  << std::uint32_t(row.id) << std::dec << " is no object; the skill is not held back\n";
+                                  << std::uint32_t(row.id) << std::dec << " is no object; the skill is not held back" << log_endl;
     }
     return nullptr;
 }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,22 @@ TEST_F(AiSkillChoice, ASkillWithoutARowIsPassedOverAndTheUnitDoesNothing)
     draw(missing_skill);
     EXPECT_EQ(choose(), 0);
     EXPECT_TRUE(orders.empty());
+}
+
+TEST_F(AiSkillChoice, AnExtraSkillWhoseWeightIsNoNumberIsDroppedWithOneLine)
+{
+    draw(skill_set_first);
+    give_passive(enemy(), 0x2C00710E);
+    for (int call = 0; call < 2; ++call) {
+        choice_streams_t streams{enemy().ai().random_2, enemy().ai().random_3};
+        const auto prepared =
+            battle::logic::prepare_candidates(enemy(), &floor.unit('p'), battle::logic::free_locator(), streams);
+        ASSERT_TRUE(prepared);
+        EXPECT_EQ(candidate_ids(prepared->candidates), (std::vector{strike}));
+    }
+    const std::string lines =
+        lines_starting_with(read_file_bytes(log_file_path()), "battle\\btLogic: error: candidate skill 13007131");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
 }
 
 TEST_F(AiSkillChoice, ASureStrikeAtThePlayerLeavesTheUnitsStatesWhereTheyWere)
