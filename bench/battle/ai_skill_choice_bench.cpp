@@ -25,7 +25,7 @@ namespace {
 
 using namespace orvane;
 
-constexpr std::int32_t unit_count = 60;
+constexpr std::int32_t enemy_count = 60;
 constexpr std::int32_t enemy_race = 110;
 constexpr std::int32_t skill_ids[5] = {0x13990100, 0x13990101, 0x13990102, 0x13990103, 0x13990104};
 
@@ -65,7 +65,7 @@ const bench_floor_t& bench_floor()
         legend.units['u'] = {.race = 10, .side = 0x01};
         legend.units['e'] = {.race = enemy_race, .side = 0x100};
         const test::fixture_floor_t built =
-            test::build_fixture_floor(*floor.system, bench::rooms_map(unit_count, 'u', 'e'), legend);
+            test::build_fixture_floor(*floor.system, bench::rooms_map(enemy_count + 1, 'u', 'e'), legend);
         for (const auto& [letter, unit] : built.units)
             (letter == 'u' ? floor.player : floor.enemies.emplace_back()) = unit;
         return floor;
