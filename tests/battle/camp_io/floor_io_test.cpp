@@ -254,6 +254,13 @@ TEST_F(FloorIo, AnAnswerKeptAfterItsFloorAnswersAsTheRecord)
         EXPECT_EQ(io->swap_with_underfoot(herb, flag, 0), camp::refused);
         EXPECT_EQ(io->drop_item(0, flag), camp::refused);
         EXPECT_EQ(io->open_manual(input, 0), camp::refused);
+        EXPECT_EQ(io->throw_item(0, input, 0), camp::refused);
+        EXPECT_EQ(io->throw_underfoot(herb, 0, input, 0), camp::refused);
+        EXPECT_EQ(io->use_underfoot_item(herb, input, nullptr, nullptr), camp::refused);
+        EXPECT_EQ(io->use_skill(info::find_skillinf_by_key(0x13000102), input), camp::refused);
+        EXPECT_EQ(io->range_preview(info::find_skillinf_by_key(0x13000102)), nullptr);
+        EXPECT_FALSE(io->throw_has_target(0, 0));
+        EXPECT_FALSE(io->item_skill_unsealed(0, false));
         io->notice("gone", 0);
         io->log_after_presentation("gone");
         EXPECT_TRUE(flag);
