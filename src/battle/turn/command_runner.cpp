@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint8_t announce_with_costs = resolve_option::announce | resolve_option::with_costs;
 constexpr std::int32_t free_targeting = 1;
 constexpr std::int32_t support_announcement_text = 318;
+constexpr std::int32_t entered_reach_kind = 152;
+constexpr std::int32_t brought_reach_kind = 153;
 // The scoped consequences refresh the player's sight themselves.
 constexpr std::int32_t refresh_sight = 1;
 
@@ -70,6 +72,14 @@ passive_predicate_t run_support_now(order_list_t& orders, unit::unit_t& unit)
         run_command(orders, unit, command, nullptr, nullptr, false);
         return true;
     };
+}
+
+void run_reach_reactions(order_list_t& orders, unit::unit_t& unit, bool entered, bool brought)
+{
+    if (entered)
+        passive_table_test(unit, entered_reach_kind, run_support_now(orders, unit));
+    if (brought)
+        passive_table_test(unit, brought_reach_kind, run_support_now(orders, unit));
 }
 
 } // namespace orvane::battle::logic

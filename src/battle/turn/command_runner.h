@@ -32,4 +32,9 @@ std::int32_t run_event_command(order_list_t& orders, unit::unit_t& user, std::in
 // command (announced with text 318 naming the race), in a new rules round; it stops the test.
 passive_predicate_t run_support_now(order_list_t& orders, unit::unit_t& unit);
 
+// The passive cell reactions of the unit's step: kind 152 (it stepped into a foe's reach) when
+// `entered`, then kind 153 (a foe came into its reach) when `brought`; the first row each test
+// offers runs its skill at once as the unit's command.
+void run_reach_reactions(order_list_t& orders, unit::unit_t& unit, bool entered, bool brought);
+
 } // namespace orvane::battle::logic

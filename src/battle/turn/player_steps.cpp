@@ -3,7 +3,6 @@
 #include "battle/act/action.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/position_override.h"
-#include "battle/logic/rules_port.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/logic/trail_keeping.h"
 #include "battle/logic/unit_controllers.h"
@@ -13,6 +12,7 @@
 #include "battle/stratum/stratum.h"
 #include "battle/system/player_side.h"
 #include "battle/system/system.h"
+#include "battle/turn/command_runner.h"
 #include "battle/turn/on_object_state.h"
 #include "battle/turn/player_sight.h"
 #include "battle/turn/sight_orders.h"
@@ -25,8 +25,6 @@ namespace orvane::battle::logic {
 namespace {
 
 constexpr std::int32_t reach_distance = 5;
-constexpr std::int32_t entered_reach_kind = 152; // the player stepped into an enemy's reach
-constexpr std::int32_t brought_reach_kind = 153; // an enemy came into the player's reach
 constexpr std::int32_t exit_memory_limit = 5;
 
 stratum::cell_box area_at(const unit::unit_t& unit, std::int32_t cell)
@@ -153,12 +151,7 @@ void on_player_moved(order_list_t& out, unit::unit_t& player, std::int32_t new_c
     player_step_core(
         player, new_cell, old_cell, sight,
         [&](bool on) { act::emit_change_aura(out, player, on ? 1 : 0, unchained); },
-        [&](bool a1, bool a2) {
-            if (a1)
-                rules_port().passive_table_test(player, entered_reach_kind, 0);
-            if (a2)
-                rules_port().passive_table_test(player, brought_reach_kind, 0);
-        });
+        [&](bool entered, bool brought) { run_reach_reactions(out, player, entered, brought); });
     refresh_hiders([&](unit::npc_unit_t& hider) { hider.refresh_hiding(out, true, &player); });
     follow_with_proxy(*player.system, player);
     refresh_sight_with_actor(out, player, new_cell, sight, unchained, recheck);

@@ -7,7 +7,9 @@
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/range_targets.h"
 #include "battle/system/system.h"
+#include "battle/kit/stream_audit.h"
 #include "battle/turn/command_runner.h"
+#include "data/game_variables.h"
 #include "data/run_records.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,39 @@ TEST_F(CommandRunner, ASupportPassiveRunsItsSkillAtOnceInANewRound)
     EXPECT_TRUE(run_now(20, passive, row, {})) << "the test stops at the first row";
     EXPECT_EQ(data::capture_record().races_stamp, 1);
     ASSERT_EQ(orders.size(), 1u);
+}
+
+TEST_F(CommandRunner, AStepsReachReactionsRunTheirSkillsOnlyForTheFlagsGiven)
+{
+    constexpr std::int32_t entered_reach = 0x2C000F69, brought_reach = 0x2C000F6A;
+    data::change_players() = {{10, 1}, {20, 1}}; // the level-granted skills need a second player
+    const struct {
+        bool entered;
+        bool brought;
+        std::vector<std::int32_t> passives;
+        std::size_t actions;
+    } cases[] = {
+        {false, false, {entered_reach, brought_reach}, 0},
+        {true, false, {entered_reach, brought_reach}, 1},
+        {false, true, {entered_reach, brought_reach}, 1},
+        {true, true, {entered_reach, brought_reach}, 2},
+        {true, true, {brought_reach}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entered) + std::to_string(c.brought) + " with " +
+                     std::to_string(c.passives.size()));
+        battle::unit::unit_t& player = unit('p');
+        player.clear_stored_passives();
+        for (const std::int32_t id : c.passives)
+            player.add_passive(source_of(id), 1.0);
+        orders.clear();
+        const stream_steps_t drawn =
+            streams_drawn_by([&] { logic::run_reach_reactions(orders, player, c.entered, c.brought); });
+        EXPECT_EQ(orders.size(), c.actions);
+        if (!c.entered && !c.brought) {
+            EXPECT_TRUE(drawn.empty()) << "no passive test at all";
+        }
+    }
 }
 
 } // namespace
