@@ -4,6 +4,7 @@
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/rule_test.h"
+#include "battle/logic/ai_aiming.h"
 #include "battle/logic/ai_skill_choice.h"
 #include "battle/logic/ai_targets.h"
 #include "battle/logic/controllers.h"
@@ -238,6 +239,63 @@ TEST_F(AiTargets, ExtraSkillsReplaceAddAndRemoveCandidatesByTheirMode)
     floor.unit('o').set_hp(0.0, false);
     EXPECT_EQ(run(0x2C00710B, list), "36* 39 ");
     EXPECT_EQ(run(0x2C00710C, list), "36* ") << "none lives: 0x27 removed";
+}
+
+TEST_F(AiTargets, ThePreferenceCascadeKeepsWhatTheFirstPickerThatFindsSomethingKeeps)
+{
+    legend.units['n'] = {.race = plain_foe, .side = 0x000}; // of neither side
+    draw({"###########", "#u.p.o.c.n#", "###########"});
+    const auto option = [&](std::int32_t direction, char letter) {
+        return aim_option_t{direction, {floor.shared_unit(letter)}, {}, nullptr};
+    };
+    struct case_t {
+        const char* what;
+        std::uint8_t byte84; // bit 4 first choice, bit 5 ordinary
+        std::uint8_t byte81; // bit 6: a companion may not aim at the player
+        std::vector<char> targets;
+        bool open_row;
+        const char* kept;
+    };
+    const case_t enemy_cases[] = {
+        {"not ordinary: any target", 0x00, 0, {'o', 'p'}, false, "1o2p"},
+        {"ordinary: the player first", 0x20, 0, {'o', 'p'}, false, "2p"},
+        {"ordinary: a companion before foes", 0x20, 0, {'o', 'c'}, false, "2c"},
+        {"ordinary: foes", 0x20, 0, {'n', 'o'}, false, "2o"},
+        {"ordinary: nothing of the kinds empties", 0x20, 0, {'n'}, false, ""},
+        {"ordinary: the open row keeps them", 0x20, 0, {'n'}, true, "1-"},
+    };
+    for (const case_t& c : enemy_cases) {
+        row.flags[4] = c.byte84;
+        row.flags[1] = c.byte81;
+        aim_options_t options;
+        for (std::size_t i = 0; i < c.targets.size(); ++i)
+            options.push_back(option(std::int32_t(i + 1), c.targets[i]));
+        EXPECT_EQ(letters(battle::logic::prefer_options(aim(), options, c.open_row)), c.kept) << c.what;
+    }
+}
+
+TEST_F(AiTargets, ACompanionsCascadeSkipsThePlayerWhenItsRowSaysSo)
+{
+    legend.units['u'] = {.race = plain_foe, .side = 0x002, .valet = true};
+    legend.units['n'] = {.race = plain_foe, .side = 0x000};
+    draw({"###########", "#u.p.o.c.n#", "###########"});
+    const auto option = [&](std::int32_t direction, char letter) {
+        return aim_option_t{direction, {floor.shared_unit(letter)}, {}, nullptr};
+    };
+    const aim_options_t player_and_foe{option(1, 'p'), option(2, 'o')};
+    EXPECT_EQ(letters(battle::logic::prefer_options(aim(), player_and_foe, false)), "1p");
+    row.flags[1] = 0x40;
+    EXPECT_EQ(letters(battle::logic::prefer_options(aim(), player_and_foe, false)), "2o");
+    // Nothing of its kinds: the options stay for a plain row.
+    const aim_options_t neither{option(3, 'n')};
+    EXPECT_EQ(letters(battle::logic::prefer_options(aim(), neither, false)), "3-");
+    // An ordinary row goes to foes, then to the player only as a first choice, else empties.
+    row.flags[1] = 0;
+    row.flags[4] = 0x20;
+    EXPECT_EQ(letters(battle::logic::prefer_options(aim(), player_and_foe, false)), "2o");
+    EXPECT_EQ(letters(battle::logic::prefer_options(aim(), {option(1, 'p')}, false)), "");
+    row.flags[4] = 0x30;
+    EXPECT_EQ(letters(battle::logic::prefer_options(aim(), {option(1, 'p')}, false)), "1p");
 }
 
 TEST_F(AiTargets, TheFollowUpChoosesBetweenItsTwoSkillsOnTheUnitsOwnSecondStream)
