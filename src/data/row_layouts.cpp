@@ -29,12 +29,13 @@ constexpr std::array unit_fields{
 };
 
 constexpr std::array skill_fields{
-    ROW_FIELD(skillinf_t, id),          ROW_FIELD(skillinf_t, sp_cost),     ROW_FIELD(skillinf_t, gauge),
-    ROW_FIELD(skillinf_t, effect_id),   ROW_FIELD(skillinf_t, reach_range), ROW_FIELD(skillinf_t, area_range),
-    ROW_FIELD(skillinf_t, effect_kind), ROW_FIELD(skillinf_t, param),       view<std::uint8_t>("param_bytes", 32, 4),
-    ROW_FIELD(skillinf_t, values),      ROW_FIELD(skillinf_t, reals),       ROW_FIELD(skillinf_t, element),
-    ROW_FIELD(skillinf_t, target_mask), ROW_FIELD(skillinf_t, target_byte), ROW_FIELD(skillinf_t, shape_byte),
-    ROW_FIELD(skillinf_t, filter_byte), ROW_FIELD(skillinf_t, leader_switch), ROW_FIELD(skillinf_t, flags),
+    ROW_FIELD(skillinf_t, id),           ROW_FIELD(skillinf_t, sp_cost),       ROW_FIELD(skillinf_t, satiety_cost),
+    ROW_FIELD(skillinf_t, gauge),        ROW_FIELD(skillinf_t, effect_id),     ROW_FIELD(skillinf_t, reach_range),
+    ROW_FIELD(skillinf_t, area_range),   ROW_FIELD(skillinf_t, effect_kind),   ROW_FIELD(skillinf_t, param),
+    view<std::uint8_t>("param_bytes", 32, 4), ROW_FIELD(skillinf_t, values),  ROW_FIELD(skillinf_t, reals),
+    ROW_FIELD(skillinf_t, element),      ROW_FIELD(skillinf_t, target_mask),   ROW_FIELD(skillinf_t, target_byte),
+    ROW_FIELD(skillinf_t, shape_byte),   ROW_FIELD(skillinf_t, filter_byte),   ROW_FIELD(skillinf_t, leader_switch),
+    ROW_FIELD(skillinf_t, flags),
 };
 
 constexpr std::array grow_fields{

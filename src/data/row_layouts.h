@@ -112,7 +112,7 @@ struct unitinf_t {
 struct skillinf_t {
     std::int32_t id;
     std::int8_t sp_cost; // 127: all current points
-    std::uint8_t reserved5;
+    std::int8_t satiety_cost;
     std::int16_t gauge;
     std::int32_t effect_id;
     std::int32_t reach_range;

@@ -42,11 +42,6 @@ bool player_waives_satiety(unit::unit_t& unit)
 
 } // namespace
 
-std::int32_t satiety_cost(const info::skillinf_t& row)
-{
-    return std::int8_t(rd_u8(&row, 5));
-}
-
 std::int32_t satiety_speech(std::int32_t before, std::int32_t after)
 {
     if (after <= 0 && 0 < before)
@@ -58,7 +53,7 @@ std::int32_t satiety_speech(std::int32_t before, std::int32_t after)
 
 void pay_companion_costs(act::action_t& order, unit::unit_t& companion, const info::skillinf_t& basic)
 {
-    const std::int32_t cost = satiety_cost(basic);
+    const std::int32_t cost = basic.satiety_cost;
     if (cost <= 0 || player_waives_satiety(companion))
         return;
     std::unique_ptr<act::show_consumed_t> record = make_show_consumed(companion.unit_id);
@@ -70,7 +65,7 @@ void pay_player_costs(act::action_t& order, unit::unit_t& player, const info::sk
 {
     const std::uint32_t waived = player.system->rules.flags;
     const std::int32_t sp_cost = (waived & waives_skill_points) ? 0 : basic.sp_cost;
-    const std::int32_t food_cost = (waived & waives_satiety) ? 0 : satiety_cost(basic);
+    const std::int32_t food_cost = (waived & waives_satiety) ? 0 : basic.satiety_cost;
     const std::int32_t dp_cost = basic.flag(80, 5) ? 0 : basic.gauge;
     if (sp_cost <= 0 && food_cost <= 0 && dp_cost <= 0)
         return;

@@ -15,8 +15,6 @@ class unit_t;
 
 namespace orvane::battle::logic {
 
-// The row's satiety cost (byte 5).
-std::int32_t satiety_cost(const info::skillinf_t& row);
 // The speech event of a satiety change: 34 on reaching 0, 33 on passing 10 or 20, else 0.
 std::int32_t satiety_speech(std::int32_t before, std::int32_t after);
 

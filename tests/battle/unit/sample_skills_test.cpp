@@ -102,6 +102,15 @@ TEST_F(SampleSkills, EverySkillAttacksTheFoeAheadAndTheRulesRunOnTheirDefaults)
         EXPECT_FALSE(battle::logic::is_set(double(attack.reals[3])));
         EXPECT_EQ(info::skill_rows(id | effect_row_bit).size(), id == spore_skill ? 1u : 0u) << std::hex << id;
     }
+    // The party's own skills cost skill points and satiety; the others cost nothing.
+    for (const std::int32_t id : {0x10010001, 0x10010002, 0x10010003, 0x10010004}) {
+        EXPECT_GT(info::skill_rows(id)[0].sp_cost, 0) << std::hex << id;
+        EXPECT_GT(info::skill_rows(id)[0].satiety_cost, 0) << std::hex << id;
+    }
+    EXPECT_EQ(info::skill_rows(0x10000001)[0].sp_cost, 0);
+    EXPECT_EQ(info::skill_rows(0x10020001)[0].satiety_cost, 0);
+    EXPECT_EQ(info::skill_rows(0x10000020)[0].values[0], 300) << "the throw is announced";
+
     const info::skillinf_t& spores = info::skill_rows(spore_skill | effect_row_bit)[0];
     EXPECT_EQ(spores.effect_kind, 4);
     EXPECT_EQ(spores.param, sleep);
