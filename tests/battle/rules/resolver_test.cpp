@@ -8,6 +8,8 @@
 #include "battle/logic/order_makers.h"
 #include "battle/logic/resolver_targets.h"
 #include "battle/logic/skill_rows.h"
+#include "battle/logic/passive_triggers.h"
+#include "battle/logic/stats.h"
 #include "battle/logic/range_targets.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
@@ -456,6 +458,38 @@ TEST_F(ResolverDefeats, EachDefeatedUnitLeavesTheMapAndItsOutcomeRunsOnce)
     user.doa = 1;
     EXPECT_TRUE(defeats.report(user, unit('e'), floor.shared_unit('u'), false, true));
     EXPECT_EQ(calls, "unhide(u) player(u by e) ");
+}
+
+TEST_F(ResolverDefeats, AUserFallingMidPassIsReportedAgainstTheFirstTargetMetAfterwards)
+{
+    legend.units['e'] = {.race = 20, .side = 0x100, .hp = 30.0};
+    legend.units['g'] = {.race = 20, .side = 0x100, .hp = 1.0};
+    legend.units['f'] = {.race = 20, .side = 0x100, .hp = 30.0};
+    build({"#########", "#.e.u.g.#", "#......f#", "#########"});
+    row.effect_kind = 2; // a plain attack on every foe
+    row.area_range = logic::range_id::whole_floor;
+    for (std::int32_t& value : row.values)
+        value = info::unset_int;
+    row.reals[0] = 1.5f;
+    row.reals[1] = 2.0f;
+    row.reals[2] = 1.0f;
+    row.element = -1;
+    // The blow that would fell 'g' fells the user instead, halfway through the targets.
+    struct restore_t {
+        ~restore_t() { logic::install_survival_support(logic::survival_support); }
+    } restore;
+    logic::install_survival_support([this](const battle::unit::unit_t& unit) -> std::optional<double> {
+        if (&unit == &this->unit('g'))
+            order->user.doa = 1;
+        return std::nullopt;
+    });
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    calls.clear();
+    resolve(command, 1);
+    ASSERT_EQ(order->subjects.size(), 3u);
+    EXPECT_EQ(order->subjects[1].serial, unit('g').unit_id) << "'e' and 'g' are equally near; 'f' is last";
+    EXPECT_EQ(calls, "unhide(u) player(u by g) ");
+    EXPECT_FALSE(system().units.contains(std::uint32_t(unit('u').unit_id)));
 }
 
 TEST_F(ResolverDefeats, AUnitTakenOffTheFieldGivesItsRewardsOrLeavesTheParty)
