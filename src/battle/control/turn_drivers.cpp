@@ -8,6 +8,7 @@
 #include "battle/turn/command_entries.h"
 #include "battle/turn/turn_step.h"
 #include "core/ports.h"
+#include "foundation/log.h"
 
 namespace orvane::battle {
 
@@ -36,6 +37,8 @@ turn_callback_t step_callback(unit::unit_t& unit, std::int32_t direction)
         write_command_record(unit, step_command_id);
         if (std::uint32_t(direction) <= last_move_direction)
             turn_rules().move_unit(orders, unit, direction);
+        else
+            log_printf("battle\\control: error: a step towards %d, which is no direction; the unit stays", direction);
         return false;
     };
 }

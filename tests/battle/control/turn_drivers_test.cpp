@@ -6,12 +6,30 @@
 #include "battle/logic/turn_command.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
+#include "foundation/log.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using namespace orvane;
 using namespace orvane::test;
 using Lines = std::vector<std::string>;
+
+namespace {
+
+// The program log's lines of the floor controller.
+Lines log_lines()
+{
+    Lines lines;
+    std::istringstream text(lines_starting_with(read_file_bytes(log_file_path()), "battle\\control"));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
 
 namespace {
 
@@ -73,19 +91,34 @@ TEST_F(TurnDrivers, EachDriverLeavesItsKindAndPlaysTheTurn)
     }
 }
 
-TEST_F(TurnDrivers, AStepMovesOnlyForADirectionUpToEight)
+TEST_F(TurnDrivers, AStepMovesOnlyForADirectionUpToEightAndLogsAnyOther)
 {
-    const std::pair<std::int32_t, Lines> cases[] = {
-        {0, {"round", "move 0"}}, {8, {"round", "move 8"}}, {9, {"round"}}, {-1, {"round"}}};
-    for (const auto& [direction, calls] : cases) {
-        SCOPED_TRACE(direction);
+    log_enabled = 1;
+    log_start();
+    const struct {
+        std::int32_t direction;
+        Lines calls;
+        bool logged;
+    } cases[] = {{0, {"round", "move 0"}, false},
+                 {8, {"round", "move 8"}, false},
+                 {9, {"round"}, true},
+                 {-1, {"round"}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
         rules.calls.clear();
         std::uint32_t recorded = 0;
         rules.on_move = [&](battle::order_list_t&) { recorded = player().pc().command_id; };
-        controller().drive_turn(orders, player(), false, input, direction);
-        EXPECT_EQ(rules.calls, calls);
-        if (direction == 0) {
-            EXPECT_EQ(recorded, 0x10000081u);
+        const std::size_t lines_before = log_lines().size();
+        controller().drive_turn(orders, player(), false, input, c.direction);
+        EXPECT_EQ(rules.calls, c.calls);
+        if (c.direction == 0) {
+            EXPECT_EQ(recorded, 0x10000081u) << "recorded before the move";
+        }
+        const Lines lines = log_lines();
+        EXPECT_EQ(lines.size(), lines_before + (c.logged ? 1 : 0));
+        if (c.logged && !lines.empty()) {
+            EXPECT_NE(lines.back().find(std::to_string(c.direction) + ", which is no direction"), std::string::npos)
+                << lines.back();
         }
         acknowledge_turn();
     }
