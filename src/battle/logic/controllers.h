@@ -4,6 +4,7 @@
 // player's. Units hold them by shared pointer and hand them on to a unit that continues them (a
 // transformation). Most fields belong to the rules that read and write them; this file fixes
 // their form and their fresh values.
+#include "battle/logic/hostile_act.h"
 #include "foundation/random.h"
 
 #include <array>
@@ -137,6 +138,7 @@ public:
     // their chance decisions, made once per passive id while the unit lives; not saved.
     std::array<std::uint8_t, 2> candidate_gates{};
     std::map<std::int32_t, bool> candidate_chances;
+    hostile_act_t hostile_act; // the latest alarm the unit heard or answered; not saved
 };
 
 // The capture record's own stamp and its per-race table's stamp (the record made on first use):

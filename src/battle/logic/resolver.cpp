@@ -8,6 +8,7 @@
 #include "battle/logic/order_makers.h"
 #include "battle/logic/passive_triggers.h"
 #include "battle/logic/resolution.h"
+#include "battle/logic/resolver_alarm.h"
 #include "battle/logic/resolver_announcement.h"
 #include "battle/logic/resolver_closing.h"
 #include "battle/logic/resolver_costs.h"
@@ -127,6 +128,7 @@ private:
     void log_remarks(const unit_state_t& target);
     void after_target(act::subject_t& subject, unit_state_t& target);
     void react(act::subject_t& subject, unit_state_t& target);
+    bool raise_support_events(unit_state_t& target);
     void follow_up(act::subject_t& subject, unit_state_t& target);
     void report_after_pass();
     void show_condition_changes(unit_state_t& state);
@@ -167,6 +169,7 @@ private:
     std::shared_ptr<unit::unit_t> responsible_; // the first target met after the user fell
     std::int32_t hit_state_ = 1;                // 2 once a target reached the actions
     stratum::cell_box start_box_;               // the user's box before the action
+    assist_cache_t assist_cache_;
 };
 
 void action_resolver_t::prepare(bool& show, const action_flags_t* random_flags, std::int32_t targeting_mode)
@@ -326,8 +329,21 @@ void action_resolver_t::report_after_pass()
         defeat_outcomes().emit_dead_to_hide_like_so(*order_, user_);
 }
 
-// The target's own answers to the action: a counter request (kind 90), or the support events
-// of a player hurt into a pinch (148, else 151) or given a bad condition (149).
+// The support events of a player target hurt into a pinch (148, else 151) or given a bad
+// condition (149); true when one found a passive to answer it.
+bool action_resolver_t::raise_support_events(unit_state_t& target)
+{
+    unit::unit_t& unit = *target.unit;
+    const hit_support_passive_t request{.second_queue = command_.alternate()};
+    if (unit.is_in_pinch() && !target.pinch &&
+        (has_hit_support_passive_for(unit, passive::skilled_pinch, request) ||
+         has_hit_support_passive_for(unit, passive::skilled_damage, request)))
+        return true;
+    return target.bad && has_hit_support_passive_for(unit, passive::skilled_bad, request);
+}
+
+// The target's own answers to the action: a counter request (kind 90), the support events of
+// the player, then the alarm of a row that raises one.
 void action_resolver_t::react(act::subject_t& subject, unit_state_t& target)
 {
     unit::unit_t& unit = *target.unit;
@@ -342,15 +358,10 @@ void action_resolver_t::react(act::subject_t& subject, unit_state_t& target)
             return;
         }
     }
-    if (!(unit.side_flags & unit::side_player))
+    if ((unit.side_flags & unit::side_player) && raise_support_events(target))
         return;
-    const hit_support_passive_t request{.second_queue = command_.alternate()};
-    if (unit.is_in_pinch() && !target.pinch &&
-        (has_hit_support_passive_for(unit, passive::skilled_pinch, request) ||
-         has_hit_support_passive_for(unit, passive::skilled_damage, request)))
-        return;
-    if (target.bad)
-        has_hit_support_passive_for(unit, passive::skilled_bad, request);
+    if (counters_permitted && basic_->flag(84, 1))
+        raise_alarm(user_, unit, assist_cache_);
 }
 
 void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode, std::int32_t* io_result)

@@ -63,7 +63,7 @@ bool breaks(const unit::litem_t& item)
 
 void announce_throw(act::action_t& order, const unit::unit_t& user, const unit::litem_t& item, std::int32_t text_id)
 {
-    if (text_id == 0)
+    if (text_id == 0 || text_id == info::unset_int)
         return;
     text_message_t message = item_message(text_id, item);
     unit::fill_name_tag(message, unit::unit_name_tag(user));

@@ -24,7 +24,8 @@ inline constexpr std::int32_t no_place = 2;
 inline constexpr std::int32_t broken = 3;
 } // namespace throw_removal
 
-// The throw's own line with the item's name and count and the user's name; text 0 says nothing.
+// The throw's own line with the item's name and count and the user's name; text 0 or an unset
+// one says nothing.
 void announce_throw(act::action_t& order, const unit::unit_t& user, const unit::litem_t& item, std::int32_t text_id);
 
 struct throw_path_t {

@@ -4,6 +4,7 @@
 // states, and the presentation through which every rule shows its results. Each floor gets a
 // new system; the old one carries its loaded resources over to the next (backup_resources).
 #include "battle/logic/follow_up.h"
+#include "battle/logic/hostile_act.h"
 #include "battle/logic/passive_filters.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/floor_holder.h"
@@ -340,6 +341,7 @@ public:
     // first, and the second for requests flagged so.
     std::array<logic::follow_up_queue_t, 2> follow_up_queues;
     std::weak_ptr<unit::unit_t> skill_user; // a party unit the resolver noted; cleared every turn
+    logic::hostile_act_t last_hostile_act;   // the latest alarm an action raised
     std::shared_ptr<unit::bogey_unit_t> player_proxy;
     std::map<std::int32_t, valet_order_t> valet_orders; // the party members' keys by unit id
     std::int32_t handled_cell = -1; // the player's cell whose arrival was handled last

@@ -2,6 +2,7 @@
 #include "resolver_fixture.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/resolver.h"
+#include "battle/logic/resolver_alarm.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_sweep.h"
 #include "battle/act/marker_suborders.h"
@@ -370,6 +371,49 @@ TEST_F(Resolver, AStruckFoeMayAskToStrikeBack)
             EXPECT_EQ(request.user.lock(), floor.shared_unit('e')) << "the struck foe strikes";
             EXPECT_EQ(request.target.lock(), floor.shared_unit('u'));
         }
+    }
+}
+
+TEST_F(Resolver, AnAlarmIsAnsweredOnceByTheFoesWhoseAssistSkillsReachTheAttacker)
+{
+    const struct {
+        const char* name;
+        bool alarm;          // row byte 84 bit 1
+        std::int32_t assist; // the helper's kind-126 passive; 0 none
+        std::int32_t actions;
+        std::size_t answers;
+    } cases[] = {
+        {"an alarm in reach", true, 0x2C0000E6, 1, 1},
+        {"answered once per act", true, 0x2C0000E6, 2, 1},
+        {"no alarm", false, 0x2C0000E6, 1, 0},
+        {"the attacker out of reach", true, 0x2C0000E7, 1, 0},
+        {"no assist skills", true, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        build({"#########", "#.e.u...#", "#.....g.#", "#########"});
+        system().follow_up_queues[0].clear();
+        system().ex_turns = 7;
+        if (c.assist != 0)
+            unit('g').add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{c.assist}),
+                                  1.0);
+        row.flags[84 - 80] = c.alarm ? 0x02 : 0;
+        for (std::int32_t i = 0; i < c.actions; ++i) {
+            battle::turn_command_t command(info::unset_int, &row, 0);
+            command.target_object = floor.shared_unit('e');
+            resolve(command);
+        }
+        const logic::hostile_act_t raised{7, unit('u').unit_id};
+        EXPECT_EQ(system().last_hostile_act == raised, c.alarm) << c.name;
+        ASSERT_EQ(system().follow_up_queues[0].size(), c.answers) << c.name;
+        if (c.answers > 0) {
+            const logic::follow_up_t& answer = *system().follow_up_queues[0].front();
+            EXPECT_EQ(answer.user.lock(), floor.shared_unit('g')) << c.name;
+            EXPECT_EQ(answer.target.lock(), floor.shared_unit('u')) << c.name;
+            EXPECT_EQ(answer.value, 0x10000F50);
+            EXPECT_EQ(answer.id, logic::assist_text);
+            EXPECT_EQ(unit('g').ai().hostile_act, raised);
+        }
+        system().last_hostile_act = {};
     }
 }
 
