@@ -12,6 +12,7 @@
 #include "battle/logic/resolver_announcement.h"
 #include "battle/logic/resolver_closing.h"
 #include "battle/logic/resolver_costs.h"
+#include "battle/logic/resolver_counter_skills.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_seams.h"
 #include "battle/logic/resolver_support.h"
@@ -343,7 +344,7 @@ bool action_resolver_t::raise_support_events(unit_state_t& target)
 }
 
 // The target's own answers to the action: a counter request (kind 90), the support events of
-// the player, then the alarm of a row that raises one.
+// the player, a strong foe's counter skills (kind 140), then the alarm of a row that raises one.
 void action_resolver_t::react(act::subject_t& subject, unit_state_t& target)
 {
     unit::unit_t& unit = *target.unit;
@@ -359,6 +360,10 @@ void action_resolver_t::react(act::subject_t& subject, unit_state_t& target)
         }
     }
     if ((unit.side_flags & unit::side_player) && raise_support_events(target))
+        return;
+    if (counters_permitted && opposed && in_place && (unit.side_flags & unit::side_strong_foe) &&
+        target.damage_taken > 0.0 && unit.has_passive_kind(passive::counter_skills) &&
+        queue_counter_skill(target.unit, user_ref_))
         return;
     if (counters_permitted && basic_->flag(84, 1))
         raise_alarm(user_, unit, assist_cache_);

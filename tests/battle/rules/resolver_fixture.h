@@ -50,6 +50,18 @@ protected:
     }
     battle::unit::unit_t& unit(char letter) const { return floor.unit(letter); }
 
+    // The row becomes a plain attack that hurts: no set values, damage scale 1.5 and offset 2.
+    void make_plain_attack()
+    {
+        row.effect_kind = 2;
+        for (std::int32_t& value : row.values)
+            value = info::unset_int;
+        row.reals[0] = 1.5f;
+        row.reals[1] = 2.0f;
+        row.reals[2] = 1.0f;
+        row.element = -1;
+    }
+
     std::int32_t resolve(battle::turn_command_t& command, std::int32_t targeting_mode = 0,
                          std::uint8_t options = announce_with_costs, const logic::action_flags_t* flags = &no_flags,
                          const std::vector<std::shared_ptr<battle::unit::unit_t>>* preset = nullptr)

@@ -47,16 +47,10 @@ TEST_F(Resolver, OneAttackCommandGivesAFixedOrderListAndFixedStreamPositions)
     legend.units['g'] = {.race = 20, .side = 0x100, .hp = 12.0};
     build({"########", "#......#", "#.e.u..#", "#....g.#", "########"});
     row.id = 0x10000F41;
-    row.effect_kind = 2;
+    make_plain_attack();
     row.area_range = logic::range_id::whole_floor;
-    row.param = 0x01; // the built-in inflict follows the attack
-    for (std::int32_t& value : row.values)
-        value = info::unset_int;
+    row.param = 0x01;             // the built-in inflict follows the attack
     row.values[1] = 25 | 20 << 8; // critical 25 %, miss 20 %
-    row.reals[0] = 1.5f;
-    row.reals[1] = 2.0f;
-    row.reals[2] = 1.0f;
-    row.element = -1;
     row.flags[84 - 80] = 0x80; // a weapon attack, announced by text 152
     battle::turn_command_t command(info::unset_int, &row, 0);
 

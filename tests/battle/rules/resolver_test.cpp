@@ -3,6 +3,7 @@
 #include "battle/logic/controllers.h"
 #include "battle/logic/resolver.h"
 #include "battle/logic/resolver_alarm.h"
+#include "battle/logic/resolver_counter_skills.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_sweep.h"
 #include "battle/act/marker_suborders.h"
@@ -417,6 +418,50 @@ TEST_F(Resolver, AnAlarmIsAnsweredOnceByTheFoesWhoseAssistSkillsReachTheAttacker
     }
 }
 
+TEST_F(Resolver, AStruckStrongFoeAnswersWithACounterSkill)
+{
+    legend.units['b'] = {.race = 20, .side = 0x300, .hp = 30.0}; // a strong foe
+    legend.units['e'] = {.race = 20, .side = 0x100, .hp = 30.0};
+    const struct {
+        const char* name;
+        char target;
+        std::int32_t passive;
+        std::int32_t skill; // answered with; 0 none
+        char acting_on;
+    } cases[] = {
+        {"struck back", 'b', 0x2C0000E8, 0x13000F61, 'u'},
+        {"used on itself", 'b', 0x2C0000E9, 0x13000F62, 'b'},
+        {"by half a chance", 'b', 0x2C0000EA, 0x13000F61, 'u'},
+        {"not a strong foe", 'e', 0x2C0000E8, 0, 0},
+    };
+    for (const auto& c : cases) {
+        build({"#######", "#.u.b.#", "#...e.#", "#######"});
+        system().follow_up_queues[0].clear();
+        unit(c.target).add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{c.passive}),
+                                   1.0);
+        make_plain_attack();
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        command.target_object = floor.shared_unit(c.target);
+        const auto chance = data::change_dungeon_record().stream(data::stream_t::chance);
+        auto draws = chance;
+        const bool answers = c.skill != 0 && (c.passive != 0x2C0000EA || random_chance(draws, 0.5));
+        resolve(command);
+        auto stepped = chance;
+        if (c.skill != 0)
+            stepped.next();
+        EXPECT_EQ(data::change_dungeon_record().stream(data::stream_t::chance).x, stepped.x)
+            << c.name << ": one step for a strong foe, whatever it draws";
+        ASSERT_EQ(system().follow_up_queues[0].size(), answers ? 1u : 0u) << c.name;
+        if (answers) {
+            const logic::follow_up_t& answer = *system().follow_up_queues[0].front();
+            EXPECT_EQ(answer.user.lock(), floor.shared_unit(c.target)) << c.name;
+            EXPECT_EQ(answer.target.lock(), floor.shared_unit(c.acting_on)) << c.name;
+            EXPECT_EQ(answer.value, c.skill) << c.name;
+            EXPECT_EQ(answer.id, logic::counter_skill_text);
+        }
+    }
+}
+
 class ResolverDefeats : public Resolver {
 protected:
     void SetUp() override
@@ -510,14 +555,8 @@ TEST_F(ResolverDefeats, AUserFallingMidPassIsReportedAgainstTheFirstTargetMetAft
     legend.units['g'] = {.race = 20, .side = 0x100, .hp = 1.0};
     legend.units['f'] = {.race = 20, .side = 0x100, .hp = 30.0};
     build({"#########", "#.e.u.g.#", "#......f#", "#########"});
-    row.effect_kind = 2; // a plain attack on every foe
+    make_plain_attack(); // on every foe
     row.area_range = logic::range_id::whole_floor;
-    for (std::int32_t& value : row.values)
-        value = info::unset_int;
-    row.reals[0] = 1.5f;
-    row.reals[1] = 2.0f;
-    row.reals[2] = 1.0f;
-    row.element = -1;
     // The blow that would fell 'g' fells the user instead, halfway through the targets.
     struct restore_t {
         ~restore_t() { logic::install_survival_support(logic::survival_support); }

@@ -1,0 +1,68 @@
+#include "battle/logic/resolver_counter_skills.h"
+
+#include "battle/logic/follow_up_makers.h"
+#include "battle/logic/resolver_support.h"
+#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/unit_capabilities.h"
+#include "battle/system/system.h"
+#include "battle/unit/unit.h"
+#include "data/lookups.h"
+#include "data/run_records.h"
+#include "foundation/random.h"
+
+#include <vector>
+
+namespace orvane::battle::logic {
+
+namespace {
+
+// Which of an entry's three chances applies: 0 against the player, 2 against a strong foe, else 1.
+std::size_t chance_index(const unit::unit_t& user)
+{
+    if (user.side_flags & unit::side_player)
+        return 0;
+    return (user.side_flags & unit::side_strong_foe) ? 2 : 1;
+}
+
+bool on_enemy_side(const unit::unit_t& unit)
+{
+    return (unit.side_flags & unit::side_party_bits) == 0;
+}
+
+} // namespace
+
+bool queue_counter_skill(const std::shared_ptr<unit::unit_t>& target, const std::shared_ptr<unit::unit_t>& user)
+{
+    Xorshift::xorshift_t<32>& stored = data::change_dungeon_record().stream(data::stream_t::chance);
+    Xorshift::xorshift_t<32> draws = stored;
+    stored.next();
+
+    const std::size_t index = chance_index(*user);
+    std::vector<std::int32_t> skills;
+    target->any_passive(passive::counter_skills, [&](const info::passiveinf_t& row) {
+        const double chance = row.fvalue[index];
+        if (chance >= 1.0 || (chance > 0.0 && random_chance(draws, chance)))
+            skills.push_back(row.target_id);
+        return false;
+    });
+    shuffle_follow_up_candidates(skills, draws);
+
+    const bool opposed = on_enemy_side(*target) != on_enemy_side(*user);
+    for (const std::int32_t id : skills) {
+        const info::skillinf_t* row = info::find_skillinf(id);
+        if (!row || !can_use_skill(*target, *row))
+            continue;
+        follow_up_holder_t record;
+        if (row->flag(84, 5) && opposed)
+            record = make_follow_up_for(target, user, id, counter_skill_text);
+        else if (row->flag(84, 4))
+            record = make_self_follow_up_shared(target, id, counter_skill_text);
+        if (!record)
+            continue;
+        target->system->follow_up_queues[0].push_back(std::move(record));
+        return true;
+    }
+    return false;
+}
+
+} // namespace orvane::battle::logic
