@@ -86,6 +86,12 @@ protected:
         row.flags[83 - 80] = 0x02;
     }
 
+    void TearDown() override
+    {
+        restore_fixture_config();
+        RuleTest::TearDown();
+    }
+
     static void wear_item(std::int32_t owner)
     {
         data::item_list_t& inventory = data::item_list_t::change(data::item_list_id::inventory);
@@ -184,7 +190,6 @@ TEST_F(TurnEntries, TheBreakRollFollowsItsChanceAndWeightsAndMovesTheChanceStrea
             EXPECT_EQ(drawn, (c.count == 0 ? stream_steps_t{} : stream_steps_t{{"chance", 1}})) << "exactly one step";
         }
     }
-    write_config_entries({});
 }
 
 TEST_F(TurnEntries, TheEquipmentCheckIsThePlayersOwnActionsOnly)
