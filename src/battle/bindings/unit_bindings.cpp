@@ -7,6 +7,7 @@
 #include "battle/system/initial_items.h"
 #include "battle/system/initial_stops.h"
 #include "battle/system/initial_traps.h"
+#include "battle/system/placement_refresh.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/player_placement.h"
 #include "battle/system/reward_items.h"
@@ -61,7 +62,10 @@ public:
         system_t* system = current_system();
         if (member == 0 || !system)
             return false;
-        return set_player(*system, member, script_to_cell(x, z), dir).ok;
+        const set_player_result_t placed = set_player(*system, member, script_to_cell(x, z), dir);
+        if (placed.ok)
+            refresh_after_placement(*system, placed);
+        return placed.ok;
     }
     int BTL_GetPlayerX() override
     {

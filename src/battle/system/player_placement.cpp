@@ -2,6 +2,7 @@
 
 #include "battle/logic/rules_port.h"
 #include "battle/system/actors.h"
+#include "battle/system/arrival.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/player_companion.h"
 #include "battle/system/player_lookup.h"
@@ -273,6 +274,11 @@ set_player_result_t set_player(system_t& system, std::int32_t member_id, stratum
             continue;
         anchor = placed.unit->area;
         result.valets.emplace(placed.unit, placed.node);
+    }
+    if (system.arrival_pending) {
+        system.arrival_pending = false;
+        precreate_valet_actors(system);
+        play_arrival(system, made.unit.get());
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
+#include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "data/level_record.h"
 
@@ -49,6 +50,16 @@ presentation_command_ptr push_spawn_fade_in(system_t& system, const unit::object
 {
     presentation_t& shown = *system.interface;
     return shown.main_container()->push(shown.show_actors({unit.unit_id}, std::move(token)));
+}
+
+presentation_command_ptr push_hp_display(system_t& system, const unit::enemy_unit_t* enemy,
+                                         const command_chain_ptr& node)
+{
+    if (!enemy || !node)
+        return nullptr;
+    presentation_t& shown = *system.interface;
+    return node->push(
+        shown.unit_footer(enemy->unit_id, enemy->name(), enemy->is_in_pinch(), enemy->get_hp(), enemy->get_max_hp()));
 }
 
 } // namespace orvane::battle

@@ -3,9 +3,13 @@
 #include "battle/system/player_placement.h"
 #include "battle/system/player_side.h"
 #include "battle/system/system.h"
+#include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "data/level_record.h"
 #include "data/passives.h"
+
+#include <algorithm>
+#include <sstream>
 
 using namespace orvane;
 
@@ -94,6 +98,35 @@ TEST_F(PlayerSide, AFadeInHoldsItsToken)
     const auto& shown = *presentation.made.back();
     EXPECT_EQ(shown.commands.back()->held, token);
     EXPECT_EQ(presentation.calls.back(), shown.commands.back()->name + " into main");
+}
+
+TEST_F(PlayerSide, AnEnemysHpIsShownFromItsOwnRecord)
+{
+    test::legend_t legend;
+    legend.units['e'] = {.race = 20, .side = 0x0100, .hp = 3.0};
+    legend.units['f'] = {.race = 20, .side = 0x0100, .hp = 0.5};
+    test::fixture_floor_t floor = test::build_fixture_floor(system(), {"######", "#e.f.#", "######"}, legend);
+    auto& shown = *presentation.made.back();
+    const battle::command_chain_ptr node = shown.main_container();
+    for (const char symbol : {'e', 'f'}) {
+        const auto* enemy = dynamic_cast<const battle::unit::enemy_unit_t*>(&floor.unit(symbol));
+        ASSERT_NE(enemy, nullptr);
+        const battle::presentation_command_ptr pushed = battle::push_hp_display(system(), enemy, node);
+        ASSERT_NE(pushed, nullptr);
+        const std::string name = std::static_pointer_cast<test::recorded_command_t>(pushed)->name;
+        std::ostringstream expected;
+        expected << name << " unit_footer " << enemy->unit_id << " \"" << std::string(enemy->name().view()) << "\" "
+                 << int(symbol == 'f') << ' ' << enemy->state().hp << ' ' << enemy->get_max_hp();
+        EXPECT_NE(std::find(presentation.calls.begin(), presentation.calls.end(), expected.str()),
+                  presentation.calls.end())
+            << expected.str();
+    }
+    const std::size_t calls = presentation.calls.size();
+    EXPECT_EQ(battle::push_hp_display(system(), nullptr, node), nullptr);
+    EXPECT_EQ(battle::push_hp_display(system(), dynamic_cast<const battle::unit::enemy_unit_t*>(&floor.unit('e')),
+                                      nullptr),
+              nullptr);
+    EXPECT_EQ(presentation.calls.size(), calls);
 }
 
 } // namespace
