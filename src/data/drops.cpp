@@ -1,7 +1,5 @@
 #include "data/drops.h"
 
-#include <unordered_set>
-
 namespace orvane::info {
 
 namespace {
@@ -11,15 +9,13 @@ std::span<const droppedinf_t> rows_of(drop_table_t which)
     return dropped_table(which).rows();
 }
 
-bool is_fixed_item_at(const droppedinf_t& row, std::int32_t level)
-{
-    const std::uint32_t top = std::uint32_t(row.item_id) >> 24;
-    if (row.item_id < 0 || top == 0 || top == 1 || top == 0x26 || top == 0x29 || top == 0x2A)
-        return false;
-    return drop_row_holds_level(row, level);
-}
-
 } // namespace
+
+bool is_droppable_id(std::int32_t id)
+{
+    const std::uint32_t top = std::uint32_t(id) >> 24;
+    return id >= 0 && top != 0 && top != 1 && top != 0x26 && top != 0x29 && top != 0x2A;
+}
 
 bool drop_row_holds_level(const droppedinf_t& row, std::int32_t level)
 {
@@ -77,18 +73,10 @@ const droppedinf_t* dropped_end_for(std::int32_t difficulty)
 std::vector<std::int32_t> fixed_items_for_level(std::int32_t difficulty, std::int32_t level, maze_mode_t mode)
 {
     std::vector<std::int32_t> ids;
-    std::unordered_set<std::int32_t> seen;
-    const std::uint8_t mode_bit = drop_mode_bit(mode);
-    for (const droppedinf_t& row : rows_of(drop_table_for_difficulty(difficulty))) {
-        if (!(row.mode_flags & mode_bit))
-            continue;
-        seen.insert(row.item_id);
-        if (is_fixed_item_at(row, level))
+    visit_drop_rows(difficulty, mode, [&](const droppedinf_t& row) {
+        if (is_droppable_id(row.item_id) && drop_row_holds_level(row, level))
             ids.push_back(row.item_id);
-    }
-    for (const droppedinf_t& row : dropped_rows_for_mode(mode))
-        if (!seen.contains(row.item_id) && is_fixed_item_at(row, level))
-            ids.push_back(row.item_id);
+    });
     return ids;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane::info {
@@ -31,8 +32,28 @@ std::span<const droppedinf_t> dropped_rows_for_mode(maze_mode_t mode);
 const droppedinf_t* dropped_begin_for(std::int32_t difficulty);
 const droppedinf_t* dropped_end_for(std::int32_t difficulty);
 
+// Ids that no drop gives: negative ones and those of the top bytes 0, 1, 38, 41 and 42.
+bool is_droppable_id(std::int32_t id);
 // Whether a row's level range and step hold the level.
 bool drop_row_holds_level(const droppedinf_t& row, std::int32_t level);
+
+// The drop rows of a floor in table order: the difficulty table's rows that take part in the mode,
+// then the mode table's rows whose id none of those had.
+template <class Visit>
+void visit_drop_rows(std::int32_t difficulty, maze_mode_t mode, Visit&& visit)
+{
+    std::unordered_set<std::int32_t> seen;
+    const std::uint8_t mode_bit = drop_mode_bit(mode);
+    for (const droppedinf_t* row = dropped_begin_for(difficulty); row != dropped_end_for(difficulty); ++row) {
+        if (!(row->mode_flags & mode_bit))
+            continue;
+        seen.insert(row->item_id);
+        visit(*row);
+    }
+    for (const droppedinf_t& row : dropped_rows_for_mode(mode))
+        if (!seen.contains(row.item_id))
+            visit(row);
+}
 
 // The fixed item ids of a floor level, in table order: the difficulty table's rows that take
 // part in the mode, then the mode table's rows whose id was not seen yet.

@@ -1,0 +1,47 @@
+#include "battle/logic/field_refreshes.h"
+
+#include "battle/logic/condition_tick.h"
+#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/suborder_appenders.h"
+#include "battle/system/system.h"
+#include "battle/turn/on_object_state.h"
+#include "battle/unit/unit.h"
+
+#include <memory>
+#include <vector>
+
+namespace orvane::battle::logic {
+
+namespace {
+
+std::vector<std::shared_ptr<unit::unit_t>> battle_units(system_t& battle)
+{
+    std::vector<std::shared_ptr<unit::unit_t>> units;
+    for (const auto& [id, object] : battle.units)
+        if (auto unit = std::dynamic_pointer_cast<unit::unit_t>(object))
+            units.push_back(std::move(unit));
+    return units;
+}
+
+} // namespace
+
+void push_condition_displays(system_t& battle, act::action_t& action)
+{
+    for (const std::shared_ptr<unit::unit_t>& unit : battle_units(battle)) {
+        unit->reset_caches();
+        emit_condition_changes(action, *unit, 0);
+    }
+}
+
+void log_to_all_controllers(system_t& battle, act::action_t& action)
+{
+    push_condition_displays(battle, action);
+    for (const std::shared_ptr<unit::unit_t>& unit : battle_units(battle)) {
+        const on_object_change_t change =
+            update_on_object_state(*unit, unit->controller(), unit->has_passive_kind(passive::tally_damage));
+        if (change.changed)
+            make_change_aura_so(action, unit->unit_id, {2, unit->aura()}, change.on ? 1 : 0);
+    }
+}
+
+} // namespace orvane::battle::logic
