@@ -158,7 +158,7 @@ bool developer_pass_t::result_words()
             write_floor_record(system_, word.marker);
             if (word.kind == 3)
                 data::change_latest_result().value = exit_next;
-            controller_.suicide();
+            controller_.end_floor();
             return true;
         }
     return false;
@@ -209,7 +209,7 @@ void developer_pass_t::reveal_toggle()
 bool developer_pass_t::end_floor()
 {
     input_.fresh_input = false;
-    controller_.suicide();
+    controller_.end_floor();
     return true;
 }
 

@@ -78,7 +78,7 @@ void main_t::on_input(const inputter::state_t& input)
     if (control_port().debug_command(*this, input))
         return;
     if (ready && !battle_running)
-        suicide(); // the floor is over; the reads below still see this step's input
+        end_floor(); // the floor is over; the reads below still see this step's input
     read_modifiers();
     update_hover();
 

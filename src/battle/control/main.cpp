@@ -233,6 +233,9 @@ void main_t::post_win_event()
 
 void main_t::end_floor()
 {
+    system->core_token.reset();
+    system->fast_token_a.reset();
+    system->fast_token_b.reset();
     suicide();
 }
 

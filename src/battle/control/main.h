@@ -186,6 +186,9 @@ public:
     std::unique_ptr<floor_display_t> diagonal_display;
     idle_timer_t idle_timer;
     buffered_input_t buffered_input;
+    // Removes the controller and lets go of the system's own life tokens, so the dungeon mode ends
+    // once the presentation still running lets it, and the floor script waiting below it goes on.
+    void end_floor();
     // The pick record's debug lines, shown while the handles live; declared after the record so
     // they go first.
     std::vector<std::shared_ptr<void>> debug_texts;
@@ -231,7 +234,6 @@ private:
     bool held_back();
     void ask_defeat_question();
     void post_win_event();
-    void end_floor();
 
     // Away from the top: false once the dungeon's process is on top again, which ends it.
     bool still_away();

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +113,19 @@ TEST_F(DeveloperCommands, ResultWordsEndTheFloorWithTheirResult)
         EXPECT_TRUE(shell.typed.empty());
         EXPECT_EQ(marker_lines(), std::vector<std::string>{c.marker});
     }
+}
+
+TEST_F(DeveloperCommands, AnEndedFloorLeavesNothingOfTheFloorKeepingTheDungeonModeAlive)
+{
+    const auto live_tokens = [&] {
+        return std::count_if(system().life_tokens.tokens.begin(), system().life_tokens.tokens.end(),
+                             [](const std::weak_ptr<int>& token) { return !token.expired(); });
+    };
+    const long started = system().start_token ? 1 : 0;
+    ASSERT_GT(live_tokens(), started) << "the system and its controller keep the mode alive";
+    pass("next");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(live_tokens(), started) << "only a start token of a core never started may remain";
 }
 
 TEST_F(DeveloperCommands, AWordTypedWithTheKeyUpActsOnceTheKeyIsHeld)
