@@ -121,13 +121,25 @@ TEST_F(CommandRunner, AMapEventsCommandStartsARoundAndCarriesItsWords)
         EXPECT_TRUE(subject.untouched) << "the no-effect flag keeps every target untouched";
 }
 
-TEST_F(CommandRunner, ASupportPassiveRunsItsSkillAtOnceInANewRound)
+TEST_F(CommandRunner, ASupportPassiveStartsANewRoundBeforeItRunsItsSkillAtOnce)
 {
+    // A condition skill: its log, while the skill resolves, reads the round's stamp.
+    row.effect_kind = 4;
+    row.param = confusion;
+    for (std::int32_t& value : row.values)
+        value = info::unset_int;
+    row.reals[0] = row.reals[1] = 100.0f;
+    row.reals[2] = std::nanf("");
+    std::vector<std::int32_t> stamps_seen;
+    logic::install_condition_log([&](battle::act::action_t&, battle::unit::unit_t&, const std::vector<std::int32_t>&,
+                                     const std::vector<std::int32_t>&, std::int32_t) {
+        stamps_seen.push_back(data::capture_record().races_stamp);
+    });
     data::change_capture_record().races_stamp = 0;
     const logic::passive_predicate_t run_now = logic::run_support_now(orders, unit('p'));
     const info::passiveinf_t passive{};
     EXPECT_TRUE(run_now(20, passive, row, {})) << "the test stops at the first row";
-    EXPECT_EQ(data::capture_record().races_stamp, 1);
+    EXPECT_EQ(stamps_seen, std::vector<std::int32_t>{1}) << "the round began before the skill";
     ASSERT_EQ(orders.size(), 1u);
 }
 
