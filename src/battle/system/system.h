@@ -328,6 +328,7 @@ public:
     std::uint32_t pc_turns = 1;
     std::uint32_t ex_turns = 0;
     std::uint32_t en_turns = 1;
+    std::uint64_t ai_call_count = 0; // every action selection of a computer-controlled unit
     std::uint32_t tw_turns = 0;
     bool acted_a = true;
     bool acted_b = true;
