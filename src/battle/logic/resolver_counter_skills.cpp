@@ -1,5 +1,6 @@
 #include "battle/logic/resolver_counter_skills.h"
 
+#include "battle/logic/ai_targets.h"
 #include "battle/logic/follow_up_makers.h"
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/rule_vocabulary.h"
@@ -24,11 +25,6 @@ std::size_t chance_index(const unit::unit_t& user)
     return (user.side_flags & unit::side_strong_foe) ? 2 : 1;
 }
 
-bool on_enemy_side(const unit::unit_t& unit)
-{
-    return (unit.side_flags & unit::side_party_bits) == 0;
-}
-
 } // namespace
 
 bool queue_counter_skill(const std::shared_ptr<unit::unit_t>& target, const std::shared_ptr<unit::unit_t>& user)
@@ -47,7 +43,7 @@ bool queue_counter_skill(const std::shared_ptr<unit::unit_t>& target, const std:
     });
     shuffle_follow_up_candidates(skills, draws);
 
-    const bool opposed = on_enemy_side(*target) != on_enemy_side(*user);
+    const bool opposed = (ai_side::party(*target) == 0) != (ai_side::party(*user) == 0);
     for (const std::int32_t id : skills) {
         const info::skillinf_t* row = info::find_skillinf(id);
         if (!row || !can_use_skill(*target, *row))
