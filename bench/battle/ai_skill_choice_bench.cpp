@@ -1,9 +1,11 @@
 // One pass of the computer's skill choice for 60 enemies of five skills each on a 64 x 64
 // floor, against the range targets of the same units' five skills in the eight facings alone in
 // the same run: the ratio is the cost of the candidate rules, the gates, the draws and the
-// preferences over the range computations they ask for.
+// preferences over the range computations they ask for. The same pass of the whole action
+// selection (skills, then pursuit, patrols and steps) is set against the same baseline.
 #include "battle/kit/fixture_floor.h"
 #include "rooms_map.h"
+#include "battle/logic/action_selection.h"
 #include "battle/logic/ai_skill_choice.h"
 #include "battle/logic/range_targets.h"
 #include "battle/system/battle_creation.h"
@@ -88,6 +90,21 @@ void skill_choice(benchmark::State& state)
     state.counters["units"] = double(floor.enemies.size());
 }
 BENCHMARK(skill_choice)->Unit(benchmark::kMillisecond);
+
+void action_selection(benchmark::State& state)
+{
+    const bench_floor_t& floor = bench_floor();
+    battle::logic::order_list_t orders;
+    std::int32_t acted = 0;
+    for (auto _ : state) {
+        for (const auto& enemy : floor.enemies)
+            acted += battle::logic::select_action(orders, nullptr, *enemy, floor.player.get(), {}) != 0;
+        orders.clear();
+        benchmark::DoNotOptimize(acted);
+    }
+    state.counters["units"] = double(floor.enemies.size());
+}
+BENCHMARK(action_selection)->Unit(benchmark::kMillisecond);
 
 // The range targets of the same units' skills in every facing, nothing else.
 void range_targets_alone(benchmark::State& state)

@@ -3,7 +3,10 @@
 // refusals.
 #include "battle/rules/placement_rows.h"
 #include "battle/rules/range_fixture.h"
+#include "battle/kit/golden.h"
+#include "battle/kit/order_dump.h"
 #include "battle/kit/passive_giving.h"
+#include "battle/kit/stream_audit.h"
 #include "battle/logic/action_selection.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/enemy_patrol.h"
@@ -255,10 +258,39 @@ TEST_F(EnemyAction, AnEngagedEnemyInAPassageWithoutATrailFollowsACoin)
         generator_t copy(0x9E3779B97F4A7C15ull * seed);
         const bool toward = random_chance(copy, 0.5);
         seen.insert(toward);
-        EXPECT_EQ(select(), -1) << seed;
+        EXPECT_TRUE(streams_drawn_by([&] { EXPECT_EQ(select(), -1) << seed; }).empty()) << "only the unit's own";
         EXPECT_EQ(cell().x, toward ? 6 : 4) << seed;
     }
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(EnemyAction, FiveSeededTurnsReplay)
+{
+    // The player, two enemies and a companion; the golden holds every call's result, the unit's
+    // cell and `random_0` afterwards, and each turn's orders.
+    legend.units['e'].seed = 0;
+    legend.units['f'] = {.race = striker, .side = 0x100, .facing = 6, .seed = 0xBEEF};
+    legend.units['c'] = {.race = plain_foe, .side = 0x002, .valet = true};
+    draw({"############", "#........###", "#.p..c...###", "#........++#", "#......e.#+#", "####+#####f#",
+          "#...+.....+#", "############"});
+    player().set_hp(player().get_max_hp(), false);
+    floor.unit('e').ai().random_0 = generator_t(0x5EED0010);
+    floor.unit('f').ai().random_0 = generator_t(0x5EED0020);
+    floor.unit('c').ai().random_0 = generator_t(0x5EED0030);
+    std::string text;
+    for (int turn = 1; turn <= 5; ++turn) {
+        orders.clear();
+        for (const char letter : {'e', 'f', 'c'}) {
+            battle::unit::unit_t& unit = floor.unit(letter);
+            const std::int32_t result = battle::logic::select_action(orders, nullptr, unit, &player(), {});
+            text += "turn " + std::to_string(turn) + " " + letter + " result " + std::to_string(result) + " at "
+                    + std::to_string(unit.area.x0) + "," + std::to_string(unit.area.y0) + " random_0 "
+                    + std::to_string(unit.ai().random_0.value()) + "\n";
+        }
+        text += dump_orders(orders);
+    }
+    text += "calls " + std::to_string(system().ai_call_count) + "\n";
+    expect_golden(std::string(ORVANE_RULE_GOLDENS) + "/enemy_action.txt", text);
 }
 
 class BogeyAction : public EnemyAction {
