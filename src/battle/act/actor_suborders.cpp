@@ -20,6 +20,11 @@ void actor_condition_so::play(presentation_t& presentation, timeline_t& timeline
     wait_at(timeline.scene, timing.mark(timing_mark()))->push(presentation.actor_condition(unit, condition_ids, auras));
 }
 
+void ignite_actor_t::play(presentation_t& presentation, timeline_t& timeline, timing_t& timing)
+{
+    wait_at(timeline.scene, timing.mark(3))->push(presentation.ignite_actor(unit, on != 0, 0));
+}
+
 erase_actors_t::erase_actors_t(std::int32_t unit, std::shared_ptr<void> released_first, std::uint8_t late,
                                std::int32_t erase_style)
     : erase_actors_t(std::vector<std::int32_t>{unit}, std::move(released_first), late, erase_style)

@@ -82,4 +82,17 @@ public:
     std::uint8_t flag;
 };
 
+// Reveals a trap's actor (the ignition effects). The sound that follows a shown ignition comes
+// with the sound commands; until then only the actor changes.
+class ignite_actor_t : public suborder_t {
+public:
+    ignite_actor_t(std::int32_t unit, std::uint8_t on, std::uint8_t sound) : unit(unit), on(on), sound(sound) {}
+
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
+
+    std::int32_t unit;
+    std::uint8_t on;
+    std::uint8_t sound;
+};
+
 } // namespace orvane::battle::act

@@ -1,6 +1,7 @@
 #include "battle/logic/action.h"
 
 #include "battle/act/action.h"
+#include "battle/logic/floor_object_tests.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
@@ -8,17 +9,6 @@
 #include <algorithm>
 
 namespace orvane::battle::logic {
-
-namespace {
-
-constexpr std::int32_t shelter_trap_kind = 5; // the trap row's sub-kind
-
-bool is_shelter(const unit::lower_t& lower)
-{
-    return dynamic_cast<const unit::ltrap_t*>(&lower) && lower.race && lower.race->sub_kind == shelter_trap_kind;
-}
-
-} // namespace
 
 action_t::action_t(const action_context_t& context, const info::skillinf_t& row)
     : system(context.actor->unit->system), order(context.order), actor(context.actor), command(context.command),
@@ -39,7 +29,7 @@ bool action_t::execute(act::subject_t& subject, unit_state_t& target, unit_state
 bool box_on_shelter(system_t& system, const stratum::cell_box& box)
 {
     return box.is_single() &&
-           system.lowers.count_in_box(box, [](unit::lower_t& lower) { return is_shelter(lower); });
+           system.lowers.count_in_box(box, is_trap_of_kind5);
 }
 
 bool standing_on_shelter(unit_state_t& target)

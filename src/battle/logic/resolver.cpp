@@ -4,6 +4,7 @@
 #include "battle/logic/action.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/floor_object_tests.h"
 #include "battle/logic/follow_up_makers.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/passive_triggers.h"
@@ -415,7 +416,7 @@ void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_
 
 // A ranged action of the player touches the radar along its way: the target cells and, for an
 // attack row that asks for it (byte 34 bit 6) aimed further than the next cell, the cells swept
-// on the way. A throw sweeps only when it hit.
+// on the way; the hidden traps in those cells are ignited. A throw sweeps only when it hit.
 void action_resolver_t::sweep()
 {
     if (!(user_.side_flags & unit::side_player) || !row_->flag(86, 4) || order_->target_cells.empty())
@@ -432,6 +433,7 @@ void action_resolver_t::sweep()
         std::ranges::sort(swept);
         swept.erase(std::unique(swept.begin(), swept.end()), swept.end());
     }
+    user_.system->lowers.any_in_cells(swept, ignition_visitor(*order_));
     push_touch_ladar(*order_, std::move(swept));
 }
 

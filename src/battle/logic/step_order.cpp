@@ -1,6 +1,7 @@
 #include "battle/logic/step_order.h"
 
 #include "battle/act/movement_orders.h"
+#include "battle/logic/floor_object_tests.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/step_tests.h"
 #include "battle/stratum/box_geometry.h"
@@ -126,12 +127,6 @@ stratum::cell_box look_ahead_box(const stratum::cell_box& box, std::int32_t dire
     }
 }
 
-bool is_hidden_extra_trap(unit::lower_t& lower)
-{
-    const auto* trap = dynamic_cast<const unit::ltrap_t*>(&lower);
-    return trap && trap->ext;
-}
-
 bool near_step(const unit::unit_t& other, const stratum::cell_box& around, const stratum::cell_box& behind)
 {
     return other.get_hp() >= 1.0 &&
@@ -146,10 +141,8 @@ bool notices(unit::unit_t& player, const stratum::cell_box& box, std::int32_t di
     if (system.lowers.any_in_range(box))
         return true;
     bool ahead = false;
-    system.lowers.any_in_box(look_ahead_box(box, direction), [&](unit::lower_t& lower) {
-        ahead = !is_hidden_extra_trap(lower);
-        return ahead;
-    });
+    system.lowers.any_in_box(look_ahead_box(box, direction),
+                             [&](unit::lower_t& lower) { return ahead = is_passable_object(lower); });
     if (ahead)
         return true;
     const stratum::cell_box around = grown(box, 1);

@@ -1,11 +1,11 @@
 #include "battle/logic/usage_rate.h"
 
 #include "battle/logic/controllers.h"
+#include "battle/logic/floor_object_tests.h"
 #include "battle/logic/row_judging.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
-#include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "foundation/logstream.h"
@@ -20,7 +20,6 @@ namespace orvane::battle::logic {
 namespace {
 
 constexpr std::int32_t param_id_mask = 0xFF7FFFFF;
-constexpr std::int32_t counted_trap_kind = 4;
 
 // The usage settings of the skill; null when it has none. A value that is no object is a fault
 // of the document, logged once per skill.
@@ -53,27 +52,6 @@ std::size_t friendly_units(const unit::unit_t& user)
             ++count;
     }
     return count;
-}
-
-struct trap_counts_t {
-    std::size_t all = 0;
-    std::size_t ignited = 0;
-};
-
-trap_counts_t counted_traps(const unit::unit_t& user)
-{
-    trap_counts_t counts;
-    if (!user.system)
-        return counts;
-    for (const auto& entry : user.system->lowers.entries) {
-        const auto* trap = dynamic_cast<const unit::ltrap_t*>(entry.lower.get());
-        if (!trap || !trap->race || trap->race->kind != counted_trap_kind)
-            continue;
-        ++counts.all;
-        if (!trap->ext)
-            ++counts.ignited;
-    }
-    return counts;
 }
 
 std::size_t distance_to_player(const unit::unit_t& user)
@@ -121,7 +99,7 @@ std::int32_t judge_usage_rate(unit::unit_t& user, const unit::unit_t& /*candidat
     const double friendly = data::param_real_indexed(*settings, "friendly-unit", 0.0, friendly_units(user));
     if (friendly > 0.0 && chance(friendly * distance))
         return judgement::use;
-    const trap_counts_t traps = counted_traps(user);
+    const trap_counts_t traps = user.system ? count_kind4_traps(*user.system) : trap_counts_t{};
     const double trap = data::param_real_indexed(*settings, "trap", 0.0, traps.all);
     if (trap > 0.0 && !chance(trap * distance))
         return judgement::use;

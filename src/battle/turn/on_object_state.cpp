@@ -1,6 +1,7 @@
 #include "battle/turn/on_object_state.h"
 
 #include "battle/logic/controllers.h"
+#include "battle/logic/floor_object_tests.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
@@ -11,7 +12,6 @@ namespace orvane::battle::logic {
 namespace {
 
 constexpr std::int32_t on_object_kind = 79;
-constexpr std::int32_t special_object_id = 1014;
 
 std::int32_t state_of(const unit::unit_t& unit, bool has_kind79)
 {
@@ -22,10 +22,7 @@ std::int32_t state_of(const unit::unit_t& unit, bool has_kind79)
     if ((row && row->every_unit_on_object()) || system.world.poison_rain)
         return 1;
     bool found = false;
-    system.lowers.any_in_box(unit.area, [&found](unit::lower_t& object) {
-        found = object.race && object.race->id == special_object_id;
-        return found;
-    });
+    system.lowers.any_in_box(unit.area, [&found](unit::lower_t& object) { return found = is_object_1014(object); });
     return found ? 1 : -1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/act/action.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/floor_object_tests.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
@@ -34,10 +35,7 @@ bool react_to_recent_moves(pass_context_t& context)
 bool trap_under(system_t& system, const unit::unit_t& unit)
 {
     bool found = false;
-    system.lowers.any_in_box(unit.area, [&found](unit::lower_t& lower) {
-        found = dynamic_cast<unit::ltrap_t*>(&lower) != nullptr;
-        return found;
-    });
+    system.lowers.any_in_box(unit.area, [&found](unit::lower_t& lower) { return found = logic::is_trap(lower); });
     return found;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/logic/resolver_counter_skills.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_sweep.h"
+#include "battle/act/actor_suborders.h"
 #include "battle/act/marker_suborders.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/resolver_targets.h"
@@ -14,6 +15,7 @@
 #include "battle/logic/stats.h"
 #include "battle/logic/range_targets.h"
 #include "battle/system/system.h"
+#include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "battle/act/status_suborders.h"
 #include "battle/text/bt_text.h"
@@ -623,14 +625,20 @@ TEST_F(Resolver, ASweepFollowsTheLineOrSamplesTheWay)
     }
 }
 
-TEST_F(Resolver, ThePlayersRangedAttackTouchesTheRadarAlongItsWay)
+// An attack row of the player that sweeps its way (byte 34 bit 6, byte 86 bit 4).
+void make_sweeping_attack(info::skillinf_t& row)
 {
-    build({"#########", "#.......#", "#....e..#", "#.......#", "#.......#", "#.u.....#", "#########"});
-    row.effect_kind = 2; // an attack row that sweeps (byte 34 bit 6)
+    row.effect_kind = 2;
     row.param = 0x400000;
     row.flags[86 - 80] = 0x10;
     for (std::int32_t& value : row.values)
         value = info::unset_int;
+}
+
+TEST_F(Resolver, ThePlayersRangedAttackTouchesTheRadarAlongItsWay)
+{
+    build({"#########", "#.......#", "#....e..#", "#.......#", "#.......#", "#.u.....#", "#########"});
+    make_sweeping_attack(row);
     battle::turn_command_t command(info::unset_int, &row, 0);
     resolve(command);
     const act::touch_ladar_so* touched = nullptr;
@@ -642,6 +650,28 @@ TEST_F(Resolver, ThePlayersRangedAttackTouchesTheRadarAlongItsWay)
                                            stratum::to_grid_no({5, 2})};
     std::ranges::sort(expected);
     EXPECT_EQ(touched->cells, expected) << "the target cell and the diagonal before it";
+}
+
+TEST_F(Resolver, ThePlayersRangedAttackIgnitesTheHiddenTrapsOnItsWay)
+{
+    legend.lowers['t'] = {.race = 2082};
+    legend.lowers['o'] = {.race = 2082};
+    build({"#########", "#.......#", "#....e..#", "#.......#", "#..t..o.#", "#.u.....#", "#########"});
+    for (const auto& [letter, lower] : floor.lowers)
+        static_cast<battle::unit::ltrap_t&>(*lower).ext = true;
+    make_sweeping_attack(row);
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    resolve(command);
+    const auto trap = [&](char letter) -> battle::unit::ltrap_t& {
+        return static_cast<battle::unit::ltrap_t&>(*floor.lowers.find(letter)->second);
+    };
+    EXPECT_FALSE(trap('t').ext) << "on the diagonal the attack flew along";
+    EXPECT_TRUE(trap('o').ext) << "off the way";
+    std::vector<std::int32_t> ignited;
+    for (const auto& suborder : order->suborders)
+        if (const auto* ignite = dynamic_cast<const act::ignite_actor_t*>(suborder.get()))
+            ignited.push_back(ignite->unit);
+    EXPECT_EQ(ignited, std::vector<std::int32_t>{trap('t').unit_id});
 }
 
 TEST_F(Resolver, AComputerControlledUserRemembersTheSkillsItUsed)
