@@ -153,9 +153,11 @@ void add_floor_object_source(maps_t& maps, unit::unit_t& unit)
     system.lowers.any_in_box(unit.area, [&](unit::lower_t& object) {
         if (!object.race || object.race->id != harmful_object_id)
             return false;
-        if (const info::skillinf_t* skill = attack_row(harmful_object_id))
-            if (const std::optional<double> damage = rules_port().attack_damage(object, unit, *skill))
-                maps.losses[key_harmful_object] -= *damage;
+        const info::skillinf_t* skill = attack_row(harmful_object_id);
+        const std::optional<double> damage = skill ? rules_port().attack_damage(object, unit, *skill) : std::nullopt;
+        if (!damage)
+            return false; // a miss leaves the next harmful object its try
+        maps.losses[key_harmful_object] -= *damage;
         return true;
     });
 }

@@ -225,6 +225,27 @@ TEST_F(VitalUpkeep, AHarmfulFloorObjectHitsWhoeverStandsOnIt)
     }
 }
 
+TEST_F(VitalUpkeep, AHarmfulFloorObjectThatMissesLeavesTheNextOneItsTry)
+{
+    battle::unit::unit_t& foe = unit('e');
+    std::vector<std::shared_ptr<battle::unit::lower_t>> objects;
+    for (int i = 0; i < 2; ++i) {
+        objects.push_back(std::make_shared<battle::unit::lower_t>(battle::unit::make_object_init(
+            &system(), *system().serial_counter, *info::find_unitinf(harmful_object_row), foe.area.x0, foe.area.y0)));
+        ASSERT_TRUE(system().lowers.add(objects.back()));
+    }
+    system().marked_cells_cache.reset();
+    for (const std::optional<double> damage : {std::optional<double>(), std::optional<double>(3.0)}) {
+        port.damage = damage;
+        port.attacks.clear();
+        battle::logic::upkeep_t record;
+        battle::order_list_t orders;
+        battle::logic::apply_upkeep(foe, orders, nullptr, record, battle::logic::upkeep_floor_objects, false);
+        EXPECT_EQ(port.attacks.size(), damage ? 1u : 2u) << "a hit ends the walk, a miss does not";
+        EXPECT_EQ(record.amounts, damage ? std::vector<std::int32_t>{-3} : std::vector<std::int32_t>{});
+    }
+}
+
 TEST_F(VitalUpkeep, TheLossReportsAddTheirOwnOrders)
 {
     struct case_t {
