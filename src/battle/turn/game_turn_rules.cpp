@@ -1,5 +1,6 @@
 #include "battle/turn/game_turn_rules.h"
 
+#include "battle/logic/action_selection.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/resolver.h"
 #include "battle/system/system.h"
@@ -34,6 +35,13 @@ public:
                                    bool turned) override
     {
         return logic::run_command(orders, unit, command, flags, nullptr, turned);
+    }
+    // The turn step's pass holds no command record for the unit to read.
+    std::int32_t dispatch_unit_ai(order_list_t& orders, std::shared_ptr<act::action_t>& /*action*/, unit::unit_t& unit,
+                                  std::int32_t phase, unit::unit_t* acting, std::int32_t kind, std::int32_t third,
+                                  std::int32_t fourth, bool reaction_hint) override
+    {
+        return logic::select_action(orders, nullptr, unit, acting, {phase, kind, third != 0, fourth != 0, reaction_hint});
     }
     void use_item(order_list_t& orders, unit::unit_t& unit) override { logic::use_item(orders, unit); }
     void begin_player_round(system_t& system) override { system.begin_player_round(); }
