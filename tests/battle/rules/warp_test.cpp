@@ -131,6 +131,24 @@ TEST_F(Warp, AUnitWarpsOnlyWhenThePointMovedItIsNearAndItIsFree)
     EXPECT_FALSE(locator.can_warp(*companion())) << "a dead target";
 }
 
+TEST_F(Warp, AnotherCompanionsPointIsTheEntryOfItsRace)
+{
+    // The foe stands in for a companion ahead: its race's entry is what moved.
+    data::capture_record_t& record = data::change_capture_record();
+    const std::int32_t race = foe().race->id;
+    record.races[race] = {stratum::to_grid_no({5, 1}), 6, ++record.races_stamp};
+    foe().area = stratum::cell_box::single({4, 1});
+    warpable_t locator(floor.shared_unit('f'), companion());
+    EXPECT_EQ(locator.destination.x, 5);
+    EXPECT_EQ(locator.destination.facing, 6);
+    companion()->ai().capture_mark_2 = record.races_stamp;
+    EXPECT_FALSE(locator.can_warp(*companion()));
+    companion()->ai().capture_mark_2 = record.races_stamp - 1;
+    EXPECT_TRUE(locator.can_warp(*companion()));
+    record.races.erase(race);
+    EXPECT_FALSE(locator.can_warp(*companion())) << "no entry: nothing moved";
+}
+
 TEST_F(Warp, TheWarpRecordIsMadeOnceWhileItLivesAndAnchorsTheUnit)
 {
     warpable_t locator(player(), companion());
