@@ -2,8 +2,7 @@
 // and taken by the tolerant reader), against a plain copy of the same number of bytes in the
 // same run: the ratios are the cost of the document's form over moving its bytes.
 #include "battle/kit/occupied_rules.h"
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
+#include "sample_floor.h"
 #include "battle/system/battle_state.h"
 #include "battle/system/floor_lookups.h"
 #include "battle/system/initial_enemies.h"
@@ -11,11 +10,7 @@
 #include "battle/system/initial_stops.h"
 #include "battle/system/initial_traps.h"
 #include "battle/system/system.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "documents/data_folder.h"
 #include "foundation/ovd_value.h"
-#include "platform/fs/folders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,14 +28,7 @@ constexpr int populations = 6;
 battle::system_t& crowded_floor()
 {
     static battle::system_t* system = [] {
-        tools::write_data_folder(ORVANE_SAMPLE_TABLES, platform::fs::module_path().parent_path() / "data");
-        data::clear_game_data();
-        for (std::size_t i = 8; i <= 11; ++i)
-            data::set_variable(i, std::int32_t(0x1234567 * i));
-        battle::init_floor(last_floor, 0, 0, false);
-        battle::initialize(false, true);
-        battle::system_t* made = battle::current_system();
-        made->load_stratum(false);
+        battle::system_t* made = bench::make_sample_floor(last_floor);
         test::occupied_rules_t rules;
         battle::logic::install_rules_port(&rules);
         for (int i = 0; i < populations; ++i) {

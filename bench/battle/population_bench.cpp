@@ -3,8 +3,7 @@
 // plain loop in the same run: the ratio is the cost of the population's draws, candidate lists
 // and spot tests over the objects' own making.
 #include "battle/kit/occupied_rules.h"
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
+#include "sample_floor.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/floor_lookups.h"
 #include "battle/system/initial_enemies.h"
@@ -13,12 +12,8 @@
 #include "battle/system/initial_traps.h"
 #include "battle/system/spawning.h"
 #include "battle/stratum/stratum.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
 #include "data/lookups.h"
-#include "documents/data_folder.h"
 #include "foundation/random.h"
-#include "platform/fs/folders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,14 +28,7 @@ constexpr std::int32_t last_floor = 1006;
 battle::system_t& sample_floor()
 {
     static battle::system_t* system = [] {
-        tools::write_data_folder(ORVANE_SAMPLE_TABLES, platform::fs::module_path().parent_path() / "data");
-        data::clear_game_data();
-        for (std::size_t i = 8; i <= 11; ++i)
-            data::set_variable(i, std::int32_t(0x1234567 * i));
-        battle::init_floor(last_floor, 0, 0, false);
-        battle::initialize(false, true);
-        battle::system_t* made = battle::current_system();
-        made->load_stratum(false);
+        battle::system_t* made = bench::make_sample_floor(last_floor);
         return made;
     }();
     return *system;
