@@ -85,15 +85,17 @@ TEST_F(EnemyAction, WhoLetsGoOfTheFightStepsInsteadOfStriking)
         std::int32_t passive;
         std::int32_t money;
         bool carries;
-        bool engaged;
+        bool elite_alive = false;
+        bool engaged = true;
     };
     const case_t cases[] = {
-        {"no kind-52 entry", 0, 0, true, true},
-        {"first parameter 0", lets_go, 0, false, false},
-        {"first parameter 1 with nothing on it", lets_go_with_loot, 0, false, true},
-        {"first parameter 1 with money", lets_go_with_loot, 5, false, false},
-        {"first parameter 1 with a debt counted as none", lets_go_with_loot, -3, false, true},
-        {"first parameter 1 carrying an item", lets_go_with_loot, 0, true, false},
+        {"no kind-52 entry", 0, 0, true, false, true},
+        {"first parameter 0", lets_go, 0, false, false, false},
+        {"first parameter 1 with nothing on it", lets_go_with_loot, 0, false, false, true},
+        {"first parameter 1 with money", lets_go_with_loot, 5, false, false, false},
+        {"first parameter 1 with a debt counted as none", lets_go_with_loot, -3, false, false, true},
+        {"first parameter 1 carrying an item", lets_go_with_loot, 0, true, false, false},
+        {"first parameter 0 while an elite lives", lets_go, 0, false, true, true},
     };
     for (const case_t& c : cases) {
         system().units.clear();
@@ -108,6 +110,9 @@ TEST_F(EnemyAction, WhoLetsGoOfTheFightStepsInsteadOfStriking)
             state.carried.emplace_back().id = potion;
         state.stored_set = c.money != 0;
         state.stored_amount = c.money;
+        system().active_stack.clear();
+        if (c.elite_alive)
+            system().active_stack.push_back(floor.shared_unit('e'));
         const double hp = player().get_hp();
         const std::int32_t result = select();
         if (c.engaged) {
