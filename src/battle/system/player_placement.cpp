@@ -166,6 +166,23 @@ std::vector<std::int32_t> valets_to_place()
     return ids;
 }
 
+// The cell the placement chose for the player, or the first free one of the spiral around it
+// when a unit of the population already stands there: two units never share a cell. None when
+// the spiral finds no free cell either.
+std::optional<stratum::cell_pos> free_chosen_cell(system_t& system, std::int32_t member_id, stratum::cell_pos chosen,
+                                                  std::int32_t direction)
+{
+    const info::unitinf_t* row = info::find_unitinf(member_id);
+    if (!row)
+        return chosen;
+    logic::rules_port_t& rules = logic::rules_port();
+    const logic::placement_request_t request = logic::placement_request(system, *row, false);
+    if (rules.is_free_spot(chosen, request))
+        return chosen;
+    const logic::cell_search_t found = rules.find_spiral_cell(chosen, direction, request, std::nullopt);
+    return found.found ? std::optional(found.cell) : std::nullopt;
+}
+
 } // namespace
 
 entry_voice_t& entry_voice()
@@ -242,7 +259,10 @@ create_player_result_t create_player(system_t& system, std::int32_t member_id, s
 set_player_result_t set_player(system_t& system, std::int32_t member_id, stratum::cell_pos position,
                                std::int32_t direction)
 {
-    if (position.x == stratum::unset_coord || position.y == stratum::unset_coord) {
+    const bool chosen = position.x == stratum::unset_coord || position.y == stratum::unset_coord;
+    if (direction == -1)
+        direction = 4;
+    if (chosen) {
         const stratum::stratum_t* floor = system.stratum_holder ? system.stratum_holder->floor() : nullptr;
         const std::optional<std::size_t> room = peeked_room(system.rng_locate, floor ? floor->room_count : 0);
         if (!room) {
@@ -256,9 +276,14 @@ set_player_result_t set_player(system_t& system, std::int32_t member_id, stratum
             position.x = box.x0 + (box.x1 - box.x0) / 2;
         if (position.y == stratum::unset_coord)
             position.y = box.y0 + (box.y1 - box.y0) / 2;
+        const std::optional<stratum::cell_pos> free = free_chosen_cell(system, member_id, position, direction);
+        if (!free) {
+            logstream::instance() << "battle\\btSystem(1): error: no free cell for the player. " << std::hex
+                                  << std::uint32_t(member_id) << std::dec << log_endl;
+            return {};
+        }
+        position = *free;
     }
-    if (direction == -1)
-        direction = 4;
     const create_player_result_t made = create_player(system, member_id, position, direction, entry_placement);
     if (!made.unit)
         return {};

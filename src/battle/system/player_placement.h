@@ -39,8 +39,9 @@ create_player_result_t create_player(system_t& system, std::int32_t member_id, s
                                      std::int32_t direction, std::int32_t entry_mode);
 
 // An unset coordinate takes the centre of the room the next placement draw names (the draw is
-// only looked at); direction -1 faces south. Then the active valets, each beside the one
-// placed before it. A floor without rooms for an unset coordinate places nothing.
+// only looked at), or the first free cell of the spiral around it when a unit already stands
+// there; direction -1 faces south. Then the active valets, each beside the one placed before
+// it. A floor without rooms, or without a free cell, for an unset coordinate places nothing.
 set_player_result_t set_player(system_t& system, std::int32_t member_id, stratum::cell_pos position,
                                std::int32_t direction);
 

@@ -94,12 +94,14 @@ protected:
 };
 
 // The sample party (characters 10 and 20, valet 110 active) entering the sample dungeon's first
-// floor for fixed run seeds, on a free-spot test that only keeps objects apart.
+// floor for fixed run seeds, on a free-spot test that only keeps objects apart; the player finds
+// a free cell when the population stands on its room's centre, the valet none.
 class SampleParty : public SampleDungeon {
 protected:
     void SetUp() override
     {
         SampleDungeon::SetUp();
+        rules.spiral_rows = {10, 20};
         battle::logic::install_rules_port(&rules);
         for (std::size_t i = 8; i <= 11; ++i)
             data::set_variable(i, std::int32_t(0x1234567 * i));

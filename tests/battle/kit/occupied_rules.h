@@ -1,10 +1,15 @@
 #pragma once
 // A free-spot test for the population tests: a cell is free unless a unit or a floor object
-// covers it.
+// covers it. The spiral search takes the first such cell of the game's spiral order for the rows
+// named in `spiral_rows` and finds nothing for any other (so the valets stay off the floor).
 #include "battle/logic/rules_port.h"
+#include "battle/stratum/spiral_offsets.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
+
+#include <optional>
+#include <set>
 
 namespace orvane::test {
 
@@ -23,6 +28,20 @@ struct occupied_rules_t : battle::logic::rules_port_t {
                 return false;
         return true;
     }
+    battle::logic::cell_search_t find_spiral_cell(stratum::cell_pos origin, std::int32_t direction,
+                                                  const battle::logic::placement_request_t& request,
+                                                  std::optional<stratum::grid_point> /*reference*/) override
+    {
+        if (!spiral_rows.contains(request.id))
+            return {origin, false};
+        for (std::int32_t n = 0; n < spiral_limit; ++n)
+            if (const stratum::cell_pos cell = stratum::spiral_cell(origin, n, direction);
+                stratum::to_grid_no(cell) != stratum::no_cell && is_free_spot(cell, request))
+                return {cell, true};
+        return {origin, false};
+    }
+    static constexpr std::int32_t spiral_limit = 200;
+    std::set<std::int32_t> spiral_rows;
 };
 
 } // namespace orvane::test

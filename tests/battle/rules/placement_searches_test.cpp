@@ -6,7 +6,10 @@
 #include "battle/logic/free_spots.h"
 #include "battle/logic/game_rules.h"
 #include "battle/logic/rules_port.h"
+#include "battle/system/player_lookup.h"
+#include "battle/system/player_placement.h"
 #include "battle/system/system.h"
+#include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +180,41 @@ TEST_F(PlacementTest, TheGameRulesAnswerThroughThePort)
     EXPECT_EQ(rules.find_spiral_cell({3, 1}, 0, unit, std::nullopt), (cell_search_t{{3, 1}, true}));
     // A reference point makes it the nearest search.
     EXPECT_EQ(rules.find_spiral_cell({3, 1}, 0, unit, stratum::cell_to_point({5, 1})), (cell_search_t{{4, 1}, true}));
+}
+
+// The placement puts the player at the centre of a room the population has filled already: a
+// unit standing there keeps its cell and the player takes a free one beside it.
+TEST_F(PlacementTest, ThePlayerAtAChosenCellKeepsOffTheUnitStandingThere)
+{
+    battle::logic::install_game_rules();
+    struct case_t {
+        const char* name;
+        std::vector<std::string> rows;
+        std::optional<cell_pos> player; // none: not placed
+    } const cases[] = {
+        {"a free centre is kept", {"#######", "#.....#", "#.....#", "#.....#", "#######"}, cell_pos{3, 2}},
+        {"a foe on the centre", {"#######", "#.....#", "#..f..#", "#.....#", "#######"}, cell_pos{3, 3}},
+        {"the room full", {"#####", "#fff#", "#fff#", "#####"}, std::nullopt},
+    };
+    for (const case_t& c : cases) {
+        system().units.clear();
+        system().player_cache.reset();
+        draw(c.rows);
+        const std::size_t foes = floor.units.size();
+        const battle::set_player_result_t placed = battle::set_player(system(), 10, stratum::unset_cell_pos, 4);
+        EXPECT_EQ(placed.ok, c.player.has_value()) << c.name;
+        const auto player = battle::get_player_unit(system());
+        ASSERT_EQ(player != nullptr, c.player.has_value()) << c.name;
+        if (!player) {
+            EXPECT_EQ(system().units.size(), foes) << c.name << ": nothing placed";
+            continue;
+        }
+        const cell_pos at{player->area.x0, player->area.y0};
+        EXPECT_EQ(at, *c.player) << c.name;
+        EXPECT_EQ(system().units.size(), foes + 1) << c.name;
+        for (const auto& [letter, foe] : floor.units)
+            EXPECT_NE((cell_pos{foe->area.x0, foe->area.y0}), at) << c.name << ": two units share a cell";
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The active party member switched with and without a live floor.
+#include "battle/kit/occupied_rules.h"
 #include "battle/kit/rule_test.h"
 #include "battle/system/active_player.h"
 #include "battle/system/battle_fixture.h"
@@ -81,6 +82,7 @@ protected:
     {
         RuleTest::SetUp();
         battle::install_party_switch_port(&port);
+        battle::logic::install_rules_port(&rules);
         test::build_fixture_floor(system(), {"#######", "#.....#", "#######"}, {});
     }
     void TearDown() override
@@ -90,6 +92,7 @@ protected:
     }
 
     switch_port_t port;
+    test::occupied_rules_t rules;
 };
 
 TEST_F(ActivePlayer, ALiveFloorSwitchesOnlyWhenTheFloorAllows)

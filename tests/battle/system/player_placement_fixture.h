@@ -1,6 +1,8 @@
 #pragma once
-// The player placement tests' floor: a spiral search that answers the cell below its origin,
-// the outcome and marker seams recorded, three rooms to place in and the commands read back.
+// The player placement tests' floor: a cell is free unless something covers it, a spiral search
+// that answers the cell below its origin, the outcome and marker seams recorded, three rooms to
+// place in and the commands read back.
+#include "battle/kit/occupied_rules.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/rules_port.h"
 #include "battle/system/player_placement.h"
@@ -25,7 +27,7 @@ constexpr std::int32_t speaker_b = 2031;
 
 // The spiral search: the cell south of the origin when it lies on the floor; it remembers what
 // it was asked.
-struct spiral_rules_t : battle::logic::rules_port_t {
+struct spiral_rules_t : occupied_rules_t {
     battle::logic::cell_search_t find_spiral_cell(cell_pos origin, std::int32_t direction,
                                                   const battle::logic::placement_request_t& request,
                                                   std::optional<stratum::grid_point> reference) override
