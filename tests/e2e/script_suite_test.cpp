@@ -608,13 +608,11 @@ TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
 }
 
 // The recorded player turns of the suite "battle" on the sample dungeon's first floor: with Tab
-// held, Up and Left turn the player towards the foe to the north-west; Return attacks it twice;
+// held, Up turns the player towards the foe to the north; Return attacks it twice;
 // Space with Return stays; Down held for a moment steps south.
 constexpr char battle_turns[] = "ticks 800\n"
                                 "200 key Tab down\n"
                                 "202 key Up down\n"
-                                "202 key Left down\n"
-                                "207 key Left up\n"
                                 "207 key Up up\n"
                                 "210 key Tab up\n"
                                 "300 key Return down\n"
