@@ -1,8 +1,10 @@
 // The floor script's player placement, carried items and per-floor switches.
 #include "battle/kit/rule_test.h"
 #include "battle/logic/rules_port.h"
+#include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
+#include "battle/unit/player_unit.h"
 #include "bindings_fixture.h"
 #include "data/game_variables.h"
 #include "data/item_selection.h"
@@ -59,11 +61,16 @@ protected:
     test::fixture_floor_t floor;
 };
 
+// Scripts count cells from the floor's margin of two: the unit stands two cells further on, where
+// the floor dump, which writes the cells themselves, shows it.
 TEST_F(UnitBindings, PlacedPlayerReadsBackInScriptCoordinates)
 {
     open_floor();
     present({10}, 10);
     ASSERT_TRUE(units().BTL_SetPlayer(3, 4, 0));
+    const auto player = battle::get_player_unit(system());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ((stratum::cell_pos{player->area.x0, player->area.y0}), (stratum::cell_pos{5, 6}));
     EXPECT_EQ(units().BTL_GetPlayerX(), 3);
     EXPECT_EQ(units().BTL_GetPlayerZ(), 4);
     EXPECT_EQ(units().BTL_GetPlayerDir(), 0);
