@@ -55,6 +55,7 @@ constexpr dword_setting_t startup_dwords[] = {
     {"BumpEnable", &settings_t::bump_enable},
     {"ReflectLevel", &settings_t::reflect_level},
     {"BtlSkipEnable", &settings_t::btl_skip_enable},
+    {"BtlExclamation", &settings_t::btl_exclamation},
 };
 
 // Read after the colour: the values that follow `WndColor` in the start-up order.

@@ -66,6 +66,7 @@ struct settings_t {
     std::uint32_t texture_filter_mag = 1;
     std::uint32_t wheel_enable = 1; // set by the launcher's display settings
     std::uint32_t btl_skip_enable = 0; // non-zero: the dungeon always plays its turns fast
+    std::uint32_t btl_exclamation = 0; // non-zero: enemies sighted for the first time are marked
 };
 
 extern settings_t settings;

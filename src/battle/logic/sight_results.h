@@ -12,8 +12,9 @@ class object_t;
 namespace orvane::battle::logic {
 
 struct scoped_t {
-    // Dropping the last owner of a token ends the scope orders that hold it weakly.
-    std::vector<std::shared_ptr<std::uint32_t>> expired;
+    // Dropping the last owner of a token ends the scope orders that hold it weakly; the hide
+    // handles of objects shown again are such tokens.
+    std::vector<std::shared_ptr<void>> expired;
     std::vector<std::weak_ptr<unit::object_t>> left_sight;
 };
 

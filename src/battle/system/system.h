@@ -400,6 +400,11 @@ public:
     std::vector<std::int32_t> event_cells;
     std::vector<std::int32_t> pending_exclamations;
     std::weak_ptr<void> exclamation_guard;
+    // Enemies that were displayed and left the display, and those displayed for the first time;
+    // the shared sighting record the presentation holds while it shows the new sightings.
+    std::set<std::int32_t> seen_before;
+    std::set<std::int32_t> new_sightings;
+    std::weak_ptr<void> sighting_record;
     // Released by the controller once it is ready again.
     std::shared_ptr<void> ready_release;
     // Closing waits of the floor objects' messages: the controller stays busy until each has

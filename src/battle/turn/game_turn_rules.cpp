@@ -3,9 +3,11 @@
 #include "battle/logic/action_selection.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/resolver.h"
+#include "battle/logic/sight_updates.h"
 #include "battle/system/system.h"
 #include "battle/turn/command_runner.h"
 #include "battle/turn/move_consequences.h"
+#include "foundation/settings.h"
 
 namespace orvane::battle {
 
@@ -16,6 +18,22 @@ namespace {
 static_assert(logic::resolve_option::announce == 0x01 && logic::resolve_option::with_costs == 0x02 &&
               logic::resolve_option::no_costs == 0x04);
 constexpr std::int32_t free_targeting = 1;
+
+logic::sight_recorder_t new_recorder()
+{
+    logic::sight_recorder_t recorder;
+    recorder.exclamation = settings.btl_exclamation != 0;
+    return recorder;
+}
+
+// The handles given back end their hides; the objects hidden leave the sight.
+void hand_over(logic::sight_recorder_t& recorder, logic::scoped_t& results)
+{
+    for (auto& handle : recorder.shown)
+        results.expired.push_back(std::move(handle));
+    for (const auto& hidden : recorder.hidden)
+        results.left_sight.push_back(hidden.object);
+}
 
 class game_turn_rules_t : public turn_rules_t {
 public:
@@ -54,6 +72,21 @@ public:
                                 std::int32_t flag) override
     {
         return logic::run_scoped_plain(orders, moves, flag);
+    }
+    void update_sight(system_t& system, unit::unit_t& player, std::int32_t radius,
+                      std::unique_ptr<std::set<std::int32_t>>& one_shot, std::int32_t room,
+                      logic::scoped_t& results) override
+    {
+        logic::sight_recorder_t recorder = new_recorder();
+        logic::update_sight(recorder, system, player, radius, one_shot, room);
+        hand_over(recorder, results);
+    }
+    void update_sight_all(system_t& system, unit::unit_t& player, std::int32_t radius,
+                          logic::scoped_t& results) override
+    {
+        logic::sight_recorder_t recorder = new_recorder();
+        logic::update_sight_all(recorder, system, player, radius);
+        hand_over(recorder, results);
     }
 };
 

@@ -47,7 +47,7 @@ void refresh_player_sight(unit::unit_t& player, std::int32_t cell, unit::sight_t
         if (had_token)
             results.expired.push_back(std::move(pc.sight_handle));
         if (had_token || scope_flag || recheck)
-            rules.update_sight(system, player, sight.radius, pc.seen_ids, room, results);
+            rules.update_sight(system, player, sight.radius, pc.one_shot_ids, room, results);
     } else {
         if (!pc.sight_handle) {
             pc.sight_handle = std::make_shared<std::uint32_t>(std::uint32_t(sight.radius));

@@ -185,11 +185,12 @@ public:
                                   std::weak_ptr<void> /*token*/, std::int32_t /*flag*/)
     {
     }
-    // What the player sees: the whole room (with the controller's sight memory), or everything
-    // within the radius; what ended or left the sight goes into `results`. Nothing is marked
-    // until the rules install theirs.
+    // What the player sees: the whole room (the controller's one-shot ids seen once and then
+    // dropped), or everything within the radius; what ended or left the sight goes into
+    // `results`. Nothing is marked until the rules install theirs.
     virtual void update_sight(system_t& /*system*/, unit::unit_t& /*player*/, std::int32_t /*radius*/,
-                              std::set<std::int32_t>& /*memory*/, std::int32_t /*room*/, logic::scoped_t& /*results*/)
+                              std::unique_ptr<std::set<std::int32_t>>& /*one_shot*/, std::int32_t /*room*/,
+                              logic::scoped_t& /*results*/)
     {
     }
     virtual void update_sight_all(system_t& /*system*/, unit::unit_t& /*player*/, std::int32_t /*radius*/,

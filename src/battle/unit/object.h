@@ -68,6 +68,8 @@ public:
     system_t* const system;
     const std::int32_t unit_id;
     std::shared_ptr<void> attachment;
+    // Held while the object is not displayed; the presentation hides the object until it goes.
+    std::shared_ptr<void> hide_handle;
     const info::unitinf_t* const base_race;
     const info::unitinf_t* race;
 };

@@ -20,8 +20,8 @@ namespace {
 // Records which sight update ran and reports one object gone out of sight.
 class sight_rules_t : public battle::turn_rules_t {
 public:
-    void update_sight(battle::system_t&, battle::unit::unit_t&, std::int32_t radius, std::set<std::int32_t>&,
-                      std::int32_t room, battle::logic::scoped_t& results) override
+    void update_sight(battle::system_t&, battle::unit::unit_t&, std::int32_t radius,
+                      std::unique_ptr<std::set<std::int32_t>>&, std::int32_t room, battle::logic::scoped_t& results) override
     {
         updates.push_back("room " + std::to_string(room) + " r" + std::to_string(radius));
         results.left_sight.push_back(gone);
