@@ -2,15 +2,18 @@
 
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
+#include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 
 #include <memory>
+#include <set>
 
 namespace orvane::battle::logic {
 
@@ -20,6 +23,7 @@ constexpr std::int32_t tracked_object_id = 1014;
 constexpr std::int32_t shelter_trap_kind = 5; // the trap row's sub-kind
 constexpr std::int32_t counted_trap_kind = 4; // the row's object kind
 constexpr std::int32_t trap_ignited_text = 158;
+constexpr std::int32_t zone_added_text = 127;
 
 } // namespace
 
@@ -60,6 +64,30 @@ lower_test_t ignition_visitor(act::action_t& action)
         text_message_t message = get_bt_text_plain(trap_ignited_text);
         unit::fill_name_tag(message, unit::lower_name_tag(*trap));
         push_show_log<4>(action, narrow_text(message));
+        return false;
+    };
+}
+
+lower_test_t zone_message_visitor(act::action_t& action)
+{
+    return [&action](unit::lower_t& object) {
+        text_message_t message = get_bt_text_plain(zone_added_text);
+        unit::fill_name_tag(message, unit::lower_name_tag(object));
+        colour_tag(message, colour_end);
+        push_show_log<4>(action, narrow_text(message));
+        return true;
+    };
+}
+
+lower_test_t trap_memory_visitor(unit::unit_t& player)
+{
+    return [&player](unit::lower_t& object) {
+        if (!is_unignited_trap(object))
+            return false;
+        pc_t& pc = player.pc();
+        if (!pc.one_shot_ids)
+            pc.one_shot_ids = std::make_unique<std::set<std::int32_t>>();
+        pc.one_shot_ids->insert(object.unit_id);
         return false;
     };
 }

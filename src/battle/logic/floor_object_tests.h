@@ -12,6 +12,9 @@ class system_t;
 namespace orvane::battle::act {
 class action_t;
 }
+namespace orvane::battle::unit {
+class unit_t;
+}
 
 namespace orvane::battle::logic {
 
@@ -29,6 +32,15 @@ bool is_trap_of_kind5(const unit::lower_t& object);
 // with an ignite suborder (shown, with its sound) and battle text 158 with its name in the
 // action's log. It never stops the walk.
 lower_test_t ignition_visitor(act::action_t& action);
+
+// A visitor that announces the first object of the walk, with battle text 127 and the object's
+// name in the action's log, and stops the walk there.
+lower_test_t zone_message_visitor(act::action_t& action);
+
+// A visitor that enters every trap not ignited yet into the player's one-shot ids (made on first
+// use), so that the next sight pass shows the traps the player was carried onto. It never stops
+// the walk.
+lower_test_t trap_memory_visitor(unit::unit_t& player);
 
 // The traps of object kind 4 on the floor, and those of them already ignited.
 struct trap_counts_t {
