@@ -1,0 +1,23 @@
+#include "battle/logic/companion_visitors.h"
+
+#include "battle/logic/suborder_appenders.h"
+#include "battle/unit/npc_units.h"
+
+#include <memory>
+
+namespace orvane::battle::logic {
+
+namespace {
+
+constexpr double dismissal_fade = 0.5; // seconds
+
+} // namespace
+
+companion_visitor_t dismissal_visitor(act::action_t& action)
+{
+    return [&action](unit::bogey_unit_t& companion) {
+        append_suborder(action, std::make_unique<act::erase_actor_t>(companion.unit_id, dismissal_fade, 1));
+    };
+}
+
+} // namespace orvane::battle::logic
