@@ -4,6 +4,7 @@
 // with the visibility presentation; until then they keep the chain as it is.
 #include "battle/act/order.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,19 @@ public:
 class show_t : public show_hide_t {
 public:
     using show_hide_t::show_hide_t;
+};
+
+// Several units' actors hidden, each while its reference lives; `mode` is the fade option.
+class hides_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    struct entry_t {
+        std::int32_t unit_id = 0;
+        std::weak_ptr<void> reference;
+    };
+    std::vector<entry_t> entries;
+    std::uint8_t mode = 0;
 };
 
 class waited_discard_t : public discard_t {

@@ -14,7 +14,7 @@ public:
     command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
 
     std::int32_t serial = 0;
-    std::weak_ptr<std::uint32_t> token;
+    std::weak_ptr<void> token;
     std::uint8_t flag = 0;
 };
 

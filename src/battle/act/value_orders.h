@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 
 namespace orvane::battle::act {
 
@@ -60,6 +61,22 @@ public:
     std::uint8_t set_mask = 1;
     std::uint32_t visibility = 0; // the floor's aggregate mark word
     std::uint8_t detection = 0;   // the run's marker option
+};
+
+// The units marked on the radar.
+class marker_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::set<std::int32_t> marked;
+};
+
+// The radar dimmed by blindness; `blind` is 1 for the first blind level.
+class marker_blind_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::uint8_t blind = 0;
 };
 
 } // namespace orvane::battle::act

@@ -163,6 +163,31 @@ std::unique_ptr<act::upd_marker_t> make_upd_marker(const unit::unit_t* unit, con
     return order;
 }
 
+std::shared_ptr<act::scope_t> make_scope(const unit::unit_t& unit, std::int32_t value, std::weak_ptr<void> token,
+                                         std::uint8_t flag)
+{
+    auto order = std::make_shared<act::scope_t>();
+    order->unit = unit.unit_id;
+    order->side_chain = false;
+    order->serial = value;
+    order->token = std::move(token);
+    order->flag = flag;
+    return order;
+}
+
+void push_scope(order_list_t& orders, const unit::unit_t& unit, std::int32_t value, std::weak_ptr<void> token,
+                std::uint8_t mode)
+{
+    if (mode != 0) {
+        orders.push_back(make_scope(unit, value, std::move(token), mode));
+        return;
+    }
+    std::shared_ptr<act::scope_t> order = make_with_header<act::scope_t>(&unit);
+    order->serial = value;
+    order->token = std::move(token);
+    orders.push_back(std::move(order));
+}
+
 std::unique_ptr<act::discard_t> make_discard(const unit::unit_t* unit, std::shared_ptr<void> holder)
 {
     auto order = make_with_header<act::discard_t>(unit);

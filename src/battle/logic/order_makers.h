@@ -15,6 +15,7 @@
 #include "battle/act/value_orders.h"
 #include "battle/act/vital_orders.h"
 #include "battle/act/pick_up_orders.h"
+#include "battle/act/scope_orders.h"
 
 #include <cstdint>
 #include <memory>
@@ -66,6 +67,14 @@ std::unique_ptr<act::footer_t> make_footer(const unit::unit_t* unit, const unit:
                                            const string_t& text);
 std::unique_ptr<act::upd_marker_t> make_upd_marker(const unit::unit_t* unit, const unit::unit_t* other,
                                                    std::uint32_t visibility, std::uint8_t detection);
+
+// A scope order held by `token`, in the unit's main chain; not appended.
+std::shared_ptr<act::scope_t> make_scope(const unit::unit_t& unit, std::int32_t value, std::weak_ptr<void> token,
+                                         std::uint8_t flag);
+// Mode 0 shows the scope beside the unit's chains with flag 0; another mode is `make_scope` with
+// the mode as its flag. Appended to the list.
+void push_scope(order_list_t& orders, const unit::unit_t& unit, std::int32_t value, std::weak_ptr<void> token,
+                std::uint8_t mode);
 
 // Lets go of a floor object's presentation holder (shared with the caller).
 std::unique_ptr<act::discard_t> make_discard(const unit::unit_t* unit, std::shared_ptr<void> holder);

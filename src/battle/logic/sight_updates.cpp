@@ -138,7 +138,7 @@ void record_sight(sight_recorder_t& recorder, unit::object_t& object, bool displ
         if (object.hide_handle)
             return;
         object.hide_handle = std::make_shared<std::int32_t>(object.unit_id);
-        recorder.hidden.push_back({object.unit_id, object.hide_handle, object.weak_from_this()});
+        recorder.hidden.push_back({object.unit_id, object.hide_handle});
         if (kept)
             note_hidden(*object.system, object);
         return;

@@ -22,7 +22,6 @@ struct sight_recorder_t {
     struct hidden_t {
         std::int32_t id;
         std::shared_ptr<void> handle;
-        std::weak_ptr<unit::object_t> object;
     };
     // Hide handles given back by objects shown again (and the sighting record of a first sighting).
     std::vector<std::shared_ptr<void>> shown;

@@ -3,6 +3,8 @@
 #include "battle/logic/action_selection.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/resolver.h"
+#include "battle/logic/order_makers.h"
+#include "battle/logic/sight_batch.h"
 #include "battle/logic/sight_updates.h"
 #include "battle/system/system.h"
 #include "battle/turn/command_runner.h"
@@ -26,13 +28,15 @@ logic::sight_recorder_t new_recorder()
     return recorder;
 }
 
-// The handles given back end their hides; the objects hidden leave the sight.
+// The handles given back end their hides; the objects hidden stay so while their handles live;
+// the units seen are marked on the radar.
 void hand_over(logic::sight_recorder_t& recorder, logic::scoped_t& results)
 {
     for (auto& handle : recorder.shown)
-        results.expired.push_back(std::move(handle));
+        results.discards.push_back(std::move(handle));
     for (const auto& hidden : recorder.hidden)
-        results.left_sight.push_back(hidden.object);
+        results.hides.push_back({hidden.id, hidden.handle});
+    results.marked.insert(recorder.seen_ids.begin(), recorder.seen_ids.end());
 }
 
 class game_turn_rules_t : public turn_rules_t {
@@ -87,6 +91,21 @@ public:
         logic::sight_recorder_t recorder = new_recorder();
         logic::update_sight_all(recorder, system, player, radius);
         hand_over(recorder, results);
+    }
+    void emit_scope_order(order_list_t& orders, unit::unit_t& unit, std::int32_t radius, std::weak_ptr<void> token,
+                          std::int32_t flag) override
+    {
+        logic::push_scope(orders, unit, radius, std::move(token), std::uint8_t(flag));
+    }
+    void emit_sight_loss(order_list_t& orders, const unit::unit_t& viewer, logic::scoped_t& results,
+                         std::uint8_t mode, std::int32_t blind_level, bool force) override
+    {
+        logic::flush_sight_batch(orders, results, viewer, mode, blind_level, force);
+    }
+    void emit_sight_loss_orders(order_list_t& orders, logic::scoped_t& batch, const std::vector<std::int32_t>& subjects,
+                                std::uint8_t mode, std::int32_t blind_level, bool force) override
+    {
+        logic::flush_sight_batch_group(orders, batch, subjects, mode, blind_level, force);
     }
 };
 

@@ -40,12 +40,13 @@ void refresh_player_sight(unit::unit_t& player, std::int32_t cell, unit::sight_t
 
     turn_rules_t& rules = turn_rules();
     scoped_t results;
+    results.blind = &pc;
     if (pc.sight_handle && !token_for(pc, sight.radius))
-        results.expired.push_back(std::move(pc.sight_handle));
+        results.discards.push_back(std::move(pc.sight_handle));
     if (by_room) {
         const bool had_token = pc.sight_handle != nullptr;
         if (had_token)
-            results.expired.push_back(std::move(pc.sight_handle));
+            results.discards.push_back(std::move(pc.sight_handle));
         if (had_token || scope_flag || recheck)
             rules.update_sight(system, player, sight.radius, pc.one_shot_ids, room, results);
     } else {
@@ -66,7 +67,9 @@ void refresh_sight_with_actor(order_list_t& out, unit::unit_t& player, std::int3
         [&out](unit::unit_t& unit, std::int32_t, const std::shared_ptr<std::uint32_t>& token, bool flag) {
             act::emit_scope(out, unit.unit_id, token, flag);
         },
-        [&out](scoped_t&& results) { turn_rules().emit_sight_loss(out, results); });
+        [&out, &player, sight, scope_flag, recheck](scoped_t&& results) {
+            turn_rules().emit_sight_loss(out, player, results, scope_flag ? 1 : 0, sight.unlimited ? 1 : 2, recheck);
+        });
 }
 
 void refresh_sight_with_value(act::action_t& owner, unit::unit_t& player, std::int32_t cell, unit::sight_t sight,

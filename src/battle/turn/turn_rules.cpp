@@ -91,8 +91,8 @@ void turn_rules_t::refresh_player_sight(unit::unit_t& player, std::int32_t cell,
         on_unit = [&handlers](unit::unit_t& unit, std::int32_t radius, const std::shared_ptr<std::uint32_t>& token,
                               bool flag) { handlers.scope(unit, radius, token, flag ? 1 : 0); };
     logic::sight_scope_handler_t on_scope;
-    if (handlers.left_sight)
-        on_scope = [&handlers](logic::scoped_t&& results) { handlers.left_sight(results.left_sight); };
+    if (handlers.sight_batch)
+        on_scope = [&handlers](logic::scoped_t&& batch) { handlers.sight_batch(std::move(batch)); };
     logic::refresh_player_sight(player, cell, sight, scope_flag != 0, recheck != 0, on_unit, on_scope);
 }
 

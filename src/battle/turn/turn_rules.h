@@ -45,10 +45,10 @@ struct pick_up_result_t {
 enum class field_state_kind { alert, anacoustic, poison_rain };
 
 // The two handlers the step gives the player's sight refresh after the passes: one per unit
-// whose sight scope is made, and one for what left the sight.
+// whose sight scope is made, and one for the sight batch the refresh leaves.
 struct sight_handlers_t {
     std::function<void(unit::unit_t& unit, std::int32_t radius, std::weak_ptr<void> token, std::int32_t flag)> scope;
-    std::function<void(const std::vector<std::weak_ptr<unit::object_t>>& left_sight)> left_sight;
+    std::function<void(logic::scoped_t&& batch)> sight_batch;
 };
 
 class turn_rules_t {
@@ -197,13 +197,19 @@ public:
                                   logic::scoped_t& /*results*/)
     {
     }
-    // What left the sight as orders of the list, or as suborders of the action.
-    virtual void emit_sight_loss(order_list_t& /*orders*/, logic::scoped_t& /*results*/) {}
+    // The sight batch as orders of the viewer (`mode` 0: beside its chain), or as suborders of
+    // the action; `blind_level` 2 for limited sight, 1 for unlimited; `force` sends the marked
+    // units even when unchanged (`logic/sight_batch.h`).
+    virtual void emit_sight_loss(order_list_t& /*orders*/, const unit::unit_t& /*viewer*/,
+                                 logic::scoped_t& /*results*/, std::uint8_t /*mode*/, std::int32_t /*blind_level*/,
+                                 bool /*force*/)
+    {
+    }
     virtual void emit_discard_orders(act::action_t& /*action*/, logic::scoped_t& /*results*/) {}
-    virtual void emit_sight_loss_orders(order_list_t& /*orders*/,
-                                        const std::vector<std::weak_ptr<unit::object_t>>& /*left_sight*/,
-                                        const std::vector<std::int32_t>& /*subjects*/, std::int32_t /*value*/,
-                                        std::int32_t /*mode*/, std::int32_t /*last*/)
+    // The same for a group of units (no subject unit).
+    virtual void emit_sight_loss_orders(order_list_t& /*orders*/, logic::scoped_t& /*batch*/,
+                                        const std::vector<std::int32_t>& /*subjects*/, std::uint8_t /*mode*/,
+                                        std::int32_t /*blind_level*/, bool /*force*/)
     {
     }
 

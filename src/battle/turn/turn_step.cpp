@@ -79,11 +79,11 @@ void refresh_sight_after_turn(pass_context_t& context)
                                         std::int32_t flag) {
         rules.emit_scope_order(context.orders, unit, radius, std::move(token), flag);
     };
-    handlers.left_sight = [&context, &rules, &sight](const std::vector<std::weak_ptr<unit::object_t>>& objects) {
+    handlers.sight_batch = [&context, &rules, &sight](logic::scoped_t&& batch) {
         std::vector<std::int32_t> subjects;
         if (const std::shared_ptr<unit::unit_t> current = context.current_actor.lock())
             subjects.push_back(current->unit_id);
-        rules.emit_sight_loss_orders(context.orders, objects, subjects, 0, sight.unlimited ? 1 : 2, 1);
+        rules.emit_sight_loss_orders(context.orders, batch, subjects, 0, sight.unlimited ? 1 : 2, true);
     };
     rules.refresh_player_sight(*player, cell_index(*player), sight, 0, 1, handlers);
     context.sight_request = 0;

@@ -2,8 +2,11 @@
 
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
+#include "battle/act/discard_orders.h"
 #include "battle/act/log.h"
 #include "battle/act/movement_orders.h"
+#include "battle/act/scope_orders.h"
+#include "battle/act/value_orders.h"
 #include "battle/act/vital_orders.h"
 #include "battle/unit/unit.h"
 
@@ -61,6 +64,24 @@ std::map<std::type_index, dump_entry_t>& registry()
                 .id("regard_unit", order.regard_unit);
         });
         add.operator()<battle::act::on_enemy_t>("on_enemy_t", [](const battle::act::on_enemy_t&, dump_fields_t&) {});
+        add.operator()<battle::act::hides_t>("hides_t", [](const battle::act::hides_t& order, dump_fields_t& fields) {
+            std::vector<std::int32_t> ids;
+            for (const auto& entry : order.entries)
+                ids.push_back(entry.unit_id);
+            fields.ids("entries", ids).field("mode", order.mode);
+        });
+        add.operator()<battle::act::discard_t>("discard_t", [](const battle::act::discard_t& order, dump_fields_t& fields) {
+            fields.field("held", std::int64_t(order.held.size()));
+        });
+        add.operator()<battle::act::marker_t>("marker_t", [](const battle::act::marker_t& order, dump_fields_t& fields) {
+            fields.ids("marked", {order.marked.begin(), order.marked.end()});
+        });
+        add.operator()<battle::act::marker_blind_t>(
+            "marker_blind_t",
+            [](const battle::act::marker_blind_t& order, dump_fields_t& fields) { fields.field("blind", order.blind); });
+        add.operator()<battle::act::scope_t>("scope_t", [](const battle::act::scope_t& order, dump_fields_t& fields) {
+            fields.field("serial", order.serial).held("token", !order.token.expired()).field("flag", order.flag);
+        });
         add.operator()<battle::act::actor_condition_so>(
             "actor_condition_so", [](const battle::act::actor_condition_so& so, dump_fields_t& fields) {
                 fields.mark(so.timing_mark())

@@ -79,7 +79,7 @@ TEST_F(TurnMoves, ASpawnRefreshesTheSightWithTheStepsHandlers)
     rules.script("spawn", {{1, 1}});
     battle::run_turn(unit('p'), answering(true), false, false);
     EXPECT_EQ(calls_of("sight"), (Lines{"sight_after p cell=10 scope=0 recheck=1",
-                                        "sight_loss objects=0 subjects=[f] value=0 mode=2 last=1"}));
+                                        "sight_loss hides=0 subjects=[f] mode=0 blind=2 force=1"}));
     EXPECT_EQ(calls_of("scope_order"), Lines{"scope_order p radius=3 flag=0"});
 
     // Without a current actor the sight loss names no subject.
@@ -93,7 +93,7 @@ TEST_F(TurnMoves, ASpawnRefreshesTheSightWithTheStepsHandlers)
     rules.script("ai e", {{0, 0, [&remove] { remove('e'); }}});
     battle::run_turn(unit('p'), answering(true), false, false);
     EXPECT_EQ(calls_of("tick alert"), Lines{"tick alert current=-"});
-    EXPECT_EQ(calls_of("sight_loss"), Lines{"sight_loss objects=0 subjects=[] value=0 mode=2 last=1"});
+    EXPECT_EQ(calls_of("sight_loss"), Lines{"sight_loss hides=0 subjects=[] mode=0 blind=2 force=1"});
 }
 
 TEST_F(TurnMoves, APlayerDisplacedOntoATrapStopsThePasses)

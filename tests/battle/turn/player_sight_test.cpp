@@ -24,20 +24,26 @@ public:
                       std::unique_ptr<std::set<std::int32_t>>&, std::int32_t room, battle::logic::scoped_t& results) override
     {
         updates.push_back("room " + std::to_string(room) + " r" + std::to_string(radius));
-        results.left_sight.push_back(gone);
+        results.hides.push_back(gone);
     }
     void update_sight_all(battle::system_t&, battle::unit::unit_t&, std::int32_t radius,
                           battle::logic::scoped_t& results) override
     {
         updates.push_back("all r" + std::to_string(radius));
-        results.left_sight.push_back(gone);
+        results.hides.push_back(gone);
     }
-    void emit_sight_loss(battle::order_list_t&, battle::logic::scoped_t& results) override { handed = results; }
+    void emit_sight_loss(battle::order_list_t&, const battle::unit::unit_t&, battle::logic::scoped_t& results,
+                         std::uint8_t mode, std::int32_t blind_level, bool force) override
+    {
+        handed = results;
+        flush = {mode, blind_level, force ? 1 : 0};
+    }
     void emit_discard_orders(battle::act::action_t&, battle::logic::scoped_t& results) override { handed = results; }
 
     std::vector<std::string> updates;
-    std::weak_ptr<battle::unit::object_t> gone;
+    battle::logic::scoped_t::hide_entry_t gone;
     battle::logic::scoped_t handed;
+    std::vector<std::int32_t> flush; // mode, blind level, force
 };
 
 // A room on the left, a corridor along the top right and a second room below it.
@@ -58,7 +64,7 @@ protected:
     {
         TurnTest::SetUp();
         build(rooms_and_corridor(), party_legend());
-        sight.gone = unit('f').weak_from_this();
+        sight.gone = {unit('f').unit_id, gone_handle};
         battle::install_turn_rules(&sight);
     }
     void TearDown() override
@@ -73,6 +79,7 @@ protected:
     static constexpr std::int32_t room_cell_x = 1, corridor_cell_x = 5;
     static std::int32_t cell_at(std::int32_t x) { return x < 0 ? -1 : stratum::to_grid_no({x, 1}); }
 
+    std::shared_ptr<void> gone_handle = std::make_shared<int>(0);
     sight_rules_t sight;
 };
 
@@ -131,12 +138,13 @@ TEST_F(PlayerSight, TheTokenFollowsTheRoomTheRadiusAndTheFlags)
         if (c.made) {
             EXPECT_EQ(made.front(), token());
         }
-        ASSERT_EQ(results.expired.size(), c.expired);
+        ASSERT_EQ(results.discards.size(), c.expired);
         if (c.expired) {
-            EXPECT_EQ(results.expired.front(), before);
+            EXPECT_EQ(results.discards.front(), before);
         }
         EXPECT_EQ(sight.updates, c.updates);
-        EXPECT_EQ(results.left_sight.size(), c.updates.size());
+        EXPECT_EQ(results.hides.size(), c.updates.size());
+        EXPECT_EQ(results.blind, &player().pc()) << "the batch remembers the player's blind state";
     }
 }
 
@@ -178,10 +186,12 @@ TEST_F(PlayerSight, TheOrderFormAppendsAScopeOrderAndHandsOnTheLoss)
     EXPECT_EQ(scope->unit, 0);
     EXPECT_TRUE(scope->units.empty());
     EXPECT_TRUE(scope->side_chain);
-    ASSERT_EQ(sight.handed.expired.size(), 1u);
-    EXPECT_EQ(sight.handed.expired.front(), old);
-    ASSERT_EQ(sight.handed.left_sight.size(), 1u);
-    EXPECT_EQ(sight.handed.left_sight.front().lock().get(), &unit('f'));
+    ASSERT_EQ(sight.handed.discards.size(), 1u);
+    EXPECT_EQ(sight.handed.discards.front(), old);
+    ASSERT_EQ(sight.handed.hides.size(), 1u);
+    EXPECT_EQ(sight.handed.hides.front().unit_id, unit('f').unit_id);
+    // The scope flag chains the flush; limited sight is blind level 2; no recheck, no forcing.
+    EXPECT_EQ(sight.flush, (std::vector<std::int32_t>{1, 2, 0}));
 
     // The scope lasts as long as the token: walking on keeps it, entering a room ends it.
     battle::logic::refresh_sight_with_actor(orders, player(), cell_at(corridor_cell_x + 1), {4, false}, false, true);
@@ -189,7 +199,7 @@ TEST_F(PlayerSight, TheOrderFormAppendsAScopeOrderAndHandsOnTheLoss)
     sight.handed = {};
     battle::logic::refresh_sight_with_actor(orders, player(), cell_at(room_cell_x), {4, false}, false, true);
     EXPECT_EQ(orders.size(), 1u);
-    sight.handed.expired.clear();
+    sight.handed.discards.clear();
     EXPECT_TRUE(scope->token.expired());
 }
 
@@ -205,7 +215,7 @@ TEST_F(PlayerSight, TheSuborderFormAppendsToTheActionBeingPresented)
     EXPECT_EQ(scope->unit, player().unit_id);
     EXPECT_EQ(scope->token.lock(), token());
     EXPECT_EQ(scope->flag, 0);
-    EXPECT_EQ(sight.handed.left_sight.size(), 1u);
+    EXPECT_EQ(sight.handed.hides.size(), 1u);
 }
 
 TEST_F(PlayerSight, ThePortHandsTheTokenAndTheLostObjectsToTheStepsHandlers)
@@ -218,9 +228,7 @@ TEST_F(PlayerSight, ThePortHandsTheTokenAndTheLostObjectsToTheStepsHandlers)
         EXPECT_EQ(handed.lock(), token());
         EXPECT_EQ(flag, 0);
     };
-    handlers.left_sight = [&](const std::vector<std::weak_ptr<battle::unit::object_t>>& objects) {
-        lost += objects.size();
-    };
+    handlers.sight_batch = [&](battle::logic::scoped_t&& batch) { lost += batch.hides.size(); };
     sight.turn_rules_t::refresh_player_sight(player(), cell_at(corridor_cell_x), {3, false}, 0, 1, handlers);
     sight.turn_rules_t::refresh_player_sight(player(), cell_at(corridor_cell_x), {3, false}, 0, 1, handlers);
     EXPECT_EQ(radii, std::vector<std::int32_t>{3});
@@ -230,7 +238,7 @@ TEST_F(PlayerSight, ThePortHandsTheTokenAndTheLostObjectsToTheStepsHandlers)
 TEST_F(PlayerSight, ThePortRefusesAnEmptyHandlerBeforeMakingAToken)
 {
     battle::sight_handlers_t handlers;
-    handlers.left_sight = [](const std::vector<std::weak_ptr<battle::unit::object_t>>&) {};
+    handlers.sight_batch = [](battle::logic::scoped_t&&) {};
     token().reset();
     EXPECT_THROW(sight.turn_rules_t::refresh_player_sight(player(), cell_at(corridor_cell_x), {3, false}, 0, 1, handlers),
                  std::bad_function_call);

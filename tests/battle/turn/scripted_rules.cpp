@@ -263,7 +263,7 @@ void scripted_rules_t::refresh_player_sight(battle::unit::unit_t& player, std::i
     log("sight_after " + name_of(&player) + " cell=" + std::to_string(cell) + " scope=" +
         std::to_string(scope_flag) + " recheck=" + std::to_string(recheck));
     handlers.scope(player, 3, {}, 0);
-    handlers.left_sight(left_sight);
+    handlers.sight_batch({});
 }
 
 void scripted_rules_t::emit_scope_order(battle::order_list_t&, battle::unit::unit_t& unit, std::int32_t radius,
@@ -272,17 +272,17 @@ void scripted_rules_t::emit_scope_order(battle::order_list_t&, battle::unit::uni
     log("scope_order " + name_of(&unit) + " radius=" + std::to_string(radius) + " flag=" + std::to_string(flag));
 }
 
-void scripted_rules_t::emit_sight_loss_orders(battle::order_list_t&,
-                                              const std::vector<std::weak_ptr<battle::unit::object_t>>& objects,
-                                              const std::vector<std::int32_t>& subjects, std::int32_t value,
-                                              std::int32_t mode, std::int32_t last)
+void scripted_rules_t::emit_sight_loss_orders(battle::order_list_t&, battle::logic::scoped_t& batch,
+                                              const std::vector<std::int32_t>& subjects, std::uint8_t mode,
+                                              std::int32_t blind_level, bool force)
 {
-    std::string line = "sight_loss objects=" + std::to_string(objects.size()) + " subjects=[";
+    std::string line = "sight_loss hides=" + std::to_string(batch.hides.size()) + " subjects=[";
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         const auto found = letters_.find(subjects[i]);
         line += (i ? " " : "") + (found == letters_.end() ? hex(std::uint32_t(subjects[i])) : std::string(1, found->second));
     }
-    log(line + "] value=" + std::to_string(value) + " mode=" + std::to_string(mode) + " last=" + std::to_string(last));
+    log(line + "] mode=" + std::to_string(mode) + " blind=" + std::to_string(blind_level) +
+        " force=" + std::to_string(force ? 1 : 0));
 }
 
 bool scripted_rules_t::spawn_check(battle::system_t&, const std::weak_ptr<battle::unit::unit_t>&,

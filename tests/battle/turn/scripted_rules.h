@@ -60,8 +60,6 @@ public:
     std::string name_of(const battle::unit::unit_t* unit) const;
 
     std::vector<std::string> calls;
-    // Whose sight-loss handler to call from the sight refresh after the passes, and with what.
-    std::vector<std::weak_ptr<battle::unit::object_t>> left_sight;
 
     void refresh_snapshot(battle::system_t& system, battle::logic::cell_snapshot_t& snapshot) override;
     battle::logic::moves_t collect_moves(battle::system_t& system, battle::logic::cell_snapshot_t& snapshot) override;
@@ -107,10 +105,9 @@ public:
                               const battle::sight_handlers_t& handlers) override;
     void emit_scope_order(battle::order_list_t& orders, battle::unit::unit_t& unit, std::int32_t radius,
                           std::weak_ptr<void> token, std::int32_t flag) override;
-    void emit_sight_loss_orders(battle::order_list_t& orders,
-                                const std::vector<std::weak_ptr<battle::unit::object_t>>& left_sight,
-                                const std::vector<std::int32_t>& subjects, std::int32_t value, std::int32_t mode,
-                                std::int32_t last) override;
+    void emit_sight_loss_orders(battle::order_list_t& orders, battle::logic::scoped_t& batch,
+                                const std::vector<std::int32_t>& subjects, std::uint8_t mode, std::int32_t blind_level,
+                                bool force) override;
     bool spawn_check(battle::system_t& system, const std::weak_ptr<battle::unit::unit_t>& current,
                      battle::order_list_t& orders) override;
     bool tick_field_state(battle::field_state_kind kind, battle::system_t& system,
