@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <cstdlib>
 #include <filesystem>
@@ -645,9 +646,24 @@ std::string without_line_end(std::string text)
     return text;
 }
 
+// A monster's skill choice draws from its controller's second and third generators and clears
+// its counter; where the turns leave them shows that the choice replays. Positions in the saved
+// "ai" array, the format version first.
+std::string monster_choice_streams(const ovd::value_t& ai)
+{
+    constexpr std::size_t random_2 = 10;
+    constexpr std::size_t counter_b = 15;
+    constexpr std::size_t random_3 = 32;
+    const auto state = [&](std::size_t position) {
+        return std::to_string(std::uint64_t(ai[position].view().as_int64()));
+    };
+    return " random_2 " + state(random_2) + " random_3 " + state(random_3) + " counter_b " +
+           std::to_string(ai[counter_b].view().int_or(-1));
+}
+
 // What the golden holds of a save: each unit of the battle state with its row, kind, cell and
-// facing, and the dump of its own state (level, hit points, conditions) where it keeps one; then
-// the dump of the party record.
+// facing, and the dump of its own state (level, hit points, conditions) where it keeps one, with a
+// monster's choice streams; then the dump of the party record.
 std::vector<std::string> battle_golden_lines(const std::filesystem::path& save)
 {
     const std::filesystem::path scratch = save.parent_path();
@@ -660,8 +676,11 @@ std::vector<std::string> battle_golden_lines(const std::filesystem::path& save)
         const auto number = [&](std::string_view key) { return std::to_string(unit[key].view().int_or(-1)); };
         std::string line = "unit race " + number("race") + " type " + number("type") + " cell " + number("x") + "," +
                            number("z") + " facing " + number("r");
-        if (const ovd::binary_t own = unit["npc"].view().as_binary(); own.ok && own.first != own.end)
+        if (const ovd::binary_t own = unit["npc"].view().as_binary(); own.ok && own.first != own.end) {
             line += " state " + without_line_end(e2e::dump_document({own.first, own.end}, scratch));
+            if (unit["ai"].is_array())
+                line += monster_choice_streams(unit["ai"]);
+        }
         lines.push_back(line);
     }
     lines.push_back("party " + without_line_end(e2e::dump_document(e2e::record_member(save, "status"), scratch)));
