@@ -3,6 +3,7 @@
 // action's marks, 8 a frame after mark 7), and the single-effect order outside an action. Their
 // commands come with the timed presentation; until then they push nothing.
 #include "battle/act/order.h"
+#include "foundation/rc_string.h"
 
 #include <cstdint>
 #include <memory>
@@ -132,6 +133,17 @@ public:
 
     singly_fields_t fields;
     double delay = 0.0;
+};
+
+// A floor object's label replaced (an item's name once it is identified).
+class footer_so : public suborder_t {
+public:
+    footer_so(std::int32_t unit, string_t text) : unit(unit), text(std::move(text)) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t unit;
+    string_t text; // code page 932
 };
 
 } // namespace orvane::battle::act
