@@ -1,6 +1,7 @@
 #include "battle/turn/game_turn_rules.h"
 
 #include "battle/logic/action_selection.h"
+#include "battle/logic/field_refreshes.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/resolver.h"
 #include "battle/logic/order_makers.h"
@@ -91,6 +92,18 @@ public:
         logic::sight_recorder_t recorder = new_recorder();
         logic::update_sight_all(recorder, system, player, radius);
         hand_over(recorder, results);
+    }
+    void condition_orders(system_t& system, order_list_t& orders, unit::unit_t* current, bool logged) override
+    {
+        // Without a current actor the orders have no subject to follow.
+        if (logged && current)
+            logic::collect_condition_orders_logged(system, orders);
+        else if (logged)
+            logic::make_change_aura(system, orders);
+        else if (current)
+            logic::collect_condition_orders(system, orders);
+        else
+            logic::make_condition_order(system, orders);
     }
     void emit_scope_order(order_list_t& orders, unit::unit_t& unit, std::int32_t radius, std::weak_ptr<void> token,
                           std::int32_t flag) override

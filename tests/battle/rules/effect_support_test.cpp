@@ -418,4 +418,49 @@ TEST_F(FieldRefreshes, AurasFollowOnlyTheOnObjectStatesThatChanged)
     EXPECT_EQ(auras[0]->flag, 0);
 }
 
+TEST_F(FieldRefreshes, TheOrderFormsShowEachUnitWithItsSubjectOrDetached)
+{
+    using maker_t = void (*)(battle::system_t&, logic::order_list_t&);
+    struct case_t {
+        const char* name;
+        maker_t make;
+        bool detached, auras;
+    };
+    const case_t cases[] = {
+        {"collect_condition_orders", logic::collect_condition_orders, false, false},
+        {"make_condition_order", logic::make_condition_order, true, false},
+        {"collect_condition_orders_logged", logic::collect_condition_orders_logged, false, true},
+        {"make_change_aura", logic::make_change_aura, true, true},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char letter : {'p', 'a', 'o'})
+            floor.unit(letter).controller().tally = letter == 'o' ? 1 : -1; // only 'o' leaves its object
+        logic::order_list_t orders;
+        c.make(system(), orders);
+        std::vector<std::int32_t> shown, switched;
+        for (const auto& order : orders) {
+            const auto& header = dynamic_cast<const battle::act::toppable_t&>(*order);
+            EXPECT_TRUE(header.side_chain);
+            EXPECT_TRUE(header.units.empty());
+            if (const auto* display = dynamic_cast<const battle::act::actor_condition_t*>(order.get())) {
+                EXPECT_TRUE(switched.empty()) << "the aura changes come after every display";
+                EXPECT_EQ(header.unit, c.detached ? 0 : display->serial);
+                shown.push_back(display->serial);
+            } else if (const auto* aura = dynamic_cast<const battle::act::change_aura_t*>(order.get())) {
+                EXPECT_EQ(header.unit, c.detached ? 0 : aura->serial);
+                EXPECT_FALSE(aura->on);
+                switched.push_back(aura->serial);
+            }
+        }
+        std::vector<std::int32_t> every_unit;
+        for (const auto& [id, object] : system().units)
+            if (dynamic_cast<const battle::unit::unit_t*>(object.get()))
+                every_unit.push_back(std::int32_t(id));
+        EXPECT_EQ(shown, every_unit);
+        EXPECT_EQ(switched, c.auras ? std::vector<std::int32_t>{floor.unit('o').unit_id} : std::vector<std::int32_t>{});
+        EXPECT_EQ(orders.size(), shown.size() + switched.size());
+    }
+}
+
 } // namespace
