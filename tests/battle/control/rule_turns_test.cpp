@@ -99,4 +99,34 @@ TEST_F(RuleTurns, AStepAnAttackAStandstillAndAStepGiveAFixedTranscript)
     expect_golden(std::filesystem::path(ORVANE_CONTROL_GOLDENS) / "rule_turns.txt", transcript);
 }
 
+// The player walks east from one room through a door into the next, where two foes wait.
+class RuleSightWalk : public RuleTurns {
+protected:
+    fixture_floor_t build_floor() override
+    {
+        const legend_unit_t foe{.race = 20, .side = 0x0100, .hp = 20.0};
+        return build_fixture_floor(system(), {"############", //
+                                              "#...#.....e#", //
+                                              "#p..+......#", //
+                                              "#...#.....f#", //
+                                              "############"},
+                                   legend_t{.units = {{'p', {.race = 10, .side = 0x01, .facing = east}},
+                                                      {'e', foe},
+                                                      {'f', foe}},
+                                            .lowers = {}});
+    }
+};
+
+TEST_F(RuleSightWalk, FiveStepsThroughTwoRoomsGiveFixedSightOrders)
+{
+    std::string transcript;
+    for (int step = 1; step <= 5; ++step) {
+        battle::order_list_t orders;
+        controller().drive_turn(orders, player(), false, input, east);
+        transcript += "step " + std::to_string(step) + "\n" + dump_orders(orders) + units();
+        acknowledge_turn();
+    }
+    expect_golden(std::filesystem::path(ORVANE_CONTROL_GOLDENS) / "sight_walk.txt", transcript);
+}
+
 } // namespace
