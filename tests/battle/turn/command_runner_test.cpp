@@ -63,6 +63,16 @@ protected:
         TurnTest::TearDown();
     }
 
+    // The row becomes a sure confusion skill, whose condition log runs while the skill resolves.
+    void make_condition_skill()
+    {
+        row.effect_kind = 4;
+        row.param = confusion;
+        for (std::int32_t& value : row.values)
+            value = info::unset_int;
+        row.reals[0] = row.reals[1] = 100.0f;
+        row.reals[2] = std::nanf("");
+    }
     std::int32_t cell_of(char letter) { return stratum::to_grid_no({unit(letter).area.x0, unit(letter).area.y0}); }
 
     consequence_recorder_t recorder;
@@ -89,12 +99,7 @@ TEST_F(CommandRunner, AUserThatStaysAnswersWhetherTheResolutionActed)
 TEST_F(CommandRunner, AUserMovedByItsOwnActionAnswersMinusOneAndItsMoveIsFollowed)
 {
     // The condition's log stands in for a knock-back of the user: it moves the user one cell.
-    row.effect_kind = 4;
-    row.param = confusion;
-    for (std::int32_t& value : row.values)
-        value = info::unset_int;
-    row.reals[0] = row.reals[1] = 100.0f;
-    row.reals[2] = std::nanf("");
+    make_condition_skill();
     battle::unit::unit_t& player = unit('p');
     logic::install_condition_log([&](battle::act::action_t&, battle::unit::unit_t&, const std::vector<std::int32_t>&,
                                      const std::vector<std::int32_t>&, std::int32_t) {
@@ -124,12 +129,7 @@ TEST_F(CommandRunner, AMapEventsCommandStartsARoundAndCarriesItsWords)
 TEST_F(CommandRunner, ASupportPassiveStartsANewRoundBeforeItRunsItsSkillAtOnce)
 {
     // A condition skill: its log, while the skill resolves, reads the round's stamp.
-    row.effect_kind = 4;
-    row.param = confusion;
-    for (std::int32_t& value : row.values)
-        value = info::unset_int;
-    row.reals[0] = row.reals[1] = 100.0f;
-    row.reals[2] = std::nanf("");
+    make_condition_skill();
     std::vector<std::int32_t> stamps_seen;
     logic::install_condition_log([&](battle::act::action_t&, battle::unit::unit_t&, const std::vector<std::int32_t>&,
                                      const std::vector<std::int32_t>&, std::int32_t) {
