@@ -5,6 +5,7 @@
 #include "device/sound/music.h"
 #include "device/sound/services.h"
 #include "device/sound/volume.h"
+#include "foundation/log.h"
 #include "foundation/settings.h"
 #include "script/script_variables.h"
 
@@ -53,6 +54,11 @@ void PlayMusic(std::int32_t no, std::int32_t arg, std::int32_t volumePercent)
     if (no == 0)
         return;
     music.musicPath = resolve_music_path(no);
+    if (!sound_file_exists(music.musicPath)) {
+        // The window is still told to play: it plays nothing, and the scene goes on.
+        log_printf("File not found. [%s]", music.musicPath.c_str());
+        music.musicPath.clear();
+    }
     if (!music_window_exists())
         return;
     music.musicVolume = music_share(volumePercent);

@@ -1,4 +1,5 @@
 #include "adv/back_voices.h"
+#include "adv/backlog.h"
 #include "adv/scenario_music.h"
 #include "adv/scenario_progress.h"
 #include "adv/scenario_sound_port.h"
@@ -7,9 +8,11 @@
 #include "adv/script_draws.h"
 #include "adv/voice_speakers.h"
 #include "adv/voices.h"
+#include "device/sound/music.h"
 #include "device/sound/volume.h"
 #include "foundation/random.h"
 #include "foundation/registry.h"
+#include "foundation/settings.h"
 #include "script/script_variables.h"
 #include "script/sound_port.h"
 #include "support/sound/device_fixture.h"
@@ -68,6 +71,7 @@ protected:
     {
         write_data("voice\\" + name + ".wav", test::constant_wav(frames, value));
     }
+    void write_damaged(const std::string& relative) { write_data(relative, std::vector<std::uint8_t>(20, 1)); }
     void write_sound(const std::string& name)
     {
         write_data("sound\\" + name + ".wav", test::constant_wav(long_frames, half_scale));
@@ -82,6 +86,7 @@ protected:
     static float heard(LONG attenuation) { return 0.5f * float(std::pow(10.0, attenuation / 2000.0)); }
 
     script::sound_port& port() { return script::ports::sound.get(); }
+    bool logged(const std::string& text) const { return log_text().find(text) != std::string::npos; }
 
     test::temp_folder folder;
 };
@@ -90,6 +95,7 @@ protected:
 
 TEST_F(ScenarioSounds, TheTrackAlreadyPlayingStartsAgainOnlyAfterALoad)
 {
+    write_data("music\\bgm03a.wav", test::constant_wav(short_frames, half_scale));
     port().playmusic(3, 1, 100);
     EXPECT_EQ(script::GetScriptVar("MusicNo"), 3);
     EXPECT_EQ(adv::scenario_music().playingNo, 3);
@@ -139,6 +145,23 @@ TEST_F(ScenarioSounds, AReplayRecordsTheMusicAndItsEndLeavesTheLastState)
         EXPECT_EQ(adv::scenario_music().playingNo, c.playing_after) << c.why;
         EXPECT_EQ(script::GetScriptVar("MusicNo"), c.playing_after) << c.why;
     }
+}
+
+TEST_F(ScenarioSounds, AMissingOrDamagedTrackPlaysNothingWithALogLine)
+{
+    settings.music_device = 1;
+    ASSERT_TRUE(create_music_window(&timers));
+    port().playmusic(7, 1, 100);
+    EXPECT_TRUE(adv::scenario_music().musicPath.empty());
+    EXPECT_EQ(script::GetScriptVar("MusicNo"), 7) << "the scene goes on as if it played";
+    EXPECT_TRUE(logged("File not found. [")) << log_text();
+    EXPECT_TRUE(logged("bgm07a")) << log_text();
+
+    write_damaged("music\\bgm08a.wav");
+    port().playmusic(8, 1, 100);
+    port().stopmusic(); // waits for the stream, which has read the file by then
+    EXPECT_TRUE(logged("bgm08a.wav): the file is shorter than its header.")) << log_text();
+    EXPECT_EQ(script::GetScriptVar("MusicNo"), 0);
 }
 
 // ---- sound effects ------------------------------------------------------------------------
@@ -247,6 +270,63 @@ TEST_F(ScenarioSounds, FadeVoiceGivesEveryVoiceTheVolumeAndTheSameTarget)
             timers.fire(voice->id + sound_timer_base);
     }
     EXPECT_NEAR(level(), 2 * heard(target), 1e-4);
+}
+
+TEST_F(ScenarioSounds, WhileSkippingOnlyAForcedOrMissingVoiceReachesTheSoundLayer)
+{
+    struct case_t {
+        const char* name;
+        int skipping;
+        bool force;
+        bool answer;
+        bool plays;
+    };
+    const case_t cases[] = {
+        {"Qe01", 0, false, true, true},
+        {"Qe01", 1, false, true, false},
+        {"Qe01", 1, true, true, true},
+        {"Qe09", 1, false, false, false}, // missing: the sound layer reports it
+    };
+    for (const case_t& c : cases) {
+        reset();
+        write_voice("Qe01", long_frames);
+        adv::scenario_state().skipActive = c.skipping;
+        EXPECT_EQ(port().playvoice(c.name, c.force), c.answer) << c.name << c.skipping << c.force;
+        EXPECT_EQ(adv::scenario_state().skipActive, c.skipping) << "the skip mode comes back";
+        EXPECT_EQ(adv::voice_state().playing.size(), c.plays ? 1u : 0u) << c.name << c.skipping << c.force;
+        EXPECT_EQ(level() > 0.0f, c.plays) << c.name << c.skipping << c.force;
+    }
+}
+
+TEST_F(ScenarioSounds, AMissingOrDamagedVoicePlaysNothingWithALogLine)
+{
+    write_damaged("voice\\Qe02.wav");
+    EXPECT_FALSE(port().playvoice("Qe01", false));
+    EXPECT_FALSE(port().playvoice("Qe02", false));
+    EXPECT_TRUE(adv::voice_state().playing.empty());
+    EXPECT_TRUE(logged("Qe01")) << log_text();
+    EXPECT_TRUE(logged("Qe02.wav): the file is shorter than its header.")) << log_text();
+}
+
+TEST_F(ScenarioSounds, TwoVoicesPlayTogetherUntilTheNextVoiceAfterABacklogReplay)
+{
+    constexpr std::int16_t quarter_scale = 8192;
+    for (const char* name : {"Qe01", "Xo01", "Me01", "Qe02"})
+        write_voice(name, long_frames, quarter_scale);
+    adv::install_voices();
+    ASSERT_TRUE(adv::PlayVoice("Qe01"));
+    ASSERT_TRUE(adv::PlayVoice("Xo01"));
+    EXPECT_NEAR(level(), 0.5f, 1e-4) << "both are heard";
+
+    ASSERT_TRUE(adv::backlog_voices().replay("Me01"));
+    adv::backlog_voices().stop_before_next();
+    ASSERT_EQ(adv::voice_state().playing.size(), 3u);
+    EXPECT_EQ(*adv::voice_state().playing.back()->name, "@@Me01") << "a replayed voice carries the mark";
+
+    ASSERT_TRUE(adv::PlayVoice("Qe02"));
+    ASSERT_EQ(adv::voice_state().playing.size(), 1u);
+    EXPECT_EQ(*adv::voice_state().playing[0]->name, "Qe02");
+    EXPECT_NEAR(level(), 0.25f, 1e-4);
 }
 
 // ---- back voices --------------------------------------------------------------------------
