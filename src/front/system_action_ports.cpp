@@ -2,6 +2,7 @@
 
 #include "adv/game_save.h"
 #include "adv/scenario_reset.h"
+#include "adv/voices.h"
 #include "data/save_store.h"
 
 namespace orvane::front {
@@ -16,8 +17,7 @@ system_action_ports_t game_ports()
     ports.current_title = adv::current_save_title;
     ports.restart_scenario = adv::RestartScript;
     ports.refresh_slots = [] { data::list_save_files(nullptr); };
-    // The scenario keeps no timing of its voices yet: the end never waits for one.
-    ports.voice_seconds_left = [] { return 0.0; };
+    ports.voice_seconds_left = [] { return adv::GetVoiceTime(nullptr); };
     return ports;
 }
 
