@@ -1,4 +1,5 @@
 #include "adv/backlog.h"
+#include "adv/button_bar.h"
 #include "adv/game_start.h"
 #include "adv/message_font.h"
 #include "adv/message_frame.h"
@@ -120,6 +121,7 @@ void start_game_scripts()
     adv::install_save_snapshot();
     adv::install_sound_port();
     adv::install_message_frame();
+    adv::install_button_bar();
     adv::install_waiting_indicator();
     adv::install_scenario_services();
     battle::install_bt_text_sources();

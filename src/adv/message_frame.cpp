@@ -92,7 +92,7 @@ void forget_button_rects()
     frame_globals_t& globals = frame_globals();
     for (frame_button_t& button : globals.buttons)
         button.rect = unmeasured_rect;
-    globals.buttonsRect = unmeasured_rect;
+    globals.buttonsRect = globals.hotZone = unmeasured_rect;
     globals.slideDirection = 0;
 }
 

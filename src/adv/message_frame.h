@@ -22,6 +22,12 @@ enum frame_button_state : int { button_normal = 0, button_over = 1, button_down 
 // A rectangle not measured yet.
 inline constexpr RECT unmeasured_rect{INT_MAX, 0, 0, 0};
 
+// Left and top edges inside, right and bottom outside.
+inline bool rect_holds(const RECT& rect, POINT point)
+{
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
 struct frame_button_t {
     core::sprite_ptr sprite;
     int enabled = 0;
@@ -36,6 +42,7 @@ struct frame_globals_t {
     double slideProgress = 1.0; // the bar's show level, 0 hidden to 1 shown
     std::array<frame_button_t, frame_button_count> buttons;
     RECT buttonsRect = unmeasured_rect;
+    RECT hotZone = unmeasured_rect; // where the pointer keeps an auto-hiding bar shown
     std::optional<bool> defaultFrameFound; // the sprite file "message", looked at once
 };
 frame_globals_t& frame_globals();

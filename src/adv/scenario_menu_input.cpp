@@ -340,8 +340,10 @@ void CMenu::Update(double dt)
 
 int CMenu::OnWindowMessage(UINT message)
 {
-    if (message == WM_MOUSEMOVE && !menu_globals().menus.empty())
+    if (message == WM_MOUSEMOVE && !menu_globals().menus.empty()) {
+        app::mouse_cursor().pointer_moved = 1;
         OnMouseMove();
+    }
     else if (message == WM_DESTROY)
         ReleaseDefaultFrame();
     return 0;

@@ -1,6 +1,7 @@
 #include "adv/scenario_update.h"
 
 #include "adv/back_voices.h"
+#include "adv/button_bar.h"
 #include "adv/frame_input.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_draw.h"
@@ -57,15 +58,6 @@ bool program_dialog_active()
 bool mouse_in_client()
 {
     return core::shell_port().main_window_active() && platform::dinput::pointer_in_window();
-}
-
-// The pointer in client pixels while the main window is active, else far outside.
-POINT client_pointer()
-{
-    if (!core::shell_port().main_window_active())
-        return {std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min()};
-    const auto pointer = platform::dinput::pointer_position();
-    return {pointer.x, pointer.y};
 }
 
 void reset_wheel(scenario_state_t& state)
@@ -209,6 +201,7 @@ bool advance_input(const scenario_state_t& state, const frame_input_t& input, bo
 
 void advance(scenario_state_t& state)
 {
+    MovePointerOffBar();
     state.rememberedAdvance = false;
     if (state.clickWait && current_window_shown()) {
         if (!AllGlyphsShown()) {
@@ -353,9 +346,16 @@ void read_input_and_run_script(scenario_state_t& state, double& seconds, bool co
     const bool in_client = mouse_in_client();
     if (state.releaseLatch && !navigation_input(input))
         state.releaseLatch = false;
-    if (!state.releaseLatch && hooks.backlog_update) {
+    const POINT pointer = ClientPointer();
+    UpdateButtonBarAutoHide(pointer, seconds);
+    bool bar_took_input = false;
+    if (!state.releaseLatch) {
         bool handled = false;
-        hooks.backlog_update(client_pointer(), seconds, handled);
+        if (hooks.backlog_update)
+            hooks.backlog_update(pointer, seconds, handled);
+        const bool backlog_took_input = handled;
+        ButtonBarInput(pointer, seconds, handled);
+        bar_took_input = handled && !backlog_took_input;
         had_input = had_input || handled;
     }
 
@@ -364,8 +364,8 @@ void read_input_and_run_script(scenario_state_t& state, double& seconds, bool co
         had_input = true;
     }
     const bool stick_down = stick_down_pressed(state, input);
-    if (!state.releaseLatch && !state.inputLocked && !cooling && !modal && !ask_hook(hooks.backlog_open) &&
-        advance_input(state, input, in_client, stick_down)) {
+    if (!state.releaseLatch && !bar_took_input && !state.inputLocked && !cooling && !modal &&
+        !ask_hook(hooks.backlog_open) && advance_input(state, input, in_client, stick_down)) {
         advance(state);
         had_input = true;
     }
@@ -387,6 +387,14 @@ void read_input_and_run_script(scenario_state_t& state, double& seconds, bool co
 }
 
 } // namespace
+
+POINT ClientPointer()
+{
+    if (!core::shell_port().main_window_active())
+        return {std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::min()};
+    const auto pointer = platform::dinput::pointer_position();
+    return {pointer.x, pointer.y};
+}
 
 std::uint32_t BindingKey(int binding)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // One frame of the scenario process: input, the text reveal, waits, the auto and skip modes
 // and the script step; and its drawing.
+#include "platform/sys/win_types.h"
+
 #include <cstdint>
 
 namespace orvane::adv {
@@ -15,6 +17,9 @@ void LeavePage();
 // The first process below the scenario that may run (not a scenario or the system menu) gets
 // one update; a process whose update is switched off stops the search.
 void UpdateProcessBelow(double seconds);
+
+// The pointer in client pixels while the main window is active, else far outside.
+POINT ClientPointer();
 
 // The key bindings the scenario reads: 1 and 4 advance, 5 cancels and hides (6 skips, read by
 // the skip test).

@@ -64,6 +64,9 @@ struct mouse_cursor_t {
     std::int32_t glide_target_x = -1, glide_target_y = -1;
     double glide_x = -1.0, glide_y = -1.0;
     double glide_accumulator = 0;
+    // How the pointer got where it is: 0 by the keyboard, 1 the mouse moved it, 2 a glide was
+    // asked for.
+    std::int32_t pointer_moved = 0;
 
     // The entry CursorImage chooses, or null for none (an empty table or a choice beyond it).
     const cursor_entry_t* current_entry() const;

@@ -1,5 +1,6 @@
 #pragma once
 // Every scenario global the message window uses, back at its start between tests.
+#include "adv/button_bar.h"
 #include "adv/glyph_timeline.h"
 #include "adv/message_frame.h"
 #include "adv/message_hooks.h"
@@ -17,6 +18,7 @@ inline void reset_message_scenario()
     adv::ClearGlyphEvents();
     adv::message_globals() = {};
     adv::frame_globals() = {};
+    adv::button_bar() = {};
     adv::waiting_indicator() = {};
     adv::message_hooks() = {};
     adv::scenario_state() = {};
