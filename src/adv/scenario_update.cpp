@@ -432,6 +432,12 @@ void ScenarioUpdate(double seconds)
     if (!program_dialog_active())
         read_input_and_run_script(state, seconds, cooling, step_ms);
 
+    // The scene's animations, voices and snapshot take this frame before another mode or a
+    // restart clears them.
+    UpdateLayers(seconds);
+    UpdateBackVoices(seconds);
+    SaveReadPagesWhenChanged();
+    CheckSnapshotReadiness();
     const CProcess* top = CProcess::Top();
     if (top && !top->is_named("Script") && !top->is_named("SystemMenu")) {
         ClearMessageWindows();
@@ -441,10 +447,6 @@ void ScenarioUpdate(double seconds)
         state.restartRequested = false;
         RestartScript();
     }
-    UpdateLayers(seconds);
-    UpdateBackVoices(seconds);
-    SaveReadPagesWhenChanged();
-    CheckSnapshotReadiness();
 }
 
 void ScenarioDraw()

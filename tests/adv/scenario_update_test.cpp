@@ -1,10 +1,12 @@
 #include "adv/scenario_update.h"
 
 #include "adv/message_commands.h"
+#include "adv/scenario_layers.h"
 #include "adv/system_flags.h"
 #include "app/dialog_mode.h"
 #include "app/window_services.h"
 #include "core/layer3d_ports.h"
+#include "device/sound/sound_cache.h"
 #include "device/input/di_application.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"
@@ -357,3 +359,18 @@ TEST_F(ScenarioUpdate, ACancelPlaysTheBackSoundAndStartsTheWheelAfresh)
 }
 
 } // namespace
+
+TEST_F(ScenarioUpdate, ARestartComesAfterTheScenesLayersTookTheirFrame)
+{
+    ASSERT_EQ(adv::CreateColorLayer("Sky", 0xFFFFFFFF, 1, 100, 100), S_OK);
+    std::vector<adv::layer_command_t> list{adv::MakeLayerCommand(adv::command_sound, adv::command_value_t::of_int(8000), 0)};
+    list[0].label = "se004";
+    adv::SetLayerCommands(adv::FindLayerPlane("Sky")->queue, list, 0);
+    sound::clear_sound_cache();
+    state.restartRequested = true;
+    frame(0.016);
+    EXPECT_TRUE(sound::sound_cache_contains("se004")) << "the layer's sound command ran before the restart";
+    EXPECT_EQ(adv::FindLayerPlane("Sky"), nullptr);
+    EXPECT_FALSE(state.restartRequested);
+    sound::clear_sound_cache();
+}
