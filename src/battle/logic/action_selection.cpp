@@ -9,6 +9,7 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
+#include "battle/unit/valet_unit.h"
 
 namespace orvane::battle::logic {
 namespace {
@@ -40,6 +41,8 @@ std::int32_t select_action(order_list_t& orders, const turn_command_t* turn_reco
         ++unit.system->ai_call_count;
     if (dynamic_cast<unit::enemy_unit_t*>(&unit))
         return select_enemy_action(orders, turn_record, unit, acting, pass);
+    if (dynamic_cast<unit::valet_unit_t*>(&unit))
+        return select_valet_action(orders, turn_record, unit, acting, pass);
     if (dynamic_cast<unit::bogey_unit_t*>(&unit))
         return select_bogey_action(orders, turn_record, unit, acting, pass);
     return 0;

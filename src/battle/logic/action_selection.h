@@ -32,6 +32,10 @@ std::int32_t select_action(order_list_t& orders, const turn_command_t* turn_reco
                            unit::unit_t* acting, const selection_pass_t& pass);
 std::int32_t select_enemy_action(order_list_t& orders, const turn_command_t* turn_record, unit::unit_t& unit,
                                  unit::unit_t* acting, const selection_pass_t& pass);
+// A companion keeps to its leader: footsteps, a place beside the leader, skills, and a warp
+// toward a remembered point when it fell behind.
+std::int32_t select_valet_action(order_list_t& orders, const turn_command_t* turn_record, unit::unit_t& unit,
+                                 unit::unit_t* acting, const selection_pass_t& pass);
 // A bogey only uses skills, and only while the battle follows the player.
 std::int32_t select_bogey_action(order_list_t& orders, const turn_command_t* turn_record, unit::unit_t& unit,
                                  unit::unit_t* acting, const selection_pass_t& pass);

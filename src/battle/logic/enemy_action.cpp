@@ -1,7 +1,7 @@
 // An enemy's decision in one pass: a skill while it is engaged, else pursuit, flight, a patrol
 // round its room, wandering a passage or heading for the room's exit, and a late skill when its
 // skill phase was put off.
-#include "battle/logic/action_selection.h"
+#include "battle/logic/selection_call.h"
 
 #include "battle/logic/ai_skill_choice.h"
 #include "battle/logic/controllers.h"
@@ -75,12 +75,11 @@ std::int32_t candidate_minimum(const unit::unit_t& unit, std::int32_t allowance)
     return (unit.side_flags & unit::side_strong_foe) && allowance == 2 ? 3 : 2;
 }
 
-class enemy_decision_t {
+class enemy_decision_t : private selection_call_t {
 public:
     enemy_decision_t(order_list_t& orders, const turn_command_t* turn_record, unit::unit_t& unit, unit::unit_t* acting,
                      const selection_pass_t& pass)
-        : orders_(orders), turn_record_(turn_record), unit_(unit), acting_(acting), pass_(pass),
-          ai_(unit.ai()), sight_(unit.sight_radius()), mode_(walk_mode(pass.pass_kind))
+        : selection_call_t(orders, turn_record, unit, acting, pass)
     {
     }
 
@@ -99,8 +98,6 @@ public:
     }
 
 private:
-    bool blind() const { return sight_.unlimited; }
-
     std::int32_t try_skill()
     {
         warpable_t locator;
@@ -412,14 +409,6 @@ private:
         return flee_from(orders_, unit_, mode_, *acting_) ? moved_now() : late_skill();
     }
 
-    order_list_t& orders_;
-    const turn_command_t* turn_record_;
-    unit::unit_t& unit_;
-    unit::unit_t* acting_;
-    const selection_pass_t& pass_;
-    ai_t& ai_;
-    const unit::sight_t sight_;
-    const walk_mode mode_;
     bool engaged_ = false;
     bool skipped_ = false;
     std::int32_t room_ = -1;

@@ -35,6 +35,18 @@ void collect_tracked_units_shared(system_t& system, std::vector<std::shared_ptr<
     system.visit_tracked_units([&](unit::unit_t& unit) { units.push_back(shared_unit(unit)); });
 }
 
+void collect_units_on_same_cell(system_t& system, const unit::unit_t& unit,
+                                std::vector<std::shared_ptr<unit::unit_t>>& units)
+{
+    system.visit_tracked_units([&](unit::unit_t& other) {
+        if (&other == &unit)
+            return true;
+        if (cell_of(other) == cell_of(unit))
+            units.push_back(shared_unit(other));
+        return false;
+    });
+}
+
 void flash_tracked_units(system_t& system, order_list_t& orders)
 {
     system.visit_tracked_units([&](unit::unit_t& unit) {

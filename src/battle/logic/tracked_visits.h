@@ -19,6 +19,9 @@ void collect_tracked_unit_cells(system_t& system, std::vector<stratum::cell_pos>
 // The centre of that cell; NaN for an unset cell.
 void collect_tracked_unit_centres(system_t& system, std::vector<stratum::grid_point>& centres);
 void collect_tracked_units_shared(system_t& system, std::vector<std::shared_ptr<unit::unit_t>>& units);
+// The tracked units before the given one whose corner cell is its corner cell, in walk order.
+void collect_units_on_same_cell(system_t& system, const unit::unit_t& unit,
+                                std::vector<std::shared_ptr<unit::unit_t>>& units);
 
 // A flash (singly row 25) on every live tracked unit: whole orders in the plain form without a
 // subject, or suborders of the action.

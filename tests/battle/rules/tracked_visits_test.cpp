@@ -229,4 +229,25 @@ TEST_F(TrackedVisits, CollectorsAndTestsReadEachLiveUnit)
     EXPECT_FALSE(logic::any_tracked_unit_with_passives(system()));
 }
 
+TEST_F(TrackedVisits, UnitsOnTheSameCellAreThoseBeforeTheUnitInTheWalk)
+{
+    track('d', 40);
+    for (const char letter : {'a', 'c', 'd'})
+        floor.unit(letter).area = floor.unit('b').area;
+    const auto letters_on_cell_of = [&](char letter) {
+        std::vector<std::shared_ptr<unit_t>> units;
+        logic::collect_units_on_same_cell(system(), floor.unit(letter), units);
+        std::string met;
+        for (const auto& unit : units)
+            met += letter_of(*unit);
+        return met;
+    };
+    EXPECT_EQ(letters_on_cell_of('a'), "");
+    EXPECT_EQ(letters_on_cell_of('c'), "ab") << "the later ones are left to move off";
+    EXPECT_EQ(letters_on_cell_of('d'), "abc");
+    floor.unit('b').area = {6, 3, 7, 4};
+    EXPECT_EQ(letters_on_cell_of('d'), "ac");
+    EXPECT_EQ(system().chain.walk_depth, 0);
+}
+
 } // namespace
