@@ -1,7 +1,8 @@
 #pragma once
 // Scenario commands: music, sound, voice, registry and random draws: what the script package calls for them. Until the
 // scenario engine installs its own implementation, every member answers "not available" (a neutral value and one log
-// line).
+// line). The rest of the program reaches the scenario's music through the same members (`playmusic`, `stopmusic`,
+// `volume`), so that its tests can record the calls with a port of their own.
 #include "script/binding_port.h"
 
 namespace orvane::script {
