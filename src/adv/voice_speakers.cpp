@@ -24,6 +24,13 @@ bool group_on(bool female)
     return value != 0;
 }
 
+// A stored word with a volume outside 0 ... 100 or with other bits set is none of ours.
+bool valid_word(std::uint32_t word)
+{
+    return (word & ~(voice_volume_mask | voice_speaker_off | voice_group_off)) == 0 &&
+           (word & voice_volume_mask) <= 100;
+}
+
 bool named(int speaker)
 {
     return speaker >= 0 && speaker < unknown_speaker;
@@ -67,7 +74,12 @@ void load_voice_settings()
     for (int i = 0; i < unknown_speaker; ++i) {
         const voice_speaker_t& speaker = voice_speakers()[std::size_t(i)];
         VOICE_SETTING& setting = voice_settings()[std::size_t(i)];
-        setting.notLoaded = !reg_read_value(voice_key, speaker.key, &setting.word, sizeof setting.word);
+        std::uint32_t stored = 0;
+        // A word that is not valid counts as none, so the speaker's first voice stores the default.
+        const bool read = reg_read_value(voice_key, speaker.key, &stored, sizeof stored) && valid_word(stored);
+        setting.notLoaded = !read;
+        if (read)
+            setting.word = stored;
         const bool group = speaker.female ? female : male;
         setting.word = group ? setting.word & ~voice_group_off : setting.word | voice_group_off;
     }

@@ -114,6 +114,32 @@ TEST_F(Voices, TheSettingsDialogChangesASpeakerAndStartUpReadsTheStoredWords)
     EXPECT_STREQ(sample, "Qe001");
 }
 
+TEST_F(Voices, AStoredWordOutsideItsRangesReadsAsTheDefault)
+{
+    struct case_t {
+        std::uint32_t word;
+        int volume;
+        std::uint32_t stored_after;
+    };
+    const case_t cases[] = {
+        {40, 40, 40},
+        {0, 0, 0},
+        {55 | adv::voice_speaker_off, 0, 55 | adv::voice_speaker_off},
+        {101, 100, 100},
+        {0xFFFF, 100, 100}, // a negative volume
+        {0x7FFF, 100, 100},
+        {40 | 0x40000, 100, 100}, // a bit the settings never set
+        {0xFFFFFFFF, 100, 100},
+    };
+    for (const case_t& c : cases) {
+        adv::voice_settings() = {};
+        ASSERT_TRUE(reg_write_dword("voice", "MENS", c.word));
+        adv::load_voice_settings();
+        EXPECT_EQ(adv::GetVoiceVolume("Me001", false), c.volume) << std::hex << c.word;
+        EXPECT_EQ(stored("MENS"), c.stored_after) << std::hex << c.word;
+    }
+}
+
 TEST_F(Voices, WithoutASoundDeviceAVoiceFailsWhileAMutedOneHasNothingToPlay)
 {
     ASSERT_EQ(sound_device, nullptr);
