@@ -254,6 +254,18 @@ TEST_F(ScenarioSounds, AVoiceAtHalfItsSpeakersVolumeIsQuieterByTheVolumeRule)
     EXPECT_LT(half, full);
 }
 
+TEST_F(ScenarioSounds, VoicePowerDoublesTheVoice)
+{
+    constexpr std::int16_t quarter_scale = 8192;
+    write_voice("Xo01", long_frames, quarter_scale);
+    for (const bool power : {false, true}) {
+        settings.voice_power = power;
+        ASSERT_TRUE(adv::PlayVoice("Xo01"));
+        EXPECT_NEAR(level(), power ? 0.5f : 0.25f, 1e-4) << power;
+        adv::StopVoices();
+    }
+}
+
 TEST_F(ScenarioSounds, FadeVoiceGivesEveryVoiceTheVolumeAndTheSameTarget)
 {
     write_voice("Qe01", long_frames);
@@ -385,6 +397,38 @@ TEST_F(ScenarioSounds, AForegroundVoiceOfTheSameSpeakerFadesTheBackVoiceOut)
         else
             EXPECT_GT(level(), 0.0f) << c.foreground;
     }
+}
+
+TEST_F(ScenarioSounds, ABackVoiceWithoutAPlayableLineTriesAgainAfterFiveSeconds)
+{
+    adv::SetBackVoice(1, {{"Qe01", 100}});
+    adv::CBackVoice& channel = *adv::back_voices().at(1);
+    adv::UpdateBackVoices(0);
+    EXPECT_EQ(channel.current(), nullptr) << "the line's file is missing";
+    write_voice("Qe01", long_frames);
+    adv::UpdateBackVoices(4.9);
+    EXPECT_EQ(channel.current(), nullptr) << "not before five seconds";
+    adv::UpdateBackVoices(0.2);
+    EXPECT_NE(channel.current(), nullptr);
+}
+
+TEST_F(ScenarioSounds, BackMuteFadesTheBackVoiceOutAndStartsNoOther)
+{
+    write_voice("Qe01", long_frames);
+    adv::SetBackVoice(1, {{"Qe01", 100}});
+    adv::UpdateBackVoices(0);
+    ASSERT_NE(adv::back_voices().at(1)->current(), nullptr);
+    EXPECT_GT(level(), 0.0f);
+
+    settings.back_mute = true;
+    for (int frame = 0; frame < 12; ++frame) // the next check, then the half-second fade
+        adv::UpdateBackVoices(0.1);
+    EXPECT_EQ(adv::back_voices().at(1)->current(), nullptr);
+    EXPECT_FLOAT_EQ(level(), 0.0f);
+    for (int frame = 0; frame < 60; ++frame)
+        adv::UpdateBackVoices(0.1);
+    EXPECT_EQ(adv::back_voices().at(1)->current(), nullptr) << "nothing starts while muted";
+    EXPECT_FLOAT_EQ(level(), 0.0f);
 }
 
 TEST_F(ScenarioSounds, BackVoiceCommandsSkipEmptyNamesAndStopByNumber)
