@@ -66,7 +66,17 @@ int holder_t::open_body(std::shared_ptr<core::stepping::core_t> core)
 bool holder_t::on_finished()
 {
     reorder();
+    hand_top_to_scenario();
     return true;
+}
+
+void holder_t::hand_top_to_scenario()
+{
+    if (!body || CProcess::Top() != body)
+        return;
+    const auto above_scenario = CProcess::Find("Script");
+    if (above_scenario != CProcess::process_stack().begin())
+        CProcess::BringToTop(*(above_scenario - 1));
 }
 
 void holder_t::reorder()

@@ -86,6 +86,7 @@ class holder_t : public common::process_t {
 public:
     using common::process_t::process_t;
 
+    // The body stays until the scripts release it; they run again on top meanwhile.
     bool on_finished() override;
     // Moves the processes between the scenario and the body above the body, and applies a
     // pending stop.
@@ -95,6 +96,11 @@ public:
 
 protected:
     int open_body(std::shared_ptr<core::stepping::core_t> core);
+
+private:
+    // A finished body left on top would keep every process below it from running, among them
+    // the scenario that has to release it: the topmost "Script" process takes the top instead.
+    void hand_top_to_scenario();
 };
 
 } // namespace detail

@@ -1,3 +1,4 @@
+#include "app/frame.h"
 #include "app/process_body.h"
 #include "app/process_port.h"
 #include "app/shell_state.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace orvane;
 
@@ -47,6 +49,31 @@ protected:
     {
         return pre_shared::make_pre_shared<dungeon_system>(nullptr, nullptr);
     }
+    // Opened, brought to the top and running, as the scripts start a floor.
+    process::stepping::detail::body_t& run_dungeon()
+    {
+        dungeon.open(make_dungeon);
+        auto* body = static_cast<process::stepping::detail::body_t*>(dungeon.body);
+        CProcess::BringToTop(body);
+        dungeon.started = true;
+        body->run_state = 1;
+        body->update_enabled = 1;
+        body->draw_enabled = 1;
+        return *body;
+    }
+    // The mode is over once nothing keeps it alive.
+    static void end_mode(process::stepping::detail::body_t& body) { body.core->life_tokens.tokens.clear(); }
+};
+
+// A process that counts its updates.
+struct counting_process : CProcess {
+    using CProcess::CProcess;
+    int Update(double) override
+    {
+        ++updates;
+        return 1;
+    }
+    int updates = 0;
 };
 
 struct counting_node : advancer::node_t {
@@ -140,6 +167,93 @@ TEST_F(ProcessBodies, PendingStopAppliesEvenWhenTheDungeonIsNotOnTop)
     EXPECT_EQ(body->update_enabled, 0);
     EXPECT_EQ(static_cast<dungeon_system*>(body->stepping_core)->stops, 1);
     body->Release();
+}
+
+TEST_F(ProcessBodies, AFinishedDungeonOnTopHandsTheTopToTheScenarioBelowIt)
+{
+    struct case_t {
+        std::vector<std::string> below; // from the bottom, before the dungeon opens
+        std::string finished;           // the stack after the finished dungeon's draw
+    };
+    const case_t cases[] = {
+        {{"X", "Script"}, "X,Battle,Script"},
+        {{"Script", "A", "B"}, "Script,Battle,A,B"}, // what stood above the scenario takes the top
+        {{"A"}, "Battle,A"}, // without a scenario, all that stood below goes above
+        {{}, "Battle"},      // alone, the dungeon stays on top
+    };
+    for (const case_t& c : cases) {
+        std::vector<std::unique_ptr<CProcess>> processes;
+        for (const std::string& name : c.below)
+            processes.push_back(std::make_unique<CProcess>(name));
+        auto& body = run_dungeon();
+        end_mode(body);
+        EXPECT_EQ(body.Draw(), 1) << c.finished; // the body stays until the scripts release it
+        EXPECT_EQ(stack_names(), c.finished);
+        EXPECT_EQ(body.run_state, 0) << c.finished;
+        EXPECT_EQ(body.update_enabled, 0) << c.finished;
+        EXPECT_EQ(static_cast<dungeon_system*>(body.stepping_core)->stops, 1) << c.finished;
+        EXPECT_EQ(dungeon.body, &body);
+        body.Release();
+    }
+}
+
+TEST_F(ProcessBodies, TheTopmostScenarioTakesTheTopFromAFinishedDungeon)
+{
+    CProcess floor_script("Script");
+    CProcess label_script("Script");
+    auto& body = run_dungeon();
+    end_mode(body);
+    body.Draw();
+    EXPECT_EQ(stack_names(), "Script,Battle,Script");
+    EXPECT_EQ(CProcess::Top(), &label_script);
+    body.Release();
+}
+
+TEST_F(ProcessBodies, AFinishedDungeonBelowAMenuHandsTheTopBackOnceItIsOnTopAgain)
+{
+    CProcess script("Script");
+    auto& body = run_dungeon();
+    auto menu = std::make_unique<CProcess>("SystemMenu");
+    end_mode(body);
+    body.Draw();
+    EXPECT_EQ(stack_names(), "Script,Battle,SystemMenu");
+    menu.reset();
+    body.Draw();
+    EXPECT_EQ(stack_names(), "Battle,Script");
+    body.Release();
+}
+
+// The frame updates only the top: the scenario under a finished dungeon runs again from the
+// frame after the dungeon's last draw, and the dungeon is not updated any more.
+TEST_F(ProcessBodies, TheScenarioUnderAFinishedDungeonRunsInTheNextFrames)
+{
+    app::reset_frame_parts();
+    double now = 100.0;
+    app::frame_parts().clock = [&] { return now; };
+    app::frame_parts().can_draw = [] { return true; };
+    app::frame_parts().script_running = [] { return true; };
+    const auto frame = [&] {
+        now += 0.02;
+        D3DApplication::Present(true);
+    };
+    counting_process script("Script");
+    auto& body = run_dungeon();
+    auto node = std::make_shared<counting_node>();
+    body.core->advancers.add(node);
+    frame();
+    frame();
+    EXPECT_EQ(script.updates, 0);
+    EXPECT_EQ(node->advances, 2);
+    end_mode(body);
+    frame(); // the dungeon's last update, then its draw finds the mode over
+    EXPECT_EQ(script.updates, 0);
+    frame();
+    frame();
+    EXPECT_EQ(script.updates, 2);
+    EXPECT_EQ(node->advances, 3);
+    body.Release(); // the scripts give the dungeon up
+    EXPECT_EQ(stack_names(), "Script");
+    app::reset_frame_parts();
 }
 
 // The developer commands read what was typed into the main window through the cores' port.

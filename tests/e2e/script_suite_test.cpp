@@ -608,6 +608,32 @@ TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
     install.keep_output_of_failure();
 }
 
+// The floor script under a real run of frames: once the developers' "next" has ended the first
+// floor, the floor script runs again and enters the next floor, which it sets up and starts.
+TEST(ScriptSuites, TheFloorScriptEntersTheNextFloorOnceTheDevelopersNextEndedTheFirst)
+{
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "developer_words",
+                               "ticks 900\n"
+                               "5 key Application down\n"
+                               "300 text next\n"
+                               "400 key Application up\n",
+                               std::chrono::seconds(60));
+    e2e::expect_normal_run(install, run);
+    expect_no_missing_port(run.log_lines);
+    std::vector<std::string> road; // the floor script's lines and the floors "next" ended
+    for (const auto& line : run.log_lines)
+        if (line.starts_with("grotto: "))
+            road.push_back(line);
+        else if (line.starts_with("@NEXT\t"))
+            road.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(road, (std::vector<std::string>{"grotto: entering floor 1001", "grotto: floor 1001 set up",
+                                              "@NEXT\tserial:1001", "grotto: entering floor 1002",
+                                              "grotto: floor 1002 set up"}))
+        << e2e::joined(run.log_lines);
+    install.keep_output_of_failure();
+}
+
 // The recorded player turns of the suite "battle" on the sample dungeon's first floor: with Tab
 // held, Up turns the player towards the foe to the north; Return attacks it twice;
 // Space with Return stays; Down held for a moment steps south.
