@@ -608,28 +608,34 @@ TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
     install.keep_output_of_failure();
 }
 
-// The floor script under a real run of frames: once the developers' "next" has ended the first
-// floor, the floor script runs again and enters the next floor, which it sets up and starts.
-TEST(ScriptSuites, TheFloorScriptEntersTheNextFloorOnceTheDevelopersNextEndedTheFirst)
+// The floor script under a real run of frames: each floor ended by the developers' words ("next"
+// on the first floor, a jump to the sixth from the second) is followed by the next one, which the
+// script sets up and starts; "next" on the last floor gives the dungeon up, and the script
+// returns to its caller.
+TEST(ScriptSuites, TheFloorScriptGoesOnOnceTheDevelopersWordsEndAFloor)
 {
     e2e::sample_install_t install;
     const auto run = run_suite(install, "developer_words",
-                               "ticks 900\n"
+                               "ticks 1000\n"
                                "5 key Application down\n"
                                "300 text next\n"
-                               "400 key Application up\n",
+                               "500 text 6f\n"
+                               "700 text next\n"
+                               "800 key Application up\n",
                                std::chrono::seconds(60));
     e2e::expect_normal_run(install, run);
     expect_no_missing_port(run.log_lines);
-    std::vector<std::string> road; // the floor script's lines and the floors "next" ended
+    std::vector<std::string> road; // the scripts' lines and the developers' floor ends
     for (const auto& line : run.log_lines)
-        if (line.starts_with("grotto: "))
+        if (line.starts_with("grotto: ") || line.starts_with("developer_words: ") || line == "@6F")
             road.push_back(line);
         else if (line.starts_with("@NEXT\t"))
             road.push_back(line.substr(0, line.find(' ')));
     EXPECT_EQ(road, (std::vector<std::string>{"grotto: entering floor 1001", "grotto: floor 1001 set up",
                                               "@NEXT\tserial:1001", "grotto: entering floor 1002",
-                                              "grotto: floor 1002 set up"}))
+                                              "grotto: floor 1002 set up", "@6F", "grotto: entering floor 1006",
+                                              "grotto: floor 1006 set up", "@NEXT\tserial:1006",
+                                              "grotto: left on floor 1006", "developer_words: back from the dungeon"}))
         << e2e::joined(run.log_lines);
     install.keep_output_of_failure();
 }
