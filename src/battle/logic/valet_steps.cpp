@@ -192,8 +192,9 @@ std::int32_t valet_decision_t::footprint_search(bool free_spots_only)
             break;
         member = unit_ahead(*member, true, false);
     }
-    const placement_request_t request = unit_.race ? placement_request(*unit_.system, *unit_.race, true)
-                                                   : placement_request_t{};
+    const placement_request_t request = free_spots_only && unit_.race
+                                            ? placement_request(*unit_.system, *unit_.race, true)
+                                            : placement_request_t{};
     for (auto& table : tables) {
         for (auto& [key, cells] : table) {
             if (room == -1) {

@@ -99,17 +99,22 @@ TEST_F(ValetAction, ACompanionStepsIntoTheLeadersFootprintNextToIt)
 {
     draw({"#######", "#.....#", "#.c.p.#", "#.....#", "#######"});
     player_came_from({{3, 3}, {2, 3}});
+    EXPECT_EQ(select({.allowance = 1, .may_use_skills = false}), 0) << "a pass without steps";
+    EXPECT_EQ(select({.may_use_skills = false, .may_move = false}), 0);
+    EXPECT_EQ(cell(), (stratum::cell_pos{2, 2}));
     EXPECT_EQ(select(no_skills), -1);
     EXPECT_EQ(cell(), (stratum::cell_pos{3, 3})) << "the most recent footprint in reach";
     EXPECT_FALSE(orders.empty());
 }
 
-TEST_F(ValetAction, ACompanionHeldInAHugTakesNoFootstep)
+TEST_F(ValetAction, ACompanionInAHugTakesNoFootstepButUsesItsSkills)
 {
     draw({"#######", "#.....#", "#ec.p.#", "#.....#", "#######"});
     const auto hug = battle::unit::begin_hug(floor.unit('e'), valet());
     player_came_from({{3, 3}});
-    EXPECT_GE(select(no_skills), 0);
+    EXPECT_EQ(select(no_skills), 0);
+    EXPECT_EQ(cell(), (stratum::cell_pos{2, 2}));
+    EXPECT_GT(select(), 0) << "its skills stay";
     EXPECT_EQ(cell(), (stratum::cell_pos{2, 2}));
 }
 
@@ -207,6 +212,18 @@ TEST_F(ValetAction, AFarCompanionClosesUpOnItsLeader)
     EXPECT_EQ(cell(), (stratum::cell_pos{2, 2}));
 }
 
+TEST_F(ValetAction, InAPassageAFarCompanionGoesOnlyByTheLeadersFootprints)
+{
+    for (const bool trail : {true, false}) {
+        draw({"##########", "#c++++++p#", "##########"});
+        if (trail)
+            player().pc().trail = {stratum::to_grid_no({8, 1}), stratum::to_grid_no({7, 1}),
+                                   stratum::to_grid_no({6, 1})};
+        EXPECT_EQ(select(no_skills), trail ? -1 : 0) << trail;
+        EXPECT_EQ(cell().x, trail ? 2 : 1) << "a passage has no closing up but by footprints";
+    }
+}
+
 TEST_F(ValetAction, ABlindCompanionFarFromItsLeaderStepsTheWayItFaces)
 {
     draw({"##########", "#........#", "#.c......#", "#.......p#", "##########"});
@@ -233,6 +250,8 @@ TEST_F(ValetAction, ACompanionBesideAFoeStrikesIt)
 {
     draw({"#######", "#.....#", "#..p..#", "#..c..#", "#..e..#", "#######"});
     const double hp = floor.unit('e').get_hp();
+    EXPECT_EQ(select(no_skills), 0) << "a pass without skills leaves the foe alone";
+    EXPECT_EQ(floor.unit('e').get_hp(), hp);
     EXPECT_GT(select(), 0);
     EXPECT_LT(floor.unit('e').get_hp(), hp);
     const auto [own, races] = battle::logic::capture_stamps();
