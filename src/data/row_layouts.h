@@ -378,6 +378,8 @@ struct difficultyinf_t {
     // The player reports condition 0x2400001E on this difficulty.
     bool player_condition_flag() const { return flags & 0x04; }
     bool free_skills() const { return flags & 0x02; }
+    // The party's gauges are not lowered by the party's own stat-lowering effects.
+    bool guards_party_gauges() const { return flags & 0x20; }
     bool hides_equal_best_level() const { return flags & 0x08; }
     bool hides_exp_to_next() const { return flags & 0x40; }
     // The same bit: levels stay as they are on this difficulty (the developers' level words).

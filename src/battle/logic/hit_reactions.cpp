@@ -4,12 +4,12 @@
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/condition_rules.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/effect_lines.h"
 #include "battle/logic/passive_filters.h"
 #include "battle/logic/passive_terms.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/stats.h"
 #include "battle/logic/suborder_appenders.h"
-#include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
@@ -17,7 +17,6 @@
 #include "data/run_records.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -61,16 +60,6 @@ bool has_voice(const act::subject_t& subject)
 bool counterable_blow(const attack_t& attack, const blow_outcome_t& blow)
 {
     return attack.params.counterable(*blow.striker->unit);
-}
-
-// A line with the unit's name and the amount, as the amount lines are written.
-string_t amount_line(std::int32_t text, const unit::unit_t& unit, double amount)
-{
-    text_message_t message = get_bt_text_plain(text, 0);
-    unit::fill_name_tag(message, unit::unit_name_tag(unit));
-    number_tag(message, std::int32_t(std::clamp(std::trunc(amount), double(INT_MIN), double(INT_MAX))));
-    colour_tag(message, colour_end);
-    return narrow_text(message);
 }
 
 // The holder lets go of the hold by its kind-73 entries, with the held unit's class.

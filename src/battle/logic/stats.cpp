@@ -23,7 +23,7 @@ survival_support_test_t& installed_survival_support()
     return test;
 }
 
-bool is_player(const unit::unit_t& unit)
+bool has_player_bit(const unit::unit_t& unit)
 {
     return unit.side_flags & unit::side_player;
 }
@@ -57,22 +57,22 @@ const unit_state_t::survival_cache_t& support_of(unit_state_t& state)
     return cache;
 }
 
-void record_hp(act::unit_t& view, unit_state_t& state, double value, double change, bool show)
+void record_hp(act::unit_t& view, unit_state_t& state, double start, double value, double change, bool show)
 {
-    const survival_t kept = apply_survival_rule(state, &view, value - change, value);
-    view.record_hp_change(value - change, kept.hp, state.max_hp, change, state.unit->pinch_flag());
+    const survival_t kept = apply_survival_rule(state, &view, start, value);
+    view.record_hp_change(start, kept.hp, state.max_hp, change, state.unit->pinch_flag());
     if (kept.hp < 1.0)
         view.dead = true;
     if (kept.survived && show)
         view.hp->endured = true;
 }
 
-void record_party(act::subject_t& subject, act::party_change_t::resource_t resource, double value, double change,
-                  double maximum)
+void record_party(act::subject_t& subject, act::party_change_t::resource_t resource, double start, double value,
+                  double change, double maximum)
 {
     if (!subject.change)
         subject.change = std::make_unique<act::party_change_t>();
-    subject.change->record(resource, value - change, value, maximum, change);
+    subject.change->record(resource, start, value, maximum, change);
 }
 
 } // namespace
@@ -123,7 +123,7 @@ void set_stat(unit_state_t& state, std::int32_t code, double value)
         state.set_hp(apply_survival_rule(state, nullptr, state.current_hp(), value).hp);
         break;
     case stat::set_sp:
-        if (is_player(unit))
+        if (has_player_bit(unit))
             data::set_sp(stored_int(value));
         break;
     case stat::set_satiety:
@@ -131,7 +131,7 @@ void set_stat(unit_state_t& state, std::int32_t code, double value)
             data::set_satiety(stored_int(value));
         break;
     case stat::set_deviltry:
-        if (is_player(unit))
+        if (has_player_bit(unit))
             data::set_float_gauge(float(value));
         break;
     default:
@@ -145,7 +145,7 @@ double get_stat_or_party(const unit_state_t& state, std::int32_t code, std::int3
         return get_stat(state, state, code, fallback);
     if (sub_code == stat::set_hp)
         return state.max_hp;
-    if (!is_player(*state.unit))
+    if (!has_player_bit(*state.unit))
         return fallback;
     switch (sub_code) {
     case stat::set_sp:
@@ -182,19 +182,28 @@ survival_t apply_survival_rule(unit_state_t& state, act::unit_t* view, double be
 void record_stat_change(act::subject_t& subject, unit_state_t& state, std::int32_t code, double value, double change,
                         bool show)
 {
+    if (code == stat::set_hp)
+        record_hp(subject, state, value - change, value, change, show);
+    else
+        record_stat_change_from(subject, state, code, value - change, value, change);
+}
+
+void record_stat_change_from(act::subject_t& subject, unit_state_t& state, std::int32_t code, double start,
+                             double value, double change)
+{
     const unit::unit_t& unit = *state.unit;
     switch (code) {
     case stat::set_hp:
-        record_hp(subject, state, value, change, show);
+        record_hp(subject, state, start, value, change, false);
         return;
     case stat::set_sp:
-        record_party(subject, act::party_change_t::sp, value, change, data::party_sp_max());
+        record_party(subject, act::party_change_t::sp, start, value, change, data::party_sp_max());
         return;
     case stat::set_satiety:
-        record_party(subject, act::party_change_t::satiety, value, change, data::party_satiety_max());
+        record_party(subject, act::party_change_t::satiety, start, value, change, data::party_satiety_max());
         return;
     case stat::set_deviltry:
-        record_party(subject, act::party_change_t::deviltry, value, change,
+        record_party(subject, act::party_change_t::deviltry, start, value, change,
                      has_player_unit(unit) ? unit::gauge_maxima(unit).deviltry : 0.0);
         return;
     default:
@@ -204,7 +213,8 @@ void record_stat_change(act::subject_t& subject, unit_state_t& state, std::int32
 
 void record_hp_change(act::unit_t& view, unit_state_t& state, double change)
 {
-    record_hp(view, state, state.unit->get_hp(), change, false);
+    const double value = state.unit->get_hp();
+    record_hp(view, state, value - change, value, change, false);
 }
 
 } // namespace orvane::battle::logic

@@ -66,6 +66,10 @@ survival_t apply_survival_rule(unit_state_t& state, act::unit_t* view, double be
 // values (24-26) on the subject's party record. `show` marks a survival as shown.
 void record_stat_change(act::subject_t& subject, unit_state_t& state, std::int32_t code, double value, double change,
                         bool show = false);
+// The same from a start value of the caller's (a change cut at a bound starts elsewhere than
+// value - change).
+void record_stat_change_from(act::subject_t& subject, unit_state_t& state, std::int32_t code, double start,
+                             double value, double change);
 // Code 23 alone, on any unit view (the acting unit's too).
 void record_hp_change(act::unit_t& view, unit_state_t& state, double change);
 

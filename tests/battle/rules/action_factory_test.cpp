@@ -3,7 +3,9 @@
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
+#include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
+#include "battle/logic/repair_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 
@@ -102,7 +104,7 @@ TEST_F(ActionFactory, TheBuiltInRowsAreUnsetButForTheirKindAndTheTurnBackFlag)
     EXPECT_TRUE(dynamic_cast<logic::hug_condition_t*>(logic::make_hug_condition(context()).get()));
 }
 
-TEST_F(ActionFactory, TheAttackAndConditionKindsMakeTheirClasses)
+TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
 {
     struct case_t {
         std::int32_t kind;
@@ -116,6 +118,12 @@ TEST_F(ActionFactory, TheAttackAndConditionKindsMakeTheirClasses)
         {28, [](const logic::action_t& a) { return dynamic_cast<const logic::inflict_t*>(&a) != nullptr; }},
         {47, [](const logic::action_t& a) { return dynamic_cast<const logic::greed_t*>(&a) != nullptr; }},
         {61, [](const logic::action_t& a) { return dynamic_cast<const logic::copy_conditions_t*>(&a) != nullptr; }},
+        {3, [](const logic::action_t& a) { return dynamic_cast<const logic::repair_t*>(&a) != nullptr; }},
+        {26, [](const logic::action_t& a) { return dynamic_cast<const logic::down_mtg_t*>(&a) != nullptr; }},
+        {58, [](const logic::action_t& a) { return dynamic_cast<const logic::add_tp_t*>(&a) != nullptr; }},
+        {80, [](const logic::action_t& a) { return dynamic_cast<const logic::append_vital_t*>(&a) != nullptr; }},
+        {83, [](const logic::action_t& a) { return dynamic_cast<const logic::reset_hunger_t*>(&a) != nullptr; }},
+        {84, [](const logic::action_t& a) { return dynamic_cast<const logic::handover_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;

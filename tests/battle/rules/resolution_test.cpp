@@ -134,7 +134,7 @@ protected:
 TEST_F(Resolution, RowsWithoutClassesMakeNoActionsAndEveryTargetIsMissed)
 {
     std::vector<info::skillinf_t> rows(3);
-    rows[0].effect_kind = 3;  // its class is still to come
+    rows[0].effect_kind = 18; // its class is still to come
     rows[1].effect_kind = 10; // no class
     rows[2].effect_kind = 86; // beyond the table
     const std::vector<const info::skillinf_t*> pointers{&rows[0], &rows[1], &rows[2]};

@@ -1,0 +1,63 @@
+#include "battle/logic/effect_lines.h"
+
+#include "battle/act/action.h"
+#include "battle/logic/suborder_appenders.h"
+#include "battle/text/text_message.h"
+#include "battle/unit/name_tags.h"
+#include "battle/unit/unit.h"
+#include "foundation/logstream.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <ios>
+
+namespace orvane::battle::logic {
+
+string_t amount_line(std::int32_t text, const unit::unit_t& unit, double amount)
+{
+    text_message_t message = get_bt_text_plain(text, 0);
+    unit::fill_name_tag(message, unit::unit_name_tag(unit));
+    const double whole = std::trunc(amount);
+    number_tag(message, std::isnan(whole) ? 0 : std::int32_t(std::clamp(whole, double(INT_MIN), double(INT_MAX))));
+    colour_tag(message, colour_end);
+    return narrow_text(message);
+}
+
+void log_hp_change(act::action_t& order, const act::subject_t& subject, const unit::unit_t& unit)
+{
+    if (!subject.hp)
+        return;
+    const double shown = subject.hp->change;
+    push_show_log<4>(order, amount_line(shown >= 0.0 ? hp_up_text : hp_down_text, unit, std::fabs(shown)));
+}
+
+string_t name_line(std::int32_t text, const unit::unit_t& unit)
+{
+    text_message_t message = get_bt_text_plain(text, 0);
+    unit::fill_name_tag(message, unit::unit_name_tag(unit));
+    return narrow_text(message);
+}
+
+void report_unset_values(const char* what, const info::skillinf_t& row, const unit::unit_t& unit)
+{
+    logstream::instance() << "battle\\btLogic: error: " << what << " row " << std::hex << std::uint32_t(row.id)
+                          << std::dec << " has unset values; unit " << unit.unit_id << " is left alone" << log_endl;
+}
+
+bool names_target_object(const turn_command_t* command)
+{
+    return command && !command->target_object.expired();
+}
+
+bool inert_by_row(const unit::unit_t& unit)
+{
+    return unit.race && unit.race->is_inert();
+}
+
+bool on_same_party_side(const unit::unit_t& a, const unit::unit_t& b)
+{
+    return ((a.side_flags & unit::side_party_bits) != 0) == ((b.side_flags & unit::side_party_bits) != 0);
+}
+
+} // namespace orvane::battle::logic
