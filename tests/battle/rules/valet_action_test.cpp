@@ -10,6 +10,7 @@
 #include "battle/system/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
+#include "data/record_sections.h"
 #include "data/run_records.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,22 @@ TEST_F(ValetAction, ANegativeMarkAfterTheFollowingEndsTheCall)
     valet().ai().mark = 1;
     select(no_skills);
     EXPECT_EQ(cell(), (stratum::cell_pos{1, 1})) << "a positive mark keeps it from walking";
+}
+
+TEST_F(ValetAction, ACompanionCatchingUpInASkillsOnlyPassLooksOnlyForAWarpToTheRememberedPoint)
+{
+    for (const bool catching_up : {false, true}) {
+        draw({"#######", "#.....#", "#..p..#", "#..c..#", "#..e..#", "#######"});
+        data::capture_record_t& record = data::change_capture_record();
+        record.catch_up = catching_up;
+        record.own.stamp = valet().ai().capture_mark_1 + 1;
+        const double hp = floor.unit('e').get_hp();
+        const std::int32_t result = select({.allowance = 1});
+        EXPECT_EQ(result > 0, !catching_up) << "no warp row among the companion's skills";
+        EXPECT_EQ(floor.unit('e').get_hp() < hp, !catching_up);
+        EXPECT_EQ(cell(), (stratum::cell_pos{3, 3}));
+    }
+    data::change_capture_record() = {};
 }
 
 TEST_F(ValetAction, ACompanionBesideAFoeStrikesIt)
