@@ -54,9 +54,11 @@
 #include "front/script_shell_port.h"
 #include "front/shell_services.h"
 #include "front/startup_page.h"
+#include "platform/d3d9/present_overlay.h"
 #include "platform/text/cp932.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/message_box.h"
+#include "platform/win/modeless_dialog.h"
 #include "platform/win/window.h"
 #include "script/script_files.h"
 #include "script/script_host.h"
@@ -163,6 +165,7 @@ bool start_and_run()
         return false;
     }
     app::install_device_frame_parts(window);
+    platform::d3d9::set_present_overlay(platform::win::draw_modeless_dialogs);
     app::install_d3d_cursor_device();
     app::start_input(window);
     log_puts("\r\n");

@@ -67,6 +67,11 @@ public:
         return shown_tab == command;
     }
     void end_tab_bar() override {}
+    void table(int, const std::vector<column_t>& columns, const std::vector<std::vector<std::string>>& rows) override
+    {
+        table_columns = columns;
+        table_rows = rows;
+    }
     void end(int value) override
     {
         if (!result)
@@ -78,6 +83,8 @@ public:
     std::optional<int> result;
     std::vector<std::pair<std::string, int>> tips; // text and delay of each tip asked for
     std::optional<int> shown_tab;
+    std::vector<column_t> table_columns; // the last table drawn
+    std::vector<std::vector<std::string>> table_rows;
 
 private:
     bool take(int command)

@@ -7,6 +7,7 @@
 #include "platform/d3d9/gl_state_cache.h"
 #include "platform/d3d9/gl_formats.h"
 #include "platform/d3d9/gl_pipeline.h"
+#include "platform/d3d9/present_overlay.h"
 #include "platform/d3d9/shader_program.h"
 #include "platform/d3d9/surface_ops.h"
 #include "platform/d3d9/vertex_format.h"
@@ -1016,6 +1017,7 @@ void gl_renderer_t::present(IDirect3DSurface9& back_buffer)
     const auto height = static_cast<GLint>(back_buffer.desc().Height);
     // Our rows run top-down; the window's run bottom-up.
     glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    draw_present_overlay();
     context_->swap();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw_framebuffer_);
     pending_dirty_ |= dirty_render_states | dirty_viewport;

@@ -76,6 +76,14 @@ public:
     virtual bool begin_tab_bar(int control) = 0;
     virtual bool tab(int command, std::string_view label) = 0;
     virtual void end_tab_bar() = 0;
+    // A list of rows under a header, filling the rest of the window and scrolling; each
+    // column's width in pixels (0 fits it to its texts). Texts are code page 932.
+    struct column_t {
+        std::string label;
+        float width = 0;
+    };
+    virtual void table(int control, const std::vector<column_t>& columns,
+                       const std::vector<std::vector<std::string>>& rows) = 0;
     // Ends the dialog with the result (EndDialog) once the turn is over.
     virtual void end(int result) = 0;
 };

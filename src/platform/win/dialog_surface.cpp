@@ -122,14 +122,16 @@ struct dialog_surface_t::font_t {
     bool outdated = true;
 };
 
-dialog_surface_t::dialog_surface_t(SDL_Window* window)
-    : window_(window), previous_(ImGui::GetCurrentContext()), context_(ImGui::CreateContext()),
+dialog_surface_t::dialog_surface_t(SDL_Window* window, bool over_frame)
+    : window_(window), over_frame_(over_frame), previous_(ImGui::GetCurrentContext()), context_(ImGui::CreateContext()),
       font_(std::make_unique<font_t>())
 {
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    if (over_frame_)
+        io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     font_->wanted.AddRanges(io.Fonts->GetGlyphRangesDefault());
     font_->wanted.AddText("・…　、。「」（）？！");
     if (!window_)
@@ -156,8 +158,13 @@ dialog_surface_t::~dialog_surface_t()
 
 void dialog_surface_t::process_event(const SDL_Event& event)
 {
-    if (window_)
-        ImGui_ImplSDL2_ProcessEvent(&event);
+    if (!window_)
+        return;
+    // Another dialog's context may be the current one (a modal dialog over a modeless one).
+    ImGuiContext* current = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    ImGui::SetCurrentContext(current);
 }
 
 void dialog_surface_t::want_text(std::string_view utf8)
@@ -194,6 +201,7 @@ void dialog_surface_t::rebuild_font()
 
 void dialog_surface_t::begin_turn()
 {
+    ImGui::SetCurrentContext(context_);
     if (font_->outdated) {
         std::optional<current_context_scope_t> current;
         if (drawing_)
@@ -222,16 +230,31 @@ void dialog_surface_t::end_turn()
     ImGui::Render();
     if (!drawing_)
         return;
+    if (over_frame_)
+        glFlush(); // the frame under the dialogs comes from the program's own context
     current_context_scope_t current(window_, dialog_gl_context(window_));
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     glViewport(0, 0, width, height);
-    glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!over_frame_) {
+        glClearColor(0.12f, 0.12f, 0.14f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     if (kept_picture().keep)
         keep_back_buffer(width, height);
-    SDL_GL_SwapWindow(window_);
+    if (!over_frame_)
+        SDL_GL_SwapWindow(window_);
+}
+
+bool dialog_surface_t::wants_mouse() const
+{
+    return context_->IO.WantCaptureMouse;
+}
+
+bool dialog_surface_t::wants_keys() const
+{
+    return context_->IO.WantCaptureKeyboard;
 }
 
 } // namespace orvane::platform::win

@@ -22,7 +22,9 @@ const std::vector<std::uint32_t>& last_presented_picture(int& width, int& height
 class dialog_surface_t {
 public:
     // Without a window (no video at all) the dialog runs its logic on a fixed-size canvas.
-    explicit dialog_surface_t(SDL_Window* window);
+    // Over the frame, a turn is drawn on what the window holds, leaves the pointer's shape and
+    // the showing of the picture to the program.
+    explicit dialog_surface_t(SDL_Window* window, bool over_frame = false);
     ~dialog_surface_t();
     dialog_surface_t(const dialog_surface_t&) = delete;
     dialog_surface_t& operator=(const dialog_surface_t&) = delete;
@@ -31,13 +33,17 @@ public:
     // Makes sure the characters of a UTF-8 text get into the font by the next turn.
     void want_text(std::string_view utf8);
     void begin_turn();
-    // Draws the turn when a GL context exists; the window is presented.
+    // Draws the turn when a GL context exists; the window is presented unless over the frame.
     void end_turn();
+    // The dialogs want the pointer (it is over one of them) or the keys (a field has them).
+    bool wants_mouse() const;
+    bool wants_keys() const;
 
 private:
     void rebuild_font();
 
     SDL_Window* window_;
+    bool over_frame_;
     ImGuiContext* previous_;
     ImGuiContext* context_;
     bool drawing_ = false;

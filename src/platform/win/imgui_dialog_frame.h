@@ -1,0 +1,303 @@
+#pragma once
+// The dialog body's controls drawn with Dear ImGui, for the modal dialogs and the windows that
+// stay open beside the frame. Texts arrive in code page 932 and are drawn as UTF-8; presses
+// come from the mouse and keys, or as the command a script or nobody pressed in the turn.
+#include "platform/text/cp932.h"
+#include "platform/win/dialog.h"
+#include "platform/win/dialog_surface.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace orvane::platform::win {
+
+// Labels keep the program's "(&Y)" accelerator marks; ImGui shows them without the '&'.
+inline std::string shown_label(std::string_view cp932)
+{
+    std::string utf8 = text::cp932_to_utf8(cp932);
+    std::string label;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        if (utf8[at] == '&' && at + 1 < utf8.size() && utf8[at + 1] != '&')
+            continue;
+        label += utf8[at];
+    }
+    return label;
+}
+
+inline std::string without_carriage_returns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+class imgui_frame_t : public dialog_frame_t {
+public:
+    explicit imgui_frame_t(dialog_surface_t& surface) : surface_(surface) {}
+
+    void start(std::optional<int> pressed, bool first)
+    {
+        pressed_ = pressed;
+        consumed_ = false;
+        first_ = first;
+        same_line_ = false;
+    }
+    // Closes what the body left open.
+    void finish() { set_enabled(true); }
+    bool first_turn() const override { return first_; }
+    std::optional<int> pressed() const { return pressed_; }
+    bool consumed() const { return consumed_; }
+    std::optional<int> result() const { return result_; }
+    const std::string& first_text() const { return first_text_; }
+
+    void text(std::string_view cp932) override
+    {
+        const std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
+        remember(utf8);
+        place();
+        ImGui::TextUnformatted(utf8.c_str());
+    }
+    void text_box(std::string_view cp932, int lines) override
+    {
+        std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
+        remember(utf8);
+        place();
+        ImGui::PushID(static_cast<int>(++controls_));
+        const float height = ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(lines);
+        ImGui::InputTextMultiline("##box", utf8.data(), utf8.size() + 1, ImVec2(560.0f, height),
+                                  ImGuiInputTextFlags_ReadOnly);
+        ImGui::PopID();
+    }
+    bool button(int command, std::string_view label) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        place();
+        last_control_ = command;
+        ImGui::PushID(command);
+        const bool clicked = ImGui::Button(utf8.c_str());
+        ImGui::PopID();
+        return clicked || take(command);
+    }
+    bool check_box(int command, std::string_view label, bool& checked) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        place();
+        last_control_ = command;
+        ImGui::PushID(command);
+        bool changed = ImGui::Checkbox(utf8.c_str(), &checked);
+        ImGui::PopID();
+        if (take(command)) {
+            checked = !checked;
+            changed = true;
+        }
+        return changed;
+    }
+    bool edit_text(int control, std::string_view label, std::string& cp932) override
+    {
+        const std::string label_utf8 = shown_label(label);
+        std::string utf8 = text::cp932_to_utf8(cp932);
+        surface_.want_text(label_utf8);
+        surface_.want_text(utf8);
+        place();
+        utf8.resize(utf8.size() + 256); // room to type into
+        last_control_ = control;
+        ImGui::PushID(control);
+        const bool changed = ImGui::InputText(label_utf8.c_str(), utf8.data(), utf8.size());
+        ImGui::PopID();
+        if (changed)
+            cp932 = text::utf8_to_cp932(utf8.c_str());
+        return changed;
+    }
+    void progress(float fraction) override
+    {
+        place();
+        if (fraction >= 0.0f) {
+            ImGui::ProgressBar(std::min(fraction, 1.0f), ImVec2(360.0f, 0.0f));
+            return;
+        }
+        // No share to show: a band that keeps moving, so the dialog visibly works.
+        const float phase = static_cast<float>(std::fmod(ImGui::GetTime(), 1.0));
+        ImGui::ProgressBar(phase, ImVec2(360.0f, 0.0f), "");
+    }
+    void same_line() override { same_line_ = true; }
+    void set_enabled(bool enabled) override
+    {
+        if (enabled == !disabled_)
+            return;
+        disabled_ = !enabled;
+        if (disabled_)
+            ImGui::BeginDisabled();
+        else
+            ImGui::EndDisabled();
+    }
+    bool menu_item(int command, std::string_view label, bool checked, bool enabled) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        ImGui::PushID(command);
+        const bool clicked = ImGui::MenuItem(utf8.c_str(), nullptr, checked, enabled);
+        ImGui::PopID();
+        return enabled && (clicked || take(command));
+    }
+    void separator() override { ImGui::Separator(); }
+    bool begin_submenu(std::string_view label, bool enabled) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        return ImGui::BeginMenu(utf8.c_str(), enabled);
+    }
+    void end_submenu() override { ImGui::EndMenu(); }
+    void tooltip(std::string_view cp932, int delay_ms) override
+    {
+        if (!ImGui::IsItemHovered()) {
+            hover_started_.erase(last_control_);
+            return;
+        }
+        const double now = ImGui::GetTime();
+        const double rested_ms = (now - hover_started_.try_emplace(last_control_, now).first->second) * 1000.0;
+        if (rested_ms < delay_ms || rested_ms > delay_ms + longest_tip_ms)
+            return;
+        const std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
+        surface_.want_text(utf8);
+        ImGui::BeginTooltip();
+        ImGui::PushTextWrapPos(widest_tip);
+        ImGui::TextUnformatted(utf8.c_str());
+        ImGui::PopTextWrapPos();
+        ImGui::EndTooltip();
+    }
+    bool combo(int control, std::string_view label, const std::vector<std::string>& items, int& selected) override
+    {
+        const std::string label_utf8 = shown_label(label);
+        surface_.want_text(label_utf8);
+        std::vector<std::string> shown_items;
+        float widest = 0.0f;
+        for (const auto& item : items) {
+            shown_items.push_back(text::cp932_to_utf8(item));
+            surface_.want_text(shown_items.back());
+            widest = std::max(widest, ImGui::CalcTextSize(shown_items.back().c_str()).x);
+        }
+        place();
+        last_control_ = control;
+        ImGui::PushID(control);
+        const bool valid = selected >= 0 && static_cast<std::size_t>(selected) < items.size();
+        ImGui::SetNextWindowSizeConstraints(ImVec2(widest + ImGui::GetStyle().ScrollbarSize, 0.0f), ImVec2(FLT_MAX, FLT_MAX));
+        bool changed = false;
+        if (ImGui::BeginCombo(label_utf8.c_str(), valid ? shown_items[static_cast<std::size_t>(selected)].c_str() : "")) {
+            for (std::size_t at = 0; at < shown_items.size(); ++at) {
+                ImGui::PushID(static_cast<int>(at));
+                if (ImGui::Selectable(shown_items[at].c_str(), static_cast<int>(at) == selected) &&
+                    static_cast<int>(at) != selected) {
+                    selected = static_cast<int>(at);
+                    changed = true;
+                }
+                ImGui::PopID();
+            }
+            ImGui::EndCombo();
+        }
+        ImGui::PopID();
+        if (take(control) && !items.empty()) {
+            selected = (selected + 1) % static_cast<int>(items.size());
+            changed = true;
+        }
+        return changed;
+    }
+    bool begin_tab_bar(int control) override
+    {
+        place();
+        return ImGui::BeginTabBar(("##tabs" + std::to_string(control)).c_str());
+    }
+    bool tab(int command, std::string_view label) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        const ImGuiTabItemFlags flags = take(command) ? ImGuiTabItemFlags_SetSelected : 0;
+        ImGui::PushID(command);
+        const bool shown = ImGui::BeginTabItem(utf8.c_str(), nullptr, flags);
+        ImGui::PopID();
+        if (shown)
+            ImGui::EndTabItem();
+        return shown;
+    }
+    void end_tab_bar() override { ImGui::EndTabBar(); }
+    void table(int control, const std::vector<column_t>& columns,
+               const std::vector<std::vector<std::string>>& rows) override
+    {
+        place();
+        const int count = static_cast<int>(columns.size());
+        const ImGuiTableFlags flags = ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable |
+                                      ImGuiTableFlags_ScrollY | ImGuiTableFlags_SizingFixedFit;
+        if (count == 0 || !ImGui::BeginTable(("##table" + std::to_string(control)).c_str(), count, flags, ImVec2(0.0f, -FLT_MIN)))
+            return;
+        ImGui::TableSetupScrollFreeze(0, 1);
+        for (const column_t& column : columns) {
+            const std::string label = text::cp932_to_utf8(column.label);
+            surface_.want_text(label);
+            ImGui::TableSetupColumn(label.c_str(), ImGuiTableColumnFlags_WidthFixed, column.width);
+        }
+        ImGui::TableHeadersRow();
+        for (const auto& row : rows) {
+            ImGui::TableNextRow();
+            for (int column = 0; column < count && column < static_cast<int>(row.size()); ++column) {
+                const std::string cell = text::cp932_to_utf8(row[static_cast<std::size_t>(column)]);
+                surface_.want_text(cell);
+                ImGui::TableSetColumnIndex(column);
+                ImGui::TextUnformatted(cell.c_str());
+            }
+        }
+        ImGui::EndTable();
+    }
+    void end(int result) override
+    {
+        if (!result_)
+            result_ = result;
+    }
+
+private:
+    // A greyed control takes its press and does nothing with it, so the dialog stays.
+    bool take(int command)
+    {
+        if (consumed_ || pressed_ != command)
+            return false;
+        consumed_ = true;
+        return !disabled_;
+    }
+    void remember(const std::string& utf8)
+    {
+        surface_.want_text(utf8);
+        if (!first_)
+            return;
+        if (!first_text_.empty())
+            first_text_ += '\n';
+        first_text_ += utf8;
+    }
+    void place()
+    {
+        if (std::exchange(same_line_, false))
+            ImGui::SameLine();
+    }
+
+    static constexpr double longest_tip_ms = 32767.0;
+    static constexpr float widest_tip = 1280.0f;
+
+    dialog_surface_t& surface_;
+    std::map<int, double> hover_started_;
+    int last_control_ = 0;
+    std::optional<int> pressed_;
+    std::optional<int> result_;
+    bool consumed_ = false;
+    bool first_ = true;
+    bool same_line_ = false;
+    bool disabled_ = false;
+    unsigned controls_ = 0;
+    std::string first_text_;
+};
+
+} // namespace orvane::platform::win
