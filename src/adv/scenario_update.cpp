@@ -15,6 +15,7 @@
 #include "adv/scenario_state.h"
 #include "adv/system_flags.h"
 #include "adv/text_layers.h"
+#include "adv/variable_viewer.h"
 #include "adv/waiting_indicator.h"
 #include "adv/window_states.h"
 #include "app/dialog_mode.h"
@@ -317,6 +318,7 @@ bool waits_passed(scenario_state_t& state, bool skipping, std::uint32_t step_ms)
 void read_input_and_run_script(scenario_state_t& state, double& seconds, bool cooling, std::uint32_t step_ms)
 {
     const message_hooks_t& hooks = message_hooks();
+    OpenVariableViewerOnCommand();
     if (!(waiting_indicator().showBits & 1)) {
         run_hook(hooks.ensure_frame, current_window_index());
         CreateWaitingSprite();
