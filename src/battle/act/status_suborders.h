@@ -89,4 +89,27 @@ public:
     std::uint8_t immediate; // at once rather than at the end of the action
 };
 
+// A unit's new level with its hit points, shown over the unit and in its footer.
+class show_levelup_t : public suborder_t {
+public:
+    show_levelup_t(std::uint32_t flags, std::int32_t serial, const cell_area_t& area, std::int32_t level, double hp,
+                   double maximum, std::int32_t pinch, std::int32_t result, std::uint8_t sound)
+        : flags(flags), serial(serial), area(area), level(level), hp(hp), maximum(maximum), pinch(pinch),
+          result(result), sound(sound)
+    {
+    }
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::uint32_t flags; // the unit's side word: bit 0 the player, bit 1 a valet
+    std::int32_t serial;
+    cell_area_t area;
+    std::int32_t level;
+    double hp;
+    double maximum;
+    std::int32_t pinch;
+    std::int32_t result; // 2 a new best level, 1 a level up below the best, -1 a level down
+    std::uint8_t sound;  // with the level's word
+};
+
 } // namespace orvane::battle::act

@@ -4,6 +4,8 @@
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
+#include "battle/logic/curse_actions.h"
+#include "battle/logic/level_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/repair_action.h"
@@ -62,6 +64,8 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
             entries[kind].class_name = name;
         entries[2].make = make<attack_t>;
         entries[3].make = make<repair_t>;
+        entries[8].make = make<level_t>;
+        entries[9].make = make<curse_t>;
         entries[4].make = make<condition_t>;
         entries[5].make = make<refresh_t>;
         entries[6].make = make<balloon_t>;
@@ -72,6 +76,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[26].make = make<down_mtg_t>;
         entries[58].make = make<add_tp_t>;
         entries[65].make = make<usage_rate_t>;
+        entries[79].make = make<decurse_t>;
         entries[80].make = make<append_vital_t>;
         entries[83].make = make<reset_hunger_t>;
         entries[84].make = make<handover_t>;

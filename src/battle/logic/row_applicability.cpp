@@ -1,6 +1,7 @@
 #include "battle/logic/row_applicability.h"
 
 #include "battle/logic/attack_action.h"
+#include "battle/logic/curse_actions.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/usage_rate.h"
 #include "battle/unit/unit.h"
@@ -34,6 +35,9 @@ std::map<std::int32_t, class_test_t>& class_tests()
              return judge_attack(user, target, row);
          }},
         {3, judge_repair},
+        {9, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
+             return judge_curse(user, target, row);
+         }},
         {detector_kind, detector_test},
         {trap_laying_kind, [](unit::unit_t&, const unit::unit_t&, const info::skillinf_t&) { return 0; }},
         {65, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {

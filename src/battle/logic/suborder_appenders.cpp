@@ -1,5 +1,8 @@
 #include "battle/logic/suborder_appenders.h"
 
+#include "battle/act/views.h"
+#include "battle/unit/unit.h"
+
 namespace orvane::battle::logic {
 
 act::show_log_t<0>& push_announcement(act::action_t& action, string_t&& message)
@@ -61,6 +64,14 @@ act::show_hp_t& push_show_hp(act::action_t& action, std::uint32_t flags, std::in
                              double maximum, std::int32_t pinch, std::uint8_t immediate)
 {
     return append_suborder(action, std::make_unique<act::show_hp_t>(flags, serial, hp, maximum, pinch, immediate));
+}
+
+act::show_levelup_t& push_show_levelup(act::action_t& action, const unit::unit_t& unit, std::int32_t result,
+                                       std::uint8_t sound)
+{
+    return append_suborder(action, std::make_unique<act::show_levelup_t>(
+                                       unit.side_flags, unit.unit_id, act::area_of(unit.area), unit.level(),
+                                       unit.effective_hp(), unit.get_max_hp(), unit.pinch_flag(), result, sound));
 }
 
 } // namespace orvane::battle::logic

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace orvane::battle::unit {
+class unit_t;
+}
+
 namespace orvane::battle::logic {
 
 // Appends the suborder the list takes over; a failure to grow the list destroys it.
@@ -82,5 +86,8 @@ act::erase_actors_t& push_erase_with_release(act::action_t& action, std::int32_t
 act::shake_so& push_shake_so(act::action_t& action, double amplitude, double duration, bool late, double lead);
 act::show_hp_t& push_show_hp(act::action_t& action, std::uint32_t flags, std::int32_t serial, double hp,
                              double maximum, std::int32_t pinch, std::uint8_t immediate);
+// The unit's level, hit points within the maximum, maximum and pinch as they are now.
+act::show_levelup_t& push_show_levelup(act::action_t& action, const unit::unit_t& unit, std::int32_t result,
+                                       std::uint8_t sound);
 
 } // namespace orvane::battle::logic

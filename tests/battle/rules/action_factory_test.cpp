@@ -3,6 +3,8 @@
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
+#include "battle/logic/curse_actions.h"
+#include "battle/logic/level_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/repair_action.h"
@@ -119,8 +121,11 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {47, [](const logic::action_t& a) { return dynamic_cast<const logic::greed_t*>(&a) != nullptr; }},
         {61, [](const logic::action_t& a) { return dynamic_cast<const logic::copy_conditions_t*>(&a) != nullptr; }},
         {3, [](const logic::action_t& a) { return dynamic_cast<const logic::repair_t*>(&a) != nullptr; }},
+        {8, [](const logic::action_t& a) { return dynamic_cast<const logic::level_t*>(&a) != nullptr; }},
+        {9, [](const logic::action_t& a) { return dynamic_cast<const logic::curse_t*>(&a) != nullptr; }},
         {26, [](const logic::action_t& a) { return dynamic_cast<const logic::down_mtg_t*>(&a) != nullptr; }},
         {58, [](const logic::action_t& a) { return dynamic_cast<const logic::add_tp_t*>(&a) != nullptr; }},
+        {79, [](const logic::action_t& a) { return dynamic_cast<const logic::decurse_t*>(&a) != nullptr; }},
         {80, [](const logic::action_t& a) { return dynamic_cast<const logic::append_vital_t*>(&a) != nullptr; }},
         {83, [](const logic::action_t& a) { return dynamic_cast<const logic::reset_hunger_t*>(&a) != nullptr; }},
         {84, [](const logic::action_t& a) { return dynamic_cast<const logic::handover_t*>(&a) != nullptr; }},

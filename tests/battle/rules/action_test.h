@@ -2,6 +2,7 @@
 // The base of the action tests: a fixture floor, the order of a skill use by unit 'a' with its
 // snapshot, and the context every action of that use shares.
 #include "battle/act/action.h"
+#include "battle/act/status_suborders.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/action.h"
 #include "battle/logic/order_makers.h"
@@ -36,6 +37,16 @@ protected:
     std::unique_ptr<battle::logic::unit_state_t> state_of(char letter) const
     {
         return std::make_unique<battle::logic::unit_state_t>(floor.shared_unit(letter));
+    }
+
+    // The texts of the order's battle-log lines, in the order they were appended.
+    std::vector<std::string> log_messages() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& suborder : order->suborders)
+            if (const auto* line = dynamic_cast<const battle::act::show_log_t<0>*>(suborder.get()))
+                lines.emplace_back(line->message.c_str());
+        return lines;
     }
 
     battle::logic::action_context_t context() { return {order.get(), actor.get(), &identified, &command, nullptr}; }

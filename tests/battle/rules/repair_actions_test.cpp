@@ -77,15 +77,6 @@ protected:
         return state;
     }
 
-    std::vector<std::string> log_messages() const
-    {
-        std::vector<std::string> lines;
-        for (const auto& suborder : order->suborders)
-            if (const auto* line = dynamic_cast<const act::show_log_t<0>*>(suborder.get()))
-                lines.emplace_back(line->message.c_str());
-        return lines;
-    }
-
     std::string amount(std::int32_t text, char letter, double value) const
     {
         return logic::amount_line(text, floor.unit(letter), value).c_str();
