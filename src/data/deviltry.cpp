@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace orvane::info {
 
@@ -32,8 +33,10 @@ std::vector<std::int32_t> deviltry_index_t::entry_ids() const
 
 float deviltry_index_t::gain_for(std::int32_t dp) const
 {
-    auto found = gain_by_bound_.lower_bound(dp);
-    return found != gain_by_bound_.end() ? found->second : 1.0f;
+    if (gain_by_bound_.empty())
+        return 1.0f;
+    auto found = gain_by_bound_.upper_bound(dp);
+    return found != gain_by_bound_.end() ? found->second : std::prev(found)->second;
 }
 
 float deviltry_cap()

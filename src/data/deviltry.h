@@ -19,7 +19,8 @@ public:
     std::vector<std::int32_t> entry_ids() const;
     // The largest gauge cap among the entries; 0 without entries.
     std::int32_t maximum() const { return maximum_; }
-    // The gain of the smallest DP bound not below `dp`; 1 past the last bound.
+    // The gain of the first DP bound above `dp`; past the last bound the last gain; 1 without
+    // bounds.
     float gain_for(std::int32_t dp) const;
 
 private:

@@ -86,8 +86,10 @@ struct unitinf_t {
     bool usable() const { return flags68 & 0x80; }
     bool drops_from_object() const { return flags69 & 0x08; }
     bool quiet_unit() const { return flags69 & 0x40; }
+    bool no_drops() const { return flags69 & 0x40; } // a defeat drops nothing
     bool one_hp() const { return flags69 & 0x40; } // its maximum HP is 1
     bool is_inert() const { return place_flags & 0x02; }
+    bool is_object_unit() const { return place_flags & 0x02; } // no rewards; drops a floor item
     bool speaks() const { return place_flags & 0x20; } // also: answers event requests
     bool has_last_words() const { return place_flags & 0x20; } // a voice as it falls
     bool never_carries_random_item() const { return place_flags & 0x80; }
@@ -104,6 +106,7 @@ struct unitinf_t {
     bool summoned_kind() const { return spawn_flags & 0x04; }
     bool valet_able() const { return spawn_flags & 0x04; }
     bool passes_inert_units() const { return spawn_flags & 0x80; }
+    bool no_late_drops() const { return spawn_flags & 0x40; }
     bool in_family() const { return flags74 & 0x08; }
     std::int32_t family_id() const { return id / 10 * 10; }
 };

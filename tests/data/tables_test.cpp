@@ -298,7 +298,8 @@ TEST_F(Tables, DeviltryIndexByKey)
     EXPECT_EQ(two.entry_ids(), (std::vector<std::int32_t>{900, 901}));
     EXPECT_FLOAT_EQ(two.gain_for(15), 2.0f);
     EXPECT_FLOAT_EQ(two.gain_for(5), 1.5f);
-    EXPECT_FLOAT_EQ(two.gain_for(25), 1.0f);
+    EXPECT_FLOAT_EQ(two.gain_for(10), 2.0f); // a bound reached takes the next one's gain
+    EXPECT_FLOAT_EQ(two.gain_for(25), 2.0f); // past the last bound: the last gain
     EXPECT_EQ(deviltry_index_t(deviltry_cap_key).maximum(), 300);
     const std::int32_t before = summon_change_count();
     note_summons_changed();

@@ -5,6 +5,7 @@
 #include "battle/act/log.h"
 #include "battle/act/timed_suborders.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -69,6 +70,32 @@ public:
 
 private:
     static constexpr double unset_value = std::numeric_limits<double>::quiet_NaN();
+};
+
+// The party's deviltry gauge at a new value.
+class show_dp_t : public suborder_t {
+public:
+    explicit show_dp_t(std::int32_t dp) : dp(dp) {}
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t dp;
+};
+
+// A unit's level change with the unit's values after it.
+class show_levelup_t : public suborder_t {
+public:
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::array<std::uint8_t, 4> flags{}; // the unit's party byte, foe byte and the two above
+    std::int32_t serial = 0;
+    cell_area_t area{};
+    std::int32_t level = 0;
+    double hp = 0.0;
+    double max_hp = 0.0;
+    std::int32_t pinch = 0;
+    std::int32_t result = 0; // 2 a new best level, 1 up, -1 down
+    bool first = false;      // the first level report of a defeat
 };
 
 class show_hp_t : public suborder_t {

@@ -1,5 +1,6 @@
 #pragma once
-// Orders that show changed values outside an action: a unit's level, a valet's turn, a flash on
+// Orders that show changed values outside an action: a unit's level, the deviltry gauge, a valet's
+// turn, a flash on
 // its actor, a floor object's label, the floor's map markers. Their commands come with the unit value presentation; until then they
 // keep the chain as it is.
 #include "battle/act/order.h"
@@ -35,6 +36,14 @@ public:
     command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
 
     std::array<std::int32_t, 4> values{}; // a unit id, 0, then the maker's two values
+};
+
+// The party's deviltry gauge shown at a new value.
+class change_dp_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+
+    std::int32_t dp = 0;
 };
 
 class flash_unit_t : public toppable_t {

@@ -171,14 +171,29 @@ struct floor_info_t {
     std::uint8_t hunger_mode = 0; // the double hunger of the floor
 };
 
-// The battle's rules for the party's upkeep.
+// One step of a level curve: spawn levels up to `bound` give `level`; a zero bound ends it.
+struct level_curve_step_t {
+    std::int16_t bound = 0;
+    std::int16_t level = 0;
+};
+
+// The battle's rules for the party's upkeep and for what a defeat gives.
 struct rule_record_t {
-    std::uint32_t flags = 0; // undying_party, capped_party_losses, no_satiety_drain
+    std::uint32_t flags = 0; // undying_party, capped_party_losses, no_satiety_drain, no_experience
     std::int32_t min_satiety_step = 0;
     float satiety_factor = 0.0f; // 0: no factor
+    float experience_factor = 1.0f;
+    // A defeat's experience grows with the reference level less the curve's level at the floor's
+    // spawn level; boss-like units read the second curve.
+    std::int32_t reference_level = 0;
+    std::array<level_curve_step_t, 6> level_curve{};
+    std::array<level_curve_step_t, 6> boss_level_curve{};
+    // The random item drop's chance: the plain floor's, then the three stage entries'.
+    std::array<float, 4> drop_chances{};
     static constexpr std::uint32_t undying_party = 0x04;
     static constexpr std::uint32_t capped_party_losses = 0x10; // at most 1 HP per source
     static constexpr std::uint32_t no_satiety_drain = 0x20;
+    static constexpr std::uint32_t no_experience = 0x40;
 };
 
 // The script global that carries one floor's resources over to the next.
@@ -357,7 +372,9 @@ public:
     std::unique_ptr<std::vector<std::int32_t>> protected_units;
     bool zako_reserved = false;
     std::int32_t rescue_enabled = 0;
-    bool defeat_recorded = false;
+    bool defeat_recorded = false; // some unit was defeated on this floor
+    // The id of the current stage entry; 0 none.
+    std::int32_t stage_entry_id = 0;
     bool test_start;
     bool zako_kotodama = true;
     bool boss_kotodama = true;

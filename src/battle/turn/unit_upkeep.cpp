@@ -3,6 +3,7 @@
 #include "battle/act/log.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/deviltry_points.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/rules_port.h"
@@ -230,6 +231,11 @@ void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* a
     end_world_stop(player, out, acting);
     end_loss(player, out, acting);
     spawn_passive_traps(player, out, acting);
+    const dp_drain_t drain = drain_dp(player);
+    if (drain.changed) {
+        make_change_dp(out, player, drain.dp, nullptr);
+        dp_zero_follow_up(drain.list, out, acting);
+    }
     upkeep_t record;
     apply_upkeep(player, out, acting, record, upkeep_all, false);
     system_t& system = *player.system;

@@ -1,12 +1,15 @@
 #include "battle/turn/turn_fixture.h"
 
+#include "battle/act/value_orders.h"
 #include "battle/act/vital_orders.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/rules_port.h"
 #include "battle/turn/sleep_rule.h"
+#include "battle/system/party_members.h"
 #include "battle/system/system.h"
 #include "battle/turn/unit_upkeep.h"
 #include "battle/unit/unit.h"
+#include "battle/unit/valet_unit.h"
 #include "data/run_records.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +270,52 @@ TEST_F(SleepRule, ASleeperSkipsItsTickAndUpkeepAndAWokenOneActs)
         // Only a woken enemy has its upkeep settled.
         EXPECT_EQ(calls_of("settle_enemy").size(), beside_player ? 1u : 0u);
         EXPECT_EQ(foe.has_passive_id(asleep), !beside_player);
+    }
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::int32_t summon_hold = 0x24000007;
+
+// The player's step upkeep drains the deviltry points while a companion stands.
+class DpUpkeep : public SleepRule {
+protected:
+    void SetUp() override
+    {
+        SleepRule::SetUp();
+        build(party_and_two_foes(), party_legend());
+        auto& valet = static_cast<battle::unit::valet_unit_t&>(unit('c'));
+        valet.able = true;
+        battle::register_member(system(), std::static_pointer_cast<battle::unit::valet_unit_t>(floor.shared_unit('c')));
+        battle::logic::reset_controllers_at_turn_end(system()); // the first upkeep
+    }
+};
+
+TEST_F(DpUpkeep, BelowOnePointTheStandingCompanionsLoseTheirHoldAndTheGaugeShowsTheDrain)
+{
+    struct case_t {
+        const char* what;
+        float before;
+        float after;
+        bool released;
+    };
+    const case_t cases[] = {{"below the drain", 1.5f, 0.5f, true}, {"above it", 3.0f, 2.0f, false}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::change_party_record().dp_gauge = c.before;
+        unit('c').add_passive(source_of(summon_hold), 1.0);
+        port.changes.clear();
+        const battle::order_list_t orders = battle::logic::reset_controllers_at_turn_end(system());
+        EXPECT_EQ(data::party_record().dp_gauge, c.after);
+        std::vector<std::int32_t> shown;
+        for (const auto& order : orders)
+            if (const auto* gauge = dynamic_cast<const battle::act::change_dp_t*>(order.get()))
+                shown.push_back(gauge->dp);
+        EXPECT_EQ(shown, (std::vector<std::int32_t>{std::int32_t(c.after)}));
+        EXPECT_EQ(unit('c').has_passive_id(summon_hold), !c.released);
+        EXPECT_EQ(port.changes.size(), c.released ? 1u : 0u);
     }
 }
 
