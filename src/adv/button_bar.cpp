@@ -142,6 +142,8 @@ void RefreshButtonStates()
 {
     for (int button = 0; button < frame_button_count; ++button) {
         frame_button_t& b = frame_globals().buttons[std::size_t(button)];
+        if (!b.sprite)
+            continue; // nothing shows it (and QLOAD's test reads the quick save's header)
         const int usable = ButtonActionAvailable(button) ? 1 : 0;
         if (b.enabled == usable)
             continue;

@@ -30,7 +30,8 @@ bool ButtonBarUsable();
 // Whether the button's action (or action 9) may run now.
 bool ButtonActionAvailable(int action);
 
-// The first button whose availability changed takes its new picture; one change per call.
+// The first button (with a sprite) whose availability changed takes its new picture; one
+// change per call.
 void RefreshButtonStates();
 // The last button under a pointer moved by the mouse (`no_button` for none) while the bar is
 // usable and mostly shown; the others lose their hover, and the active modes latch theirs.

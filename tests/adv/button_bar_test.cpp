@@ -236,6 +236,14 @@ TEST_F(ButtonBar, EachActionIsAvailableUnderItsOwnConditions)
 
 TEST_F(ButtonBar, TwoButtonsChangingInOneFrameChangeInTwoRefreshes)
 {
+    // Without a frame nothing shows the buttons, and the quick save's header is not read.
+    int headers_read = 0;
+    app::window_services().quick_save_exists = [&headers_read] {
+        ++headers_read;
+        return false;
+    };
+    adv::RefreshButtonStates();
+    EXPECT_EQ(headers_read, 0);
     show_page();
     app::window_services().can_toggle_system_menu = [] { return true; };
     // LOG (empty backlog) and QLOAD (no quick save) became unusable together.
