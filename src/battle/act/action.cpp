@@ -29,7 +29,7 @@ player_area_t make_player_area(system_t* system)
 }
 
 action_t::action_t(user_t&& user, const info::skillinf_t& own_row, const info::skillinf_t* presentation_row,
-                   std::uint8_t option_bits, std::shared_ptr<void> warp)
+                   std::uint8_t option_bits, std::shared_ptr<warp_command_t> warp)
     : user_id(user.serial), user_box(user.first_area), player_area(make_player_area(user.system)),
       log_key(log_sequence), own_row(own_row), presentation_row(presentation_row), option_bits(option_bits),
       user(std::move(user)), warp(std::move(warp)), target_box(user_box)
@@ -43,11 +43,6 @@ action_t::action_t(user_t&& user, const info::skillinf_t& own_row, const info::s
     }
     if ((row_byte(this->own_row, 81) & registered_bit) && this->user.system)
         this->user.system->register_action(*this);
-}
-
-command_chain_ptr action_t::present(play_context_t& /*context*/)
-{
-    return nullptr;
 }
 
 } // namespace orvane::battle::act

@@ -1,8 +1,8 @@
 #pragma once
 // The order of one unit's action (a skill, an attack, an item used or thrown): everything the
-// rules resolved for it, which its play turns into the whole visible action. The play comes
-// with the action presentation; until then the order plays nothing.
+// rules resolved for it, which its play turns into the whole visible action.
 #include "battle/act/order.h"
+#include "battle/act/order_playback.h"
 #include "battle/act/views.h"
 #include "data/row_layouts.h"
 
@@ -37,16 +37,18 @@ public:
     // plays without camera moves while the player holds a passive of kind 29, and a row whose
     // byte 81 has bit 4 registers the order with the user's system.
     action_t(user_t&& user, const info::skillinf_t& own_row, const info::skillinf_t* presentation_row,
-             std::uint8_t option_bits, std::shared_ptr<void> warp);
+             std::uint8_t option_bits, std::shared_ptr<warp_command_t> warp);
 
     void play(play_context_t& context) override { present(context); }
-    // Appends the whole visible action and answers the node the acting unit's chain ends at.
-    // The presentation comes with its own change; until then nothing is pushed and the answer
-    // is empty.
+    // Appends the whole visible action (nothing of the game's state changes) and answers the
+    // node the acting unit's chain goes on from after the lead-in.
     command_chain_ptr present(play_context_t& context);
 
-    // A defeated unit's line and voices; filled by the play itself.
-    struct outcome_t {};
+    // A unit whose defeat or collision the action logs; filled by the play itself.
+    struct outcome_t : doa_entry_t {
+        std::int32_t removal_mode = 0;
+        std::shared_ptr<const unit_t> killer; // the rules' record of who defeated it; may be empty
+    };
 
     std::int32_t user_id;     // the acting unit as it was when the action began
     cell_area_t user_box;
@@ -76,7 +78,7 @@ public:
     std::vector<outcome_t> outcomes;
     std::map<std::int32_t, unit_t> extra_views;  // further units the action affected
     std::map<std::int32_t, unit_t> moving_views; // moved to their second box by the user's move
-    std::shared_ptr<void> warp;                  // the acting unit's warp before the attack
+    std::shared_ptr<warp_command_t> warp;        // the acting unit's warp before the attack
     std::int32_t presentation_id = 0;            // the motion entry's key
     cell_area_t target_box;                      // starts as the user's first box
     // Units a hug brought along that no subject stands for: unit id -> {box before, box now}.

@@ -1,6 +1,7 @@
 #pragma once
 // The records a target's reaction shows beside its HP change. The rules fill them while a turn
 // is resolved; the target-reaction orders give them their fields.
+#include "battle/presentation/presentation.h"
 #include "foundation/rc_string.h"
 
 #include <array>
@@ -9,14 +10,33 @@
 #include <limits>
 #include <memory>
 
+namespace orvane::info {
+struct unitinf_t;
+}
+
 namespace orvane::battle::unit {
 class object_t;
 }
 
 namespace orvane::battle::act {
 
-// One unit's HP change caused by a collision (a knock-back into another unit or a wall).
-struct crash_t {};
+class pileup_t;
+
+// One unit's HP change caused by a collision (a knock-back into another unit or a wall): who
+// was pushed, from where to where, and whether the collision defeated it. The HP values come
+// with the reactions that show them.
+struct crash_t {
+    std::weak_ptr<pileup_t> pileup; // whose crash time applies
+    std::int32_t serial = 0;
+    std::int32_t race = 0;
+    const info::unitinf_t* row = nullptr;
+    std::uint32_t flags = 0; // bit 0 the player's unit, bit 1 a valet
+    cell_area_t first_area{};  // before the push
+    cell_area_t second_area{}; // after it
+    std::int32_t direction = -1; // of the push, 0-7
+    std::int32_t doa = 0;        // defeat state; 1 the collision defeated the unit
+    std::int32_t dead_reason = 0;
+};
 
 // The party's skill points, satiety and deviltry as the rules changed them during one action,
 // made on the first change.

@@ -16,6 +16,9 @@ struct sequence_t {
     presentation_t* presentation = nullptr;
     command_chain_ptr current;
     std::map<double, presentation_command_ptr> waits;
+
+    // Pushes the command after the current node, which stays the current one.
+    presentation_command_ptr push(presentation_command_ptr command) { return current->push(std::move(command)); }
 };
 
 // The node that finishes t seconds after the sequence's current node, made on first request.
@@ -24,8 +27,14 @@ presentation_command_ptr wait_at(sequence_t& sequence, double t);
 struct timeline_t {
     sequence_t actor; // the acting unit's own chain
     sequence_t scene; // runs beside it
-    std::uint8_t opened = 0;
+    std::uint8_t opened = 0; // 0 during the lead-in before the attack
+
+    // Both sequences start at `actor_start`; the scene's root starts with it.
+    static timeline_t start(presentation_t& presentation, command_chain_ptr actor_start);
 };
+
+// Both sequences go on after a wait of t seconds.
+void then_wait(timeline_t& timeline, double t);
 
 struct timing_t {
     // The user's move before the attack motion.
@@ -37,12 +46,21 @@ struct timing_t {
 
     // Positions 1 to 11 of the record.
     std::array<double, 11> positions{};
-    std::uint8_t keep_pose = 0;
+    std::uint8_t keep_pose = 0; // the attack motion ends with its own length
     std::shared_ptr<delay_t> delay;
 
     // The time of a timing mark: 0 at once, 1-7 the action's marks, 8 a frame after mark 7;
     // any other mark plays at once.
     double mark(std::int32_t mark) const;
+    // Marks 1 to 7 to write.
+    double& at_mark(std::int32_t mark);
+
+    double& tail() { return positions[4]; }
+    double& return_time() { return positions[7]; }
+    double& hit_window() { return positions[9]; }
+    double& flight() { return positions[10]; }
+    double return_time() const { return positions[7]; }
+    double flight() const { return positions[10]; }
 };
 
 } // namespace orvane::battle::act

@@ -32,10 +32,24 @@ struct cell_box;
 
 namespace orvane::battle::act {
 
+class action_t;
+struct timeline_t;
+struct timing_t;
+
 // A unit's cell box as the orders copy it.
 cell_area_t area_of(const stratum::cell_box& box);
 
 inline constexpr double unset_time = std::numeric_limits<double>::quiet_NaN();
+
+// A view's flags word: bit 0 the player's unit; any bit of the low byte a unit of the party.
+inline bool is_player_flags(std::uint32_t flags)
+{
+    return flags & 0x01;
+}
+inline bool is_party_flags(std::uint32_t flags)
+{
+    return flags & 0xFF;
+}
 
 // HP values handed to the HP orders; `before` NaN is not known yet.
 struct hp_values_t {
@@ -126,6 +140,12 @@ public:
     // Several changes of one action add up in one record, from the first known start value.
     void record_hp_change(double before, double after, double maximum, double change, std::int32_t pinch);
 
+    // The view's reaction at the action's hit time; whether the unit was hit. The reactions'
+    // commands come with their own change: until then nothing is shown and a plain view was
+    // not hit.
+    virtual bool play_reaction(presentation_t& presentation, timeline_t& timeline, timing_t& timing,
+                               action_t& action);
+
     bool dead = false;            // an HP change took it below 1 HP
     double largest_endured = unset_time; // the largest amount a hit-support passive let it endure
     std::int32_t doa = 0;         // defeat state, 0 not defeated
@@ -167,6 +187,9 @@ public:
     subject_t(subject_t&& other) noexcept;
 
     bool has_crash() const override { return link != nullptr; }
+    // Nothing shown yet: a target was hit at hit level 2 or more.
+    bool play_reaction(presentation_t& presentation, timeline_t& timeline, timing_t& timing,
+                       action_t& action) override;
     bool is_hit() const { return hit_level >= 2; }
     bool is_hit_hard() const { return hit_level >= 3; }
 

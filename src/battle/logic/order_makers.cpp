@@ -230,7 +230,7 @@ std::shared_ptr<act::dead_to_hide_t> make_dead_to_hide_shared(std::unique_ptr<ac
 
 std::shared_ptr<act::action_t> make_action_order(act::user_t&& user, const info::skillinf_t& own_row,
                                                  const info::skillinf_t* presentation_row, std::uint8_t option_bits,
-                                                 std::shared_ptr<void> warp)
+                                                 std::shared_ptr<warp_command_t> warp)
 {
     return std::make_shared<act::action_t>(std::move(user), own_row, presentation_row, option_bits, std::move(warp));
 }

@@ -111,7 +111,7 @@ std::shared_ptr<act::dead_to_hide_t> make_dead_to_hide_shared(std::unique_ptr<ac
 // The action order of the acting unit, made in one allocation.
 std::shared_ptr<act::action_t> make_action_order(act::user_t&& user, const info::skillinf_t& own_row,
                                                  const info::skillinf_t* presentation_row, std::uint8_t option_bits,
-                                                 std::shared_ptr<void> warp);
+                                                 std::shared_ptr<warp_command_t> warp);
 
 // The consumed party values of the unit, every value unchanged until the resolver fills them.
 std::unique_ptr<act::show_consumed_t> make_show_consumed(std::int32_t serial);

@@ -3,12 +3,15 @@
 // camera: it calls these entries and hands the command nodes they answer to the presentation
 // driver. The defaults here are the null presentation, whose commands finish at once; the
 // presentation layer installs its own port, and tests a recording one.
+#include "device/sound/voice_entry.h"
 #include "foundation/rc_string.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -88,6 +91,18 @@ struct camera_light_t {
     float fade_out = 0.0f;
     float reach = 0.0f;
 };
+
+// A unit's warp shown before its action, numbered by the actions that carry one.
+struct warp_command_t {
+    std::int32_t serial = 0;
+};
+
+// The five timing values of a motion, in seconds from its start: begin, strike, impact, end
+// and tail.
+using motion_values_t = std::array<double, 5>;
+
+// The parameters handed to a unit's voice commands.
+using voice_params_t = std::map<std::int32_t, std::int64_t>;
 
 // The encoded array of the marked units' ids (i32, ascending), and its reading: what is not
 // such an array, and elements that are no numbers, give nothing.
@@ -444,6 +459,72 @@ public:
     virtual presentation_command_ptr named_effect(string_t /*name*/) { return finished_command(); }
     // Makes the actor of a unit's image ahead of its first appearance.
     virtual void preload_actor(std::int32_t /*graphic_id*/) {}
+
+    // An action's presentation. A root in the driver that starts once `after` has run: the
+    // action's side sequence begins with the acting unit's chain.
+    virtual presentation_command_ptr sync_sequences(command_chain_ptr /*after*/) { return finished_command(); }
+    // The camera frames a sphere around a centre on the floor (x, z); a radius of NaN is the
+    // camera's default.
+    virtual presentation_command_ptr focus_camera_sphere(std::int32_t /*unit*/, std::array<float, 2> /*centre*/,
+                                                         float /*radius*/)
+    {
+        return finished_command();
+    }
+    // Width and height of the unit's actor; the defaults without one.
+    virtual std::array<float, 2> actor_size(std::int32_t /*unit*/) const { return {1.0f, 1.0f}; }
+    // The timing values of the named motion of the unit's actor; none without an actor.
+    virtual std::optional<motion_values_t> actor_motion_values(std::int32_t /*unit*/, const char* /*motion*/) const
+    {
+        return std::nullopt;
+    }
+    // The same read from a puppet made for a kind.
+    virtual motion_values_t kind_motion_values(std::int32_t /*puppet_kind*/, const char* /*motion*/) const
+    {
+        return {};
+    }
+    // The actor plays the named motion (`hit`: something was hit) and keeps its last pose until
+    // `hold` seconds, at least the motion's own length.
+    virtual presentation_command_ptr motion(std::int32_t /*unit*/, string_t /*name*/, bool /*hit*/, double /*hold*/)
+    {
+        return finished_command();
+    }
+    // A sound by name at a volume factor.
+    virtual presentation_command_ptr sound(string_t /*name*/, float /*volume*/) { return finished_command(); }
+    // The range-volume query over the actors in the grid cells, for the acting unit's box.
+    virtual presentation_command_ptr range_volume(std::int32_t /*parameter*/, cell_area_t /*area*/,
+                                                  std::vector<std::int32_t> /*cells*/)
+    {
+        return finished_command();
+    }
+    // A unit kind's voice line of a voice kind.
+    virtual presentation_command_ptr kind_voice(std::int32_t /*kind*/, std::int32_t /*voice*/,
+                                                voice_params_t /*params*/)
+    {
+        return finished_command();
+    }
+    // Speech: the listed voices with their parameters.
+    virtual presentation_command_ptr speak_voices(std::vector<sound::voice_t> /*voices*/, voice_params_t /*params*/)
+    {
+        return finished_command();
+    }
+    // The actor keeps the object with its attachments for as long as it lives.
+    virtual presentation_command_ptr attach_to_actor(std::int32_t /*unit*/, std::shared_ptr<void> /*object*/)
+    {
+        return finished_command();
+    }
+    // The unit's actor counts as busy while `token` lives.
+    virtual presentation_command_ptr unit_wait(std::int32_t /*unit*/, std::shared_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
+    // Runs while `token` lives.
+    virtual presentation_command_ptr odd(std::shared_ptr<void> /*token*/) { return finished_command(); }
+    // The presentation's shared wait node, which other presentation code pushes after.
+    virtual presentation_command_ptr shared_node() { return finished_command(); }
+    // Clears an entry of the HUD's indicator table.
+    virtual presentation_command_ptr clear_hud_indicator(std::int32_t /*index*/) { return finished_command(); }
+    // A stopper made by make_stopper holds until every node it was given has gone.
+    virtual void add_to_stopper(const presentation_command_ptr& /*stopper*/, const command_chain_ptr& /*node*/) {}
 
     // Runs the function once when the command is reached; without a presentation, at once.
     virtual presentation_command_ptr callback(std::function<void()> function)

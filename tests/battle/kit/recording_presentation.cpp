@@ -1,4 +1,5 @@
 #include "battle/kit/recording_presentation.h"
+#include "battle/kit/recorded_call_line.h"
 
 #include <algorithm>
 #include <sstream>
@@ -6,48 +7,6 @@
 namespace orvane::test {
 
 namespace {
-
-template <typename T>
-void write_argument(std::ostringstream& line, const T& argument)
-{
-    line << ' ' << argument;
-}
-
-void write_argument(std::ostringstream& line, const std::vector<std::int32_t>& values)
-{
-    line << " [";
-    for (std::size_t i = 0; i < values.size(); ++i)
-        line << (i ? " " : "") << values[i];
-    line << ']';
-}
-
-void write_argument(std::ostringstream& line, const std::vector<battle::aura_t>& auras)
-{
-    line << " [";
-    for (std::size_t i = 0; i < auras.size(); ++i)
-        line << (i ? " " : "") << auras[i].first << ':' << auras[i].second;
-    line << ']';
-}
-
-void write_argument(std::ostringstream& line, const battle::cell_area_t& area)
-{
-    line << " (" << area[0] << ',' << area[1] << ',' << area[2] << ',' << area[3] << ')';
-}
-
-void write_argument(std::ostringstream& line, const std::array<float, 3>& values)
-{
-    line << " (" << values[0] << ',' << values[1] << ',' << values[2] << ')';
-}
-
-// Numbers as the C++ stream writes them: 0.25, 10, 1.5e+06, nan.
-template <typename... Args>
-std::string call_line(const char* name, const Args&... arguments)
-{
-    std::ostringstream line;
-    line << name;
-    (write_argument(line, arguments), ...);
-    return line.str();
-}
 
 const char* container_name(battle::command_container_t container)
 {
@@ -181,6 +140,7 @@ battle::presentation_command_ptr recording_presentation_t::wait(double seconds)
 {
     auto command = record_command(call_line("wait", seconds));
     command->wait_left = seconds;
+    command->seconds = seconds;
     return command;
 }
 
@@ -648,6 +608,7 @@ std::shared_ptr<recorded_command_t> recording_presentation_t::record_command(con
     std::string name = "#" + std::to_string(commands.size() + 1);
     calls_.push_back(name + ' ' + line);
     commands.push_back(std::make_shared<recorded_command_t>(calls_, std::move(name)));
+    commands.back()->line = line;
     return commands.back();
 }
 

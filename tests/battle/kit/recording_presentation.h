@@ -20,6 +20,9 @@ public:
     battle::presentation_command_ptr push(battle::presentation_command_ptr command) override;
 
     const std::string name; // "#3"
+    // The call it was made by ("wait 0.25"), and a wait's seconds (-1 for other commands).
+    std::string line;
+    double seconds = -1.0;
     // What a release command holds and what a wait-watch or a stopper watches.
     std::shared_ptr<void> held;
     std::weak_ptr<void> watched;
@@ -156,6 +159,38 @@ public:
     battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
     battle::presentation_command_ptr popup_youkon(std::int32_t amount, std::array<float, 2> point) override;
     battle::presentation_command_ptr popup_actor(std::int32_t id, std::array<float, 2> point) override;
+    // An action's scene root: a root of the playback ("sync_sequences #4").
+    battle::presentation_command_ptr sync_sequences(battle::command_chain_ptr after) override;
+    battle::presentation_command_ptr focus_camera_sphere(std::int32_t unit, std::array<float, 2> centre,
+                                                         float radius) override;
+    // From `actor_sizes`, else one by one; not recorded.
+    std::array<float, 2> actor_size(std::int32_t unit) const override;
+    // For the units in `actors`, from `actor_motions` by name (zeros for other names); none for
+    // the others. Not recorded.
+    std::optional<battle::motion_values_t> actor_motion_values(std::int32_t unit, const char* motion) const override;
+    // From `kind_motions` by kind and name, zeros for the others; not recorded.
+    battle::motion_values_t kind_motion_values(std::int32_t puppet_kind, const char* motion) const override;
+    battle::presentation_command_ptr motion(std::int32_t unit, string_t name, bool hit, double hold) override;
+    battle::presentation_command_ptr sound(string_t name, float volume) override;
+    battle::presentation_command_ptr range_volume(std::int32_t parameter, battle::cell_area_t area,
+                                                  std::vector<std::int32_t> cells) override;
+    battle::presentation_command_ptr kind_voice(std::int32_t kind, std::int32_t voice,
+                                                battle::voice_params_t params) override;
+    battle::presentation_command_ptr speak_voices(std::vector<sound::voice_t> voices,
+                                                  battle::voice_params_t params) override;
+    battle::presentation_command_ptr attach_to_actor(std::int32_t unit, std::shared_ptr<void> object) override;
+    battle::presentation_command_ptr unit_wait(std::int32_t unit, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr odd(std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr shared_node() override;
+    battle::presentation_command_ptr clear_hud_indicator(std::int32_t index) override;
+    // Recorded ("#7 stops for #9").
+    void add_to_stopper(const battle::presentation_command_ptr& stopper, const battle::command_chain_ptr& node) override;
+
+    std::map<std::int32_t, std::array<float, 2>> actor_sizes;
+    std::set<std::int32_t> actors;
+    std::map<std::string, battle::motion_values_t> actor_motions;
+    std::map<std::pair<std::int32_t, std::string>, battle::motion_values_t> kind_motions;
+
     // Recorded, not run: the test runs it from `callbacks`.
     battle::presentation_command_ptr callback(std::function<void()> function) override;
 

@@ -242,7 +242,7 @@ TEST_F(OrderEmission, SuborderAppendersFillTheRulesFixedValues)
 TEST_F(OrderEmission, TheActionOrderStartsFromTheUserView)
 {
     row.id = 0x13000042;
-    const auto warp = std::make_shared<int>(1);
+    const auto warp = std::make_shared<battle::warp_command_t>();
     const auto action =
         logic::make_action_order(act::user_t(floor.unit('e'), false, false), row, nullptr, 2, warp);
     EXPECT_EQ(action->user_id, floor.unit('e').unit_id);

@@ -1,0 +1,409 @@
+// An action's whole presentation as it is laid out at once: the camera before and during the
+// attack, turning, the charge, the attack motion at its marks, the waits that keep the units
+// busy, and the node the acting unit's chain goes on from.
+#include "action_fixture.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace orvane;
+using namespace orvane::battle::act;
+using orvane::test::number;
+using orvane::test::Strings;
+
+namespace {
+
+// begin, strike, impact, end, tail
+constexpr battle::motion_values_t attack_values{0.1, 0.4, 0.5, 1.0, 1.2};
+
+class ActionPlayTest : public test::ActionPlay {
+protected:
+    void SetUp() override
+    {
+        ActionPlay::SetUp();
+        shown_.actors = {id('p'), id('e')};
+        shown_.actor_motions["ATTACK0"] = attack_values;
+    }
+
+    // A presentation row with the byte's bit set.
+    const info::skillinf_t* shown_with(int byte, int bit)
+    {
+        presentation_row.flags[byte - 80] |= std::uint8_t(1u << bit);
+        return &presentation_row;
+    }
+
+    info::skillinf_t presentation_row{};
+};
+
+TEST_F(ActionPlayTest, APlayerAttackFacesTheCameraOnThePlayerAndKeepsBothUnitsBusyUntilItsEnd)
+{
+    auto action = make_action('p', "e");
+    action->result_level = 2;
+    battle::act::play_context_t context{&shown_};
+    context.camera_pending = true;
+    const battle::command_chain_ptr returned = play(*action, context);
+    EXPECT_EQ(dump(), (Strings{
+                          "join_actors 0 join_actors second [p e]",
+                          "actor 0 wait_watch",
+                          "scene 0 sync_sequences #2",
+                          "scene 0 end_regard",
+                          "scene 0 focus_camera p (2,1,3,2) nan",
+                          "scene 0 set_direction p 2",
+                          "actor 0 motion p \"ATTACK0\" 1 1",
+                          "scene 0 track",
+                          "scene 1.2 release",
+                          "make_stopper 0 make_stopper",
+                          "actor 0 unit_wait p",
+                          "actor 0 unit_wait e",
+                          "actor 1 release",
+                          "make_stopper 0 make_stopper",
+                          "actor 1 release null",
+                      }));
+    EXPECT_FALSE(context.camera_pending);
+    // The chain goes on from the start of the action: no pause before the attack.
+    EXPECT_EQ(test::command_name(returned), "#2");
+    // The stoppers later orders of these units wait for: the busy units' and the return's.
+    for (const auto& stopper : {context.stopper, context.warp_stopper}) {
+        const auto* made = dynamic_cast<const test::recorded_command_t*>(stopper.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->line, "make_stopper");
+    }
+    EXPECT_NE(context.stopper, context.warp_stopper);
+}
+
+TEST_F(ActionPlayTest, AnEnemyShownFirstPausesAndLeavesTheCameraToReturnToTheLastPlayerUnit)
+{
+    shown_.actor_sizes[id('e')] = {1.0f, 3.0f};
+    struct case_t {
+        const char* name;
+        std::string targets;
+        bool extra_player;
+        char pending;
+    } const cases[] = {
+        {"a player target after a player among the extra views", "p", true, 'p'},
+        {"a player among the extra views only", "f", true, 'f'},
+        {"no player unit: the acting unit as it began", "f", false, 'e'},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto action = make_action('e', c.targets);
+        action->presentation_row = shown_with(86, 1);
+        if (c.extra_player) {
+            auto [view, added] = action->extra_views.emplace(id('f'), unit_t(unit('f')));
+            view->second.flags = 0x01;
+        }
+        battle::act::play_context_t context{&shown_};
+        const battle::command_chain_ptr returned = play(*action, context);
+        const Strings played = dump();
+        const Strings camera{"scene 0 end_regard", "scene 0 focus_camera e (4,1,5,2) 1.5"};
+        EXPECT_EQ(Strings(played.begin() + 3, played.begin() + 5), camera);
+        // The pause on both sequences comes before the turn and the attack.
+        EXPECT_EQ(dump_of("scene 0.3 set_direction"), Strings{"scene 0.3 set_direction e 2"});
+        EXPECT_EQ(dump_of("actor 0.3 motion"), Strings{"actor 0.3 motion e \"ATTACK0\" 0 1"});
+        EXPECT_TRUE(context.camera_pending);
+        EXPECT_EQ(context.camera_unit, id(c.pending));
+        EXPECT_EQ(context.camera_area, box(c.pending));
+        // The chain goes on after the pause.
+        const auto* node = dynamic_cast<const test::recorded_command_t*>(returned.get());
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->line, "wait 0.3");
+        EXPECT_EQ(sequence_of(*node), "actor");
+    }
+}
+
+TEST_F(ActionPlayTest, WithoutCameraMovesTheCameraStepsBecomeZeroWaitsAndThePauseStays)
+{
+    auto action = make_action('e', "p");
+    action->presentation_row = shown_with(86, 1);
+    action->camera_enabled = 0;
+    battle::act::play_context_t context{&shown_};
+    play(*action, context);
+    const Strings played = dump(true);
+    const Strings lead_in(played.begin() + 3, played.begin() + 8);
+    EXPECT_EQ(lead_in, (Strings{"scene 0 end_regard", "scene 0 wait 0", "actor 0 wait 0.3", "scene 0 wait 0.3",
+                                "scene 0.3 set_direction e 2"}));
+    EXPECT_TRUE(context.camera_pending);
+    EXPECT_EQ(context.camera_unit, id('p'));
+}
+
+TEST_F(ActionPlayTest, AFramedStartAimsAtTheSphereAroundTheActingUnitAndItsTargets)
+{
+    shown_.actor_sizes[id('e')] = {1.0f, 2.0f};
+    shown_.actor_sizes[id('f')] = {1.0f, 4.0f};
+    auto action = make_action('e', "f");
+    action->presentation_row = shown_with(86, 1);
+    shown_with(87, 5);
+    play(*action);
+    // Points (4, 1, 1) and (4, 2, 2) (cell centre x, half height, cell centre z): the mean,
+    // and the distance to either point.
+    const float radius = std::sqrt(0.5f * 0.5f * 2.0f);
+    EXPECT_EQ(dump_of("scene 0 focus"), Strings{"scene 0 focus_camera_sphere 0 (4,1.5) " + number(radius)});
+}
+
+TEST_F(ActionPlayTest, TheCameraFollowsToTheTargetBoxShortlyBeforeTheStrike)
+{
+    struct case_t {
+        const char* name;
+        bool framed;
+        std::uint8_t camera;
+        Strings expected;
+    } const cases[] = {
+        {"the target box", false, 1, {"scene 0.2 end_regard", "scene 0.2 focus_camera 0 (5,2,6,3) nan"}},
+        // The target box's centre at the floor (5, 0, 2) and the target's second box at half
+        // its height (5, 0.5, 2).
+        {"framed", true, 1, {"scene 0.2 end_regard", "scene 0.2 focus_camera_sphere 0 (5,2) 0.25"}},
+        {"without camera moves", false, 0, {"scene 0.2 end_regard", "scene 0.2 wait 0"}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        presentation_row = {};
+        auto action = make_action('p', "f");
+        action->presentation_row = shown_with(86, 2);
+        if (c.framed)
+            shown_with(87, 5);
+        action->camera_enabled = c.camera;
+        action->target_box = {5, 2, 6, 3};
+        action->subjects.front().second_area = {5, 2, 6, 3};
+        battle::act::play_context_t context{&shown_};
+        play(*action, context);
+        EXPECT_EQ(dump_of("scene 0.2", true), c.expected);
+        EXPECT_TRUE(context.camera_pending);
+        EXPECT_EQ(context.camera_unit, id('p'));
+    }
+}
+
+TEST_F(ActionPlayTest, AChargeAddsThreeQuartersOfASecondOnBothSequences)
+{
+    constexpr double charge = 0.75;
+    struct case_t {
+        const char* name;
+        std::vector<std::pair<int, int>> own_bits;
+        bool open_batch;
+        std::int32_t effect; // 0 none
+    } const cases[] = {
+        {"charge a", {{85, 2}}, false, 10},
+        {"charge a by its second flag", {{84, 0}}, false, 10},
+        {"charge b", {{85, 0}}, false, 11},
+        {"charge b by its second flag", {{81, 4}}, false, 11},
+        {"a wins over b", {{85, 0}, {85, 2}}, false, 10},
+        {"b suppressed", {{85, 0}, {85, 1}}, false, 0},
+        {"a is not suppressed with b", {{85, 2}, {85, 1}}, false, 10},
+        {"no charge at all", {{85, 2}, {86, 3}}, false, 0},
+        {"an open warp batch", {{85, 2}}, true, 0},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        row = {};
+        for (const auto& [byte, bit] : c.own_bits)
+            row.flags[byte - 80] |= std::uint8_t(1u << bit);
+        auto action = make_action('e', "p");
+        battle::act::play_context_t context{&shown_};
+        if (c.open_batch)
+            context.warp_token = std::make_shared<int>(0);
+        play(*action, context);
+        const double start = c.effect ? charge : 0.0;
+        EXPECT_EQ(dump_of("scene 0 unit_effect"),
+                  c.effect ? Strings{"scene 0 unit_effect e " + std::to_string(c.effect) + " (4,1,5,2)"} : Strings{});
+        EXPECT_EQ(dump_of("actor " + number(start) + " motion").size(), 1u);
+        EXPECT_EQ(dump_of("scene " + number(start) + " track").size(), 1u);
+    }
+}
+
+TEST_F(ActionPlayTest, TheChargeVoiceComesBeforeChargeBUnlessTheUnitIsMute)
+{
+    row.flags[85 - 80] = 0x01;
+    row.flags[80 - 80] = 0x80;
+    for (const bool mute : {false, true}) {
+        auto action = make_action('e', "p");
+        action->user.mute = mute;
+        play(*action);
+        EXPECT_EQ(dump_of("scene 0 kind_voice"), mute ? Strings{} : Strings{"scene 0 kind_voice 20 8 {}"});
+    }
+}
+
+TEST_F(ActionPlayTest, TheBareThrowLookNeitherTurnsNorMovesAndSoundsAtRelease)
+{
+    auto action = make_action('e', "p");
+    action->presentation_id = bare_throw_id;
+    play(*action);
+    EXPECT_EQ(dump_of("scene 0 set_direction"), Strings{});
+    EXPECT_EQ(dump_of("actor 0 motion"), Strings{"actor 0 motion e \"ATTACK0\" 0 0"});
+    EXPECT_EQ(dump_of("scene 0 sound"), Strings{"scene 0 sound \"ef014\" 1"});
+}
+
+TEST_F(ActionPlayTest, ThrownObjectsMoveTheMarksToTheLanding)
+{
+    struct case_t {
+        float distance;
+        float speed;
+    } const cases[] = {{1.0f, 1.0f}, {0.5f, 2.0f}, {2.0f, 1.0f}, {4.0f, 0.5f}, {30.0f, 1.0f}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const double flight = std::pow(std::max(0.0, double(c.distance) - 1.0), 2.0 / 3.0) * c.speed + 0.17;
+        throw_t record;
+        record.distance = c.distance;
+        record.speed = c.speed;
+        timing_t timing = base_timing(attack_values);
+        move_marks_to_landing(timing, record);
+        const double landing = attack_values[0] + flight;
+        EXPECT_EQ(timing.mark(2), attack_values[0]);
+        for (const std::int32_t mark : {1, 3, 4, 5})
+            EXPECT_EQ(timing.mark(mark), landing) << mark;
+        EXPECT_EQ(timing.return_time(), landing);
+        const double end = std::max(landing + std::numeric_limits<double>::epsilon(), attack_values[3]);
+        EXPECT_EQ(timing.mark(6), end);
+        EXPECT_EQ(timing.mark(7), std::max(attack_values[3], end));
+        EXPECT_EQ(timing.flight(), flight);
+    }
+    EXPECT_DOUBLE_EQ(flight_duration(2.0f, 1.0f), 1.17);
+    EXPECT_EQ(flight_duration(1.0f, 7.0f), 0.17);
+}
+
+TEST_F(ActionPlayTest, AThrowWhoseDistanceIsNoNumberFliesTheShortestTime)
+{
+    for (const float distance : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(flight_duration(distance, 1.0f), 0.17);
+    EXPECT_EQ(flight_duration(3.0f, std::numeric_limits<float>::quiet_NaN()), 0.17);
+    auto action = make_action('p', "e");
+    action->throw_record = std::make_unique<throw_t>();
+    action->throw_record->distance = std::numeric_limits<float>::quiet_NaN();
+    action->throw_record->speed = 1.0f;
+    play(*action);
+    // The motion holds to the end; the landing is the release plus the shortest flight.
+    EXPECT_EQ(dump_of("actor 0 motion"), Strings{"actor 0 motion p \"ATTACK0\" 0 1"});
+}
+
+TEST_F(ActionPlayTest, TheImpactIsAlwaysAfterTheStrike)
+{
+    timing_t timing = base_timing({0.0, 0.5, 0.5, 1.0, 1.0});
+    settle_hit(timing, false);
+    EXPECT_GT(timing.mark(5), timing.mark(3));
+    EXPECT_EQ(timing.mark(5), std::nextafter(0.5, 1.0));
+    EXPECT_EQ(timing.mark(4), timing.mark(5));
+    EXPECT_EQ(timing.return_time(), timing.mark(5));
+
+    timing = base_timing({0.0, 0.2, 0.6, 1.0, 1.0});
+    timing.at_mark(2) = 0.1;
+    settle_hit(timing, true);
+    EXPECT_EQ(timing.mark(5), 0.6);
+    EXPECT_DOUBLE_EQ(timing.return_time(), 0.6 - 0.2 + 0.1);
+}
+
+TEST_F(ActionPlayTest, AnImpactAfterTheEndIsClampedUnlessTheOptionKeepsIt)
+{
+    shown_.actor_motions["ATTACK0"] = {0.0, 0.4, 1.5, 1.0, 1.2};
+    for (const std::uint8_t options : {0, 2}) {
+        SCOPED_TRACE(int(options));
+        auto action = make_action('e', "p");
+        action->option_bits = options;
+        action->subjects.front().hit_level = 2;
+        play(*action);
+        const double impact = options ? 1.5 : 1.0;
+        // The skip token goes 0.2 s after the impact or the end.
+        EXPECT_EQ(dump_of("scene " + number(impact + 0.2) + " release").size(), 1u);
+        // The hit unit stays busy until an impact after the end.
+        EXPECT_EQ(dump_of("actor 1.5 release").size(), options ? 1u : 0u);
+        EXPECT_EQ(dump_of("actor 0 unit_wait p").size(), options ? 2u : 1u);
+    }
+}
+
+TEST_F(ActionPlayTest, TheSkipSettingTracksTheActionTokenItself)
+{
+    settings.btl_skip_enable = 1;
+    auto action = make_action('e', "p");
+    play(*action);
+    EXPECT_EQ(dump_of("scene 0 track").size(), 1u);
+    EXPECT_EQ(dump_of("scene 1.2 release"), Strings{});
+}
+
+TEST_F(ActionPlayTest, TheTurnWaitsWhenTheActionAndTheKindAskForIt)
+{
+    info::unitinf_t waiting = *unit('e').race;
+    waiting.place_flags |= 0x08;
+    auto action = make_action('e', "p");
+    action->user.row = &waiting;
+    action->turn_wait = 1;
+    play(*action);
+    EXPECT_EQ(dump_of("actor 0.3 motion").size(), 1u);
+}
+
+TEST_F(ActionPlayTest, AHiddenUserIsShownAndItsPendingConditionsWithIt)
+{
+    auto action = make_action('e', "p");
+    action->user.hidden = true;
+    action->condition_pending = 1;
+    action->pending_condition_ids = {3, 7};
+    play(*action);
+    const Strings played = dump();
+    EXPECT_EQ(Strings(played.begin() + 3, played.begin() + 5),
+              (Strings{"scene 0 show_actors [e]", "scene 0 actor_condition e [3 7] []"}));
+    EXPECT_EQ(action->condition_pending, 0);
+}
+
+TEST_F(ActionPlayTest, AWarpNumbersItselfOpensTheBatchAndKeepsTheDriverBusy)
+{
+    auto first = make_action('p', "e");
+    first->warp = std::make_shared<battle::warp_command_t>();
+    auto second = make_action('p', "e");
+    second->warp = std::make_shared<battle::warp_command_t>();
+    battle::act::play_context_t context{&shown_};
+    play(*first, context);
+    play(*second, context);
+    EXPECT_EQ(first->warp->serial, 0);
+    EXPECT_EQ(second->warp->serial, 1);
+    EXPECT_EQ(warp_serial_counter, 2);
+    // The return hold of a warp is short: its release 5 ms after the return.
+    EXPECT_EQ(dump_of("actor 0.505 release null").size(), 1u);
+    // The warp wait holds until the later of just after the impact and just before the end.
+    EXPECT_EQ(dump_of("shared_node 0 wait_watch").size(), 1u);
+    EXPECT_EQ(dump_of("scene 0.6 release").size(), 1u);
+    auto plain = make_action('p', "e");
+    play(*plain, context);
+    EXPECT_EQ(warp_serial_counter, 0);
+}
+
+TEST_F(ActionPlayTest, AHoldTimeKeepsAnOddCommandRunningBeyondTheEnd)
+{
+    auto action = make_action('e', "p");
+    action->hold_time = 0.5;
+    play(*action);
+    EXPECT_EQ(dump_of("actor 0 odd").size(), 1u);
+    EXPECT_EQ(dump_of("scene 1.5 release").size(), 1u);
+}
+
+TEST_F(ActionPlayTest, AreaTargetsSoundAtTheStrike)
+{
+    auto action = make_action('e', "p");
+    action->target_cells = {12, 9};
+    play(*action);
+    EXPECT_EQ(dump_of("scene 0.4 "), (Strings{"scene 0.4 range_volume 80 (4,1,5,2) [9 12]",
+                                              "scene 0.4 sound \"ef228\" 1"}));
+}
+
+TEST_F(ActionPlayTest, AHitPlayerClearsTheHudIndicatorAfterTheEnd)
+{
+    row.flags[82 - 80] = 0x08;
+    for (const std::int32_t level : {2, 1}) {
+        auto action = make_action('e', "p");
+        action->subjects.front().hit_level = level;
+        play(*action);
+        EXPECT_EQ(dump_of("actor 1 clear_hud_indicator"),
+                  level == 2 ? Strings{"actor 1 clear_hud_indicator 13"} : Strings{});
+    }
+}
+
+TEST_F(ActionPlayTest, ThePresentationSerialNeverHandsOutZero)
+{
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    struct case_t {
+        std::int32_t before, after;
+    } const cases[] = {{0, 1}, {-1, 1}, {largest, lowest}, {41, 42}};
+    for (const case_t& c : cases) {
+        presentation_serial_counter = c.before;
+        EXPECT_EQ(next_presentation_serial(), c.after) << c.before;
+        EXPECT_EQ(presentation_serial_counter, c.after);
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// One recorded call as a line: its name and its arguments as the recording writes them.
+#include "battle/presentation/presentation.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orvane::test {
+
+template <typename T>
+void write_argument(std::ostringstream& line, const T& argument)
+{
+    line << ' ' << argument;
+}
+
+inline void write_argument(std::ostringstream& line, const std::vector<std::int32_t>& values)
+{
+    line << " [";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        line << (i ? " " : "") << values[i];
+    line << ']';
+}
+
+inline void write_argument(std::ostringstream& line, const std::vector<battle::aura_t>& auras)
+{
+    line << " [";
+    for (std::size_t i = 0; i < auras.size(); ++i)
+        line << (i ? " " : "") << auras[i].first << ':' << auras[i].second;
+    line << ']';
+}
+
+inline void write_argument(std::ostringstream& line, const battle::cell_area_t& area)
+{
+    line << " (" << area[0] << ',' << area[1] << ',' << area[2] << ',' << area[3] << ')';
+}
+
+inline void write_argument(std::ostringstream& line, const std::array<float, 3>& values)
+{
+    line << " (" << values[0] << ',' << values[1] << ',' << values[2] << ')';
+}
+
+inline void write_argument(std::ostringstream& line, const std::array<float, 2>& values)
+{
+    line << " (" << values[0] << ',' << values[1] << ')';
+}
+
+inline void write_argument(std::ostringstream& line, const std::vector<sound::voice_t>& voices)
+{
+    line << " [";
+    for (std::size_t i = 0; i < voices.size(); ++i)
+        line << (i ? " " : "") << voices[i].kind << ':' << voices[i].variant << ':' << voices[i].voice;
+    line << ']';
+}
+
+inline void write_argument(std::ostringstream& line, const battle::voice_params_t& params)
+{
+    line << " {";
+    bool first = true;
+    for (const auto& [key, value] : params) {
+        line << (first ? "" : " ") << key << '=' << value;
+        first = false;
+    }
+    line << '}';
+}
+
+// Numbers as the C++ stream writes them: 0.25, 10, 1.5e+06, nan.
+template <typename... Args>
+std::string call_line(const char* name, const Args&... arguments)
+{
+    std::ostringstream line;
+    line << name;
+    (write_argument(line, arguments), ...);
+    return line.str();
+}
+
+} // namespace orvane::test
