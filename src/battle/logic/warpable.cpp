@@ -65,6 +65,9 @@ bool warpable_t::accepts_row(const info::skillinf_t& row)
 
 std::int32_t warpable_t::direction() const
 {
+    // A remembered point off the floor has no direction to it.
+    if (destination.x == stratum::unset_coord || destination.y == stratum::unset_coord)
+        return origin.facing;
     const stratum::direction toward = stratum::direction_of_offset({destination.x - origin.x, destination.y - origin.y});
     return toward < 0 ? origin.facing : toward;
 }

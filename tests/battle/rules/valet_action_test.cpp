@@ -247,16 +247,18 @@ TEST_F(ValetAction, ANegativeMarkAfterTheFollowingEndsTheCall)
     EXPECT_EQ(cell(), (stratum::cell_pos{1, 1})) << "a positive mark keeps it from walking";
 }
 
-TEST_F(ValetAction, ACompanionCatchingUpInASkillsOnlyPassLooksOnlyForAWarpToTheRememberedPoint)
+TEST_F(ValetAction, ACompanionCatchingUpInASkillsOnlyPassAimsOnlyTowardTheRememberedPoint)
 {
+    // The party's point lies north; the foe stands south of the companion.
     for (const bool catching_up : {false, true}) {
         draw({"#######", "#.....#", "#..p..#", "#..c..#", "#..e..#", "#######"});
         data::capture_record_t& record = data::change_capture_record();
         record.catch_up = catching_up;
+        record.own.cell = stratum::to_grid_no({3, 1});
         record.own.stamp = valet().ai().capture_mark_1 + 1;
         const double hp = floor.unit('e').get_hp();
         const std::int32_t result = select({.allowance = 1});
-        EXPECT_EQ(result > 0, !catching_up) << "no warp row among the companion's skills";
+        EXPECT_EQ(result > 0, !catching_up);
         EXPECT_EQ(floor.unit('e').get_hp() < hp, !catching_up);
         EXPECT_EQ(cell(), (stratum::cell_pos{3, 3}));
     }

@@ -103,6 +103,7 @@ TEST_F(Warp, TheDestinationIsTheRememberedPointElseWhereTheTargetStands)
     const warpable_t off(warpable_t::own_point_t{}, player(), companion());
     EXPECT_EQ(off.destination.x, stratum::unset_coord);
     EXPECT_EQ(off.destination.y, stratum::unset_coord);
+    EXPECT_EQ(off.direction(), off.origin.facing) << "no direction toward a point off the floor";
 }
 
 TEST_F(Warp, AUnitWarpsOnlyWhenThePointMovedItIsNearAndItIsFree)
