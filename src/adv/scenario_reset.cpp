@@ -2,9 +2,11 @@
 
 #include "adv/back_voices.h"
 #include "adv/backlog.h"
+#include "adv/button_bar.h"
 #include "adv/game_save.h"
 #include "adv/game_start.h"
 #include "adv/glyph_timeline.h"
+#include "adv/message_frame.h"
 #include "adv/message_window.h"
 #include "adv/read_pages.h"
 #include "adv/scenario_layers.h"
@@ -17,6 +19,7 @@
 #include "adv/voices.h"
 #include "adv/waiting_indicator.h"
 #include "app/process.h"
+#include "foundation/settings.h"
 #include "app/shell_state.h"
 #include "app/window_services.h"
 #include "script/script_host.h"
@@ -59,6 +62,9 @@ void reset_scenario_flags()
     state.linkHoldCount = 0;
     state.wheelBaseline = 0;
     state.curtainSeconds = 0;
+    // The button bar starts hidden when it hides itself, and no button is held down.
+    frame_globals().slideProgress = settings.msg_btn_auto_hide ? 0.0 : 1.0;
+    button_bar().pressed = no_button;
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "adv/back_voices.h"
+#include "adv/button_bar.h"
+#include "adv/message_frame.h"
 #include "adv/choice_menu.h"
 #include "adv/game_start.h"
 #include "adv/scenario_links.h"
@@ -7,6 +9,7 @@
 #include "adv/scenario_state.h"
 #include "app/process.h"
 #include "foundation/log.h"
+#include "foundation/settings.h"
 #include "game_save_fixture.h"
 
 #include <fstream>
@@ -183,6 +186,8 @@ TEST_F(ScenarioReplay, TheResetPutsEveryPartBackAtItsStart)
     adv::link_state().linksActive = 1;
     adv::SetBackVoice(3, {{"Qe01", 100}});
     adv::scenario_progress().pageCounter = 7;
+    adv::button_bar().pressed = adv::button_skip;
+    adv::frame_globals().slideProgress = 0.4;
 
     adv::ResetScenario();
     const auto& after = adv::scenario_state();
@@ -207,6 +212,8 @@ TEST_F(ScenarioReplay, TheResetPutsEveryPartBackAtItsStart)
         {"links", adv::link_state().linksActive, 0},
         {"back voices", (long long)adv::back_voices().size(), 0},
         {"page counter", adv::scenario_progress().pageCounter, 0},
+        {"pressed button", adv::button_bar().pressed, adv::no_button},
+        {"bar shown (it does not hide itself)", (long long)adv::frame_globals().slideProgress, 1},
         {"processes", (long long)CProcess::process_stack_size(), 0},
     };
     for (const case_t& c : cases)
@@ -214,4 +221,10 @@ TEST_F(ScenarioReplay, TheResetPutsEveryPartBackAtItsStart)
     // A new script host, made ready for the next scene.
     ASSERT_NE(script::script_host(), nullptr);
     EXPECT_TRUE(script::script_host()->stack.empty());
+
+    // A bar that hides itself starts hidden.
+    settings.msg_btn_auto_hide = 1;
+    adv::ResetScenario();
+    EXPECT_EQ(adv::frame_globals().slideProgress, 0.0);
+    settings.msg_btn_auto_hide = 0;
 }
