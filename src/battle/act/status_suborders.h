@@ -82,22 +82,6 @@ public:
     std::int32_t dp;
 };
 
-// A unit's level change with the unit's values after it.
-class show_levelup_t : public suborder_t {
-public:
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
-
-    std::array<std::uint8_t, 4> flags{}; // the unit's party byte, foe byte and the two above
-    std::int32_t serial = 0;
-    cell_area_t area{};
-    std::int32_t level = 0;
-    double hp = 0.0;
-    double max_hp = 0.0;
-    std::int32_t pinch = 0;
-    std::int32_t result = 0; // 2 a new best level, 1 up, -1 down
-    bool first = false;      // the first level report of a defeat
-};
-
 class show_hp_t : public suborder_t {
 public:
     show_hp_t(std::uint32_t flags, std::int32_t serial, double hp, double maximum, std::int32_t pinch,

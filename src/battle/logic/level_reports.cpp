@@ -21,8 +21,8 @@ namespace orvane::battle::logic {
 
 namespace {
 
-constexpr std::int32_t level_up_text = 3;
-constexpr std::int32_t level_down_text = 4;
+constexpr std::int32_t level_rose_text = 3;
+constexpr std::int32_t level_fell_text = 4;
 constexpr std::int32_t skill_learned_text = 5;
 constexpr std::int32_t experience_text = 33;
 constexpr std::int32_t player_experience_text = 231;
@@ -97,12 +97,12 @@ level_messages_t level_messages(const unit::unit_t& unit, const data::level_resu
 {
     level_messages_t out;
     if (result.code < 0) {
-        out.messages.push_back(narrow_text(named_line(level_down_text, unit)));
+        out.messages.push_back(narrow_text(named_line(level_fell_text, unit)));
         return out;
     }
     if (result.code == 0)
         return out;
-    out.messages.push_back(narrow_text(named_line(level_up_text, unit)));
+    out.messages.push_back(narrow_text(named_line(level_rose_text, unit)));
     const std::int32_t race = unit.race ? unit.race->id : 0;
     const name_filler_t own_name = [&](text_message_t& message) { unit::fill_name_tag(message, unit::unit_name_tag(unit)); };
     if (ally_bits(unit) & unit::side_player) {
@@ -128,18 +128,7 @@ void show_level_result(act::action_t& action, const unit::unit_t& unit, const un
 {
     if (result.code == 0)
         return;
-    auto levelup = std::make_unique<act::show_levelup_t>();
-    levelup->flags = {std::uint8_t(unit.side_flags), std::uint8_t(unit.side_flags >> 8),
-                      std::uint8_t(unit.side_flags >> 16), std::uint8_t(unit.side_flags >> 24)};
-    levelup->serial = unit.unit_id;
-    levelup->area = act::area_of(unit.area);
-    levelup->level = unit.level();
-    levelup->hp = unit.effective_hp();
-    levelup->max_hp = unit.get_max_hp();
-    levelup->pinch = unit.pinch_flag();
-    levelup->result = result.code;
-    levelup->first = first;
-    append_suborder(action, std::move(levelup));
+    push_show_levelup(action, unit, result.code, first);
     const level_messages_t reports = level_messages(unit, result, before, reference);
     for (const string_t& message : reports.messages)
         if (!message.empty())

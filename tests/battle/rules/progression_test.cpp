@@ -489,8 +489,8 @@ TEST_F(LevelMessages, BothFormsShowTheLevelTheLinesAndTheLearnedSkillEffect)
     EXPECT_EQ(levelup.serial, companion().unit_id);
     EXPECT_EQ(levelup.level, 5);
     EXPECT_EQ(levelup.result, 2);
-    EXPECT_TRUE(levelup.first);
-    EXPECT_EQ(levelup.flags[0], 0x02);
+    EXPECT_EQ(levelup.sound, 1) << "the first report";
+    EXPECT_EQ(levelup.flags & 0xFF, 0x02u);
     EXPECT_EQ(suborder_lines(action), expected);
     const auto& effect = dynamic_cast<const act::singly_so&>(*action.suborders[3]);
     EXPECT_EQ(effect.fields.row_id, 345);
