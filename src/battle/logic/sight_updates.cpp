@@ -23,11 +23,6 @@ std::int32_t sensing_mode()
     return data::dungeon_record().reveals_enemies ? sense_every_enemy : sense_never;
 }
 
-bool is_player(const unit::unit_t& unit)
-{
-    return (unit.side_flags & unit::side_player) != 0;
-}
-
 // A foe of the party that is not inert by its row: the units whose sightings are kept.
 bool keeps_sightings(const unit::unit_t& unit)
 {
@@ -38,7 +33,7 @@ template <class Visit>
 void for_each_other_unit(system_t& system, Visit&& visit)
 {
     for (const auto& [serial, object] : system.units)
-        if (auto* unit = dynamic_cast<unit::unit_t*>(object.get()); unit && !is_player(*unit))
+        if (auto* unit = dynamic_cast<unit::unit_t*>(object.get()); unit && !battle::unit::is_player(*unit))
             visit(*unit);
 }
 

@@ -296,6 +296,11 @@ inline constexpr std::int32_t counted_passive_id = 0x24000015;
 // Makes an enemy inert.
 inline constexpr std::int32_t inert_passive_id = 0x24000019;
 
+inline bool is_player(const unit_t& unit)
+{
+    return (unit.side_flags & side_player) != 0;
+}
+
 // The parameter bonuses of the passives, and the dungeon run's HP bonus on the HP.
 stat_values_t party_passive_bonuses(const unit_t& unit, const stat_values_t& base);
 
