@@ -1,5 +1,6 @@
 #pragma once
 // Suborders that change actors while an action plays.
+#include "battle/act/life_orders.h"
 #include "battle/act/order.h"
 
 #include <cstdint>
@@ -93,6 +94,44 @@ public:
     std::int32_t unit;
     std::uint8_t on;
     std::uint8_t sound;
+};
+
+// The unit's actor takes another look while the action plays. Its command comes with the actor
+// presentation; until then it pushes nothing.
+class modify_actor_s : public suborder_t {
+public:
+    modify_actor_s(std::int32_t unit, cell_area_t area, std::int32_t kind, float scale, std::uint8_t hiding,
+                   std::int32_t marker, footer_value_t footer)
+        : unit(unit), area(area), kind(kind), scale(scale), hiding(hiding), marker(marker), footer(std::move(footer))
+    {
+    }
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t unit;
+    cell_area_t area;
+    std::int32_t kind; // the presentation id of the form
+    float scale;
+    std::uint8_t hiding;
+    std::int32_t marker;
+    footer_value_t footer;
+};
+
+// A hug ends while the action plays: the held unit's actor is put down on its cell. Its command
+// comes with the actor presentation; until then it pushes nothing.
+class end_hug_so : public suborder_t {
+public:
+    end_hug_so(std::int32_t unit, std::int32_t x, std::int32_t y, std::int32_t facing)
+        : unit(unit), x(x), y(y), facing(facing)
+    {
+    }
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t unit; // the unit that was held
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t facing;
 };
 
 } // namespace orvane::battle::act

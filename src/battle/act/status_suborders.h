@@ -123,4 +123,20 @@ public:
     std::uint8_t sound;  // with the level's word
 };
 
+// The party's satiety gauge of a unit while an action plays.
+class show_tp_t : public suborder_t {
+public:
+    show_tp_t(std::int32_t serial, std::int32_t value, std::int32_t maximum, std::uint8_t flag)
+        : serial(serial), value(value), maximum(maximum), flag(flag)
+    {
+    }
+
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+
+    std::int32_t serial;
+    std::int32_t value;
+    std::int32_t maximum;
+    std::uint8_t flag;
+};
+
 } // namespace orvane::battle::act

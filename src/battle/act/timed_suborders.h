@@ -68,6 +68,18 @@ public:
     std::shared_ptr<void> object;
 };
 
+// Releases several presentation holders at the mark; the list is taken over.
+template <std::int32_t N>
+class discard_objects_t : public timing_suborder_t {
+public:
+    explicit discard_objects_t(std::vector<std::shared_ptr<void>>&& objects)
+        : timing_suborder_t(N), objects(std::move(objects))
+    {
+    }
+
+    std::vector<std::shared_ptr<void>> objects;
+};
+
 // A shake of the field camera, starting `lead` of its duration before its mark.
 class shake_so : public suborder_t {
 public:

@@ -1,6 +1,7 @@
 #include "battle/logic/condition_tick.h"
 
 #include "battle/logic/order_makers.h"
+#include "battle/logic/outcome_bodies.h"
 #include "battle/logic/rules_port.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/system/system.h"
@@ -20,8 +21,6 @@ constexpr std::int32_t self_condition_kind = 135;
 // The duration that asks for the condition row's range.
 constexpr std::uint32_t duration_of_row = 0x80000000u;
 constexpr std::int32_t trap_ended_text = 36;
-constexpr std::int32_t mark_bit3_ended_text = 89;
-constexpr std::int32_t mark_bit1_ended_text = 87;
 
 void give_self_conditions(unit::unit_t& unit)
 {
@@ -92,11 +91,8 @@ void tick_unit_conditions(unit::unit_t& unit, order_list_t& out, const unit::uni
 void emit_mark_change(order_list_t& out, unit::unit_t& unit, std::uint32_t new_flags, std::uint32_t old_flags,
                       std::optional<std::uint32_t> marker, const unit::unit_t* acting)
 {
-    const std::uint32_t left = new_flags & ~old_flags;
-    if (left & 0x08)
-        push_text(out, unit, acting, get_bt_text_plain(mark_bit3_ended_text, 0));
-    else if (left & 0x02)
-        push_text(out, unit, acting, get_bt_text_plain(mark_bit1_ended_text, 0));
+    marker_gain_message(std::uint8_t(new_flags), std::uint8_t(old_flags),
+                        [&](const string_t& message) { out.push_back(push_log(&unit, acting, message)); });
     const std::uint32_t word = marker ? *marker : unit.system->world.combined;
     act::append_owned_order(out, make_upd_marker(&unit, acting, word, data::dungeon_record().marker & 1));
 }

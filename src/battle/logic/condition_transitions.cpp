@@ -1,7 +1,7 @@
 #include "battle/logic/condition_transitions.h"
 
 #include "battle/logic/controllers.h"
-#include "battle/logic/outcome_seams.h"
+#include "battle/logic/level_action.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/unit_controllers.h"
 #include "battle/system/player_companion.h"
@@ -182,15 +182,12 @@ void change_form(unit::unit_t& unit, const condition_ids_t& before, const condit
 
 void raise_level(unit::unit_t& unit, const outcome_callbacks_t& callbacks)
 {
-    const auto& raise = outcome_seams().raise_unit_level;
-    if (!raise)
-        return;
-    const level_raise_t raised = raise(unit, 1);
+    const level_outcome_t raised = change_level(unit, 1);
     if (!raised.changed)
         return;
     text_message_t message = get_bt_text_plain(level_message_text, 0);
-    str_tag(message, raised.text);
-    callbacks.level(raised.result, narrow_text(message));
+    str_tag(message, raised.message);
+    callbacks.level(raised.levels, narrow_text(message));
 }
 
 // The held unit is put down on the free cell nearest where the hug held it.

@@ -4,7 +4,6 @@
 // lines that tell which conditions ended. Every consequence is reported through a callback; the
 // caller's set decides whether whole orders or suborders of one action come out of it.
 #include "battle/act/life_orders.h"
-#include "data/level_record.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>
@@ -74,8 +73,8 @@ struct outcome_callbacks_t {
     std::function<void(std::shared_ptr<unit::bogey_unit_t>&& added, std::shared_ptr<void>&& handle,
                        std::shared_ptr<unit::bogey_unit_t>&& removed)>
         companion;
-    // A level gained and its message.
-    std::function<void(const data::level_result_t& result, const string_t& message)> level;
+    // Levels gained (negative: lost) and the message.
+    std::function<void(std::int32_t levels, const string_t& message)> level;
 };
 
 // Reports the consequences of the unit's change from `before` to `after`; `variant` picks the

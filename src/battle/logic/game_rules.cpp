@@ -1,13 +1,17 @@
 #include "battle/logic/game_rules.h"
 
 #include "battle/logic/break_roll.h"
+#include "battle/act/play_context.h"
 #include "battle/logic/cell_searches.h"
+#include "battle/logic/condition_giving.h"
+#include "battle/logic/condition_outcomes.h"
 #include "battle/logic/damage_stages.h"
 #include "battle/logic/free_spots.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/resolver_seams.h"
 #include "battle/logic/rules_port.h"
 #include "battle/stratum/spiral_offsets.h"
+#include "battle/system/system.h"
 
 namespace orvane::battle::logic {
 
@@ -48,7 +52,28 @@ public:
     {
         return compute_attack(attacker, target, row);
     }
+    // The outcome's orders play together when the callback runs.
+    std::vector<std::function<void()>> apply_outcome(unit::unit_t& unit, const std::vector<std::int32_t>& before,
+                                                     const std::vector<std::int32_t>& after) override
+    {
+        auto orders = std::make_shared<order_list_t>();
+        logic::apply_outcome(*orders, unit, before, after, {}, nullptr);
+        return {[presentation = unit.system->interface, orders] { act::play_orders(presentation.get(), *orders); }};
+    }
+    void log_outcome(std::vector<std::shared_ptr<act::order_t>>& out, unit::unit_t& unit,
+                     const std::vector<std::int32_t>& before, const std::vector<std::int32_t>& after,
+                     const std::vector<std::int32_t>& added, const unit::unit_t* acting) override
+    {
+        logic::apply_outcome(out, unit, before, after, condition_skip_t(added.begin(), added.end()), acting);
+    }
 };
+
+// The condition actions' change kind is the default timing of the lines.
+void log_in_action(act::action_t& order, unit::unit_t& unit, const std::vector<std::int32_t>& before,
+                   const std::vector<std::int32_t>& after, std::int32_t kind)
+{
+    apply_outcome_so(order, unit, before, after, {}, 0, CL_TIMING(kind));
+}
 
 } // namespace
 
@@ -58,6 +83,7 @@ void install_game_rules()
     install_rules_port(&rules);
     resolver_seams().item_use_hook = item_use_hook;
     resolver_seams().break_count = break_count;
+    install_condition_log(log_in_action);
 }
 
 } // namespace orvane::battle::logic

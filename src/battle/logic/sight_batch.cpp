@@ -1,8 +1,11 @@
 #include "battle/logic/sight_batch.h"
 
 #include "battle/act/discard_orders.h"
+#include "battle/act/marker_suborders.h"
+#include "battle/act/timed_suborders.h"
 #include "battle/act/value_orders.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/suborder_appenders.h"
 #include "battle/unit/unit.h"
 
 #include <memory>
@@ -38,6 +41,17 @@ std::pair<bool, bool> chaining(std::uint8_t mode)
     return mode == 0 ? std::pair{false, true} : std::pair{true, false};
 }
 
+// An empty marked set clears the remembered one; a set that differs from it, or any set when
+// forced, makes the batch dirty. Answers whether the marked set is to be sent (dirty is cleared).
+bool take_marked_if_due(scoped_t& batch, bool force)
+{
+    if (batch.marked.empty())
+        batch.blind->seen_ids.clear();
+    else if (force || batch.marked != batch.blind->seen_ids)
+        batch.dirty = true;
+    return std::exchange(batch.dirty, false);
+}
+
 void flush(order_list_t& orders, scoped_t& batch, const addressee_t& to, flush_kind kind, std::uint8_t mode,
            std::int32_t blind_level, bool force)
 {
@@ -69,12 +83,7 @@ void flush(order_list_t& orders, scoped_t& batch, const addressee_t& to, flush_k
             orders.push_back(std::move(order));
         }
     }
-    if (batch.marked.empty())
-        remembered.seen_ids.clear();
-    else if (force || batch.marked != remembered.seen_ids)
-        batch.dirty = true;
-    if (batch.dirty) {
-        batch.dirty = false;
+    if (take_marked_if_due(batch, force)) {
         auto order = make_flush_order<act::marker_t>(to, follows, beside);
         order->marked = std::exchange(batch.marked, {});
         orders.push_back(std::move(order));
@@ -99,6 +108,29 @@ void flush_sight_batch_group(order_list_t& orders, scoped_t& batch, const std::v
                              std::uint8_t mode, std::int32_t blind_level, bool force)
 {
     flush(orders, batch, {0, &unit_ids}, flush_kind::group, mode, blind_level, force);
+}
+
+void emit_discard_orders(act::action_t& action, scoped_t& batch, std::uint8_t hide_option, std::int32_t blind_level,
+                         bool force)
+{
+    if (!batch.hides.empty()) {
+        std::vector<act::show_hide_so::entry_t> entries;
+        for (auto& hide : batch.hides)
+            entries.emplace_back(hide.unit_id, std::move(hide.handle));
+        batch.hides.clear();
+        append_suborder(action, std::make_unique<act::hides_so<5>>(std::move(entries), hide_option, 0, -1));
+    }
+    if (!batch.discards.empty())
+        append_suborder(action, std::make_unique<act::discard_objects_t<4>>(std::exchange(batch.discards, {})));
+    pc_t& remembered = *batch.blind;
+    if (blind_level != remembered.blind_mark) {
+        remembered.blind_mark = blind_level;
+        if (blind_level != 0)
+            append_suborder(action, std::make_unique<act::marker_blind_so>(blind_level == 1));
+    }
+    if (take_marked_if_due(batch, force))
+        append_suborder(action, std::make_unique<act::marker_so>(std::exchange(batch.marked, {}), batch.early));
+    batch.marked.clear();
 }
 
 } // namespace orvane::battle::logic

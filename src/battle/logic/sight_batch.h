@@ -2,6 +2,7 @@
 // A viewer's sight batch turned into orders: the hides, the released handles, the blind level of
 // the radar and the marked units. With mode 0 the orders show on their own; with any other mode
 // they follow the viewer's chain. The batch's lists are taken over and its marked set emptied.
+#include "battle/act/action.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/sight_results.h"
 
@@ -19,5 +20,10 @@ void flush_sight_batch_plain(order_list_t& orders, scoped_t& batch, const unit::
 // For the group of units given, none of them the subject.
 void flush_sight_batch_group(order_list_t& orders, scoped_t& batch, const std::vector<std::int32_t>& unit_ids,
                              std::uint8_t mode, std::int32_t blind_level, bool force);
+
+// The same batch as suborders at the end of the action's list: hides at mark 5 with the hide
+// option, released handles at mark 4, the blind level and the marked units.
+void emit_discard_orders(act::action_t& action, scoped_t& batch, std::uint8_t hide_option, std::int32_t blind_level,
+                         bool force);
 
 } // namespace orvane::battle::logic

@@ -115,6 +115,11 @@ public:
     {
         logic::flush_sight_batch(orders, results, viewer, mode, blind_level, force);
     }
+    void emit_discard_orders(act::action_t& action, logic::scoped_t& results, std::uint8_t hide_option,
+                             std::int32_t blind_level, bool force) override
+    {
+        logic::emit_discard_orders(action, results, hide_option, blind_level, force);
+    }
     void emit_sight_loss_orders(order_list_t& orders, logic::scoped_t& batch, const std::vector<std::int32_t>& subjects,
                                 std::uint8_t mode, std::int32_t blind_level, bool force) override
     {

@@ -80,7 +80,9 @@ void refresh_sight_with_value(act::action_t& owner, unit::unit_t& player, std::i
         [&owner](unit::unit_t& unit, std::int32_t, const std::shared_ptr<std::uint32_t>& token, bool flag) {
             owner.suborders.push_back(std::make_unique<act::scope_so>(unit.unit_id, token, flag));
         },
-        [&owner](scoped_t&& results) { turn_rules().emit_discard_orders(owner, results); });
+        [&owner, sight, scope_flag, recheck](scoped_t&& results) {
+            turn_rules().emit_discard_orders(owner, results, scope_flag ? 1 : 0, sight.unlimited ? 1 : 2, recheck);
+        });
 }
 
 } // namespace orvane::battle::logic

@@ -205,7 +205,10 @@ public:
                                  bool /*force*/)
     {
     }
-    virtual void emit_discard_orders(act::action_t& /*action*/, logic::scoped_t& /*results*/) {}
+    virtual void emit_discard_orders(act::action_t& /*action*/, logic::scoped_t& /*results*/,
+                                     std::uint8_t /*hide_option*/, std::int32_t /*blind_level*/, bool /*force*/)
+    {
+    }
     // The same for a group of units (no subject unit).
     virtual void emit_sight_loss_orders(order_list_t& /*orders*/, logic::scoped_t& /*batch*/,
                                         const std::vector<std::int32_t>& /*subjects*/, std::uint8_t /*mode*/,

@@ -5,7 +5,6 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/condition_transitions.h"
 #include "battle/logic/controllers.h"
-#include "battle/logic/outcome_seams.h"
 #include "battle/logic/unit_controllers.h"
 #include "battle/system/player_companion.h"
 #include "battle/system/system.h"
@@ -42,18 +41,20 @@ struct recorder_t {
     std::vector<std::string> calls;
     bool darkness_answer = false;
 
-    static std::string first_word(const string_t& text)
+    // The first `count` words, each followed by a space but the last.
+    static std::string first_words(const string_t& text, int count)
     {
         std::istringstream words{std::string(text.c_str())};
-        std::string word;
-        words >> word;
-        return word;
+        std::string word, result;
+        for (int i = 0; i < count && words >> word; ++i)
+            result += (i ? " " : "") + word;
+        return result;
     }
     outcome_callbacks_t callbacks()
     {
         outcome_callbacks_t set;
         set.log = [this](const string_t& message, CL_TIMING timing, bool paired) {
-            calls.push_back("log " + first_word(message) + " " + std::to_string(timing) + (paired ? " paired" : ""));
+            calls.push_back("log " + first_words(message, 1) + " " + std::to_string(timing) + (paired ? " paired" : ""));
         };
         set.spare = [this](bool) { calls.push_back("spare"); };
         set.footer = [this](std::int32_t kind, float scale, bool hiding, bool quiet, std::int32_t marker,
@@ -78,8 +79,8 @@ struct recorder_t {
             calls.push_back(std::string("companion") + (added ? " added" : "") + (handle ? " handle" : "") +
                             (removed ? " removed " + std::to_string(removed->unit_id) : ""));
         };
-        set.level = [this](const data::level_result_t& result, const string_t& message) {
-            calls.push_back("level " + std::to_string(result.code) + " " + std::string(message.c_str()));
+        set.level = [this](std::int32_t levels, const string_t& message) {
+            calls.push_back("level " + std::to_string(levels) + " " + first_words(message, 2));
         };
         return set;
     }
@@ -94,11 +95,11 @@ protected:
         texts.needs_load = false;
         for (const std::int32_t id : {40, 43, 46, 49, 55, 63, 92, 200, 202, 326})
             texts.groups[battle::bt_text_message_group].texts[id] = string_t(("t" + std::to_string(id) + " <unit>").c_str());
-        texts.groups[battle::bt_text_message_group].texts[302] = "up <str>!";
+        texts.groups[battle::bt_text_message_group].texts[302] = "up <str> !";
+        texts.groups[battle::bt_text_message_group].texts[3] = "t3 <unit>";
     }
     void TearDown() override
     {
-        outcome_seams() = {};
         battle::reset_bt_text();
         RuleTest::TearDown();
     }
@@ -216,31 +217,27 @@ TEST_F(ConditionTransitions, ADisguisedFoeTakesTheDrawnKindWithItsNameAndMarkerQ
     EXPECT_EQ(disguise_look(dynamic_cast<battle::unit::enemy_unit_t&>(unit)).row, row);
 }
 
-TEST_F(ConditionTransitions, EndedDarknessThatACompanionAnswersSkipsFormRelocationAndLevelButNotHugOrMessages)
+// The routine asks the callback whatever the unit (the sets answer by its class): a foe that can
+// gain a level shows the level step skipped.
+TEST_F(ConditionTransitions, EndedDarknessAnsweredTrueSkipsFormRelocationAndLevelButNotHugOrMessages)
 {
-    legend_t legend;
-    legend.units['v'] = {.race = 2050, .side = 0x02, .valet = true};
-    legend.units['e'] = {.race = 2050, .side = foe};
-    build({"#####", "#ve.#", "#####"}, legend);
-    battle::unit::unit_t& valet = floor.unit('v');
+    build_holder_and_held({"#####", "#he.#", "#####"});
+    battle::unit::unit_t& holder = floor.unit('h');
     battle::unit::unit_t& held = floor.unit('e');
-    battle::unit::begin_hug(held, valet);
-    bool raised = false;
-    outcome_seams().raise_unit_level = [&](battle::unit::unit_t&, std::int32_t) {
-        raised = true;
-        return level_raise_t{"x", {1, 1, 2}, true};
-    };
+    battle::unit::begin_hug(held, holder);
+    const std::int32_t level = holder.level();
     recorder.darkness_answer = true;
     const condition_ids_t before{relocating, hug, transformed, darkness, level_on_end};
-    EXPECT_EQ(compose(valet, before, {}),
+    EXPECT_EQ(compose(holder, before, {}),
               (std::vector<std::string>{"darkness", "released " + std::to_string(held.unit_id), "log t55 0",
                                         "log t200 0", "log t92 0"}));
-    EXPECT_FALSE(raised);
-    EXPECT_EQ(valet.race->id, 2050);
+    EXPECT_EQ(holder.level(), level);
+    EXPECT_EQ(holder.race->id, 2050); // no form
 
     recorder.darkness_answer = false;
-    const std::vector<std::string> calls = compose(valet, {relocating, darkness, level_on_end}, {});
-    EXPECT_EQ(calls, (std::vector<std::string>{"darkness", "relocation off", "level 1 up x!", "log t55 0"}));
+    const std::vector<std::string> calls = compose(holder, {relocating, darkness, level_on_end}, {});
+    EXPECT_EQ(calls, (std::vector<std::string>{"darkness", "relocation off", "level 1 up t3", "log t55 0"}));
+    EXPECT_EQ(holder.level(), level + 1);
 }
 
 TEST_F(ConditionTransitions, EndMessagesFollowTheOldListWithTheirTimingsFlagsAndSkips)
@@ -349,14 +346,12 @@ TEST_F(ConditionTransitions, OnlyAUnitOtherThanThePlayerGainsALevelWhenItsCondit
     legend.units['p'] = {.race = 10, .side = 0x01};
     legend.units['e'] = {.race = 2050, .side = foe};
     build({"#####", "#pe.#", "#####"}, legend);
-    std::vector<std::int32_t> raised;
-    outcome_seams().raise_unit_level = [&](battle::unit::unit_t& unit, std::int32_t levels) {
-        raised.push_back(unit.unit_id * 10 + levels);
-        return level_raise_t{"Lv", {2, 3, 4}, unit.unit_id == floor.unit('e').unit_id};
-    };
+    const std::int32_t player_level = floor.unit('p').level();
+    const std::int32_t foe_level = floor.unit('e').level();
     EXPECT_EQ(compose(floor.unit('p'), {level_on_end}, {}), std::vector<std::string>{});
-    EXPECT_EQ(compose(floor.unit('e'), {level_on_end}, {}), std::vector<std::string>{"level 2 up Lv!"});
-    EXPECT_EQ(raised, std::vector<std::int32_t>{floor.unit('e').unit_id * 10 + 1});
+    EXPECT_EQ(floor.unit('p').level(), player_level);
+    EXPECT_EQ(compose(floor.unit('e'), {level_on_end}, {}), std::vector<std::string>{"level 1 up t3"});
+    EXPECT_EQ(floor.unit('e').level(), foe_level + 1);
 }
 
 } // namespace

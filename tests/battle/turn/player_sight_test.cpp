@@ -38,7 +38,12 @@ public:
         handed = results;
         flush = {mode, blind_level, force ? 1 : 0};
     }
-    void emit_discard_orders(battle::act::action_t&, battle::logic::scoped_t& results) override { handed = results; }
+    void emit_discard_orders(battle::act::action_t&, battle::logic::scoped_t& results, std::uint8_t hide_option,
+                             std::int32_t blind_level, bool force) override
+    {
+        handed = results;
+        flush = {hide_option, blind_level, force ? 1 : 0};
+    }
 
     std::vector<std::string> updates;
     battle::logic::scoped_t::hide_entry_t gone;
@@ -216,6 +221,8 @@ TEST_F(PlayerSight, TheSuborderFormAppendsToTheActionBeingPresented)
     EXPECT_EQ(scope->token.lock(), token());
     EXPECT_EQ(scope->flag, 0);
     EXPECT_EQ(sight.handed.hides.size(), 1u);
+    // The same flush as the order form: no scope flag, limited sight, the recheck forces.
+    EXPECT_EQ(sight.flush, (std::vector<std::int32_t>{0, 2, 1}));
 }
 
 TEST_F(PlayerSight, ThePortHandsTheTokenAndTheLostObjectsToTheStepsHandlers)
