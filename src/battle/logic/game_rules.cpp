@@ -12,6 +12,7 @@
 #include "battle/logic/rules_port.h"
 #include "battle/stratum/spiral_offsets.h"
 #include "battle/system/system.h"
+#include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {
 
