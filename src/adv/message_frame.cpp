@@ -33,7 +33,10 @@ layout_measures_t layout_measures()
     layout_measures_t m;
     m.cell = static_cast<int>(1.1 * message_font_size());
     m.line = static_cast<int>(1.45 * m.cell);
-    m.text_left = (layout_width - text_columns_shown * m.cell) / 2;
+    // The cells follow the screen's scale, so the columns are centred on the view as drawn, not
+    // on the 1280-pixel layout (which puts them off centre, and off the screen on a large one).
+    const core::view_rect_t& view = core::view_rect();
+    m.text_left = view.left + (view.right - view.left - text_columns_shown * m.cell) / 2;
     return m;
 }
 

@@ -13,6 +13,7 @@ namespace orvane::adv {
 
 namespace {
 
+// In layout pixels: the fade scales with the screen as the window does.
 constexpr float strip_fade_height = 32;
 
 int window_of(DWORD user)
@@ -88,8 +89,9 @@ std::array<TVertex, 6> back_strip_vertices(float left, float right, float top, f
 {
     const D3DCOLOR clear = colour & 0xFFFFFF;
     const float l = left - 0.5f, r = right - 0.5f;
-    return {{{l, top - strip_fade_height - 0.5f, 0, 1, clear, 0, 0},
-             {r, top - strip_fade_height - 0.5f, 0, 1, clear, 0, 0},
+    const float fade_top = top - strip_fade_height * float(core::view_scale()) - 0.5f;
+    return {{{l, fade_top, 0, 1, clear, 0, 0},
+             {r, fade_top, 0, 1, clear, 0, 0},
              {l, top - 0.5f, 0, 1, colour, 0, 0},
              {r, top - 0.5f, 0, 1, colour, 0, 0},
              {l, bottom - 0.5f, 0, 1, colour, 0, 0},

@@ -60,7 +60,7 @@ protected:
     std::shared_ptr<test::fake_sprite_data_t> frame;
 };
 
-// The default layout from the Part's measures, for a font size.
+// The default layout for a font size: 28 columns centred on the view.
 struct expected_layout_t {
     adv::window_point_t indicator, name, text;
 };
@@ -69,8 +69,8 @@ expected_layout_t expected(int font_size, int window)
 {
     const int cs = static_cast<int>(1.1 * font_size);
     const int lh = static_cast<int>(1.45 * cs);
-    const int left = (1280 - 28 * cs) / 2;
     const core::view_rect_t& view = core::view_rect();
+    const int left = view.left + (view.right - view.left - 28 * cs) / 2;
     const int base = window == 0 ? view.bottom : view.top + 4 * lh + lh / 2 + 3 * cs - cs / 2;
     return {{left + 29 * cs, static_cast<int>(base - lh / 2 + 2 * core::view_scale())},
             {left, base - 4 * lh - lh / 2 + cs / 2},
@@ -82,7 +82,8 @@ TEST_F(MessageFrame, WithoutAFrameSpriteBothWindowsTakeTheDefaultLayout)
     struct case_t {
         int width, height, font_size;
     };
-    for (const case_t c : {case_t{1280, 720, 25}, case_t{1024, 576, 20}, case_t{1920, 1080, 37}}) {
+    for (const case_t c : {case_t{1280, 720, 25}, case_t{1024, 576, 20}, case_t{1920, 1080, 37}, case_t{1600, 720, 25},
+                           case_t{2560, 1440, 50}}) {
         reset_scenario();
         core::apply_letterbox(c.width, c.height);
         ASSERT_EQ(adv::message_font_size(), c.font_size);
@@ -101,11 +102,20 @@ TEST_F(MessageFrame, WithoutAFrameSpriteBothWindowsTakeTheDefaultLayout)
     core::apply_letterbox(1280, 720);
 }
 
-TEST_F(MessageFrame, AFontSizeOf20GivesTheTextLeftOf332)
+TEST_F(MessageFrame, TheColumnsAreCentredOnTheViewAtEverySize)
 {
-    core::apply_letterbox(1024, 576);
-    adv::CreateMessageFrame();
-    EXPECT_EQ(adv::message_slots()[0].textOrigin.x, 332);
+    struct case_t {
+        int width, height, text_left, indicator_x;
+    };
+    // 1024 x 576: cells of 22, 616 pixels of text; 2560 x 1440: cells of 55, wider than the
+    // 1280-pixel layout; 1600 x 720: the view starts 160 pixels in.
+    for (const case_t c : {case_t{1024, 576, 204, 842}, case_t{2560, 1440, 510, 2105}, case_t{1600, 720, 422, 1205}}) {
+        reset_scenario();
+        core::apply_letterbox(c.width, c.height);
+        adv::CreateMessageFrame();
+        EXPECT_EQ(adv::message_slots()[0].textOrigin.x, c.text_left) << c.width;
+        EXPECT_EQ(adv::message_slots()[0].indicatorPoint.x, c.indicator_x) << c.width;
+    }
     core::apply_letterbox(1280, 720);
 }
 

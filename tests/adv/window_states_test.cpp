@@ -126,6 +126,10 @@ TEST_F(WindowStates, TheBackStripFadesInAboveTheWindow)
     EXPECT_EQ(strip[2].diffuse, 0x80102030u);
     EXPECT_FLOAT_EQ(strip[5].y, 719.5f);
     EXPECT_FLOAT_EQ(strip[5].x, 1279.5f);
+    // The fade scales with the screen: 24 pixels at 960 x 540.
+    core::apply_letterbox(960, 540);
+    EXPECT_FLOAT_EQ(adv::back_strip_vertices(0, 960, 400, 540, 0x80102030)[0].y, 375.5f);
+    core::apply_letterbox(1280, 720);
 }
 
 TEST_F(WindowStates, TheTextTextureHoldsBothHalvesOfTheWindowsArea)
