@@ -28,6 +28,14 @@ bool regenerating()
     return regenerate && std::string_view(regenerate) == "1";
 }
 
+// The first `rows` rows of a golden's cells.
+tools::golden_image_t upper_rows(tools::golden_image_t golden, int rows)
+{
+    golden.rows = rows;
+    golden.cells.resize(std::size_t(rows) * std::size_t(golden.columns));
+    return golden;
+}
+
 } // namespace
 
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name)
@@ -43,6 +51,22 @@ void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_vi
     const auto expected = tools::golden_from_text(test::read_file_bytes(golden_file), golden_file.string());
     const auto difference = tools::compare_golden(actual, expected, tools::default_golden_tolerance);
     EXPECT_TRUE(difference.matches()) << name << " against " << golden_file << ": " << difference.describe();
+}
+
+void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_view name, int rows)
+{
+    const std::filesystem::path golden_file = golden_path(name);
+    ASSERT_TRUE(std::filesystem::exists(golden_file)) << golden_file << " is missing";
+    const auto expected = tools::golden_from_text(test::read_file_bytes(golden_file), golden_file.string());
+    const int cell = screenshot.width / expected.columns;
+    ASSERT_TRUE(cell > 0 && screenshot.width == expected.columns * cell && screenshot.height == expected.rows * cell &&
+                rows <= expected.rows)
+        << screenshot.width << " x " << screenshot.height << " does not scale " << golden_file;
+    auto actual = tools::golden_from_image(screenshot, cell);
+    actual.cell = expected.cell; // the same cells, drawn at another scale
+    const auto difference =
+        tools::compare_golden(upper_rows(actual, rows), upper_rows(expected, rows), tools::default_golden_tolerance);
+    EXPECT_TRUE(difference.matches()) << name << " scaled against " << golden_file << ": " << difference.describe();
 }
 
 void expect_matches_text_golden(const std::vector<std::string>& lines, std::string_view name)

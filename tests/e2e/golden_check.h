@@ -18,6 +18,11 @@ tools::rgba_image_t read_screenshot(const std::filesystem::path& file);
 //   orvane-data write-golden <screenshot.png> tests/e2e/goldens/<name>.golden
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name);
 
+// Compares a screenshot taken at another window size with the upper `rows` rows of cells of a
+// golden of the standard size: the screenshot is cut into as many cells as the golden has, each
+// as much smaller or larger as the window, so a picture that scales with the window matches.
+void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_view name, int rows);
+
 // Compares lines of text with their golden, tests/e2e/goldens/<name>.golden, one line each; with
 // ORVANE_REGENERATE_GOLDENS=1 the golden is written from the lines instead, on purpose.
 void expect_matches_text_golden(const std::vector<std::string>& lines, std::string_view name);

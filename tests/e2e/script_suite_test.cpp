@@ -5,6 +5,7 @@
 #include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
 #include "foundation/ovd_value.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -186,57 +187,36 @@ std::vector<std::string> lines_starting(const std::vector<std::string>& lines, s
 // the player; the second answer of the choice; the backlog opened by a notch away from the
 // player, dumped (Shift+Print Screen), shot and closed; a save into slot 2 through the system
 // menu and the save menu, then a dump and a shot; the rest of the scene and, back on the title,
-// "つづきから" and slot 2 through the load menu; a dump and a shot of the loaded page.
-constexpr char scenario_road[] = "ticks 1300\n"
-                                 "5 move 100 100\n"
-                                 "70 key Down down\n71 key Down up\n"
-                                 "80 key Return down\n81 key Return up\n"
-                                 "170 key Return down\n171 key Return up\n"
-                                 "225 move 640 640\n"
-                                 "230 button left down\n232 button left up\n"
-                                 "290 wheel -1\n"
-                                 "390 key Return down\n391 key Return up\n"
-                                 "450 key Down down\n451 key Down up\n"
-                                 "470 key Return down\n471 key Return up\n"
-                                 "550 wheel 1\n"
-                                 "570 key Left Shift down\n572 key PrintScreen down\n573 key PrintScreen up\n"
-                                 "575 key Left Shift up\n"
-                                 "590 key PrintScreen down\n591 key PrintScreen up\n"
-                                 "610 key Escape down\n611 key Escape up\n"
-                                 "650 key F6 down\n651 key F6 up\n"
-                                 "670 key Return down\n671 key Return up\n"
-                                 "690 key Down down\n691 key Down up\n"
-                                 "700 key Down down\n701 key Down up\n"
-                                 "720 key Return down\n721 key Return up\n"
-                                 "750 key Return down\n751 key Return up\n"
-                                 "790 key Left Shift down\n792 key PrintScreen down\n793 key PrintScreen up\n"
-                                 "795 key Left Shift up\n"
-                                 "810 key PrintScreen down\n811 key PrintScreen up\n"
-                                 "850 key Return down\n851 key Return up\n"
-                                 "910 key Return down\n911 key Return up\n"
-                                 "970 key Return down\n971 key Return up\n"
-                                 "1040 move 100 100\n"
-                                 "1050 key Down down\n1051 key Down up\n"
-                                 "1060 key Down down\n1061 key Down up\n"
-                                 "1070 key Return down\n1071 key Return up\n"
-                                 "1110 key Down down\n1111 key Down up\n"
-                                 "1120 key Down down\n1121 key Down up\n"
-                                 "1140 key Return down\n1141 key Return up\n"
-                                 "1170 key Y down\n1171 key Y up\n"
-                                 "1220 key Left Shift down\n1222 key PrintScreen down\n1223 key PrintScreen up\n"
-                                 "1225 key Left Shift up\n"
-                                 "1240 key PrintScreen down\n1241 key PrintScreen up\n";
-
-TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASaveThatLoadsBackTheSamePage)
+// "つづきから" and slot 2 through the load menu; a dump and a shot of the loaded page. In a
+// window of another width than 1280 the pointer's moves are scaled with it.
+e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, int width, int height)
 {
-    e2e::sample_install_t install;
-    const auto run = run_suite(install, "scenario", scenario_road, std::chrono::seconds(120));
+    install.set_main_setting("ScreenWidth", std::uint32_t(width));
+    install.set_main_setting("ScreenHeight", std::uint32_t(height));
+    std::istringstream recorded(test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / "scenario_road.txt"));
+    std::string recording, line;
+    while (std::getline(recorded, line)) {
+        std::istringstream words(line);
+        std::string tick, kind;
+        int x = 0, y = 0;
+        if (words >> tick >> kind >> x >> y && kind == "move")
+            line = tick + " move " + std::to_string(x * width / 1280) + " " + std::to_string(y * width / 1280);
+        recording += line + "\n";
+    }
+    return run_suite(install, "scenario", recording, std::chrono::seconds(120));
+}
+
+// What the road gives at every window size: the scene's state dumps (the backlog over the
+// branch's page; the saved page; the same after the load), the test script's readings of the
+// save and of the load, and the save in slot 2. The screenshots are the caller's.
+void expect_road_results(const e2e::sample_install_t& install, const e2e::program_run_t& run)
+{
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto dumps = state_dumps(run.log_lines);
     ASSERT_EQ(dumps.size(), 3u) << e2e::joined(run.log_lines);
-    // The backlog over the branch's page: the speakers, lines and voices of the last four records
-    // with the record of the answer, and the scene on the label of the second answer.
+    // The backlog: the speakers, lines and voices of the last four records with the record of the
+    // answer, and the scene on the label of the second answer.
     const auto& backlog = dumps[0];
     for (const char* line : {" name  : アオイ", " voice : La0103", " msg   : このまま丘に残る？　それとも町へ帰る？",
                              " name  : 選択", " msg   :  町へ帰る ", " name  : レン", " voice : Me0104",
@@ -249,7 +229,18 @@ TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASa
     EXPECT_EQ(readings[0], "readings: RoadTaken=2 MusicNo=1 layers=BG,Dusk,s_aoi,s_ren");
     EXPECT_EQ(readings[1], readings[0]);
     EXPECT_EQ(dumps[2], dumps[1]);
+    std::vector<std::string> all_dumps;
+    for (const auto& dump : dumps)
+        all_dumps.insert(all_dumps.end(), dump.begin(), dump.end());
+    e2e::expect_matches_text_golden(all_dumps, "scenario_dumps");
     EXPECT_TRUE(e2e::named_contents(install.saves()).contains("save002.dat"));
+}
+
+TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASaveThatLoadsBackTheSamePage)
+{
+    e2e::sample_install_t install;
+    const auto run = run_scenario_road(install, 1280, 720);
+    expect_road_results(install, run);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 3u);
     try {
@@ -259,6 +250,27 @@ TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASa
         const auto loaded = e2e::read_screenshot(shots[2]);
         e2e::expect_matches_golden(loaded, "scenario_saved");
         e2e::expect_same_picture(loaded, saved, "the loaded page against the saved one");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPicturesScale)
+{
+    e2e::sample_install_t install;
+    const auto run = run_scenario_road(install, 960, 540);
+    expect_road_results(install, run);
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 3u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "scenario_backlog_960x540");
+        const auto saved = e2e::read_screenshot(shots[1]);
+        e2e::expect_matches_golden(saved, "scenario_saved_960x540");
+        e2e::expect_same_picture(e2e::read_screenshot(shots[2]), saved, "the loaded page against the saved one");
+        // The scene above the message window is the standard size's picture, scaled. (The
+        // window's text and top edge follow the message font's whole pixel sizes.)
+        e2e::expect_scales_to_golden(saved, "scenario_saved", 32);
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
