@@ -84,6 +84,21 @@ std::optional<replay_event_t> parse_event(const std::vector<std::string_view>& f
         event.kind = replay_event_t::kind_t::wheel;
         if (!number(f[2], event.code))
             error = "a wheel turn is a whole number of notches";
+    } else if (kind == "pad" && f.size() == 4) {
+        const std::string name(f[2]);
+        if (const auto button = SDL_GameControllerGetButtonFromString(name.c_str()); button != SDL_CONTROLLER_BUTTON_INVALID) {
+            event.kind = replay_event_t::kind_t::pad_button;
+            event.code = button;
+            if (!down_or_up(f[3], event.down))
+                error = "a pad button goes \"down\" or \"up\"";
+        } else if (const auto axis = SDL_GameControllerGetAxisFromString(name.c_str()); axis != SDL_CONTROLLER_AXIS_INVALID) {
+            event.kind = replay_event_t::kind_t::pad_axis;
+            event.code = axis;
+            if (!number(f[3], event.x) || event.x < SDL_JOYSTICK_AXIS_MIN || event.x > SDL_JOYSTICK_AXIS_MAX)
+                error = "a pad axis takes a whole number from -32768 to 32767";
+        } else {
+            error = "\"" + name + "\" is not a pad button or axis";
+        }
     } else if (kind == "text") {
         event.kind = replay_event_t::kind_t::text;
         event.text = rest_of(f, 2, f.size());
@@ -133,6 +148,40 @@ void hold_modifier(const replay_event_t& event)
     SDL_SetModState(SDL_Keymod(event.down ? held | modifier : held & ~modifier));
 }
 
+bool is_pad(const replay_event_t& event)
+{
+    return event.kind == replay_event_t::kind_t::pad_button || event.kind == replay_event_t::kind_t::pad_axis;
+}
+
+// A virtual game controller with every button and axis, opened so that the recording can move
+// them; SDL reports their changes as a real pad's.
+SDL_Joystick* plug_in_pad()
+{
+    // SDL drops pad changes while no window has the keyboard focus, and a recorded run's window
+    // on the offscreen driver never has it; the recording stands for a player at the window.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+        sys::debug_output(std::string("win: replay: no pad: ") + SDL_GetError() + "\n");
+        return nullptr;
+    }
+    const int device =
+        SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Joystick* pad = device >= 0 ? SDL_JoystickOpen(device) : nullptr;
+    if (!pad)
+        sys::debug_output(std::string("win: replay: no pad: ") + SDL_GetError() + "\n");
+    return pad;
+}
+
+void move_pad(SDL_Joystick* pad, const replay_event_t& event)
+{
+    if (!pad)
+        return;
+    if (event.kind == replay_event_t::kind_t::pad_button)
+        SDL_JoystickSetVirtualButton(pad, event.code, event.down ? SDL_PRESSED : SDL_RELEASED);
+    else
+        SDL_JoystickSetVirtualAxis(pad, event.code, Sint16(event.x));
+}
+
 SDL_Event sdl_event(const replay_event_t& event)
 {
     SDL_Event sdl{};
@@ -171,6 +220,9 @@ SDL_Event sdl_event(const replay_event_t& event)
         sdl.text.windowID = window_id;
         event.text.copy(sdl.text.text, typed_text_capacity);
         break;
+    case replay_event_t::kind_t::pad_button:
+    case replay_event_t::kind_t::pad_axis:
+        break; // the pad's own changes
     }
     return sdl;
 }
@@ -211,10 +263,16 @@ std::optional<replay_t> replay_t::parse(std::string_view text, std::string& erro
 
 double replay_t::next_tick()
 {
-    ++tick_;
+    if (++tick_ == 1 && std::any_of(events_.begin(), events_.end(), is_pad))
+        pad_ = plug_in_pad();
     for (; next_event_ < events_.size() && events_[next_event_].tick <= tick_; ++next_event_) {
-        hold_modifier(events_[next_event_]);
-        SDL_Event event = sdl_event(events_[next_event_]);
+        const replay_event_t& recorded = events_[next_event_];
+        if (is_pad(recorded)) {
+            move_pad(pad_, recorded);
+            continue;
+        }
+        hold_modifier(recorded);
+        SDL_Event event = sdl_event(recorded);
         SDL_PushEvent(&event);
     }
     if (tick_ > ticks_ && !closed_) {

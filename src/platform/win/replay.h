@@ -15,21 +15,30 @@
 //   <tick> wheel <notches>
 //   <tick> text <characters>            characters typed, as the window's text input hands them
 //                                       over (at most 31 bytes; blanks between words kept as one)
+//   <tick> pad <button> down|up         a game pad's button, named as SDL names a controller's
+//                                       ("a", "b", "start", "dpdown", "leftshoulder", ...)
+//   <tick> pad <axis> <value>           a game pad's axis ("leftx", "lefty", ..., "righttrigger")
+//                                       at -32768 to 32767
+// A recording that uses the pad plugs one in at its first tick: a virtual game controller that
+// the game finds as a player's pad.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct _SDL_Joystick; // SDL_Joystick
+
 namespace orvane::platform::win {
 
 struct replay_event_t {
-    enum class kind_t { key, move, button, wheel, text };
+    enum class kind_t { key, move, button, wheel, text, pad_button, pad_axis };
     std::uint64_t tick = 0;
     kind_t kind = kind_t::key;
-    int code = 0; // key: SDL scancode; button: SDL button number; wheel: notches
+    int code = 0; // key: SDL scancode; button: SDL button number; wheel: notches; pad: SDL's
+                  // controller button or axis
     bool down = false;
-    int x = 0;
+    int x = 0; // also a pad axis's value
     int y = 0;
     std::string text; // text: the characters
 };
@@ -56,6 +65,7 @@ private:
     std::uint64_t tick_ = 0;
     std::size_t next_event_ = 0;
     bool closed_ = false;
+    ::_SDL_Joystick* pad_ = nullptr; // the plugged-in pad; it stays while the program runs
 };
 
 // The recording named by the environment variable ORVANE_REPLAY, read once; none without the

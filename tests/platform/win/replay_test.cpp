@@ -46,6 +46,10 @@ TEST(Replay, FaultsNameTheirLine)
         {"3 move 1\n", "line 1: unknown event or wrong number of fields: \"move\""},
         {"x move 1 2\n", "line 1: expected \"<tick> <event> ...\""},
         {"3 text 0123456789012345678901234567890x\n", "line 1: typed text holds at most 31 bytes"},
+        {"3 pad z down\n", "line 1: \"z\" is not a pad button or axis"},
+        {"3 pad a 1\n", "line 1: a pad button goes \"down\" or \"up\""},
+        {"3 pad leftx 32768\n", "line 1: a pad axis takes a whole number from -32768 to 32767"},
+        {"3 pad leftx down\n", "line 1: a pad axis takes a whole number from -32768 to 32767"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -113,6 +117,38 @@ TEST(Replay, RecordedModifierKeysAreHeldUntilTheirUp)
     ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP), 1); // the Shift
     ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYUP, SDL_KEYUP), 1);
     EXPECT_EQ(event.key.keysym.mod, KMOD_NONE);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST(Replay, ARecordingWithPadEventsPlugsInAPadThatTheyMove)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    std::string error;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    auto replay = replay_t::parse("ticks 3\n2 pad a down\n2 pad lefty -32768\n3 pad a up\n", error);
+    ASSERT_TRUE(replay) << error;
+    const int pads_before = SDL_WasInit(SDL_INIT_JOYSTICK) ? SDL_NumJoysticks() : 0;
+    replay->next_tick();
+    ASSERT_EQ(SDL_NumJoysticks(), pads_before + 1);
+    const int device = SDL_NumJoysticks() - 1;
+    ASSERT_TRUE(SDL_IsGameController(device));
+    SDL_GameController* pad = SDL_GameControllerOpen(device);
+    ASSERT_NE(pad, nullptr);
+    SDL_GameControllerUpdate();
+    EXPECT_EQ(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A), 0);
+    replay->next_tick();
+    SDL_GameControllerUpdate();
+    EXPECT_EQ(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A), 1);
+    EXPECT_EQ(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_B), 0);
+    EXPECT_EQ(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), -32768);
+    replay->next_tick();
+    SDL_GameControllerUpdate();
+    EXPECT_EQ(SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A), 0);
+    // No key, button or text event stands for the pad's own changes.
+    SDL_Event event;
+    EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_TEXTINPUT), 0);
+    SDL_GameControllerClose(pad);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
