@@ -42,6 +42,12 @@ void count_down(title_repeat_t::axis_t& axis, double seconds)
         axis.timer = std::max(0.0, axis.timer - seconds);
 }
 
+// Either kind of pad: a DirectInput device or an XInput user.
+bool pad_in_use(const DIApplication& di)
+{
+    return (di.devices & DEVICE_PAD) != 0;
+}
+
 struct edges_t {
     const DIApplication& di;
 
@@ -50,7 +56,7 @@ struct edges_t {
     bool mouse(int b) const { return di.mouse.rgbButtons[b] & 0x80; }
     bool mouse_pressed(int b) const { return mouse(b) && !(di.prevMouse.rgbButtons[b] & 0x80); }
     bool mouse_released(int b) const { return !mouse(b) && (di.prevMouse.rgbButtons[b] & 0x80); }
-    bool pad(int b) const { return di.pad && (di.padState.joy.rgbButtons[b] & 0x80); }
+    bool pad(int b) const { return pad_in_use(di) && (di.padState.joy.rgbButtons[b] & 0x80); }
     bool pad_pressed(int b) const { return pad(b) && !(di.prevPadState.joy.rgbButtons[b] & 0x80); }
 
     bool anything_held() const
@@ -114,7 +120,7 @@ bool title_pad_to_messages(title_input_t& input, double seconds)
     if (e.key(DIK_LCONTROL) || e.key(DIK_RCONTROL) || e.pad(2) || e.key_pressed(fast_key))
         seconds *= fast_repeat_factor;
     title_stick_input_t stick;
-    stick.pad = di->pad != nullptr;
+    stick.pad = pad_in_use(*di);
     stick.x = di->padState.stickX;
     stick.y = di->padState.stickY;
     stick.range = di->padMax;

@@ -4,6 +4,7 @@
 // chosen item's script label runs; the title sleeps under the mode that script starts.
 #include "app/process.h"
 #include "front/title_input.h"
+#include "platform/sys/win_types.h"
 
 namespace orvane::front {
 
