@@ -9,6 +9,7 @@
 #include <csignal>
 #include <iostream>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 namespace orvane::e2e {
@@ -43,10 +44,16 @@ std::string tap_yes(std::uint64_t tick)
     return std::to_string(tick) + " key Y down\n" + std::to_string(tick + 2) + " key Y up\n";
 }
 
+// The count of a line "ticks <count>", the last one as the recording's reader takes it (the
+// words may also stand in a comment).
 std::uint64_t recorded_ticks(std::string_view replay)
 {
-    const std::size_t found = replay.find("ticks ");
-    return found == std::string_view::npos ? 0 : std::stoull(std::string(replay.substr(found + 6)));
+    std::istringstream lines{std::string(replay)};
+    std::uint64_t ticks = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("ticks ", 0) == 0)
+            ticks = std::stoull(line.substr(6));
+    return ticks;
 }
 
 std::string answering_quit_question(std::string_view replay, bool close_from_outside)

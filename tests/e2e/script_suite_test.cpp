@@ -187,13 +187,15 @@ std::vector<std::string> lines_starting(const std::vector<std::string>& lines, s
 // the player; the second answer of the choice; the backlog opened by a notch away from the
 // player, dumped (Shift+Print Screen), shot and closed; a save into slot 2 through the system
 // menu and the save menu, then a dump and a shot; the rest of the scene and, back on the title,
-// "つづきから" and slot 2 through the load menu; a dump and a shot of the loaded page. In a
-// window of another width than 1280 the pointer's moves are scaled with it.
-e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, int width, int height)
+// "つづきから" and slot 2 through the load menu; a dump and a shot of the loaded page. The
+// recording is one of tests/e2e/recordings; in a window of another width than 1280 its pointer
+// moves are scaled with it.
+e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, std::string_view recording_name,
+                                     int width = 1280, int height = 720)
 {
     install.set_main_setting("ScreenWidth", std::uint32_t(width));
     install.set_main_setting("ScreenHeight", std::uint32_t(height));
-    std::istringstream recorded(test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / "scenario_road.txt"));
+    std::istringstream recorded(test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / recording_name));
     std::string recording, line;
     while (std::getline(recorded, line)) {
         std::istringstream words(line);
@@ -236,11 +238,9 @@ void expect_road_results(const e2e::sample_install_t& install, const e2e::progra
     EXPECT_TRUE(e2e::named_contents(install.saves()).contains("save002.dat"));
 }
 
-TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASaveThatLoadsBackTheSamePage)
+// The road's screenshots in the standard window: the backlog, the saved page and the loaded one.
+void expect_road_pictures(const e2e::sample_install_t& install)
 {
-    e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, 1280, 720);
-    expect_road_results(install, run);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 3u);
     try {
@@ -253,13 +253,21 @@ TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASa
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
+}
+
+TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASaveThatLoadsBackTheSamePage)
+{
+    e2e::sample_install_t install;
+    const auto run = run_scenario_road(install, "scenario_road.txt");
+    expect_road_results(install, run);
+    expect_road_pictures(install);
     install.keep_output_of_failure();
 }
 
 TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPicturesScale)
 {
     e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, 960, 540);
+    const auto run = run_scenario_road(install, "scenario_road.txt", 960, 540);
     expect_road_results(install, run);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 3u);
@@ -274,6 +282,15 @@ TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPict
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
+    install.keep_output_of_failure();
+}
+
+TEST(ScriptSuites, TheSampleSceneRoadPlaysTheSameWithAGamePad)
+{
+    e2e::sample_install_t install;
+    const auto run = run_scenario_road(install, "scenario_road_pad.txt");
+    expect_road_results(install, run);
+    expect_road_pictures(install);
     install.keep_output_of_failure();
 }
 
