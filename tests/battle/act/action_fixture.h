@@ -95,6 +95,15 @@ protected:
         return returned;
     }
 
+    // A timeline starting at a fresh node, for the routines an action's play calls.
+    battle::act::timeline_t start_timeline()
+    {
+        first_command = shown_.commands.size();
+        const battle::presentation_command_ptr start = shown_.wait_watch({});
+        actor_start = command_name(start);
+        return battle::act::timeline_t::start(shown_, start);
+    }
+
     // The commands made by the play, waits left out unless asked for.
     Strings dump(bool with_waits = false) const
     {

@@ -407,3 +407,169 @@ TEST_F(ActionPlayTest, ThePresentationSerialNeverHandsOutZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ActionPlayTest, AMissedActionMakesTheActingUnitSayItsMissLine)
+{
+    info::unitinf_t voiceless = speaking;
+    voiceless.place_flags &= std::uint8_t(~0x20);
+    struct case_t {
+        const char* name;
+        std::vector<std::int32_t> levels;
+        std::vector<std::uint8_t> silent;
+        bool mute;
+        const info::unitinf_t* row;
+        bool says;
+    } const cases[] = {
+        {"no target hit, one neither hit nor silent", {0, 1}, {1, 0}, false, &speaking, true},
+        {"every missed target silent", {0, 1}, {1, 1}, false, &speaking, false},
+        {"one target hit", {0, 2}, {0, 0}, false, &speaking, false},
+        {"a mute acting unit", {0}, {0}, true, &speaking, false},
+        {"a kind without voices", {0}, {0}, false, &voiceless, false},
+        {"no targets", {}, {}, false, &speaking, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto action = make_action('e', std::string(c.levels.size(), 'p'));
+        action->user.row = c.row;
+        action->user.mute = c.mute;
+        for (std::size_t i = 0; i < c.levels.size(); ++i) {
+            action->subjects[i].hit_level = c.levels[i];
+            action->subjects[i].silent = c.silent[i];
+        }
+        play(*action);
+        EXPECT_EQ(dump_of("scene 1 speak_voices"), c.says ? Strings{"scene 1 speak_voices [20:0:3] {}"} : Strings{});
+    }
+}
+
+// A motion entry that notes what the play asks of it; its pre-pass keeps the pose, installs
+// the user's move and moves the end later, and its parts play at the strike.
+class noted_entry_t : public motion_entry_t {
+public:
+    explicit noted_entry_t(Strings& notes, bool moves = false) : notes(notes), moves(moves) {}
+
+    void prepare(play_context_t&, action_t&, timing_t& timing, bool has_throw_motion) override
+    {
+        notes.push_back("prepare " + std::to_string(int(has_throw_motion)));
+        if (!moves)
+            return;
+        timing.keep_pose = 1;
+        timing.delay = std::make_shared<timing_t::delay_t>(timing_t::delay_t{0.25, 0.5, "READY"});
+        timing.at_mark(7) = 2.0;
+    }
+    void play(motion_group_t group, play_context_t&, action_t&, timeline_t& timeline, timing_t& timing,
+              bool) override
+    {
+        static const char* const names[] = {"common", "hit", "voiced", "unvoiced", "moved", "stayed"};
+        notes.push_back(names[int(group)]);
+        wait_at(timeline.scene, timing.mark(3))->push(timeline.scene.presentation->named_effect(names[int(group)]));
+    }
+
+    Strings& notes;
+    bool moves;
+};
+
+TEST_F(ActionPlayTest, TheMotionEntrysGroupsFollowTheOutcomeAndTheUsersMove)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t result;
+        bool voiced;
+        bool moved;
+        Strings notes;
+    } const cases[] = {
+        {"a hit in place", 2, false, false, {"prepare 0", "common", "hit", "stayed"}},
+        {"a miss with a voice owner", 1, true, false, {"prepare 0", "common", "voiced", "stayed"}},
+        {"a miss after a move", 0, false, true, {"prepare 0", "common", "unvoiced", "moved"}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        Strings notes;
+        motion_entries()[{0x23010001, 20}] = std::make_shared<noted_entry_t>(notes);
+        motion_entries()[{0x23010001, 20}]->name = "SLASH";
+        shown_.actor_motions["SLASH"] = attack_values;
+        auto action = make_action('e', "p");
+        action->presentation_id = 0x23010001;
+        action->result_level = c.result;
+        action->subjects[0].voice_owner = c.voiced ? 7 : 0;
+        if (c.moved)
+            action->user.second_area[0] += 1;
+        play(*action);
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(dump_of("actor 0 motion"),
+                  Strings{"actor 0 motion e \"SLASH\" " + std::to_string(int(c.result >= 2)) + " 1"});
+        // The parts see the settled marks.
+        EXPECT_EQ(dump_of("scene 0.4 named_effect").size(), 3u);
+    }
+    // Each action with an entry takes the next presentation serial.
+    EXPECT_EQ(presentation_serial_counter, 3);
+}
+
+TEST_F(ActionPlayTest, APrePassThatMovesTheUserPlaysTheApproachFirst)
+{
+    Strings notes;
+    motion_entries()[{0x23010001, 20}] = std::make_shared<noted_entry_t>(notes, true);
+    auto nameless = make_action('e', "p");
+    nameless->presentation_id = 0x23010001;
+    play(*nameless);
+    // The entry's name is empty: no attack motion at all.
+    EXPECT_EQ(dump_of("actor 0 motion"), Strings{});
+
+    motion_entries()[{0x23010001, 20}]->name = "SLASH";
+    auto action = make_action('e', "p");
+    action->presentation_id = 0x23010001;
+    play(*action);
+    // The approach runs for the move's duration; the kept pose holds no longer than the motion.
+    EXPECT_EQ(dump_of("actor 0 motion"), Strings{"actor 0 motion e \"READY\" 0 0.25"});
+    EXPECT_EQ(dump_of("actor 0.25 motion"), Strings{"actor 0.25 motion e \"SLASH\" 0 0"});
+    // The pre-pass moved the end: the units stay busy until then.
+    EXPECT_EQ(dump_of("actor 2 release"), Strings{"actor 2 release"});
+}
+
+TEST_F(ActionPlayTest, AThrowTakesTheThrowMotionAndItsPrePassOnlyWhenItDoesNotLandPlainly)
+{
+    Strings notes;
+    motion_entries()[{0x23010001, 20}] = std::make_shared<noted_entry_t>(notes);
+    motion_entries()[{0x23010001, 20}]->name = "SLASH";
+    motion_entries()[{0x23000008, 20}] = std::make_shared<motion_entry_t>();
+    motion_entries()[{0x23000008, 20}]->name = "THROW";
+    struct case_t {
+        std::uint8_t blur;
+        std::int32_t landing_mode;
+        const char* motion;
+        Strings notes;
+    } const cases[] = {
+        {1, 0, "THROW", {}},
+        {1, 3, "THROW", {"prepare 1", "common", "unvoiced", "stayed"}},
+        {0, 0, "SLASH", {"prepare 0", "common", "unvoiced", "stayed"}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.motion);
+        notes.clear();
+        auto action = make_action('e', "p");
+        action->presentation_id = 0x23010001;
+        action->throw_record = std::make_unique<throw_t>();
+        action->throw_record->blur = c.blur;
+        action->throw_record->landing_mode = c.landing_mode;
+        action->throw_record->distance = 1.0f;
+        play(*action);
+        EXPECT_EQ(notes, c.notes);
+        EXPECT_EQ(dump_of("actor 0 motion e \"" + std::string(c.motion) + "\"").size(), 1u);
+        // The release voice comes with a throw motion.
+        EXPECT_EQ(dump_of("scene 0 kind_voice").size(), c.blur ? 1u : 0u);
+    }
+}
+
+TEST_F(ActionPlayTest, AnEntryWithoutChargeSuppressesTheCharge)
+{
+    row.flags[85 - 80] = 0x04;
+    motion_entries()[{0x23010001, 20}] = std::make_shared<motion_entry_t>();
+    motion_entries()[{0x23010001, 20}]->no_charge = 1;
+    auto action = make_action('e', "p");
+    action->presentation_id = 0x23010001;
+    play(*action);
+    EXPECT_EQ(dump_of("scene 0 unit_effect"), Strings{});
+}
+
+} // namespace
