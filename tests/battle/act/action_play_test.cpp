@@ -392,6 +392,35 @@ TEST_F(ActionPlayTest, AHitPlayerClearsTheHudIndicatorAfterTheEnd)
     }
 }
 
+TEST_F(ActionPlayTest, TheMotionValuesComeFromTheActorElseFromThePuppetOfTheUnitsRow)
+{
+    constexpr battle::motion_values_t puppet_values{0.0, 0.3, 0.6, 0.9, 1.1};
+    const std::int32_t puppet = unit('f').race->image_id();
+    shown_.kind_motions[{puppet, "ATTACK0"}] = puppet_values;
+    shown_.kind_motions[{puppet, "KICK"}] = puppet_values;
+    struct case_t {
+        const char* name;
+        char user;
+        bool skip;
+        const char* motion;
+        std::int32_t race; // 0: the unit's own
+        battle::motion_values_t expected;
+    } const cases[] = {
+        {"the actor's", 'e', false, "ATTACK0", 0, attack_values},
+        {"an actor without the motion", 'e', false, "KICK", 0, {}},
+        {"without an actor: the row's puppet", 'f', false, "ATTACK0", 0, puppet_values},
+        {"without an actor or a row", 'f', false, "ATTACK0", 987654, {}},
+        {"skipped", 'e', true, "ATTACK0", 0, {}},
+        {"no name", 'e', false, "", 0, {}},
+    };
+    for (const case_t& c : cases) {
+        auto action = make_action(c.user, "");
+        if (c.race)
+            action->user.race = c.race;
+        EXPECT_EQ(motion_timing(c.skip, c.motion, shown_, *action), c.expected) << c.name;
+    }
+}
+
 TEST_F(ActionPlayTest, ThePresentationSerialNeverHandsOutZero)
 {
     constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();

@@ -192,7 +192,7 @@ protected:
         const auto bytes = tools::document_from_json(
             R"({"2": {"139": "<unit> is down", "184": "<unit> broke", "301": "<unit> slain by <col><str>",
                      "140": "<unit> perished", "141": "<unit> fell"},
-                "1": {"10": "Hero", "20": "Rat"}})",
+                "1": {"10": "Hero", "20": "Rat", "1011": "Stone"}, "0": {"396": "se_fall"}})",
             "btText.json");
         test::write_file_bytes(texts, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         battle::reset_bt_text();
@@ -292,6 +292,24 @@ TEST_F(DefeatLines, AFallenFoeIsLoggedAndThePlayerSpeaksOverIt)
                   c.logged ? Strings{"scene 0.5 log_ex " + key + " \"[ff8000]Rat[] fell\""} : Strings{});
         EXPECT_EQ(dump_of("scene 1 speak_voices"), c.victory ? Strings{"scene 1 speak_voices [10:0:2] {}"} : Strings{});
     }
+}
+
+TEST_F(DefeatLines, TheLoudFallingKindSoundsAndShowsItsEffectOnItsOwnBox)
+{
+    shown_.actors = {id('p')};
+    shown_.actor_motions["ATTACK0"] = {0.1, 0.4, 0.5, 1.0, 1.2};
+    auto action = make_action('p', "e");
+    subject_t& e = action->subjects[0];
+    e.hit_level = 2;
+    e.doa = 1;
+    e.dead_reason = 1;
+    e.race = 1011;
+    e.first_area = {4, 1, 5, 2};
+    e.second_area = {4, 2, 5, 3};
+    play(*action);
+    // Beside its line at the hit: the sound, then a tenth of a second later the effect.
+    EXPECT_EQ(dump_of("scene 0.5 sound"), Strings{"scene 0.5 sound \"se_fall\" 1"});
+    EXPECT_EQ(dump_of("scene 0.6 unit_effect"), Strings{"scene 0.6 unit_effect e 45 (4,1,5,2)"});
 }
 
 ovd::value_t motion_part(const std::string& json, std::vector<std::uint8_t>& bytes)
