@@ -55,11 +55,15 @@ struct timing_t {
     // Marks 1 to 7 to write.
     double& at_mark(std::int32_t mark);
 
+    // The positions without a mark: the motion's tail, the return time, the hit window (mark 4
+    // less mark 3 before parts move them) and a thrown object's flight.
     double& tail() { return positions[4]; }
     double& return_time() { return positions[7]; }
     double& hit_window() { return positions[9]; }
     double& flight() { return positions[10]; }
+    double tail() const { return positions[4]; }
     double return_time() const { return positions[7]; }
+    double hit_window() const { return positions[9]; }
     double flight() const { return positions[10]; }
 };
 

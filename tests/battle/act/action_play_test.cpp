@@ -273,6 +273,23 @@ TEST_F(ActionPlayTest, AThrowWhoseDistanceIsNoNumberFliesTheShortestTime)
     EXPECT_EQ(dump_of("actor 0 motion"), Strings{"actor 0 motion p \"ATTACK0\" 0 1"});
 }
 
+TEST_F(ActionPlayTest, TheBaseRecordTakesItsMarksFromTheMotion)
+{
+    const timing_t timing = base_timing(attack_values);
+    const std::array<double, 8> marks{0.0, 0.1, 0.0, 0.4, 0.5, 0.5, 1.0, 1.0};
+    for (std::int32_t mark = 1; mark <= 7; ++mark)
+        EXPECT_EQ(timing.mark(mark), marks[std::size_t(mark)]) << mark;
+    EXPECT_EQ(timing.mark(8), 1.0 + 1.0 / 30.0);
+    EXPECT_EQ(timing.tail(), 1.2);
+    EXPECT_EQ(timing.return_time(), 0.0);
+    EXPECT_DOUBLE_EQ(timing.hit_window(), 0.1);
+    EXPECT_EQ(timing.flight(), 0.0);
+    EXPECT_EQ(timing.keep_pose, 0);
+    EXPECT_EQ(timing.delay, nullptr);
+    // A strike after the impact: the hit is at the strike.
+    EXPECT_EQ(base_timing({0.0, 0.7, 0.5, 1.0, 1.0}).mark(4), 0.7);
+}
+
 TEST_F(ActionPlayTest, TheImpactIsAlwaysAfterTheStrike)
 {
     timing_t timing = base_timing({0.0, 0.5, 0.5, 1.0, 1.0});
