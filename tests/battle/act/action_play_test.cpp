@@ -3,6 +3,8 @@
 // busy, and the node the acting unit's chain goes on from.
 #include "action_fixture.h"
 
+#include "battle/kit/stream_audit.h"
+
 #include <cmath>
 #include <limits>
 
@@ -436,6 +438,40 @@ TEST_F(ActionPlayTest, TheMotionValuesComeFromTheActorElseFromThePuppetOfTheUnit
             action->user.race = c.race;
         EXPECT_EQ(motion_timing(c.skip, c.motion, shown_, *action), c.expected) << c.name;
     }
+}
+
+TEST_F(ActionPlayTest, AnActionWithoutTargetsOrActorStillTurnsMovesAndWaits)
+{
+    auto action = make_action('f', "");
+    action->user.race = 987654; // no row either
+    action->user.row = nullptr;
+    play(*action);
+    EXPECT_EQ(dump(), (Strings{
+                          "join_actors 0 join_actors second [f]",
+                          "actor 0 wait_watch",
+                          "scene 0 sync_sequences #2",
+                          "scene 0 set_direction f 2",
+                          "actor 0 motion f \"ATTACK0\" 0 0",
+                          "scene 0 track",
+                          "scene 0.2 release",
+                          "make_stopper 0 make_stopper",
+                          "actor 0 unit_wait f",
+                          "actor 0 release",
+                      }));
+}
+
+TEST_F(ActionPlayTest, OnlyTheViewsWithVoiceCandidatesDraw)
+{
+    auto action = make_action('p', "ef");
+    for (unit_t* view : {static_cast<unit_t*>(&action->user), static_cast<unit_t*>(&action->subjects[0]),
+                         static_cast<unit_t*>(&action->subjects[1])})
+        view->row = &speaking;
+    action->subjects[0].more_ids = {4, 5};
+    action->subjects[1].more_ids = {0};
+    action->user.more_ids = {6};
+    action->subjects[1].ids = {7};
+    const test::stream_steps_t drawn = test::streams_drawn_by([&] { play(*action); });
+    EXPECT_EQ(drawn, (test::stream_steps_t{{"program", 2}}));
 }
 
 TEST_F(ActionPlayTest, ThePresentationSerialNeverHandsOutZero)
