@@ -52,22 +52,22 @@ outcome_callbacks_t order_form_callbacks(const order_outcome_t& outcome)
 {
     outcome_callbacks_t set;
     set.spare = [](bool) {};
-    set.log = [&outcome](const string_t& message, CL_TIMING, bool paired) {
+    set.log = [outcome](const string_t& message, CL_TIMING, bool paired) {
         push_outcome_text(outcome, message, paired);
     };
-    set.footer = [&outcome](std::int32_t kind, float scale, bool hiding, bool quiet, std::int32_t marker,
+    set.footer = [outcome](std::int32_t kind, float scale, bool hiding, bool quiet, std::int32_t marker,
                             const act::footer_value_t& footer) {
         push_outcome_footer(outcome, kind, scale, hiding, quiet, marker, footer);
     };
-    set.relocation = [&outcome](bool) { relocate_player(outcome); };
-    set.hug = [&outcome](unit::unit_t& held, bool released) { push_outcome_hug(outcome, held, released); };
-    set.aura = [&outcome](bool on) { push_outcome_aura(outcome, on); };
-    set.darkness = [&outcome] { return announce_darkness_of(outcome); };
-    set.companion = [&outcome](std::shared_ptr<unit::bogey_unit_t>&&, std::shared_ptr<void>&& handle,
+    set.relocation = [outcome](bool) { relocate_player(outcome); };
+    set.hug = [outcome](unit::unit_t& held, bool released) { push_outcome_hug(outcome, held, released); };
+    set.aura = [outcome](bool on) { push_outcome_aura(outcome, on); };
+    set.darkness = [outcome] { return announce_darkness_of(outcome); };
+    set.companion = [outcome](std::shared_ptr<unit::bogey_unit_t>&&, std::shared_ptr<void>&& handle,
                                std::shared_ptr<unit::bogey_unit_t>&& removed) {
         push_outcome_companion(outcome, std::move(handle), std::move(removed));
     };
-    set.level = [&outcome](std::int32_t levels, const string_t& message) {
+    set.level = [outcome](std::int32_t levels, const string_t& message) {
         push_outcome_level(outcome, levels, message);
     };
     return set;
@@ -77,29 +77,29 @@ outcome_callbacks_t suborder_form_callbacks(const action_outcome_t& outcome)
 {
     outcome_callbacks_t set;
     set.spare = [](bool) {};
-    set.log = [&outcome](const string_t& message, CL_TIMING timing, bool) {
+    set.log = [outcome](const string_t& message, CL_TIMING timing, bool) {
         show_outcome_text(outcome, message, timing);
     };
-    set.footer = [&outcome](std::int32_t kind, float scale, bool hiding, bool, std::int32_t marker,
+    set.footer = [outcome](std::int32_t kind, float scale, bool hiding, bool, std::int32_t marker,
                             const act::footer_value_t& footer) {
         show_outcome_footer(outcome, kind, scale, hiding, marker, footer);
     };
-    set.relocation = [&outcome](bool) {
+    set.relocation = [outcome](bool) {
         note_relocated_unit(std::static_pointer_cast<unit::unit_t>(outcome.unit.shared_from_this()));
     };
-    set.hug = [&outcome](unit::unit_t& held, bool released) { show_outcome_hug(outcome, held, released); };
-    set.aura = [&outcome](bool on) {
+    set.hug = [outcome](unit::unit_t& held, bool released) { show_outcome_hug(outcome, held, released); };
+    set.aura = [outcome](bool on) {
         make_change_aura_so(outcome.action, outcome.unit.unit_id, {on_object_aura_kind, outcome.unit.aura()}, on);
     };
     set.darkness = [] { return false; };
-    set.companion = [&outcome](std::shared_ptr<unit::bogey_unit_t>&&, std::shared_ptr<void>&& handle,
+    set.companion = [outcome](std::shared_ptr<unit::bogey_unit_t>&&, std::shared_ptr<void>&& handle,
                                std::shared_ptr<unit::bogey_unit_t>&& removed) {
         if (removed)
             append_suborder(outcome.action, std::make_unique<act::erase_actor_t>(removed->unit_id, companion_fade, 0));
         if (handle)
             push_discard_object<3>(outcome.action, std::move(handle));
     };
-    set.level = [&outcome](std::int32_t levels, const string_t& message) {
+    set.level = [outcome](std::int32_t levels, const string_t& message) {
         show_level_up(outcome, levels, message);
     };
     return set;
