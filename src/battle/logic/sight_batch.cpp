@@ -45,9 +45,7 @@ std::pair<bool, bool> chaining(std::uint8_t mode)
 // forced, makes the batch dirty. Answers whether the marked set is to be sent (dirty is cleared).
 bool take_marked_if_due(scoped_t& batch, bool force)
 {
-    if (batch.marked.empty())
-        batch.blind->seen_ids.clear();
-    else if (force || batch.marked != batch.blind->seen_ids)
+    if (marked_set_changed(*batch.blind, batch.marked) || (force && !batch.marked.empty()))
         batch.dirty = true;
     return std::exchange(batch.dirty, false);
 }
@@ -92,6 +90,13 @@ void flush(order_list_t& orders, scoped_t& batch, const addressee_t& to, flush_k
 }
 
 } // namespace
+
+bool marked_set_changed(pc_t& remembered, const std::set<std::int32_t>& marked)
+{
+    if (marked.empty())
+        remembered.seen_ids.clear();
+    return !marked.empty() && marked != remembered.seen_ids;
+}
 
 void flush_sight_batch(order_list_t& orders, scoped_t& batch, const unit::unit_t& viewer, std::uint8_t mode,
                        std::int32_t blind_level, bool force)

@@ -7,9 +7,16 @@
 #include "battle/logic/sight_results.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace orvane::battle::logic {
+
+class pc_t;
+
+// Whether the units on the radar now differ from the viewer's remembered ones; an empty set
+// clears the remembered one and is no change.
+bool marked_set_changed(pc_t& remembered, const std::set<std::int32_t>& marked);
 
 // A blind level differing from the remembered one is remembered; a non-zero one dims the radar.
 // `force` sends a non-empty marked set even when it equals the remembered one.

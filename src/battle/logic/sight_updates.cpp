@@ -7,6 +7,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
+#include "foundation/settings.h"
 
 namespace orvane::battle::logic {
 
@@ -74,6 +75,13 @@ void note_shown(sight_recorder_t& recorder, system_t& system, const unit::enemy_
 }
 
 } // namespace
+
+sight_recorder_t player_sight_recorder()
+{
+    sight_recorder_t recorder;
+    recorder.exclamation = settings.btl_exclamation != 0;
+    return recorder;
+}
 
 bool is_sensed_enemy(const unit::object_t& object, std::int32_t mode)
 {

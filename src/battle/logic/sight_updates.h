@@ -32,6 +32,9 @@ struct sight_recorder_t {
     bool exclamation = false;
 };
 
+// An empty recorder that keeps sightings when the player's "BtlExclamation" option is on.
+sight_recorder_t player_sight_recorder();
+
 // Sensing modes of `is_sensed_enemy`.
 inline constexpr std::int32_t sense_never = 1;
 inline constexpr std::int32_t sense_every_enemy = 2;

@@ -2,6 +2,7 @@
 
 #include "battle/logic/controllers.h"
 #include "battle/logic/rules_port.h"
+#include "battle/system/player_view.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
@@ -184,17 +185,19 @@ void setup_unit_actor(system_t& system, command_chain_ptr chain, unit::unit_t& u
         chain = chain->push(shown.actor_condition(serial, std::move(conditions), {}));
     if (shows_aura(unit))
         chain = chain->push(shown.change_aura(serial, unit.aura(), aura_kind, true));
-    chain->push(shown.unit_footer(serial, unit.display_name(), party_flags(unit) != 0, unit.get_hp(),
-                                  unit.get_max_hp()));
+    chain = chain->push(shown.unit_footer(serial, unit.display_name(), party_flags(unit) != 0, unit.get_hp(),
+                                          unit.get_max_hp()));
+    if (spawn_kind(unit) != 0)
+        refresh_player_view(system, chain, mode);
 }
 
-void setup_lower_actor(system_t& system, command_chain_ptr chain, unit::lower_t& object, std::int32_t /*mode*/)
+void setup_lower_actor(system_t& system, command_chain_ptr chain, unit::lower_t& object, std::int32_t mode)
 {
     presentation_t& shown = *system.interface;
     const bool flagged_difficulty = system.difficulty && system.difficulty->world_state_flag();
     if (!flagged_difficulty && dynamic_cast<const unit::ltrap_t*>(&object) && object.race->trap_charge())
         chain = chain->push(shown.ignite_actor(object.unit_id, object.is_visible(), 1));
-    chain->push(shown.footer(object.unit_id, object.display_name()));
+    refresh_player_view(system, chain->push(shown.footer(object.unit_id, object.display_name())), mode);
 }
 
 presentation_command_ptr unit_actor_command(system_t& system, unit::unit_t& unit, std::int32_t mode)

@@ -27,9 +27,10 @@ inline constexpr std::int32_t setup_new = 2;
 std::shared_ptr<unit_actor_init_t> unit_actor_init(const system_t& system, const unit::unit_t& unit);
 std::shared_ptr<unit_actor_init_t> object_actor_init(const system_t& system, const unit::lower_t& object);
 
-// The cockpit of a valet (not in mode 2), its conditions, its aura, its footer.
+// The cockpit of a valet (not in mode 2), its conditions, its aura, its footer; for a foe, the
+// player's view brought up to date.
 void setup_unit_actor(system_t& system, command_chain_ptr chain, unit::unit_t& unit, std::int32_t mode);
-// The ignition of a trap that shows it, the footer.
+// The ignition of a trap that shows it, the footer, the player's view brought up to date.
 void setup_lower_actor(system_t& system, command_chain_ptr chain, unit::lower_t& object, std::int32_t mode);
 
 // The command that makes the actor with its set-up behind it; a wait command when the

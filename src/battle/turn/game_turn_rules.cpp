@@ -10,7 +10,6 @@
 #include "battle/system/system.h"
 #include "battle/turn/command_runner.h"
 #include "battle/turn/move_consequences.h"
-#include "foundation/settings.h"
 
 namespace orvane::battle {
 
@@ -21,13 +20,6 @@ namespace {
 static_assert(logic::resolve_option::announce == 0x01 && logic::resolve_option::with_costs == 0x02 &&
               logic::resolve_option::no_costs == 0x04);
 constexpr std::int32_t free_targeting = 1;
-
-logic::sight_recorder_t new_recorder()
-{
-    logic::sight_recorder_t recorder;
-    recorder.exclamation = settings.btl_exclamation != 0;
-    return recorder;
-}
 
 // The handles given back end their hides; the objects hidden stay so while their handles live;
 // the units seen are marked on the radar.
@@ -82,14 +74,14 @@ public:
                       std::unique_ptr<std::set<std::int32_t>>& one_shot, std::int32_t room,
                       logic::scoped_t& results) override
     {
-        logic::sight_recorder_t recorder = new_recorder();
+        logic::sight_recorder_t recorder = logic::player_sight_recorder();
         logic::update_sight(recorder, system, player, radius, one_shot, room);
         hand_over(recorder, results);
     }
     void update_sight_all(system_t& system, unit::unit_t& player, std::int32_t radius,
                           logic::scoped_t& results) override
     {
-        logic::sight_recorder_t recorder = new_recorder();
+        logic::sight_recorder_t recorder = logic::player_sight_recorder();
         logic::update_sight_all(recorder, system, player, radius);
         hand_over(recorder, results);
     }
