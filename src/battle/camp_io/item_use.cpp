@@ -9,6 +9,7 @@
 #include "battle/control/control_port.h"
 #include "battle/control/item_use_hooks.h"
 #include "battle/control/main.h"
+#include "battle/logic/floor_item_identification.h"
 #include "battle/logic/turn_command.h"
 #include "battle/system/system.h"
 #include "battle/turn/item_seen.h"
@@ -19,7 +20,7 @@
 #include "data/run_records.h"
 #include "foundation/random.h"
 
-#include <algorithm>
+#include <set>
 
 namespace orvane::battle {
 
@@ -77,8 +78,8 @@ void use_bonus_row(turn_command_t& command)
     command.owned_rows.push_back(std::move(copy));
 }
 
-// The identification's lines when the turn's orders are built, and the floor items of the
-// identified ids marked known.
+// The identification's lines when the turn's orders are built, then the floor items of the
+// identified ids marked known, each with its new label.
 item_use_hook_t identification_hook(system_t& system, std::vector<data::item_t> identified, bool bonus)
 {
     return [floor = system.weak_self(), identified = std::move(identified), bonus](turn_command_t::suborder_list_t& suborders) {
@@ -89,10 +90,10 @@ item_use_hook_t identification_hook(system_t& system, std::vector<data::item_t> 
         const auto core = floor.lock();
         if (!core)
             return;
-        for (const lower_map_t::entry_t& entry : static_cast<system_t&>(*core).lowers.entries)
-            if (auto* floor_item = dynamic_cast<unit::litem_t*>(entry.lower.get()))
-                if (std::ranges::any_of(identified, [&](const data::item_t& item) { return item.id == floor_item->item.id; }))
-                    floor_item->item.set_identified(true);
+        std::set<std::int32_t> ids;
+        for (const data::item_t& item : identified)
+            ids.insert(item.id);
+        logic::make_footer_so_of_ids(static_cast<system_t&>(*core), suborders, ids);
     };
 }
 

@@ -47,4 +47,10 @@ void make_footer_so(system_t& system, std::vector<std::unique_ptr<act::suborder_
         test);
 }
 
+void make_footer_so_of_ids(system_t& system, std::vector<std::unique_ptr<act::suborder_t>>& suborders,
+                           const std::set<std::int32_t>& item_ids)
+{
+    make_footer_so(system, suborders, [&item_ids](std::int32_t& id) { return item_ids.contains(id); });
+}
+
 } // namespace orvane::battle::logic

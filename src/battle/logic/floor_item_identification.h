@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace orvane::battle {
@@ -27,5 +28,8 @@ void collect_floor_items(system_t& system, const floor_item_report_t& report, co
 void make_footer_so(system_t& system, act::action_t& order, const floor_item_test_t& test);
 void make_footer_so(system_t& system, std::vector<std::unique_ptr<act::suborder_t>>& suborders,
                     const floor_item_test_t& test);
+// The test that accepts exactly the ids of the set.
+void make_footer_so_of_ids(system_t& system, std::vector<std::unique_ptr<act::suborder_t>>& suborders,
+                           const std::set<std::int32_t>& item_ids);
 
 } // namespace orvane::battle::logic

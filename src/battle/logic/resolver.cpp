@@ -474,7 +474,7 @@ void action_resolver_t::hand_over_suborders(std::int32_t* io_result)
 void action_resolver_t::close(std::uint8_t options, follow_up_holder_t* follow_up_sink)
 {
     sweep();
-    report_known_items(*order_, command_, identified_items_,
+    report_known_items(*user_.system, *order_, command_, identified_items_,
                        (free_targeting_ && basic_->effect_kind != resolver_kind::throw_row) ||
                            !order_->subjects.empty());
     close_throw();

@@ -3,7 +3,7 @@
 #include "battle/act/action.h"
 #include "battle/logic/action_flags.h"
 #include "battle/logic/controllers.h"
-#include "battle/logic/resolver_seams.h"
+#include "battle/logic/floor_item_identification.h"
 #include "battle/logic/skill_rows.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/system/system.h"
@@ -64,21 +64,21 @@ std::shared_ptr<unit::litem_t> floor_item_of(system_t& system, const turn_comman
     return nullptr;
 }
 
-void report_known_items(act::action_t& order, const turn_command_t& command, identified_items_t& items,
-                        bool item_seen)
+void report_known_items(system_t& system, act::action_t& order, const turn_command_t& command,
+                        identified_items_t& items, bool item_seen)
 {
     const std::int32_t item_id = used_item_id(command);
     if (item_id != 0 && item_seen && mark_item_seen(item_id)) {
         std::shared_ptr<data::item_t> item = command.item.lock();
         items.insert(item ? item : command.item_copy);
     }
-    if (items.empty() || !resolver_seams().emit_footer)
+    if (items.empty())
         return;
     std::set<std::int32_t> ids;
     for (const auto& item : items)
         if (item)
             ids.insert(item->id);
-    resolver_seams().emit_footer(order, ids);
+    make_footer_so_of_ids(system, order.suborders, ids);
 }
 
 void consume_used_item(act::action_t& order, const turn_command_t& command, unit::unit_t& user,

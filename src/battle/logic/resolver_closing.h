@@ -20,10 +20,10 @@ std::int32_t used_item_id(const turn_command_t& command);
 // The floor item that holds the command's item, or null.
 std::shared_ptr<unit::litem_t> floor_item_of(system_t& system, const turn_command_t& command);
 
-// The used item joins the known items when it is seen for the first time; a footer lists the
-// known items when there are any.
-void report_known_items(act::action_t& order, const turn_command_t& command, identified_items_t& items,
-                        bool item_seen);
+// The used item joins the known items when it is seen for the first time; the floor items of the
+// known kinds then show their new labels.
+void report_known_items(system_t& system, act::action_t& order, const turn_command_t& command,
+                        identified_items_t& items, bool item_seen);
 
 // One item of the used kind leaves the party inventory (searched from the command's index on,
 // then from the start, worn items passed over) or, without an index, the floor item the command

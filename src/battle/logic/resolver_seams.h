@@ -1,6 +1,6 @@
 #pragma once
 // What the resolver asks of rules that live elsewhere: the command entry's equipment check after
-// an action and its break roll of a thrown item, and the floor's footer of identified items.
+// an action and its break roll of a thrown item.
 // Their owners install them; an empty member answers 0 (no check, nothing breaks) or does
 // nothing.
 #include "battle/logic/action.h"
@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 
 namespace orvane::battle::act {
 class action_t;
@@ -23,8 +22,6 @@ struct resolver_seams_t {
         item_use_hook;
     // How many of `count` items break (0..count).
     std::function<std::int32_t(std::int32_t count)> break_count;
-    // The footer of the items the action made known, listing exactly these ids.
-    std::function<void(act::action_t& order, const std::set<std::int32_t>& item_ids)> emit_footer;
 };
 
 resolver_seams_t& resolver_seams();

@@ -60,6 +60,7 @@ struct resolved_command_t {
     std::shared_ptr<data::item_t> item;
     bool hook = false;
     bool hide = false;
+    std::function<void(battle::turn_command_t::suborder_list_t&)> completion;
 };
 
 class CampIoTest : public ControllerTest {
@@ -88,7 +89,8 @@ protected:
                                           .target = command.target,
                                           .item = command.item.lock(),
                                           .hook = bool(command.completion),
-                                          .hide = command.extra_b != nullptr};
+                                          .hide = command.extra_b != nullptr,
+                                          .completion = command.completion};
         };
     }
     void TearDown() override

@@ -5,6 +5,8 @@
 #include "battle/kit/config_fixture.h"
 #include "battle/logic/camp_item_port.h"
 #include "battle/logic/turn_command.h"
+#include "battle/act/timed_suborders.h"
+#include "battle/system/floor_items.h"
 #include "data/run_records.h"
 
 #include <optional>
@@ -272,6 +274,33 @@ TEST_F(ItemOperations, AnIdentificationMayRevealTheWholeInventory)
         EXPECT_EQ(resolved->skill, c.all_known ? 0x23000009 : identifying_item);
         EXPECT_TRUE(resolved->hook);
     }
+}
+
+TEST_F(ItemOperations, TheIdentifiedKindShowsTheNewLabelsOfItsFloorItemsAfterTheLines)
+{
+    data::item_list_t::reset(data::item_list_id::inventory);
+    data::item_t unknown(info::find_unitinf(unknown_item), 1);
+    unknown.owner_or_count = 1;
+    const std::int32_t index = give(item_of(identifying_item, 2));
+    give(unknown);
+    const battle::dropped_item_t lying = battle::drop_item(system(), {3, 2}, battle::drop_by_rules_first, unknown, nullptr);
+    const battle::dropped_item_t other = battle::drop_item(system(), {4, 2}, battle::drop_by_rules_first, item_of(herb_row), nullptr);
+    ASSERT_TRUE(lying.item && other.item);
+    lying.item->item.set_identified(false);
+    other.item->item.set_identified(false);
+    resolved.reset();
+    ASSERT_EQ(io->use_inventory_item(index, input, nullptr, &unknown), camp::turn_started);
+    ASSERT_TRUE(resolved && resolved->completion);
+
+    battle::turn_command_t::suborder_list_t suborders;
+    resolved->completion(suborders);
+    ASSERT_EQ(suborders.size(), 2u) << "the line of the identified item, then the label";
+    const auto* label = dynamic_cast<const battle::act::footer_so*>(suborders.back().get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->unit, lying.item->unit_id);
+    EXPECT_EQ(label->text.view(), lying.item->floor_label().view());
+    EXPECT_TRUE(lying.item->item.is_identified());
+    EXPECT_FALSE(other.item->item.is_identified()) << "another kind stays unknown";
 }
 
 TEST_F(ItemOperations, PuttingOnEndsWithTheStillTurnAndACurseThatBindsIsShown)

@@ -4,6 +4,7 @@
 #include "resolver_fixture.h"
 
 #include "battle/act/actor_suborders.h"
+#include "battle/act/timed_suborders.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/resolver_closing.h"
 #include "battle/logic/resolver_seams.h"
@@ -13,6 +14,10 @@
 #include "data/run_records.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -108,18 +113,36 @@ TEST_F(ResolverClosing, AFloorItemUsedInPlaceLosesOneOrVanishes)
     }
 }
 
-TEST_F(ResolverClosing, TheUsedItemIsMadeKnownInAFooter)
+TEST_F(ResolverClosing, AKindSeenForTheFirstTimeShowsTheNewLabelsOfItsFloorItems)
 {
-    build(two_foes);
-    std::vector<std::set<std::int32_t>> footers;
-    logic::resolver_seams().emit_footer = [&](act::action_t&, const std::set<std::int32_t>& ids) {
-        footers.push_back(ids);
+    legend.lowers['i'] = {.race = potion};
+    legend.lowers['s'] = {.race = sword};
+    build({"#########", "#.......#", "#..e.i..#", "#...u...#", "#.s....g#", "#########"});
+    data::item_t& same_kind = std::dynamic_pointer_cast<battle::unit::litem_t>(floor.lowers.find('i')->second)->item;
+    data::item_t& other_kind = std::dynamic_pointer_cast<battle::unit::litem_t>(floor.lowers.find('s')->second)->item;
+    const auto footers = [this] {
+        std::vector<std::pair<std::int32_t, std::string>> found;
+        for (const auto& suborder : order->suborders)
+            if (const auto* footer = dynamic_cast<const act::footer_so*>(suborder.get()))
+                found.emplace_back(footer->unit, std::string(footer->text.view()));
+        return found;
     };
     inventory().slots = {slot_of(potion, 5)};
-    use_item(potion, 0);
-    data::change_dungeon_record().item_marks[potion].state = 2; // the kind is known now
-    use_item(potion, 0);
-    EXPECT_EQ(footers, (std::vector<std::set<std::int32_t>>{{potion}})) << "a known kind is no news";
+    for (const bool kind_known : {false, true}) {
+        SCOPED_TRACE(kind_known ? "a known kind is no news" : "a new kind");
+        same_kind.set_identified(false);
+        other_kind.set_identified(false);
+        if (kind_known)
+            data::change_dungeon_record().item_marks[potion].state = 2;
+        use_item(potion, 0);
+        const auto& floor_item = *std::dynamic_pointer_cast<battle::unit::litem_t>(floor.lowers.find('i')->second);
+        std::vector<std::pair<std::int32_t, std::string>> shown;
+        if (!kind_known)
+            shown.emplace_back(floor_item.unit_id, std::string(floor_item.floor_label().view()));
+        EXPECT_EQ(footers(), shown);
+        EXPECT_EQ(same_kind.is_identified(), !kind_known);
+        EXPECT_FALSE(other_kind.is_identified());
+    }
 }
 
 TEST_F(ResolverClosing, RecordingRowsKeepTheUsersPlaceInTheCaptureRecord)
