@@ -1,11 +1,14 @@
 #include "battle/logic/resolver_counter_skills.h"
 
 #include "battle/logic/ai_targets.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/follow_up_makers.h"
+#include "battle/logic/passive_candidates.h"
 #include "battle/logic/resolver_support.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/unit_capabilities.h"
 #include "battle/system/system.h"
+#include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
@@ -25,6 +28,13 @@ std::size_t chance_index(const unit::unit_t& user)
     return (user.side_flags & unit::side_strong_foe) ? 2 : 1;
 }
 
+// The unit's passive rules decide their chances from a copy of its AI's generator, as its skill
+// choice does; a unit without an AI has no such chances.
+Xorshift::xorshift_t<64> ai_generator(unit::unit_t& unit)
+{
+    return dynamic_cast<unit::npc_unit_t*>(&unit) ? unit.ai().random_3 : Xorshift::xorshift_t<64>{};
+}
+
 } // namespace
 
 bool queue_counter_skill(const std::shared_ptr<unit::unit_t>& target, const std::shared_ptr<unit::unit_t>& user)
@@ -34,13 +44,18 @@ bool queue_counter_skill(const std::shared_ptr<unit::unit_t>& target, const std:
     stored.next();
 
     const std::size_t index = chance_index(*user);
-    std::vector<std::int32_t> skills;
+    std::vector<const info::passiveinf_t*> rows;
     target->any_passive(passive::counter_skills, [&](const info::passiveinf_t& row) {
         const double chance = row.fvalue[index];
         if (chance >= 1.0 || (chance > 0.0 && random_chance(draws, chance)))
-            skills.push_back(row.target_id);
+            rows.push_back(&row);
         return false;
     });
+    Xorshift::xorshift_t<64> ai_draws = ai_generator(*target);
+    filter_passive_candidates(*target, rows, ai_draws);
+    std::vector<std::int32_t> skills;
+    for (const info::passiveinf_t* row : rows)
+        skills.push_back(row->target_id);
     shuffle_follow_up_candidates(skills, draws);
 
     const bool opposed = (ai_side::party(*target) == 0) != (ai_side::party(*user) == 0);

@@ -427,29 +427,32 @@ TEST_F(Resolver, AStruckStrongFoeAnswersWithACounterSkill)
     const struct {
         const char* name;
         char target;
-        std::int32_t passive;
-        std::int32_t skill; // answered with; 0 none
+        std::vector<std::int32_t> passives; // the counter skill first
+        std::int32_t skill;                 // answered with; 0 none
         char acting_on;
     } cases[] = {
-        {"struck back", 'b', 0x2C0000E8, 0x13000F61, 'u'},
-        {"used on itself", 'b', 0x2C0000E9, 0x13000F62, 'b'},
-        {"by half a chance", 'b', 0x2C0000EA, 0x13000F61, 'u'},
-        {"not a strong foe", 'e', 0x2C0000E8, 0, 0},
+        {"struck back", 'b', {0x2C0000E8}, 0x13000F61, 'u'},
+        {"used on itself", 'b', {0x2C0000E9}, 0x13000F62, 'b'},
+        {"by half a chance", 'b', {0x2C0000EA}, 0x13000F61, 'u'},
+        {"not a strong foe", 'e', {0x2C0000E8}, 0, 0},
+        {"a skill its passive rules allow", 'b', {0x2C0000EB, 0x2C0000EC}, 0x13000F61, 'u'},
+        {"a skill its passive rules forbid", 'b', {0x2C0000EB, 0x2C0000EC, 0x2C007107}, 0, 0},
     };
     for (const auto& c : cases) {
         build({"#######", "#.u.b.#", "#...e.#", "#######"});
         system().follow_up_queues[0].clear();
-        unit(c.target).add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{c.passive}),
-                                   1.0);
+        for (const std::int32_t passive : c.passives)
+            unit(c.target).add_passive(
+                std::make_shared<const data::passive_source_t>(data::passive_source_t{passive}), 1.0);
         make_plain_attack();
         battle::turn_command_t command(info::unset_int, &row, 0);
         command.target_object = floor.shared_unit(c.target);
         const auto chance = data::change_dungeon_record().stream(data::stream_t::chance);
         auto draws = chance;
-        const bool answers = c.skill != 0 && (c.passive != 0x2C0000EA || random_chance(draws, 0.5));
+        const bool answers = c.skill != 0 && (c.passives[0] != 0x2C0000EA || random_chance(draws, 0.5));
         resolve(command);
         auto stepped = chance;
-        if (c.skill != 0)
+        if (c.target == 'b')
             stepped.next();
         EXPECT_EQ(data::change_dungeon_record().stream(data::stream_t::chance).x, stepped.x)
             << c.name << ": one step for a strong foe, whatever it draws";
