@@ -5,6 +5,7 @@
 #include "battle/logic/passive_triggers.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
+#include "battle/logic/unit_capabilities.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"
@@ -17,7 +18,6 @@ namespace orvane::battle::logic {
 
 namespace {
 
-constexpr std::uint32_t waives_skill_points = 0x02;
 constexpr std::uint32_t waives_satiety = rule_record_t::no_satiety_drain;
 constexpr std::int32_t hungry_speech = 33;
 constexpr std::int32_t starving_speech = 34;
@@ -63,9 +63,8 @@ void pay_companion_costs(act::action_t& order, unit::unit_t& companion, const in
 
 void pay_player_costs(act::action_t& order, unit::unit_t& player, const info::skillinf_t& basic)
 {
-    const std::uint32_t waived = player.system->rules.flags;
-    const std::int32_t sp_cost = (waived & waives_skill_points) ? 0 : basic.sp_cost;
-    const std::int32_t food_cost = (waived & waives_satiety) ? 0 : basic.satiety_cost;
+    const std::int32_t sp_cost = free_skills(player) ? 0 : basic.sp_cost;
+    const std::int32_t food_cost = (player.system->rules.flags & waives_satiety) ? 0 : basic.satiety_cost;
     const std::int32_t dp_cost = basic.flag(80, 5) ? 0 : basic.gauge;
     if (sp_cost <= 0 && food_cost <= 0 && dp_cost <= 0)
         return;

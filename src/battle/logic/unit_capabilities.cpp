@@ -75,12 +75,12 @@ bool at_full_hp(const unit::unit_t& unit)
     return std::trunc(unit.clamp_to_hp(maximum)) >= std::trunc(maximum) && unit.is_alive();
 }
 
+} // namespace
+
 bool free_skills(const unit::unit_t& unit)
 {
     return unit.system && unit.system->difficulty && unit.system->difficulty->free_skills();
 }
-
-} // namespace
 
 std::int32_t action_block_reason(const unit::unit_t& unit)
 {

@@ -25,6 +25,8 @@ bool can_act_freely(const unit::unit_t& unit);
 // No kind-25 passive seals the plain skills (class 8).
 bool skills_not_sealed(const unit::unit_t& unit);
 bool can_use_skill(const unit::unit_t& unit, const info::skillinf_t& row);
+// The battle's difficulty makes skills free: no skill points are asked or paid.
+bool free_skills(const unit::unit_t& unit);
 // `can_use_skill`, and the party's SP cover the row's cost (all SP, at least 1, for 127) unless
 // the difficulty makes skills free.
 bool can_afford_skill(const unit::unit_t& unit, const info::skillinf_t& row);

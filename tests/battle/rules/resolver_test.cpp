@@ -13,6 +13,7 @@
 #include "battle/logic/skill_rows.h"
 #include "battle/logic/passive_triggers.h"
 #include "battle/logic/stats.h"
+#include "battle/logic/unit_capabilities.h"
 #include "battle/logic/range_targets.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
@@ -325,6 +326,26 @@ TEST_F(ResolverCosts, CostsArePaidWhenDueAndNotWaived)
                   announced)
             << c.name;
     }
+}
+
+TEST_F(ResolverCosts, ADifficultyOfFreeSkillsAsksNoSkillPointsAndTakesNone)
+{
+    build(two_foes);
+    info::difficultyinf_t free_skills{};
+    free_skills.flags = 0x02;
+    system().difficulty = &free_skills;
+    for (const std::int32_t before : {40, 0}) {
+        data::change_party_record().sp = before;
+        data::change_party_record().satiety = 50;
+        EXPECT_TRUE(logic::can_afford_skill(unit('u'), row)) << before;
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        resolve(command);
+        EXPECT_EQ(data::party_record().sp, before) << "no skill point is paid";
+        EXPECT_EQ(data::party_record().satiety, 49) << "satiety is still paid";
+        ASSERT_NE(cost_record(), nullptr);
+        EXPECT_EQ(cost_record()->mp, act::unchanged_count) << "the record leaves skill points alone";
+    }
+    system().difficulty = nullptr;
 }
 
 TEST_F(ResolverCosts, AllSkillPointsCostAtLeastOne)
