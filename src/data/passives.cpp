@@ -195,13 +195,18 @@ passive_result_t count_down_conditions(stored_passive_map_t& map, const passive_
     return log.result;
 }
 
+bool moves_by_oust(const info::passiveinf_t& row, bool keep_protected)
+{
+    return row.transferable_by_oust() && !(keep_protected && (row.flags & row_flag_every_target));
+}
+
 bool move_transferable_passives(stored_passive_map_t& source, stored_passive_map_t& destination,
                                 bool keep_protected)
 {
     bool moved = false;
     for (auto it = source.begin(); it != source.end();) {
         const info::passiveinf_t* row = it->second.row;
-        const bool moves = row && row->transferable_by_oust() && !(keep_protected && (row->flags & row_flag_every_target));
+        const bool moves = row && moves_by_oust(*row, keep_protected);
         if (moves) {
             destination.emplace(it->first, std::move(it->second));
             it = source.erase(it);

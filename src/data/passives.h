@@ -104,6 +104,9 @@ passive_result_t remove_passive_id(stored_passive_map_t& map, std::int32_t id);
 // condition, the whole step halved when slowed (except for condition 0x24000004); an entry
 // without a condition row loses exactly 1.0; below -0.1 an entry goes.
 passive_result_t count_down_conditions(stored_passive_map_t& map, const passive_counts_t& kind56, bool slowed);
+// Whether an entry of the row moves by oust: the row is transferable, and with `keep_protected`
+// it does not apply to every target (byte 44 bit 2).
+bool moves_by_oust(const info::passiveinf_t& row, bool keep_protected);
 // Moves every entry whose row is transferable by oust into the destination; with `keep_protected`
 // the entries whose row applies to every target (byte 44 bit 2) stay. True when any moved.
 bool move_transferable_passives(stored_passive_map_t& source, stored_passive_map_t& destination,

@@ -6,6 +6,7 @@
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/level_action.h"
+#include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/repair_action.h"
@@ -73,6 +74,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[61].make = make<copy_conditions_t>;
         entries[24].make = make<mutant_t>;
         entries[28].make = make_inflict;
+        entries[23].make = make<oust_t>;
         entries[26].make = make<down_mtg_t>;
         entries[58].make = make<add_tp_t>;
         entries[65].make = make<usage_rate_t>;

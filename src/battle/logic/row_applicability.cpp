@@ -2,6 +2,7 @@
 
 #include "battle/logic/attack_action.h"
 #include "battle/logic/curse_actions.h"
+#include "battle/logic/oust_action.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/usage_rate.h"
 #include "battle/unit/unit.h"
@@ -39,6 +40,9 @@ std::map<std::int32_t, class_test_t>& class_tests()
              return judge_curse(user, target, row);
          }},
         {detector_kind, detector_test},
+        {23, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
+             return judge_oust(user, target, row);
+         }},
         {trap_laying_kind, [](unit::unit_t&, const unit::unit_t&, const info::skillinf_t&) { return 0; }},
         {65, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_usage_rate(user, target, row, 0);

@@ -5,6 +5,7 @@
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/level_action.h"
+#include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/repair_action.h"
@@ -123,6 +124,7 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {3, [](const logic::action_t& a) { return dynamic_cast<const logic::repair_t*>(&a) != nullptr; }},
         {8, [](const logic::action_t& a) { return dynamic_cast<const logic::level_t*>(&a) != nullptr; }},
         {9, [](const logic::action_t& a) { return dynamic_cast<const logic::curse_t*>(&a) != nullptr; }},
+        {23, [](const logic::action_t& a) { return dynamic_cast<const logic::oust_t*>(&a) != nullptr; }},
         {26, [](const logic::action_t& a) { return dynamic_cast<const logic::down_mtg_t*>(&a) != nullptr; }},
         {58, [](const logic::action_t& a) { return dynamic_cast<const logic::add_tp_t*>(&a) != nullptr; }},
         {79, [](const logic::action_t& a) { return dynamic_cast<const logic::decurse_t*>(&a) != nullptr; }},
