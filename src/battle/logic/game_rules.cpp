@@ -6,8 +6,10 @@
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/condition_outcomes.h"
 #include "battle/logic/damage_stages.h"
+#include "battle/logic/defeat_reports.h"
 #include "battle/logic/free_spots.h"
 #include "battle/logic/item_use.h"
+#include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_seams.h"
 #include "battle/logic/rules_port.h"
 #include "battle/stratum/spiral_offsets.h"
@@ -85,6 +87,21 @@ void install_game_rules()
     resolver_seams().item_use_hook = item_use_hook;
     resolver_seams().break_count = break_count;
     install_condition_log(log_in_action);
+    install_defeat_outcomes();
+}
+
+void install_defeat_outcomes()
+{
+    defeat_outcomes_t& outcomes = defeat_outcomes();
+    outcomes.record_player_defeat = [](act::action_t&, unit::unit_t& player, unit::unit_t& by, std::int32_t code) {
+        record_player_defeat(&by, player, code, std::nullopt);
+    };
+    outcomes.show_unit_defeated = [](act::action_t& order, unit::unit_t& by, unit::unit_t& defeated,
+                                     const info::skillinf_t&, std::int32_t code, const ai_context_t*) {
+        show_unit_defeated(order, &by, defeated, &by, code, std::nullopt);
+    };
+    outcomes.show_defeat_rewards = show_defeat_rewards;
+    outcomes.deactivate_companion = deactivate_companion;
 }
 
 } // namespace orvane::battle::logic

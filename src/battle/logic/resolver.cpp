@@ -311,7 +311,7 @@ void action_resolver_t::follow_up(act::subject_t& subject, unit_state_t& target)
     const bool reported =
         defeats_->report(subject, user_, target.unit, command_.no_effect(), target.killer != nullptr);
     if (!reported && subject.removal_mode > 0)
-        defeats_->remove(target.unit);
+        defeats_->remove(target.unit, user_, subject.removal_mode);
 }
 
 // After the after pass: every target's defeat once more, then the user's own, reported against

@@ -53,7 +53,7 @@ bool defeat_reporter_t::report(act::unit_t& view, unit::unit_t& by, const std::s
     if (!outcomes_run_.insert(unit.unit_id).second)
         return true;
     if (unit.side_flags & unit::side_player) {
-        call_if_set(outcomes.record_player_defeat, order_, unit, by);
+        call_if_set(outcomes.record_player_defeat, order_, unit, by, code);
     } else if (unit.side_flags & unit::side_companion) {
         call_if_set(outcomes.remember_fallen_unit, order_, unit);
         if (unit.has_passive_kind(passive::darkness))
@@ -64,7 +64,7 @@ bool defeat_reporter_t::report(act::unit_t& view, unit::unit_t& by, const std::s
     return true;
 }
 
-void defeat_reporter_t::remove(const std::shared_ptr<unit::unit_t>& removed)
+void defeat_reporter_t::remove(const std::shared_ptr<unit::unit_t>& removed, unit::unit_t& user, std::int32_t mode)
 {
     unit::unit_t& unit = *removed;
     if (unit.system)
@@ -75,7 +75,7 @@ void defeat_reporter_t::remove(const std::shared_ptr<unit::unit_t>& removed)
     if (unit.side_flags & unit::side_companion)
         call_if_set(outcomes.deactivate_companion, unit);
     else if (!(unit.side_flags & unit::side_player))
-        call_if_set(outcomes.show_defeat_rewards, order_, unit, hide);
+        call_if_set(outcomes.show_defeat_rewards, order_, user, unit, mode);
 }
 
 } // namespace orvane::battle::logic

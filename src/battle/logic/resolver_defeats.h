@@ -18,13 +18,16 @@ namespace orvane::battle::logic {
 
 // The defeat outcomes the resolver calls; an empty member does nothing.
 struct defeat_outcomes_t {
-    std::function<void(act::action_t& order, unit::unit_t& player, unit::unit_t& user)> record_player_defeat;
+    std::function<void(act::action_t& order, unit::unit_t& player, unit::unit_t& user, std::int32_t code)>
+        record_player_defeat;
     std::function<void(act::action_t& order, unit::unit_t& companion)> remember_fallen_unit;
     std::function<void(act::action_t& order, unit::unit_t& user, unit::unit_t& defeated,
                        const info::skillinf_t& row, std::int32_t code, const ai_context_t* ai_context)>
         show_unit_defeated;
-    // A unit taken off the field without a defeat: an enemy's rewards, a companion leaving.
-    std::function<void(act::action_t& order, unit::unit_t& enemy, bool hide)> show_defeat_rewards;
+    // A unit taken off the field without a defeat: an enemy's rewards (with the subject's removal
+    // mode), a companion leaving.
+    std::function<void(act::action_t& order, unit::unit_t& user, unit::unit_t& enemy, std::int32_t mode)>
+        show_defeat_rewards;
     std::function<void(unit::unit_t& companion)> deactivate_companion;
     std::function<void(act::action_t& order, unit::unit_t& unit)> discard_npc_unhide;
     std::function<void(act::action_t& order, unit::unit_t& user)> emit_dead_to_hide_like_so;
@@ -55,8 +58,8 @@ public:
     // True when reported.
     bool report(act::unit_t& view, unit::unit_t& by, const std::shared_ptr<unit::unit_t>& defeated, bool special,
                 bool by_unit);
-    // A unit taken off the field without a defeat (its removal mode above 0).
-    void remove(const std::shared_ptr<unit::unit_t>& unit);
+    // A unit taken off the field by `user` without a defeat (its removal mode above 0).
+    void remove(const std::shared_ptr<unit::unit_t>& unit, unit::unit_t& user, std::int32_t mode);
 
     bool hiding_marked() const { return hiding_; }
     const std::vector<std::shared_ptr<unit::unit_t>>& dead() const { return dead_; }

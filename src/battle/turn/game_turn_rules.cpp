@@ -1,6 +1,7 @@
 #include "battle/turn/game_turn_rules.h"
 
 #include "battle/logic/action_selection.h"
+#include "battle/logic/defeat_reports.h"
 #include "battle/logic/field_refreshes.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/resolver.h"
@@ -59,6 +60,11 @@ public:
         return logic::select_action(orders, nullptr, unit, acting, {phase, kind, third != 0, fourth != 0, reaction_hint});
     }
     void use_item(order_list_t& orders, unit::unit_t& unit) override { logic::use_item(orders, unit); }
+    void make_dead_to_hide_list(order_list_t& orders, unit::unit_t& unit, unit::unit_t* player,
+                                std::int32_t kind) override
+    {
+        logic::make_dead_to_hide_list(orders, unit, player, kind, 0, false);
+    }
     void begin_player_round(system_t& system) override { system.begin_player_round(); }
     std::int32_t run_scoped(act::action_t& action, const logic::moves_t& moves, bool /*placed*/,
                             std::int32_t flag) override

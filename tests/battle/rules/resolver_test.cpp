@@ -497,7 +497,8 @@ protected:
         legend.units['b'] = {.race = 20, .side = 0x300}; // a strong foe
         build({"#######", "#.u.e.#", "#.c.b.#", "#######"});
         auto& outcomes = logic::defeat_outcomes();
-        outcomes.record_player_defeat = [this](act::action_t&, battle::unit::unit_t& unit, battle::unit::unit_t& by) {
+        outcomes.record_player_defeat = [this](act::action_t&, battle::unit::unit_t& unit, battle::unit::unit_t& by,
+                                               std::int32_t) {
             calls += "player(" + name(unit) + " by " + name(by) + ") ";
         };
         outcomes.remember_fallen_unit = [this](act::action_t&, battle::unit::unit_t& unit) {
@@ -507,8 +508,9 @@ protected:
                                              const info::skillinf_t&, std::int32_t code, const logic::ai_context_t*) {
             calls += "defeated(" + name(unit) + " by " + name(by) + " code " + std::to_string(code) + ") ";
         };
-        outcomes.show_defeat_rewards = [this](act::action_t&, battle::unit::unit_t& unit, bool hide) {
-            calls += "rewards(" + name(unit) + (hide ? " hidden" : "") + ") ";
+        outcomes.show_defeat_rewards = [this](act::action_t&, battle::unit::unit_t& by, battle::unit::unit_t& unit,
+                                              std::int32_t mode) {
+            calls += "rewards(" + name(unit) + " by " + name(by) + " mode " + std::to_string(mode) + ") ";
         };
         outcomes.deactivate_companion = [this](battle::unit::unit_t& unit) { calls += "leaves(" + name(unit) + ") "; };
         outcomes.discard_npc_unhide = [this](act::action_t&, battle::unit::unit_t& unit) {
@@ -604,11 +606,11 @@ TEST_F(ResolverDefeats, AUserFallingMidPassIsReportedAgainstTheFirstTargetMetAft
 TEST_F(ResolverDefeats, AUnitTakenOffTheFieldGivesItsRewardsOrLeavesTheParty)
 {
     logic::defeat_reporter_t defeats(*order, row, nullptr);
-    defeats.remove(floor.shared_unit('e'));
+    defeats.remove(floor.shared_unit('e'), unit('u'), 2);
     EXPECT_FALSE(defeats.hiding_marked());
-    defeats.remove(floor.shared_unit('c'));
-    defeats.remove(floor.shared_unit('b'));
-    EXPECT_EQ(calls, "rewards(e) leaves(c) rewards(b hidden) ");
+    defeats.remove(floor.shared_unit('c'), unit('u'), 1);
+    defeats.remove(floor.shared_unit('b'), unit('u'), 3);
+    EXPECT_EQ(calls, "rewards(e by u mode 2) leaves(c) rewards(b by u mode 3) ");
     EXPECT_TRUE(defeats.hiding_marked());
     for (const char letter : {'e', 'c', 'b'})
         EXPECT_FALSE(system().units.contains(std::uint32_t(unit(letter).unit_id))) << letter;
