@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace orvane::battle::logic {
 
@@ -67,9 +68,12 @@ void drop_carried_items(unit::unit_t& victim, const drop_callback_t& on_drop)
     auto* enemy = dynamic_cast<unit::enemy_unit_t*>(&victim);
     if (!enemy || enemy->state().carried.empty())
         return;
-    for (const data::item_t& item : enemy->carried_list())
+    for (const data::item_t& item : enemy->carried_list()) {
         if (item.row)
             drop_item_near(victim, item, carried_drop_kind, on_drop);
+        else
+            report_reward_fault(victim.unit_id, "carried item " + std::to_string(item.id) + " has no row", "item");
+    }
 }
 
 // An object unit may leave one of the floor's initial items.

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -229,6 +231,18 @@ TEST_F(Defeat, TheCarriedItemsReachTheCallbackAtFreeCellsNextToTheVictim)
     EXPECT_EQ(seen.find(own), seen.rfind(own)) << "the second on a free cell beside it: " << seen;
 }
 
+TEST_F(Defeat, ACarriedItemNoTableHoldsFallsNotAndTheRestGoesOn)
+{
+    carry('e', 3, 1);
+    data::item_t unknown;
+    unknown.id = 0x0BADBAD;
+    unknown.owner_or_count = 1;
+    enemy('e').add_carried(unknown);
+    defeat('e', 'p', 0);
+    EXPECT_NE(seen.find("money 3; "), std::string::npos) << seen;
+    EXPECT_EQ(system().lowers.entries.size(), 1u) << seen;
+}
+
 TEST_F(Defeat, AnObjectUnitGivesNothingButMayLeaveAFloorItem)
 {
     struct case_t {
@@ -258,6 +272,37 @@ TEST_F(Defeat, AnObjectUnitGivesNothingButMayLeaveAFloorItem)
         const auto after = data::dungeon_record().streams[std::size_t(data::stream_t::chance)];
         EXPECT_EQ(after.x != before.x, c.draws);
     }
+}
+
+TEST_F(Defeat, DeathPassivesGiveTheirConditionToTheUnitsOfTheirRaceEvenForCause6)
+{
+    constexpr std::int32_t spread_passive = 0x2C0000A2;
+    constexpr std::int32_t condition = 0x24000006;
+    // The fixture has no kind-125 row: one is made of another row for the test.
+    auto& row = const_cast<info::passiveinf_t&>(info::passive_rows(spread_passive).front());
+    row.kind = 125;
+    row.param = condition;
+    row.ivalue[0] = foe_race;
+    unit('e').add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{spread_passive}), 1.0);
+    std::vector<std::int32_t> before_of_b;
+    callbacks.conditions = [&](unit_t&, unit_t& target, std::vector<const info::conditioninf_t*>&& rows,
+                               const std::vector<std::int32_t>& before, const std::vector<std::int32_t>& now) {
+        seen += "conditions " + letter_of(target) + " " + std::to_string(rows.size()) + "; ";
+        EXPECT_EQ(rows.front()->id, condition);
+        EXPECT_NE(before, now);
+    };
+    defeat('e', 'p', 6);
+    // In unit id order: the units of the race, the victim among them while it is still in the map.
+    std::string expected;
+    std::vector<std::pair<std::int32_t, char>> targets;
+    for (const char letter : {'e', 'b', 'l'})
+        targets.emplace_back(unit(letter).unit_id, letter);
+    std::sort(targets.begin(), targets.end());
+    for (const auto& [id, letter] : targets)
+        expected += std::string("conditions ") + letter + " 1; ";
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(unit('b').has_passive_id(condition));
+    EXPECT_FALSE(unit('p').has_passive_id(condition));
 }
 
 TEST_F(Defeat, OnlyThePlayersFirstDefeatIsTheLatestResult)
