@@ -111,5 +111,5 @@ TEST_F(ConfigDocuments, DeliverableWeights)
 
 TEST_F(ConfigDocuments, MotionDocumentLoads)
 {
-    EXPECT_EQ(motion_document()["entries"].size(), 2u);
+    EXPECT_EQ(motion_document()["603914241"]["0"].size(), 4u);
 }

@@ -35,8 +35,8 @@ constexpr std::uint8_t unclamped_impact_bit = 0x02;
 
 // The motions of the action: its own entry, and a thrown object's.
 struct motions_t {
-    motion_entry_t* own = nullptr;
-    motion_entry_t* thrown = nullptr;
+    const motion_entry_t* own = nullptr;
+    const motion_entry_t* thrown = nullptr;
     string_t name;
 };
 
@@ -57,7 +57,7 @@ motions_t find_motions(const action_t& action)
 void play_charge(action_t& action, play_context_t& context, timeline_t& timeline, const motions_t& motions)
 {
     const info::skillinf_t& own = action.own_row;
-    if (action.throw_record || (motions.own && motions.own->no_charge) || own.flag(86, 3) || context.warp_token)
+    if (action.throw_record || (motions.own && motions.own->suppresses_charge) || own.flag(86, 3) || context.warp_token)
         return;
     presentation_t& presentation = *context.presentation;
     std::int32_t effect = 0;
@@ -87,7 +87,7 @@ timing_t lay_out_timing(action_t& action, play_context_t& context, const motions
     if (!(action.option_bits & unclamped_impact_bit))
         timing.at_mark(5) = std::min(timing.mark(5), timing.mark(6));
     if (prepass)
-        motions.own->prepare(context, action, timing, motions.thrown != nullptr);
+        prepare_motion(*motions.own, context, action, timing);
     settle_hit(timing, motions.thrown != nullptr);
     return timing;
 }
@@ -105,22 +105,6 @@ void play_attack_motion(const action_t& action, presentation_t& presentation, se
     } else {
         actor.push(presentation.motion(user, name, hit, timing.keep_pose ? 0.0 : timing.mark(7)));
     }
-}
-
-void play_parts(action_t& action, play_context_t& context, timeline_t& timeline, timing_t& timing,
-                const motions_t& motions)
-{
-    const bool has_throw_motion = motions.thrown != nullptr;
-    const auto play = [&](motion_group_t group) {
-        motions.own->play(group, context, action, timeline, timing, has_throw_motion);
-    };
-    play(motion_group_t::common);
-    play(action.result_level >= 2 ? motion_group_t::hit
-         : !action.voiced.empty() ? motion_group_t::voiced
-                                  : motion_group_t::unvoiced);
-    const cell_area_t& from = action.user.first_area;
-    const cell_area_t& to = action.user.second_area;
-    play(from[0] != to[0] || from[1] != to[1] ? motion_group_t::moved : motion_group_t::stayed);
 }
 
 void play_voices(action_t& action, presentation_t& presentation, timeline_t& timeline, const timing_t& timing,
@@ -264,7 +248,7 @@ command_chain_ptr action_t::present(play_context_t& context)
     if (!motions.name.empty())
         play_attack_motion(*this, presentation, timeline.actor, timing, motions.name);
     if (prepass)
-        play_parts(*this, context, timeline, timing, motions);
+        play_motion(*motions.own, timeline, context, *this, timing, motions.thrown != nullptr);
     camera_during_attack(*this, context, timeline, timing, camera, placed);
     play_voices(*this, presentation, timeline, timing, motions);
 

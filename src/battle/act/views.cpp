@@ -12,6 +12,12 @@ cell_area_t area_of(const stratum::cell_box& box)
     return {box.x0, box.y0, box.x1, box.y1};
 }
 
+std::array<float, 2> area_centre(const cell_area_t& area)
+{
+    const stratum::grid_point centre = stratum::cell_center({area[0], area[1], area[2], area[3]});
+    return {centre.x, centre.y};
+}
+
 detail::pre_unit_t::pre_unit_t(const unit::unit_t& unit)
     : serial(unit.unit_id), race(unit.race ? unit.race->id : 0), row(unit.race), flags(unit.side_flags),
       mute(unit.has_passive_id(unit::silenced_passive_id)), hidden(unit.is_hidden())
@@ -38,9 +44,7 @@ pre_unit_t::pre_unit_t(pre_unit_t&& other) noexcept
 const std::array<float, 2>& pre_unit_t::view_position()
 {
     if (!position_valid) {
-        const stratum::grid_point centre =
-            stratum::cell_center({first_area[0], first_area[1], first_area[2], first_area[3]});
-        position = {centre.x, centre.y};
+        position = area_centre(first_area);
         position_valid = true;
     }
     return position;

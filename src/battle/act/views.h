@@ -38,6 +38,8 @@ struct timing_t;
 
 // A unit's cell box as the orders copy it.
 cell_area_t area_of(const stratum::cell_box& box);
+// The centre of a box in grid coordinates; NaN for an unset box.
+std::array<float, 2> area_centre(const cell_area_t& area);
 
 inline constexpr double unset_time = std::numeric_limits<double>::quiet_NaN();
 

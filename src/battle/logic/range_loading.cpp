@@ -4,6 +4,7 @@
 
 #include "data/game_record.h"
 #include "foundation/data_file.h"
+#include "foundation/load_report.h"
 #include "foundation/logstream.h"
 #include "foundation/numeric.h"
 #include "foundation/ovd_format.h"
@@ -17,29 +18,6 @@
 namespace orvane::battle::logic {
 
 namespace {
-
-// The load's faults, logged together in one line.
-class load_report_t {
-public:
-    void fault(std::string_view where, std::string_view what)
-    {
-        if (count_++ == 0)
-            first_ = std::string(where) + "): error: " + std::string(what);
-    }
-    void write() const
-    {
-        if (count_ == 0)
-            return;
-        logstream::instance() << "battle\\btRange(" << first_;
-        if (count_ > 1)
-            logstream::instance() << " (" << count_ << " faults in all)";
-        logstream::instance() << log_endl;
-    }
-
-private:
-    std::size_t count_ = 0;
-    std::string first_;
-};
 
 bool is_integer(const ovd::value_t& cell)
 {
@@ -210,7 +188,7 @@ void fill_range_table(std::span<const std::uint8_t> document)
     store.reported_faults.clear();
     store.needs_load = false;
     register_range_reset();
-    load_report_t report;
+    load_report_t report("battle\\btRange");
     ovd::decode_fault_t fault;
     const ovd::value_t root = ovd::decode(document.data(), document.data() + document.size(), false, &fault);
     if (fault.reason)

@@ -101,6 +101,24 @@ struct warp_command_t {
 // and tail.
 using motion_values_t = std::array<double, 5>;
 
+// How a unit's actor steps out and back: its step record, the lengths, and the lead, duration
+// and tail times; a warp shown with the step.
+struct step_shape_t {
+    std::optional<std::array<std::int32_t, 3>> record;
+    float length_a = 0.0f;
+    float length_b = 0.0f;
+    double lead = 0.0;
+    double duration = 0.0;
+    double tail = 0.0;
+    std::shared_ptr<warp_command_t> warp;
+};
+
+// One unit a unit effect plays on, at a box.
+struct unit_effect_target_t {
+    std::int32_t unit = 0;
+    cell_area_t box{};
+};
+
 // The parameters handed to a unit's voice commands.
 using voice_params_t = std::map<std::int32_t, std::int64_t>;
 
@@ -525,6 +543,83 @@ public:
     virtual presentation_command_ptr clear_hud_indicator(std::int32_t /*index*/) { return finished_command(); }
     // A stopper made by make_stopper holds until every node it was given has gone.
     virtual void add_to_stopper(const presentation_command_ptr& /*stopper*/, const command_chain_ptr& /*node*/) {}
+
+    // The parts of an action's look.
+    // A step of the unit's actor from its box by a distance, or towards a point.
+    virtual presentation_command_ptr step(std::int32_t /*unit*/, cell_area_t /*box*/, std::int32_t /*facing*/,
+                                          step_shape_t /*shape*/, float /*distance*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr step_toward(std::int32_t /*unit*/, std::array<float, 2> /*point*/,
+                                                 std::int32_t /*facing*/, step_shape_t /*shape*/)
+    {
+        return finished_command();
+    }
+    // A step from a world place at an angle over a distance; a step to a box.
+    virtual presentation_command_ptr step_from(std::int32_t /*unit*/, std::array<float, 3> /*place*/, float /*angle*/,
+                                               std::int32_t /*flag*/, double /*lead*/, double /*duration*/,
+                                               double /*tail*/, float /*distance*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr step_box(std::int32_t /*unit*/, cell_area_t /*box*/, std::int32_t /*direction*/,
+                                              std::int32_t /*flag*/, double /*lead*/, double /*duration*/,
+                                              double /*tail*/, float /*factor*/)
+    {
+        return finished_command();
+    }
+    // The actor slides to the box over the duration; a facing of -1 keeps its own.
+    virtual presentation_command_ptr move2(std::int32_t /*unit*/, cell_area_t /*box*/, std::int32_t /*facing*/,
+                                           double /*duration*/, bool /*flag*/)
+    {
+        return finished_command();
+    }
+    // The damage motion held for `hold` seconds; the end of a held motion.
+    virtual presentation_command_ptr damage_motion(std::int32_t /*unit*/, double /*hold*/) { return finished_command(); }
+    virtual presentation_command_ptr refresh_puppet(std::int32_t /*unit*/) { return finished_command(); }
+    // The actor's running commands pause while the token lives.
+    virtual presentation_command_ptr pause_actor(std::int32_t /*unit*/, std::shared_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
+    // A kind's figure shown at a world place, turned to the angle (NaN keeps it), playing the
+    // motion over the three times.
+    virtual presentation_command_ptr support_figure(std::int32_t /*kind*/, std::array<float, 3> /*place*/,
+                                                    float /*angle*/, string_t /*motion*/, double /*first*/,
+                                                    double /*second*/, double /*third*/)
+    {
+        return finished_command();
+    }
+    // The unit effect of the index from the box onto each target; onto one unit, sized by its
+    // actor.
+    virtual presentation_command_ptr play_unit_effects(std::int32_t /*index*/, cell_area_t /*from*/,
+                                                       std::vector<unit_effect_target_t> /*targets*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr play_unit_effects_default(std::int32_t /*index*/, cell_area_t /*from*/,
+                                                               std::int32_t /*unit*/, cell_area_t /*to*/)
+    {
+        return finished_command();
+    }
+    // An effect of the effect table from the box at a facing, aimed at the points, with the
+    // hit units' positions.
+    virtual presentation_command_ptr play_area_effect(std::int32_t /*id*/, cell_area_t /*from*/,
+                                                      std::int32_t /*facing*/,
+                                                      std::vector<std::array<float, 2>> /*points*/,
+                                                      std::vector<std::array<float, 2>> /*hits*/)
+    {
+        return finished_command();
+    }
+    // The effect's own three timing values for the box and the point.
+    virtual std::array<double, 3> effect_timing(std::int32_t /*id*/, cell_area_t /*box*/,
+                                                std::array<float, 2> /*point*/) const
+    {
+        return {};
+    }
+    // The effect follows the unit's actor, when it has one.
+    virtual void attach_effect(std::int32_t /*unit*/, const presentation_command_ptr& /*effect*/) {}
 
     // Runs the function once when the command is reached; without a presentation, at once.
     virtual presentation_command_ptr callback(std::function<void()> function)

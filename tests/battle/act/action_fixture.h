@@ -52,7 +52,7 @@ protected:
 
     void TearDown() override
     {
-        battle::act::motion_entries().clear();
+        battle::act::forget_motions();
         settings.btl_skip_enable = 0;
         RuleTest::TearDown();
     }

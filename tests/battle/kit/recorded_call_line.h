@@ -64,6 +64,42 @@ inline void write_argument(std::ostringstream& line, const battle::voice_params_
     line << '}';
 }
 
+// "{record a b lead duration tail warp}": the step record's three values or "-", the warp's
+// serial or "-".
+inline void write_argument(std::ostringstream& line, const battle::step_shape_t& shape)
+{
+    line << " {";
+    if (shape.record)
+        line << (*shape.record)[0] << ',' << (*shape.record)[1] << ',' << (*shape.record)[2];
+    else
+        line << '-';
+    line << ' ' << shape.length_a << ' ' << shape.length_b << ' ' << shape.lead << ' ' << shape.duration << ' '
+         << shape.tail << ' ';
+    if (shape.warp)
+        line << shape.warp->serial;
+    else
+        line << '-';
+    line << '}';
+}
+
+inline void write_argument(std::ostringstream& line, const std::vector<battle::unit_effect_target_t>& targets)
+{
+    line << " [";
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        line << (i ? " " : "") << targets[i].unit;
+        write_argument(line, targets[i].box);
+    }
+    line << ']';
+}
+
+inline void write_argument(std::ostringstream& line, const std::vector<std::array<float, 2>>& points)
+{
+    line << " [";
+    for (std::size_t i = 0; i < points.size(); ++i)
+        line << (i ? " " : "") << '(' << points[i][0] << ',' << points[i][1] << ')';
+    line << ']';
+}
+
 // Numbers as the C++ stream writes them: 0.25, 10, 1.5e+06, nan.
 template <typename... Args>
 std::string call_line(const char* name, const Args&... arguments)

@@ -183,6 +183,39 @@ public:
     battle::presentation_command_ptr odd(std::shared_ptr<void> token) override;
     battle::presentation_command_ptr shared_node() override;
     battle::presentation_command_ptr clear_hud_indicator(std::int32_t index) override;
+    // The parts of an action's look.
+    battle::presentation_command_ptr step(std::int32_t unit, battle::cell_area_t box, std::int32_t facing,
+                                          battle::step_shape_t shape, float distance) override;
+    battle::presentation_command_ptr step_toward(std::int32_t unit, std::array<float, 2> point, std::int32_t facing,
+                                                 battle::step_shape_t shape) override;
+    battle::presentation_command_ptr step_from(std::int32_t unit, std::array<float, 3> place, float angle,
+                                               std::int32_t flag, double lead, double duration, double tail,
+                                               float distance) override;
+    battle::presentation_command_ptr step_box(std::int32_t unit, battle::cell_area_t box, std::int32_t direction,
+                                              std::int32_t flag, double lead, double duration, double tail,
+                                              float factor) override;
+    battle::presentation_command_ptr move2(std::int32_t unit, battle::cell_area_t box, std::int32_t facing,
+                                           double duration, bool flag) override;
+    battle::presentation_command_ptr damage_motion(std::int32_t unit, double hold) override;
+    battle::presentation_command_ptr refresh_puppet(std::int32_t unit) override;
+    battle::presentation_command_ptr pause_actor(std::int32_t unit, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr support_figure(std::int32_t kind, std::array<float, 3> place, float angle,
+                                                    string_t motion, double first, double second,
+                                                    double third) override;
+    battle::presentation_command_ptr play_unit_effects(std::int32_t index, battle::cell_area_t from,
+                                                       std::vector<battle::unit_effect_target_t> targets) override;
+    battle::presentation_command_ptr play_unit_effects_default(std::int32_t index, battle::cell_area_t from,
+                                                               std::int32_t unit, battle::cell_area_t to) override;
+    battle::presentation_command_ptr play_area_effect(std::int32_t id, battle::cell_area_t from, std::int32_t facing,
+                                                      std::vector<std::array<float, 2>> points,
+                                                      std::vector<std::array<float, 2>> hits) override;
+    // From `effect_timings` by id, zeros for the others; not recorded.
+    std::array<double, 3> effect_timing(std::int32_t id, battle::cell_area_t box,
+                                        std::array<float, 2> point) const override;
+    // Recorded ("attach_effect 7 #9").
+    void attach_effect(std::int32_t unit, const battle::presentation_command_ptr& effect) override;
+    std::map<std::int32_t, std::array<double, 3>> effect_timings;
+
     // Recorded ("#7 stops for #9").
     void add_to_stopper(const battle::presentation_command_ptr& stopper, const battle::command_chain_ptr& node) override;
 

@@ -1,6 +1,7 @@
 #include "battle/kit/rule_state.h"
 
 #include "battle/act/log.h"
+#include "battle/act/motion_entry.h"
 #include "battle/logic/camp_item_port.h"
 #include "battle/logic/meddling.h"
 #include "battle/logic/range_table.h"
@@ -40,6 +41,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"placed_units", [] { battle::placed_units().clear(); }},
         {"range_table", [] { battle::logic::reset_range_table(); }},
         {"noticed_unit", [] { battle::logic::noticed_unit().reset(); }},
+        {"motions", [] { battle::act::forget_motions(); }},
     };
     return entries;
 }

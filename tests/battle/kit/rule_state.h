@@ -11,7 +11,8 @@ namespace orvane::test {
 // own hooks put back the log sequence, the move pace, the floor grid's size, the units' reseed
 // counter, the rules port and the camp item port (the defaults until their owners install
 // theirs), the meddling records' pool, the entry voice's record, the variant coin's streak, the
-// hider list, the placed units, the range table and the unit the player's steps noticed.
+// hider list, the placed units, the range table, the unit the player's steps noticed and the
+// motion entries.
 void add_reset_hook(const std::string& name, std::function<void()> hook);
 void reset_rule_state();
 
