@@ -525,32 +525,51 @@ TEST_F(ActionPlayTest, AMissedActionMakesTheActingUnitSayItsMissLine)
     }
 }
 
-// A motion entry that notes what the play asks of it; its pre-pass keeps the pose, installs
-// the user's move and moves the end later, and its parts play at the strike.
-class noted_entry_t : public motion_entry_t {
+// A part that notes the pre-pass and the play of its group and plays a named effect; with
+// `moves` its pre-pass keeps the pose, installs the user's move and moves the end later.
+class noted_part_t : public part_t {
 public:
-    explicit noted_entry_t(Strings& notes, bool moves = false) : notes(notes), moves(moves) {}
-
-    void prepare(play_context_t&, action_t&, timing_t& timing, bool has_throw_motion) override
+    noted_part_t(Strings& notes, std::string group, bool moves) : notes(notes), group(std::move(group)), moves(moves)
     {
-        notes.push_back("prepare " + std::to_string(int(has_throw_motion)));
+    }
+
+    bool needs_prepare() const override { return true; }
+    void prepare(play_context_t&, action_t&, double, timing_t& timing) override
+    {
+        notes.push_back("prepare " + group);
         if (!moves)
             return;
         timing.keep_pose = 1;
         timing.delay = std::make_shared<timing_t::delay_t>(timing_t::delay_t{0.25, 0.5, "READY"});
         timing.at_mark(7) = 2.0;
     }
-    void play(motion_group_t group, play_context_t&, action_t&, timeline_t& timeline, timing_t& timing,
-              bool) override
+    void play(const part_nodes_t& nodes, play_context_t& context, action_t&, double, timing_t&,
+              bool has_throw_motion) override
     {
-        static const char* const names[] = {"common", "hit", "voiced", "unvoiced", "moved", "stayed"};
-        notes.push_back(names[int(group)]);
-        wait_at(timeline.scene, timing.mark(3))->push(timeline.scene.presentation->named_effect(names[int(group)]));
+        notes.push_back(group + (has_throw_motion ? " thrown" : ""));
+        nodes.scene->push(context.presentation->named_effect(string_t(group.c_str())));
     }
 
     Strings& notes;
-    bool moves;
+    const std::string group;
+    const bool moves;
 };
+
+constexpr motion_key_t slash_key{20u, 0x23010001u};
+
+// The entry of presentation 0x23010001 for kind 20, one noted part in each group at the strike.
+motion_entry_t& noted_entry(Strings& notes, bool moves = false)
+{
+    motion_entry_t& entry = load_motions()[slash_key];
+    entry = {};
+    entry.needs_prepare = true;
+    const std::pair<const char*, part_group_t*> groups[] = {{"common", &entry.common},     {"hit", &entry.hit},
+                                                            {"voiced", &entry.voiced},     {"unvoiced", &entry.unvoiced},
+                                                            {"moved", &entry.moved},       {"stayed", &entry.stayed}};
+    for (const auto& [name, group] : groups)
+        (*group)[group_strike][0.0].push_back(std::make_shared<noted_part_t>(notes, name, moves));
+    return entry;
+}
 
 TEST_F(ActionPlayTest, TheMotionEntrysGroupsFollowTheOutcomeAndTheUsersMove)
 {
@@ -561,15 +580,17 @@ TEST_F(ActionPlayTest, TheMotionEntrysGroupsFollowTheOutcomeAndTheUsersMove)
         bool moved;
         Strings notes;
     } const cases[] = {
-        {"a hit in place", 2, false, false, {"prepare 0", "common", "hit", "stayed"}},
-        {"a miss with a voice owner", 1, true, false, {"prepare 0", "common", "voiced", "stayed"}},
-        {"a miss after a move", 0, false, true, {"prepare 0", "common", "unvoiced", "moved"}},
+        {"a hit in place", 2, false, false,
+         {"prepare common", "prepare hit", "prepare stayed", "common", "hit", "stayed"}},
+        {"a miss with a voice owner", 1, true, false,
+         {"prepare common", "prepare voiced", "prepare stayed", "common", "voiced", "stayed"}},
+        {"a miss after a move", 0, false, true,
+         {"prepare common", "prepare unvoiced", "prepare moved", "common", "unvoiced", "moved"}},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         Strings notes;
-        motion_entries()[{0x23010001, 20}] = std::make_shared<noted_entry_t>(notes);
-        motion_entries()[{0x23010001, 20}]->name = "SLASH";
+        noted_entry(notes).name = "SLASH";
         shown_.actor_motions["SLASH"] = attack_values;
         auto action = make_action('e', "p");
         action->presentation_id = 0x23010001;
@@ -591,14 +612,14 @@ TEST_F(ActionPlayTest, TheMotionEntrysGroupsFollowTheOutcomeAndTheUsersMove)
 TEST_F(ActionPlayTest, APrePassThatMovesTheUserPlaysTheApproachFirst)
 {
     Strings notes;
-    motion_entries()[{0x23010001, 20}] = std::make_shared<noted_entry_t>(notes, true);
+    motion_entry_t& entry = noted_entry(notes, true);
     auto nameless = make_action('e', "p");
     nameless->presentation_id = 0x23010001;
     play(*nameless);
     // The entry's name is empty: no attack motion at all.
     EXPECT_EQ(dump_of("actor 0 motion"), Strings{});
 
-    motion_entries()[{0x23010001, 20}]->name = "SLASH";
+    entry.name = "SLASH";
     auto action = make_action('e', "p");
     action->presentation_id = 0x23010001;
     play(*action);
@@ -612,10 +633,8 @@ TEST_F(ActionPlayTest, APrePassThatMovesTheUserPlaysTheApproachFirst)
 TEST_F(ActionPlayTest, AThrowTakesTheThrowMotionAndItsPrePassOnlyWhenItDoesNotLandPlainly)
 {
     Strings notes;
-    motion_entries()[{0x23010001, 20}] = std::make_shared<noted_entry_t>(notes);
-    motion_entries()[{0x23010001, 20}]->name = "SLASH";
-    motion_entries()[{0x23000008, 20}] = std::make_shared<motion_entry_t>();
-    motion_entries()[{0x23000008, 20}]->name = "THROW";
+    noted_entry(notes).name = "SLASH";
+    load_motions()[{20u, 0x23000008u}].name = "THROW";
     struct case_t {
         std::uint8_t blur;
         std::int32_t landing_mode;
@@ -623,8 +642,10 @@ TEST_F(ActionPlayTest, AThrowTakesTheThrowMotionAndItsPrePassOnlyWhenItDoesNotLa
         Strings notes;
     } const cases[] = {
         {1, 0, "THROW", {}},
-        {1, 3, "THROW", {"prepare 1", "common", "unvoiced", "stayed"}},
-        {0, 0, "SLASH", {"prepare 0", "common", "unvoiced", "stayed"}},
+        {1, 3, "THROW",
+         {"prepare common", "prepare unvoiced", "prepare stayed", "common thrown", "unvoiced thrown",
+          "stayed thrown"}},
+        {0, 0, "SLASH", {"prepare common", "prepare unvoiced", "prepare stayed", "common", "unvoiced", "stayed"}},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.motion);
@@ -646,8 +667,7 @@ TEST_F(ActionPlayTest, AThrowTakesTheThrowMotionAndItsPrePassOnlyWhenItDoesNotLa
 TEST_F(ActionPlayTest, AnEntryWithoutChargeSuppressesTheCharge)
 {
     row.flags[85 - 80] = 0x04;
-    motion_entries()[{0x23010001, 20}] = std::make_shared<motion_entry_t>();
-    motion_entries()[{0x23010001, 20}]->no_charge = 1;
+    load_motions()[slash_key].suppresses_charge = true;
     auto action = make_action('e', "p");
     action->presentation_id = 0x23010001;
     play(*action);
