@@ -215,6 +215,9 @@ void expect_road_results(const e2e::sample_install_t& install, const e2e::progra
 {
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    // Every binding the title, the scene and the menus call is there.
+    for (const auto& line : run.log_lines)
+        EXPECT_EQ(line.find("not available"), std::string::npos) << line;
     const auto dumps = state_dumps(run.log_lines);
     ASSERT_EQ(dumps.size(), 3u) << e2e::joined(run.log_lines);
     // The backlog: the speakers, lines and voices of the last four records with the record of the
