@@ -267,11 +267,11 @@ TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASa
     install.keep_output_of_failure();
 }
 
-TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPicturesScale)
+// The road's screenshots in a 960 x 540 window: their own goldens, and the scene above the
+// message window as the standard size's picture scaled. (The window's text and top edge follow
+// the message font's whole pixel sizes.)
+void expect_scaled_road_pictures(const e2e::sample_install_t& install)
 {
-    e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, "scenario_road.txt", 960, 540);
-    expect_road_results(install, run);
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 3u);
     try {
@@ -279,12 +279,18 @@ TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPict
         const auto saved = e2e::read_screenshot(shots[1]);
         e2e::expect_matches_golden(saved, "scenario_saved_960x540");
         e2e::expect_same_picture(e2e::read_screenshot(shots[2]), saved, "the loaded page against the saved one");
-        // The scene above the message window is the standard size's picture, scaled. (The
-        // window's text and top edge follow the message font's whole pixel sizes.)
         e2e::expect_scales_to_golden(saved, "scenario_saved", 32);
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
+}
+
+TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPicturesScale)
+{
+    e2e::sample_install_t install;
+    const auto run = run_scenario_road(install, "scenario_road.txt", 960, 540);
+    expect_road_results(install, run);
+    expect_scaled_road_pictures(install);
     install.keep_output_of_failure();
 }
 
