@@ -5,6 +5,7 @@
 #include "app/shell_state.h"
 #include "core/ports.h"
 #include "device/input/di_application.h"
+#include "front/menu_placement.h"
 #include "foundation/version.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
@@ -82,6 +83,7 @@ messagebox_t::messagebox_t(bool grouped, const char* text, const char* caption, 
     if (!ok_only_)
         add_buttons(type);
     place_cursor(type);
+    frame_and_centre(*menu_);
 }
 
 void messagebox_t::ask_window(const char* text, const char* caption, unsigned type)

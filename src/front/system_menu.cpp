@@ -6,6 +6,7 @@
 #include "app/window_placement.h"
 #include "core/ports.h"
 #include "device/input/di_application.h"
+#include "front/menu_placement.h"
 #include "front/save_load_menu.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/text/cp932.h"
@@ -54,6 +55,7 @@ system_menu_t::system_menu_t() : toplevel_menu_ex(true)
     add(utf8_to_cp932("タイトルに戻る"), flag_set(flag_title_allowed), system_menu_title);
     add(utf8_to_cp932("ゲーム終了"), true, system_menu_quit);
     add(utf8_to_cp932("もどる"), true, system_menu_back);
+    frame_and_centre(*menu_);
 }
 
 void system_menu_t::on_decide(menu2::CMenu2& menu, bool decided, const menu2::GridT* cell)
@@ -141,7 +143,7 @@ void system_menu_t::refresh_screen_mode_text()
             item->touch();
         }
     }
-    menu_->SetSize(0, 0); // measured again from the items
+    frame_and_centre(*menu_); // measured again from the items
 }
 
 bool saving_allowed() { return flag_set(flag_saving_allowed); }

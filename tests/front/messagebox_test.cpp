@@ -6,6 +6,8 @@
 #include "front/messagebox.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
+#include "device/d3d/d3dfont.h"
+#include "ui/menu2/font.h"
 #include "ui/menu2/grid_menu.h"
 
 namespace orvane::test {
@@ -109,6 +111,31 @@ TEST_F(messagebox_test, TheCursorStartsOnTheDefaultButtonOrTheLast)
         SCOPED_TRACE(type);
         auto box = ask(type);
         EXPECT_EQ(box->menu().GetCursor().row, row);
+        box->close(false);
+    }
+}
+
+TEST_F(messagebox_test, TheBoxStandsFramedInTheMiddleOfTheScreenWithItsLongestLineInsideIt)
+{
+    for (const char* text : {"q", "a question that is a good deal longer than its buttons\nand a second line"}) {
+        const auto box = ask(MB_YESNO, text);
+        menu2::CMenu2& menu = box->menu();
+        menu.ApplyPendingChanges();
+        const menu2::frect_t outer = menu.OuterRect();
+        EXPECT_NEAR((outer.left + outer.right) / 2, 640, 1) << text;
+        EXPECT_NEAR((outer.top + outer.bottom) / 2, 360, 1) << text;
+        const auto font = menu2::GetFont(menu.ItemFontSize());
+        ASSERT_NE(font, nullptr);
+        for (int row = 0; row < menu.RowCount(); ++row) {
+            const std::string& line = menu.GetItem(0, row)->text;
+            d3d::text_size_t size;
+            font->MeasureText(&size, line.data(), line.data() + line.size(), 0, nullptr);
+            EXPECT_GT(size.cx, 0) << line;
+            EXPECT_GE(menu.CellSize().x, float(size.cx)) << line;
+            EXPECT_GE(menu.CellRect(0, row).left, outer.left) << line;
+            EXPECT_LE(menu.CellRect(0, row).right, outer.right) << line;
+        }
+        EXPECT_EQ(menu.CellRect(0, menu.RowCount() - 1).bottom + 8, outer.bottom) << "the last row inside the frame";
         box->close(false);
     }
 }
