@@ -347,35 +347,48 @@ TEST(ScriptSuites, AChoiceIsAnsweredWithDownAndEnterAndAMessageBoxClosesWithEnte
                         "151 key Return up\n");
 }
 
-TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelAndReturnsToTheTitleOnYes)
+TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelKeepsTheGameOnNoToQuitAndReturnsToTheTitleOnYes)
 {
     // The ticks the suite's script expects.
-    expect_suite_passes("system_menu",
-                        "ticks 100000000\n"
-                        "60 key F6 down\n"
-                        "61 key F6 up\n"
-                        "80 key Return down\n"
-                        "81 key Return up\n"
-                        "100 key Escape down\n"
-                        "101 key Escape up\n"
-                        "120 key Escape down\n"
-                        "121 key Escape up\n"
-                        "150 key Return down\n"
-                        "151 key Return up\n"
-                        "200 key F6 down\n"
-                        "201 key F6 up\n"
-                        "220 key Down down\n"
-                        "221 key Down up\n"
-                        "230 key Down down\n"
-                        "231 key Down up\n"
-                        "240 key Down down\n"
-                        "241 key Down up\n"
-                        "250 key Down down\n"
-                        "251 key Down up\n"
-                        "270 key Return down\n"
-                        "271 key Return up\n"
-                        "300 key Y down\n"
-                        "301 key Y up\n");
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "system_menu",
+                               "ticks 100000000\n"
+                               "60 key F6 down\n61 key F6 up\n"
+                               "80 key Return down\n81 key Return up\n"
+                               "100 key Escape down\n101 key Escape up\n"
+                               "120 key Escape down\n121 key Escape up\n"
+                               "150 key Return down\n151 key Return up\n"
+                               "170 key F6 down\n171 key F6 up\n"
+                               "190 key Down down\n191 key Down up\n"
+                               "200 key Down down\n201 key Down up\n"
+                               "210 key Down down\n211 key Down up\n"
+                               "220 key Down down\n221 key Down up\n"
+                               "230 key Down down\n231 key Down up\n"
+                               "240 key Return down\n241 key Return up\n"
+                               "260 key PrintScreen down\n261 key PrintScreen up\n"
+                               "280 key N down\n281 key N up\n"
+                               "300 key Escape down\n301 key Escape up\n"
+                               "400 key F6 down\n401 key F6 up\n"
+                               "420 key Down down\n421 key Down up\n"
+                               "430 key Down down\n431 key Down up\n"
+                               "440 key Down down\n441 key Down up\n"
+                               "450 key Down down\n451 key Down up\n"
+                               "470 key Return down\n471 key Return up\n"
+                               "500 key Y down\n501 key Y up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    // Asked once, from the menu (the suite's script quits by itself at its end).
+    EXPECT_EQ(lines_starting(run.log_lines, "system_voice: no table for pre_quit").size(), 1u) << e2e::joined(run.log_lines);
+    // The question over the menu and the still scene.
+    const auto shots = install.screenshots();
+    EXPECT_EQ(shots.size(), 1u);
+    try {
+        if (!shots.empty())
+            e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "system_menu_quit_question");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
 }
 
 // The start of a recording that saves into slot 2 through the save menu: F6 at tick 60, "セーブ"

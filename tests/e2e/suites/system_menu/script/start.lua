@@ -2,9 +2,12 @@
 -- in it at tick 80 (its first entry opens the save menu over it), cancels the save menu with
 -- Escape at tick 100 and the system menu with Escape at tick 120, then leaves the page with
 -- Return at tick 150. While the menus are open the scene stands still and its keys go to the
--- menus: neither the first Return leaves the page nor an Escape hides the message window. At tick 200 the
--- menu opens again, Down moves to "タイトルに戻る", Return at tick 270 chooses it and Y at tick
--- 300 answers the question with Yes: the scene starts again at its label "restart".
+-- menus: neither the first Return leaves the page nor an Escape hides the message window. At tick
+-- 170 the menu opens again, Down moves to "ゲーム終了", Return at tick 240 asks the quit question
+-- over the still scene (shot at tick 260) and N at tick 280 answers No: the game runs on, and
+-- Escape at tick 300 closes the menu. At tick 400 the menu opens once more, Down moves to
+-- "タイトルに戻る", Return at tick 470 chooses it and Y at tick 500 answers the question with Yes:
+-- the scene starts again at its label "restart".
 
 label "top" (function()
   _SetSystemFlag(2, true)
@@ -20,6 +23,6 @@ label "top" (function()
 end)
 
 label "restart" (function()
-  check("the return to the title enters the label restart after the Yes", frame() >= 301, frame())
+  check("the return to the title enters the label restart after the Yes", frame() >= 501, frame())
   finish_checks()
 end)
