@@ -6,6 +6,7 @@
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/condition_outcomes.h"
 #include "battle/logic/damage_stages.h"
+#include "battle/logic/defeat_callback_sets.h"
 #include "battle/logic/defeat_reports.h"
 #include "battle/logic/free_spots.h"
 #include "battle/logic/item_use.h"
@@ -88,6 +89,7 @@ void install_game_rules()
     resolver_seams().break_count = break_count;
     install_condition_log(log_in_action);
     install_defeat_outcomes();
+    defeat_report_sets() = {defeat_order_callbacks, defeat_suborder_callbacks};
 }
 
 void install_defeat_outcomes()
