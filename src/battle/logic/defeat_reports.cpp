@@ -3,8 +3,8 @@
 #include "battle/act/action.h"
 #include "battle/act/life_orders.h"
 #include "battle/act/views.h"
+#include "battle/logic/defeat_callback_sets.h"
 #include "battle/logic/deviltry_points.h"
-#include "battle/logic/level_reports.h"
 #include "battle/logic/victim_sides.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/scaled_values.h"
@@ -125,17 +125,11 @@ void show_defeat_rewards(act::action_t& action, unit::unit_t& acting, unit::unit
         return;
     system_t& battle = *victim.system;
     battle.defeat_recorded = true;
+    const defeat_callbacks_t rewards = defeat_reward_callbacks(action);
     if (mode >= 2) {
         const double experience = base_experience(victim) * data::config_real(removed_experience_config, 1.0);
         if (experience > 0.0)
-            grant_experience(
-                battle, &acting, victim,
-                [&](unit::unit_t& gainer, unit::unit_t& other, std::int32_t& amount) {
-                    show_experience_gain(action, gainer, other, amount);
-                },
-                [&](unit::unit_t& unit, unit::unit_t& other, const data::level_result_t& result, std::int32_t& before,
-                    bool& first) { show_level_result(action, unit, &other, result, before, first, std::nullopt); },
-                experience);
+            grant_experience(battle, &acting, victim, rewards.experience, rewards.level, experience);
         if (hostile_bits(victim) != 0 && !data::active_valets().empty()) {
             const std::int32_t amount = scaled_config(battle, removed_deviltry_reward);
             if (amount > 0)
@@ -144,9 +138,8 @@ void show_defeat_rewards(act::action_t& action, unit::unit_t& acting, unit::unit
     }
     if (ally_bits(acting) != 0) {
         offer_bonus_drop(battle, victim, true);
-        const defeat_callbacks_t callbacks = suborder_set(action, std::nullopt);
-        grant_youriki(battle, victim, true, callbacks.youriki);
-        grant_money(victim, callbacks.money);
+        grant_youriki(battle, victim, true, rewards.youriki);
+        grant_money(victim, rewards.money);
     }
     place_carried_items(victim);
 }
