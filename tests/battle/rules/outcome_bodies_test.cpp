@@ -9,6 +9,7 @@
 #include "battle/logic/condition_outcomes.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/outcome_callback_sets.h"
+#include "battle/logic/outcome_seams.h"
 #include "battle/logic/sight_batch.h"
 #include "battle/logic/unit_state.h"
 #include "battle/system/system.h"
@@ -280,6 +281,28 @@ TEST_F(OutcomeBodies, TheOrderFormsDarknessAndRelocationConcernOnlyTheirUnits)
                                                          std::to_string(cell) + " recheck",
                                                      "moved " + id + " -1 -1 recheck"}));
     EXPECT_FALSE(suborder_form_callbacks({*action, unit('e'), cl_default}).darkness());
+}
+
+TEST_F(OutcomeBodies, TheOrderFormsDarknessSendsACompanionOrAFoeAwayByItsOwnAnnouncement)
+{
+    std::vector<std::string> announced;
+    outcome_seams().announce_darkness = [&](battle::unit::unit_t& leaving, order_list_t& into) {
+        announced.push_back("companion " + std::to_string(leaving.unit_id) + (&into == &orders ? " here" : ""));
+        return true;
+    };
+    outcome_seams().announce_darkness_alt = [&](battle::unit::unit_t& leaving, order_list_t&) {
+        announced.push_back("foe " + std::to_string(leaving.unit_id));
+        return false;
+    };
+    const order_outcome_t companion{orders, unit('v'), nullptr};
+    const order_outcome_t foe_outcome{orders, unit('e'), nullptr};
+    const order_outcome_t player{orders, unit('p'), nullptr};
+    EXPECT_TRUE(order_form_callbacks(companion).darkness());
+    EXPECT_FALSE(order_form_callbacks(foe_outcome).darkness());
+    EXPECT_FALSE(order_form_callbacks(player).darkness());
+    outcome_seams() = {};
+    EXPECT_EQ(announced, (std::vector<std::string>{"companion " + std::to_string(unit('v').unit_id) + " here",
+                                                   "foe " + std::to_string(unit('e').unit_id)}));
 }
 
 TEST_F(OutcomeBodies, TheEntryPointsReportThroughTheirFormsAndMarkTheResolversTarget)
