@@ -50,7 +50,10 @@ toplevel_menu_t::toplevel_menu_t(bool grouped)
       menu_(std::make_shared<menu2::CMenu2>(
           [this](menu2::CMenu2& menu, bool decided, const menu2::GridT* cell) { on_decide(menu, decided, cell); }))
 {
-    menu_->SetItemFontSize(std::max(10, static_cast<int>(std::floor(25.0 * core::view_scale() + 0.5))));
+    // 25 pixels at 1280 × 720, following the view and never below 10 pixels. The toolkit sizes
+    // fonts in layout units and scales them with the view itself, so the size is given unscaled.
+    const double scale = core::view_scale();
+    menu_->SetItemFontSize(std::max(25, scale > 0 ? static_cast<int>(std::ceil(10.0 / scale)) : 0));
 }
 
 toplevel_menu_t::~toplevel_menu_t()

@@ -2,8 +2,10 @@
 // the hook passes, the group close, the suspended scenario menus and the message flush.
 #include "toplevel_fixture.h"
 
+#include "core/view_rect.h"
 #include "platform/win/window.h"
 #include "ui/menu2/balloon.h"
+#include "ui/menu2/grid_menu.h"
 #include "ui/menu2/widgets.h"
 
 #include <algorithm>
@@ -48,6 +50,21 @@ TEST_F(toplevel_test, ASecondMenuSharesTheHostAndTheCallerAndTheLastOneTakesThem
     EXPECT_TRUE(caller.expired());
     EXPECT_TRUE(CProcess::IsTop("Game"));
     EXPECT_EQ(heard(), (std::vector<std::string>{"open:a", "close:a"}));
+}
+
+TEST_F(toplevel_test, TheMenusTextIs25PixelsAt1280x720AndFollowsTheViewDownTo10)
+{
+    const struct {
+        int width, height, drawn_pixels;
+    } cases[] = {{1280, 720, 25}, {960, 540, 18}, {1920, 1080, 37}, {320, 180, 10}};
+    for (const auto& c : cases) {
+        core::apply_letterbox(c.width, c.height);
+        const auto menu = open();
+        // As the toolkit draws it: the layout size scaled with the view.
+        EXPECT_EQ(int(float(menu->menu().ItemFontSize()) * float(core::view_scale())), c.drawn_pixels) << c.width;
+        menu->close(false);
+    }
+    core::apply_letterbox(1280, 720);
 }
 
 TEST_F(toplevel_test, TheNewestHandlerComesFirstAndOneClosingItsOwnMenuEndsTheWalk)
