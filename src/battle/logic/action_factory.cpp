@@ -5,6 +5,7 @@
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
+#include "battle/logic/field_state_actions.h"
 #include "battle/logic/level_action.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
@@ -82,6 +83,14 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[80].make = make<append_vital_t>;
         entries[83].make = make<reset_hunger_t>;
         entries[84].make = make<handover_t>;
+        entries[31].make = make<alert_t>;
+        entries[52].make = make<dealert_t>;
+        entries[56].make = make<loss_t>;
+        entries[72].make = make<dark_kfh_t>;
+        entries[76].make = make<the_world_t>;
+        entries[81].make = make<anacoustic_t>;
+        entries[82].make = make<deanacoustic_t>;
+        entries[85].make = make<poison_rain_t>;
         return entries;
     }();
     return table;

@@ -2,6 +2,7 @@
 
 #include "battle/logic/attack_action.h"
 #include "battle/logic/curse_actions.h"
+#include "battle/logic/field_state_actions.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/usage_rate.h"
@@ -43,10 +44,16 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {23, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_oust(user, target, row);
          }},
+        {31, judge_alert},
+        {52, judge_dealert},
+        {56, judge_loss},
         {trap_laying_kind, [](unit::unit_t&, const unit::unit_t&, const info::skillinf_t&) { return 0; }},
         {65, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_usage_rate(user, target, row, 0);
          }},
+        {81, judge_anacoustic},
+        {82, judge_deanacoustic},
+        {85, judge_poison_rain},
     };
     return tests;
 }

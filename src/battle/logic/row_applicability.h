@@ -20,8 +20,9 @@ namespace orvane::battle::logic {
 // 0 applies (the target is marked), 1 applies (the row is collected), 2 applies, 3 does not.
 using class_test_t = std::function<std::int32_t(unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row)>;
 
-// Replaces the kind's test; an empty one takes it out. The attack (2), the floor detection (16),
-// the trap laying of kind 63 and the usage rate (65) are registered from the start.
+// Replaces the kind's test; an empty one takes it out. The built effect classes' judges (the
+// attack, the floor detection of kind 16, the trap laying of kind 63, the field states, ...) are
+// registered from the start.
 void register_class_test(std::int32_t effect_kind, class_test_t test);
 // The registered test of the kind, or null.
 const class_test_t* class_test(std::int32_t effect_kind);

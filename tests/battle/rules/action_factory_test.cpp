@@ -4,6 +4,7 @@
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
+#include "battle/logic/field_state_actions.h"
 #include "battle/logic/level_action.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
@@ -126,11 +127,19 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {9, [](const logic::action_t& a) { return dynamic_cast<const logic::curse_t*>(&a) != nullptr; }},
         {23, [](const logic::action_t& a) { return dynamic_cast<const logic::oust_t*>(&a) != nullptr; }},
         {26, [](const logic::action_t& a) { return dynamic_cast<const logic::down_mtg_t*>(&a) != nullptr; }},
+        {31, [](const logic::action_t& a) { return dynamic_cast<const logic::alert_t*>(&a) != nullptr; }},
+        {52, [](const logic::action_t& a) { return dynamic_cast<const logic::dealert_t*>(&a) != nullptr; }},
+        {56, [](const logic::action_t& a) { return dynamic_cast<const logic::loss_t*>(&a) != nullptr; }},
         {58, [](const logic::action_t& a) { return dynamic_cast<const logic::add_tp_t*>(&a) != nullptr; }},
+        {72, [](const logic::action_t& a) { return dynamic_cast<const logic::dark_kfh_t*>(&a) != nullptr; }},
+        {76, [](const logic::action_t& a) { return dynamic_cast<const logic::the_world_t*>(&a) != nullptr; }},
         {79, [](const logic::action_t& a) { return dynamic_cast<const logic::decurse_t*>(&a) != nullptr; }},
         {80, [](const logic::action_t& a) { return dynamic_cast<const logic::append_vital_t*>(&a) != nullptr; }},
         {83, [](const logic::action_t& a) { return dynamic_cast<const logic::reset_hunger_t*>(&a) != nullptr; }},
         {84, [](const logic::action_t& a) { return dynamic_cast<const logic::handover_t*>(&a) != nullptr; }},
+        {81, [](const logic::action_t& a) { return dynamic_cast<const logic::anacoustic_t*>(&a) != nullptr; }},
+        {82, [](const logic::action_t& a) { return dynamic_cast<const logic::deanacoustic_t*>(&a) != nullptr; }},
+        {85, [](const logic::action_t& a) { return dynamic_cast<const logic::poison_rain_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;
