@@ -108,6 +108,9 @@ struct unitinf_t {
     bool passes_inert_units() const { return spawn_flags & 0x80; }
     bool no_late_drops() const { return spawn_flags & 0x40; }
     bool in_family() const { return flags74 & 0x08; }
+    // Its moves wake the units it comes to overlap that are woken by touch.
+    bool wakes_by_touch() const { return flags74 & 0x01; }
+    bool woken_by_touch() const { return flags69 & 0x40; }
     std::int32_t family_id() const { return id / 10 * 10; }
 };
 

@@ -93,4 +93,9 @@ std::int32_t grid_distance(grid_no a, grid_no b)
     return box_distance(cell_box::single(from_grid_no(a)), cell_box::single(from_grid_no(b)));
 }
 
+cell_box box_at(const cell_box& box, cell_pos corner)
+{
+    return {corner.x, corner.y, corner.x + (box.x1 - box.x0), corner.y + (box.y1 - box.y0)};
+}
+
 } // namespace orvane::stratum

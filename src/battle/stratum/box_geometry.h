@@ -17,6 +17,9 @@ std::int32_t point_box_distance(cell_pos cell, const cell_box& box);
 // single cells, the larger of the column and row differences).
 std::int32_t corner_step_distance(const cell_box& a, const cell_box& b);
 
+// The box of the same size with its first corner at `corner`.
+cell_box box_at(const cell_box& box, cell_pos corner);
+
 // The city-block distance between two cells of the floor.
 std::int32_t grid_distance(grid_no a, grid_no b);
 

@@ -22,14 +22,19 @@ static_assert(logic::resolve_option::announce == 0x01 && logic::resolve_option::
               logic::resolve_option::no_costs == 0x04);
 constexpr std::int32_t free_targeting = 1;
 
-// The handles given back end their hides; the objects hidden stay so while their handles live;
-// the units seen are marked on the radar.
-void hand_over(logic::sight_recorder_t& recorder, logic::scoped_t& results)
+// The handles given back end their hides; the objects hidden stay so while their handles live.
+void hand_over_hides(logic::sight_recorder_t& recorder, logic::scoped_t& results)
 {
     for (auto& handle : recorder.shown)
         results.discards.push_back(std::move(handle));
     for (const auto& hidden : recorder.hidden)
         results.hides.push_back({hidden.id, hidden.handle});
+}
+
+// A whole sight update also marks the units seen on the radar.
+void hand_over(logic::sight_recorder_t& recorder, logic::scoped_t& results)
+{
+    hand_over_hides(recorder, results);
     results.marked.insert(recorder.seen_ids.begin(), recorder.seen_ids.end());
 }
 
@@ -90,6 +95,20 @@ public:
         logic::sight_recorder_t recorder = logic::player_sight_recorder();
         logic::update_sight_all(recorder, system, player, radius);
         hand_over(recorder, results);
+    }
+    // The radar's set is the whole sight's: one unit's answer alone would drop every other mark.
+    void update_sight_of(unit::unit_t& player, unit::unit_t& unit, std::int32_t radius,
+                         logic::scoped_t& results) override
+    {
+        logic::sight_recorder_t recorder = logic::player_sight_recorder();
+        logic::update_sight_of(recorder, player, radius, unit, logic::sense_when_revealed);
+        hand_over_hides(recorder, results);
+    }
+    void update_sight_one(unit::unit_t& unit, bool seen, logic::scoped_t& results) override
+    {
+        logic::sight_recorder_t recorder = logic::player_sight_recorder();
+        logic::record_sight(recorder, unit, true, seen);
+        hand_over_hides(recorder, results);
     }
     void condition_orders(system_t& system, order_list_t& orders, unit::unit_t* current, bool logged) override
     {

@@ -29,10 +29,7 @@ constexpr std::int32_t exit_memory_limit = 5;
 
 stratum::cell_box area_at(const unit::unit_t& unit, std::int32_t cell)
 {
-    const stratum::cell_pos at = stratum::from_grid_no(cell);
-    const std::int32_t width = unit.area.x1 - unit.area.x0;
-    const std::int32_t height = unit.area.y1 - unit.area.y0;
-    return {at.x, at.y, at.x + width, at.y + height};
+    return stratum::box_at(unit.area, stratum::from_grid_no(cell));
 }
 
 void mark_floor(stratum::stratum_t& floor, std::int32_t room, std::int32_t cell, unit::sight_t sight)

@@ -10,6 +10,7 @@
 #include "battle/turn/facing_search.h"
 #include "battle/turn/field_countdowns.h"
 #include "battle/turn/floor_item_taking.h"
+#include "battle/turn/npc_steps.h"
 #include "battle/turn/periodic_spawn.h"
 #include "battle/turn/pick_up_orders.h"
 #include "battle/turn/player_sight.h"
@@ -168,6 +169,17 @@ bool turn_rules_t::tick_field_state(field_state_kind kind, system_t& system,
         return tick_poison_rain(context, system.world.poison_rain);
     }
     return false;
+}
+
+void turn_rules_t::run_cell_reaction(act::action_t& action, unit::unit_t& unit, std::int32_t cell,
+                                     std::int32_t old_cell)
+{
+    logic::run_cell_reaction(action, unit, cell, old_cell);
+}
+
+void turn_rules_t::run_cell_reactions(order_list_t& orders, unit::unit_t& unit, std::int32_t old_cell)
+{
+    logic::run_cell_reactions(orders, unit, old_cell);
 }
 
 void turn_rules_t::on_player_relocated(act::action_t& action, unit::unit_t& player, std::int32_t new_cell,

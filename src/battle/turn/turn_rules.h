@@ -130,12 +130,10 @@ public:
         return 0;
     }
     // The cell reactions of an enemy or companion that moved, on the action (with the cell it
-    // stands on now) or into the list: nothing until the turn flow's reactions install theirs.
-    virtual void run_cell_reaction(act::action_t& /*action*/, unit::unit_t& /*unit*/, std::int32_t /*cell*/,
-                                   std::int32_t /*old_cell*/)
-    {
-    }
-    virtual void run_cell_reactions(order_list_t& /*orders*/, unit::unit_t& /*unit*/, std::int32_t /*old_cell*/) {}
+    // stands on now) or into the list (`npc_steps.h`).
+    virtual void run_cell_reaction(act::action_t& action, unit::unit_t& unit, std::int32_t cell,
+                                   std::int32_t old_cell);
+    virtual void run_cell_reactions(order_list_t& orders, unit::unit_t& unit, std::int32_t old_cell);
     // What follows the player moved during an action (`player_steps.h`).
     virtual void on_player_relocated(act::action_t& action, unit::unit_t& player, std::int32_t new_cell,
                                      std::int32_t old_cell);
@@ -197,6 +195,13 @@ public:
                                   logic::scoped_t& /*results*/)
     {
     }
+    // One unit in the player's sight after it moved: by the radius of the player's sight token,
+    // or shown and seen as the caller decided (the player sees its room).
+    virtual void update_sight_of(unit::unit_t& /*player*/, unit::unit_t& /*unit*/, std::int32_t /*radius*/,
+                                 logic::scoped_t& /*results*/)
+    {
+    }
+    virtual void update_sight_one(unit::unit_t& /*unit*/, bool /*seen*/, logic::scoped_t& /*results*/) {}
     // The sight batch as orders of the viewer (`mode` 0: beside its chain), or as suborders of
     // the action; `blind_level` 2 for limited sight, 1 for unlimited; `force` sends the marked
     // units even when unchanged (`logic/sight_batch.h`).
