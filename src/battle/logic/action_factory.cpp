@@ -2,6 +2,7 @@
 
 #include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
+#include "battle/logic/capture_actions.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
@@ -68,6 +69,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[3].make = make<repair_t>;
         entries[8].make = make<level_t>;
         entries[9].make = make<curse_t>;
+        entries[11].make = make<capture_t>;
         entries[4].make = make<condition_t>;
         entries[5].make = make<refresh_t>;
         entries[6].make = make<balloon_t>;

@@ -1,5 +1,6 @@
 #include "battle/logic/builtin_actions.h"
 
+#include "battle/logic/capture_actions.h"
 #include "battle/logic/condition_actions.h"
 
 #include <cmath>
@@ -51,11 +52,9 @@ std::unique_ptr<action_t> make_hug_condition(const action_context_t& context)
     return std::make_unique<hug_condition_t>(context, builtin_row(builtin_kind::hug_condition));
 }
 
-// The capture action (auto_capture_t) is made here once its class exists.
-
-std::unique_ptr<action_t> make_auto_capture(const action_context_t& /*context*/, bool /*sure*/)
+std::unique_ptr<action_t> make_auto_capture(const action_context_t& context, bool sure)
 {
-    return nullptr;
+    return std::make_unique<auto_capture_t>(context, builtin_row(builtin_kind::auto_capture), sure);
 }
 
 } // namespace orvane::battle::logic

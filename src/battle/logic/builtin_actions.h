@@ -2,7 +2,7 @@
 // The actions the resolver adds on its own, with no row of the skill behind them: the follow-up
 // conditions of an attack (kind 28), the reactions to special conditions (60), the conditions
 // after a hug (64) and the capture of a defeated enemy (74). Their rows are built once per
-// process. A maker answers no action until its class has landed.
+// process.
 #include "battle/logic/action.h"
 
 #include <cstdint>

@@ -445,6 +445,9 @@ public:
     // (3 crowded), the condition word (non-zero applies their system factor), and the skills the
     // player's level grants each unit kind, made again when that level changes.
     bool passive_use = true;
+    // The floor's capture switches: captures work at all, and the special capture mode.
+    bool capture_enabled = true;
+    bool special_capture = false;
     std::int32_t mode_kind = 0;
     std::uint32_t condition_word = 0;
     logic::level_passive_set_t level_passives;

@@ -1,6 +1,7 @@
 #include "battle/logic/action_factory.h"
 #include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
+#include "battle/logic/capture_actions.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
@@ -106,6 +107,9 @@ TEST_F(ActionFactory, TheBuiltInRowsAreUnsetButForTheirKindAndTheTurnBackFlag)
     EXPECT_TRUE(dynamic_cast<logic::bad_condition_t*>(bad.get()));
     EXPECT_EQ(bad->row, &logic::builtin_row(logic::builtin_kind::bad_condition));
     EXPECT_TRUE(dynamic_cast<logic::hug_condition_t*>(logic::make_hug_condition(context()).get()));
+    const auto capture = logic::make_auto_capture(context(), true);
+    ASSERT_TRUE(dynamic_cast<logic::auto_capture_t*>(capture.get()));
+    EXPECT_TRUE(static_cast<logic::auto_capture_t&>(*capture).sure);
 }
 
 TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
@@ -125,6 +129,7 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {3, [](const logic::action_t& a) { return dynamic_cast<const logic::repair_t*>(&a) != nullptr; }},
         {8, [](const logic::action_t& a) { return dynamic_cast<const logic::level_t*>(&a) != nullptr; }},
         {9, [](const logic::action_t& a) { return dynamic_cast<const logic::curse_t*>(&a) != nullptr; }},
+        {11, [](const logic::action_t& a) { return dynamic_cast<const logic::capture_t*>(&a) != nullptr; }},
         {23, [](const logic::action_t& a) { return dynamic_cast<const logic::oust_t*>(&a) != nullptr; }},
         {26, [](const logic::action_t& a) { return dynamic_cast<const logic::down_mtg_t*>(&a) != nullptr; }},
         {31, [](const logic::action_t& a) { return dynamic_cast<const logic::alert_t*>(&a) != nullptr; }},
