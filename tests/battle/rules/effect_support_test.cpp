@@ -4,6 +4,7 @@
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/drop_candidates.h"
 #include "battle/logic/field_refreshes.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/hit_tests.h"
 #include "battle/logic/weighted_picks.h"
 #include "battle/logic/wrap_range.h"
@@ -13,6 +14,7 @@
 #include "data/game_record.h"
 #include "data/item_list.h"
 #include "data/lookups.h"
+#include "data/run_records.h"
 
 #include <cmath>
 #include <limits>
