@@ -45,46 +45,45 @@ public:
     std::int32_t erase_style; // 0 plain removal, else a puff and a sound first
 };
 
-// A hug begins between the two units' actors. Its command comes with the actor presentation;
-// until then it pushes nothing.
+// A hug begins between the two units' actors at the first strike (never before the timeline's
+// start).
 class begin_hug_so : public suborder_t {
 public:
     begin_hug_so(std::int32_t holder, std::int32_t held) : holder(holder), held(held) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t holder; // the acting unit
     std::int32_t held;   // the target
 };
 
-// Removes one actor, after fading it out for a while. Its commands come with the actor
-// presentation; until then it pushes nothing.
+// Removes one actor, after fading it out for a while, at the hit when late, else at the first
+// strike.
 class erase_actor_t : public suborder_t {
 public:
     erase_actor_t(std::int32_t unit, double fade, std::uint8_t late) : unit(unit), fade(fade), late(late) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t unit;
     double fade; // seconds; 0 or less removes at once
     std::uint8_t late;
 };
 
-// Puts an aura on the unit's actor or takes it off. Its command comes with the actor
-// presentation; until then it pushes nothing.
+// Puts an aura on the unit's actor or takes it off, at the hit.
 class change_aura_so : public suborder_t {
 public:
     change_aura_so(std::int32_t unit, aura_t aura, std::uint8_t flag) : unit(unit), aura(aura), flag(flag) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t unit;
     aura_t aura;
     std::uint8_t flag;
 };
 
-// Reveals a trap's actor (the ignition effects). The sound that follows a shown ignition comes
-// with the sound commands; until then only the actor changes.
+// Reveals a trap's actor (the ignition effects) at the first strike; a shown ignition may sound a
+// moment later.
 class ignite_actor_t : public suborder_t {
 public:
     ignite_actor_t(std::int32_t unit, std::uint8_t on, std::uint8_t sound) : unit(unit), on(on), sound(sound) {}
@@ -96,8 +95,7 @@ public:
     std::uint8_t sound;
 };
 
-// The unit's actor takes another look while the action plays. Its command comes with the actor
-// presentation; until then it pushes nothing.
+// The unit's actor takes another look at the first strike, with its footer.
 class modify_actor_s : public suborder_t {
 public:
     modify_actor_s(std::int32_t unit, cell_area_t area, std::int32_t kind, float scale, std::uint8_t hiding,
@@ -106,7 +104,7 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t unit;
     cell_area_t area;
@@ -117,8 +115,7 @@ public:
     footer_value_t footer;
 };
 
-// A hug ends while the action plays: the held unit's actor is put down on its cell. Its command
-// comes with the actor presentation; until then it pushes nothing.
+// A hug ends at the first strike: the held unit's actor is put down on its cell, facing its way.
 class end_hug_so : public suborder_t {
 public:
     end_hug_so(std::int32_t unit, std::int32_t x, std::int32_t y, std::int32_t facing)
@@ -126,7 +123,7 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t unit; // the unit that was held
     std::int32_t x;

@@ -11,10 +11,7 @@ log_t::log_t(const string_t& message) : sequence(log_sequence), message(message)
 
 command_chain_ptr log_t::apply(presentation_t& presentation, command_chain_ptr chain)
 {
-    command_chain_ptr start = chain;
-    if (delay > 0.0)
-        start = start->push(presentation.wait(delay));
-    start->push(presentation.log_ex(sequence, message, extra));
+    after_delay(presentation, chain, delay)->push(presentation.log_ex(sequence, message, extra));
     return chain;
 }
 

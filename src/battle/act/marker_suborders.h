@@ -35,24 +35,24 @@ public:
     double delay = std::numeric_limits<double>::quiet_NaN(); // NaN: at mark 3
 };
 
-// The units marked on the radar while an action plays; `early` shows them before the action's
-// marks.
+// The units marked on the radar while an action plays: at the first strike when `early`, else
+// at the hit.
 class marker_so : public suborder_t {
 public:
     marker_so(std::set<std::int32_t>&& marked, std::uint8_t early) : marked(std::move(marked)), early(early) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::set<std::int32_t> marked;
     std::uint8_t early;
 };
 
-// The radar dimmed by blindness while an action plays; `first_level` for blind level 1.
+// The radar dimmed by blindness at the hit of an action; `first_level` for blind level 1.
 class marker_blind_so : public suborder_t {
 public:
     explicit marker_blind_so(bool first_level) : first_level(first_level) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     bool first_level;
 };

@@ -29,6 +29,11 @@ toppable_t::toppable_t(const unit::unit_t& subject, std::int32_t wait_scope)
 {
 }
 
+command_chain_ptr after_delay(presentation_t& presentation, const command_chain_ptr& chain, double delay)
+{
+    return delay > 0.0 ? chain->push(presentation.wait(delay)) : chain;
+}
+
 void toppable_t::play(play_context_t& play_context)
 {
     if (!applies())

@@ -60,6 +60,10 @@ private:
     command_chain_ptr choose_chain(presentation_t& presentation) const;
 };
 
+// Where an order with a delay starts: `chain` itself, or a wait of `delay` seconds after it when
+// the delay is above 0.
+command_chain_ptr after_delay(presentation_t& presentation, const command_chain_ptr& chain, double delay);
+
 // The orders that keep a unit busy and build their own chain (moves, stills and actions).
 class busiable_t : public base_t {};
 

@@ -1,6 +1,6 @@
 #pragma once
-// The scope of the player's sight by radius: shown while its token lives. How it is drawn comes
-// with the marker presentation; until then it pushes nothing.
+// The scope of the player's sight by radius: shown while its token lives. How the order outside
+// an action is drawn comes with the marker presentation; until then it pushes nothing.
 #include "battle/act/order.h"
 
 #include <cstdint>
@@ -25,7 +25,8 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    // At the hit.
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t unit;
     std::weak_ptr<std::uint32_t> token;

@@ -1,7 +1,6 @@
 #pragma once
 // Suborders that update what the HUD shows about units while an action plays: the battle-log
-// line of an event, the consumed party values, a unit's HP. Their commands come with the status
-// display presentation; until then they push nothing.
+// line of an event, the consumed party values, a unit's HP, the party's gauges and a level.
 #include "battle/act/log.h"
 #include "battle/act/timed_suborders.h"
 
@@ -30,6 +29,11 @@ public:
     {
     }
 
+    void play_at(presentation_t& presentation, const command_chain_ptr& node) override
+    {
+        node->push(presentation.log_ex(sequence, message, extra));
+    }
+
     std::uint64_t sequence = log_sequence;
     string_t message;
     std::shared_ptr<void> extra; // handed to the battle log with the line
@@ -48,13 +52,14 @@ public:
 
 inline constexpr std::int32_t unchanged_count = std::numeric_limits<std::int32_t>::min();
 
-// The party values an action consumed, shown when the acting unit's motion starts; every value
-// starts unchanged (NaN or `unchanged_count`).
+// The party values an action consumed, shown when the acting unit's motion starts, and the
+// speech of a crossed satiety threshold a moment after the motion ends; every value starts
+// unchanged (NaN or `unchanged_count`).
 class show_consumed_t : public suborder_t {
 public:
     explicit show_consumed_t(std::int32_t serial) : serial(serial) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t serial;
     double hp = unset_value;
@@ -77,11 +82,12 @@ class show_dp_t : public suborder_t {
 public:
     explicit show_dp_t(std::int32_t dp) : dp(dp) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t dp;
 };
 
+// A unit's HP gauge (the player's or a valet's) and footer at the end of the action, or at once.
 class show_hp_t : public suborder_t {
 public:
     show_hp_t(std::uint32_t flags, std::int32_t serial, double hp, double maximum, std::int32_t pinch,
@@ -90,7 +96,7 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::uint32_t flags; // bit 0 the player, bit 1 a valet
     std::int32_t serial;
@@ -110,7 +116,7 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::uint32_t flags; // the unit's side word: bit 0 the player, bit 1 a valet
     std::int32_t serial;
@@ -131,12 +137,19 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    // At the end of the action; the flag restarts a running hungry pose of the unit's actor.
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t serial;
     std::int32_t value;
     std::int32_t maximum;
     std::uint8_t flag;
+};
+
+// A valet's turn is only recorded; it shows nothing.
+class show_valet_turn_t : public suborder_t {
+public:
+    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
 };
 
 } // namespace orvane::battle::act

@@ -1,7 +1,6 @@
 #pragma once
 // Suborders that play at a named moment of an action (a timing mark: 0 at once, 1-7 the
-// action's marks, 8 a frame after mark 7), and the single-effect order outside an action. Their
-// commands come with the timed presentation; until then they push nothing.
+// action's marks, 8 a frame after mark 7), and the single-effect order outside an action.
 #include "battle/act/order.h"
 #include "foundation/rc_string.h"
 
@@ -18,7 +17,10 @@ class timing_suborder_t : public suborder_t {
 public:
     explicit timing_suborder_t(std::int32_t mark) : mark(mark) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    // Plays at the scene's node of the mark's time; a mark outside -1..9 plays at once, logged.
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) final;
+    // Pushes the commands after the node of the mark.
+    virtual void play_at(presentation_t& presentation, const command_chain_ptr& node) = 0;
 
     std::int32_t mark;
 };
@@ -39,6 +41,11 @@ public:
     std::uint8_t option_a;
     std::uint8_t option_b;
     std::int32_t fade; // -1: the fader's own time
+
+protected:
+    // Pushes the fade of every entry whose watched object lives, handing its reference over;
+    // `show` fades in.
+    void push_fades(presentation_t& presentation, const command_chain_ptr& node, bool show);
 };
 
 template <std::int32_t N>
@@ -47,6 +54,11 @@ public:
     shows_so(std::vector<entry_t>&& entries, std::uint8_t option_a, std::uint8_t option_b, std::int32_t fade)
         : show_hide_so(N, std::move(entries), option_a, option_b, fade)
     {
+    }
+
+    void play_at(presentation_t& presentation, const command_chain_ptr& node) override
+    {
+        push_fades(presentation, node, true);
     }
 };
 
@@ -57,6 +69,11 @@ public:
         : show_hide_so(N, std::move(entries), option_a, option_b, fade)
     {
     }
+
+    void play_at(presentation_t& presentation, const command_chain_ptr& node) override
+    {
+        push_fades(presentation, node, false);
+    }
 };
 
 // Releases a floor object's presentation holder at the mark.
@@ -64,6 +81,12 @@ template <std::int32_t N>
 class discard_object_t : public timing_suborder_t {
 public:
     explicit discard_object_t(std::shared_ptr<void>&& object) : timing_suborder_t(N), object(std::move(object)) {}
+
+    // The release command holds the last reference: the object dies when it runs.
+    void play_at(presentation_t& presentation, const command_chain_ptr& node) override
+    {
+        node->push(presentation.release(std::move(object)));
+    }
 
     std::shared_ptr<void> object;
 };
@@ -77,6 +100,13 @@ public:
     {
     }
 
+    // The release command holds the objects from then on.
+    void play_at(presentation_t& presentation, const command_chain_ptr& node) override
+    {
+        node->push(presentation.release_all(std::move(objects)));
+        objects.clear();
+    }
+
     std::vector<std::shared_ptr<void>> objects;
 };
 
@@ -88,7 +118,7 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     double amplitude;
     double duration;
@@ -109,7 +139,7 @@ class singly_so : public suborder_t {
 public:
     singly_so(const singly_fields_t& fields, double offset, bool late) : fields(fields), offset(offset), late(late) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     singly_fields_t fields;
     double offset; // seconds after its mark
@@ -124,13 +154,26 @@ public:
     {
     }
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t effect_id;
     std::int32_t serial;
     cell_area_t area;
     std::int32_t facing;
     double offset; // seconds after its mark
+    bool late = false; // after mark 7 rather than mark 3
+};
+
+// A sound at a volume, at the first strike or, late, at the hit.
+class sound_so : public suborder_t {
+public:
+    sound_so(string_t name, float volume, bool late) : name(std::move(name)), volume(volume), late(late) {}
+
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
+
+    string_t name;
+    float volume;
+    bool late;
 };
 
 class flash_unit_so : public singly_so {
@@ -141,7 +184,7 @@ public:
 // A single effect on a unit outside an action.
 class singly_od : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     singly_fields_t fields;
     double delay = 0.0;
@@ -152,7 +195,7 @@ class footer_so : public suborder_t {
 public:
     footer_so(std::int32_t unit, string_t text) : unit(unit), text(std::move(text)) {}
 
-    void play(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/) override {}
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
 
     std::int32_t unit;
     string_t text; // code page 932

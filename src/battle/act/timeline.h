@@ -36,6 +36,13 @@ struct timeline_t {
 // Both sequences go on after a wait of t seconds.
 void then_wait(timeline_t& timeline, double t);
 
+// Timing marks by name.
+inline constexpr std::int32_t motion_begin_mark = 1;
+inline constexpr std::int32_t first_strike_mark = 3;
+inline constexpr std::int32_t hit_mark = 4;
+inline constexpr std::int32_t motion_end_mark = 6;
+inline constexpr std::int32_t end_mark = 7;
+
 struct timing_t {
     // The user's move before the attack motion.
     struct delay_t {

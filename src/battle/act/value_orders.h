@@ -1,8 +1,7 @@
 #pragma once
 // Orders that show changed values outside an action: a unit's level, the deviltry gauge, a valet's
-// turn, a flash on
-// its actor, a floor object's label, the floor's map markers. Their commands come with the unit value presentation; until then they
-// keep the chain as it is.
+// turn, a flash on its actor, a floor object's label, the floor's map markers. The markers come
+// with the marker presentation; until then they keep the chain as it is.
 #include "battle/act/order.h"
 
 #include "foundation/rc_string.h"
@@ -13,9 +12,12 @@
 
 namespace orvane::battle::act {
 
+// A unit's new level: a party member's panel, HP gauge and level word; another unit is shown by
+// the camera with the level effect, which the focus unit's regard ends (-1: the camera stays).
+// Answers the level chain's last node.
 class change_lv_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0; // the unit whose level changed
     std::int32_t level = 0;
@@ -41,14 +43,15 @@ public:
 // The party's deviltry gauge shown at a new value.
 class change_dp_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t dp = 0;
 };
 
+// The flash row of the single-effect table on the unit's actor.
 class flash_unit_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
 };
@@ -56,7 +59,7 @@ public:
 // The label under a floor object, such as a temporary trap's remaining turns.
 class footer_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     string_t text; // code page 932

@@ -1,8 +1,8 @@
 #pragma once
 // Orders of a unit's hit points and voice outside an action: the HP change with its numbers, the
 // flash of every unit when one is mirrored, the unit's speech, the enemy's turn and the party's
-// satiety gauge. Their commands come with the unit value presentation; until then they keep the
-// chain as it is.
+// satiety gauge. The mirror, the speech and the enemy's turn come with their presentation; until
+// then they keep the chain as it is.
 #include "battle/act/order.h"
 #include "battle/unit/object.h"
 
@@ -10,9 +10,11 @@
 
 namespace orvane::battle::act {
 
+// The unit's HP gauge (the player's or a valet's) and footer at the new value, with the number
+// of the change over the unit when asked for.
 class change_hp_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     double old_hp = 0.0;
@@ -21,17 +23,23 @@ public:
     double change = 0.0;
     std::int32_t pinch = 0; // after the change
     double delay = 0.0;
+    bool changed = false; // the number shows at least the whole way to 0 or to the maximum
+    cell_area_t area{};
+    std::uint8_t is_player = 0;
+    std::uint8_t is_valet = 0;
+    std::uint8_t pop_up = 0; // show the number of the change
 };
 
-// One number over the unit.
+// One number over the unit; shown even when it is 0.
 class pop_hp_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     std::int32_t amount = 0;
-    bool damage = false;
+    bool damage = false; // a 0 shows in the damage style
     double delay = 0.0;
+    cell_area_t area{};
 };
 
 // Every unit on the floor (the subjects) shows the mirrored unit.
@@ -61,12 +69,12 @@ public:
 // The party's satiety gauge of a unit.
 class change_tp_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     std::int32_t value = 0;
     std::int32_t maximum = 0;
-    std::uint8_t flag = 0;
+    std::uint8_t flag = 0; // restarts a running hungry pose of the unit's actor
 };
 
 } // namespace orvane::battle::act

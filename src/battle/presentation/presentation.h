@@ -127,6 +127,23 @@ using voice_params_t = std::map<std::int32_t, std::int64_t>;
 std::vector<std::uint8_t> encode_marker_list(const std::set<std::uint32_t>& units);
 std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes);
 
+// A fade of actors: it lasts while `watched` lives; the options and the time (-1: the fader's
+// own) are the fader's.
+struct fade_request_t {
+    std::weak_ptr<void> watched;
+    bool option_a = false;
+    bool option_b = false;
+    std::int32_t fade = -1;
+};
+
+// An actor's look: its kind, scale, a flag and its map marker.
+struct actor_look_t {
+    std::int32_t kind = 0;
+    float scale = 1.0f;
+    std::uint8_t flag = 0;
+    std::int32_t marker = 0;
+};
+
 // The presentation of one battle (its facade).
 class presentation_t {
 public:
@@ -620,6 +637,63 @@ public:
     }
     // The effect follows the unit's actor, when it has one.
     virtual void attach_effect(std::int32_t /*unit*/, const presentation_command_ptr& /*effect*/) {}
+
+    // Timed pieces of an action and the unit value displays.
+    // Fades the actors in (show) or out (hide) while the request's watched object lives.
+    virtual presentation_command_ptr show_actors(std::vector<std::int32_t> /*units*/, fade_request_t /*request*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr hide_actors(std::vector<std::int32_t> /*units*/, fade_request_t /*request*/)
+    {
+        return finished_command();
+    }
+    // The unit's actor stays faded out while the request's watched object lives.
+    virtual presentation_command_ptr hide(std::int32_t /*unit*/, fade_request_t /*request*/) { return finished_command(); }
+    // Drops its references to every held object when it runs.
+    virtual presentation_command_ptr release_all(std::vector<std::shared_ptr<void>> /*held*/) { return finished_command(); }
+    // The scope of the player's sight, shown while `token` lives.
+    virtual presentation_command_ptr scope(std::int32_t /*value*/, std::weak_ptr<void> /*token*/, bool /*flag*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr marker_blind(bool /*blind*/) { return finished_command(); }
+    // The field camera shakes by `amplitude` for `seconds`.
+    virtual presentation_command_ptr shake(float /*amplitude*/, double /*seconds*/) { return finished_command(); }
+    // A number over the unit: damage style below 0, healing above, and 0 in the damage style when
+    // `zero_is_damage`.
+    virtual presentation_command_ptr pop_number_at(cell_area_t /*area*/, std::int32_t /*unit*/, std::int32_t /*value*/,
+                                                   bool /*zero_is_damage*/)
+    {
+        return finished_command();
+    }
+    // The level-up word over the unit, with its sound when asked.
+    virtual presentation_command_ptr pop_word_se_at(cell_area_t /*area*/, std::int32_t /*unit*/, bool /*with_sound*/)
+    {
+        return finished_command();
+    }
+    // A row of the single-effect table flashed on the unit's actor.
+    virtual presentation_command_ptr flash_unit(std::int32_t /*row_id*/, std::int32_t /*unit*/) { return finished_command(); }
+    // The footer's HP with the unit's low-HP state.
+    virtual presentation_command_ptr footer_hp(std::int32_t /*unit*/, double /*hp*/, double /*max_hp*/,
+                                               std::int32_t /*pinch*/)
+    {
+        return finished_command();
+    }
+    // The satiety gauge; `restart` restarts a running hungry pose of the unit's actor.
+    virtual presentation_command_ptr set_pc_tp(std::int32_t /*unit*/, std::int32_t /*satiety*/,
+                                               std::int32_t /*satiety_max*/, bool /*restart*/)
+    {
+        return finished_command();
+    }
+    // The actor takes another look.
+    virtual presentation_command_ptr modify_actor(std::int32_t /*unit*/, actor_look_t /*look*/) { return finished_command(); }
+    // The camera turns to a cell for the unit (height NaN: none).
+    virtual presentation_command_ptr focus_camera_on_unit(std::int32_t /*unit*/, std::array<std::int32_t, 2> /*cell*/,
+                                                          float /*height*/)
+    {
+        return finished_command();
+    }
 
     // Runs the function once when the command is reached; without a presentation, at once.
     virtual presentation_command_ptr callback(std::function<void()> function)

@@ -1,7 +1,6 @@
 #include "battle/act/actor_suborders.h"
 #include "battle/act/log.h"
-#include "battle/act/timeline.h"
-#include "playback_fixture.h"
+#include "timeline_fixture.h"
 
 #include <cmath>
 
@@ -68,21 +67,7 @@ TEST_F(LogOrders, ADelayedLineWaitsAfterTheChainAndApplyAnswersTheChainItWasGive
     EXPECT_EQ(calls, (Strings{"#1 wait 0", "#2 wait 0.3", "#2 after #1", "#3 log_ex 1 \"later\"", "#3 after #2"}));
 }
 
-class ActorSuborders : public orvane::test::Playback {
-protected:
-    void SetUp() override
-    {
-        timeline.scene.presentation = &presentation;
-        timeline.scene.current = presentation.wait(0);
-        // Positions 1-11 hold 1.0 .. 11.0: mark 3 is 2.0, mark 4 7.0, mark 6 4.0, mark 7 9.0.
-        for (std::size_t i = 0; i < timing.positions.size(); ++i)
-            timing.positions[i] = double(i + 1);
-        calls.clear();
-    }
-
-    timeline_t timeline;
-    timing_t timing;
-};
+using ActorSuborders = orvane::test::TimelinePlayback;
 
 TEST_F(ActorSuborders, TimingMarksReadTheirPositionsAndAnyOtherMarkPlaysAtOnce)
 {

@@ -216,6 +216,29 @@ public:
     void attach_effect(std::int32_t unit, const battle::presentation_command_ptr& effect) override;
     std::map<std::int32_t, std::array<double, 3>> effect_timings;
 
+    // Fades hold the watched object weakly ("show_actors [5] 1 0 -1": options A and B, the fade
+    // time); release_all holds the objects.
+    battle::presentation_command_ptr show_actors(std::vector<std::int32_t> units,
+                                                 battle::fade_request_t request) override;
+    battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units,
+                                                 battle::fade_request_t request) override;
+    battle::presentation_command_ptr hide(std::int32_t unit, battle::fade_request_t request) override;
+    battle::presentation_command_ptr release_all(std::vector<std::shared_ptr<void>> held) override;
+    battle::presentation_command_ptr scope(std::int32_t value, std::weak_ptr<void> token, bool flag) override;
+    battle::presentation_command_ptr marker_blind(bool blind) override;
+    battle::presentation_command_ptr shake(float amplitude, double seconds) override;
+    battle::presentation_command_ptr pop_number_at(battle::cell_area_t area, std::int32_t unit, std::int32_t value,
+                                                   bool zero_is_damage) override;
+    battle::presentation_command_ptr pop_word_se_at(battle::cell_area_t area, std::int32_t unit,
+                                                    bool with_sound) override;
+    battle::presentation_command_ptr flash_unit(std::int32_t row_id, std::int32_t unit) override;
+    battle::presentation_command_ptr footer_hp(std::int32_t unit, double hp, double max_hp,
+                                               std::int32_t pinch) override;
+    battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max,
+                                               bool restart) override;
+    battle::presentation_command_ptr modify_actor(std::int32_t unit, battle::actor_look_t look) override;
+    battle::presentation_command_ptr focus_camera_on_unit(std::int32_t unit, std::array<std::int32_t, 2> cell,
+                                                          float height) override;
     // Recorded ("#7 stops for #9").
     void add_to_stopper(const battle::presentation_command_ptr& stopper, const battle::command_chain_ptr& node) override;
 

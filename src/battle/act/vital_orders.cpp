@@ -1,0 +1,36 @@
+#include "battle/act/vital_orders.h"
+
+#include "battle/act/pop_amount.h"
+
+namespace orvane::battle::act {
+
+command_chain_ptr change_hp_t::apply(presentation_t& presentation, command_chain_ptr chain)
+{
+    const command_chain_ptr start = after_delay(presentation, chain, delay);
+    if (is_player)
+        start->push(presentation.set_pc_hp(new_hp, max_hp));
+    else if (is_valet)
+        start->push(presentation.set_valet_hp(serial, new_hp, max_hp));
+    start->push(presentation.footer_hp(serial, new_hp, max_hp, pinch));
+    if (pop_up) {
+        hp_values_t record(old_hp, new_hp, max_hp, change, pinch);
+        record.changed = changed;
+        if (const std::int32_t amount = pop_amount(record))
+            start->push(presentation.pop_number_at(area, serial, amount, change < 0.0));
+    }
+    return chain;
+}
+
+command_chain_ptr pop_hp_t::apply(presentation_t& presentation, command_chain_ptr chain)
+{
+    after_delay(presentation, chain, delay)->push(presentation.pop_number_at(area, serial, amount, damage));
+    return chain;
+}
+
+command_chain_ptr change_tp_t::apply(presentation_t& presentation, command_chain_ptr chain)
+{
+    chain->push(presentation.set_pc_tp(serial, value, maximum, flag != 0));
+    return chain;
+}
+
+} // namespace orvane::battle::act
