@@ -1,5 +1,6 @@
 #include "battle/logic/action_factory.h"
 
+#include "battle/logic/appraise_action.h"
 #include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
@@ -12,6 +13,7 @@
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/repair_action.h"
+#include "battle/logic/take_action.h"
 #include "foundation/logstream.h"
 
 #include <array>
@@ -93,6 +95,8 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[81].make = make<anacoustic_t>;
         entries[82].make = make<deanacoustic_t>;
         entries[85].make = make<poison_rain_t>;
+        entries[36].make = make<appraise_t>;
+        entries[62].make = make<take_t>;
         return entries;
     }();
     return table;

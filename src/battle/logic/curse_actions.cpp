@@ -38,13 +38,6 @@ std::int32_t kind_id(const unit::unit_t& unit)
     return unit.race ? unit.race->id : 0;
 }
 
-string_t item_line(std::int32_t text, const std::u16string& name)
-{
-    text_message_t message = get_bt_text_plain(text, 0);
-    make_text_tag(message, tag_item, name, nullptr);
-    return narrow_text(message);
-}
-
 } // namespace
 
 bool curse_t::lifting_mode() const

@@ -39,6 +39,13 @@ string_t name_line(std::int32_t text, const unit::unit_t& unit)
     return narrow_text(message);
 }
 
+string_t item_line(std::int32_t text, const std::u16string& name)
+{
+    text_message_t message = get_bt_text_plain(text, 0);
+    make_text_tag(message, tag_item, name, nullptr);
+    return narrow_text(message);
+}
+
 void report_unset_values(const char* what, const info::skillinf_t& row, const unit::unit_t& unit)
 {
     logstream::instance() << "battle\\btLogic: error: " << what << " row " << std::hex << std::uint32_t(row.id)

@@ -5,6 +5,7 @@
 #include "foundation/rc_string.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvane::info {
 struct skillinf_t;
@@ -33,6 +34,8 @@ inline constexpr std::int32_t satiety_down_text = 19;
 void log_hp_change(act::action_t& order, const act::subject_t& subject, const unit::unit_t& unit);
 // Battle text `text` with the unit's name alone.
 string_t name_line(std::int32_t text, const unit::unit_t& unit);
+// Battle text `text` with an item's name in the item tag, without a colour.
+string_t item_line(std::int32_t text, const std::u16string& name);
 
 // One log line: the row of the effect (its kind named by `what`) lacks a value it needs, so the
 // unit is left alone.

@@ -5,6 +5,7 @@
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/repair_action.h"
+#include "battle/logic/take_action.h"
 #include "battle/logic/usage_rate.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
@@ -47,6 +48,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {31, judge_alert},
         {52, judge_dealert},
         {56, judge_loss},
+        {62, judge_take},
         {trap_laying_kind, [](unit::unit_t&, const unit::unit_t&, const info::skillinf_t&) { return 0; }},
         {65, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_usage_rate(user, target, row, 0);

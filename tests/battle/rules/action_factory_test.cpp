@@ -1,4 +1,5 @@
 #include "battle/logic/action_factory.h"
+#include "battle/logic/appraise_action.h"
 #include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
@@ -11,6 +12,7 @@
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/repair_action.h"
+#include "battle/logic/take_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 
@@ -145,6 +147,8 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {81, [](const logic::action_t& a) { return dynamic_cast<const logic::anacoustic_t*>(&a) != nullptr; }},
         {82, [](const logic::action_t& a) { return dynamic_cast<const logic::deanacoustic_t*>(&a) != nullptr; }},
         {85, [](const logic::action_t& a) { return dynamic_cast<const logic::poison_rain_t*>(&a) != nullptr; }},
+        {36, [](const logic::action_t& a) { return dynamic_cast<const logic::appraise_t*>(&a) != nullptr; }},
+        {62, [](const logic::action_t& a) { return dynamic_cast<const logic::take_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;

@@ -6,7 +6,9 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/action.h"
 #include "battle/logic/order_makers.h"
+#include "battle/text/bt_text.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +51,21 @@ protected:
         return lines;
     }
 
+    // Battle-log templates by id for this test; the table is emptied again afterwards.
+    void set_log_texts(const std::map<std::int32_t, const char*>& texts)
+    {
+        battle::bt_text_table().needs_load = false;
+        for (const auto& [id, text] : texts)
+            battle::bt_text_table().groups[battle::bt_text_message_group].texts[id] = text;
+        texts_set = true;
+    }
+    void TearDown() override
+    {
+        if (texts_set)
+            battle::reset_bt_text();
+        RuleTest::TearDown();
+    }
+
     battle::logic::action_context_t context() { return {order.get(), actor.get(), &identified, &command, nullptr}; }
 
     fixture_floor_t floor;
@@ -57,6 +74,7 @@ protected:
     battle::logic::identified_items_t identified;
     std::shared_ptr<battle::act::action_t> order;
     std::unique_ptr<battle::logic::unit_state_t> actor;
+    bool texts_set = false;
 };
 
 } // namespace orvane::test

@@ -2,6 +2,7 @@
 #include "battle/act/actor_suborders.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/stream_audit.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/drop_candidates.h"
 #include "battle/logic/field_refreshes.h"
 #include "battle/logic/controllers.h"

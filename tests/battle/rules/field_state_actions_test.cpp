@@ -5,7 +5,6 @@
 #include "battle/logic/row_applicability.h"
 #include "battle/rules/action_test.h"
 #include "battle/system/system.h"
-#include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 
 #include <string>
@@ -33,21 +32,13 @@ protected:
         legend.units['i'] = {.race = 2005, .side = 0x02, .size = 1};
         legend.lowers['t'] = {.race = 2011}; // a trap of trap kind 5
         build({"#########", "#ab..q..#", "#pi.t...#", "#########"}, legend);
-        auto& table = battle::bt_text_table();
-        table.needs_load = false;
-        for (const std::int32_t id : {185, 186, 250, 251, 295, 296, 314, 315, 321, 322, 900})
-            table.groups[battle::bt_text_message_group].texts[id] = std::to_string(id).c_str();
+        set_log_texts({{185, "185"}, {186, "186"}, {250, "250"}, {251, "251"}, {295, "295"}, {296, "296"},
+                       {314, "314"}, {315, "315"}, {321, "321"}, {322, "322"}, {900, "900"}});
         skill_row.param = 3;        // turns
         skill_row.values[0] = 7;    // the integer value
         skill_row.values[1] = info::unset_int;
         skill_row.reals[0] = 0.25f; // the real value
     }
-    void TearDown() override
-    {
-        battle::reset_bt_text();
-        ActionTest::TearDown();
-    }
-
     battle::world_state_t& world() { return system().world; }
 
     std::size_t unit_count()
