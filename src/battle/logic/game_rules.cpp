@@ -21,6 +21,8 @@ namespace orvane::battle::logic {
 
 namespace {
 
+marker_refresh_t installed_marker_refresh = nullptr;
+
 std::optional<stratum::cell_pos> preferred_cell(std::optional<stratum::grid_point> reference)
 {
     if (!reference)
@@ -30,6 +32,11 @@ std::optional<stratum::cell_pos> preferred_cell(std::optional<stratum::grid_poin
 
 class game_rules_t : public rules_port_t {
 public:
+    void update_markers(unit::unit_t& player) override
+    {
+        if (installed_marker_refresh)
+            installed_marker_refresh(player);
+    }
     bool is_free_spot(stratum::cell_pos position, const placement_request_t& request) override
     {
         return logic::is_free_spot(position, request);
@@ -80,6 +87,11 @@ void log_in_action(act::action_t& order, unit::unit_t& unit, const std::vector<s
 }
 
 } // namespace
+
+void install_marker_refresh(marker_refresh_t refresh)
+{
+    installed_marker_refresh = refresh;
+}
 
 void install_game_rules()
 {

@@ -3,6 +3,7 @@
 #include "battle/logic/action_selection.h"
 #include "battle/logic/defeat_reports.h"
 #include "battle/logic/field_refreshes.h"
+#include "battle/logic/game_rules.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/resolver.h"
 #include "battle/logic/order_makers.h"
@@ -10,6 +11,7 @@
 #include "battle/logic/sight_updates.h"
 #include "battle/system/system.h"
 #include "battle/turn/command_runner.h"
+#include "battle/turn/marker_refresh.h"
 #include "battle/turn/move_consequences.h"
 
 namespace orvane::battle {
@@ -150,6 +152,7 @@ void install_game_turn_rules()
 {
     static game_turn_rules_t rules;
     install_turn_rules(&rules);
+    logic::install_marker_refresh(act::update_markers);
 }
 
 } // namespace orvane::battle
