@@ -198,6 +198,28 @@ enum class stream_t {
 };
 inline constexpr std::size_t stream_count = std::size_t(stream_t::count);
 
+// A party unit that fell on the run's floors: where and how it stood, and what it was.
+struct fallen_unit_t {
+    using record_tag = void;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t direction = 0;
+    std::int32_t race = 0;
+    std::int32_t skill = 0; // the skill id the unit kept
+    id_set_t values;        // of its kind-134 passives
+
+    template <typename Self, typename V>
+    static void fields(Self& s, V& v)
+    {
+        v("x", s.x);
+        v("y", s.y);
+        v("dir", s.direction);
+        v("race", s.race);
+        v("skill", s.skill);
+        v("values", s.values);
+    }
+};
+
 struct dungeon_record_t {
     using record_tag = void;
     std::uint32_t rescue_counter = 0;
@@ -221,7 +243,7 @@ struct dungeon_record_t {
     bool reveals_enemies = false;
     double hp_bonus = 0.0;
     std::int32_t satiety_bonus = 0;
-    std::vector<std::int32_t> fallen_units;
+    std::vector<fallen_unit_t> fallen_units;
     std::int32_t save_counter = 0; // cleared by a save request
     std::int32_t floor_id = 0;
     std::int32_t reinforcements = 0;

@@ -5,10 +5,12 @@
 #include "battle/act/views.h"
 #include "battle/logic/defeat_callback_sets.h"
 #include "battle/logic/deviltry_points.h"
+#include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/victim_sides.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
+#include "battle/turn/floor_state_timers.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
@@ -149,6 +151,32 @@ void push_dead_to_hide(order_list_t& orders, const unit::unit_t& unit, std::int3
     std::unique_ptr<act::dead_to_hide_t> order = dead_to_hide(unit, mode);
     set_header(*order, &unit, nullptr);
     orders.push_back(make_dead_to_hide_shared(std::move(order)));
+}
+
+void make_dead_to_hide(order_list_t& orders, unit::unit_t& unit, std::int32_t mode, const unit::unit_t* acting)
+{
+    const bool kept_dark = unit.has_passive_kind(passive::darkness);
+    remember_fallen_unit(unit);
+    push_dead_to_hide(orders, unit, mode);
+    if (kept_dark)
+        act::emit_show_dark(*unit.system, orders, acting, true);
+}
+
+void remember_fallen_unit(const unit::unit_t& unit)
+{
+    if (!unit.has_passive_kind(passive::summon_list))
+        return;
+    data::fallen_unit_t fallen{.x = unit.area.x0,
+                               .y = unit.area.y0,
+                               .direction = unit.dir,
+                               .race = unit.race ? unit.race->id : 0,
+                               .skill = unit.general,
+                               .values = {}};
+    for (const auto& [row, count] : unit.collect_passives(passive::summon_list))
+        for (const std::int32_t word : {row->param, row->ivalue[0], row->ivalue[1], row->ivalue[2]})
+            if (word != 0)
+                fallen.values.insert(word);
+    data::change_dungeon_record().fallen_units.push_back(std::move(fallen));
 }
 
 void push_del_unit_actor(order_list_t& orders, const unit::unit_t* acting, const unit::unit_t& unit)

@@ -46,6 +46,11 @@ void show_defeat_rewards(act::action_t& action, unit::unit_t& acting, unit::unit
 
 // The hiding order in the subject form.
 void push_dead_to_hide(order_list_t& orders, const unit::unit_t& unit, std::int32_t mode);
+// A fallen unit remembered, then hidden; a darkness source gone lets the floor's darkness be
+// looked at again (`acting`: the unit the darkness order waits for).
+void make_dead_to_hide(order_list_t& orders, unit::unit_t& unit, std::int32_t mode, const unit::unit_t* acting);
+// A unit with kind-134 passives enters the run's list of fallen units.
+void remember_fallen_unit(const unit::unit_t& unit);
 // The actor removed after half a second: the pair form with an acting unit.
 void push_del_unit_actor(order_list_t& orders, const unit::unit_t* acting, const unit::unit_t& unit);
 

@@ -116,6 +116,7 @@ void install_defeat_outcomes()
     };
     outcomes.show_defeat_rewards = show_defeat_rewards;
     outcomes.deactivate_companion = deactivate_companion;
+    outcomes.remember_fallen_unit = [](act::action_t&, unit::unit_t& companion) { remember_fallen_unit(companion); };
 }
 
 } // namespace orvane::battle::logic

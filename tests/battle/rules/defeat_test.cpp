@@ -305,6 +305,33 @@ TEST_F(Defeat, DeathPassivesGiveTheirConditionToTheUnitsOfTheirRaceEvenForCause6
     EXPECT_FALSE(unit('p').has_passive_id(condition));
 }
 
+TEST_F(Defeat, AFallenUnitWithASummonPassiveIsRememberedBeforeItsHideOrder)
+{
+    constexpr std::int32_t summon_passive = 0x2C000059; // kind 134
+    auto& row = const_cast<info::passiveinf_t&>(info::passive_rows(summon_passive).front());
+    row.param = 7;
+    row.ivalue[0] = 0;
+    row.ivalue[1] = 9;
+    row.ivalue[2] = std::int32_t(0x80000000); // not set, yet inserted
+    unit('e').add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{summon_passive}), 1.0);
+    unit('e').dir = 5;
+    unit('e').general = 0x13000101;
+    logic::order_list_t orders;
+    logic::make_dead_to_hide(orders, unit('l'), 2, nullptr);
+    EXPECT_TRUE(data::dungeon_record().fallen_units.empty()) << "no kind-134 passive";
+    logic::make_dead_to_hide(orders, unit('e'), 2, nullptr);
+    ASSERT_EQ(data::dungeon_record().fallen_units.size(), 1u);
+    const data::fallen_unit_t& fallen = data::dungeon_record().fallen_units.front();
+    EXPECT_EQ(fallen.x, unit('e').area.x0);
+    EXPECT_EQ(fallen.y, unit('e').area.y0);
+    EXPECT_EQ(fallen.direction, 5);
+    EXPECT_EQ(fallen.race, foe_race);
+    EXPECT_EQ(fallen.skill, 0x13000101);
+    EXPECT_EQ(fallen.values, (data::id_set_t{std::int32_t(0x80000000), 7, 9}));
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const act::dead_to_hide_t&>(*orders.back()).unit, unit('e').unit_id);
+}
+
 TEST_F(Defeat, OnlyThePlayersFirstDefeatIsTheLatestResult)
 {
     struct case_t {
