@@ -1,6 +1,5 @@
 #pragma once
-// The scope of the player's sight by radius: shown while its token lives. How the order outside
-// an action is drawn comes with the marker presentation; until then it pushes nothing.
+// The scope of the player's sight by radius: shown while its token lives.
 #include "battle/act/order.h"
 
 #include <cstdint>
@@ -11,7 +10,7 @@ namespace orvane::battle::act {
 
 class scope_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     std::weak_ptr<void> token;

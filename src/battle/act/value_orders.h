@@ -68,7 +68,7 @@ public:
 // The map markers shown anew with the floor's mark word.
 class upd_marker_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::uint8_t set_mask = 1;
     std::uint32_t visibility = 0; // the floor's aggregate mark word
@@ -78,7 +78,7 @@ public:
 // The units marked on the radar.
 class marker_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::set<std::int32_t> marked;
 };
@@ -86,7 +86,7 @@ public:
 // The radar dimmed by blindness; `blind` is 1 for the first blind level.
 class marker_blind_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::uint8_t blind = 0;
 };

@@ -63,7 +63,7 @@ public:
 // An enemy's cycle begins.
 class on_enemy_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 };
 
 // The party's satiety gauge of a unit.

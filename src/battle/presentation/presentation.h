@@ -484,6 +484,13 @@ public:
         return finished_command();
     }
     virtual presentation_command_ptr marker(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
+    // The marker visibility bits stored; the radar redrawn for the actors with the run's
+    // detection option.
+    virtual presentation_command_ptr set_marker_mask(std::int32_t /*mask*/) { return finished_command(); }
+    virtual presentation_command_ptr update_radar(std::int32_t /*mode*/, std::uint8_t /*detection*/)
+    {
+        return finished_command();
+    }
     // The map markers as a save keeps them (`encode_marker_list`), and such bytes read back into
     // the markers and into `units`. The null presentation keeps no markers.
     virtual std::vector<std::uint8_t> encoded_markers() { return encode_marker_list({}); }
@@ -650,6 +657,8 @@ public:
     }
     // The unit's actor stays faded out while the request's watched object lives.
     virtual presentation_command_ptr hide(std::int32_t /*unit*/, fade_request_t /*request*/) { return finished_command(); }
+    // The same, faded in and kept shown.
+    virtual presentation_command_ptr show(std::int32_t /*unit*/, fade_request_t /*request*/) { return finished_command(); }
     // Drops its references to every held object when it runs.
     virtual presentation_command_ptr release_all(std::vector<std::shared_ptr<void>> /*held*/) { return finished_command(); }
     // The scope of the player's sight, shown while `token` lives.

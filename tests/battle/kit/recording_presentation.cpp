@@ -499,6 +499,16 @@ battle::presentation_command_ptr recording_presentation_t::marker(std::vector<st
     return record_command(call_line("marker", std::vector<std::int32_t>(units.begin(), units.end())));
 }
 
+battle::presentation_command_ptr recording_presentation_t::set_marker_mask(std::int32_t mask)
+{
+    return record_command(call_line("set_marker_mask", mask));
+}
+
+battle::presentation_command_ptr recording_presentation_t::update_radar(std::int32_t mode, std::uint8_t detection)
+{
+    return record_command(call_line("update_radar", mode, int(detection)));
+}
+
 battle::presentation_command_ptr recording_presentation_t::named_effect(string_t name)
 {
     return record_command(call_line("named_effect", std::string(name.view())));

@@ -154,6 +154,8 @@ public:
     void end_actor_waits() override;
     battle::presentation_command_ptr set_mp_gauge(std::int32_t shown, std::int32_t maximum) override;
     battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
+    battle::presentation_command_ptr set_marker_mask(std::int32_t mask) override;
+    battle::presentation_command_ptr update_radar(std::int32_t mode, std::uint8_t detection) override;
     battle::presentation_command_ptr named_effect(string_t name) override;
     void preload_actor(std::int32_t graphic_id) override;
     battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
@@ -223,6 +225,7 @@ public:
     battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units,
                                                  battle::fade_request_t request) override;
     battle::presentation_command_ptr hide(std::int32_t unit, battle::fade_request_t request) override;
+    battle::presentation_command_ptr show(std::int32_t unit, battle::fade_request_t request) override;
     battle::presentation_command_ptr release_all(std::vector<std::shared_ptr<void>> held) override;
     battle::presentation_command_ptr scope(std::int32_t value, std::weak_ptr<void> token, bool flag) override;
     battle::presentation_command_ptr marker_blind(bool blind) override;

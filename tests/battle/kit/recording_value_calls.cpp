@@ -42,6 +42,13 @@ battle::presentation_command_ptr recording_presentation_t::hide(std::int32_t uni
     return command;
 }
 
+battle::presentation_command_ptr recording_presentation_t::show(std::int32_t unit, battle::fade_request_t request)
+{
+    auto command = record_command(fade_line("show", {unit}, request));
+    command->watched = std::move(request.watched);
+    return command;
+}
+
 battle::presentation_command_ptr recording_presentation_t::release_all(std::vector<std::shared_ptr<void>> held)
 {
     auto command = record_command(call_line("release_all", held.size()));
