@@ -16,8 +16,7 @@ namespace orvane::battle::logic {
 
 string_t amount_line(std::int32_t text, const unit::unit_t& unit, double amount)
 {
-    text_message_t message = get_bt_text_plain(text, 0);
-    unit::fill_name_tag(message, unit::unit_name_tag(unit));
+    text_message_t message = named_message(text, unit);
     const double whole = std::trunc(amount);
     number_tag(message, std::isnan(whole) ? 0 : std::int32_t(std::clamp(whole, double(INT_MIN), double(INT_MAX))));
     colour_tag(message, colour_end);
@@ -32,11 +31,16 @@ void log_hp_change(act::action_t& order, const act::subject_t& subject, const un
     push_show_log<4>(order, amount_line(shown >= 0.0 ? hp_up_text : hp_down_text, unit, std::fabs(shown)));
 }
 
-string_t name_line(std::int32_t text, const unit::unit_t& unit)
+text_message_t named_message(std::int32_t text, const unit::unit_t& unit)
 {
     text_message_t message = get_bt_text_plain(text, 0);
     unit::fill_name_tag(message, unit::unit_name_tag(unit));
-    return narrow_text(message);
+    return message;
+}
+
+string_t name_line(std::int32_t text, const unit::unit_t& unit)
+{
+    return narrow_text(named_message(text, unit));
 }
 
 string_t item_line(std::int32_t text, const std::u16string& name)

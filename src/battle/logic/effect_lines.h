@@ -2,6 +2,7 @@
 // Small pieces the unit and party effects share: the battle-log line of an amount, the
 // command's pre-chosen target, and the side and row tests they read from a unit.
 #include "battle/logic/turn_command.h"
+#include "battle/text/text_message.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>
@@ -29,9 +30,14 @@ inline constexpr std::int32_t hp_up_text = 26;
 inline constexpr std::int32_t hp_down_text = 23;
 inline constexpr std::int32_t satiety_up_text = 18;
 inline constexpr std::int32_t satiety_down_text = 19;
+// Battle texts of a level change: up, down.
+inline constexpr std::int32_t level_up_text = 3;
+inline constexpr std::int32_t level_down_text = 4;
 
 // The subject's HP change so far, when it has one, as the amount line of its unit.
 void log_hp_change(act::action_t& order, const act::subject_t& subject, const unit::unit_t& unit);
+// Battle text `text` with the unit's name in its name tag, for more tags to follow.
+text_message_t named_message(std::int32_t text, const unit::unit_t& unit);
 // Battle text `text` with the unit's name alone.
 string_t name_line(std::int32_t text, const unit::unit_t& unit);
 // Battle text `text` with an item's name in the item tag, without a colour.

@@ -14,8 +14,6 @@ namespace orvane::battle::logic {
 
 namespace {
 
-constexpr std::int32_t level_up_text = 3;
-constexpr std::int32_t level_down_text = 4;
 constexpr std::int32_t level_down_result = -1;
 
 std::int32_t side_class(const unit::unit_t& unit)

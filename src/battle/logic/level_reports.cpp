@@ -6,6 +6,7 @@
 #include "battle/act/timed_suborders.h"
 #include "battle/act/value_orders.h"
 #include "battle/act/views.h"
+#include "battle/logic/effect_lines.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/logic/victim_sides.h"
 #include "battle/text/text_message.h"
@@ -21,8 +22,6 @@ namespace orvane::battle::logic {
 
 namespace {
 
-constexpr std::int32_t level_rose_text = 3;
-constexpr std::int32_t level_fell_text = 4;
 constexpr std::int32_t skill_learned_text = 5;
 constexpr std::int32_t experience_text = 33;
 constexpr std::int32_t player_experience_text = 231;
@@ -74,13 +73,6 @@ bool add_learned_skill_messages(std::vector<string_t>& messages, std::int32_t ra
     return added;
 }
 
-text_message_t named_line(std::int32_t text, const unit::unit_t& unit)
-{
-    text_message_t message = get_bt_text_plain(text);
-    unit::fill_name_tag(message, unit::unit_name_tag(unit));
-    return message;
-}
-
 void note_learned_area(level_messages_t& out, const unit::unit_t& unit, std::optional<stratum::cell_pos> reference)
 {
     const stratum::cell_box& box = unit.area;
@@ -97,12 +89,12 @@ level_messages_t level_messages(const unit::unit_t& unit, const data::level_resu
 {
     level_messages_t out;
     if (result.code < 0) {
-        out.messages.push_back(narrow_text(named_line(level_fell_text, unit)));
+        out.messages.push_back(name_line(level_down_text, unit));
         return out;
     }
     if (result.code == 0)
         return out;
-    out.messages.push_back(narrow_text(named_line(level_rose_text, unit)));
+    out.messages.push_back(name_line(level_up_text, unit));
     const std::int32_t race = unit.race ? unit.race->id : 0;
     const name_filler_t own_name = [&](text_message_t& message) { unit::fill_name_tag(message, unit::unit_name_tag(unit)); };
     if (ally_bits(unit) & unit::side_player) {
@@ -165,7 +157,7 @@ void show_experience_gain(act::action_t& action, const unit::unit_t& gainer, con
 {
     const bool player = (ally_bits(gainer) & unit::side_player) != 0;
     text_message_t message =
-        named_line(player ? player_experience_text : experience_text, player ? other : gainer);
+        named_message(player ? player_experience_text : experience_text, player ? other : gainer);
     push_show_log<8>(action, narrow_text(number_tag(message, amount)));
 }
 
