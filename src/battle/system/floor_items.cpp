@@ -134,4 +134,9 @@ warp_mark_t find_warp_mark(system_t& system, warp_mark_t start)
     return result;
 }
 
+std::shared_ptr<unit::ltrap_t> find_anchor_object(system_t& system)
+{
+    return first_warp_mark(system).trap;
+}
+
 } // namespace orvane::battle

@@ -63,5 +63,7 @@ inline warp_mark_t first_warp_mark(system_t& system)
 {
     return find_warp_mark(system, {});
 }
+// The warp trap a floor-wide warp aims at: the trap first_warp_mark finds, or none.
+std::shared_ptr<unit::ltrap_t> find_anchor_object(system_t& system);
 
 } // namespace orvane::battle

@@ -244,4 +244,19 @@ bool choose_position(system_t& system, const info::unitinf_t& row, stratum::cell
     return choose_spot(system, row, position, direction, candidates, room_spread_chance);
 }
 
+std::vector<grid_no> free_cells_in_area(system_t& system, const std::optional<cell_box>& excluded)
+{
+    candidate_options_t options;
+    options.rooms_only = true;
+    options.exclusion_box = excluded;
+    return candidate_cells(system, options);
+}
+
+bool pick_free_cell(system_t& system, const info::unitinf_t& row, stratum::cell_pos& cell, std::int32_t& direction,
+                    std::span<const grid_no> cells)
+{
+    cell = stratum::unset_cell_pos;
+    return choose_spot(system, row, cell, direction, cells, 0.0);
+}
+
 } // namespace orvane::battle

@@ -56,4 +56,13 @@ bool choose_position(system_t& system, const info::unitinf_t& row, stratum::cell
                      std::int32_t& direction, std::int32_t radius, bool exclude_player_room,
                      double room_spread_chance);
 
+// The rules' free-cell search: the room cells outside `excluded` (and off the room exits), no
+// margin around the player; empty below fewest_candidates cells.
+std::vector<stratum::grid_no> free_cells_in_area(system_t& system, const std::optional<stratum::cell_box>& excluded);
+
+// A cell of `cells` where the row fits, walked from the back without the room spread; the
+// direction is drawn as choose_spot draws it. False leaves `cell` unset.
+bool pick_free_cell(system_t& system, const info::unitinf_t& row, stratum::cell_pos& cell, std::int32_t& direction,
+                    std::span<const stratum::grid_no> cells);
+
 } // namespace orvane::battle

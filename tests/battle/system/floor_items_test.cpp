@@ -105,6 +105,8 @@ TEST_F(FloorItems, WarpMarksInEitherOrder)
         // A trap of another sub-kind with a marker never counts.
         battle::spawn_floor_object(system(), info::find_unitinf(2011), {8, 2}, middle, 0, nullptr, false);
         const battle::warp_mark_t found = battle::first_warp_mark(system());
+        // The warp's anchor is the same trap.
+        EXPECT_EQ(battle::find_anchor_object(system()), found.trap) << c.what;
         if (c.expected < 0) {
             EXPECT_FALSE(found.trap) << c.what;
             EXPECT_EQ(found.mode, -1) << c.what;

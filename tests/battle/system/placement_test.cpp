@@ -349,4 +349,33 @@ TEST_F(Placement, SameGeneratorStatesPlaceTheSame)
     EXPECT_EQ(placed[0], placed[1]);
 }
 
+TEST_F(Placement, TheFreeCellSearchTakesRoomCellsOutsideTheBoxWithoutAMargin)
+{
+    const std::string wall = "##############";
+    floor({wall, "#p...........#", wall});
+    EXPECT_EQ(as_set(battle::free_cells_in_area(system(), std::nullopt)), cells_of({{1, 12}}));
+    EXPECT_EQ(as_set(battle::free_cells_in_area(system(), stratum::cell_box{1, 1, 3, 2})), cells_of({{3, 12}}));
+    EXPECT_TRUE(battle::free_cells_in_area(system(), stratum::cell_box{0, 0, 4, 3}).empty());
+}
+
+TEST_F(Placement, PickFreeCellOverwritesTheCellAndNeverSpreads)
+{
+    // Three rooms would let choose_spot spread; this search never draws for it.
+    const std::string three = "#e.........#..........#..........#";
+    const std::string wall(three.size(), '#');
+    floor({wall, three, wall});
+    const std::vector<grid_no> cells = battle::free_cells_in_area(system(), std::nullopt);
+    const battle::battle_generator_t reloc = system().rng_reloc;
+    cell_pos cell{4, 1};
+    std::int32_t direction = 2;
+    ASSERT_TRUE(battle::pick_free_cell(system(), row(1), cell, direction, cells));
+    EXPECT_EQ(cell, stratum::from_grid_no(cells.back()));
+    EXPECT_EQ(direction, 2);
+    EXPECT_EQ(system().rng_reloc.words, reloc.words);
+
+    rules.accepts = [](cell_pos) { return false; };
+    EXPECT_FALSE(battle::pick_free_cell(system(), row(1), cell, direction, cells));
+    EXPECT_EQ(cell, stratum::unset_cell_pos);
+}
+
 } // namespace
