@@ -8,6 +8,7 @@
 #include "battle/logic/follow_up_makers.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/passive_triggers.h"
+#include "battle/logic/replacement_reactions.h"
 #include "battle/logic/resolution.h"
 #include "battle/logic/resolver_alarm.h"
 #include "battle/logic/resolver_announcement.h"
@@ -259,6 +260,7 @@ void action_resolver_t::log_remarks(const unit_state_t& target)
 
 void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& target)
 {
+    run_replacement_reactions(*order_, subject, target);
     if (command_.no_effect() && !command_.keeps_effect())
         subject.untouched = true;
     if (user_state_->step_requested)

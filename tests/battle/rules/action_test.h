@@ -51,6 +51,26 @@ protected:
         return lines;
     }
 
+    // The order's suborders of the type, in the order they were appended.
+    template <class Suborder>
+    std::vector<const Suborder*> suborders() const
+    {
+        std::vector<const Suborder*> found;
+        for (const auto& suborder : order->suborders)
+            if (const auto* typed = dynamic_cast<const Suborder*>(suborder.get()))
+                found.push_back(typed);
+        return found;
+    }
+
+    // The texts of the order's effect lines (`show_log_t<4>`).
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> texts;
+        for (const auto* line : suborders<battle::act::show_log_t<4>>())
+            texts.emplace_back(line->message.c_str());
+        return texts;
+    }
+
     // Battle-log templates by id for this test; the table is emptied again afterwards.
     void set_log_texts(const std::map<std::int32_t, const char*>& texts)
     {

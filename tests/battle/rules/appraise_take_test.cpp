@@ -71,15 +71,6 @@ protected:
         return done;
     }
 
-    std::vector<std::string> lines() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& suborder : order->suborders)
-            if (const auto* line = dynamic_cast<const act::show_log_t<4>*>(suborder.get()))
-                texts.emplace_back(line->message.c_str());
-        return texts;
-    }
-
     // A fixed amount of money per take.
     void take_row(std::int32_t amount)
     {

@@ -72,24 +72,6 @@ protected:
         return action.global_before_compute(targets);
     }
 
-    template <class Suborder>
-    std::vector<const Suborder*> suborders() const
-    {
-        std::vector<const Suborder*> found;
-        for (const auto& suborder : order->suborders)
-            if (const auto* typed = dynamic_cast<const Suborder*>(suborder.get()))
-                found.push_back(typed);
-        return found;
-    }
-
-    std::vector<std::string> lines() const
-    {
-        std::vector<std::string> texts;
-        for (const auto* line : suborders<act::show_log_t<4>>())
-            texts.emplace_back(line->message.c_str());
-        return texts;
-    }
-
     std::string named(std::int32_t text) const { return logic::name_line(text, *actor->unit).c_str(); }
 };
 

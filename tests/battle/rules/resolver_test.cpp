@@ -1,4 +1,5 @@
 #include "battle/act/action.h"
+#include "battle/kit/passive_giving.h"
 #include "resolver_fixture.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/resolver.h"
@@ -746,6 +747,30 @@ TEST_F(Resolver, ASilentSkillSpeaksOnlyWhenItMeetsAnOrdinaryUnit)
     }
     std::filesystem::remove(texts);
     battle::reset_bt_text();
+}
+
+TEST_F(Resolver, ATargetAnAttackMarkedForAChangeOfFormIsReplacedAfterItsActions)
+{
+    constexpr std::int32_t transforms_at_half = 0x2C000F1E; // into kind 2100
+    legend.units['e'] = {.race = 2101, .side = 0x100, .hp = 40.0};
+    build({"#########", "#.e.u...#", "#########"});
+    give_passive(unit('e'), transforms_at_half);
+    make_plain_attack();
+    std::set<std::uint32_t> before;
+    for (const auto& [id, object] : system().units)
+        before.insert(id);
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    resolve(command, 1);
+    std::vector<std::int32_t> made;
+    for (const auto& [id, object] : system().units)
+        if (!before.contains(id))
+            made.push_back(dynamic_cast<battle::unit::unit_t&>(*object).race->id);
+    EXPECT_EQ(made, std::vector<std::int32_t>{2100});
+    std::size_t erased = 0;
+    for (const auto& suborder : order->suborders)
+        if (const auto* erase = dynamic_cast<const act::erase_actors_t*>(suborder.get()))
+            erased += erase->units == std::vector<std::int32_t>{unit('e').unit_id};
+    EXPECT_EQ(erased, 1u);
 }
 
 } // namespace
