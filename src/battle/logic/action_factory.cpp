@@ -4,6 +4,7 @@
 #include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
+#include "battle/logic/companion_summons.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
@@ -97,6 +98,9 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[85].make = make<poison_rain_t>;
         entries[36].make = make<appraise_t>;
         entries[62].make = make<take_t>;
+        entries[12].make = make<summon_t>;
+        entries[71].make = make<r_summon_t>;
+        entries[75].make = make<s_summon_t>;
         return entries;
     }();
     return table;

@@ -242,16 +242,16 @@ void deactivate_companion(unit::unit_t& unit)
         data::set_valet_active(valet->member_id, false);
 }
 
-std::vector<std::pair<std::int32_t, bool>> summon_candidates(const unit_map_t& units, std::int32_t excluded)
+std::vector<std::pair<std::int32_t, bool>> summon_candidates(const std::set<std::int32_t>& listed,
+                                                             std::int32_t excluded)
 {
     Xorshift::xorshift_t<32>& stored = data::change_dungeon_record().stream(data::stream_t::companion);
     Xorshift::xorshift_t<32> copy = stored;
     stored.next();
     std::map<std::int32_t, bool> found;
-    for (const auto& [serial, object] : units)
-        if (const auto* unit = dynamic_cast<const unit::unit_t*>(object.get()); unit && unit->race)
-            if (const std::int32_t id = unit->race->id; id != 0 && id != excluded)
-                found.emplace(id, true);
+    for (const std::int32_t id : listed)
+        if (id != 0 && id != excluded)
+            found.emplace(id, true);
     for (const auto& [id, record] : data::unpack_valets()) {
         const info::unitinf_t* row = info::find_unitinf(id);
         if (id != 0 && id != excluded && row && !row->summoned_kind())
@@ -260,6 +260,15 @@ std::vector<std::pair<std::int32_t, bool>> summon_candidates(const unit_map_t& u
     std::vector<std::pair<std::int32_t, bool>> candidates(found.begin(), found.end());
     shuffle_forward(copy, std::span(candidates));
     return candidates;
+}
+
+std::vector<std::pair<std::int32_t, bool>> summon_candidates(const unit_map_t& units, std::int32_t excluded)
+{
+    std::set<std::int32_t> on_floor;
+    for (const auto& [serial, object] : units)
+        if (const auto* unit = dynamic_cast<const unit::unit_t*>(object.get()); unit && unit->race)
+            on_floor.insert(unit->race->id);
+    return summon_candidates(on_floor, excluded);
 }
 
 void collect_id_set(const std::array<std::int32_t, 4>& ids, std::set<std::int32_t>& set)

@@ -67,8 +67,12 @@ void record_player_defeat(const unit::unit_t* killer, unit::unit_t& player, std:
 // The companion leaves the party's active set.
 void deactivate_companion(unit::unit_t& unit);
 
-// (race id, stands on the floor) of the floor's units and the party's companions, shuffled by a
-// copy of the companion stream; the stored stream moves on one step.
+// (id, listed) of the listed ids and then the party's companions whose kinds are not summoned
+// ones, in id order (a listed id keeps its entry), shuffled by a copy of the companion stream;
+// the stored stream moves on one step.
+std::vector<std::pair<std::int32_t, bool>> summon_candidates(const std::set<std::int32_t>& listed,
+                                                             std::int32_t excluded);
+// The same with the races of the floor's units listed.
 std::vector<std::pair<std::int32_t, bool>> summon_candidates(const unit_map_t& units, std::int32_t excluded);
 // The non-zero ids of the record.
 void collect_id_set(const std::array<std::int32_t, 4>& ids, std::set<std::int32_t>& set);

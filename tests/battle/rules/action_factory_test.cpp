@@ -3,6 +3,7 @@
 #include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
+#include "battle/logic/companion_summons.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
@@ -149,6 +150,9 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {85, [](const logic::action_t& a) { return dynamic_cast<const logic::poison_rain_t*>(&a) != nullptr; }},
         {36, [](const logic::action_t& a) { return dynamic_cast<const logic::appraise_t*>(&a) != nullptr; }},
         {62, [](const logic::action_t& a) { return dynamic_cast<const logic::take_t*>(&a) != nullptr; }},
+        {12, [](const logic::action_t& a) { return dynamic_cast<const logic::summon_t*>(&a) != nullptr; }},
+        {71, [](const logic::action_t& a) { return dynamic_cast<const logic::r_summon_t*>(&a) != nullptr; }},
+        {75, [](const logic::action_t& a) { return dynamic_cast<const logic::s_summon_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;
