@@ -20,7 +20,6 @@ namespace orvane::battle::act {
 namespace {
 
 constexpr const char* fire_motion = "FIRE";
-constexpr std::int32_t damage_anime = 9;
 constexpr std::int32_t defeat_anime = 4;
 constexpr double pileup_delay = 1.0 / 15.0;
 constexpr float support_distance = 1.5f;
@@ -64,7 +63,7 @@ public:
             token_t& token = std::isnan(result_time) ? main_token : held[hold];
             if (!token)
                 token = std::make_shared<int>(0);
-            node->push(presentation.anime(unit, damage_anime, token));
+            node->push(presentation.anime(unit, presentation_t::damage_anime, token));
         }
         if (defeated) {
             const token_t kept = std::make_shared<int>(0);

@@ -354,6 +354,8 @@ public:
     {
         return finished_command();
     }
+    // The actor's damage state, as `anime` and `hold_pose` name it.
+    static constexpr std::int32_t damage_anime = 9;
     // The unit's actor plays the motion, holding the token while it runs.
     virtual presentation_command_ptr anime(std::int32_t /*unit*/, std::int32_t /*motion*/, std::shared_ptr<void> /*token*/)
     {
@@ -700,6 +702,76 @@ public:
     // The camera turns to a cell for the unit (height NaN: none).
     virtual presentation_command_ptr focus_camera_on_unit(std::int32_t /*unit*/, std::array<std::int32_t, 2> /*cell*/,
                                                           float /*height*/)
+    {
+        return finished_command();
+    }
+
+    // The second half of an action's look.
+    // The warp's leaving move of the unit's actor.
+    virtual presentation_command_ptr launch(std::int32_t /*unit*/) { return finished_command(); }
+    // The actor fades from opaque to `alpha` within `fade_in` and back within the `fade_out`
+    // that ends at `duration`.
+    virtual presentation_command_ptr time_alpha(std::int32_t /*unit*/, double /*alpha*/, double /*duration*/,
+                                                double /*fade_in*/, double /*fade_out*/)
+    {
+        return finished_command();
+    }
+    // The actor scaled to `scale` over the seconds (at once for 0).
+    virtual presentation_command_ptr scale(std::int32_t /*unit*/, float /*scale*/, double /*seconds*/)
+    {
+        return finished_command();
+    }
+    // The actor moves from its box towards the point, stays and comes back.
+    virtual presentation_command_ptr recipro(std::int32_t /*unit*/, cell_area_t /*box*/, std::array<float, 2> /*point*/,
+                                             double /*go*/, double /*stay*/, double /*back*/)
+    {
+        return finished_command();
+    }
+    // A carried actor turned to the angle (NaN keeps its own).
+    virtual presentation_command_ptr support(std::int32_t /*unit*/, float /*angle*/) { return finished_command(); }
+    // The most recent take-along link still alive: the carried actor's kind and unit (0 none) and
+    // the carrier's unit (0 gone).
+    struct take_along_link_t {
+        std::int32_t kind = 0;
+        std::int32_t carried = 0;
+        std::int32_t carrier = 0;
+    };
+    virtual take_along_link_t last_take_along() const { return {}; }
+
+    // The floor-wide states on the HUD.
+    // The darkness of one source: a level above 0 sets it, 0 or less removes it; the highest
+    // level of all sources is shown.
+    virtual presentation_command_ptr dark(float /*level*/, std::int32_t /*source*/) { return finished_command(); }
+    // The state's overlay switched on or off (off without one changes nothing).
+    virtual presentation_command_ptr set_field_state(field_state_shown /*state*/, bool /*on*/)
+    {
+        return finished_command();
+    }
+    // Starts the world-stop display and hands its handle to `take_handle`.
+    virtual presentation_command_ptr stop_world(std::function<void(std::shared_ptr<void>)> /*take_handle*/)
+    {
+        return finished_command();
+    }
+
+    // Markers and radar within an action.
+    // The radar cells (grid numbers) marked as touched.
+    virtual presentation_command_ptr touch_radar(std::vector<std::int32_t> /*cells*/) { return finished_command(); }
+    // The unit's map marker hidden while `watched` lives.
+    virtual presentation_command_ptr hide_marker(std::int32_t /*unit*/, std::weak_ptr<void> /*watched*/)
+    {
+        return finished_command();
+    }
+    // The listed units' actors evaluate their map markers again.
+    virtual presentation_command_ptr refresh_markers(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
+
+    // Two units combining: A's animation towards B over the duration; an actor put on a cell.
+    virtual presentation_command_ptr dynamic(std::int32_t /*unit_a*/, std::int32_t /*kind_a*/, std::int32_t /*facing_1*/,
+                                             std::int32_t /*facing_2*/, std::int32_t /*unit_b*/,
+                                             std::int32_t /*result_kind*/, double /*duration*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr combine(std::int32_t /*unit*/, std::array<std::int32_t, 2> /*cell*/)
     {
         return finished_command();
     }

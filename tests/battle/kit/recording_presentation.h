@@ -242,6 +242,29 @@ public:
     battle::presentation_command_ptr modify_actor(std::int32_t unit, battle::actor_look_t look) override;
     battle::presentation_command_ptr focus_camera_on_unit(std::int32_t unit, std::array<std::int32_t, 2> cell,
                                                           float height) override;
+    battle::presentation_command_ptr launch(std::int32_t unit) override;
+    battle::presentation_command_ptr time_alpha(std::int32_t unit, double alpha, double duration, double fade_in,
+                                                double fade_out) override;
+    battle::presentation_command_ptr scale(std::int32_t unit, float scale, double seconds) override;
+    battle::presentation_command_ptr recipro(std::int32_t unit, battle::cell_area_t box, std::array<float, 2> point,
+                                             double go, double stay, double back) override;
+    battle::presentation_command_ptr support(std::int32_t unit, float angle) override;
+    // Answers `take_along_link`; not recorded.
+    take_along_link_t last_take_along() const override { return take_along_link; }
+    battle::presentation_command_ptr dark(float level, std::int32_t source) override;
+    battle::presentation_command_ptr set_field_state(battle::field_state_shown state, bool on) override;
+    // Recorded, not run: the test hands a handle through `world_stops` ("stop_world 1").
+    battle::presentation_command_ptr stop_world(std::function<void(std::shared_ptr<void>)> take_handle) override;
+    battle::presentation_command_ptr touch_radar(std::vector<std::int32_t> cells) override;
+    // Holds the watched object weakly ("hide_marker 5").
+    battle::presentation_command_ptr hide_marker(std::int32_t unit, std::weak_ptr<void> watched) override;
+    battle::presentation_command_ptr refresh_markers(std::vector<std::uint32_t> units) override;
+    battle::presentation_command_ptr dynamic(std::int32_t unit_a, std::int32_t kind_a, std::int32_t facing_1,
+                                             std::int32_t facing_2, std::int32_t unit_b, std::int32_t result_kind,
+                                             double duration) override;
+    battle::presentation_command_ptr combine(std::int32_t unit, std::array<std::int32_t, 2> cell) override;
+    take_along_link_t take_along_link;
+    std::vector<std::function<void(std::shared_ptr<void>)>> world_stops;
     // Recorded ("#7 stops for #9").
     void add_to_stopper(const battle::presentation_command_ptr& stopper, const battle::command_chain_ptr& node) override;
 
