@@ -3,6 +3,7 @@
 // (their own motion, or a support unit's figure stepping in) and hidden targets fading in.
 #include "battle/act/action.h"
 #include "battle/act/action_parts.h"
+#include "battle/act/facing.h"
 #include "battle/act/play_context.h"
 #include "battle/act/timing_positions.h"
 #include "battle/stratum/grid_directions.h"
@@ -25,12 +26,6 @@ constexpr double pileup_delay = 1.0 / 15.0;
 constexpr float support_distance = 1.5f;
 
 using token_t = std::shared_ptr<int>;
-
-float facing_angle(std::int32_t direction)
-{
-    return direction >= 0 && direction < 8 ? float(direction) * 2.0f * std::numbers::pi_v<float> / 8.0f
-                                           : std::numeric_limits<float>::quiet_NaN();
-}
 
 std::array<float, 3> to_array(const D3DXVECTOR3& point)
 {

@@ -1,6 +1,8 @@
 #include "battle/act/part_factory.h"
 
 #include "battle/act/action_parts.h"
+#include "battle/act/move_parts.h"
+#include "battle/act/scene_parts.h"
 
 namespace orvane::battle::act {
 
@@ -78,7 +80,19 @@ std::shared_ptr<part_t> make_part(std::int32_t kind, ovd::elements_t values, std
     case 14: return std::make_shared<user_move_t>(read);
     case 15: return std::make_shared<voice_t>(read);
     case 17: return std::make_shared<singly_t>(read);
-    default: return nullptr; // the second half's kinds come with their classes
+    case 9: return std::make_shared<shake_t>(read);
+    case 12: return std::make_shared<warp_t>(read);
+    case 18: return std::make_shared<alpha_t>(read, flags);
+    case 19: return std::make_shared<valets_flash_t>();
+    case 20: return std::make_shared<recipro_t>(read);
+    case 21: return std::make_shared<scale_t>(read, flags);
+    case 22: return std::make_shared<end_regard_t>();
+    case 23: return std::make_shared<resume_music_t>(read);
+    case 24: return std::make_shared<dark_t>(read);
+    case 25: return std::make_shared<support_t>(read);
+    case 26: return std::make_shared<passive_anime_t>(read);
+    case 27: return std::make_shared<pause_bogey_t>(read);
+    default: return nullptr; // the knock-back comes with its class
     }
 }
 

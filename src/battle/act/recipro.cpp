@@ -1,36 +1,43 @@
-#include "battle/act/recipro.h"
+#include "battle/act/action.h"
+#include "battle/act/move_parts.h"
+#include "battle/act/play_context.h"
+
+#include <cmath>
+#include <limits>
 
 namespace orvane::battle::act {
 
 namespace {
 
-// The next value of the cursor, which moves past it; none at the end.
-ovd::value_view_t take(ovd::elements_t& values)
+constexpr std::int32_t unset_coordinate = std::numeric_limits<std::int32_t>::min();
+
+float coordinate(std::int32_t value)
 {
-    if (values.empty())
-        return {};
-    const ovd::value_view_t view = values.front().view();
-    values = values.subspan(1);
-    return view;
+    return value == unset_coordinate ? std::numeric_limits<float>::quiet_NaN() : float(value);
 }
 
 } // namespace
 
-void recipro_t::play(const part_nodes_t& /*nodes*/, play_context_t& /*context*/, action_t& /*action*/, double /*t*/,
-                     timing_t& /*timing*/, bool /*has_throw_motion*/)
+recipro_t::recipro_t(part_values_t& values)
+    : target_mode(values.next_int(0)), go(values.next_double(0.0)), stay(values.next_double(0.0)),
+      back(values.next_double(0.0)), offset_x(values.next_float(0.0f)), offset_y(values.next_float(0.0f))
 {
 }
 
-std::shared_ptr<recipro_t> make_recipro(ovd::elements_t& values)
+void recipro_t::play(const part_nodes_t& nodes, play_context_t& context, action_t& action, double /*t*/,
+                     timing_t& /*timing*/, bool has_throw_motion)
 {
-    auto part = std::make_shared<recipro_t>();
-    const ovd::read_t<std::int32_t> mode = take(values).as_int();
-    part->target_mode = mode.ok ? mode.value : 0;
-    for (double* time : {&part->time_1, &part->time_2, &part->time_3})
-        *time = take(values).as_double(0.0);
-    for (float* offset : {&part->offset_x, &part->offset_y})
-        *offset = take(values).as_float(0.0f);
-    return part;
+    if (has_throw_motion)
+        return;
+    const user_t& user = action.user;
+    std::array<float, 2> point = target_mode == at_target
+                                     ? area_centre(action.target_box)
+                                     : std::array<float, 2>{coordinate(user.second_area[0]), coordinate(user.second_area[1])};
+    if (!std::isnan(offset_x))
+        point[0] += offset_x;
+    if (!std::isnan(offset_y))
+        point[1] += offset_y;
+    nodes.actor->push(context.presentation->recipro(user.serial, user.second_area, point, go, stay, back));
 }
 
 } // namespace orvane::battle::act

@@ -1,5 +1,6 @@
 #include "battle/act/action.h"
 #include "battle/act/action_parts.h"
+#include "battle/act/part_targets.h"
 #include "battle/act/play_context.h"
 #include "battle/act/timing_positions.h"
 #include "battle/stratum/grid_directions.h"
@@ -28,9 +29,11 @@ std::int32_t opposite_facing(std::int32_t facing)
 // Subjects step by their outcome: hit, missed, or answered by a voice.
 bool steps_for(const subject_t& subject, const step_t& part)
 {
-    if (subject.seize <= 0 && subject.hit_level > 1)
-        return part.to_hit;
-    return subject.voice_owner == 0 ? part.to_missed : part.to_voiced;
+    switch (outcome_of(subject)) {
+    case subject_outcome::hit: return part.to_hit;
+    case subject_outcome::voiced: return part.to_voiced;
+    default: return part.to_missed;
+    }
 }
 
 } // namespace

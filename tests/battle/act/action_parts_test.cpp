@@ -1,6 +1,6 @@
 // The parts of the motion data's first half played alone on a timing record: what each pushes
 // on the actor and scene sequences, and how their pre-pass moves the marks.
-#include "action_fixture.h"
+#include "parts_fixture.h"
 #include "battle/act/action_parts.h"
 #include "battle/act/timing_positions.h"
 #include "battle/kit/config_fixture.h"
@@ -17,57 +17,8 @@ using orvane::test::Strings;
 
 namespace {
 
-// Positions 1-11: begin 0.1, strike 0.4, impact 0.5, end 1.0, tail 1.2, 0, hit 0.45, 0, window
-// 1.1, 0.3, 0.
-timing_t played_timing()
-{
-    timing_t timing;
-    timing.positions = {0.1, 0.4, 0.5, 1.0, 1.2, 0.0, 0.45, 0.0, 1.1, 0.3, 0.0};
-    return timing;
-}
-
-class ActionPartsTest : public test::ActionPlay {
-protected:
-    // The part a motion line makes (its flags word and values, as JSON).
-    std::shared_ptr<part_t> part_of(const std::string& line)
-    {
-        bytes_ = tools::document_from_json("[" + line + "]", "line.json");
-        line_ = ovd::decode(bytes_.data(), bytes_.data() + bytes_.size(), false);
-        const ovd::elements_t values = *line_[0].elements();
-        const std::int32_t flags = values.front().view().as_int().value;
-        return make_part(flags & 0xFF, values.subspan(1), flags & part_flag_mask, group_start, 0.0);
-    }
-
-    // Plays the part at t; one line per command made: the call, and after what it goes ("actor",
-    // "scene", or the call name of the command before).
-    Strings play_part(part_t& part, action_t& action, double t, timing_t& timing, bool has_throw_motion = false)
-    {
-        const auto actor = shown_.wait(0.0);
-        const auto scene = shown_.wait(0.0);
-        const std::size_t first = shown_.commands.size();
-        battle::act::play_context_t context{&shown_};
-        part.play({actor, scene}, context, action, t, timing, has_throw_motion);
-        Strings lines;
-        for (std::size_t i = first; i < shown_.commands.size(); ++i) {
-            const test::recorded_command_t& command = *shown_.commands[i];
-            const auto after = command.after.lock();
-            const std::string parent = !after            ? "-"
-                                       : after == actor  ? "actor"
-                                       : after == scene  ? "scene"
-                                                         : after->line.substr(0, after->line.find(' '));
-            lines.push_back(lettered(command.line) + " <- " + parent);
-        }
-        return lines;
-    }
-    Strings play_line(const std::string& line, action_t& action, double t = 0.0)
-    {
-        timing_t timing = played_timing();
-        return play_part(*part_of(line), action, t, timing);
-    }
-
-    std::vector<std::uint8_t> bytes_;
-    ovd::value_t line_;
-};
+using orvane::test::ActionPartsTest;
+using orvane::test::played_timing;
 
 constexpr std::int32_t others = part_flag_others;
 

@@ -7,7 +7,6 @@
 
 #include "battle/act/action_outcomes.h"
 #include "battle/act/defeat_lines.h"
-#include "battle/act/recipro.h"
 #include "battle/act/unit_voices.h"
 #include "battle/text/bt_text.h"
 #include "documents/json_document.h"
@@ -310,42 +309,6 @@ TEST_F(DefeatLines, TheLoudFallingKindSoundsAndShowsItsEffectOnItsOwnBox)
     // Beside its line at the hit: the sound, then a tenth of a second later the effect.
     EXPECT_EQ(dump_of("scene 0.5 sound"), Strings{"scene 0.5 sound \"se_fall\" 1"});
     EXPECT_EQ(dump_of("scene 0.6 unit_effect"), Strings{"scene 0.6 unit_effect e 45 (4,1,5,2)"});
-}
-
-ovd::value_t motion_part(const std::string& json, std::vector<std::uint8_t>& bytes)
-{
-    bytes = tools::document_from_json(R"({"part": )" + json + "}", "btMotion.json");
-    return ovd::decode(bytes.data(), bytes.data() + bytes.size(), false);
-}
-
-TEST_F(ActionSupport, ABackAndForthPartReadsItsValuesAndZeroForWhatIsMissing)
-{
-    struct case_t {
-        const char* json;
-        std::int32_t mode;
-        double t1, t2, t3;
-        float x, y;
-        std::size_t left;
-    } const cases[] = {
-        {"[20]", 0, 0.0, 0.0, 0.0, 0.0f, 0.0f, 0},
-        {"[20, 1, 0.25, 0.5, 0.75, 1.5, -0.5, 9]", 1, 0.25, 0.5, 0.75, 1.5f, -0.5f, 1},
-        {"[20, 2, 0.25]", 2, 0.25, 0.0, 0.0, 0.0f, 0.0f, 0},
-        {"[20, \"x\", \"y\", 0.5]", 0, 0.0, 0.5, 0.0, 0.0f, 0.0f, 0},
-    };
-    for (const case_t& c : cases) {
-        SCOPED_TRACE(c.json);
-        std::vector<std::uint8_t> bytes;
-        const ovd::value_t root = motion_part(c.json, bytes);
-        ovd::elements_t values = root["part"].elements()->subspan(1);
-        const std::shared_ptr<recipro_t> part = make_recipro(values);
-        EXPECT_EQ(part->target_mode, c.mode);
-        EXPECT_EQ(part->time_1, c.t1);
-        EXPECT_EQ(part->time_2, c.t2);
-        EXPECT_EQ(part->time_3, c.t3);
-        EXPECT_EQ(part->offset_x, c.x);
-        EXPECT_EQ(part->offset_y, c.y);
-        EXPECT_EQ(values.size(), c.left);
-    }
 }
 
 } // namespace

@@ -178,8 +178,7 @@ TEST_F(MotionEntryTest, DamagedDocumentsKeepWhatCanBeRead)
         {"an entry that is no array, or empty", R"({"100": {"20": [], "21": "x", "22": ["A"]}})", 1, 0},
         {"lines that are no arrays, empty or without flags",
          R"({"100": {"20": ["A", "line", [], ["3"], [3.5, "a"], [3, "b"]]}})", 1, 1},
-        {"unknown and later kinds make nothing", R"({"100": {"20": ["A", [6], [13], [40], [0], [9], [3, "b"]]}})", 1,
-         1},
+        {"unknown kinds make nothing", R"({"100": {"20": ["A", [6], [13], [40], [0], [3, "b"]]}})", 1, 1},
         {"a name that is no number reads as 0", R"({"x": {"20": ["A", [3, "b"]]}})", 1, 0},
     };
     for (const case_t& c : cases) {
