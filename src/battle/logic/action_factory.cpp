@@ -14,6 +14,7 @@
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/repair_action.h"
+#include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
 #include "foundation/logstream.h"
 
@@ -101,6 +102,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[12].make = make<summon_t>;
         entries[71].make = make<r_summon_t>;
         entries[75].make = make<s_summon_t>;
+        entries[49].make = make<swap_t>;
         return entries;
     }();
     return table;

@@ -5,6 +5,7 @@
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/repair_action.h"
+#include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
 #include "battle/logic/usage_rate.h"
 #include "battle/unit/unit.h"
@@ -46,6 +47,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
              return judge_oust(user, target, row);
          }},
         {31, judge_alert},
+        {49, judge_swap},
         {52, judge_dealert},
         {56, judge_loss},
         {62, judge_take},
