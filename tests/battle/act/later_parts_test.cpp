@@ -6,7 +6,7 @@
 #include "parts_fixture.h"
 #include "battle/stratum/grid_world.h"
 #include "script/script_variables.h"
-#include "script/sound_port.h"
+#include "battle/kit/recording_music.h"
 
 #include <cfloat>
 #include <cmath>
@@ -18,36 +18,8 @@ using orvane::test::Strings;
 
 namespace {
 
-// The scenario's music calls, one line each.
-class recording_music_t : public script::sound_port {
-public:
-    void playmusic(int track, int mode, int volume) override
-    {
-        calls.push_back("playmusic " + std::to_string(track) + ' ' + std::to_string(mode) + ' ' +
-                        std::to_string(volume));
-    }
-    void stopmusic() override { calls.push_back("stopmusic"); }
-    void volume(int percent, double seconds) override
-    {
-        calls.push_back("volume " + std::to_string(percent) + ' ' + number(seconds));
-    }
-
-    Strings calls;
-};
-
 class LaterPartsTest : public test::ActionPartsTest {
 protected:
-    void SetUp() override
-    {
-        ActionPartsTest::SetUp();
-        script::ports::sound.install(music);
-    }
-    void TearDown() override
-    {
-        script::ports::sound.uninstall();
-        ActionPartsTest::TearDown();
-    }
-
     std::string line(std::int32_t kind, std::int32_t flags, const std::string& values = "")
     {
         return "[" + std::to_string(kind | flags) + (values.empty() ? "" : ", " + values) + "]";
@@ -62,7 +34,7 @@ protected:
         return action;
     }
 
-    recording_music_t music;
+    test::recording_music_t music;
 };
 
 TEST_F(LaterPartsTest, FadesAndScalesPickTheirTargetsByTheLineFlags)

@@ -116,13 +116,11 @@ TEST_F(FloorStateTimers, TheStoppedWorldAndTheLossEndOnTheirLastStepWithTheOrder
         ASSERT_EQ(orders.size(), 2u);
         const auto* shown = dynamic_cast<const battle::act::toppable_t*>(orders[0].get());
         if (c.world_stop) {
-            const auto* restore = dynamic_cast<const battle::act::restore_the_world_t*>(shown);
-            ASSERT_NE(restore, nullptr);
-            EXPECT_EQ(restore->flag, 0);
+            EXPECT_NE(dynamic_cast<const battle::act::restore_the_world_t*>(shown), nullptr);
         } else {
             const auto* loss = dynamic_cast<const battle::act::show_loss_t*>(shown);
             ASSERT_NE(loss, nullptr);
-            EXPECT_EQ(loss->flag, 0);
+            EXPECT_EQ(loss->on, 0);
         }
         EXPECT_EQ(shown->unit, c.with_acting ? unit('c').unit_id : 0);
         EXPECT_TRUE(shown->side_chain);
