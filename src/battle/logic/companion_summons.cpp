@@ -39,10 +39,8 @@ namespace {
 
 enum text_id : std::int32_t {
     fielded_text = 112,
-    dismissed_text = 289,
     refused_in_special_capture_text = 292,
     replacing_text = 294,
-    summon_join_text = 300,
 };
 
 constexpr std::int32_t release_change_kind = 5;
@@ -189,12 +187,10 @@ void set_summoned_level(system_t& system, std::int32_t kind, const unit::unit_t&
 
 } // namespace
 
-std::shared_ptr<unit::unit_t> field_companion(system_t& system, act::action_t& order, unit_states_t& targets,
-                                              const companion_field_t& field, unit_state_t** out)
+arriving_companion_t spawn_companion(system_t& system, const companion_field_t& field)
 {
     if (field.kind == 0 || !can_spawn_valet(system, field.kind))
-        return nullptr;
-    auto handle = std::make_shared<std::int32_t>(0);
+        return {};
     valet_spawn_t request;
     request.extra = field.skill_id;
     request.anchor_area = field.centre;
@@ -205,23 +201,34 @@ std::shared_ptr<unit::unit_t> field_companion(system_t& system, act::action_t& o
     request.late = field.replaced_kind == 1;
     const spawned_valet_t spawned = spawn_valet(system, field.kind, request);
     if (!spawned.unit)
-        return nullptr;
-    unit::valet_unit_t& valet = *spawned.unit;
-    ai_t& ai = valet.ai();
+        return {};
+    ai_t& ai = spawned.unit->ai();
     ai.turn_hold_1 = ai.turn_hold_2 = ai.turn_hold_3 = ai.turn_hold_4 = true;
     ai.effect_hold = true;
     placed_units().push_back(spawned.unit);
+    return {spawned.unit, std::make_shared<std::int32_t>(0)};
+}
 
-    targets.push_back(std::make_unique<unit_state_t>(spawned.unit));
+act::valet_cockpit_t cockpit_of(const unit::valet_unit_t& valet)
+{
+    return {valet.race ? valet.race->id : 0, valet.member_record().unit_id, valet.get_hp(), valet.get_max_hp(),
+            valet.unit_id, valet.chain_order, std::uint8_t(valet.chain_flag)};
+}
+
+std::shared_ptr<unit::unit_t> field_companion(system_t& system, act::action_t& order, unit_states_t& targets,
+                                              const companion_field_t& field, unit_state_t** out)
+{
+    arriving_companion_t arriving = spawn_companion(system, field);
+    if (!arriving.unit)
+        return nullptr;
+    const unit::valet_unit_t& valet = *arriving.unit;
+    targets.push_back(std::make_unique<unit_state_t>(arriving.unit));
     if (out)
         *out = targets.back().get();
-
-    push_discard_object<3>(order, std::move(handle));
-    append_suborder(order, std::make_unique<act::add_valet_cockpit_so>(act::valet_cockpit_t{
-                               valet.race ? valet.race->id : 0, valet.member_record().unit_id, valet.get_hp(),
-                               valet.get_max_hp(), valet.unit_id, valet.chain_order, std::uint8_t(valet.chain_flag)}));
+    push_discard_object<3>(order, std::move(arriving.handle));
+    append_suborder(order, std::make_unique<act::add_valet_cockpit_so>(cockpit_of(valet)));
     push_show_log<3>(order, join_line(join_text(field.mode, field.replaced_kind), field.replaced_kind, valet));
-    return spawned.unit;
+    return arriving.unit;
 }
 
 string_t join_line(std::int32_t text, std::int32_t replaced_kind, const unit::unit_t& unit)
@@ -251,7 +258,7 @@ void dismiss_companions(system_t& system, act::action_t& order,
         remove_delivery_mark(unit);
         unit.set_hp(0.0, false);
         if (!quiet)
-            push_show_log<3>(order, name_line(dismissed_text, unit));
+            push_show_log<3>(order, name_line(companion_left_text, unit));
         release_hold(order, holder_of(unit).get(), release_change_kind);
         release_hold(order, &unit, release_change_kind);
         if (auto* valet = dynamic_cast<unit::valet_unit_t*>(&unit))

@@ -3,6 +3,7 @@
 // summoned one called or sent back (75), and several away ones recalled at random (71). They
 // act once per skill use, before the targets are visited; every companion fielded becomes a
 // target of the use. A tracked companion with passive kind 131 stays whatever they do.
+#include "battle/act/actor_change_suborders.h"
 #include "battle/logic/action.h"
 #include "battle/stratum/grid.h"
 #include "foundation/rc_string.h"
@@ -11,6 +12,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace orvane::battle::unit {
+class valet_unit_t;
+}
 
 namespace orvane::battle::logic {
 
@@ -23,11 +28,25 @@ struct companion_field_t {
     std::int32_t replaced_kind = 0; // 1: the companion comes back in line
 };
 
+// A companion put on the floor as arrived (it acts no more this turn), with the handle its
+// arrival presentation waits for; empty when it cannot be fielded.
+struct arriving_companion_t {
+    std::shared_ptr<unit::valet_unit_t> unit;
+    std::shared_ptr<void> handle;
+};
+arriving_companion_t spawn_companion(system_t& system, const companion_field_t& field);
+// What the companion's panel shows.
+act::valet_cockpit_t cockpit_of(const unit::valet_unit_t& valet);
+
 // Fields the companion with its panel and join line as suborders of the order, marks it as
 // arrived (it acts no more this turn) and appends its snapshot to `targets` (`out` then points
 // to it). Null when it cannot be fielded.
 std::shared_ptr<unit::unit_t> field_companion(system_t& system, act::action_t& order, unit_states_t& targets,
                                               const companion_field_t& field, unit_state_t** out = nullptr);
+
+// Battle texts: a companion left the floor; a companion joined by a summon or a delivery.
+inline constexpr std::int32_t companion_left_text = 289;
+inline constexpr std::int32_t summon_join_text = 300;
 
 // The join line of a fielded companion: battle text `text` with the unit and the replaced kind's
 // name (none for kind 0).

@@ -3,6 +3,7 @@
 #include "battle/logic/break_roll.h"
 #include "battle/act/play_context.h"
 #include "battle/logic/cell_searches.h"
+#include "battle/logic/companion_delivery.h"
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/condition_outcomes.h"
 #include "battle/logic/damage_stages.h"
@@ -101,6 +102,7 @@ void install_game_rules()
     resolver_seams().break_count = break_count;
     install_condition_log(log_in_action);
     install_defeat_outcomes();
+    install_companion_departures();
     defeat_report_sets() = {defeat_order_callbacks, defeat_suborder_callbacks};
 }
 

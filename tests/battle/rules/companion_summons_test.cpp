@@ -1,4 +1,5 @@
 #include "battle/act/actor_change_suborders.h"
+#include "battle/rules/companion_rows.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/companion_summons.h"
@@ -23,11 +24,6 @@ namespace logic = orvane::battle::logic;
 
 namespace {
 
-constexpr std::int32_t summoned_kind = 2200;  // byte 73 bit 2
-constexpr std::int32_t plain_kind = 2201;
-constexpr std::int32_t family_a = 2211;       // family 2210
-constexpr std::int32_t family_b = 2212;
-constexpr std::int32_t summon_condition = 0x2400003C; // lists 2200 and 2201 (kind 134)
 constexpr std::int32_t permanent_passive = 0x2C0000B2; // kind 131
 
 // 'a', the player, summons; 'c' is a plain companion, 'k' a permanent one, 's' a summoned one.
