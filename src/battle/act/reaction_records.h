@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace orvane::info {
 struct unitinf_t;
@@ -80,7 +81,23 @@ struct throw_t {
     string_t message; // a battle-log line; empty: none
 };
 
-// The items an action scatters.
-struct scatter_list_t {};
+// One item an action scatters from the origin to its cell.
+struct scatter_t {
+    static constexpr std::int32_t unset = std::numeric_limits<std::int32_t>::min();
+
+    std::int32_t item = 0;                  // the floor item's serial
+    std::weak_ptr<command_chain_t> node;    // waited for before the item starts
+    std::shared_ptr<void> token;            // kept alive until the item starts
+    std::array<std::int32_t, 2> cell{unset, unset}; // unset: taken as no number
+    std::int32_t landing_mode = 0; // 0 lands, 1 broke and is gone, 2 part of its stack broke
+    string_t message;              // a battle-log line; empty: none
+};
+
+// The items an action scatters, in the order they were dropped, and the point they leave from
+// (grid coordinates).
+struct scatter_list_t {
+    std::vector<scatter_t> entries;
+    std::array<float, 2> origin{};
+};
 
 } // namespace orvane::battle::act
