@@ -9,6 +9,7 @@
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
+#include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
@@ -103,6 +104,9 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[71].make = make<r_summon_t>;
         entries[75].make = make<s_summon_t>;
         entries[49].make = make<swap_t>;
+        entries[32].make = make<drop_items_t>;
+        entries[68].make = make<drop_equip_t>;
+        entries[70].make = make<unequip_t>;
         return entries;
     }();
     return table;

@@ -3,6 +3,7 @@
 #include "battle/logic/attack_action.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
+#include "battle/logic/item_drop_actions.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/swap_action.h"
@@ -47,6 +48,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
              return judge_oust(user, target, row);
          }},
         {31, judge_alert},
+        {32, judge_drop_items},
         {49, judge_swap},
         {52, judge_dealert},
         {56, judge_loss},

@@ -8,6 +8,7 @@
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
+#include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
@@ -153,6 +154,9 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {12, [](const logic::action_t& a) { return dynamic_cast<const logic::summon_t*>(&a) != nullptr; }},
         {71, [](const logic::action_t& a) { return dynamic_cast<const logic::r_summon_t*>(&a) != nullptr; }},
         {75, [](const logic::action_t& a) { return dynamic_cast<const logic::s_summon_t*>(&a) != nullptr; }},
+        {32, [](const logic::action_t& a) { return dynamic_cast<const logic::drop_items_t*>(&a) != nullptr; }},
+        {68, [](const logic::action_t& a) { return dynamic_cast<const logic::drop_equip_t*>(&a) != nullptr; }},
+        {70, [](const logic::action_t& a) { return dynamic_cast<const logic::unequip_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;
