@@ -11,6 +11,7 @@
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
+#include "battle/logic/monster_calls.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
@@ -103,6 +104,8 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[12].make = make<summon_t>;
         entries[71].make = make<r_summon_t>;
         entries[75].make = make<s_summon_t>;
+        entries[13].make = make<call_t>;
+        entries[41].make = make<e_summon_t>;
         entries[49].make = make<swap_t>;
         entries[32].make = make<drop_items_t>;
         entries[68].make = make<drop_equip_t>;

@@ -4,6 +4,7 @@
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/item_drop_actions.h"
+#include "battle/logic/monster_calls.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/swap_action.h"
@@ -51,6 +52,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {32, judge_drop_items},
         {49, judge_swap},
         {52, judge_dealert},
+        {41, judge_e_summon},
         {56, judge_loss},
         {62, judge_take},
         {trap_laying_kind, [](unit::unit_t&, const unit::unit_t&, const info::skillinf_t&) { return 0; }},

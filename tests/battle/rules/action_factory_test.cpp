@@ -10,6 +10,7 @@
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
+#include "battle/logic/monster_calls.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
@@ -157,6 +158,8 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {32, [](const logic::action_t& a) { return dynamic_cast<const logic::drop_items_t*>(&a) != nullptr; }},
         {68, [](const logic::action_t& a) { return dynamic_cast<const logic::drop_equip_t*>(&a) != nullptr; }},
         {70, [](const logic::action_t& a) { return dynamic_cast<const logic::unequip_t*>(&a) != nullptr; }},
+        {13, [](const logic::action_t& a) { return dynamic_cast<const logic::call_t*>(&a) != nullptr; }},
+        {41, [](const logic::action_t& a) { return dynamic_cast<const logic::e_summon_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;

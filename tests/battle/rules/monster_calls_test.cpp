@@ -1,0 +1,212 @@
+#include "battle/kit/config_fixture.h"
+#include "battle/kit/stream_audit.h"
+#include "battle/logic/controllers.h"
+#include "battle/logic/game_rules.h"
+#include "battle/logic/monster_calls.h"
+#include "battle/rules/action_test.h"
+#include "battle/rules/companion_rows.h"
+#include "battle/system/system.h"
+#include "battle/unit/unit.h"
+
+#include <climits>
+#include <set>
+
+using namespace orvane;
+using namespace orvane::test;
+namespace act = orvane::battle::act;
+namespace logic = orvane::battle::logic;
+
+namespace {
+
+constexpr std::int32_t inert_kind = 1011;
+constexpr std::int32_t summon_skill = 0x10800777; // bit 23 set: its "btParam" node is 0x10000777
+
+// 'a', an enemy, summons around the player 'p'; 'e' is another enemy, 'i' an inert one.
+class MonsterCalls : public ActionTest {
+protected:
+    void SetUp() override
+    {
+        ActionTest::SetUp();
+        logic::install_game_rules();
+        set_log_texts({{114, "arrived"}});
+        legend.units['a'] = {.race = 20, .side = 0x0100};
+        legend.units['p'] = {.race = 10, .side = 0x01};
+        legend.units['e'] = {.race = 20, .side = 0x0100};
+        legend.units['i'] = {.race = inert_kind, .side = 0x0100};
+        draw();
+    }
+    void TearDown() override
+    {
+        if (params_written)
+            restore_fixture_document("btParam");
+        ActionTest::TearDown();
+    }
+
+    void draw()
+    {
+        build({"###########", "#.........#", "#.........#", "#....p....#", "#.........#", "#a......ei#", "###########"},
+              legend);
+        known = {};
+        for (const auto& [serial, object] : system().units)
+            known.insert(serial);
+    }
+
+    // A use of the row on the player as the target, the subject hit as asked.
+    template <class Action>
+    bool use(std::int32_t hit_level = 2)
+    {
+        Action action(context(), skill_row);
+        const auto target = state_of('p');
+        act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('p'));
+        subject.hit_level = hit_level;
+        return action.run(subject, *target);
+    }
+
+    // The units that came since the floor was drawn.
+    std::vector<battle::unit::unit_t*> arrived() const
+    {
+        std::vector<battle::unit::unit_t*> units;
+        for (const auto& [serial, object] : system().units)
+            if (!known.contains(serial))
+                units.push_back(dynamic_cast<battle::unit::unit_t*>(object.get()));
+        return units;
+    }
+
+    void summon_from(std::int32_t source, std::int32_t count)
+    {
+        skill_row.id = summon_skill;
+        skill_row.param = source;
+        skill_row.values[0] = 5; // level
+        skill_row.values[1] = count;
+        skill_row.values[3] = 2; // distance
+        skill_row.reals[0] = 1.0f;
+    }
+
+    void write_deliverable(const char* tiers)
+    {
+        write_params(std::string(R"({")") + std::to_string(summon_skill & ~(1 << 23)) + R"(": {"deliverable": )" + tiers
+                     + "}}");
+        params_written = true;
+    }
+
+    legend_t legend;
+    std::set<std::uint32_t> known;
+    bool params_written = false;
+};
+
+TEST_F(MonsterCalls, ACallOfNoEnemiesStillAnswersAndVoicesThePreChosenTarget)
+{
+    skill_row.param = 0;
+    command.target_object = floor.shared_unit('e');
+    EXPECT_TRUE(use<logic::call_t>());
+    EXPECT_TRUE(arrived().empty());
+    EXPECT_TRUE(log_messages().empty());
+    const act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('p'));
+    EXPECT_EQ(subject.ids, (std::vector<std::int32_t>{13}));
+    // A missed target calls nothing.
+    EXPECT_FALSE(use<logic::call_t>(1));
+}
+
+TEST_F(MonsterCalls, ASummonOfOneKindSurroundsThePlayerAndCountsTheUse)
+{
+    summon_from(plain_kind, 2);
+    const Xorshift::xorshift_t<64> random_2 = floor.unit('a').ai().random_2;
+    bool answer = false;
+    const stream_steps_t drawn = streams_drawn_by([&] { answer = use<logic::e_summon_t>(); });
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(drawn.contains("spawn"));
+    EXPECT_EQ(floor.unit('a').ai().random_2.words, random_2.words) << "a fixed kind draws nothing of the summoner";
+    EXPECT_EQ(floor.unit('a').ai().summon_count, 1u);
+    const auto units = arrived();
+    ASSERT_EQ(units.size(), 2u);
+    const battle::unit::unit_t& player = floor.unit('p');
+    for (battle::unit::unit_t* unit : units) {
+        EXPECT_EQ(unit->race->id, plain_kind);
+        EXPECT_LE(std::abs(unit->area.x0 - player.area.x0), 4);
+        EXPECT_LE(std::abs(unit->area.y0 - player.area.y0), 4);
+        EXPECT_TRUE(unit->ai().turn_hold_1 && unit->ai().effect_hold) << "it acts no more this turn";
+    }
+    EXPECT_EQ(log_messages(), (std::vector<std::string>{"arrived"}));
+}
+
+TEST_F(MonsterCalls, ASummonWithoutKindsAnswersFalseButCountsTheUse)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t source;
+        std::int32_t count;
+    } const cases[] = {
+        {"an id without a row", 9999, 2},
+        {"an id that is no unit", 2010, 2},
+        {"none asked", plain_kind, 0},
+    };
+    std::uint32_t uses = 0;
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        summon_from(c.source, c.count);
+        EXPECT_FALSE(use<logic::e_summon_t>());
+        EXPECT_EQ(floor.unit('a').ai().summon_count, ++uses);
+        EXPECT_TRUE(arrived().empty());
+    }
+}
+
+TEST_F(MonsterCalls, TheDeliverableTiersFollowTheUseCountOrTheDrawOrder)
+{
+    write_deliverable(R"([{"1": [2201]}, {"1": [2211]}])");
+    struct case_t {
+        const char* name;
+        std::int32_t source;
+        std::uint32_t uses_before;
+        std::vector<std::int32_t> kinds;
+    } const cases[] = {
+        {"the first tier", -1, 0, {plain_kind, plain_kind, plain_kind}},
+        {"past the end, the last tier", -1, 7, {family_a, family_a, family_a}},
+        {"the tiers in turn, the last repeating", -2, 0, {plain_kind, family_a, family_a}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw();
+        battle::unit::unit_t& summoner = floor.unit('a');
+        summoner.ai().summon_count = c.uses_before;
+        Xorshift::xorshift_t<64> random_2 = summoner.ai().random_2;
+        random_2.next();
+        summon_from(c.source, 3);
+        EXPECT_TRUE(use<logic::e_summon_t>());
+        EXPECT_EQ(summoner.ai().random_2.words, random_2.words) << "the stored stream moves one step";
+        std::multiset<std::int32_t> kinds;
+        for (const battle::unit::unit_t* unit : arrived())
+            kinds.insert(unit->race->id);
+        EXPECT_EQ(kinds, std::multiset<std::int32_t>(c.kinds.begin(), c.kinds.end()));
+    }
+}
+
+TEST_F(MonsterCalls, OnAPlayersSkillTheSummonDoesNothing)
+{
+    legend.units['a'] = {.race = 10, .side = 0x01};
+    legend.units['p'] = {.race = 20, .side = 0x0100};
+    draw();
+    summon_from(plain_kind, 2);
+    bool answer = true;
+    EXPECT_NO_THROW(answer = use<logic::e_summon_t>());
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(arrived().empty());
+}
+
+TEST_F(MonsterCalls, TheJudgeCountsLivingEnemiesNotInertAgainstTheLimit)
+{
+    // 'a' and 'e' count; the inert 'i' does not, nor a dead enemy.
+    struct case_t {
+        std::int32_t limit;
+        std::int32_t answer;
+    } const cases[] = {{1, 2}, {2, 0}, {INT_MAX, 0}};
+    for (const bool e_dead : {false, true})
+        for (const case_t& c : cases) {
+            SCOPED_TRACE(std::to_string(c.limit) + (e_dead ? ", 'e' dead" : ""));
+            floor.unit('e').set_hp(e_dead ? 0.0 : 50.0, false);
+            skill_row.values[2] = c.limit;
+            const std::int32_t expected = e_dead && c.limit == 1 ? 0 : c.answer;
+            EXPECT_EQ(logic::judge_e_summon(floor.unit('a'), floor.unit('p'), skill_row), expected);
+        }
+}
+
+} // namespace
