@@ -1,6 +1,7 @@
 #include "battle/logic/replacement_reactions.h"
 
 #include "battle/act/action.h"
+#include "battle/logic/action.h"
 #include "battle/logic/cell_searches.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/effect_lines.h"
