@@ -4,6 +4,7 @@
 #include "battle/logic/attack_action.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
+#include "battle/logic/combine_action.h"
 #include "battle/logic/companion_summons.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
@@ -110,6 +111,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[32].make = make<drop_items_t>;
         entries[68].make = make<drop_equip_t>;
         entries[70].make = make<unequip_t>;
+        entries[22].make = make<combine_t>;
         return entries;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/position_override.h"
+#include "battle/logic/replacement_spawns.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/logic/unit_state.h"
 #include "battle/stratum/box_geometry.h"
@@ -31,7 +32,6 @@ constexpr std::int32_t transformed_text = 215;
 constexpr std::int32_t broke_into_group_text = 206;
 constexpr std::int32_t split_into_pair_text = 142;
 constexpr std::int32_t replaced_doa = std::int32_t(0x80000000);
-constexpr std::uint32_t spawned_as_mutant = 0x0400; // foe byte bit 2
 constexpr std::int32_t hidden_at_once = -2;         // the hide's fade mode
 constexpr double direct_full_hp = 99999.0;
 
@@ -72,12 +72,8 @@ public:
             find_adjacent_cell(origin, back, placement_request(*old.system, *row, false), 0, std::nullopt);
         if (!found.found)
             return nullptr;
-        spawn_request_t request;
+        spawn_request_t request = spawn_request_in_place_of(old);
         request.position = found.cell;
-        request.direction = old.dir;
-        request.level = old.level();
-        request.elite = (old.side_flags & unit::side_strong_foe) != 0;
-        request.mutant = (old.side_flags & spawned_as_mutant) != 0;
         request.link = token;
         request.fade = true;
         spawned_unit_t spawned = spawn_units(*old.system, row, request);

@@ -1,6 +1,7 @@
 #include "battle/logic/row_applicability.h"
 
 #include "battle/logic/attack_action.h"
+#include "battle/logic/combine_action.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/item_drop_actions.h"
@@ -50,6 +51,9 @@ std::map<std::int32_t, class_test_t>& class_tests()
          }},
         {31, judge_alert},
         {32, judge_drop_items},
+        {22, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
+             return judge_combine(user, target, row, 0);
+         }},
         {49, judge_swap},
         {52, judge_dealert},
         {41, judge_e_summon},
