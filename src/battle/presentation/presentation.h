@@ -784,6 +784,29 @@ public:
         return finished_command();
     }
 
+    // The unit's actor fades out over half a second (at once with `at_once`) and is gone.
+    virtual presentation_command_ptr dead(std::int32_t /*unit*/, bool /*at_once*/) { return finished_command(); }
+    // When reached, hands the script event `label` to `post_script_event`; `before` runs just
+    // before the script's call.
+    virtual presentation_command_ptr post_callbacks(string_t label, std::function<void()> before)
+    {
+        return callback([post = post_script_event, label = std::string(label.view()), before = std::move(before)] {
+            if (post)
+                post(label, before);
+        });
+    }
+    // Ends once no posted script event waits; the null presentation waits for nothing.
+    virtual presentation_command_ptr wait_adv() { return finished_command(); }
+    // The picture of the kind's unit row pops up over the cell; `style` picks one of its two
+    // animations.
+    virtual presentation_command_ptr pop_kind(std::int32_t /*kind*/, std::array<std::int32_t, 2> /*cell*/, bool /*style*/)
+    {
+        return finished_command();
+    }
+
+    // Where posted script events go: the owning battle queues them as calls of its script.
+    std::function<void(std::string label, std::function<void()> before)> post_script_event;
+
 protected:
     static presentation_command_ptr finished_command() { return std::make_shared<presentation_command_t>(true); }
 };

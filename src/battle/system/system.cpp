@@ -119,6 +119,10 @@ system_t::system_t(std::weak_ptr<core::core_t> self, bool test_start, bool mp_re
     life_tokens.tokens.push_back(core_token);
     act::log_sequence = 1;
     interface->set_log_display(true, false);
+    interface->post_script_event = [floor = weak_self()](std::string label, std::function<void()> before) {
+        if (const auto core = floor.lock())
+            static_cast<system_t&>(*core).queue_script_call(std::move(label), std::move(before));
+    };
     floor_info->style = floor_style(data::get_variable(style_variable));
     life_tokens.tokens.push_back(fast_token_a);
     life_tokens.tokens.push_back(fast_token_b);

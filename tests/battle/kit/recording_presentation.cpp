@@ -613,6 +613,28 @@ battle::presentation_command_ptr recording_presentation_t::callback(std::functio
     return record_command(call_line("callback", callbacks.size()));
 }
 
+battle::presentation_command_ptr recording_presentation_t::post_callbacks(string_t label, std::function<void()> before)
+{
+    callbacks.push_back(std::move(before));
+    return record_command(call_line("post_callbacks", label.view()));
+}
+
+battle::presentation_command_ptr recording_presentation_t::wait_adv()
+{
+    return record_command(call_line("wait_adv"));
+}
+
+battle::presentation_command_ptr recording_presentation_t::dead(std::int32_t unit, bool at_once)
+{
+    return record_command(call_line("dead", unit, at_once));
+}
+
+battle::presentation_command_ptr recording_presentation_t::pop_kind(std::int32_t kind, std::array<std::int32_t, 2> cell,
+                                                                    bool style)
+{
+    return record_command(call_line("pop_kind", kind, cell[0], cell[1], style));
+}
+
 std::shared_ptr<recorded_command_t> recording_presentation_t::record_command(const std::string& line)
 {
     std::string name = "#" + std::to_string(commands.size() + 1);

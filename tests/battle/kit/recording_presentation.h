@@ -275,6 +275,12 @@ public:
 
     // Recorded, not run: the test runs it from `callbacks`.
     battle::presentation_command_ptr callback(std::function<void()> function) override;
+    // Recorded ("post_callbacks kill"); `before` goes to `callbacks` for the test to run.
+    battle::presentation_command_ptr post_callbacks(string_t label, std::function<void()> before) override;
+    // Stays unfinished until the test finishes it, as the script's events would.
+    battle::presentation_command_ptr wait_adv() override;
+    battle::presentation_command_ptr dead(std::int32_t unit, bool at_once) override;
+    battle::presentation_command_ptr pop_kind(std::int32_t kind, std::array<std::int32_t, 2> cell, bool style) override;
 
     // The lengths of the actors' motions, by motion name.
     std::map<std::string, double> motion_lengths;
