@@ -9,12 +9,18 @@ using namespace orvane::battle::act;
 
 namespace {
 
-struct unit_t {
-    std::int32_t x = 0, z = 0, far_x = 0, far_z = 0, dir = 0, size = 2;
+struct box_t {
+    std::int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
 
-    void stand(std::int32_t at_x, std::int32_t at_z, std::int32_t facing)
+struct unit_t {
+    box_t area;
+    std::int32_t dir = 0, size = 2;
+
+    void stand(std::int32_t at_x, std::int32_t at_y, std::int32_t facing)
     {
-        x = at_x, z = at_z, far_x = at_x + size, far_z = at_z + size, dir = facing;
+        area = {at_x, at_y, at_x + size, at_y + size};
+        dir = facing;
     }
 };
 
@@ -64,16 +70,19 @@ TEST(OrderPlayback, TheBodySeesTheRecordedPlace)
 
     unit_t seen;
     record.with_recorded_place([&](unit_t* live) { seen = *live; });
-    EXPECT_EQ(seen.x, 3);
-    EXPECT_EQ(seen.far_z, 6);
+    EXPECT_EQ(seen.area.x0, 3);
+    EXPECT_EQ(seen.area.y1, 6);
     EXPECT_EQ(seen.dir, 1);
-    EXPECT_EQ(unit->x, 9);
-    EXPECT_EQ(unit->far_x, 11);
+    EXPECT_EQ(unit->area.x0, 9);
+    EXPECT_EQ(unit->area.x1, 11);
     EXPECT_EQ(unit->dir, 6);
 
+    // A box that is not its size wide comes back as it was.
+    unit->area.x1 = 20;
     EXPECT_NO_THROW(record.with_recorded_place([](unit_t*) { throw std::runtime_error("body"); }));
-    EXPECT_EQ(unit->z, 8);
-    EXPECT_EQ(unit->far_z, 10);
+    EXPECT_EQ(unit->area.y0, 8);
+    EXPECT_EQ(unit->area.y1, 10);
+    EXPECT_EQ(unit->area.x1, 20);
 
     bool called = false;
     unit.reset();

@@ -131,8 +131,7 @@ void play_defeat_lines(presentation_t& presentation, timeline_t& timeline, const
                    .skip = skip,
                    .token = token,
                    .removal_mode = outcome.removal_mode,
-                   .dead_motion_wait = outcome.row && (outcome.row->place_flags & 0x04),
-                   .short_dead_wait = outcome.row && (outcome.row->flags69 & 0x20)});
+                   .waits = dead_waits(outcome.row)});
     }
 
     const user_t& user = action.user;

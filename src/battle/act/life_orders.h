@@ -1,54 +1,51 @@
 #pragma once
-// Orders of a unit's actor coming and going outside an action: its removal, the hiding of a
-// dead unit, its conditions and auras. Their commands come with the unit life presentation;
-// until then they keep the chain as it is.
+// Orders of a unit's actor coming and going outside an action: its arrival, its removal, the
+// death motion and fade of a dead unit, its conditions, auras and look, and a hug's end.
 #include "battle/act/order.h"
+#include "battle/act/order_playback.h"
+#include "battle/act/timed_suborders.h"
+#include "battle/unit/unit.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace orvane::battle::unit {
-class unit_t;
-}
-
 namespace orvane::battle::act {
 
-// A new unit's actor, shown where the unit stood when the order was made.
+// A new unit's actor, made where the unit stood when the order was made: the unit may have moved
+// on by the time the order plays.
 class add_unit_actor_t : public toppable_t {
 public:
     using toppable_t::toppable_t;
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
-    std::weak_ptr<unit::unit_t> made;
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t dir = 0;
-    std::int32_t mode = 1;
+    base_add_unit_actor_t<unit::unit_t> made;
+    std::int32_t appear_mode = 1; // 1 drops the actor in from above
 };
 
 class del_unit_actor_t : public toppable_t {
 public:
     using toppable_t::toppable_t;
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     double delay = 0.0; // seconds of fading before the removal; 0 or less removes at once
 };
 
-// A defeated unit's death motion.
+// A defeated unit's death motion, kept as long as its actor.
 class dead_anime_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     double delay = 0.0;
 };
 
+// A defeated unit's death motion, the script's event of its fall and its fade-out.
 class dead_to_hide_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     std::int32_t race = 0;
@@ -59,10 +56,34 @@ public:
     std::int32_t removal_mode = 0; // 0 or less a kill, 1-5 the other ways of leaving the field
 };
 
+// The fade-out of a unit whose death motion an earlier order started.
+class dead_to_hide_like_t : public toppable_t {
+public:
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
+
+    std::int32_t serial = 0;
+    std::int32_t race = 0;
+    std::uint8_t flag = 1;
+    bool at_once = false; // the fade starts without waiting for the death motion
+    double delay = 0.0;
+};
+
+// The same inside an action, when its motion has ended; it can start the death motion itself.
+class dead_to_hide_like_so : public timing_suborder_t {
+public:
+    dead_to_hide_like_so() : timing_suborder_t(7) {}
+    void play_at(presentation_t& presentation, const command_chain_ptr& node) override;
+
+    std::int32_t serial = 0;
+    std::int32_t race = 0;
+    bool with_motion = false;
+    bool at_once = false;
+};
+
 // Shows exactly the listed conditions and auras on the unit's actor.
 class actor_condition_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     std::vector<std::int32_t> condition_ids;
@@ -71,7 +92,7 @@ public:
 
 class change_aura_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     aura_t aura{};
@@ -89,7 +110,7 @@ struct footer_value_t {
 // The unit's actor takes another look: a form, a scale, hiding and its footer.
 class modify_actor_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t word = 0;
     std::int32_t serial = 0;
@@ -107,7 +128,8 @@ public:
 // A hug ends: the held unit's actor is put down on its cell, facing its way.
 class end_hug_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    // Answers the hug's end, after which the unit's chain goes on.
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0; // the unit that was held
     std::int32_t x = 0;

@@ -17,58 +17,56 @@ struct unitinf_t;
 
 namespace orvane::battle::act {
 
-// A live unit's place: near corner, far corner (near + size) and facing.
+// A live unit's place: its cell box (near corner x0, y0; far corner x1, y1, near + size) and
+// facing.
 template <typename Unit>
 concept placed_unit = requires(Unit& unit) {
-    { unit.x } -> std::convertible_to<std::int32_t>;
-    { unit.z } -> std::convertible_to<std::int32_t>;
-    { unit.far_x } -> std::convertible_to<std::int32_t>;
-    { unit.far_z } -> std::convertible_to<std::int32_t>;
+    { unit.area.x0 } -> std::convertible_to<std::int32_t>;
+    { unit.area.y0 } -> std::convertible_to<std::int32_t>;
+    { unit.area.x1 } -> std::convertible_to<std::int32_t>;
+    { unit.area.y1 } -> std::convertible_to<std::int32_t>;
     { unit.dir } -> std::convertible_to<std::int32_t>;
     { unit.size } -> std::convertible_to<std::int32_t>;
 };
 
-// The record part of the orders that add a unit's actor: the unit and its place when the order
-// was made (all 0 without a unit).
+// The record part of the orders that add a unit's actor: the unit and its cell and facing when
+// the order was made (all 0 without a unit).
 template <placed_unit Unit>
 struct base_add_unit_actor_t {
     std::weak_ptr<Unit> unit;
     std::int32_t x = 0;
-    std::int32_t z = 0;
+    std::int32_t y = 0;
     std::int32_t dir = 0;
 
     base_add_unit_actor_t() = default;
     explicit base_add_unit_actor_t(const std::shared_ptr<Unit>& made_for)
-        : unit(made_for), x(made_for ? made_for->x : 0), z(made_for ? made_for->z : 0),
+        : unit(made_for), x(made_for ? made_for->area.x0 : 0), y(made_for ? made_for->area.y0 : 0),
           dir(made_for ? made_for->dir : 0)
     {
     }
 
-    // Calls `body` with the unit standing at the recorded place, then puts it back where it
-    // is; nothing happens once the unit is gone. Whatever the body throws ends there.
+    // Calls `body` with the unit standing at the recorded cell and facing, then gives it back
+    // its own box and facing; nothing happens once the unit is gone. Whatever the body throws
+    // ends there.
     template <typename Body>
     void with_recorded_place(Body&& body) const
     {
         const std::shared_ptr<Unit> live = unit.lock();
         if (!live)
             return;
-        const std::int32_t own_x = live->x, own_z = live->z, own_dir = live->dir;
-        place(*live, x, z, dir);
+        const auto own_area = live->area;
+        const std::int32_t own_dir = live->dir;
+        live->area.x0 = x;
+        live->area.y0 = y;
+        live->area.x1 = x + live->size;
+        live->area.y1 = y + live->size;
+        live->dir = dir;
         try {
             body(live.get());
         } catch (...) {
         }
-        place(*live, own_x, own_z, own_dir);
-    }
-
-private:
-    static void place(Unit& live, std::int32_t at_x, std::int32_t at_z, std::int32_t facing)
-    {
-        live.x = at_x;
-        live.z = at_z;
-        live.far_x = at_x + live.size;
-        live.far_z = at_z + live.size;
-        live.dir = facing;
+        live->area = own_area;
+        live->dir = own_dir;
     }
 };
 

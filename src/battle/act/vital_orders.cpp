@@ -1,6 +1,8 @@
 #include "battle/act/vital_orders.h"
 
+#include "battle/act/play_context.h"
 #include "battle/act/pop_amount.h"
+#include "battle/act/speech.h"
 
 namespace orvane::battle::act {
 
@@ -30,6 +32,23 @@ command_chain_ptr pop_hp_t::apply(presentation_t& presentation, command_chain_pt
 command_chain_ptr change_tp_t::apply(presentation_t& presentation, command_chain_ptr chain)
 {
     chain->push(presentation.set_pc_tp(serial, value, maximum, flag != 0));
+    return chain;
+}
+
+command_chain_ptr mirror_t::apply(presentation_t& presentation, command_chain_ptr chain)
+{
+    constexpr std::int32_t mirror_effect = 46;
+    constexpr double mirror_seconds = 0.5;
+    if (context)
+        context->reset_busy_run(serial);
+    chain->push(presentation.sound("ef906", 1.0f));
+    chain->push(presentation.play_unit_effects_default(mirror_effect, area, serial, area));
+    return chain->push(presentation.wait(mirror_seconds));
+}
+
+command_chain_ptr speak_t::apply(presentation_t& presentation, command_chain_ptr chain)
+{
+    chain->push(presentation.speak_voices(speech_of(requests), {}));
     return chain;
 }
 

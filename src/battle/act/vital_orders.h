@@ -1,8 +1,7 @@
 #pragma once
 // Orders of a unit's hit points and voice outside an action: the HP change with its numbers, the
 // flash of every unit when one is mirrored, the unit's speech, the enemy's turn and the party's
-// satiety gauge. The mirror, the speech and the enemy's turn come with their presentation; until
-// then they keep the chain as it is.
+// satiety gauge.
 #include "battle/act/order.h"
 #include "battle/unit/object.h"
 
@@ -42,10 +41,11 @@ public:
     cell_area_t area{};
 };
 
-// Every unit on the floor (the subjects) shows the mirrored unit.
+// Every unit on the floor (the subjects) shows the mirrored unit; the busy run ends there.
 class mirror_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    // Answers the closing wait, which the units' chains go on from.
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     std::int32_t serial = 0;
     std::int32_t data_id = 0;
@@ -55,7 +55,7 @@ public:
 // The unit's speech for an event: what its race answers.
 class speak_t : public toppable_t {
 public:
-    command_chain_ptr apply(presentation_t& /*presentation*/, command_chain_ptr chain) override { return chain; }
+    command_chain_ptr apply(presentation_t& presentation, command_chain_ptr chain) override;
 
     unit::event_requests_t requests;
 };

@@ -41,10 +41,7 @@ std::int32_t foe_population(const system_t& system)
 void show_new_unit(order_list_t& orders, const unit::unit_t* current, const std::shared_ptr<unit::unit_t>& made)
 {
     auto order = current ? std::make_unique<act::add_unit_actor_t>(*current, 0) : std::make_unique<act::add_unit_actor_t>();
-    order->made = made;
-    order->left = made->area.x0;
-    order->top = made->area.y0;
-    order->dir = made->dir;
+    order->made = act::base_add_unit_actor_t<unit::unit_t>(made);
     act::append_owned_order(orders, std::move(order));
 }
 

@@ -273,15 +273,15 @@ TEST_F(PeriodicSpawn, EachNewUnitIsShownOnTheCurrentActorsChainWhileItLives)
             const auto* shown = dynamic_cast<const battle::act::add_unit_actor_t*>(orders[i].get());
             ASSERT_NE(shown, nullptr);
             const auto& made = *port.made[i];
-            EXPECT_EQ(shown->made.lock(), port.made[i]);
+            EXPECT_EQ(shown->made.unit.lock(), port.made[i]);
             EXPECT_EQ(shown->unit, c.subject ? unit('c').unit_id : 0);
             EXPECT_TRUE(shown->units.empty());
             EXPECT_TRUE(shown->side_chain);
             EXPECT_FALSE(shown->continue_chain);
-            EXPECT_EQ(shown->left, made.area.x0);
-            EXPECT_EQ(shown->top, made.area.y0);
-            EXPECT_EQ(shown->dir, made.dir);
-            EXPECT_EQ(shown->mode, 1);
+            EXPECT_EQ(shown->made.x, made.area.x0);
+            EXPECT_EQ(shown->made.y, made.area.y0);
+            EXPECT_EQ(shown->made.dir, made.dir);
+            EXPECT_EQ(shown->appear_mode, 1);
         }
     }
     // A summon that finds no place shows nothing and answers no unit.
