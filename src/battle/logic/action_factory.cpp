@@ -16,6 +16,7 @@
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
+#include "battle/logic/reinforcement_summons.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
@@ -107,6 +108,8 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[75].make = make<s_summon_t>;
         entries[13].make = make<call_t>;
         entries[41].make = make<e_summon_t>;
+        entries[73].make = make<y_summon_t>;
+        entries[77].make = make<z_summon_t>;
         entries[49].make = make<swap_t>;
         entries[32].make = make<drop_items_t>;
         entries[68].make = make<drop_equip_t>;

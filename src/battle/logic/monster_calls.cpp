@@ -62,22 +62,6 @@ void report_entry(const info::skillinf_t& row, std::int32_t id, const char* faul
                           << ": unit " << id << " " << fault << "; nothing comes for it" << log_endl;
 }
 
-// The unit row of a drawn id, or null with one line for an id that names no unit.
-const info::unitinf_t* summonable_row(const info::skillinf_t& row, std::int32_t id)
-{
-    const info::unitinf_t* kind = info::find_unitinf(id);
-    if (!kind)
-        report_entry(row, id, "has no row");
-    else if (kind->kind != 1)
-        report_entry(row, id, "is no unit");
-    return kind && kind->kind == 1 ? kind : nullptr;
-}
-
-std::int32_t int_or_zero(std::int32_t value)
-{
-    return is_set(value) ? value : 0;
-}
-
 // The "deliverable" kinds: tier `tier` (one table), or each tier in turn (`tier` unset).
 void draw_deliverable(const info::skillinf_t& row, Xorshift::xorshift_t<64>& draws, std::optional<std::size_t> tier,
                       std::int32_t wanted, std::int32_t& draws_left, kinds_t& kinds)
@@ -107,8 +91,8 @@ void draw_deliverable(const info::skillinf_t& row, Xorshift::xorshift_t<64>& dra
 
 kinds_t summoned_kinds(system_t& system, const info::skillinf_t& row, ai_t& ai)
 {
-    const std::int32_t source = int_or_zero(row.param);
-    const std::int32_t wanted = int_or_zero(row.values[1]);
+    const std::int32_t source = set_or_zero(row.param);
+    const std::int32_t wanted = set_or_zero(row.values[1]);
     std::int32_t draws_left = 2 * std::max(wanted, 0) + 10;
     kinds_t kinds;
     if (source > 0) {
@@ -148,7 +132,7 @@ std::vector<summon_cell_t> cells_round_anchors(system_t& system, std::int32_t di
 
 std::int32_t summon_level(const system_t& system, const info::skillinf_t& row)
 {
-    std::int32_t level = int_or_zero(row.values[0]);
+    std::int32_t level = set_or_zero(row.values[0]);
     if (level <= 0 && system.floor_info)
         level += system.floor_info->floor_extra;
     const double factor = is_set(double(row.reals[0])) ? double(row.reals[0]) : 1.0;
@@ -158,9 +142,24 @@ std::int32_t summon_level(const system_t& system, const info::skillinf_t& row)
 
 } // namespace
 
+const info::unitinf_t* summonable_row(const info::skillinf_t& row, std::int32_t id)
+{
+    const info::unitinf_t* kind = info::find_unitinf(id);
+    if (!kind)
+        report_entry(row, id, "has no row");
+    else if (kind->kind != 1)
+        report_entry(row, id, "is no unit");
+    return kind && kind->kind == 1 ? kind : nullptr;
+}
+
 bool base_call_t::target_accepts(const act::subject_t& subject, const unit_state_t& target)
 {
     return subject.hit_level == 2 && target.unit->get_hp() >= 1.0 && !inert_by_row(*target.unit);
+}
+
+unit::npc_unit_t* base_call_t::summoner() const
+{
+    return dynamic_cast<unit::npc_unit_t*>(actor->unit.get());
 }
 
 bool base_call_t::announce_arrivals(const std::vector<std::shared_ptr<unit::unit_t>>& units, bool may_act)
@@ -195,9 +194,9 @@ bool call_t::run(act::subject_t& subject, unit_state_t& target)
     const unit::unit_t& called_to = *target.unit;
     const double rate = is_set(double(row->reals[0])) ? double(row->reals[0]) : 0.0;
     const std::vector<std::shared_ptr<unit::unit_t>> units =
-        summon_units(*system, {called_to.area.x0, called_to.area.y0}, called_to.dir, int_or_zero(row->param), true,
+        summon_units(*system, {called_to.area.x0, called_to.area.y0}, called_to.dir, set_or_zero(row->param), true,
                      rate);
-    announce_arrivals(units, int_or_zero(row->values[0]) != 0);
+    announce_arrivals(units, set_or_zero(row->values[0]) != 0);
     if (names_target_object(command))
         subject.ids.push_back(voice::chosen_target);
     return true;
@@ -207,15 +206,15 @@ bool e_summon_t::run(act::subject_t& subject, unit_state_t& target)
 {
     if (!target_accepts(subject, target))
         return false;
-    // The rows belong to enemy skills; on anyone else's they do nothing.
-    if (!dynamic_cast<unit::npc_unit_t*>(actor->unit.get()))
+    unit::npc_unit_t* user = summoner();
+    if (!user)
         return false;
-    ai_t& ai = actor->unit->ai();
+    ai_t& ai = user->ai();
     const kinds_t kinds = summoned_kinds(*system, *row, ai);
     ++ai.summon_count;
     if (kinds.empty())
         return false;
-    std::vector<summon_cell_t> cells = cells_round_anchors(*system, int_or_zero(row->values[3]));
+    std::vector<summon_cell_t> cells = cells_round_anchors(*system, set_or_zero(row->values[3]));
     if (cells.empty())
         return false;
     std::vector<summon_cell_t> free;

@@ -8,10 +8,17 @@
 #include <memory>
 #include <vector>
 
+namespace orvane::battle::unit {
+class npc_unit_t;
+}
+
 namespace orvane::battle::logic {
 
 // Battle text of anything that arrived by a call or a summon.
 inline constexpr std::int32_t arrival_text = 114;
+
+// The unit row of a kind the row summons, or null with one line for an id that names no unit.
+const info::unitinf_t* summonable_row(const info::skillinf_t& row, std::int32_t id);
 
 // The base of the effects that put enemies on the floor.
 class base_call_t : public action_t {
@@ -21,6 +28,9 @@ public:
 protected:
     // The subject was hit and the target stands, not inert by its row.
     static bool target_accepts(const act::subject_t& subject, const unit_state_t& target);
+    // The acting unit when it is computer-controlled; the rows that need its streams belong to
+    // enemy skills and do nothing on anyone else's.
+    unit::npc_unit_t* summoner() const;
     // The player sees the new units as its sight decides; computer-controlled ones act no more
     // this turn unless `may_act`. The arrival line is told when any came; false for none.
     bool announce_arrivals(const std::vector<std::shared_ptr<unit::unit_t>>& units, bool may_act);

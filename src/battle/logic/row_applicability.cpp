@@ -7,6 +7,7 @@
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/monster_calls.h"
 #include "battle/logic/oust_action.h"
+#include "battle/logic/reinforcement_summons.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
@@ -63,6 +64,8 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {65, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_usage_rate(user, target, row, 0);
          }},
+        {73, judge_y_summon},
+        {77, judge_z_summon},
         {81, judge_anacoustic},
         {82, judge_deanacoustic},
         {85, judge_poison_rain},

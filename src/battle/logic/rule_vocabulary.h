@@ -18,6 +18,11 @@ inline bool is_set(double value)
 {
     return !std::isnan(value);
 }
+// An unset integer read as 0, for the row words where nothing given means none.
+inline std::int32_t set_or_zero(std::int32_t value)
+{
+    return is_set(value) ? value : 0;
+}
 
 // Kinds of passive rows (`info::passiveinf_t::kind`).
 namespace passive {

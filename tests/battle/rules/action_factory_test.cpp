@@ -14,6 +14,7 @@
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
+#include "battle/logic/reinforcement_summons.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/take_action.h"
 #include "battle/rules/action_test.h"
@@ -160,6 +161,8 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {70, [](const logic::action_t& a) { return dynamic_cast<const logic::unequip_t*>(&a) != nullptr; }},
         {13, [](const logic::action_t& a) { return dynamic_cast<const logic::call_t*>(&a) != nullptr; }},
         {41, [](const logic::action_t& a) { return dynamic_cast<const logic::e_summon_t*>(&a) != nullptr; }},
+        {73, [](const logic::action_t& a) { return dynamic_cast<const logic::y_summon_t*>(&a) != nullptr; }},
+        {77, [](const logic::action_t& a) { return dynamic_cast<const logic::z_summon_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;

@@ -4,6 +4,7 @@
 #include "battle/logic/game_rules.h"
 #include "battle/logic/monster_calls.h"
 #include "battle/rules/action_test.h"
+#include "battle/rules/arrival_watch.h"
 #include "battle/rules/companion_rows.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
@@ -46,9 +47,7 @@ protected:
     {
         build({"###########", "#.........#", "#.........#", "#....p....#", "#.........#", "#a......ei#", "###########"},
               legend);
-        known = {};
-        for (const auto& [serial, object] : system().units)
-            known.insert(serial);
+        watch.note(system());
     }
 
     // A use of the row on the player as the target, the subject hit as asked.
@@ -62,15 +61,7 @@ protected:
         return action.run(subject, *target);
     }
 
-    // The units that came since the floor was drawn.
-    std::vector<battle::unit::unit_t*> arrived() const
-    {
-        std::vector<battle::unit::unit_t*> units;
-        for (const auto& [serial, object] : system().units)
-            if (!known.contains(serial))
-                units.push_back(dynamic_cast<battle::unit::unit_t*>(object.get()));
-        return units;
-    }
+    std::vector<battle::unit::unit_t*> arrived() const { return watch.arrived(system()); }
 
     void summon_from(std::int32_t source, std::int32_t count)
     {
@@ -90,7 +81,7 @@ protected:
     }
 
     legend_t legend;
-    std::set<std::uint32_t> known;
+    arrival_watch_t watch;
     bool params_written = false;
 };
 
