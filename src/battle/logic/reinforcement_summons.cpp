@@ -1,5 +1,6 @@
 #include "battle/logic/reinforcement_summons.h"
 
+#include "battle/act/action.h"
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/effect_lines.h"
