@@ -42,11 +42,6 @@ struct dropped_t {
     std::int32_t broken = 0;
 };
 
-bool player_side(const unit::unit_t& unit)
-{
-    return (unit.side_flags & unit::side_player) != 0;
-}
-
 bool droppable(const data::item_t& item)
 {
     return item.row && !item.is_worn();
@@ -137,7 +132,7 @@ void record_drops(act::action_t& order, const unit::unit_t& target, const std::v
 bool drop_items_t::run(act::subject_t& subject, unit_state_t& target)
 {
     unit::unit_t& unit = *target.unit;
-    if (subject.hit_level < 2 || target.current_hp() < 1.0 || unit.is_inert() || !player_side(unit))
+    if (subject.hit_level < 2 || target.current_hp() < 1.0 || unit.is_inert() || !unit::is_player(unit))
         return false;
     const bool quiet = row->values[1] != 0;
     if (unit.has_passive_kind(protection_kind)) {
@@ -192,7 +187,7 @@ bool drop_items_t::run(act::subject_t& subject, unit_state_t& target)
 std::int32_t judge_drop_items(const unit::unit_t& /*user*/, const unit::unit_t& candidate,
                               const info::skillinf_t& /*row*/)
 {
-    if (!candidate.is_alive() || candidate.is_inert() || !player_side(candidate))
+    if (!candidate.is_alive() || candidate.is_inert() || !unit::is_player(candidate))
         return 2;
     const data::item_list_t& inventory = data::item_list_t::unpack(data::item_list_id::inventory);
     return std::ranges::any_of(inventory.slots, droppable) ? 0 : 2;

@@ -4,6 +4,7 @@
 #include "battle/logic/combine_action.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
+#include "battle/logic/forgetting_actions.h"
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/monster_calls.h"
 #include "battle/logic/oust_action.h"
@@ -50,6 +51,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {23, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_oust(user, target, row);
          }},
+        {29, judge_forget_item},
         {31, judge_alert},
         {32, judge_drop_items},
         {22, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {

@@ -8,6 +8,7 @@
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
+#include "battle/logic/forgetting_actions.h"
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
 #include "battle/logic/monster_calls.h"
@@ -163,6 +164,9 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {41, [](const logic::action_t& a) { return dynamic_cast<const logic::e_summon_t*>(&a) != nullptr; }},
         {73, [](const logic::action_t& a) { return dynamic_cast<const logic::y_summon_t*>(&a) != nullptr; }},
         {77, [](const logic::action_t& a) { return dynamic_cast<const logic::z_summon_t*>(&a) != nullptr; }},
+        {25, [](const logic::action_t& a) { return dynamic_cast<const logic::rev_log_t*>(&a) != nullptr; }},
+        {27, [](const logic::action_t& a) { return dynamic_cast<const logic::forget_map_t*>(&a) != nullptr; }},
+        {29, [](const logic::action_t& a) { return dynamic_cast<const logic::forget_item_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;

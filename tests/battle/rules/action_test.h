@@ -71,6 +71,17 @@ protected:
         return texts;
     }
 
+    // Runs the row's action on the unit as a hit target; its subject stays in `hit_subject`.
+    template <class Action>
+    bool run_hit(char letter)
+    {
+        Action action(context(), skill_row);
+        const auto target = state_of(letter);
+        hit_subject = &battle::logic::find_or_add_subject(*order, floor.unit(letter));
+        hit_subject->hit_level = 2;
+        return action.run(*hit_subject, *target);
+    }
+
     // Battle-log templates by id for this test; the table is emptied again afterwards.
     void set_log_texts(const std::map<std::int32_t, const char*>& texts)
     {
@@ -95,6 +106,7 @@ protected:
     std::shared_ptr<battle::act::action_t> order;
     std::unique_ptr<battle::logic::unit_state_t> actor;
     bool texts_set = false;
+    battle::act::subject_t* hit_subject = nullptr;
 };
 
 } // namespace orvane::test

@@ -26,7 +26,7 @@ using namespace orvane::test;
 namespace act = orvane::battle::act;
 namespace logic = orvane::battle::logic;
 
-namespace {
+namespace item_drop_test {
 
 constexpr std::int32_t member = 10; // the player's row id, which its equipment names as owner
 constexpr std::int32_t weapon = 700;
@@ -129,15 +129,6 @@ protected:
         return ids;
     }
 
-    template <class Action>
-    bool run_on(char letter)
-    {
-        Action action(context(), skill_row);
-        const auto target = state_of(letter);
-        subject = &logic::find_or_add_subject(*order, floor.unit(letter));
-        subject->hit_level = 2;
-        return action.run(*subject, *target);
-    }
 
     // The drop row over the whole field, as the resolver runs it.
     bool drop_equipment()
@@ -150,7 +141,6 @@ protected:
     }
 
 
-    act::subject_t* subject = nullptr;
     bool config_written = false;
 };
 
@@ -183,7 +173,7 @@ TEST_F(ItemDrops, TheLimitDropsTheItemsTheShuffledPositionsName)
             if (!items[position].is_worn() && expected.size() < c.dropped)
                 expected.push_back(items[position].id);
 
-        EXPECT_TRUE(run_on<logic::drop_items_t>('p'));
+        EXPECT_TRUE(run_hit<logic::drop_items_t>('p'));
         EXPECT_EQ(sorted(floor_ids()), sorted(expected));
         std::vector<std::int32_t> kept;
         for (const data::item_t& item : items)
@@ -202,7 +192,7 @@ TEST_F(ItemDrops, ADrawnLimitLiesBetweenItsBounds)
     fill({carried(600), carried(601), carried(610), carried(300), carried(breakable)});
     skill_row.param = 2;
     skill_row.values[0] = 3;
-    EXPECT_TRUE(run_on<logic::drop_items_t>('p'));
+    EXPECT_TRUE(run_hit<logic::drop_items_t>('p'));
     EXPECT_GE(floor_items().size(), 2u);
     EXPECT_LE(floor_items().size(), 3u);
     EXPECT_EQ(floor_items().size() + inventory().size(), 5u);
@@ -213,7 +203,7 @@ TEST_F(ItemDrops, ItemsWithoutARoomOnACrowdedFloorStayInTheInventory)
     // Two cells besides the player's own: the rest stays carried, nothing is lost.
     use_floor({"#######", "#a#.p##", "#######"});
     fill({carried(600), carried(601), carried(610), carried(300)});
-    EXPECT_TRUE(run_on<logic::drop_items_t>('p'));
+    EXPECT_TRUE(run_hit<logic::drop_items_t>('p'));
     EXPECT_EQ(floor_items().size(), 2u);
     std::vector<std::int32_t> all = inventory_ids();
     for (const std::int32_t id : floor_ids())
@@ -224,7 +214,7 @@ TEST_F(ItemDrops, ItemsWithoutARoomOnACrowdedFloorStayInTheInventory)
 
     // A floor with no room left drops nothing and still tells nothing.
     order->suborders.clear();
-    EXPECT_TRUE(run_on<logic::drop_items_t>('p'));
+    EXPECT_TRUE(run_hit<logic::drop_items_t>('p'));
     EXPECT_EQ(inventory().size(), 2u);
     EXPECT_TRUE(lines().empty());
 }
@@ -237,7 +227,7 @@ TEST_F(ItemDrops, AnItemThatCannotLieOnTheFloorStaysCarriedWithOneLine)
     odd.id = 0x7A;
     odd.row = info::find_unitinf(20);
     fill({odd, carried(601)});
-    EXPECT_TRUE(run_on<logic::drop_items_t>('p'));
+    EXPECT_TRUE(run_hit<logic::drop_items_t>('p'));
     EXPECT_EQ(floor_ids(), std::vector<std::int32_t>{601});
     EXPECT_EQ(inventory_ids(), std::vector<std::int32_t>{0x7A});
     const std::string logged =
@@ -248,7 +238,7 @@ TEST_F(ItemDrops, AnItemThatCannotLieOnTheFloorStaysCarriedWithOneLine)
 TEST_F(ItemDrops, DroppedItemsAreRecordedHiddenUntilTheirTokensGo)
 {
     fill({carried(600), carried(601)});
-    EXPECT_TRUE(run_on<logic::drop_items_t>('p'));
+    EXPECT_TRUE(run_hit<logic::drop_items_t>('p'));
     ASSERT_TRUE(order->scatter);
     const act::scatter_list_t& record = *order->scatter;
     EXPECT_EQ(record.origin, (std::array<float, 2>{5.0f, 1.0f}));
@@ -287,7 +277,7 @@ TEST_F(ItemDrops, BreakableItemsBreakByTheRollAndAreTold)
         order->suborders.clear();
         order->scatter.reset();
         fill({carried(breakable, c.count)});
-        EXPECT_TRUE(run_on<logic::drop_items_t>('p'));
+        EXPECT_TRUE(run_hit<logic::drop_items_t>('p'));
         const std::vector<battle::unit::litem_t*> items = floor_items();
         if (c.left == 0) {
             EXPECT_TRUE(items.empty());
@@ -310,8 +300,8 @@ TEST_F(ItemDrops, AProtectedTargetKeepsItsItems)
     give_passive(floor.unit('p'), protection);
     for (const auto& [quiet, level] : {std::pair{1, 2}, std::pair{0, 1}}) {
         skill_row.values[1] = quiet;
-        EXPECT_FALSE(run_on<logic::drop_items_t>('p'));
-        EXPECT_EQ(subject->hit_level, level) << quiet;
+        EXPECT_FALSE(run_hit<logic::drop_items_t>('p'));
+        EXPECT_EQ(hit_subject->hit_level, level) << quiet;
     }
     EXPECT_EQ(inventory().size(), 1u);
     EXPECT_TRUE(floor_items().empty());
@@ -320,8 +310,8 @@ TEST_F(ItemDrops, AProtectedTargetKeepsItsItems)
 TEST_F(ItemDrops, OnlyLivingPlayerSideTargetsLoseItems)
 {
     fill({carried(600)});
-    EXPECT_FALSE(run_on<logic::drop_items_t>('a'));
-    EXPECT_FALSE(run_on<logic::drop_items_t>('q')) << "a companion carries nothing of the party's";
+    EXPECT_FALSE(run_hit<logic::drop_items_t>('a'));
+    EXPECT_FALSE(run_hit<logic::drop_items_t>('q')) << "a companion carries nothing of the party's";
     EXPECT_EQ(inventory().size(), 1u);
 }
 
@@ -399,20 +389,20 @@ TEST_F(ItemDrops, TakingEquipmentOffRollsOncePerTarget)
         EXPECT_EQ(action.is_hit(*target), first);
 
     skill_row.reals[0] = std::nanf("");
-    EXPECT_TRUE(run_on<logic::unequip_t>('p'));
+    EXPECT_TRUE(run_hit<logic::unequip_t>('p'));
     EXPECT_FALSE(inventory().slots[0].is_worn());
     EXPECT_EQ(lines(), std::vector<std::string>{"284 "});
-    EXPECT_FALSE(run_on<logic::unequip_t>('p')) << "nothing left to take off";
+    EXPECT_FALSE(run_hit<logic::unequip_t>('p')) << "nothing left to take off";
 }
 
 TEST_F(ItemDrops, CursedEquipmentStaysOn)
 {
     skill_row.param = 0x7;
     fill({worn(weapon, true)});
-    EXPECT_FALSE(run_on<logic::unequip_t>('p'));
+    EXPECT_FALSE(run_hit<logic::unequip_t>('p'));
     logic::unequip_t action(context(), skill_row);
     EXPECT_FALSE(action.is_hit(*state_of('p')));
     EXPECT_TRUE(inventory().slots[0].is_worn());
 }
 
-} // namespace
+} // namespace item_drop_test
