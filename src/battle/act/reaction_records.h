@@ -23,10 +23,28 @@ namespace orvane::battle::act {
 
 class pileup_t;
 
+inline constexpr double unset_time = std::numeric_limits<double>::quiet_NaN();
+
+// HP values handed to the HP orders; `before` NaN is not known yet.
+struct hp_values_t {
+    hp_values_t() = default;
+    hp_values_t(double before, double after, double maximum, double change, std::int32_t pinch)
+        : before(before), after(after), maximum(maximum), change(change), pinch(pinch)
+    {
+    }
+
+    double before = unset_time;
+    double after = 0.0;
+    double maximum = 0.0;
+    double change = 0.0; // running sum of the changes
+    bool changed = false;
+    std::int32_t pinch = 0; // 1: the unit was at low HP with the last change
+    bool endured = false;   // a passive kept the unit alive and the change shows it
+};
+
 // One unit's HP change caused by a collision (a knock-back into another unit or a wall): who
-// was pushed, from where to where, and whether the collision defeated it. The HP values come
-// with the reactions that show them.
-struct crash_t {
+// was pushed, from where to where, and whether the collision defeated it.
+struct crash_t : hp_values_t {
     std::weak_ptr<pileup_t> pileup; // whose crash time applies
     std::int32_t serial = 0;
     std::int32_t race = 0;
@@ -37,6 +55,9 @@ struct crash_t {
     std::int32_t direction = -1; // of the push, 0-7
     std::int32_t doa = 0;        // defeat state; 1 the collision defeated the unit
     std::int32_t dead_reason = 0;
+    std::uint8_t knocked = 0; // it was thrown into what stopped it
+    std::uint8_t struck = 0;  // it was what a thrown unit ran into
+    std::uint8_t blocked = 0; // the flight ended here against a wall or a unit that would not give way
 };
 
 // The party's skill points, satiety and deviltry as the rules changed them during one action,

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,8 +40,6 @@ cell_area_t area_of(const stratum::cell_box& box);
 // The centre of a box in grid coordinates; NaN for an unset box.
 std::array<float, 2> area_centre(const cell_area_t& area);
 
-inline constexpr double unset_time = std::numeric_limits<double>::quiet_NaN();
-
 // A view's flags word: bit 0 the player's unit; any bit of the low byte a unit of the party.
 inline bool is_player_flags(std::uint32_t flags)
 {
@@ -52,23 +49,6 @@ inline bool is_party_flags(std::uint32_t flags)
 {
     return flags & 0xFF;
 }
-
-// HP values handed to the HP orders; `before` NaN is not known yet.
-struct hp_values_t {
-    hp_values_t() = default;
-    hp_values_t(double before, double after, double maximum, double change, std::int32_t pinch)
-        : before(before), after(after), maximum(maximum), change(change), pinch(pinch)
-    {
-    }
-
-    double before = unset_time;
-    double after = 0.0;
-    double maximum = 0.0;
-    double change = 0.0; // running sum of the changes
-    bool changed = false;
-    std::int32_t pinch = 0; // 1: the unit was at low HP with the last change
-    bool endured = false;   // a passive kept the unit alive and the change shows it
-};
 
 // The HP change of one action, shared by every copy of the view that recorded it.
 struct hp_ex : hp_values_t {
