@@ -5,6 +5,7 @@
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/forgetting_actions.h"
+#include "battle/logic/knockback_action.h"
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/monster_calls.h"
 #include "battle/logic/oust_action.h"
@@ -52,6 +53,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
              return judge_oust(user, target, row);
          }},
         {29, judge_forget_item},
+        {21, judge_knockback},
         {31, judge_alert},
         {32, judge_drop_items},
         {22, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
