@@ -11,6 +11,7 @@
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/forgetting_actions.h"
+#include "battle/logic/formation_action.h"
 #include "battle/logic/knockback_action.h"
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
@@ -117,6 +118,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[68].make = make<drop_equip_t>;
         entries[70].make = make<unequip_t>;
         entries[22].make = make<combine_t>;
+        entries[55].make = make<repos_valet_t>;
         entries[25].make = make<rev_log_t>;
         entries[27].make = make<forget_map_t>;
         entries[29].make = make<forget_item_t>;
