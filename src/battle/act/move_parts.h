@@ -20,6 +20,22 @@ public:
     std::int32_t mode;
 };
 
+// The subjects are knocked back, and the units they were pushed into after them; its pre-pass
+// times the pile-ups and makes the end marks later by the knock-back times (kind 16).
+class blow_t : public part_t {
+public:
+    explicit blow_t(part_values_t& values);
+    void prepare(play_context_t& context, action_t& action, double t, timing_t& timing) override;
+    void play(const part_nodes_t& nodes, play_context_t& context, action_t& action, double t, timing_t& timing,
+              bool has_throw_motion) override;
+
+    double seconds_per_cell;
+    bool keep_face;
+    bool cube_root; // distances count by their cube root
+    float rebound = 0.9f;
+    double hold = 0.15;
+};
+
 // The support unit steps in: the carried actor of its kind turns and plays the motion, or its
 // figure is shown beside the acting unit (kind 25).
 class support_t : public part_t {

@@ -91,8 +91,9 @@ std::shared_ptr<part_t> make_part(std::int32_t kind, ovd::elements_t values, std
     case 24: return std::make_shared<dark_t>(read);
     case 25: return std::make_shared<support_t>(read);
     case 26: return std::make_shared<passive_anime_t>(read);
+    case 16: return std::make_shared<blow_t>(read);
     case 27: return std::make_shared<pause_bogey_t>(read);
-    default: return nullptr; // the knock-back comes with its class
+    default: return nullptr;
     }
 }
 
