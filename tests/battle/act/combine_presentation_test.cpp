@@ -3,6 +3,7 @@
 #include "battle/act/combine_presentation.h"
 #include "timeline_fixture.h"
 
+#include <cmath>
 #include <sstream>
 
 using namespace orvane;
@@ -83,6 +84,8 @@ TEST_F(CombinePlay, PlacedUnitsAreSetDownAtTheHitAndFlinchByTheirDamageMotion)
                "#16 after #9", "#17 release", "#17 after #16"}},
         {10.0, {"#14 hold_pose 7 9", "#14 after #9", "#15 hold_pose 5 9", "#15 after #9", "#16 wait 0.5",
                 "#16 after #9", "#17 release", "#17 after #16"}},
+        {std::nan(""), {"#14 hold_pose 7 9", "#14 after #9", "#15 hold_pose 5 9", "#15 after #9", "#16 wait 0.5",
+                         "#16 after #9", "#17 release", "#17 after #16"}},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.length);
