@@ -345,6 +345,9 @@ struct conditioninf_t {
     bool cannot_fall_asleep() const { return flags51 & 0x04; }
     bool copies_to_allies() const { return flags51 & 0x20; }
     bool copies_to_enemies() const { return flags51 & 0x40; }
+    // A condition that keeps its holder within the party's reach: the party does not warp a foe
+    // holding one away.
+    bool holds_in_reach() const { return flags51 & 0x80; }
     bool is_bad() const { return flags52 & 0x02; }
     bool on_resistance_line() const { return flags53 & 0x01; }
 };

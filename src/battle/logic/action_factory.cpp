@@ -23,6 +23,7 @@
 #include "battle/logic/repair_action.h"
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
+#include "battle/logic/warp_action.h"
 #include "foundation/logstream.h"
 
 #include <array>
@@ -84,6 +85,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[4].make = make<condition_t>;
         entries[5].make = make<refresh_t>;
         entries[6].make = make<balloon_t>;
+        entries[7].make = make<warp_t>;
         entries[47].make = make<greed_t>;
         entries[61].make = make<copy_conditions_t>;
         entries[24].make = make<mutant_t>;

@@ -99,16 +99,6 @@ void announce_new_abilities(act::action_t& order, system_t& system, const std::v
     }
 }
 
-void release_holds_of(act::action_t& order, unit::unit_t& unit)
-{
-    if (const std::shared_ptr<unit::unit_t> holder = holder_of(unit)) {
-        release_hold(order, holder.get(), capture_change_kind);
-        return;
-    }
-    if (unit.hug.held_unit())
-        release_hold(order, &unit, capture_change_kind);
-}
-
 } // namespace
 
 capture_form_t capture_form(const unit::unit_t& target)
@@ -169,6 +159,16 @@ bool release_hold(act::action_t& order, unit::unit_t* unit, std::int32_t change_
     return true;
 }
 
+void release_hug_of(act::action_t& order, unit::unit_t& unit, std::int32_t change_kind)
+{
+    if (const std::shared_ptr<unit::unit_t> holder = holder_of(unit)) {
+        release_hold(order, holder.get(), change_kind);
+        return;
+    }
+    if (unit.hug.held_unit())
+        release_hold(order, &unit, change_kind);
+}
+
 bool capture_t::is_hit(unit_state_t& target)
 {
     return capture_test(hit_memo, target, capture_form(*target.unit), *this) == capture_result::captured;
@@ -207,7 +207,7 @@ bool capture_t::run(act::subject_t& subject, unit_state_t& target)
         push_show_log<4>(*order, name_line(cannot_capture_text, unit));
         return false;
     }
-    release_holds_of(*order, unit);
+    release_hug_of(*order, unit, capture_change_kind);
     if (unit.remove_passive(condition::darkness_source).changed && defeat_outcomes().emit_show_dark_so)
         defeat_outcomes().emit_show_dark_so(*order, unit);
     if (registration.is_new) {

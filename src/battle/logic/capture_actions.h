@@ -45,6 +45,8 @@ std::int32_t capture_test(hit_memo_t& memo, const unit_state_t& target, const ca
 // Takes the hold off the unit (the holder of a hug) and logs the change of its conditions with
 // `change_kind`. False for no unit.
 bool release_hold(act::action_t& order, unit::unit_t* unit, std::int32_t change_kind);
+// The hold of the hug the unit is in: its holder's, else its own when it holds a unit.
+void release_hug_of(act::action_t& order, unit::unit_t& unit, std::int32_t change_kind);
 
 class capture_t final : public action_t, public has_is_hit_t {
 public:

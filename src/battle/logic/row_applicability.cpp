@@ -14,6 +14,7 @@
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
 #include "battle/logic/usage_rate.h"
+#include "battle/logic/warp_action.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/row_layouts.h"
@@ -45,6 +46,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
              return judge_attack(user, target, row);
          }},
         {3, judge_repair},
+        {7, judge_warp},
         {9, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_curse(user, target, row);
          }},
