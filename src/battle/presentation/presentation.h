@@ -804,6 +804,53 @@ public:
         return finished_command();
     }
 
+    // Moved objects: the actor is held (its own motion stopped), blurred or scaled with the
+    // arc while the token lives; it is tossed up to a height and down over the duration (the
+    // share of the arc flown), flies to a cell, or is put at a grid point and height.
+    virtual presentation_command_ptr hold_actor(std::int32_t /*unit*/, std::weak_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr blur(std::int32_t /*unit*/, std::weak_ptr<void> /*token*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr hiscale(std::int32_t /*unit*/, std::weak_ptr<void> /*token*/, float /*height*/,
+                                             float /*scale*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr toss(std::int32_t /*unit*/, float /*height*/, double /*seconds*/, double /*share*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr fly(std::int32_t /*unit*/, std::array<std::int32_t, 2> /*cell*/, double /*seconds*/)
+    {
+        return finished_command();
+    }
+    virtual presentation_command_ptr put_on_grid(std::int32_t /*unit*/, std::array<float, 2> /*point*/, float /*height*/)
+    {
+        return finished_command();
+    }
+    // A number midway between the two boxes' centres, over the unit's actor: damage style below
+    // 0, healing above, and 0 in the damage style when `zero_is_damage`.
+    virtual presentation_command_ptr pop_number_between(cell_area_t /*first*/, cell_area_t /*second*/,
+                                                        std::int32_t /*unit*/, double /*value*/,
+                                                        bool /*zero_is_damage*/)
+    {
+        return finished_command();
+    }
+    // The "miss" word over the box, at a height above the unit's actor.
+    virtual presentation_command_ptr pop_word_at(cell_area_t /*area*/, std::int32_t /*unit*/, float /*height*/)
+    {
+        return finished_command();
+    }
+    // The player's skill-point display, flashing when asked.
+    virtual presentation_command_ptr set_pc_mp(std::int32_t /*value*/, std::int32_t /*maximum*/, bool /*flash*/)
+    {
+        return finished_command();
+    }
+
     // Where posted script events go: the owning battle queues them as calls of its script.
     std::function<void(std::string label, std::function<void()> before)> post_script_event;
 

@@ -635,6 +635,66 @@ battle::presentation_command_ptr recording_presentation_t::pop_kind(std::int32_t
     return record_command(call_line("pop_kind", kind, cell[0], cell[1], style));
 }
 
+battle::presentation_command_ptr recording_presentation_t::hold_actor(std::int32_t unit, std::weak_ptr<void> token)
+{
+    auto command = record_command(call_line("hold_actor", unit));
+    command->watched = std::move(token);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::blur(std::int32_t unit, std::weak_ptr<void> token)
+{
+    auto command = record_command(call_line("blur", unit));
+    command->watched = std::move(token);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::hiscale(std::int32_t unit, std::weak_ptr<void> token,
+                                                                   float height, float scale)
+{
+    auto command = record_command(call_line("hiscale", unit, height, scale));
+    command->watched = std::move(token);
+    return command;
+}
+
+battle::presentation_command_ptr recording_presentation_t::toss(std::int32_t unit, float height, double seconds,
+                                                                double share)
+{
+    return record_command(call_line("toss", unit, height, seconds, share));
+}
+
+battle::presentation_command_ptr recording_presentation_t::fly(std::int32_t unit, std::array<std::int32_t, 2> cell,
+                                                               double seconds)
+{
+    return record_command(call_line("fly", unit, cell[0], cell[1], seconds));
+}
+
+battle::presentation_command_ptr recording_presentation_t::put_on_grid(std::int32_t unit, std::array<float, 2> point,
+                                                                       float height)
+{
+    return record_command(call_line("put_on_grid", unit, point, height));
+}
+
+battle::presentation_command_ptr recording_presentation_t::pop_number_between(battle::cell_area_t first,
+                                                                              battle::cell_area_t second,
+                                                                              std::int32_t unit, double value,
+                                                                              bool zero_is_damage)
+{
+    return record_command(call_line("pop_number_between", first, second, unit, value, zero_is_damage));
+}
+
+battle::presentation_command_ptr recording_presentation_t::pop_word_at(battle::cell_area_t area, std::int32_t unit,
+                                                                       float height)
+{
+    return record_command(call_line("pop_word_at", area, unit, height));
+}
+
+battle::presentation_command_ptr recording_presentation_t::set_pc_mp(std::int32_t value, std::int32_t maximum,
+                                                                     bool flash)
+{
+    return record_command(call_line("set_pc_mp", value, maximum, flash));
+}
+
 std::shared_ptr<recorded_command_t> recording_presentation_t::record_command(const std::string& line)
 {
     std::string name = "#" + std::to_string(commands.size() + 1);

@@ -281,6 +281,18 @@ public:
     battle::presentation_command_ptr wait_adv() override;
     battle::presentation_command_ptr dead(std::int32_t unit, bool at_once) override;
     battle::presentation_command_ptr pop_kind(std::int32_t kind, std::array<std::int32_t, 2> cell, bool style) override;
+    // Moved objects hold their token weakly ("hold_actor 5", the command's `watched`).
+    battle::presentation_command_ptr hold_actor(std::int32_t unit, std::weak_ptr<void> token) override;
+    battle::presentation_command_ptr blur(std::int32_t unit, std::weak_ptr<void> token) override;
+    battle::presentation_command_ptr hiscale(std::int32_t unit, std::weak_ptr<void> token, float height,
+                                             float scale) override;
+    battle::presentation_command_ptr toss(std::int32_t unit, float height, double seconds, double share) override;
+    battle::presentation_command_ptr fly(std::int32_t unit, std::array<std::int32_t, 2> cell, double seconds) override;
+    battle::presentation_command_ptr put_on_grid(std::int32_t unit, std::array<float, 2> point, float height) override;
+    battle::presentation_command_ptr pop_number_between(battle::cell_area_t first, battle::cell_area_t second,
+                                                        std::int32_t unit, double value, bool zero_is_damage) override;
+    battle::presentation_command_ptr pop_word_at(battle::cell_area_t area, std::int32_t unit, float height) override;
+    battle::presentation_command_ptr set_pc_mp(std::int32_t value, std::int32_t maximum, bool flash) override;
 
     // The lengths of the actors' motions, by motion name.
     std::map<std::string, double> motion_lengths;
