@@ -3,6 +3,9 @@
 // the fixed record: not open, rock, no room.
 #include "battle/stratum/room_queries.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace orvane::battle {
 class system_t;
 namespace unit {
@@ -26,6 +29,13 @@ public:
 private:
     stratum::floor_view_t view_;
 };
+
+// The most cells a straight move can cross on the current floor (at least 1): a longer move asked
+// for ends at the floor's edge all the same.
+inline std::int32_t longest_floor_line()
+{
+    return std::int32_t(std::clamp<std::uint32_t>(std::max(stratum::grid_width, stratum::grid_height), 1, INT32_MAX));
+}
 
 // The room of the unit's corner cell; -1 in none, off the floor or without a battle.
 std::int32_t unit_room(const unit::unit_t& unit);

@@ -62,8 +62,20 @@ void relocate_hug_partner(act::action_t& order, act::subject_t& subject, unit::u
     });
 }
 
+void relocate_hug_partner(act::action_t& order, unit::unit_t& holder)
+{
+    relocate_hug_partner(holder, [&](unit::unit_t& moved, const stratum::cell_box& before) {
+        record_relocation(order, moved, before);
+    });
+}
+
 void record_relocation(act::action_t& order, act::subject_t& /*subject*/, unit::unit_t& moved,
                        const stratum::cell_box& before)
+{
+    record_relocation(order, moved, before);
+}
+
+void record_relocation(act::action_t& order, unit::unit_t& moved, const stratum::cell_box& before)
 {
     const cell_area_t now = act::area_of(moved.area);
     bool recorded = false;

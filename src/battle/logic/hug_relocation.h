@@ -25,9 +25,12 @@ using relocation_callback_t = std::function<void(unit::unit_t& moved, const stra
 void relocate_hug_partner(unit::unit_t& holder, const relocation_callback_t& moved);
 // The same with `record_relocation` bound to the order and the subject.
 void relocate_hug_partner(act::action_t& order, act::subject_t& subject, unit::unit_t& holder);
+// The same for a holder that moved on its own, outside any target's visit.
+void relocate_hug_partner(act::action_t& order, unit::unit_t& holder);
 // The order's subjects of the moved unit (and its own user view, when that is the unit) take its
 // new box; when none does, the order's relocation map gets or updates the unit's entry. The unit
 // is noted as relocated in every case.
+void record_relocation(act::action_t& order, unit::unit_t& moved, const stratum::cell_box& before);
 void record_relocation(act::action_t& order, act::subject_t& subject, unit::unit_t& moved,
                        const stratum::cell_box& before);
 

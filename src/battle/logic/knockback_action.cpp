@@ -63,9 +63,8 @@ std::int32_t turned_round(std::int32_t facing)
 // A flight longer than the floor is as long as the floor: no unit can fly further.
 std::size_t flight_cells(const info::skillinf_t& row)
 {
-    const std::int64_t asked = is_set(row.values[0]) ? std::max(1, row.values[0]) : 1;
-    const std::int64_t longest = std::max<std::int64_t>(1, std::max(stratum::grid_width, stratum::grid_height));
-    return std::size_t(std::min(asked, longest));
+    const std::int32_t asked = is_set(row.values[0]) ? std::max(1, row.values[0]) : 1;
+    return std::size_t(std::min(asked, longest_floor_line()));
 }
 
 std::int32_t flight_direction(const unit::unit_t& target, const unit::unit_t& actor, const info::skillinf_t& row)
@@ -289,7 +288,7 @@ std::unique_ptr<act::crash_t> crash_damage(crash_context_t& context, const std::
     unit::unit_t& crashed = *unit;
     act::action_t& order = *context.action.order;
     const double maximum = crashed.get_max_hp();
-    const double before = std::min(crashed.get_hp(), maximum);
+    const double before = crashed.clamp_to_hp(maximum);
     const std::int32_t damage = crash_amount(crashed, maximum);
     crashed.set_hp_within(before - damage, false, maximum);
     const double after = crashed.get_hp();

@@ -2,6 +2,7 @@
 // What one resolution records about a unit: the unit, its maximum HP and parameters when the
 // snapshot was made, and the results the effects write for the resolver.
 #include "battle/logic/follow_up.h"
+#include "battle/stratum/grid.h"
 #include "data/row_layouts.h"
 #include "data/stat_blocks.h"
 #include "foundation/rc_string.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -30,6 +32,16 @@ struct pair_record_t {
 // The break into a group that a blow set off: the rows of the new units.
 struct group_record_t {
     std::vector<const info::unitinf_t*> rows;
+};
+
+// A move of the unit itself that pushed party units aside on its way: how far it went from
+// where, and the box each pushed unit (the player aside) was pushed to, by unit id. The outcome
+// code shows it.
+struct forced_move_t {
+    std::int32_t distance = 0;
+    std::uint8_t flag = 1;
+    stratum::cell_pos start{};
+    std::map<std::int32_t, stratum::cell_box> pushed;
 };
 
 class unit_state_t {
@@ -101,6 +113,7 @@ public:
     } change_record;
     bool condition_changed = false; // its conditions are to be shown again
     follow_up_holder_t follow_up;   // a follow-up an effect asked for
+    std::unique_ptr<forced_move_t> forced_move; // replaced by each forced move of the unit
 };
 
 // The two units' ids, `a` first.

@@ -286,6 +286,12 @@ public:
     std::unique_ptr<stratum_source_t> stratum_source;
     // The markers of a restored floor, for the first presentation pass after it.
     std::unique_ptr<std::set<std::uint32_t>> restored_markers;
+    // The boxes a dash passed through, for the presentation; flag 0 for a dash's own cells.
+    struct trail_box_t {
+        stratum::cell_box box;
+        std::uint8_t flag = 0;
+    };
+    std::vector<trail_box_t> dash_trail;
     std::unique_ptr<floor_info_t> floor_info;
     std::unique_ptr<std::uint32_t> environment;
     battle_generator_t rng_locate;
