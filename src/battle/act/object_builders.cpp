@@ -11,7 +11,7 @@ namespace orvane::battle::act {
 namespace {
 
 constexpr float lift_height = 3.0f;
-constexpr double settle_seconds = 1.0;
+constexpr double object_settle_seconds = 1.0;
 constexpr float lowest_arc = 0.01f;       // no arc at or below it: a straight flight
 constexpr double nearly_whole_arc = 0.99; // a throw that flew less falls the rest
 constexpr std::int32_t lands = 0;
@@ -64,7 +64,7 @@ void play_throw(const throw_t& record, presentation_t& presentation, timeline_t&
     command_chain_ptr flight = chain->push(presentation.fly(object, record.flight, duration));
     if (record.landing_mode == lands || record.landing_mode == breaks) {
         if (!arced || record.flown_share < nearly_whole_arc)
-            flight = flight->push(presentation.subside(object, settle_seconds));
+            flight = flight->push(presentation.subside(object, object_settle_seconds));
         if (record.landing_mode == breaks)
             flight->push(presentation.sound("ef093", 1.0f));
     }
@@ -92,7 +92,7 @@ void play_scatter(const scatter_list_t& scatter, presentation_t& presentation, t
         const double distance = std::hypot(dx, dy);
         if (distance <= stays_put) {
             chain = chain->push(presentation.raise_actor(item, lift_height))
-                        ->push(presentation.subside(item, settle_seconds));
+                        ->push(presentation.subside(item, object_settle_seconds));
         } else {
             // The draws in this order: two from the program's generator, then the lift.
             const double pace = random_between(0.1, 0.3);
