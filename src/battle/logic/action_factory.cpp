@@ -23,6 +23,7 @@
 #include "battle/logic/repair_action.h"
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
+#include "battle/logic/trap_laying_actions.h"
 #include "battle/logic/walk_dash_actions.h"
 #include "battle/logic/warp_action.h"
 #include "foundation/logstream.h"
@@ -127,6 +128,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[29].make = make<forget_item_t>;
         entries[21].make = make<knockback_t>;
         entries[20].make = make<dash_t>;
+        entries[59].make = make<add_trap_t>;
         entries[51].make = make<walk_t>;
         return entries;
     }();
