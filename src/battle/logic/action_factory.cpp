@@ -129,6 +129,8 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[21].make = make<knockback_t>;
         entries[20].make = make<dash_t>;
         entries[59].make = make<add_trap_t>;
+        entries[63].make = make<add_trap_fr_t>;
+        entries[66].make = make<add_trap_ex_t>;
         entries[51].make = make<walk_t>;
         return entries;
     }();

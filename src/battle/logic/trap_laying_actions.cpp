@@ -5,12 +5,16 @@
 #include "battle/logic/floor_cells.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
+#include "battle/system/player_lookup.h"
 #include "battle/system/spawning.h"
 #include "battle/system/system.h"
 #include "battle/unit/npc_units.h"
+#include "battle/unit/player_unit.h"
+#include "data/config_documents.h"
 #include "data/lookups.h"
 #include "data/row_read.h"
 #include "foundation/logstream.h"
+#include "foundation/numeric.h"
 #include "foundation/random.h"
 
 #include <algorithm>
@@ -55,7 +59,60 @@ std::int32_t ring_of(const stratum::cell_box& box, stratum::cell_pos cell, const
     return -1;
 }
 
+constexpr std::size_t ignited_share_offset = 0x34;
+constexpr std::size_t table_state_share_offset = 0x38;
+constexpr std::uint8_t no_table_state_traps = 0x01; // floor row flags
+constexpr std::uint32_t param_id_mask = 0xFF7FFFFF;
+constexpr double default_area_ratio = 0.25;
+
+// A batch size from a rounded share; one that is no number or not above 0 makes none.
+std::size_t batch_size(double rounded)
+{
+    return rounded > 0.0 ? std::size_t(std::min(rounded, 2147483647.0)) : 0;
+}
+
+// The floor-wide batches draw from a copy of the battle's bomb generator, which moves on by one
+// step per use.
+battle_generator_t take_floor_stream(system_t& system)
+{
+    battle_generator_t copy = system.rng_bomb;
+    system.rng_bomb.discard(1);
+    return copy;
+}
+
+// Lays the trap at the cell taken from the back of the list.
+void lay_last(system_t& system, std::vector<stratum::grid_no>& cells, const info::unitinf_t* row, std::int32_t ignite,
+              const command_chain_ptr& token)
+{
+    const stratum::cell_pos cell = stratum::from_grid_no(cells.back());
+    cells.pop_back();
+    spawn_floor_object(system, row, cell, 0, ignite, token, true);
+}
+
 } // namespace
+
+room_cells_t free_room_cells(system_t& system, battle_generator_t& random)
+{
+    room_cells_t result;
+    const floor_cells_t cells(system);
+    stratum::grid_no player_cell = -1;
+    if (const auto player = get_player_unit(system))
+        if (player->area.x0 >= 0 && player->area.y0 >= 0 && std::uint32_t(player->area.x0) < stratum::grid_width &&
+            std::uint32_t(player->area.y0) < stratum::grid_height)
+            player_cell = stratum::to_grid_no({player->area.x0, player->area.y0});
+    for (const stratum::cell_box& room : cells.view().room_boxes)
+        for (std::int32_t y = room.y0; y < room.y1; ++y)
+            for (std::int32_t x = room.x0; x < room.x1; ++x) {
+                if (!cells.open({x, y}))
+                    continue;
+                ++result.floor_cells;
+                const stratum::grid_no index = stratum::to_grid_no({x, y});
+                if (index != player_cell && system.lowers.objects_at(index).empty())
+                    result.free.push_back(index);
+            }
+    shuffle_forward(random, std::span(result.free));
+    return result;
+}
 
 bool add_trap_t::global_before_compute(unit_states_t& /*targets*/)
 {
@@ -109,6 +166,61 @@ bool add_trap_t::global_before_compute(unit_states_t& /*targets*/)
     push_discard_object<4>(*order, std::move(token));
     if (const std::int16_t text = rd_i16(row, message_offset); text != 0)
         push_show_log<5>(*order, name_line(text, *npc));
+    return true;
+}
+
+bool add_trap_fr_t::global_before_compute(unit_states_t& /*targets*/)
+{
+    auto* npc = dynamic_cast<unit::npc_unit_t*>(actor->unit.get());
+    const info::unitinf_t* trap = npc ? info::find_unitinf(row->param) : nullptr;
+    if (!trap)
+        return true;
+    battle_generator_t random = take_floor_stream(*system);
+    room_cells_t cells = free_room_cells(*system, random);
+    const bool table_state_refused = system->floor_info && system->floor_info->floor_row &&
+                                     (system->floor_info->floor_row->floor_flags & no_table_state_traps);
+    const float table_state_share = table_state_refused ? 0.0f : rd_f32(row, table_state_share_offset);
+    const float ignited_share = rd_f32(row, ignited_share_offset);
+    auto token = std::make_shared<command_chain_t>();
+    const float count = float(cells.floor_cells);
+    for (std::size_t n = batch_size(round_half_even(count * table_state_share)); n > 0 && !cells.free.empty(); --n)
+        lay_last(*system, cells.free, trap, 0, token);
+    for (std::size_t n = batch_size(round_half_even(count * ignited_share)); n > 0 && !cells.free.empty(); --n)
+        lay_last(*system, cells.free, trap, 1, token);
+    push_discard_object<4>(*order, std::move(token));
+    if (is_set(row->values[0]) && row->values[0] != 0)
+        push_show_log<5>(*order, name_line(row->values[0], *npc));
+    return true;
+}
+
+bool add_trap_ex_t::global_before_compute(unit_states_t& /*targets*/)
+{
+    auto* npc = dynamic_cast<unit::npc_unit_t*>(actor->unit.get());
+    if (unit::is_player(*actor->unit) || !npc)
+        return false;
+    const std::uint32_t use = npc->ai().add_trap_count++;
+    const ovd::value_t& node = data::param_node(std::int32_t(std::uint32_t(row->id) & param_id_mask));
+    trap_kinds_t kinds;
+    double total = 0.0;
+    for (const data::deliverable_t& entry : data::deliverable_weights(node, use).entries)
+        if (const info::unitinf_t* kind = info::find_unitinf(entry.unit_id)) {
+            kinds.push_back({entry.weight, kind});
+            total += entry.weight;
+        }
+    if (kinds.empty())
+        return false;
+    battle_generator_t random = take_floor_stream(*system);
+    const double ratio = data::param_real(node, "area-ratio", default_area_ratio);
+    std::vector<stratum::grid_no> cells = free_room_cells(*system, random).free;
+    const std::size_t share = batch_size(round_half_even(double(cells.size()) * ratio));
+    if (share <= cells.size())
+        cells.resize(share);
+    if (cells.empty())
+        return false;
+    auto token = std::make_shared<command_chain_t>();
+    while (!cells.empty())
+        lay_last(*system, cells, random_weighted_index(random, std::span<const weighted_entry_t<const info::unitinf_t*>>(kinds), total), 0, token);
+    push_discard_object<4>(*order, std::move(token));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "battle/rules/action_test.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
+#include "foundation/numeric.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 
@@ -181,6 +182,102 @@ TEST_F(RingTraps, NothingIsLaidWithoutKindsOrByAPlayer)
     EXPECT_TRUE(messages().empty());
     skill_row.effect_kind = 59;
     EXPECT_NE(logic::create_action(context(), skill_row), nullptr);
+}
+
+// 'a' an enemy in a room of 10 (or 14) floor cells.
+class FloorTraps : public RingTraps {
+protected:
+    void TearDown() override
+    {
+        restore_fixture_document("btParam");
+        RingTraps::TearDown();
+    }
+
+    void place_room(std::size_t width, bool with_player = false)
+    {
+        const std::string inner(width - 1, '.');
+        const std::string wall(width + 2, '#');
+        place({wall, "#a" + inner + "#", std::string(with_player ? "#p" : "#.") + inner + "#", wall});
+        skill_row.id = 0x1234;
+        skill_row.param = trap_row;
+        skill_row.values[0] = 0;
+    }
+
+    template <class Action>
+    bool use()
+    {
+        Action action(context(), skill_row);
+        return action.global_before_compute(targets);
+    }
+};
+
+TEST_F(FloorTraps, TheTwoBatchesShareTheRoomCells)
+{
+    const struct {
+        const char* name;
+        float ignited;
+        float table_state;
+        std::uint8_t floor_flags;
+        std::size_t laid;
+    } cases[] = {
+        {"both batches", 0.3f, 0.5f, 0, 8},
+        {"the floor refuses traps in their table state", 0.3f, 0.5f, 1, 3},
+        {"more than the cells", 0.8f, 0.8f, 0, 10},
+        {"shares that are no number", std::nanf(""), std::nanf(""), 0, 0},
+    };
+    info::floorinf_t floor_row{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        place_room(5);
+        skill_row.reals[0] = c.ignited; // 0x34
+        skill_row.reals[1] = c.table_state; // 0x38
+        floor_row.floor_flags = c.floor_flags;
+        system().floor_info = std::make_unique<battle::floor_info_t>();
+        system().floor_info->floor_row = &floor_row;
+        auto expected = system().rng_bomb;
+        expected.discard(1);
+        EXPECT_TRUE(use<logic::add_trap_fr_t>());
+        EXPECT_EQ(trap_cells().size(), c.laid);
+        EXPECT_EQ(system().rng_bomb.value(), expected.value()) << "one step per use";
+        EXPECT_EQ(discards(), 1u);
+    }
+}
+
+TEST_F(FloorTraps, TheShareOfTheFreeCellsRoundsHalfToEven)
+{
+    write_params(R"({"4660": {"deliverable": [{"1.0": [2010, 999999]}], "area-ratio": 0.25}})");
+    for (const std::size_t width : {5u, 7u}) {
+        SCOPED_TRACE(width);
+        place_room(width);
+        const std::uint32_t uses = floor.unit('a').ai().add_trap_count;
+        EXPECT_TRUE(use<logic::add_trap_ex_t>());
+        EXPECT_EQ(trap_cells().size(), std::size_t(round_half_even(double(2 * width) * 0.25)));
+        EXPECT_EQ(floor.unit('a').ai().add_trap_count, uses + 1);
+    }
+}
+
+TEST_F(FloorTraps, NoKindsOrThePlayersUseLayNothing)
+{
+    write_params(R"({"4660": {"area-ratio": 0.5}})");
+    place_room(5);
+    const auto stream = system().rng_bomb;
+    EXPECT_FALSE(use<logic::add_trap_ex_t>());
+    EXPECT_EQ(floor.unit('a').ai().add_trap_count, 1u) << "counted all the same";
+    EXPECT_TRUE(trap_cells().empty());
+    EXPECT_EQ(system().rng_bomb.value(), stream.value());
+
+    write_params(R"({"4660": {"deliverable": [{"1.0": [2010]}], "area-ratio": 0.5}})");
+    place_room(5, true);
+    order = logic::make_action_order(act::user_t(floor.unit('p'), false, false), skill_row, nullptr, 0, nullptr);
+    actor = state_of('p');
+    EXPECT_FALSE(use<logic::add_trap_ex_t>());
+    EXPECT_TRUE(use<logic::add_trap_fr_t>()) << "answers true, laying nothing";
+    EXPECT_TRUE(trap_cells().empty());
+    EXPECT_EQ(system().rng_bomb.value(), stream.value());
+    for (const std::int32_t kind : {63, 66}) {
+        skill_row.effect_kind = kind;
+        EXPECT_NE(logic::create_action(context(), skill_row), nullptr);
+    }
 }
 
 } // namespace
