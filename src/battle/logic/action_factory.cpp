@@ -9,6 +9,7 @@
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
+#include "battle/logic/detection_actions.h"
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/forgetting_actions.h"
 #include "battle/logic/formation_action.h"
@@ -132,6 +133,10 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[63].make = make<add_trap_fr_t>;
         entries[66].make = make<add_trap_ex_t>;
         entries[51].make = make<walk_t>;
+        entries[16].make = make<detector_t>;
+        entries[17].make = make<retreat_t>;
+        entries[19].make = make<remove_t>;
+        entries[67].make = make<jamming_t>;
         return entries;
     }();
     return table;

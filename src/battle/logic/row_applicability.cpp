@@ -3,6 +3,7 @@
 #include "battle/logic/attack_action.h"
 #include "battle/logic/combine_action.h"
 #include "battle/logic/curse_actions.h"
+#include "battle/logic/detection_actions.h"
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/forgetting_actions.h"
 #include "battle/logic/knockback_action.h"
@@ -23,21 +24,7 @@ namespace orvane::battle::logic {
 
 namespace {
 
-constexpr std::int32_t detector_kind = 16;
 constexpr std::int32_t trap_laying_kind = 63;
-
-std::function<std::uint32_t(unit::unit_t&)>& detection_mask_reader()
-{
-    static std::function<std::uint32_t(unit::unit_t&)> reader;
-    return reader;
-}
-
-std::int32_t detector_test(unit::unit_t& user, const unit::unit_t& /*target*/, const info::skillinf_t& row)
-{
-    const auto& reader = detection_mask_reader();
-    const std::uint32_t mask = reader ? reader(user) : 0;
-    return (std::uint32_t(row.param) & ~mask) == 0 ? 2 : 0;
-}
 
 std::map<std::int32_t, class_test_t>& class_tests()
 {
@@ -50,7 +37,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {9, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_curse(user, target, row);
          }},
-        {detector_kind, detector_test},
+        {16, judge_detector},
         {23, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_oust(user, target, row);
          }},
@@ -103,11 +90,6 @@ const class_test_t* class_test(std::int32_t effect_kind)
 {
     const auto found = class_tests().find(effect_kind);
     return found != class_tests().end() ? &found->second : nullptr;
-}
-
-void install_detection_mask(std::function<std::uint32_t(unit::unit_t& user)> reader)
-{
-    detection_mask_reader() = std::move(reader);
 }
 
 std::int32_t cached_class_test(unit::unit_t& user, const unit::unit_t* target, const info::skillinf_t& row,

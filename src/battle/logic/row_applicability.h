@@ -26,9 +26,6 @@ using class_test_t = std::function<std::int32_t(unit::unit_t& user, const unit::
 void register_class_test(std::int32_t effect_kind, class_test_t test);
 // The registered test of the kind, or null.
 const class_test_t* class_test(std::int32_t effect_kind);
-// The detection mask the kind-16 test compares with; 0 until the floor detection installs its
-// reader.
-void install_detection_mask(std::function<std::uint32_t(unit::unit_t& user)> reader);
 
 struct applicability_target_t {
     std::shared_ptr<unit::unit_t> unit;

@@ -7,6 +7,7 @@
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/cure_actions.h"
 #include "battle/logic/curse_actions.h"
+#include "battle/logic/detection_actions.h"
 #include "battle/logic/field_state_actions.h"
 #include "battle/logic/forgetting_actions.h"
 #include "battle/logic/item_drop_actions.h"
@@ -167,6 +168,10 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {25, [](const logic::action_t& a) { return dynamic_cast<const logic::rev_log_t*>(&a) != nullptr; }},
         {27, [](const logic::action_t& a) { return dynamic_cast<const logic::forget_map_t*>(&a) != nullptr; }},
         {29, [](const logic::action_t& a) { return dynamic_cast<const logic::forget_item_t*>(&a) != nullptr; }},
+        {16, [](const logic::action_t& a) { return dynamic_cast<const logic::detector_t*>(&a) != nullptr; }},
+        {17, [](const logic::action_t& a) { return dynamic_cast<const logic::retreat_t*>(&a) != nullptr; }},
+        {19, [](const logic::action_t& a) { return dynamic_cast<const logic::remove_t*>(&a) != nullptr; }},
+        {67, [](const logic::action_t& a) { return dynamic_cast<const logic::jamming_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;

@@ -4,6 +4,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/row_applicability.h"
 #include "battle/rules/placement_rows.h"
+#include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 
@@ -36,7 +37,6 @@ protected:
     void TearDown() override
     {
         battle::logic::register_class_test(test_kind, {});
-        battle::logic::install_detection_mask({});
         RuleTest::TearDown();
     }
     void answer(std::int32_t result)
@@ -125,12 +125,12 @@ TEST_F(RowApplicability, ADetectionRowMarksTheTargetWhileItFindsSomethingNew)
 {
     row.effect_kind = 16;
     row.param = 0x05;
-    battle::logic::install_detection_mask([](battle::unit::unit_t&) { return 0x01u; });
+    system().world.flag_words[1] = 0x01; // detected for good
     applicability_cache_t cache;
     auto t = target();
     EXPECT_TRUE(row_applies_to_target(floor.unit('e'), t, row, cache, nullptr));
     EXPECT_TRUE(t.marked);
-    battle::logic::install_detection_mask([](battle::unit::unit_t&) { return 0x07u; });
+    system().world.flag_words[1] = 0x07;
     applicability_cache_t fresh;
     auto again = target();
     EXPECT_TRUE(row_applies_to_target(floor.unit('e'), again, row, fresh, nullptr));
