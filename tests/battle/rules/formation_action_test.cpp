@@ -1,4 +1,5 @@
 #include "battle/act/action.h"
+#include "battle/kit/stream_audit.h"
 #include "battle/logic/action_factory.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/formation_action.h"
@@ -100,7 +101,8 @@ TEST_F(Formation, TwoCellsMoveOnlyTheTwoHighestRankedCompanions)
     place(room);
     const auto boxes = std::vector{floor.unit('c').area, floor.unit('d').area, floor.unit('e').area};
     bool planned = false;
-    auto places = plan(&planned);
+    std::map<char, logic::repos_valet_t::place_t> places;
+    EXPECT_TRUE(streams_drawn_by([&] { places = plan(&planned); }).empty());
     EXPECT_TRUE(planned);
     EXPECT_EQ(cell_of(places.at('c')), (stratum::cell_pos{4, 2}));
     EXPECT_EQ(cell_of(places.at('d')), (stratum::cell_pos{5, 2}));

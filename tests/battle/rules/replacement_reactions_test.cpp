@@ -1,6 +1,7 @@
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
 #include "battle/act/timed_suborders.h"
+#include "battle/kit/stream_audit.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/replacement_reactions.h"
 #include "battle/rules/action_test.h"
@@ -161,7 +162,7 @@ TEST_F(ReplacementReactions, GroupMembersGetAboutHalfTheOldHitPoints)
         place_in_room(one_cell, hp);
         target->group_record = std::make_unique<logic::group_record_t>();
         target->group_record->rows = {row_of(one_cell), row_of(one_cell), row_of(one_cell)};
-        logic::react_split_group(*order, *subject, *target);
+        EXPECT_TRUE(streams_drawn_by([&] { logic::react_split_group(*order, *subject, *target); }).empty());
         ASSERT_EQ(made().size(), 3u);
         std::set<std::pair<std::int32_t, std::int32_t>> cells;
         for (const battle::unit::unit_t* unit : made()) {
