@@ -7,7 +7,7 @@ namespace orvane::battle::act {
 namespace {
 
 constexpr std::int32_t transformation_effects[] = {40, 41, 42, 43};
-constexpr float full_volume = 1.0f;
+constexpr float transformation_volume = 1.0f;
 constexpr double before_new_look = 0.5;
 constexpr double after_new_look = 0.3;
 
@@ -35,7 +35,7 @@ command_chain_ptr modify_actor_t::apply(presentation_t& presentation, command_ch
     command_chain_ptr tail = chain;
     for (const std::int32_t effect : transformation_effects)
         tail = tail->push(presentation.play_unit_effects(effect, area, targets));
-    tail = tail->push(presentation.sound("sc112", full_volume));
+    tail = tail->push(presentation.sound("sc112", transformation_volume));
     tail = tail->push(presentation.wait(pause(before_new_look)));
     tail = tail->push(presentation.modify_actor(serial, look));
     tail = tail->push(footer_command(presentation, serial, footer));

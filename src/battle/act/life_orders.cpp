@@ -9,10 +9,10 @@ namespace orvane::battle::act {
 
 namespace {
 
-constexpr std::int32_t drops_in = 1;
-constexpr float drop_height = 10.0f;
-constexpr double settle_seconds = 1.0;
-constexpr std::int32_t arrival_effect = 41;
+constexpr std::int32_t drop_in_mode = 1;
+constexpr float drop_in_height = 10.0f;
+constexpr double drop_in_settle_seconds = 1.0;
+constexpr std::int32_t drop_in_effect = 41;
 
 } // namespace
 
@@ -21,12 +21,12 @@ command_chain_ptr add_unit_actor_t::apply(presentation_t& presentation, command_
     made.with_recorded_place([&](unit::unit_t* live) {
         if (live->system)
             push_unit_actor(*live->system, chain, *live);
-        if (appear_mode != drops_in)
+        if (appear_mode != drop_in_mode)
             return;
         const cell_area_t area = area_of(live->area);
-        chain->push(presentation.raise_actor(live->unit_id, drop_height))
-            ->push(presentation.subside(live->unit_id, settle_seconds))
-            ->push(presentation.play_unit_effects_default(arrival_effect, area, live->unit_id, area));
+        chain->push(presentation.raise_actor(live->unit_id, drop_in_height))
+            ->push(presentation.subside(live->unit_id, drop_in_settle_seconds))
+            ->push(presentation.play_unit_effects_default(drop_in_effect, area, live->unit_id, area));
     });
     return chain;
 }

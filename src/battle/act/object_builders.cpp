@@ -10,14 +10,14 @@ namespace orvane::battle::act {
 
 namespace {
 
-constexpr float lift_height = 3.0f;
+constexpr float object_lift_height = 3.0f;
 constexpr double object_settle_seconds = 1.0;
 constexpr float lowest_arc = 0.01f;       // no arc at or below it: a straight flight
 constexpr double nearly_whole_arc = 0.99; // a throw that flew less falls the rest
-constexpr std::int32_t lands = 0;
-constexpr std::int32_t breaks = 3;
+constexpr std::int32_t throw_lands = 0;
+constexpr std::int32_t throw_breaks = 3;
 constexpr float scatter_start_height = 5.0f;
-constexpr double stays_put = 0.1; // cells from the origin
+constexpr double scatter_stays_put = 0.1; // cells from the origin
 
 // The scale of a flight's arc by its angle: steeper flights look higher.
 float arc_scale(double dx, double dy)
@@ -48,7 +48,7 @@ void play_throw(const throw_t& record, presentation_t& presentation, timeline_t&
     const double duration = timing.flight();
     auto token = std::make_shared<int>(0);
     const presentation_command_ptr start = wait_at(timeline.scene, timing.mark(2));
-    const command_chain_ptr chain = start->push(presentation.raise_actor(object, lift_height))
+    const command_chain_ptr chain = start->push(presentation.raise_actor(object, object_lift_height))
                                         ->push(presentation.hold_actor(object, token))
                                         ->push(presentation.release(record.object));
     if (record.blur)
@@ -62,13 +62,13 @@ void play_throw(const throw_t& record, presentation_t& presentation, timeline_t&
         chain->push(presentation.toss(object, record.arc_height, duration, record.flown_share));
     }
     command_chain_ptr flight = chain->push(presentation.fly(object, record.flight, duration));
-    if (record.landing_mode == lands || record.landing_mode == breaks) {
+    if (record.landing_mode == throw_lands || record.landing_mode == throw_breaks) {
         if (!arced || record.flown_share < nearly_whole_arc)
             flight = flight->push(presentation.subside(object, object_settle_seconds));
-        if (record.landing_mode == breaks)
+        if (record.landing_mode == throw_breaks)
             flight->push(presentation.sound("ef093", 1.0f));
     }
-    const command_chain_ptr end = record.landing_mode == lands
+    const command_chain_ptr end = record.landing_mode == throw_lands
                                       ? flight->push(presentation.put_on_cell(object, record.landing))
                                       : flight->push(presentation.remove_actor(object));
     end->push(presentation.release(std::move(token)));
@@ -90,8 +90,8 @@ void play_scatter(const scatter_list_t& scatter, presentation_t& presentation, t
         const double dx = scatter_coordinate(entry.cell[0]) - origin_x;
         const double dy = scatter_coordinate(entry.cell[1]) - origin_y;
         const double distance = std::hypot(dx, dy);
-        if (distance <= stays_put) {
-            chain = chain->push(presentation.raise_actor(item, lift_height))
+        if (distance <= scatter_stays_put) {
+            chain = chain->push(presentation.raise_actor(item, object_lift_height))
                         ->push(presentation.subside(item, object_settle_seconds));
         } else {
             // The draws in this order: two from the program's generator, then the lift.
