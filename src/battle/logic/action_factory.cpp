@@ -22,6 +22,7 @@
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/reinforcement_summons.h"
 #include "battle/logic/repair_action.h"
+#include "battle/logic/steal_action.h"
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
 #include "battle/logic/trap_laying_actions.h"
@@ -89,6 +90,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[5].make = make<refresh_t>;
         entries[6].make = make<balloon_t>;
         entries[7].make = make<warp_t>;
+        entries[37].make = make<steal_t>;
         entries[47].make = make<greed_t>;
         entries[61].make = make<copy_conditions_t>;
         entries[24].make = make<mutant_t>;

@@ -12,6 +12,7 @@
 #include "battle/logic/oust_action.h"
 #include "battle/logic/reinforcement_summons.h"
 #include "battle/logic/repair_action.h"
+#include "battle/logic/steal_action.h"
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
 #include "battle/logic/usage_rate.h"
@@ -44,6 +45,9 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {29, judge_forget_item},
         {21, judge_knockback},
         {31, judge_alert},
+        {37, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
+             return judge_steal(user, target, row, 0);
+         }},
         {32, judge_drop_items},
         {22, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {
              return judge_combine(user, target, row, 0);
