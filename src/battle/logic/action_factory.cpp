@@ -11,6 +11,7 @@
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/detection_actions.h"
 #include "battle/logic/field_state_actions.h"
+#include "battle/logic/item_change_actions.h"
 #include "battle/logic/forgetting_actions.h"
 #include "battle/logic/formation_action.h"
 #include "battle/logic/knockback_action.h"
@@ -91,6 +92,10 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[6].make = make<balloon_t>;
         entries[7].make = make<warp_t>;
         entries[37].make = make<steal_t>;
+        entries[14].make = make<refine_t>;
+        entries[15].make = make<append_t>;
+        entries[18].make = make<cremation_t>;
+        entries[78].make = make<sweets_t>;
         entries[47].make = make<greed_t>;
         entries[61].make = make<copy_conditions_t>;
         entries[24].make = make<mutant_t>;

@@ -133,11 +133,21 @@ protected:
 
 TEST_F(Resolution, RowsWithoutClassesMakeNoActionsAndEveryTargetIsMissed)
 {
-    std::vector<info::skillinf_t> rows(3);
-    rows[0].effect_kind = 18; // its class is still to come
-    rows[1].effect_kind = 10; // no class
-    rows[2].effect_kind = 86; // beyond the table
-    const std::vector<const info::skillinf_t*> pointers{&rows[0], &rows[1], &rows[2]};
+    std::vector<info::skillinf_t> rows(2);
+    rows[0].effect_kind = 10; // no class
+    rows[1].effect_kind = 86; // beyond the table
+    // A kind whose class is still to come, while one is left.
+    for (std::int32_t kind = 2; kind <= 85; ++kind) {
+        info::skillinf_t row{};
+        row.effect_kind = kind;
+        if (logic::action_class_name(kind) && !logic::create_action(context(), row)) {
+            rows.push_back(row);
+            break;
+        }
+    }
+    std::vector<const info::skillinf_t*> pointers;
+    for (const info::skillinf_t& row : rows)
+        pointers.push_back(&row);
     resolution.rows = pointers;
 
     logic::action_list_t actions = logic::resolve_actions(resolution);
