@@ -45,6 +45,7 @@ protected:
 
     void draw()
     {
+        system().units.clear();
         build({"###########", "#.........#", "#.........#", "#....p....#", "#.........#", "#a......ei#", "###########"},
               legend);
         watch.note(system());
@@ -118,6 +119,27 @@ TEST_F(MonsterCalls, ASummonOfOneKindSurroundsThePlayerAndCountsTheUse)
         EXPECT_TRUE(unit->ai().turn_hold_1 && unit->ai().effect_hold) << "it acts no more this turn";
     }
     EXPECT_EQ(log_messages(), (std::vector<std::string>{"arrived"}));
+}
+
+TEST_F(MonsterCalls, WhenEveryCandidateCellIsTakenTheUnitsComeBesideThem)
+{
+    // At distance 0 the candidates are the player's cell and its eight neighbours, all taken.
+    system().units.clear();
+    build({"#########", "#.......#", "#.eee...#", "#.epe...#", "#.eee...#", "#......a#", "#########"}, legend);
+    watch.note(system());
+    summon_from(plain_kind, 2);
+    skill_row.values[3] = 0;
+    ASSERT_TRUE(use<logic::e_summon_t>());
+    const auto units = arrived();
+    ASSERT_EQ(units.size(), 2u);
+    const battle::unit::unit_t& player = floor.unit('p');
+    // The placement search goes on from the taken cells to the nearest free ones.
+    for (const battle::unit::unit_t* unit : units) {
+        const std::int32_t distance =
+            std::max(std::abs(unit->area.x0 - player.area.x0), std::abs(unit->area.y0 - player.area.y0));
+        EXPECT_GE(distance, 2);
+        EXPECT_LE(distance, 3);
+    }
 }
 
 TEST_F(MonsterCalls, ASummonWithoutKindsAnswersFalseButCountsTheUse)

@@ -40,6 +40,7 @@ protected:
 
     void draw(const std::vector<std::string>& rows)
     {
+        system().units.clear();
         build(rows, legend);
         watch.note(system());
     }
@@ -115,6 +116,23 @@ TEST_F(Reinforcements, TheTopUpFillsThePlayersSideToTheCount)
     // Full now: the next use refuses.
     EXPECT_FALSE(use<logic::z_summon_t>());
     EXPECT_EQ(arrived().size(), 2u);
+}
+
+TEST_F(Reinforcements, WithNoRoomNearThePlayerTheTopUpComesNearTheStrongFoes)
+{
+    // The player stands walled in: no cell within three of it is free.
+    draw({"############", "#p###.....a#", "#####......#", "#####......#", "#####......#", "#..........#",
+          "#.......s..#", "#..........#", "############"});
+    skill_row.param = 20;
+    skill_row.values[0] = 3;
+    ASSERT_TRUE(use<logic::z_summon_t>());
+    const auto units = arrived();
+    ASSERT_EQ(units.size(), 2u);
+    const battle::unit::unit_t& strong = floor.unit('s');
+    for (const battle::unit::unit_t* unit : units) {
+        EXPECT_LE(std::abs(unit->area.x0 - strong.area.x0), 3);
+        EXPECT_LE(std::abs(unit->area.y0 - strong.area.y0), 3);
+    }
 }
 
 TEST_F(Reinforcements, OnAPlayersSkillTheComputersSummonsDoNothing)
