@@ -65,6 +65,7 @@ public:
     static constexpr std::uint32_t voice_switch = 0x01;
     static constexpr std::uint32_t bonus_blow = 0x04;
     bool evaded = false;                    // a target dodged
+    double absorbed_hp = 0.0;               // hit points the acting unit drew from its targets
     std::set<std::int32_t> reflected_units; // units onto which a reflection was announced
     std::uint8_t turn_wait = 0;
     std::uint8_t condition_pending = 0;

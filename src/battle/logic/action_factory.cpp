@@ -18,6 +18,7 @@
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
 #include "battle/logic/monster_calls.h"
+#include "battle/logic/marker_actions.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
@@ -29,6 +30,7 @@
 #include "battle/logic/trap_laying_actions.h"
 #include "battle/logic/walk_dash_actions.h"
 #include "battle/logic/warp_action.h"
+#include "battle/logic/vital_transfer_actions.h"
 #include "foundation/logstream.h"
 
 #include <array>
@@ -144,6 +146,10 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[17].make = make<retreat_t>;
         entries[19].make = make<remove_t>;
         entries[67].make = make<jamming_t>;
+        entries[30].make = make<hit_t>;
+        entries[34].make = make<sacrifice_t>;
+        entries[38].make = make<req_step_t>;
+        entries[42].make = make<absorb_t>;
         return entries;
     }();
     return table;

@@ -58,7 +58,7 @@ std::int32_t select_bogey_action(order_list_t& orders, const turn_command_t* tur
     const bool blind = unit.sight_radius().unlimited;
     ai_t& ai = unit.ai();
     if ((pass.pass_kind == 2 && ai.turn_hold_3) || pass.allowance == 3 || pass.allowance < 1
-        || unit.system->world.sacrifice != 0 || !can_use_skills(unit))
+        || unit.system->world.sacrifice_state != 0 || !can_use_skills(unit))
         return 0;
     warpable_t locator;
     const std::int32_t result = try_skill_action(orders, turn_record, unit, acting, pass.pass_kind, locator, blind, 2);

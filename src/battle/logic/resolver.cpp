@@ -263,7 +263,7 @@ void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& targ
     run_replacement_reactions(*order_, subject, target);
     if (command_.no_effect() && !command_.keeps_effect())
         subject.untouched = true;
-    if (user_state_->step_requested)
+    if (user_state_->step_mark)
         result_ = resolve_result::step_requested;
     if (basic_->effect_kind == resolver_kind::throw_row && row_->flag(82, 1) && subject.hit_level < 2) {
         text_message_t message = get_bt_text_plain(remark_text::thrown_past);

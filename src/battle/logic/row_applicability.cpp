@@ -15,6 +15,7 @@
 #include "battle/logic/steal_action.h"
 #include "battle/logic/swap_action.h"
 #include "battle/logic/take_action.h"
+#include "battle/logic/trap_laying_judge.h"
 #include "battle/logic/usage_rate.h"
 #include "battle/logic/warp_action.h"
 #include "battle/unit/unit.h"
@@ -56,6 +57,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {52, judge_dealert},
         {41, judge_e_summon},
         {56, judge_loss},
+        {59, judge_add_trap},
         {62, judge_take},
         {trap_laying_kind, [](unit::unit_t&, const unit::unit_t&, const info::skillinf_t&) { return 0; }},
         {65, [](unit::unit_t& user, const unit::unit_t& target, const info::skillinf_t& row) {

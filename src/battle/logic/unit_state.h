@@ -94,7 +94,7 @@ public:
     std::int32_t gauge_mark = 0;
     bool loot_mark = false;
     bool money_mark = false;
-    bool step_requested = false; // an effect asks for a further step of the unit
+    bool step_mark = false; // an effect asks for a further step of the unit
     std::list<string_t> pending_logs; // shown after the unit's amount line
     std::shared_ptr<bool> superseded_flag; // of the unit's latest amount line
     std::shared_ptr<unit::unit_t> killer;  // kept when a counter blow killed the acting unit

@@ -191,7 +191,7 @@ std::int32_t valet_decision_t::skill_phase()
         return 0;
     if (pass_.pass_kind == 2 && ai_.turn_hold_3)
         return 0;
-    if ((pass_.allowance == 3 && !catch_up_) || unit_.system->world.sacrifice != 0)
+    if ((pass_.allowance == 3 && !catch_up_) || unit_.system->world.sacrifice_state != 0)
         return 0;
     late_skill_ = true;
     if (!stacked_.empty() || pass_.allowance < 1 || !can_use_skills(unit_))
@@ -219,7 +219,7 @@ std::int32_t valet_decision_t::skill_phase()
 // cell) the place beside the leader farthest from the foes.
 std::int32_t valet_decision_t::near_leader_steps()
 {
-    const bool restrained = unit_.has_passive_kind(restraining_kind) || unit_.system->world.sacrifice != 0;
+    const bool restrained = unit_.has_passive_kind(restraining_kind) || unit_.system->world.sacrifice_state != 0;
     const move_mode step_mode = pass_.pass_kind == 2 || catch_up_ ? move_mode::solid : move_mode::party;
     const std::vector<std::int32_t> stride = stride_of(unit_);
     const bool wary = unit_.race && (unit_.race->place_flags & notes_threats_flag);

@@ -49,7 +49,7 @@ struct world_state_t {
     std::unique_ptr<float> dkfh;
     std::unique_ptr<stw_t> stw;
     std::unique_ptr<std::int32_t> poison_rain;
-    std::int32_t sacrifice = 0; // -1 asked for, 1 after the next player upkeep; no regeneration while set
+    std::int32_t sacrifice_state = 0; // -1 asked for, 1 after the next player upkeep; no regeneration while set
     std::int32_t var25_flag = 0; // mirrored into game variable 25
     std::int32_t world_counter = 0;
     std::int32_t sight = 0; // the floor's sight value; from 3 up it widens the party's sight

@@ -239,8 +239,8 @@ void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* a
     upkeep_t record;
     apply_upkeep(player, out, acting, record, upkeep_all, false);
     system_t& system = *player.system;
-    if (system.world.sacrifice < 0) {
-        system.world.sacrifice = 1;
+    if (system.world.sacrifice_state < 0) {
+        system.world.sacrifice_state = 1;
         data::set_variable(sacrifice_variable, 1);
         system.walk_points = 0;
     } else if (!first && !player.has_passive_kind(no_step_upkeep_kind) && player.get_hp() >= 1.0) {
@@ -249,7 +249,7 @@ void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* a
     }
     if (record.total == 0 && record.amounts.empty())
         return;
-    if (system.world.sacrifice != 0 || player.has_passive_kind(no_gains_kind))
+    if (system.world.sacrifice_state != 0 || player.has_passive_kind(no_gains_kind))
         record.total = std::min(record.total, 0);
     if ((record.total != 0 || !record.amounts.empty()) && apply_vital_change(out, player, record, acting))
         turn_rules().discard_npc(out, player, acting);

@@ -13,12 +13,14 @@
 #include "battle/logic/item_drop_actions.h"
 #include "battle/logic/level_action.h"
 #include "battle/logic/monster_calls.h"
+#include "battle/logic/marker_actions.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
 #include "battle/logic/reinforcement_summons.h"
 #include "battle/logic/repair_action.h"
 #include "battle/logic/take_action.h"
+#include "battle/logic/vital_transfer_actions.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 
@@ -172,6 +174,10 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {17, [](const logic::action_t& a) { return dynamic_cast<const logic::retreat_t*>(&a) != nullptr; }},
         {19, [](const logic::action_t& a) { return dynamic_cast<const logic::remove_t*>(&a) != nullptr; }},
         {67, [](const logic::action_t& a) { return dynamic_cast<const logic::jamming_t*>(&a) != nullptr; }},
+        {30, [](const logic::action_t& a) { return dynamic_cast<const logic::hit_t*>(&a) != nullptr; }},
+        {34, [](const logic::action_t& a) { return dynamic_cast<const logic::sacrifice_t*>(&a) != nullptr; }},
+        {38, [](const logic::action_t& a) { return dynamic_cast<const logic::req_step_t*>(&a) != nullptr; }},
+        {42, [](const logic::action_t& a) { return dynamic_cast<const logic::absorb_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;
