@@ -31,6 +31,7 @@
 #include "battle/logic/walk_dash_actions.h"
 #include "battle/logic/warp_action.h"
 #include "battle/logic/vital_transfer_actions.h"
+#include "battle/logic/zone_action.h"
 #include "foundation/logstream.h"
 
 #include <array>
@@ -150,6 +151,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[34].make = make<sacrifice_t>;
         entries[38].make = make<req_step_t>;
         entries[42].make = make<absorb_t>;
+        entries[35].make = make<add_zone_t>;
         return entries;
     }();
     return table;

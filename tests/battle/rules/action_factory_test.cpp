@@ -21,6 +21,7 @@
 #include "battle/logic/repair_action.h"
 #include "battle/logic/take_action.h"
 #include "battle/logic/vital_transfer_actions.h"
+#include "battle/logic/zone_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 
@@ -178,6 +179,7 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {34, [](const logic::action_t& a) { return dynamic_cast<const logic::sacrifice_t*>(&a) != nullptr; }},
         {38, [](const logic::action_t& a) { return dynamic_cast<const logic::req_step_t*>(&a) != nullptr; }},
         {42, [](const logic::action_t& a) { return dynamic_cast<const logic::absorb_t*>(&a) != nullptr; }},
+        {35, [](const logic::action_t& a) { return dynamic_cast<const logic::add_zone_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;
