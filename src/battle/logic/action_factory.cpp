@@ -19,6 +19,7 @@
 #include "battle/logic/level_action.h"
 #include "battle/logic/monster_calls.h"
 #include "battle/logic/marker_actions.h"
+#include "battle/logic/message_action.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
@@ -152,6 +153,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[38].make = make<req_step_t>;
         entries[42].make = make<absorb_t>;
         entries[35].make = make<add_zone_t>;
+        entries[69].make = make<message_t>;
         return entries;
     }();
     return table;

@@ -3,6 +3,7 @@
 #include "battle/act/log.h"
 #include "battle/act/motion_entry.h"
 #include "battle/logic/camp_item_port.h"
+#include "battle/logic/item_name_notes.h"
 #include "battle/logic/meddling.h"
 #include "battle/logic/range_table.h"
 #include "battle/logic/rules_port.h"
@@ -42,6 +43,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"range_table", [] { battle::logic::reset_range_table(); }},
         {"noticed_unit", [] { battle::logic::noticed_unit().reset(); }},
         {"motions", [] { battle::act::forget_motions(); }},
+        {"item_name_notes", [] { battle::logic::reset_item_name_notes(); }},
     };
     return entries;
 }

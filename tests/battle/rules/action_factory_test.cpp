@@ -14,6 +14,7 @@
 #include "battle/logic/level_action.h"
 #include "battle/logic/monster_calls.h"
 #include "battle/logic/marker_actions.h"
+#include "battle/logic/message_action.h"
 #include "battle/logic/oust_action.h"
 #include "battle/logic/party_resource_actions.h"
 #include "battle/logic/plain_actions.h"
@@ -180,6 +181,7 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {38, [](const logic::action_t& a) { return dynamic_cast<const logic::req_step_t*>(&a) != nullptr; }},
         {42, [](const logic::action_t& a) { return dynamic_cast<const logic::absorb_t*>(&a) != nullptr; }},
         {35, [](const logic::action_t& a) { return dynamic_cast<const logic::add_zone_t*>(&a) != nullptr; }},
+        {69, [](const logic::action_t& a) { return dynamic_cast<const logic::message_t*>(&a) != nullptr; }},
     };
     for (const case_t& c : cases) {
         row.effect_kind = c.kind;
