@@ -110,16 +110,4 @@ user_t::user_t(const unit::unit_t& unit, bool first_flag, bool with_conditions)
         passives_95.emplace_back(reaction.id, reaction.aura);
 }
 
-bool unit_t::play_reaction(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/,
-                           action_t& /*action*/)
-{
-    return false;
-}
-
-bool subject_t::play_reaction(presentation_t& /*presentation*/, timeline_t& /*timeline*/, timing_t& /*timing*/,
-                              action_t& /*action*/)
-{
-    return is_hit();
-}
-
 } // namespace orvane::battle::act

@@ -122,11 +122,14 @@ public:
     // Several changes of one action add up in one record, from the first known start value.
     void record_hp_change(double before, double after, double maximum, double change, std::int32_t pinch);
 
-    // The view's reaction at the action's hit time; whether the unit was hit. The reactions'
-    // commands come with their own change: until then nothing is shown and a plain view was
-    // not hit.
+    // The view's reaction at the action's hit time (earlier by the skill's lead); whether
+    // something was shown.
     virtual bool play_reaction(presentation_t& presentation, timeline_t& timeline, timing_t& timing,
                                action_t& action);
+    // Appends the HP display after `tail` and moves `tail` to its end; false without an HP
+    // record or recovery, showing nothing.
+    virtual bool show_reaction(presentation_t& presentation, command_chain_ptr& tail, action_t& action,
+                               double lead);
 
     bool dead = false;            // an HP change took it below 1 HP
     double largest_endured = unset_time; // the largest amount a hit-support passive let it endure
@@ -169,9 +172,12 @@ public:
     subject_t(subject_t&& other) noexcept;
 
     bool has_crash() const override { return link != nullptr; }
-    // Nothing shown yet: a target was hit at hit level 2 or more.
+    // Its HP display, the collisions it took part in and the party's values; a target not hit
+    // without any of them shows the miss word and voice and answers false.
     bool play_reaction(presentation_t& presentation, timeline_t& timeline, timing_t& timing,
                        action_t& action) override;
+    bool show_reaction(presentation_t& presentation, command_chain_ptr& tail, action_t& action,
+                       double lead) override;
     bool is_hit() const { return hit_level >= 2; }
     bool is_hit_hard() const { return hit_level >= 3; }
 

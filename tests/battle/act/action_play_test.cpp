@@ -52,6 +52,9 @@ TEST_F(ActionPlayTest, APlayerAttackFacesTheCameraOnThePlayerAndKeepsBothUnitsBu
                           "scene 0 focus_camera p (2,1,3,2) nan",
                           "scene 0 set_direction p 2",
                           "actor 0 motion p \"ATTACK0\" 1 1",
+                          // The foe was not hit: its miss word at the hit, its voice at the strike.
+                          "scene 0.5 pop_word_at (4,1,5,2) e 3",
+                          "scene 0.4 speak_voices [20:0:14] {}",
                           "scene 0 track",
                           "scene 1.2 release",
                           "make_stopper 0 make_stopper",
@@ -396,7 +399,8 @@ TEST_F(ActionPlayTest, AreaTargetsSoundAtTheStrike)
     action->target_cells = {12, 9};
     play(*action);
     EXPECT_EQ(dump_of("scene 0.4 "), (Strings{"scene 0.4 range_volume 80 (4,1,5,2) [9 12]",
-                                              "scene 0.4 sound \"ef228\" 1"}));
+                                              "scene 0.4 sound \"ef228\" 1",
+                                              "scene 0.4 speak_voices [10:0:14] {}"}));
 }
 
 TEST_F(ActionPlayTest, AHitPlayerClearsTheHudIndicatorAfterTheEnd)
