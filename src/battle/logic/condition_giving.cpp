@@ -3,11 +3,11 @@
 #include "battle/act/action.h"
 #include "battle/logic/condition_rules.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/effect_lines.h"
 #include "battle/logic/hug_relocation.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/text/text_message.h"
-#include "battle/unit/name_tags.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
@@ -204,11 +204,8 @@ void announce_condition_change(action_t& action, act::subject_t& subject, unit_s
                                const std::vector<std::int32_t>& values_before)
 {
     unit::unit_t& unit = *target.unit;
-    if (const std::int32_t base = condition_text_base(condition.id)) {
-        text_message_t message = get_bt_text_plain(base + (had ? 0 : 1), 0);
-        unit::fill_name_tag(message, unit::unit_name_tag(unit));
-        push_show_log<4>(*action.order, narrow_text(message));
-    }
+    if (const std::int32_t text = condition_message_text(condition.id, had))
+        push_show_log<4>(*action.order, name_line(text, unit));
     if (const std::int32_t voice = voice_of(condition.id); voice != 0 && unit.race && unit.race->speaks())
         subject.condition_voices.push_back(voice);
     target.condition_added = true;
@@ -251,6 +248,12 @@ std::int32_t condition_text_base(std::int32_t condition_id)
     case 50: return 324;
     default: return 0;
     }
+}
+
+std::int32_t condition_message_text(std::int32_t condition_id, bool had)
+{
+    const std::int32_t base = condition_text_base(condition_id);
+    return base == 0 || had ? base : base + 1;
 }
 
 void install_condition_log(condition_log_t log)

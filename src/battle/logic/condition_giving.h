@@ -50,6 +50,8 @@ void announce_condition_change(action_t& action, act::subject_t& subject, unit_s
                                const std::vector<std::int32_t>& values_before);
 // The battle text of a condition's message (one more for a new condition); 0 for none.
 std::int32_t condition_text_base(std::int32_t condition_id);
+// The message of the condition on a unit that `had` it already or gains it; 0 for none.
+std::int32_t condition_message_text(std::int32_t condition_id, bool had);
 
 // The condition log of a unit (values before and after; `kind` as the caller gives it). Until the
 // outcome code installs its log, nothing is logged.

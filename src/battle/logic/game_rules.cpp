@@ -4,6 +4,7 @@
 #include "battle/act/play_context.h"
 #include "battle/logic/cell_searches.h"
 #include "battle/logic/companion_delivery.h"
+#include "battle/logic/condition_change_reports.h"
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/condition_outcomes.h"
 #include "battle/logic/damage_stages.h"
@@ -103,6 +104,7 @@ void install_game_rules()
     install_condition_log(log_in_action);
     install_defeat_outcomes();
     install_companion_departures();
+    install_condition_change_reports();
     defeat_report_sets() = {defeat_order_callbacks, defeat_suborder_callbacks};
 }
 
