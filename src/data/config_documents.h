@@ -51,6 +51,8 @@ std::int32_t pick_config_weighted(Generator& generator, bool alternate)
 // btParam: the node of exactly this id (the root object's member named by the decimal id), or
 // an empty node.
 const ovd::value_t& param_node(std::int32_t id);
+// A skill's btParam node is keyed by its id without bit 23.
+inline constexpr std::uint32_t param_id_mask = 0xFF7FFFFF;
 double param_real(const ovd::value_t& node, const char* key, double fallback);
 // For an array value: the first number at or after the index (past the end: the last element
 // when it is a number); a plain number for any index; otherwise the default.

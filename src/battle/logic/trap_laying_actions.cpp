@@ -62,7 +62,6 @@ std::int32_t ring_of(const stratum::cell_box& box, stratum::cell_pos cell, const
 constexpr std::size_t ignited_share_offset = 0x34;
 constexpr std::size_t table_state_share_offset = 0x38;
 constexpr std::uint8_t no_table_state_traps = 0x01; // floor row flags
-constexpr std::uint32_t param_id_mask = 0xFF7FFFFF;
 constexpr double default_area_ratio = 0.25;
 
 // A batch size from a rounded share; one that is no number or not above 0 makes none.
@@ -199,7 +198,7 @@ bool add_trap_ex_t::global_before_compute(unit_states_t& /*targets*/)
     if (unit::is_player(*actor->unit) || !npc)
         return false;
     const std::uint32_t use = npc->ai().add_trap_count++;
-    const ovd::value_t& node = data::param_node(std::int32_t(std::uint32_t(row->id) & param_id_mask));
+    const ovd::value_t& node = data::param_node(std::int32_t(std::uint32_t(row->id) & data::param_id_mask));
     trap_kinds_t kinds;
     double total = 0.0;
     for (const data::deliverable_t& entry : data::deliverable_weights(node, use).entries)

@@ -19,13 +19,11 @@ namespace orvane::battle::logic {
 
 namespace {
 
-constexpr std::int32_t param_id_mask = 0xFF7FFFFF;
-
 // The usage settings of the skill; null when it has none. A value that is no object is a fault
 // of the document, logged once per skill.
 const ovd::value_t* usage_settings(const info::skillinf_t& row)
 {
-    const ovd::value_t& settings = data::param_node(row.id & param_id_mask)["usage-rate"];
+    const ovd::value_t& settings = data::param_node(std::int32_t(std::uint32_t(row.id) & data::param_id_mask))["usage-rate"];
     if (settings.is_object())
         return settings.size() > 0 ? &settings : nullptr;
     if (!settings.is_empty()) {
