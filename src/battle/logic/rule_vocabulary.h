@@ -239,4 +239,7 @@ enum id_t : std::int32_t {
 };
 } // namespace text
 
+// A thief that took something flees for at least this many turns.
+inline constexpr std::int32_t least_flee_turns = 10;
+
 } // namespace orvane::battle::logic

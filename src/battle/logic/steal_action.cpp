@@ -40,7 +40,6 @@ enum text_id : std::int32_t {
 };
 
 constexpr std::int32_t item_guard_kind = 12;
-constexpr std::int32_t least_flee_turns = 10;
 constexpr std::uint8_t picky_thief = 0x02; // unit row byte 72
 constexpr double worn_item_weight = 20.0;
 constexpr std::uint8_t known_kind_mark = 2;

@@ -22,7 +22,6 @@ constexpr std::int32_t party_gained_text = 272;
 constexpr std::int32_t foe_gained_text = 273;
 constexpr std::int32_t nothing_taken_text = 274;
 constexpr std::int32_t money_guard_kind = 12;
-constexpr std::int32_t least_flee_turns = 10;
 
 std::int32_t party_money()
 {
