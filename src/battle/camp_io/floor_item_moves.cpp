@@ -3,7 +3,7 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/act/log.h"
-#include "battle/camp_io/inventory_slots.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
 #include "battle/control/floor_item_pick_up.h"
 #include "battle/control/lowers_builder.h"

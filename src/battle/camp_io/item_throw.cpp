@@ -2,7 +2,7 @@
 // item under the player, becomes a hidden floor item that the player's turn throws.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/camp_io/inventory_slots.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/camp_io/throw_skills.h"
 #include "battle/control/main.h"
 #include "battle/logic/turn_command.h"

@@ -3,7 +3,7 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/act/status_suborders.h"
-#include "battle/camp_io/inventory_slots.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
 #include "battle/camp_io/throw_skills.h"
 #include "battle/control/control_port.h"

@@ -2,7 +2,7 @@
 // use as the player's turn.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/camp_io/inventory_slots.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
 #include "battle/logic/turn_command.h"

@@ -3,6 +3,7 @@
 #include "battle/act/action.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/hit_tests.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/text/text_message.h"
@@ -27,11 +28,6 @@ enum text_id : std::int32_t {
 };
 
 constexpr std::int32_t all_equipment = info::unset_int;
-
-data::item_list_t& changed_inventory()
-{
-    return data::item_list_t::change(data::item_list_id::inventory);
-}
 
 std::int32_t kind_id(const unit::unit_t& unit)
 {

@@ -2,6 +2,7 @@
 
 #include "battle/logic/action_flags.h"
 #include "battle/logic/condition_rules.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
@@ -15,11 +16,6 @@ namespace orvane::battle::logic {
 namespace {
 
 constexpr int equipment_slots = 3;
-
-const data::item_list_t& inventory()
-{
-    return data::item_list_t::unpack(data::item_list_id::inventory);
-}
 
 bool alive_and_not_inert(const unit_state_t& target)
 {
@@ -60,7 +56,7 @@ std::int32_t curse_hit_test(hit_memo_t& memo, const unit_state_t& target, const 
     if (row.param != 0 && target.unit->has_passive_kind(passive::curse_resistance))
         return hit_missed;
     const float chance = effect_chance(row);
-    if (!std::isnan(chance) && std::ranges::none_of(inventory().slots, &data::item_t::is_worn_cursed))
+    if (!std::isnan(chance) && std::ranges::none_of(party_inventory().slots, &data::item_t::is_worn_cursed))
         return hit_missed;
     return common_roll(memo, target, chance);
 }
@@ -70,7 +66,7 @@ std::int32_t appraise_hit_test(hit_memo_t& memo, const unit_state_t& target, con
     if (!alive_and_not_inert(target))
         return hit_missed;
     const float chance = effect_chance(row);
-    if (!std::isnan(chance) && std::ranges::none_of(inventory().slots, needs_appraisal))
+    if (!std::isnan(chance) && std::ranges::none_of(party_inventory().slots, needs_appraisal))
         return hit_missed;
     return common_roll(memo, target, chance);
 }
@@ -81,7 +77,7 @@ std::int32_t unequip_hit_test(hit_memo_t& memo, const unit_state_t& target, cons
     const unit::unit_t& unit = *target.unit;
     if (!(unit.side_flags & unit::side_party_bits) || !unit.race)
         return hit_missed;
-    const data::item_list_t& items = inventory();
+    const data::item_list_t& items = party_inventory();
     bool any_removable = false;
     for (int slot = 0; slot < equipment_slots && !any_removable; ++slot) {
         const data::item_t* worn = (row.param >> slot) & 1 ? items.find_equipped(unit.race->id, slot) : nullptr;

@@ -4,6 +4,7 @@
 #include "battle/act/pick_up_orders.h"
 #include "battle/logic/action_flags.h"
 #include "battle/logic/effect_lines.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/logic/item_visitors.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
@@ -40,11 +41,6 @@ enum text_id : std::int32_t {
 
 constexpr std::uint8_t sweets_group = 0x02; // unit row byte 74
 constexpr std::int32_t weapon_kind = 7;
-
-data::item_list_t& changed_inventory()
-{
-    return data::item_list_t::change(data::item_list_id::inventory);
-}
 
 bool is_known(const data::item_t& item)
 {

@@ -6,6 +6,7 @@
 #include "battle/logic/drop_candidates.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/hit_tests.h"
+#include "battle/logic/inventory_slots.h"
 #include "battle/logic/item_visitors.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
@@ -56,16 +57,6 @@ constexpr std::array<std::int32_t, 13> generated_loot_classes{
     0x21000020, 0x21000021, 0x21000022, 0x21000023, 0x21000024, 0x21000030, 0x21000030,
     0x21000040, 0x21000060, 0x21000061, 0x21000061, 0x21000062, 0x21000062,
 };
-
-const data::item_list_t& inventory()
-{
-    return data::item_list_t::unpack(data::item_list_id::inventory);
-}
-
-data::item_list_t& changed_inventory()
-{
-    return data::item_list_t::change(data::item_list_id::inventory);
-}
 
 Xorshift::xorshift_t<32>& steal_stream()
 {
@@ -164,13 +155,13 @@ bool steal_possible(const unit::unit_t& user, const unit::unit_t& target)
         const auto* enemy = dynamic_cast<const unit::enemy_unit_t*>(&user);
         return enemy && (is_boss_like(user) || enemy->state().carried.empty());
     }
-    return inventory().has_room();
+    return party_inventory().has_room();
 }
 
 bool steal_has_loot(const unit::unit_t& target, const info::unitinf_t& user_row)
 {
     if (ally_bits(target) != 0)
-        return std::ranges::any_of(inventory().slots, [&](const data::item_t& item) {
+        return std::ranges::any_of(party_inventory().slots, [&](const data::item_t& item) {
             return is_stealable(item, user_row) && !item.is_worn_cursed();
         });
     const auto* enemy = dynamic_cast<const unit::enemy_unit_t*>(&target);
@@ -217,7 +208,7 @@ bool steal_t::steal_from_party(unit_state_t& target)
         return false;
     }
     std::vector<weighted_entry_t<std::size_t>> candidates;
-    const std::vector<data::item_t>& slots = inventory().slots;
+    const std::vector<data::item_t>& slots = party_inventory().slots;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i].is_worn_cursed())
             continue;
@@ -302,7 +293,7 @@ bool steal_t::party_accepts(const data::item_t& loot) const
         return false;
     if (!loot.is_equipment() && loot.count() < 1)
         return false;
-    const data::item_list_t& list = inventory();
+    const data::item_list_t& list = party_inventory();
     if (list.has_room())
         return true;
     return !loot.is_equipment() && !needs_appraisal(loot) && room_in_equal_stacks(list, loot) >= loot.count();
