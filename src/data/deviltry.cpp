@@ -17,10 +17,12 @@ deviltry_index_t::deviltry_index_t(std::int32_t key) : key_(key)
     for (const deviltryinf_t& row : deviltry_table().rows()) {
         if (row.value > key)
             continue;
-        entries_.push_back(&row);
+        rows_.push_back(row);
         maximum_ = std::max(maximum_, row.dp_cap);
         gain_by_bound_.emplace(row.dp_bound, row.gain);
     }
+    for (const deviltryinf_t& row : rows_)
+        entries_.push_back(&row);
 }
 
 std::vector<std::int32_t> deviltry_index_t::entry_ids() const

@@ -8,11 +8,14 @@
 
 namespace orvane::info {
 
-// Points into the deviltry table: build it again after the tables were dropped.
+// Keeps copies of its rows, so an index cached across a reload of the tables never reads the
+// released table (it goes on showing the rows it was built from).
 class deviltry_index_t {
 public:
     // The rows whose value is at most `key`, in table order.
     explicit deviltry_index_t(std::int32_t key);
+    deviltry_index_t(const deviltry_index_t&) = delete;
+    deviltry_index_t& operator=(const deviltry_index_t&) = delete;
 
     std::int32_t key() const { return key_; }
     const std::vector<const deviltryinf_t*>& entries() const { return entries_; }
@@ -25,7 +28,8 @@ public:
 
 private:
     std::int32_t key_;
-    std::vector<const deviltryinf_t*> entries_;
+    std::vector<deviltryinf_t> rows_;
+    std::vector<const deviltryinf_t*> entries_; // into rows_
     std::int32_t maximum_ = 0;
     std::map<std::int32_t, float> gain_by_bound_;
 };

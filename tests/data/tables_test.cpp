@@ -306,6 +306,16 @@ TEST_F(Tables, DeviltryIndexByKey)
     EXPECT_EQ(summon_change_count(), before + 1);
 }
 
+TEST_F(Tables, ADeviltryIndexOutlivesAReloadOfTheTables)
+{
+    const deviltry_index_t index(2);
+    unload_game_tables();
+    (void)deviltry_table().rows(); // the table is read again into a new buffer
+    EXPECT_EQ(index.entry_ids(), (std::vector<std::int32_t>{900, 901}));
+    EXPECT_EQ(index.entries().size(), 2u);
+    EXPECT_EQ(index.entries()[1]->skill_id, 901);
+}
+
 TEST_F(Tables, BasicSkillByLevelAndSupersedingSkills)
 {
     struct case_t {

@@ -33,8 +33,9 @@ std::vector<string_t> log_conditions(const unit::unit_t& unit, const condition_r
 {
     std::vector<string_t> lines;
     for (const info::conditioninf_t* row : rows) {
-        const bool had = std::find(held_before.begin(), held_before.end(), row->id) != held_before.end();
-        if (const std::int32_t text = condition_message_text(row->id, had))
+        const std::int32_t id = row->id; // by value: the row is packed
+        const bool had = std::find(held_before.begin(), held_before.end(), id) != held_before.end();
+        if (const std::int32_t text = condition_message_text(id, had))
             lines.push_back(name_line(text, unit));
     }
     return lines;
