@@ -8,8 +8,10 @@
 #include "data/run_records.h"
 #include "foundation/logstream.h"
 
+#include <algorithm>
 #include <ios>
 #include <set>
+#include <vector>
 
 namespace orvane::battle::logic {
 
@@ -179,6 +181,15 @@ const info::conditioninf_t* condition_row(std::int32_t id)
         logstream::instance() << "battle\\btLogic: error: no condition row has the id " << std::hex
                               << std::uint32_t(id) << std::dec << log_endl;
     return row;
+}
+
+bool holds_condition_in_reach(const unit::unit_t& unit)
+{
+    const std::vector<std::int32_t> ids = unit.passive_values();
+    return std::any_of(ids.begin(), ids.end(), [](std::int32_t id) {
+        const info::conditioninf_t* row = info::find_condition(id);
+        return row && row->holds_in_reach();
+    });
 }
 
 } // namespace orvane::battle::logic

@@ -29,6 +29,8 @@ bool same_side(const unit::unit_t& a, const unit::unit_t& b);
 // 101), 2 by its kind-137 chance; asked once per target.
 std::int32_t roll_reflect(action_t& action, unit_state_t& target);
 bool can_take_condition(const unit::unit_t& target, const info::conditioninf_t& condition);
+// Whether a condition the unit holds asks to keep units within its reach.
+bool holds_condition_in_reach(const unit::unit_t& unit);
 // True when the condition lands; `use_roll` asks the action's roll first.
 bool resist_test(base_add_condition_t& action, unit_state_t& target, const info::conditioninf_t& condition,
                  bool use_roll);

@@ -3,6 +3,7 @@
 #include "battle/act/action.h"
 #include "battle/act/action_outcomes.h"
 #include "battle/logic/capture_actions.h"
+#include "battle/logic/condition_rules.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/floor_cells.h"
@@ -43,7 +44,6 @@ constexpr std::int32_t crash_condition_mode = 2;
 constexpr std::int32_t same_side_death = 5;
 constexpr std::int32_t other_side_death = 0;
 constexpr std::int32_t survived_death = -1;
-constexpr std::uint8_t reach_wanted_flag = 0x80; // condition row byte 51
 
 std::shared_ptr<unit::unit_t> as_unit(const std::shared_ptr<unit::object_t>& object)
 {
@@ -208,11 +208,7 @@ struct pile_end_t {
 // The player would rather keep units within its basic reach.
 bool player_wants_reach(system_t& system, const unit::unit_t& player)
 {
-    for (const std::int32_t id : player.passive_values())
-        if (const info::conditioninf_t* condition = info::find_condition(id);
-            condition && (condition->flags51 & reach_wanted_flag))
-            return true;
-    if (any_unit_has_passive_kind(system, true))
+    if (holds_condition_in_reach(player) || any_unit_has_passive_kind(system, true))
         return true;
     bool found = false;
     system.visit_tracked_units([&](unit::unit_t& unit) {

@@ -5,6 +5,7 @@
 #include "battle/logic/capture_actions.h"
 #include "battle/logic/cell_searches.h"
 #include "battle/logic/condition_giving.h"
+#include "battle/logic/condition_rules.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/floor_object_tests.h"
 #include "battle/logic/hug_relocation.h"
@@ -64,15 +65,6 @@ std::optional<stratum::cell_pos> player_reference(system_t& system)
     if (!player || !floor || stratum::cell_is_open(floor->view(), unit_corner(*player)))
         return std::nullopt;
     return unit_corner(*player);
-}
-
-bool holds_condition_in_reach(const unit::unit_t& unit)
-{
-    const std::vector<std::int32_t> ids = unit.passive_values();
-    return std::any_of(ids.begin(), ids.end(), [](std::int32_t id) {
-        const info::conditioninf_t* row = info::find_condition(id);
-        return row && row->holds_in_reach();
-    });
 }
 
 bool living_companion_keeps_foes(system_t& system)
