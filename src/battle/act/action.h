@@ -86,6 +86,7 @@ public:
     std::map<std::int32_t, std::pair<cell_area_t, cell_area_t>> relocations;
     std::unique_ptr<throw_t> throw_record;
     std::unique_ptr<scatter_list_t> scatter;
+    std::unique_ptr<thrown_unit_list_t> thrown_units; // made by the first unit thrown
     std::int32_t result_level = 0; // 0 nothing, 1 attempted, 2 hit, 3 hit at level 3
     std::uint8_t always_react = 0;
     std::vector<std::unique_ptr<suborder_t>> suborders; // in the order the rules appended them

@@ -121,4 +121,19 @@ struct scatter_list_t {
     std::array<float, 2> origin{};
 };
 
+// One unit an action throws onto the floor, flying from the list's origin to its cell.
+struct thrown_unit_t {
+    std::int32_t unit_id = 0;
+    std::weak_ptr<command_chain_t> handle; // the use's, one for every unit it throws
+    command_chain_ptr token;               // the unit's actor stays hidden on it until it lands
+    std::array<std::int32_t, 2> cell{};
+};
+
+// The units an action throws, in the order they were thrown, and the point they leave from (the
+// centre of the thrower's box, grid coordinates).
+struct thrown_unit_list_t {
+    std::vector<thrown_unit_t> entries;
+    std::array<float, 2> origin{};
+};
+
 } // namespace orvane::battle::act
