@@ -183,8 +183,12 @@ bool base_call_t::announce_arrivals(const std::vector<std::shared_ptr<unit::unit
             ai.turn_hold_1 = ai.turn_hold_2 = ai.turn_hold_3 = ai.turn_hold_4 = true;
         ai.effect_hold = true;
     }
-    push_show_log<4>(*order, narrow_text(get_bt_text_plain(arrival_text, 0)));
     return true;
+}
+
+void base_call_t::tell_arrivals()
+{
+    push_show_log<4>(*order, narrow_text(get_bt_text_plain(arrival_text, 0)));
 }
 
 bool call_t::run(act::subject_t& subject, unit_state_t& target)
@@ -196,7 +200,8 @@ bool call_t::run(act::subject_t& subject, unit_state_t& target)
     const std::vector<std::shared_ptr<unit::unit_t>> units =
         summon_units(*system, {called_to.area.x0, called_to.area.y0}, called_to.dir, set_or_zero(row->param), true,
                      rate);
-    announce_arrivals(units, set_or_zero(row->values[0]) != 0);
+    if (announce_arrivals(units, set_or_zero(row->values[0]) != 0))
+        tell_arrivals();
     if (names_target_object(command))
         subject.ids.push_back(voice::chosen_target);
     return true;
@@ -250,7 +255,8 @@ bool e_summon_t::run(act::subject_t& subject, unit_state_t& target)
         if (spawned_unit_t spawned = spawn_units(*system, &kind, request); spawned.unit)
             units.push_back(std::move(spawned.unit));
     }
-    announce_arrivals(units, false);
+    if (announce_arrivals(units, false))
+        tell_arrivals();
     return true;
 }
 

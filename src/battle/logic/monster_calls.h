@@ -32,8 +32,10 @@ protected:
     // enemy skills and do nothing on anyone else's.
     unit::npc_unit_t* summoner() const;
     // The player sees the new units as its sight decides; computer-controlled ones act no more
-    // this turn unless `may_act`. The arrival line is told when any came; false for none.
+    // this turn unless `may_act`. False for none; the caller then tells no line.
     bool announce_arrivals(const std::vector<std::shared_ptr<unit::unit_t>>& units, bool may_act);
+    // The line of the calls and summons that anything arrived.
+    void tell_arrivals();
 };
 
 // Row: how many (param), whether they may act this turn (first value), the placement rate

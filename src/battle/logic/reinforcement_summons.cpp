@@ -207,7 +207,8 @@ bool y_summon_t::run(act::subject_t& subject, unit_state_t& target)
         find_or_add_subject(*order, *spawned.unit).hit_level = 2;
         units.push_back(std::move(spawned.unit));
     }
-    announce_arrivals(units, true);
+    if (announce_arrivals(units, true))
+        tell_arrivals();
     return true;
 }
 
@@ -262,7 +263,8 @@ bool z_summon_t::run(act::subject_t& subject, unit_state_t& target)
             facings.pop_back();
             break;
         }
-    announce_arrivals(units, true);
+    if (announce_arrivals(units, true))
+        tell_arrivals();
     return true;
 }
 
