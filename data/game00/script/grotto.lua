@@ -62,6 +62,12 @@ local function enter_floor()
   if not placed then
     return false
   end
+  -- A caller that arranges the floor itself (a test) sets the global `grotto_arranger`, a
+  -- function given the floor id, called once the floor is populated and the player placed.
+  local arranger = grotto_arranger
+  if arranger then
+    arranger(floor)
+  end
   BTL_OnInitializedFloor()
   BTL_Initialized()
   print("grotto: floor " .. floor .. " set up")
@@ -100,6 +106,25 @@ local function run_floors(entered)
     entered = enter_floor()
   end
 end
+
+-- Told by the dungeon when a unit on the floor falls ("kill") or is captured ("seize"):
+-- "BtlParam" holds the unit's kind and "BtlResult" 1 when its fall counts (a seize of the first
+-- or the automatic kind), else 0. The grotto keeps the last one in "GrottoLastKind" and
+-- "GrottoLastResult" and counts the falls in "GrottoFalls" and the seizes in "GrottoSeizes".
+local function note_fall(counter)
+  SetVar(counter, GetVar(counter) + 1)
+  SetVar("GrottoLastKind", GetVar("BtlParam"))
+  SetVar("GrottoLastResult", GetVar("BtlResult"))
+  return "r"
+end
+
+label "kill" (function()
+  return note_fall("GrottoFalls")
+end)
+
+label "seize" (function()
+  return note_fall("GrottoSeizes")
+end)
 
 -- Entered again from a save made on a floor, the script goes on on that floor.
 label "top" (function()

@@ -46,12 +46,17 @@ TEST_F(SampleSkills, ListsFollowLevelsAndSupersedeRows)
     };
     const case_t cases[] = {
         {10, 1, {0x10000001, 0x10010001}, 0x10000001},
-        {10, 10, {0x10000001, 0x10010002}, 0x10000001}, // Cleave supersedes Slash
+        {10, 4, {0x10000001, 0x10010001}, 0x10000001},
+        {10, 5, {0x10000001, 0x10010001, 0x10010005, 0x10010006, 0x10010007}, 0x10000001}, // bind, call, swap
+        {10, 10, {0x10000001, 0x10010002, 0x10010005, 0x10010006, 0x10010007}, 0x10000001}, // Cleave supersedes Slash
         {30, 4, {0x10000001}, 0x10000001},
         {30, 5, {0x10000001, 0x10010004}, 0x10000001},
         {110, 3, {0x10020001}, 0x10020001},
         {113, 3, {0x10020001, 0x10020002}, 0x10020001}, // the spores, weighted 40
         {190, 3, {0x10020003}, 0x10020003}, // a strong foe only with a floor
+        {130, 1, {0x10020004}, 0x10020001}, // the effects' monsters: their own skill, the bite as basic
+        {150, 1, {0x10020006, 0x10020007}, 0x10020001},
+        {161, 1, {0x10020001}, 0x10020001},
     };
     for (const case_t& c : cases) {
         const auto unit = fresh_enemy(race(c.race), c.level);
