@@ -1,5 +1,6 @@
 #include "battle/logic/companion_visitors.h"
 
+#include "battle/logic/defeat_reports.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/unit/npc_units.h"
 
@@ -18,6 +19,11 @@ companion_visitor_t dismissal_visitor(act::action_t& action)
     return [&action](unit::bogey_unit_t& companion) {
         append_suborder(action, std::make_unique<act::erase_actor_t>(companion.unit_id, dismissal_fade, 1));
     };
+}
+
+companion_visitor_t actor_removal_visitor(order_list_t& orders, const unit::unit_t* acting)
+{
+    return [&orders, acting](unit::bogey_unit_t& companion) { push_del_unit_actor(orders, acting, companion); };
 }
 
 } // namespace orvane::battle::logic

@@ -1,5 +1,7 @@
 #include "battle/act/actor_suborders.h"
+#include "battle/act/life_orders.h"
 #include "battle/logic/companion_visitors.h"
+#include "battle/logic/unit_state.h"
 #include "battle/rules/action_test.h"
 #include "battle/system/system.h"
 #include "battle/unit/npc_units.h"
@@ -48,6 +50,29 @@ TEST_F(CompanionVisitors, EachDismissedCompanionFadesOutLateInItsOwnSuborder)
         EXPECT_EQ(erase->fade, 0.5);
         EXPECT_EQ(erase->late, 1);
     }
+}
+
+TEST_F(CompanionVisitors, EachRemovedCompanionsActorGoesAfterHalfASecondWaitingForTheActingUnitWhenGiven)
+{
+    const auto first = companion(2);
+    const auto second = companion(3);
+    battle::unit::unit_t& acting = floor.unit('a');
+    logic::order_list_t orders;
+    logic::actor_removal_visitor(orders, &acting)(*first);
+    logic::actor_removal_visitor(orders, nullptr)(*second);
+    ASSERT_EQ(orders.size(), 2u);
+    const auto* paired = dynamic_cast<const battle::act::del_unit_actor_t*>(orders[0].get());
+    const auto* alone = dynamic_cast<const battle::act::del_unit_actor_t*>(orders[1].get());
+    ASSERT_NE(paired, nullptr);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(paired->serial, first->unit_id);
+    EXPECT_EQ(alone->serial, second->unit_id);
+    EXPECT_EQ(paired->delay, 0.5);
+    EXPECT_EQ(alone->delay, 0.5);
+    // With an acting unit the order waits for both units; without, it stands on the companion's.
+    EXPECT_EQ(paired->units, logic::unit_id_pair(acting, *first));
+    EXPECT_EQ(alone->unit, second->unit_id);
+    EXPECT_TRUE(alone->units.empty());
 }
 
 } // namespace
