@@ -88,6 +88,19 @@ void lay_last(system_t& system, std::vector<stratum::grid_no>& cells, const info
     spawn_floor_object(system, row, cell, 0, ignite, token, true);
 }
 
+// Lays traps through `lay`, which ties the new traps' actors to the token it is handed; the
+// order's discard keeps the token, so that the actors wait for the order. A message (set and not
+// 0) names the unit that laid them.
+template <typename Lay>
+void log_trap_added(act::action_t& order, const unit::unit_t& layer, std::int32_t text, Lay&& lay)
+{
+    auto token = std::make_shared<command_chain_t>();
+    lay(token);
+    push_discard_object<4>(order, std::move(token));
+    if (is_set(text) && text != 0)
+        push_show_log<5>(order, name_line(text, layer));
+}
+
 } // namespace
 
 room_cells_t free_room_cells(system_t& system, battle_generator_t& random)
@@ -157,14 +170,12 @@ bool add_trap_t::global_before_compute(unit_states_t& /*targets*/)
     double total = 0.0;
     for (const auto& kind : kinds)
         total += kind.weight;
-    auto token = std::make_shared<command_chain_t>();
-    for (const auto& list : candidates)
-        for (const stratum::cell_pos cell : list)
-            spawn_floor_object(*system, random_weighted_index(random, std::span(kinds), total), cell, 0, 0, token,
-                               false);
-    push_discard_object<4>(*order, std::move(token));
-    if (const std::int16_t text = rd_i16(row, message_offset); text != 0)
-        push_show_log<5>(*order, name_line(text, *npc));
+    log_trap_added(*order, *npc, rd_i16(row, message_offset), [&](const command_chain_ptr& token) {
+        for (const auto& list : candidates)
+            for (const stratum::cell_pos cell : list)
+                spawn_floor_object(*system, random_weighted_index(random, std::span(kinds), total), cell, 0, 0,
+                                   token, false);
+    });
     return true;
 }
 
@@ -180,15 +191,13 @@ bool add_trap_fr_t::global_before_compute(unit_states_t& /*targets*/)
                                      (system->floor_info->floor_row->floor_flags & no_table_state_traps);
     const float table_state_share = table_state_refused ? 0.0f : rd_f32(row, table_state_share_offset);
     const float ignited_share = rd_f32(row, ignited_share_offset);
-    auto token = std::make_shared<command_chain_t>();
     const float count = float(cells.floor_cells);
-    for (std::size_t n = batch_size(round_half_even(count * table_state_share)); n > 0 && !cells.free.empty(); --n)
-        lay_last(*system, cells.free, trap, 0, token);
-    for (std::size_t n = batch_size(round_half_even(count * ignited_share)); n > 0 && !cells.free.empty(); --n)
-        lay_last(*system, cells.free, trap, 1, token);
-    push_discard_object<4>(*order, std::move(token));
-    if (is_set(row->values[0]) && row->values[0] != 0)
-        push_show_log<5>(*order, name_line(row->values[0], *npc));
+    log_trap_added(*order, *npc, row->values[0], [&](const command_chain_ptr& token) {
+        for (std::size_t n = batch_size(round_half_even(count * table_state_share)); n > 0 && !cells.free.empty(); --n)
+            lay_last(*system, cells.free, trap, 0, token);
+        for (std::size_t n = batch_size(round_half_even(count * ignited_share)); n > 0 && !cells.free.empty(); --n)
+            lay_last(*system, cells.free, trap, 1, token);
+    });
     return true;
 }
 
@@ -216,10 +225,13 @@ bool add_trap_ex_t::global_before_compute(unit_states_t& /*targets*/)
         cells.resize(share);
     if (cells.empty())
         return false;
-    auto token = std::make_shared<command_chain_t>();
-    while (!cells.empty())
-        lay_last(*system, cells, random_weighted_index(random, std::span<const weighted_entry_t<const info::unitinf_t*>>(kinds), total), 0, token);
-    push_discard_object<4>(*order, std::move(token));
+    log_trap_added(*order, *npc, 0, [&](const command_chain_ptr& token) {
+        while (!cells.empty())
+            lay_last(*system, cells,
+                     random_weighted_index(random, std::span<const weighted_entry_t<const info::unitinf_t*>>(kinds),
+                                           total),
+                     0, token);
+    });
     return true;
 }
 

@@ -243,6 +243,30 @@ TEST_F(FloorTraps, TheTwoBatchesShareTheRoomCells)
     }
 }
 
+TEST_F(FloorTraps, TheScatteringIsToldOnlyWhenTheRowSetsAMessage)
+{
+    const struct {
+        const char* name;
+        std::int32_t text;
+        bool told;
+    } cases[] = {
+        {"a message", 300, true},
+        {"0", 0, false},
+        {"unset", info::unset_int, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        place_room(5);
+        skill_row.reals[0] = 0.3f;
+        skill_row.reals[1] = 0.0f;
+        skill_row.values[0] = c.text;
+        EXPECT_TRUE(use<logic::add_trap_fr_t>());
+        EXPECT_EQ(discards(), 1u);
+        const std::vector<std::string> told{logic::name_line(300, floor.unit('a')).c_str()};
+        EXPECT_EQ(messages(), c.told ? told : std::vector<std::string>{});
+    }
+}
+
 TEST_F(FloorTraps, TheShareOfTheFreeCellsRoundsHalfToEven)
 {
     write_params(R"({"4660": {"deliverable": [{"1.0": [2010, 999999]}], "area-ratio": 0.25}})");
