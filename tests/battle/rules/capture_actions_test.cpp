@@ -1,4 +1,5 @@
 #include "battle/kit/passive_giving.h"
+#include "battle/kit/stream_audit.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
 #include "battle/rules/action_test.h"
@@ -127,6 +128,49 @@ TEST_F(Captures, TheInstalledChanceIsDrawnOnTheCaptureStream)
     EXPECT_EQ(action.is_hit(*target), captured); // asked again: the stored verdict
     EXPECT_EQ(attempts(), 1);
     EXPECT_EQ(data::dungeon_record().streams[std::size_t(data::stream_t::capture)].x, expected.x);
+}
+
+TEST_F(Captures, EachVerdictDrawsOnTheCaptureStreamOnlyWhenTheChanceLeavesItOpen)
+{
+    constexpr double slim = 1e-9; // leaves the draw open, fails it for any stream state
+    struct case_t {
+        const char* name;
+        char target;
+        std::int32_t earlier_attempts;
+        double chance;
+        bool enabled;
+        std::int32_t verdict;
+        std::int32_t draws;
+        std::int32_t attempts_after;
+    };
+    const case_t cases[] = {
+        {"the kind's limit reached", 'b', 1, slim, true, logic::capture_result::captured, 0, 2},
+        {"a sure chance", 'b', 0, 1.0, true, logic::capture_result::captured, 0, 1},
+        {"no chance", 'b', 0, 0.0, true, logic::capture_result::failed, 0, 1},
+        {"a failed draw outside a pinch", 'b', 0, slim, true, logic::capture_result::failed, 1, 1},
+        {"a failed draw in a pinch", 'c', 0, slim, true, logic::capture_result::failed_in_pinch, 1, 1},
+        {"capturing disabled", 'b', 0, slim, false, logic::capture_result::disabled, 0, 0},
+        {"a companion", 'q', 0, slim, true, logic::capture_result::captured, 0, 0},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::set_id_value(data::id_map_t::capture_counts, becomes, c.earlier_attempts);
+        system().capture_enabled = c.enabled;
+        const double chance = c.chance;
+        logic::install_capture_chance([chance](const battle::unit::unit_t&, std::int32_t) { return chance; });
+        logic::capture_t action(context(), skill_row);
+        logic::hit_memo_t memo;
+        const auto target = state_of(c.target);
+        std::int32_t verdict = 0;
+        const stream_steps_t drawn = streams_drawn_by([&] {
+            verdict = logic::capture_test(memo, *target, logic::capture_form(floor.unit(c.target)), action);
+        });
+        EXPECT_EQ(verdict, c.verdict);
+        const stream_steps_t expected =
+            c.draws ? stream_steps_t{{"capture", 2 * c.draws}} : stream_steps_t{}; // a real takes two outputs
+        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(attempts(), c.attempts_after);
+    }
 }
 
 TEST_F(Captures, ACompanionRejoins)
