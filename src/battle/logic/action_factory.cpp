@@ -2,6 +2,7 @@
 
 #include "battle/logic/appraise_action.h"
 #include "battle/logic/attack_action.h"
+#include "battle/logic/bomb_throw.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
 #include "battle/logic/combine_action.h"
@@ -127,6 +128,7 @@ const std::array<kind_entry_t, last_kind + 1>& kind_table()
         entries[75].make = make<s_summon_t>;
         entries[13].make = make<call_t>;
         entries[41].make = make<e_summon_t>;
+        entries[45].make = make<take_bomb_t>;
         entries[73].make = make<y_summon_t>;
         entries[77].make = make<z_summon_t>;
         entries[49].make = make<swap_t>;

@@ -1,6 +1,7 @@
 #include "battle/logic/row_applicability.h"
 
 #include "battle/logic/attack_action.h"
+#include "battle/logic/bomb_throw.h"
 #include "battle/logic/combine_action.h"
 #include "battle/logic/curse_actions.h"
 #include "battle/logic/detection_actions.h"
@@ -56,6 +57,7 @@ std::map<std::int32_t, class_test_t>& class_tests()
         {49, judge_swap},
         {52, judge_dealert},
         {41, judge_e_summon},
+        {45, judge_take_bomb},
         {56, judge_loss},
         {59, judge_add_trap},
         {62, judge_take},

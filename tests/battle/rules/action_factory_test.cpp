@@ -1,6 +1,7 @@
 #include "battle/logic/action_factory.h"
 #include "battle/logic/appraise_action.h"
 #include "battle/logic/attack_action.h"
+#include "battle/logic/bomb_throw.h"
 #include "battle/logic/builtin_actions.h"
 #include "battle/logic/capture_actions.h"
 #include "battle/logic/companion_summons.h"
@@ -167,6 +168,7 @@ TEST_F(ActionFactory, TheBuiltKindsMakeTheirClasses)
         {70, [](const logic::action_t& a) { return dynamic_cast<const logic::unequip_t*>(&a) != nullptr; }},
         {13, [](const logic::action_t& a) { return dynamic_cast<const logic::call_t*>(&a) != nullptr; }},
         {41, [](const logic::action_t& a) { return dynamic_cast<const logic::e_summon_t*>(&a) != nullptr; }},
+        {45, [](const logic::action_t& a) { return dynamic_cast<const logic::take_bomb_t*>(&a) != nullptr; }},
         {73, [](const logic::action_t& a) { return dynamic_cast<const logic::y_summon_t*>(&a) != nullptr; }},
         {77, [](const logic::action_t& a) { return dynamic_cast<const logic::z_summon_t*>(&a) != nullptr; }},
         {25, [](const logic::action_t& a) { return dynamic_cast<const logic::rev_log_t*>(&a) != nullptr; }},
