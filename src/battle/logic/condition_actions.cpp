@@ -14,10 +14,13 @@
 #include "data/item_slot.h"
 #include "data/passives.h"
 #include "data/run_records.h"
+#include "foundation/logstream.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ios>
+#include <set>
 
 namespace orvane::battle::logic {
 
@@ -58,6 +61,16 @@ std::int32_t chance_verdict(const unit::unit_t& target, double chance)
     if (chance > 0.0)
         return random_chance(side_stream(target), chance) ? 0 : -1;
     return -1;
+}
+
+// An entry without a chance for the target's class gives nothing; told once per entry id.
+void report_unset_chance(const info::passiveinf_t& entry, std::int32_t cls)
+{
+    static std::set<std::int32_t> reported;
+    if (reported.insert(entry.id).second)
+        logstream::instance() << "battle\\btLogic: error: passive row " << std::hex << std::uint32_t(entry.id)
+                              << std::dec << " has no chance for target class " << cls
+                              << "; its condition is not given" << log_endl;
 }
 
 std::int32_t turns_bonus(const unit::unit_t& target)
@@ -168,8 +181,13 @@ bool condition_t::give_to(act::subject_t& subject, unit_state_t& target)
 
 std::int32_t inflict_t::roll(unit_state_t& target, const info::conditioninf_t& /*condition*/)
 {
-    const double chance = entry.fvalue[target_class(*target.unit)];
-    return is_set(chance) ? chance_verdict(*target.unit, chance) : -1;
+    const std::int32_t cls = target_class(*target.unit);
+    const double chance = entry.fvalue[cls];
+    if (!is_set(chance)) {
+        report_unset_chance(entry, cls);
+        return -1;
+    }
+    return chance_verdict(*target.unit, chance);
 }
 
 bool inflict_t::run(act::subject_t& subject, unit_state_t& target)

@@ -27,6 +27,7 @@ constexpr std::int32_t unlimited_bound = 32767;
 constexpr std::int32_t confusion = 0x24000006;
 constexpr std::int32_t doubled_off_party = 0x24000008;
 constexpr std::int32_t absorbed_text = 101;
+constexpr std::int32_t named_by_other_race = 0x24000032; // condition 50
 
 condition_log_t& installed_log()
 {
@@ -103,6 +104,18 @@ void show_hug_start(action_t& action, unit::unit_t& target, std::int32_t facing)
     append_suborder(order, std::make_unique<act::begin_hug_so>(acting.unit_id, target.unit_id));
 }
 
+// The condition's message on the unit; condition 50's names the unit by the other leading race
+// (10 and 20 swapped).
+string_t condition_line(std::int32_t text, std::int32_t condition_id, const unit::unit_t& unit)
+{
+    if (condition_id != named_by_other_race || !unit.race)
+        return name_line(text, unit);
+    const std::int32_t race = unit.race->id;
+    text_message_t message = get_bt_text_plain(text, 0);
+    unit_kind_tag(message, race == 10 ? 20 : race == 20 ? 10 : race);
+    return narrow_text(message);
+}
+
 } // namespace
 
 std::optional<std::int32_t> condition_turns(const unit::unit_t& unit, const unit::unit_t& giver,
@@ -140,10 +153,10 @@ condition_grant_t add_condition_to_unit(unit::unit_t& unit, unit::unit_t& giver,
 {
     // A unit already holding or held holds no other: beginning the hug would drop its own.
     if (condition.id == condition::hold && &giver != &unit && giver.hug.in_hug())
-        return {};
+        return {.refused = true};
     const std::optional<std::int32_t> lasting = condition_turns(unit, giver, condition, column, turns, bonus);
     if (!lasting)
-        return {};
+        return {.refused = true};
     const bool was_confused = unit.has_passive_id(confusion);
     const bool was_held = unit.has_passive_id(condition::hold);
     const data::passive_result_t change =
@@ -179,6 +192,8 @@ give_result_t give_condition(action_t& action, act::subject_t& subject, unit_sta
     const bool had = unit.has_passive_id(condition.id);
     const std::vector<std::int32_t> before = unit.passive_values();
     const condition_grant_t grant = add_condition_to_unit(unit, *action.actor->unit, condition, column, turns, bonus);
+    if (grant.refused)
+        return {};
     if (grant.added) {
         if (condition.id == condition::hold)
             action.actor->hug_started = true;
@@ -205,7 +220,7 @@ void announce_condition_change(action_t& action, act::subject_t& subject, unit_s
 {
     unit::unit_t& unit = *target.unit;
     if (const std::int32_t text = condition_message_text(condition.id, had))
-        push_show_log<4>(*action.order, name_line(text, unit));
+        push_show_log<4>(*action.order, condition_line(text, condition.id, unit));
     if (const std::int32_t voice = voice_of(condition.id); voice != 0 && unit.race && unit.race->speaks())
         subject.condition_voices.push_back(voice);
     target.condition_added = true;

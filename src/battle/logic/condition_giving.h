@@ -27,6 +27,9 @@ std::optional<std::int32_t> condition_turns(const unit::unit_t& unit, const unit
 struct condition_grant_t {
     bool added = false;
     std::int32_t facing = -1; // for the giver; -1 none
+    // Nothing was given nor may be told: the row's turn bounds are in the wrong order, or the
+    // giver of a hold is in a hug already.
+    bool refused = false;
 };
 // Adds the condition with its cancellations and the giver record of the run; the hold (condition
 // 7) newly taken begins a hug in which the giver holds the unit.
@@ -38,7 +41,7 @@ struct give_result_t {
     bool done = false;
     bool added = false;
 };
-// Gives the condition to the target of the action and announces it.
+// Gives the condition to the target of the action and announces it; not done when refused.
 give_result_t give_condition(action_t& action, act::subject_t& subject, unit_state_t& target,
                              const info::conditioninf_t& condition, std::int32_t column = 0,
                              std::int32_t turns = table_turns, std::int32_t bonus = 0);

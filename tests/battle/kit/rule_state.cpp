@@ -3,6 +3,7 @@
 #include "battle/act/log.h"
 #include "battle/act/motion_entry.h"
 #include "battle/logic/camp_item_port.h"
+#include "battle/logic/condition_giving.h"
 #include "battle/logic/item_name_notes.h"
 #include "battle/logic/meddling.h"
 #include "battle/logic/range_table.h"
@@ -44,6 +45,7 @@ std::map<std::string, std::function<void()>>& hooks()
         {"noticed_unit", [] { battle::logic::noticed_unit().reset(); }},
         {"motions", [] { battle::act::forget_motions(); }},
         {"item_name_notes", [] { battle::logic::reset_item_name_notes(); }},
+        {"relocated_units", [] { battle::logic::relocated_units().clear(); }},
     };
     return entries;
 }

@@ -5,11 +5,13 @@
 #include "battle/act/status_suborders.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/action.h"
+#include "battle/logic/condition_rules.h"
 #include "battle/logic/order_makers.h"
 #include "battle/text/bt_text.h"
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,15 @@ protected:
         for (const char letter : letters)
             legend.units[letter] = {.race = 20, .side = 0x0100};
         return legend;
+    }
+
+    // The condition row of the id; a missing row fails the test.
+    static const info::conditioninf_t& condition_of(std::int32_t id)
+    {
+        const info::conditioninf_t* row = battle::logic::condition_row(id);
+        if (!row)
+            throw std::logic_error("no condition row");
+        return *row;
     }
 
     std::unique_ptr<battle::logic::unit_state_t> state_of(char letter) const

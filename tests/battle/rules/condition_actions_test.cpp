@@ -14,9 +14,12 @@
 #include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
+#include "foundation/log.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -38,14 +41,14 @@ constexpr std::int32_t answers_specials = 0x2C000804;
 constexpr std::int32_t greedy = 0x2C000805;
 constexpr std::int32_t to_allies = 0x2400000D;
 constexpr std::int32_t to_enemies = 0x2400000E;
-
-const info::conditioninf_t& row_of(std::int32_t id)
-{
-    const info::conditioninf_t* row = logic::condition_row(id);
-    if (!row)
-        throw std::logic_error("no condition row");
-    return *row;
-}
+constexpr std::int32_t inflicts_at_5 = 0x2C000810;
+constexpr std::int32_t inflicts_at_half = 0x2C000811;
+constexpr std::int32_t inflicts_at_0 = 0x2C000812;
+constexpr std::int32_t inflicts_without_chance = 0x2C000813;
+constexpr std::int32_t reflects_at_1 = 0x2C000814;
+constexpr std::int32_t reflects_at_half = 0x2C000815;
+constexpr std::int32_t answerable_blow = 0x10000F38;
+constexpr std::int32_t unanswerable_blow = 0x10000F39;
 
 void give_passive(battle::unit::unit_t& unit, std::int32_t id)
 {
@@ -120,7 +123,7 @@ TEST_F(ConditionActions, TurnsFollowTheTableTheBonusTheSidesAndTheDoubling)
         Xorshift::xorshift_t<32> turn_copy = data::dungeon_record().streams[std::size_t(data::stream_t::turn)];
         std::optional<std::int32_t> turns;
         const stream_steps_t drawn = streams_drawn_by([&] {
-            turns = logic::condition_turns(floor.unit(c.unit), floor.unit(c.giver), row_of(c.condition), c.column,
+            turns = logic::condition_turns(floor.unit(c.unit), floor.unit(c.giver), condition_of(c.condition), c.column,
                                            c.turns, c.bonus);
         });
         const stream_steps_t expected_draws = c.draws ? stream_steps_t{{"turn", 1}} : stream_steps_t{};
@@ -179,7 +182,7 @@ TEST_F(ConditionActions, AGivenConditionCancelsOthersMarksTheSnapshotsAndIsLogge
 {
     battle::unit::unit_t& target_unit = floor.unit('b');
     const auto state = state_of('b');
-    logic::add_condition_to_unit(target_unit, floor.unit('a'), row_of(confusion), 0, 3, 0);
+    logic::add_condition_to_unit(target_unit, floor.unit('a'), condition_of(confusion), 0, 3, 0);
     ASSERT_TRUE(target_unit.has_passive_id(confusion));
     ASSERT_EQ(logic::relocated_units().size(), 1u); // confusion gained
     const auto action = condition_action(special, 100.0f, 100.0f);
@@ -273,6 +276,105 @@ TEST_F(ConditionActions, InflictGivesTheAttackersEntriesAndSpecialConditionsAreA
     EXPECT_GT(order->suborders.size(), suborders);
 }
 
+TEST_F(ConditionActions, InflictedChancesDecideBeforeTheResistanceAndDrawOnTheTargetsSideStream)
+{
+    log_start();
+    struct case_t {
+        const char* name;
+        std::int32_t entry; // of the acting unit
+        double chance;
+        bool resists; // 'b' resists condition 8 by half
+    };
+    const case_t cases[] = {
+        {"100 lands without any draw", inflicts_doubled, 100.0, true},
+        {"5 leaves it to the resistance", inflicts_at_5, 5.0, true},
+        {"5 without resistance lands without a draw", inflicts_at_5, 5.0, false},
+        {"one half draws before the resistance", inflicts_at_half, 0.5, true},
+        {"0 never lands", inflicts_at_0, 0.0, true},
+        {"no chance never lands", inflicts_without_chance, std::nan(""), true},
+    };
+    // The roll is asked before the resistance is summed and again after it; a chance below 1 draws
+    // each time, the resistance once, every draw taking two outputs of the stream.
+    const auto expected = [](Xorshift::xorshift_t<32> stream, double chance, double resistance) {
+        std::int32_t outputs = 0;
+        const auto roll = [&] {
+            if (!(chance > 0.0))
+                return -1;
+            if (chance >= 100.0)
+                return 1;
+            if (chance >= 1.0)
+                return 0;
+            outputs += 2;
+            return canonical_double(stream) < chance ? 0 : -1;
+        };
+        if (roll() < 0)
+            return std::pair{false, outputs};
+        if (const int verdict = roll(); verdict != 0)
+            return std::pair{verdict > 0, outputs};
+        if (resistance <= 0.0)
+            return std::pair{true, outputs};
+        outputs += 2;
+        return std::pair{!(canonical_double(stream) < resistance), outputs};
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char letter : {'a', 'b'})
+            floor.unit(letter).clear_stored_passives();
+        give_passive(floor.unit('a'), c.entry);
+        if (c.resists)
+            give_passive(floor.unit('b'), resists_half);
+        const auto [lands, outputs] =
+            expected(data::dungeon_record().streams[std::size_t(data::stream_t::side_b)], c.chance, c.resists ? 0.5 : 0.0);
+        const auto inflict = logic::make_inflict(context(), logic::builtin_row(logic::builtin_kind::inflict));
+        const auto target = state_of('b');
+        act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+        subject.hit_level = 2;
+        bool given = false;
+        const stream_steps_t drawn = streams_drawn_by([&] { given = inflict->run(subject, *target); });
+        const stream_steps_t expected_draws = outputs ? stream_steps_t{{"side_b", outputs}} : stream_steps_t{};
+        EXPECT_EQ(drawn, expected_draws);
+        EXPECT_EQ(given, lands);
+        EXPECT_EQ(floor.unit('b').has_passive_id(doubled), lands);
+        if (c.entry == inflicts_without_chance) { // told once, however often it is met
+            EXPECT_FALSE(inflict->run(subject, *target));
+        }
+    }
+    EXPECT_EQ(lines_starting_with(read_file_bytes(log_file_path()), "battle\\btLogic: error: passive row 2c000813"),
+              "battle\\btLogic: error: passive row 2c000813 has no chance for target class 1; its condition is not given\r\n");
+}
+
+TEST_F(ConditionActions, AReflectChanceDrawsOnTheReflectStreamOnlyForBlowsTheTargetMayAnswer)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t skill;
+        std::int32_t passive; // of the target
+        bool turned_back_row; // the action's row carries byte 0x54 bit 5
+        std::optional<std::int32_t> answer; // unset: 2 when the reflect draw is below one half, else 0
+        stream_steps_t drawn;
+    };
+    const case_t cases[] = {
+        {"a chance of 1 turns it back without a draw", answerable_blow, reflects_at_1, true, 2, {}},
+        {"one half draws on the reflect stream", answerable_blow, reflects_at_half, true, std::nullopt, {{"reflect", 2}}},
+        {"a blow the target may not answer", unanswerable_blow, reflects_at_1, true, 0, {}},
+        {"a row that is never turned back", answerable_blow, reflects_at_1, false, 0, {}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        skill_row.id = c.skill;
+        skill_row.flags[0x54 - 80] = c.turned_back_row ? 0x20 : 0;
+        floor.unit('b').clear_stored_passives();
+        give_passive(floor.unit('b'), c.passive);
+        Xorshift::xorshift_t<32> copy = data::dungeon_record().streams[std::size_t(data::stream_t::reflect)];
+        const std::int32_t expected = c.answer ? *c.answer : (canonical_double(copy) < 0.5 ? 2 : 0);
+        const auto state = state_of('b');
+        const auto action = condition_action(special, 100.0f, 100.0f);
+        EXPECT_EQ(streams_drawn_by([&] { EXPECT_EQ(logic::roll_reflect(*action, *state), expected); }), c.drawn);
+        // Asked again, the same answer without a draw.
+        EXPECT_EQ(streams_drawn_by([&] { EXPECT_EQ(logic::roll_reflect(*action, *state), expected); }), stream_steps_t{});
+    }
+}
+
 TEST_F(ConditionActions, AGreedyTargetTakesTheFirstOfTheShuffledConditions)
 {
     skill_row.effect_kind = 47;
@@ -298,7 +400,7 @@ TEST_F(ConditionActions, AGreedyTargetTakesTheFirstOfTheShuffledConditions)
 TEST_F(ConditionActions, ConditionsAreCopiedToTheSideTheirRowsAllow)
 {
     for (const std::int32_t id : {to_allies, to_enemies})
-        logic::add_condition_to_unit(floor.unit('a'), floor.unit('a'), row_of(id), 0, 3, 0);
+        logic::add_condition_to_unit(floor.unit('a'), floor.unit('a'), condition_of(id), 0, 3, 0);
     skill_row.effect_kind = 61;
     logic::copy_conditions_t copy(context(), skill_row);
     EXPECT_EQ(logic::judge_copy_conditions(floor.unit('a'), floor.unit('b')), 0);
@@ -333,7 +435,7 @@ TEST_F(ConditionActions, TheHoldBeginsAHugTheGiverFacesAndBringsTheHeldUnitOntoI
     subject.hit_level = 2;
     skill_row.effect_kind = 4;
     const auto action = std::make_unique<logic::condition_t>(context(), skill_row);
-    const logic::give_result_t given = logic::give_condition(*action, subject, *target, row_of(battle::logic::condition::hold));
+    const logic::give_result_t given = logic::give_condition(*action, subject, *target, condition_of(battle::logic::condition::hold));
     EXPECT_TRUE(given.added);
     EXPECT_EQ(holder.hug.held_unit(), floor.shared_unit('b'));
     EXPECT_TRUE(actor->hug_started);
@@ -354,10 +456,10 @@ TEST_F(ConditionActions, TheHoldBeginsAHugTheGiverFacesAndBringsTheHeldUnitOntoI
     ASSERT_FALSE(logic::relocated_units().empty());
     EXPECT_EQ(logic::relocated_units().back(), floor.shared_unit('b'));
     // A unit in a hug takes no second hold, and gives none: neither the holder nor the held.
-    EXPECT_FALSE(logic::can_take_condition(floor.unit('b'), row_of(battle::logic::condition::hold)));
+    EXPECT_FALSE(logic::can_take_condition(floor.unit('b'), condition_of(battle::logic::condition::hold)));
     for (const char giver : {'W', 'b'}) {
         SCOPED_TRACE(giver);
-        EXPECT_FALSE(logic::add_condition_to_unit(floor.unit('a'), floor.unit(giver), row_of(battle::logic::condition::hold),
+        EXPECT_FALSE(logic::add_condition_to_unit(floor.unit('a'), floor.unit(giver), condition_of(battle::logic::condition::hold),
                                                   0, 3, 0)
                          .added);
         EXPECT_FALSE(floor.unit('a').has_passive_id(battle::logic::condition::hold));
@@ -365,13 +467,45 @@ TEST_F(ConditionActions, TheHoldBeginsAHugTheGiverFacesAndBringsTheHeldUnitOntoI
     }
 }
 
+TEST_F(ConditionActions, AWideHolderBringsAWideHeldUnitOntoTheFirstOfTwoNearestCellsAndGivesNoSecondHold)
+{
+    // 'W' and 'B' are two cells wide; the centre of 'B' lies halfway between the holder's two
+    // lower cells.
+    legend_t legend = enemies("a");
+    legend.units['W'] = {.race = 190, .side = 0x0300, .facing = 0};
+    legend.units['B'] = {.race = 190, .side = 0x0100};
+    build({"#######", "#W...a#", "#.....#", "#B....#", "#.....#", "#######"}, legend);
+    battle::unit::unit_t& holder = floor.unit('W');
+    order = battle::logic::make_action_order(act::user_t(holder, false, false), skill_row, nullptr, 0, nullptr);
+    actor = state_of('W');
+    skill_row.effect_kind = 4;
+    const auto action = std::make_unique<logic::condition_t>(context(), skill_row);
+    const auto held = state_of('B');
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('B'));
+    ASSERT_TRUE(logic::give_condition(*action, subject, *held, condition_of(battle::logic::condition::hold)).added);
+    const stratum::cell_box held_box{1, 2, 3, 4};
+    EXPECT_EQ(floor.unit('B').area, held_box);
+    EXPECT_EQ(subject.second_area, act::area_of(held_box));
+
+    // The holder is in a hug now: its hold on another unit gives nothing and tells nothing.
+    const std::size_t suborders = order->suborders.size();
+    const auto other = state_of('a');
+    act::subject_t& other_subject = logic::find_or_add_subject(*order, floor.unit('a'));
+    const logic::give_result_t refused =
+        logic::give_condition(*action, other_subject, *other, condition_of(battle::logic::condition::hold));
+    EXPECT_FALSE(refused.done);
+    EXPECT_FALSE(refused.added);
+    EXPECT_FALSE(other->condition_added);
+    EXPECT_EQ(order->suborders.size(), suborders);
+}
+
 TEST_F(ConditionActions, AConditionClearingTheCurableOnesKeepsItself)
 {
     constexpr std::int32_t clears_curable = 0x2400000F;
     battle::unit::unit_t& target = floor.unit('b');
-    logic::add_condition_to_unit(target, floor.unit('a'), row_of(confusion), 0, 3, 0);
+    logic::add_condition_to_unit(target, floor.unit('a'), condition_of(confusion), 0, 3, 0);
     ASSERT_TRUE(target.has_passive_id(confusion));
-    EXPECT_TRUE(logic::add_condition_to_unit(target, floor.unit('a'), row_of(clears_curable), 0, 3, 0).added);
+    EXPECT_TRUE(logic::add_condition_to_unit(target, floor.unit('a'), condition_of(clears_curable), 0, 3, 0).added);
     EXPECT_FALSE(target.has_passive_id(confusion));
     EXPECT_TRUE(target.has_passive_id(clears_curable));
 }
@@ -416,12 +550,12 @@ TEST_F(ConditionActions, MessagesTellANewConditionFromOneHeldAndShowTheNameAsItI
         act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit(letter));
         Xorshift::xorshift_t<32> directions = data::dungeon_record().streams[std::size_t(data::stream_t::direction)];
         const std::int32_t facing = floor.unit(letter).dir;
-        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, row_of(confusion)); }),
+        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, condition_of(confusion)); }),
                   (stream_steps_t{{"turn", 1}, {"direction", 1}}));
         const std::int32_t drawn = std::int32_t(uniform_below(directions, 8));
         EXPECT_EQ(floor.unit(letter).dir, drawn == facing ? 7 : drawn);
         // Given again: the held text, no new facing.
-        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, row_of(confusion)); }),
+        EXPECT_EQ(streams_drawn_by([&] { logic::give_condition(*action, subject, *target, condition_of(confusion)); }),
                   (stream_steps_t{{"turn", 1}}));
         const std::vector<std::int32_t> voices = letter == 'v' ? std::vector<std::int32_t>{23, 23} : std::vector<std::int32_t>{};
         EXPECT_EQ(subject.condition_voices, voices);
@@ -437,7 +571,7 @@ TEST_F(ConditionActions, TheAiJudgesAConditionByWhatTheCandidateHoldsAndResists)
     give_passive(floor.unit('p'), immune_in_class_0);
     EXPECT_EQ(logic::judge_condition(floor.unit('a'), floor.unit('p'), skill_row), 0); // other side: not asked
     EXPECT_EQ(logic::judge_condition(floor.unit('p'), floor.unit('p'), skill_row), 2);
-    logic::add_condition_to_unit(floor.unit('b'), floor.unit('a'), row_of(doubled), 0, 3, 0);
+    logic::add_condition_to_unit(floor.unit('b'), floor.unit('a'), condition_of(doubled), 0, 3, 0);
     EXPECT_EQ(logic::judge_condition(floor.unit('a'), floor.unit('b'), skill_row), 2); // held already
     skill_row.param = 0x2400FFFF;
     EXPECT_EQ(logic::judge_condition(floor.unit('a'), floor.unit('s'), skill_row), 2);
