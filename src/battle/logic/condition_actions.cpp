@@ -4,6 +4,7 @@
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/passive_filters.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/stratum/box_geometry.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <ios>
 #include <set>
 
@@ -73,10 +75,12 @@ void report_unset_chance(const info::passiveinf_t& entry, std::int32_t cls)
                               << "; its condition is not given" << log_endl;
 }
 
-std::int32_t turns_bonus(const unit::unit_t& target)
+// The target's kind-111 entries for the condition add their integer value 0 to its turns.
+std::int64_t turns_bonus(const unit::unit_t& target, std::int32_t condition_id)
 {
-    const double bonus = passive_value(target, passive::condition_turn_bonus);
-    return std::isfinite(bonus) ? std::int32_t(std::clamp(bonus, -1.0e9, 1.0e9)) : 0;
+    std::int32_t bonus = 0;
+    target.any_passive(passive::condition_turn_bonus, keyed_sum_t{condition_id, &bonus});
+    return bonus;
 }
 
 // Gives each condition of the unit's entries of the kind (first parameter the condition, second
@@ -166,14 +170,14 @@ bool condition_t::give_to(act::subject_t& subject, unit_state_t& target)
         return false;
     }
     const std::int32_t cls = target_class(*target.unit);
-    std::int32_t bonus = turns_bonus(*target.unit);
+    std::int64_t bonus = turns_bonus(*target.unit, condition->id);
     if (const float extra = row->reals[2]; is_set(double(extra)) && extra > 0.0f) {
         const double whole = std::min(std::floor(double(extra)), 1.0e9);
-        bonus += std::int32_t(
-            uniform_below(data::change_dungeon_record().stream(data::stream_t::turn), std::uint32_t(whole) + 1));
+        bonus += uniform_below(data::change_dungeon_record().stream(data::stream_t::turn), std::uint32_t(whole) + 1);
     }
-    const give_result_t given = give_condition(*this, subject, target, *condition, row->values[3] == info::unset_int ? 0 : row->values[3],
-                                               row->values[cls], bonus);
+    const give_result_t given =
+        give_condition(*this, subject, target, *condition, row->values[3] == info::unset_int ? 0 : row->values[3],
+                       row->values[cls], std::int32_t(std::clamp<std::int64_t>(bonus, INT32_MIN, INT32_MAX)));
     if (condition->id == condition::ai_countdown)
         target.unit->ai().countdown = config::ai_countdown.read();
     return given.done;

@@ -47,6 +47,9 @@ constexpr std::int32_t inflicts_at_0 = 0x2C000812;
 constexpr std::int32_t inflicts_without_chance = 0x2C000813;
 constexpr std::int32_t reflects_at_1 = 0x2C000814;
 constexpr std::int32_t reflects_at_half = 0x2C000815;
+constexpr std::int32_t more_turns_of_8_and_6[] = {0x2C000816, 0x2C000817};
+constexpr std::int32_t gives_8_twice_as_surely = 0x2C000818;
+constexpr std::int32_t takes_8_in_a_hug = 0x2C000819;
 constexpr std::int32_t answerable_blow = 0x10000F38;
 constexpr std::int32_t unanswerable_blow = 0x10000F39;
 
@@ -176,6 +179,73 @@ TEST_F(ConditionActions, TheChanceDecidesWhetherTheResistanceIsAskedAndDrawsFrom
         // Asked again, the same answer without a draw.
         EXPECT_EQ(streams_drawn_by([&] { EXPECT_EQ(action->is_hit(*state), hit); }), stream_steps_t{});
     }
+}
+
+TEST_F(ConditionActions, TheDistantChanceHoldsOutsideTheGiversReachAndThePowerOfTheGiverWeakensTheResistance)
+{
+    // 's' stands beside 'a', 'b' two cells away.
+    const auto distant_only = condition_action(doubled, 0.0f, 100.0f);
+    EXPECT_FALSE(distant_only->is_hit(*state_of('s')));
+    EXPECT_TRUE(distant_only->is_hit(*state_of('b')));
+
+    // One half, doubled by the giver's power, leaves it to the resistance, which falls from one
+    // half to a quarter.
+    give_passive(floor.unit('a'), gives_8_twice_as_surely);
+    give_passive(floor.unit('b'), resists_half);
+    Xorshift::xorshift_t<32> copy = data::dungeon_record().streams[std::size_t(data::stream_t::side_b)];
+    const bool lands = !(canonical_double(copy) < 0.25);
+    const auto powered = condition_action(doubled, 0.5f, std::nanf(""));
+    const auto target = state_of('b');
+    EXPECT_EQ(streams_drawn_by([&] { EXPECT_EQ(powered->is_hit(*target), lands); }), (stream_steps_t{{"side_b", 2}}));
+}
+
+TEST_F(ConditionActions, ARowsConditionTakesItsExtraTurnsAndTheTargetsBonusForThatCondition)
+{
+    for (const std::int32_t bonus : more_turns_of_8_and_6)
+        give_passive(floor.unit('b'), bonus);
+    const auto action = condition_action(doubled, 100.0f, 100.0f);
+    skill_row.reals[2] = 2.5f; // 0 to 2 more turns
+    Xorshift::xorshift_t<32> turns = data::dungeon_record().streams[std::size_t(data::stream_t::turn)];
+    const std::int32_t extra = std::int32_t(uniform_below(turns, 3));
+    const auto target = state_of('b');
+    act::subject_t& subject = logic::find_or_add_subject(*order, floor.unit('b'));
+    subject.hit_level = 2;
+    ASSERT_TRUE(action->run(subject, *target));
+    // The table's 4, the extra turns and 2 for condition 8, 1 more on the giver's side, doubled
+    // off the party.
+    const auto& stored = floor.unit('b').stored_passives();
+    const auto entry = std::find_if(stored.begin(), stored.end(),
+                                    [](const auto& held) { return held.second.id == doubled; });
+    ASSERT_NE(entry, stored.end());
+    EXPECT_EQ(entry->second.value, double((4 + extra + 2 + 1) * 2));
+
+    // Condition 18 sets the target's countdown.
+    floor.unit('s').ai().countdown = 0;
+    const auto counting = condition_action(logic::condition::ai_countdown, 100.0f, 100.0f);
+    const auto counted = state_of('s');
+    act::subject_t& counted_subject = logic::find_or_add_subject(*order, floor.unit('s'));
+    counted_subject.hit_level = 2;
+    counting->run(counted_subject, *counted);
+    EXPECT_EQ(floor.unit('s').ai().countdown, logic::config::ai_countdown.read());
+}
+
+TEST_F(ConditionActions, AUnitThatBeganAHugTakesTheConditionsOfItsHugEntriesAndShowsThem)
+{
+    give_passive(floor.unit('a'), takes_8_in_a_hug);
+    logic::unit_states_t targets;
+    const auto hug = logic::make_hug_condition(context());
+    auto& after = dynamic_cast<logic::has_global_after_compute_t&>(*hug);
+    after.global_after_compute(targets, 2);
+    EXPECT_FALSE(floor.unit('a').has_passive_id(doubled)); // no hug begun
+
+    actor->hug_started = true;
+    after.global_after_compute(targets, 2);
+    EXPECT_TRUE(floor.unit('a').has_passive_id(doubled));
+    EXPECT_EQ(logic::find_or_add_subject(*order, floor.unit('a')).hit_level, 2);
+    EXPECT_FALSE(actor->condition_added); // cleared by the display
+    const auto shown = suborders<act::actor_condition_so>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->unit, floor.unit('a').unit_id);
 }
 
 TEST_F(ConditionActions, AGivenConditionCancelsOthersMarksTheSnapshotsAndIsLogged)
