@@ -2,6 +2,7 @@
 
 #include "battle/logic/follow_up_makers.h"
 #include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/target_tests.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
@@ -99,8 +100,8 @@ bool crowded(const system_t& system, const unit::unit_t& unit)
 {
     std::int32_t found = 0;
     for (const auto& [id, object] : system.units) {
-        const auto* other = dynamic_cast<const unit::unit_t*>(object.get());
-        if (!other || !(other->side_flags & unit::side_foe_bits) || other->is_inert()
+        auto* other = dynamic_cast<unit::unit_t*>(object.get());
+        if (!other || !(other->side_flags & unit::side_foe_bits) || other->is_inert() || is_meddling(*other)
             || stratum::corner_step_distance(other->area, unit.area) > crowd_distance)
             continue;
         if ((other->side_flags & (unit::side_foe_race_changed | crowd_flag_party)) || ++found == crowd_count)

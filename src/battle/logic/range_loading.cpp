@@ -191,8 +191,11 @@ void fill_range_table(std::span<const std::uint8_t> document)
     load_report_t report("battle\\btRange");
     ovd::decode_fault_t fault;
     const ovd::value_t root = ovd::decode(document.data(), document.data() + document.size(), false, &fault);
-    if (fault.reason)
-        report.fault("@" + std::to_string(fault.offset), std::string("the document is damaged: ") + fault.reason);
+    if (fault.reason) {
+        std::string at = "@";
+        at += std::to_string(fault.offset);
+        report.fault(at, std::string("the document is damaged: ") + fault.reason);
+    }
     const ovd::object_t* ranges = root.members();
     if (!ranges) {
         report.fault("root", "the root is no object; no range is known");

@@ -1,4 +1,5 @@
 #include "battle/kit/rule_test.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/passive_triggers.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
@@ -17,6 +18,7 @@ using battle::unit::unit_t;
 
 constexpr std::int32_t hit_support = 147;
 constexpr std::int32_t skill = 0x13000102;
+constexpr std::int32_t meddling_mark = 0x2C000031; // kind 28
 
 class PassiveTriggers : public RuleTest {
 protected:
@@ -110,6 +112,8 @@ TEST_F(PassiveTriggers, AlliesWithinThreeStepsCrowdAUnit)
         {"two allies, one flagged by its party byte", {"#########", "#a..u.f.#", "#########"}, 0x0104, true},
         {"three, one four steps away", {"##########", "#aa.u...a#", "##########"}, 0, false},
         {"a flagged unit four steps away", {"##########", "#...u...f#", "##########"}, 0x0500, false},
+        {"three, one of them meddling", {"#########", "#aa.u.m.#", "#########"}, 0, false},
+        {"a flagged unit that meddles", {"#########", "#...u.m.#", "#########"}, 0x0500, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +123,13 @@ TEST_F(PassiveTriggers, AlliesWithinThreeStepsCrowdAUnit)
         legend.units['u'] = {.race = 20, .side = 0x01};
         legend.units['a'] = {.race = 20, .side = 0x0100};
         legend.units['f'] = {.race = 20, .side = c.flagged_side};
+        legend.units['m'] = {.race = 20, .side = c.flagged_side | 0x0100};
         const fixture_floor_t floor = build_fixture_floor(system(), c.map, legend);
+        if (c.map[1].find('m') != std::string::npos) {
+            // Meddling: its controller carries the mark that a kind-28 passive keeps.
+            give(floor.unit('m'), meddling_mark);
+            floor.unit('m').controller().mark = 1;
+        }
         EXPECT_EQ(battle::logic::crowded(system(), floor.unit('u')), c.crowded);
     }
 }
