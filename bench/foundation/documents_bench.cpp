@@ -104,6 +104,25 @@ void BM_reencode_document(benchmark::State& state)
 }
 BENCHMARK(BM_reencode_document)->Unit(benchmark::kMillisecond);
 
+// The same tree written value by value, as the writer writes a tree that no longer holds its
+// document as written (here as the one element of an outer array, where the copy of the whole
+// document does not apply): runs of values still held as written are copied.
+void BM_reencode_document_by_value(benchmark::State& state)
+{
+    const auto& source = document();
+    ovd::value_t root = ovd::decode(source.data(), source.data() + source.size(), false);
+    for (auto _ : state) {
+        ovd::value_writer_t outer;
+        outer.reserve(source.size());
+        ovd::write_value(outer, root);
+        std::vector<std::uint8_t> again;
+        outer.append_encoded(again);
+        benchmark::DoNotOptimize(again.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * source.size()));
+}
+BENCHMARK(BM_reencode_document_by_value)->Unit(benchmark::kMillisecond);
+
 // Rows shaped like the unit table's: a 32-bit id first, ordered by it.
 struct unit_row_t {
     std::int32_t id;
