@@ -34,11 +34,14 @@ class pending_stack_t {
 public:
     std::size_t size() const { return used_; }
     T& operator[](std::size_t index) { return items_[index]; }
-    void push(const T& item)
+    // Builds the item in its place from its fields: an item assembled on the stack and copied
+    // in would be read back in wider loads than it was written with, which stalls.
+    template <typename... Fields>
+    void push(const Fields&... fields)
     {
         if (used_ == items_.size()) [[unlikely]]
             grow();
-        items_[used_++] = item;
+        new (&items_[used_++]) T{fields...};
     }
     void truncate(std::size_t size) { used_ = size; }
 
@@ -145,24 +148,25 @@ struct tree_builder_t {
     }
 
     // The text a member key reads as: key references name the key table, other values read as
-    // their text form.
-    [[gnu::noinline]] std::string_view member_key(const value_view_t& view, const std::uint8_t* next)
+    // their text form. It takes the key's bounds and not a view: a view built by the caller
+    // made its loop read `pos` back in a wider load than it was stored with, which stalls.
+    [[gnu::noinline]] std::string_view member_key(const std::uint8_t* at, const std::uint8_t* next)
     {
         tree->as_decoded = false;
-        const std::uint8_t type = *view.at;
+        const std::uint8_t type = *at;
         if (kind_of(type) == kind_key) {
-            const std::uint64_t index = read_payload(view.at + 1, std::size_t(next - view.at - 1));
+            const std::uint64_t index = read_payload(at + 1, std::size_t(next - at - 1));
             if (index >= tree->keys.size())
                 return {};
             return lower_case_keys ? tree->lowered_keys[index] : tree->keys[index];
         }
         if (kind_of(type) == kind_string) {
             const std::size_t width = width_of(width_code_of(type));
-            const auto* text = reinterpret_cast<const char*>(view.at + 1 + width);
+            const auto* text = reinterpret_cast<const char*>(at + 1 + width);
             const std::string_view key(text, std::size_t(reinterpret_cast<const char*>(next) - text));
             return lower_case_keys ? keep_key(key) : key;
         }
-        return keep_key(value_to_text(view).value);
+        return keep_key(value_to_text({at, end, &tree->keys}).value);
     }
 
     // The key a value goes under in the innermost container (empty in an array).
@@ -188,7 +192,7 @@ struct tree_builder_t {
             const auto* text = reinterpret_cast<const char*>(pos + 1 + width_of(width_code_of(*pos)));
             key = {text, std::size_t(reinterpret_cast<const char*>(next) - text)};
         } else {
-            key = member_key({pos, end, &tree->keys}, next);
+            key = member_key(pos, next);
         }
         pos = next;
         return true;
@@ -219,7 +223,7 @@ struct tree_builder_t {
                 stop("value runs past the end");
                 return false;
             }
-            pending_values.push({value_t::form_t::scalar, {.at = pos}});
+            pending_values.push(value_t::form_t::scalar, value_t::target_t{.at = pos});
             pos = next;
         } while (pos < end && is_plain_scalar(*pos));
         return true;
@@ -240,7 +244,7 @@ struct tree_builder_t {
                 stop("value runs past the end");
                 return false;
             }
-            pending_members.push({key, {value_t::form_t::scalar, {.at = pos}}});
+            pending_members.push(key, pending_cell_t{value_t::form_t::scalar, {.at = pos}});
             pos = next;
             if (pos >= end || has_end_mark(*pos))
                 return true;
@@ -338,9 +342,9 @@ struct tree_builder_t {
         if (open.empty())
             root = cell_of(cell);
         else if (open.back().is_array)
-            pending_values.push(cell);
+            pending_values.push(cell.form, cell.target);
         else
-            pending_members.push({closing.key_in_parent, cell});
+            pending_members.push(closing.key_in_parent, cell);
     }
 
     void run()
