@@ -5,9 +5,9 @@
 #include "battle/act/views.h"
 #include "battle/logic/defeat_callback_sets.h"
 #include "battle/logic/deviltry_points.h"
+#include "battle/logic/leader_loss.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/victim_sides.h"
-#include "battle/system/floor_items.h"
 #include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
 #include "battle/turn/floor_state_timers.h"
@@ -55,29 +55,9 @@ defeat_callbacks_t suborder_set(act::action_t& action, std::optional<stratum::ce
     return maker ? maker(action, reference) : quiet_defeat_callbacks();
 }
 
-// The carried items of a unit the resolver took off the field, put next to it.
-void place_carried_items(unit::unit_t& victim)
-{
-    auto* enemy = dynamic_cast<unit::enemy_unit_t*>(&victim);
-    if (!enemy || enemy->state().carried.empty())
-        return;
-    for (const data::item_t& item : enemy->carried_list())
-        drop_item_near(victim, item, drop_by_rules_last,
-                       [](unit::unit_t&, const std::shared_ptr<unit::litem_t>&, const command_chain_ptr&) {});
-}
-
 std::uint8_t killer_bits(std::uint8_t ally, std::uint8_t hostile)
 {
     return std::uint8_t((ally & 0x03) | ((hostile & 0x01) << 2) | ((hostile & 0x04) << 1) | ((hostile & 0x02) << 3));
-}
-
-bool boss_alive(const system_t& battle)
-{
-    for (const auto& [serial, object] : battle.units)
-        if (const auto* unit = dynamic_cast<const unit::unit_t*>(object.get()); unit && is_boss_like(*unit) &&
-                                                                                 unit->get_hp() >= 1.0)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -143,7 +123,8 @@ void show_defeat_rewards(act::action_t& action, unit::unit_t& acting, unit::unit
         grant_youriki(battle, victim, true, rewards.youriki);
         grant_money(victim, rewards.money);
     }
-    place_carried_items(victim);
+    // Put next to it, unseen.
+    drop_carried_items(victim, [](unit::unit_t&, const std::shared_ptr<unit::litem_t>&, const command_chain_ptr&) {});
 }
 
 void push_dead_to_hide(order_list_t& orders, const unit::unit_t& unit, std::int32_t mode)
@@ -233,7 +214,7 @@ void record_player_defeat(const unit::unit_t* killer, unit::unit_t& player, std:
     result.kind = player_defeat_result;
     result.value = value;
     result.flags = std::uint32_t(a) | (std::uint32_t(b) << 8);
-    result.word = boss_alive(*player.system) ? 1 : 0;
+    result.word = leader_alive(*player.system) ? 1 : 0;
 }
 
 void deactivate_companion(unit::unit_t& unit)

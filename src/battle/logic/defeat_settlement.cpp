@@ -62,20 +62,6 @@ stratum::grid_no cell_of(const unit::unit_t& unit)
     return stratum::to_grid_no({unit.area.x0, unit.area.y0});
 }
 
-// Every carried item of an enemy, taken out of its state.
-void drop_carried_items(unit::unit_t& victim, const drop_callback_t& on_drop)
-{
-    auto* enemy = dynamic_cast<unit::enemy_unit_t*>(&victim);
-    if (!enemy || enemy->state().carried.empty())
-        return;
-    for (const data::item_t& item : enemy->carried_list()) {
-        if (item.row)
-            drop_item_near(victim, item, carried_drop_kind, on_drop);
-        else
-            report_reward_fault(victim.unit_id, "carried item " + std::to_string(item.id) + " has no row", "item");
-    }
-}
-
 // An object unit may leave one of the floor's initial items.
 void drop_from_object(system_t& battle, unit::unit_t& victim, std::int32_t cause, const drop_callback_t& on_drop)
 {
@@ -228,6 +214,19 @@ void offer_bonus_drop(system_t& battle, unit::unit_t& victim, bool variant)
         return;
     auto& cells = data::change_capture_record().youkon_cells;
     cells.insert(cells.end(), std::size_t(count), collecting_cell(battle, victim));
+}
+
+void drop_carried_items(unit::unit_t& victim, const drop_callback_t& on_drop)
+{
+    auto* enemy = dynamic_cast<unit::enemy_unit_t*>(&victim);
+    if (!enemy || enemy->state().carried.empty())
+        return;
+    for (const data::item_t& item : enemy->carried_list()) {
+        if (item.row)
+            drop_item_near(victim, item, carried_drop_kind, on_drop);
+        else
+            report_reward_fault(victim.unit_id, "carried item " + std::to_string(item.id) + " has no row", "item");
+    }
 }
 
 bool drop_item_near(unit::unit_t& unit, const data::item_t& entry, std::int32_t kind, const drop_callback_t& on_drop)

@@ -64,6 +64,10 @@ void on_unit_defeated(unit::unit_t* killer, unit::unit_t& victim, unit::unit_t* 
 // random drop, 5 a carried item. False for an empty entry or an item the floor refuses.
 bool drop_item_near(unit::unit_t& unit, const data::item_t& entry, std::int32_t kind, const drop_callback_t& on_drop);
 
+// Every carried item of an enemy unit, dropped near it as carried items; nothing for other units.
+// An entry without a row is logged and skipped.
+void drop_carried_items(unit::unit_t& victim, const drop_callback_t& on_drop);
+
 // The bonus drop of the victim's kind (`variant`: the second chance column), queued at the
 // player's cell as that many grid numbers.
 void offer_bonus_drop(system_t& battle, unit::unit_t& victim, bool variant);

@@ -12,6 +12,7 @@
 #include "battle/logic/defeat_reports.h"
 #include "battle/logic/free_spots.h"
 #include "battle/logic/item_use.h"
+#include "battle/logic/leader_loss.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_seams.h"
 #include "battle/logic/rules_port.h"
@@ -79,6 +80,11 @@ public:
     {
         logic::apply_outcome(out, unit, before, after, condition_skip_t(added.begin(), added.end()), acting);
     }
+    void emit_dead_to_hide_like(std::vector<std::shared_ptr<act::order_t>>& out, unit::unit_t& unit, double delay,
+                                const unit::unit_t* killer) override
+    {
+        emit_dead_to_hide_like_t(out, unit, delay, killer);
+    }
 };
 
 // The condition actions' change kind is the default timing of the lines.
@@ -121,6 +127,7 @@ void install_defeat_outcomes()
     outcomes.show_defeat_rewards = show_defeat_rewards;
     outcomes.deactivate_companion = deactivate_companion;
     outcomes.remember_fallen_unit = [](act::action_t&, unit::unit_t& companion) { remember_fallen_unit(companion); };
+    outcomes.emit_dead_to_hide_like_so = emit_dead_to_hide_like_so;
 }
 
 } // namespace orvane::battle::logic

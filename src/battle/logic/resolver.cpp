@@ -329,8 +329,13 @@ void action_resolver_t::report_after_pass()
     if (defeats_->report(order_->user, by, user_ref_, command_.no_effect(), killer != nullptr) &&
         order_->user.dead_reason == defeat_code::by_unit && last_subject_for_unit(*order_, *killer))
         order_->extra_views.emplace(killer->unit_id, act::unit_t(*killer));
-    if (defeats_->hiding_marked() && defeat_outcomes().emit_dead_to_hide_like_so)
-        defeat_outcomes().emit_dead_to_hide_like_so(*order_, user_);
+    const auto& leader_loss = defeat_outcomes().emit_dead_to_hide_like_so;
+    if ((defeats_->hiding_marked() || basic_->flag(0x57, 7)) && leader_loss)
+        leader_loss(*order_, user_, [this](act::action_t&, act::unit_t& record, std::int32_t, std::int32_t,
+                                           unit::unit_t* acting, const std::shared_ptr<unit::unit_t>& dying,
+                                           bool special, const std::shared_ptr<unit::unit_t>& killer) {
+            return defeats_->report(record, acting ? *acting : user_, dying, special, killer != nullptr);
+        });
 }
 
 // The support events of a player target hurt into a pinch (148, else 151) or given a bad

@@ -16,6 +16,14 @@ class unit_t;
 
 namespace orvane::battle::logic {
 
+// The resolver's handling of a unit that leaves in its resolution: (order, the unit's record, its
+// defeat value, its defeat reason, the acting unit or null, the unit, a special defeat, the unit
+// responsible for the defeat or empty) -> whether it was reported.
+using death_handler_t = std::function<bool(act::action_t& order, act::unit_t& record, std::int32_t doa,
+                                           std::int32_t dead_reason, unit::unit_t* acting,
+                                           const std::shared_ptr<unit::unit_t>& dying, bool special,
+                                           const std::shared_ptr<unit::unit_t>& killer)>;
+
 // The defeat outcomes the resolver calls; an empty member does nothing.
 struct defeat_outcomes_t {
     std::function<void(act::action_t& order, unit::unit_t& player, unit::unit_t& user, std::int32_t code)>
@@ -30,7 +38,9 @@ struct defeat_outcomes_t {
         show_defeat_rewards;
     std::function<void(unit::unit_t& companion)> deactivate_companion;
     std::function<void(act::action_t& order, unit::unit_t& unit)> discard_npc_unhide;
-    std::function<void(act::action_t& order, unit::unit_t& user)> emit_dead_to_hide_like_so;
+    // The enemy side leaving with its last leader, each of its units handed to the handler.
+    std::function<void(act::action_t& order, unit::unit_t& user, const death_handler_t& on_death)>
+        emit_dead_to_hide_like_so;
     std::function<void(act::action_t& order, unit::unit_t& companion)> emit_show_dark_so;
 };
 

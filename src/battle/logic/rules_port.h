@@ -114,9 +114,10 @@ public:
     {
         return false;
     }
-    // The orders that hide a fallen strong foe the way the dead are hidden.
+    // After the death order of a fallen leader (with that order's delay): the orders that take
+    // the enemy side off the floor when no leader is left.
     virtual void emit_dead_to_hide_like(std::vector<std::shared_ptr<act::order_t>>& /*out*/, unit::unit_t& /*unit*/,
-                                        const unit::unit_t* /*acting*/)
+                                        double /*delay*/, const unit::unit_t* /*killer*/)
     {
     }
     // Rebuilds the map markers of the player units and shows them at once.

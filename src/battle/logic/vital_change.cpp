@@ -47,7 +47,7 @@ void die(order_list_t& out, unit::unit_t& unit, const upkeep_t& record, const un
     motion->delay = record.delay;
     act::append_owned_order(out, std::move(motion));
     if (unit.side_flags & unit::side_strong_foe)
-        rules_port().emit_dead_to_hide_like(out, unit, acting);
+        rules_port().emit_dead_to_hide_like(out, unit, record.delay, acting);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "battle/logic/skill_rows.h"
 #include "battle/logic/passive_triggers.h"
 #include "battle/logic/stats.h"
+#include "battle/logic/resolver_support.h"
 #include "battle/logic/unit_capabilities.h"
 #include "battle/logic/range_targets.h"
 #include "battle/system/system.h"
@@ -615,6 +616,58 @@ TEST_F(ResolverDefeats, AUnitTakenOffTheFieldGivesItsRewardsOrLeavesTheParty)
     EXPECT_TRUE(defeats.hiding_marked());
     for (const char letter : {'e', 'c', 'b'})
         EXPECT_FALSE(system().units.contains(std::uint32_t(unit(letter).unit_id))) << letter;
+}
+
+TEST_F(ResolverDefeats, AFallenLeaderOrTheRowsFlagHandsTheEnemySideToTheDeathHandler)
+{
+    const struct {
+        const char* name;
+        double leader_hp;
+        bool row_flag;
+        bool called;
+    } cases[] = {
+        {"the leader falls", 1.0, false, true},
+        {"the row asks for it", 30.0, true, true},
+        {"neither", 30.0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        legend.units['b'] = {.race = 20, .side = 0x300, .hp = c.leader_hp};
+        legend.units['e'] = {.race = 20, .side = 0x100, .hp = 30.0};
+        build({"#######", "#.ub..#", "#....e#", "#######"});
+        make_plain_attack();
+        row.flags[0x57 - 80] = c.row_flag ? 0x80 : 0;
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        command.target_object = floor.shared_unit('b');
+        bool called = false;
+        // The handler reports what it is handed: 'e', with the unset defeat value, by the user.
+        logic::defeat_outcomes().emit_dead_to_hide_like_so = [&](act::action_t& handed, battle::unit::unit_t& user,
+                                                                   const logic::death_handler_t& on_death) {
+            called = true;
+            EXPECT_EQ(&user, &unit('u'));
+            calls.clear();
+            act::unit_t record(unit('e'));
+            record.doa = std::int32_t(0x80000000u);
+            EXPECT_TRUE(on_death(handed, record, record.doa, 0, &user, floor.shared_unit('e'), false, nullptr));
+            EXPECT_EQ(record.dead_reason, 6);
+        };
+        // The blow that fells the leader marks its defeat.
+        struct restore_t {
+            ~restore_t() { logic::install_survival_support(logic::survival_support); }
+        } restore;
+        logic::install_survival_support([this, &c](const battle::unit::unit_t& target) -> std::optional<double> {
+            if (act::subject_t* subject = logic::last_subject_for_unit(*order, target);
+                subject && &target == &unit('b') && c.leader_hp < 2.0)
+                subject->doa = 1;
+            return std::nullopt;
+        });
+        resolve(command);
+        EXPECT_EQ(called, c.called);
+        if (c.called) {
+            EXPECT_EQ(calls, "unhide(e) defeated(e by u code 6) ");
+            EXPECT_FALSE(system().units.contains(std::uint32_t(unit('e').unit_id)));
+        }
+    }
 }
 
 TEST_F(Resolver, ASweepFollowsTheLineOrSamplesTheWay)

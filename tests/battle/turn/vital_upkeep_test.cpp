@@ -57,15 +57,19 @@ public:
         tests.push_back({unit.unit_id, kind, text});
         return true;
     }
-    void emit_dead_to_hide_like(battle::order_list_t&, battle::unit::unit_t& unit,
-                                const battle::unit::unit_t*) override
+    void emit_dead_to_hide_like(battle::order_list_t&, battle::unit::unit_t& unit, double delay,
+                                const battle::unit::unit_t* killer) override
     {
         hidden_while_mapped.push_back(unit.system->units.contains(std::uint32_t(unit.unit_id)));
+        hide_delays.push_back(delay);
+        hide_killers.push_back(killer ? killer->unit_id : 0);
     }
     std::optional<double> damage;
     std::vector<std::pair<std::int32_t, std::int32_t>> attacks;
     std::vector<std::array<std::int32_t, 3>> tests;
     std::vector<bool> hidden_while_mapped;
+    std::vector<double> hide_delays;
+    std::vector<std::int32_t> hide_killers;
 };
 
 class VitalUpkeep : public TurnTest {
@@ -420,9 +424,13 @@ TEST_F(VitalUpkeep, AStrongFoeLeavesTheUnitMapBeforeItIsHidden)
     foe.set_hp(2.0, false);
     battle::logic::upkeep_t record;
     record.total = -5;
+    record.delay = 0.4;
     battle::order_list_t orders;
     EXPECT_TRUE(battle::logic::apply_vital_change(orders, foe, record, &unit('p')));
     EXPECT_EQ(port.hidden_while_mapped, std::vector<bool>{false});
+    // The side's removal follows the death motion with its delay and names the killer.
+    EXPECT_EQ(port.hide_delays, std::vector<double>{0.4});
+    EXPECT_EQ(port.hide_killers, std::vector<std::int32_t>{unit('p').unit_id});
     // The pair form with the acting unit.
     for (const auto& order : orders)
         EXPECT_EQ(dynamic_cast<const battle::act::toppable_t&>(*order).units.size(), 2u);
