@@ -57,6 +57,7 @@ TEST_F(SampleSkills, ListsFollowLevelsAndSupersedeRows)
         {130, 1, {0x10020004}, 0x10020001}, // the effects' monsters: their own skill, the bite as basic
         {150, 1, {0x10020006, 0x10020007}, 0x10020001},
         {161, 1, {0x10020001}, 0x10020001},
+        {240, 1, {0x10020040}, 0x10020001}, // the bomber's toss
     };
     for (const case_t& c : cases) {
         const auto unit = fresh_enemy(race(c.race), c.level);
