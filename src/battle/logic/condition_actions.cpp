@@ -69,7 +69,7 @@ std::int32_t chance_verdict(const unit::unit_t& target, double chance)
 void report_unset_chance(const info::passiveinf_t& entry, std::int32_t cls)
 {
     static std::set<std::int32_t> reported;
-    if (reported.insert(entry.id).second)
+    if (reported.insert(std::int32_t{entry.id}).second)
         logstream::instance() << "battle\\btLogic: error: passive row " << std::hex << std::uint32_t(entry.id)
                               << std::dec << " has no chance for target class " << cls
                               << "; its condition is not given" << log_endl;

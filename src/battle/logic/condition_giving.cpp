@@ -43,7 +43,7 @@ std::int32_t clamp_turns(std::int64_t turns)
 void report_bad_bounds(const info::conditioninf_t& condition)
 {
     static std::set<std::int32_t> reported;
-    if (reported.insert(condition.id).second)
+    if (reported.insert(std::int32_t{condition.id}).second)
         logstream::instance() << "battle\\btLogic: error: condition row " << std::hex << std::uint32_t(condition.id)
                               << std::dec << " has turn bounds in the wrong order" << log_endl;
 }
@@ -165,8 +165,8 @@ condition_grant_t add_condition_to_unit(unit::unit_t& unit, unit::unit_t& giver,
     if (grant.added) {
         if ((unit.side_flags & unit::side_player) &&
             (condition.id == condition::remembered_giver || condition.id == condition::hold))
-            data::change_dungeon_record().causes[condition.id] = {giver.race ? giver.race->id : 0,
-                                                                  std::int32_t(giver.side_flags)};
+            data::change_dungeon_record().causes[std::int32_t{condition.id}] = {giver.race ? giver.race->id : 0,
+                                                                                std::int32_t(giver.side_flags)};
         for (const std::int32_t cancelled : condition.cancel_ids())
             if (cancelled != 0 && is_set(cancelled))
                 unit.remove_passive(cancelled);
@@ -198,9 +198,9 @@ give_result_t give_condition(action_t& action, act::subject_t& subject, unit_sta
         if (condition.id == condition::hold)
             action.actor->hug_started = true;
         if (condition.flags51 & 0x10) { // a special condition
-            target.special_condition = target.special_condition_count == 0
-                                           ? condition.id
-                                           : std::min(target.special_condition, condition.id);
+            const std::int32_t id = condition.id;
+            target.special_condition =
+                target.special_condition_count == 0 ? id : std::min(target.special_condition, id);
             ++target.special_condition_count;
         }
         if (condition.is_bad())
