@@ -13,6 +13,7 @@
 #include "battle/logic/free_spots.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/leader_loss.h"
+#include "battle/logic/npc_release.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_seams.h"
 #include "battle/logic/rules_port.h"
@@ -128,6 +129,7 @@ void install_defeat_outcomes()
     outcomes.deactivate_companion = deactivate_companion;
     outcomes.remember_fallen_unit = [](act::action_t&, unit::unit_t& companion) { remember_fallen_unit(companion); };
     outcomes.emit_dead_to_hide_like_so = emit_dead_to_hide_like_so;
+    outcomes.discard_npc_unhide = discard_npc_unhide;
 }
 
 } // namespace orvane::battle::logic

@@ -5,6 +5,7 @@
 #include "battle/logic/field_refreshes.h"
 #include "battle/logic/game_rules.h"
 #include "battle/logic/item_use.h"
+#include "battle/logic/npc_release.h"
 #include "battle/logic/resolver.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/sight_batch.h"
@@ -67,6 +68,10 @@ public:
         return logic::select_action(orders, nullptr, unit, acting, {phase, kind, third != 0, fourth != 0, reaction_hint});
     }
     void use_item(order_list_t& orders, unit::unit_t& unit) override { logic::use_item(orders, unit); }
+    void discard_npc(order_list_t& orders, unit::unit_t& unit, unit::unit_t* acting) override
+    {
+        logic::discard_npc(orders, unit, acting);
+    }
     void make_dead_to_hide_list(order_list_t& orders, unit::unit_t& unit, unit::unit_t* player,
                                 std::int32_t kind) override
     {
