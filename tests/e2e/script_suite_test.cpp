@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -770,15 +772,18 @@ std::vector<std::string> battle_golden_lines(const std::filesystem::path& save)
     return lines;
 }
 
-// The rules' turns: the recording plays the player's steps, a turn towards a foe, attacks and a
-// standstill on the sample dungeon's first floor through the floor controller, the turn step
-// and the rules; every turn ends in an automatic save. The newest holds the golden's units and
-// party record, no battle port is missing, and a second run of the recording gives the same
-// save bytes.
-TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSameOnEveryRun)
+// What a recorded run of turns gives its golden: the run's log lines and its newest automatic save.
+using turns_golden_t = std::function<std::vector<std::string>(const std::vector<std::string>& log_lines,
+                                                               const std::filesystem::path& newest_save)>;
+
+// A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
+// and no battle port missing, its golden holds what `golden_lines` reads, and a second run of the
+// recording gives the same save bytes.
+void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
+                         const turns_golden_t& golden_lines)
 {
     e2e::sample_install_t install;
-    const auto one = run_suite(install, "battle", battle_turns, std::chrono::seconds(120));
+    const auto one = run_suite(install, suite, recording, std::chrono::seconds(120));
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
     expect_no_missing_port(one.log_lines);
@@ -786,17 +791,100 @@ TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSame
     const std::filesystem::path newest = newest_automatic_save(install.saves());
     ASSERT_FALSE(newest.empty()) << e2e::joined(one.log_lines);
     try {
-        e2e::expect_matches_text_golden(battle_golden_lines(newest), "battle_turns");
+        e2e::expect_matches_text_golden(golden_lines(one.log_lines, newest), golden);
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
-    const auto two = e2e::run_replay(install, battle_turns, std::chrono::seconds(120));
+    const auto two = e2e::run_replay(install, recording, std::chrono::seconds(120));
     e2e::expect_normal_run(install, two);
     EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
     install.keep_output_of_failure();
+}
+
+// The rules' turns: the recording plays the player's steps, a turn towards a foe, attacks and a
+// standstill on the sample dungeon's first floor through the floor controller, the turn step
+// and the rules; every turn ends in an automatic save. The newest holds the golden's units and
+// party record, no battle port is missing, and a second run of the recording gives the same
+// save bytes.
+TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSameOnEveryRun)
+{
+    expect_turns_replay("battle", battle_turns, "battle_turns",
+                        [](const std::vector<std::string>&, const std::filesystem::path& newest) {
+                            return battle_golden_lines(newest);
+                        });
+}
+
+// The recorded player turns of the suite "battle_effects", on the first floor with the effects'
+// monsters placed around the player: Return strikes the ooze ahead (south), which splits, and
+// then the half that takes its place, which falls; Space with Return stays three times; then
+// the developers' word "win" (typed with the Applications key held) fells every enemy left.
+constexpr char effect_turns[] = "ticks 900\n"
+                                "300 key Return down\n"
+                                "301 key Return up\n"
+                                "400 key Return down\n"
+                                "401 key Return up\n"
+                                "500 key Space down\n"
+                                "500 key Return down\n"
+                                "501 key Return up\n"
+                                "504 key Space up\n"
+                                "600 key Space down\n"
+                                "600 key Return down\n"
+                                "601 key Return up\n"
+                                "604 key Space up\n"
+                                "700 key Space down\n"
+                                "700 key Return down\n"
+                                "701 key Return up\n"
+                                "704 key Space up\n"
+                                "780 key Application down\n"
+                                "800 text win\n"
+                                "820 key Application up\n";
+
+// What the effects' golden holds besides the units and the party record: the party's inventory,
+// the floor's objects (row, cell and, for an item, its count) and the floor's alarm.
+std::vector<std::string> floor_effect_lines(const std::filesystem::path& save)
+{
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    std::vector<std::string> lines{"inventory " +
+                                   without_line_end(e2e::dump_document(e2e::record_member(save, "items"), save.parent_path()))};
+    const ovd::value_t& lowers = state["lowers"];
+    for (std::size_t index = 0; index < lowers.size(); ++index) {
+        const ovd::value_t& lower = lowers[index];
+        const auto number = [&](std::string_view key) { return std::to_string(lower[key].view().int_or(-1)); };
+        std::string line = "floor object race " + number("race") + " cell " + number("x") + "," + number("z");
+        if (lower["item"].is_object())
+            line += " count " + std::to_string(lower["item"]["count"].view().int_or(-1));
+        lines.push_back(line);
+    }
+    const ovd::value_t& alert = state["alert"];
+    std::string line = "alert";
+    for (std::size_t index = 0; index < alert.size(); ++index) {
+        std::ostringstream value;
+        value << ' ' << alert[index].view().as_double(-1.0);
+        line += value.str();
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+// The effects' turns: beside the player the pickpocket robs the party, the jostler knocks the
+// rest of its items onto the floor, the howler calls rats and raises the alarm, and the ooze the
+// player strikes splits into halves, one of which falls. The floor script's counts of the units
+// that fell (told by the "kill" event with "BtlParam" and "BtlResult"), the newest automatic
+// save's units and party record, the inventory, the floor's objects and its alarm make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_effects", effect_turns, "battle_effects",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
+                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
+                            std::ranges::copy(floor_effect_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        });
 }
 
 // The sample's floor script on a broken copy of the game: the walk ends with the error line
