@@ -1,5 +1,6 @@
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
+#include "battle/kit/passive_giving.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/builtin_actions.h"
@@ -52,11 +53,6 @@ constexpr std::int32_t gives_8_twice_as_surely = 0x2C000818;
 constexpr std::int32_t takes_8_in_a_hug = 0x2C000819;
 constexpr std::int32_t answerable_blow = 0x10000F38;
 constexpr std::int32_t unanswerable_blow = 0x10000F39;
-
-void give_passive(battle::unit::unit_t& unit, std::int32_t id)
-{
-    unit.add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{id}), 1.0);
-}
 
 class ConditionActions : public ActionTest {
 protected:

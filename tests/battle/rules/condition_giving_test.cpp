@@ -1,6 +1,9 @@
 // What giving a condition changes besides the condition itself, its messages, and the rows it
 // cannot give.
 #include "battle/act/action.h"
+#include "battle/kit/config_fixture.h"
+#include "battle/kit/passive_giving.h"
+#include "battle/kit/stream_audit.h"
 #include "battle/logic/condition_actions.h"
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/rule_vocabulary.h"
@@ -30,11 +33,15 @@ constexpr std::int32_t wakes = 0x2400001A; // ends condition 25
 constexpr std::int32_t other_race_named = 0x24000032;
 constexpr std::int32_t bounds_reversed = 0x24000040;
 constexpr std::int32_t no_row = 0x2400FFF0;
+constexpr std::int32_t bad = 0x2400000A;
+constexpr std::int32_t not_for_valets = 0x24000041;
+constexpr std::int32_t tested_again = 0x24000042;
+constexpr std::int32_t bad_condition_immunity = 0x2C00081A;
 constexpr std::int32_t charm = 700; // an item of kind 7
 constexpr std::int32_t party_race = 10;
 
 // 'a' (race 20) acts; 'b' is a foe of race 20; 'p' a party unit of race 10; 'v' a foe whose row
-// speaks.
+// speaks; 'c' a valet; 'i' an inert unit.
 class ConditionGiving : public ActionTest {
 protected:
     void SetUp() override
@@ -43,7 +50,9 @@ protected:
         legend_t legend = enemies("ab");
         legend.units['p'] = {.race = party_race, .side = 0x01};
         legend.units['v'] = {.race = 2030, .side = 0x0100};
-        build({"#######", "#a.b.p#", "#..v..#", "#######"}, legend);
+        legend.units['c'] = {.race = 10, .side = 0x02};
+        legend.units['i'] = {.race = 2005, .side = 0x0100, .size = 1};
+        build({"#######", "#a.b.p#", "#c.v.i#", "#######"}, legend);
         skill_row.effect_kind = 4;
         action = std::make_unique<logic::condition_t>(context(), skill_row);
     }
@@ -97,6 +106,49 @@ TEST_F(ConditionGiving, APartyUnitsRunRemembersWhoGaveConditions1And7AndConditio
     ASSERT_TRUE(floor.unit('b').has_passive_id(asleep));
     EXPECT_TRUE(logic::add_condition_to_unit(floor.unit('b'), floor.unit('a'), condition_of(wakes), 0, 3, 0).added);
     EXPECT_FALSE(floor.unit('b').has_passive_id(asleep));
+}
+
+TEST_F(ConditionGiving, WhatAUnitMayTakeAndThePartysResistanceToAConditionItHolds)
+{
+    give_passive(floor.unit('v'), bad_condition_immunity);
+    floor.unit('p').set_hp(0.0, false);
+    struct case_t {
+        char unit;
+        std::int32_t condition;
+        bool takes;
+    };
+    const case_t cases[] = {
+        {'b', doubled, true},        {'p', doubled, false}, // dead
+        {'i', doubled, false},                               // inert
+        {'c', not_for_valets, false}, {'b', not_for_valets, true},
+        {'v', bad, false},           {'b', bad, true},
+    };
+    for (const case_t& c : cases)
+        EXPECT_EQ(logic::can_take_condition(floor.unit(c.unit), condition_of(c.condition)), c.takes)
+            << c.unit << " " << std::hex << c.condition;
+    floor.unit('p').set_hp(10.0, false);
+
+    // btConfig 40 is the chance that a party unit resists a condition it holds, drawn on its side
+    // stream; other units, and conditions not held, draw nothing.
+    write_config_entries({{40, "0.5"}});
+    for (const char letter : {'p', 'b'})
+        logic::add_condition_to_unit(floor.unit(letter), floor.unit('a'), condition_of(tested_again), 0, 3, 0);
+    skill_row.param = tested_again;
+    skill_row.reals[0] = 5.0f; // leaves it to the resistance
+    skill_row.reals[1] = std::nanf("");
+    for (const char letter : {'p', 'b', 'c'}) {
+        SCOPED_TRACE(letter);
+        Xorshift::xorshift_t<32> copy = data::dungeon_record().streams[std::size_t(data::stream_t::side_a)];
+        const bool draws = letter == 'p';
+        const bool lands = !draws || !(canonical_double(copy) < 0.5);
+        const auto target = state_of(letter);
+        const stream_steps_t expected = draws ? stream_steps_t{{"side_a", 2}} : stream_steps_t{};
+        EXPECT_EQ(streams_drawn_by([&] {
+                      EXPECT_EQ(logic::resist_test(*action, *target, condition_of(tested_again), false), lands);
+                  }),
+                  expected);
+    }
+    restore_fixture_config();
 }
 
 TEST_F(ConditionGiving, RowsThatCannotGiveGiveNothingAndAreLoggedOncePerId)
