@@ -114,6 +114,11 @@ std::int32_t scaled_one(system_t& system)
     return scaled_value(system, 1, prune_active_stack(system));
 }
 
+std::int32_t step_dp_gain(system_t& system)
+{
+    return scaled_one(system);
+}
+
 void reset_scaled_value_caches()
 {
     run_caches() = {};

@@ -25,6 +25,9 @@ std::int32_t scaled_value(system_t& system, std::int32_t base, bool elite);
 // btConfig integer `id` (1 when absent), scaled; ids 49 and 50 never take the elite factor.
 std::int32_t scaled_config(system_t& system, std::int32_t id);
 std::int32_t scaled_one(system_t& system);
+// The deviltry points the party gains in a player step while its tracked units stand back: a
+// base of one, scaled.
+std::int32_t step_dp_gain(system_t& system);
 
 // The run-wide caches of btConfig 52 and the stage factor start again (tests, new data).
 void reset_scaled_value_caches();
