@@ -9,7 +9,9 @@
 #include "battle/logic/rules_port.h"
 #include "battle/logic/vital_change.h"
 #include "battle/logic/vital_upkeep.h"
+#include "battle/system/party_queries.h"
 #include "battle/system/player_lookup.h"
+#include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
 #include "battle/turn/floor_ended.h"
 #include "battle/turn/floor_state_timers.h"
@@ -239,6 +241,9 @@ void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* a
     upkeep_t record;
     apply_upkeep(player, out, acting, record, upkeep_all, false);
     system_t& system = *player.system;
+    // Companions kept back let the party's DP grow instead of draining it.
+    if (!first && !drain.changed && any_tracked_unit(system, false))
+        apply_dp_change(player, out, step_dp_gain(system), nullptr);
     if (system.world.sacrifice_state < 0) {
         system.world.sacrifice_state = 1;
         data::set_variable(sacrifice_variable, 1);

@@ -6,11 +6,13 @@
 #include "battle/logic/rules_port.h"
 #include "battle/turn/sleep_rule.h"
 #include "battle/system/party_members.h"
+#include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
 #include "battle/turn/unit_upkeep.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/run_records.h"
+#include "data/deviltry.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +318,57 @@ TEST_F(DpUpkeep, BelowOnePointTheStandingCompanionsLoseTheirHoldAndTheGaugeShows
         EXPECT_EQ(shown, (std::vector<std::int32_t>{std::int32_t(c.after)}));
         EXPECT_EQ(unit('c').has_passive_id(summon_hold), !c.released);
         EXPECT_EQ(port.changes.size(), c.released ? 1u : 0u);
+    }
+}
+
+TEST_F(DpUpkeep, CompanionsKeptBackLetTheGaugeGrowFromTheSecondStepOn)
+{
+    struct case_t {
+        const char* what;
+        bool standing; // the companion stands: the drain runs instead
+        bool tracked;
+        bool first;    // the player's first upkeep of the floor
+        bool grows;
+    };
+    const case_t cases[] = {
+        {"kept back", false, true, false, true},
+        {"standing", true, true, false, false},
+        {"nobody tracked", false, false, false, false},
+        {"the first upkeep", false, true, true, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto& valet = static_cast<battle::unit::valet_unit_t&>(unit('c'));
+        valet.able = c.standing;
+        if (!c.tracked) { // the companion's last owners let go of it
+            system().units.erase(std::uint32_t(unit('c').unit_id));
+            floor.units.erase('c');
+        }
+        if (c.first)
+            unit('p').controller().step_flag = false;
+        const float before = 3.0f;
+        data::change_party_record().dp_gauge = before;
+        const battle::order_list_t orders = battle::logic::reset_controllers_at_turn_end(system());
+        std::vector<std::int32_t> shown;
+        for (const auto& order : orders)
+            if (const auto* gauge = dynamic_cast<const battle::act::change_dp_t*>(order.get()))
+                shown.push_back(gauge->dp);
+        const info::deviltry_index_t caps(info::deviltry_cap_key);
+        const float grown = std::min(float(battle::step_dp_gain(system())) * caps.gain_for(3) + before,
+                                     float(caps.maximum()));
+        ASSERT_GT(grown, before) << "the fixture's cap leaves room to grow";
+        if (c.grows) {
+            EXPECT_EQ(data::party_record().dp_gauge, grown);
+            EXPECT_EQ(shown, std::vector<std::int32_t>{std::int32_t(grown)});
+        } else if (!c.standing) {
+            EXPECT_EQ(data::party_record().dp_gauge, before);
+            EXPECT_TRUE(shown.empty());
+        } else {
+            EXPECT_LT(data::party_record().dp_gauge, before) << "drained, not grown";
+            EXPECT_EQ(shown.size(), 1u);
+        }
     }
 }
 
