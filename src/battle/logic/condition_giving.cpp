@@ -7,6 +7,7 @@
 #include "battle/logic/hug_relocation.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/logic/suborder_appenders.h"
+#include "battle/system/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
@@ -28,6 +29,7 @@ constexpr std::int32_t confusion = 0x24000006;
 constexpr std::int32_t doubled_off_party = 0x24000008;
 constexpr std::int32_t absorbed_text = 101;
 constexpr std::int32_t named_by_other_race = 0x24000032; // condition 50
+constexpr std::int32_t crowded_floor_mode = 3;
 
 condition_log_t& installed_log()
 {
@@ -104,6 +106,15 @@ void show_hug_start(action_t& action, unit::unit_t& target, std::int32_t facing)
     append_suborder(order, std::make_unique<act::begin_hug_so>(acting.unit_id, target.unit_id));
 }
 
+// The class whose turn bounds apply: rows flagged so (byte 0x33 bit 1) treat class 1 as class 2
+// on a crowded floor.
+std::int32_t turn_class(const unit::unit_t& unit, const info::conditioninf_t& condition)
+{
+    const std::int32_t cls = target_class(unit);
+    const bool crowded = unit.system && unit.system->mode_kind == crowded_floor_mode;
+    return cls == 1 && (condition.flags51 & 0x02) && crowded ? 2 : cls;
+}
+
 // The condition's message on the unit; condition 50's names the unit by the other leading race
 // (10 and 20 swapped).
 string_t condition_line(std::int32_t text, std::int32_t condition_id, const unit::unit_t& unit)
@@ -123,7 +134,7 @@ std::optional<std::int32_t> condition_turns(const unit::unit_t& unit, const unit
                                             std::int32_t turns, std::int32_t bonus)
 {
     if (turns == table_turns) {
-        const std::int32_t cls = target_class(unit);
+        const std::int32_t cls = turn_class(unit, condition);
         const std::size_t pair = (std::size_t(std::clamp(column, 0, 1)) * 3 + std::size_t(cls)) * 2;
         const std::int32_t low = condition.turns[pair], high = condition.turns[pair + 1];
         if (low > high) {

@@ -134,6 +134,29 @@ TEST_F(ConditionActions, TurnsFollowTheTableTheBonusTheSidesAndTheDoubling)
     }
 }
 
+TEST_F(ConditionActions, OnACrowdedFloorFlaggedRowsGiveOtherFoesTheTurnsOfStrongFoes)
+{
+    constexpr std::int32_t flagged = 0x24000043, plain = 0x24000044;
+    struct case_t {
+        std::int32_t mode;
+        std::int32_t condition;
+        char unit;
+        std::int32_t turns;
+    };
+    const case_t cases[] = {
+        {3, flagged, 'b', 6}, {3, flagged, 's', 6}, {3, flagged, 'p', 3},
+        {3, plain, 'b', 4},   {0, flagged, 'b', 4},
+    };
+    for (const case_t& c : cases) {
+        system().mode_kind = c.mode;
+        EXPECT_EQ(logic::condition_turns(floor.unit(c.unit), floor.unit('a'), condition_of(c.condition), 0,
+                                         logic::table_turns, 0),
+                  c.turns)
+            << c.mode << " " << std::hex << c.condition << " " << c.unit;
+    }
+    system().mode_kind = 0;
+}
+
 TEST_F(ConditionActions, TheChanceDecidesWhetherTheResistanceIsAskedAndDrawsFromTheTargetsSideStream)
 {
     struct case_t {
