@@ -11,6 +11,7 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/unit.h"
 #include "core/direction_keys.h"
+#include "core/frame_hit_record.h"
 #include "core/input_info.h"
 #include "core/ports.h"
 #include "core/skip_binding.h"
@@ -138,11 +139,17 @@ bool main_t::is_ready_for(const inputter::state_t& input)
 void main_t::refresh_ready(const inputter::state_t& input)
 {
     const bool now_accepting = is_ready_for(input);
-    const bool now_ready = now_accepting && system->has_player();
+    bool now_ready = now_accepting && system->has_player();
     if (accepting != now_accepting) {
         accepting = now_accepting;
         if (accepting)
             wheel_base = wheel_position(input);
+    }
+    // An item the pointer still holds from before is let go first; the controller becomes
+    // ready at the next refresh.
+    if (now_ready && !ready && core::frame_hit_record().holds_capture()) {
+        core::frame_hit_record().drop_capture();
+        now_ready = false;
     }
     if (ready != now_ready) {
         ready = now_ready;

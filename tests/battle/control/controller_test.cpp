@@ -4,6 +4,7 @@
 #include "battle/keys/key_config.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/system.h"
+#include "core/frame_hit_record.h"
 #include "data/game_variables.h"
 #include "data/run_records.h"
 #include "foundation/settings.h"
@@ -193,6 +194,42 @@ TEST_F(FloorController, TheLeftButtonKeepsTheLastTurnsKindAcrossTurns)
         EXPECT_TRUE(controller().ready);
         EXPECT_EQ(controller().state, expected);
     }
+}
+
+// An item the pointer captured before the controller becomes ready is let go, and the
+// controller becomes ready one refresh later.
+TEST_F(FloorController, ACapturedPointerItemIsLetGoBeforeTheControllerBecomesReady)
+{
+    const struct {
+        const char* name;
+        bool enabled;
+        std::int32_t item;
+        bool was_ready;
+        bool ready_at_once;
+        bool dropped;
+    } cases[] = {
+        {"captured", true, 3, false, false, true},
+        {"switched off", false, 3, false, true, false},
+        {"nothing captured", true, -1, false, true, false},
+        {"ready already", true, 3, true, true, false},
+    };
+    core::frame_hit_record_t& record = core::frame_hit_record();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record = {.item = c.item, .second = 5, .x = 2.5, .y = 4.0, .enabled = c.enabled};
+        controller().ready = c.was_ready;
+        controller().refresh_ready(input);
+        EXPECT_EQ(controller().ready, c.ready_at_once);
+        EXPECT_TRUE(controller().accepting);
+        EXPECT_EQ(record.item, c.dropped ? -1 : c.item);
+        EXPECT_EQ(record.second, c.dropped ? -1 : 5);
+        EXPECT_EQ(record.x, c.dropped ? -1.0 : 2.5);
+        EXPECT_EQ(record.y, c.dropped ? -1.0 : 4.0);
+        EXPECT_EQ(record.enabled, c.enabled);
+        controller().refresh_ready(input);
+        EXPECT_TRUE(controller().ready);
+    }
+    record = {};
 }
 
 TEST_F(FloorController, AKeyHeldThroughATurnIsUsedUpWhenTheControllerBecomesReady)
