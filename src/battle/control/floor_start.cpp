@@ -45,6 +45,9 @@ void drain_playback(presentation_t& ui)
 
 void show_first_pass(system_t& system, unit::player_unit_t& player)
 {
+    presentation_t& ui = *system.interface;
+    // The floor's start, ahead of everything the first pass and the turns push.
+    ui.container()->push(ui.callback({}));
     snap_camera(system);
     ++act::log_sequence;
     order_list_t orders;
@@ -52,8 +55,8 @@ void show_first_pass(system_t& system, unit::player_unit_t& player)
                                  true, false);
     if (orders.empty())
         return;
-    act::play_orders(system.interface.get(), orders);
-    drain_playback(*system.interface);
+    act::play_orders(&ui, orders);
+    drain_playback(ui);
 }
 
 class controller_start_t final : public floor_start_port_t {

@@ -29,7 +29,12 @@ TEST_F(FirstPass, OrdersOfSeveralSecondsEndWithinTheCall)
     start_pending();
     rules.on_arrival = [](battle::order_list_t& orders) { orders.push_back(std::make_shared<waiting_order_t>(1.6)); };
     const std::uint64_t key = battle::act::log_sequence;
+    mark_calls();
     battle::on_initialized(system());
+    // The floor's start goes into the command container ahead of the pass.
+    const Lines shown_calls = calls_since_mark();
+    ASSERT_GE(shown_calls.size(), 2u);
+    EXPECT_EQ(Lines(shown_calls.begin(), shown_calls.begin() + 2), (Lines{"#1 callback 1", "#1 into second"}));
     EXPECT_TRUE(shown().playback_idle());
     EXPECT_EQ(presentation.calls_of("advance_playback"), Lines(4, "advance_playback 0.5"));
     EXPECT_EQ(battle::act::log_sequence, key + 1);
@@ -47,6 +52,7 @@ TEST_F(FirstPass, ASecondCallOnlySetsTheFlag)
     rules.calls.clear();
     battle::on_initialized(system());
     EXPECT_TRUE(rules.calls.empty());
+    EXPECT_EQ(shown().callbacks.size(), 1u);
     EXPECT_TRUE(system().initialized);
 }
 
@@ -57,6 +63,7 @@ TEST_F(FirstPass, WithoutAPlayerNothingIsShownButTheStartIsTaken)
     start_pending();
     battle::on_initialized(system());
     EXPECT_TRUE(rules.calls.empty());
+    EXPECT_TRUE(shown().callbacks.empty());
     EXPECT_EQ(system().pending_start, nullptr);
     EXPECT_TRUE(system().initialized);
 }
