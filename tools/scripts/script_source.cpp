@@ -13,20 +13,24 @@ namespace orvane::tools {
 namespace {
 
 // On the source's first line, so the line numbers stay those of the source.
-constexpr char prologue[] = "local _labels, _running = {}, nil; "
+constexpr char prologue[] = "local _labels, _running = {}, {}; "
                             "local function label(name) return function(body) _labels[name] = body end end; ";
 
+// Each label runs in its own coroutine, advanced by the label the host's entry names: a label
+// called while another of the same script waits under it (the dungeon calls its floor script's
+// labels while the script waits for the floor) leaves the waiting one as it was.
 constexpr char epilogue_pattern[] = R"(
 function _@_jump_(name)
   local body = _labels[name]
   if not body then error("no label \"" .. tostring(name) .. "\"", 2) end
-  _running = coroutine.create(body)
+  _running[name] = coroutine.create(body)
 end
 function _@_loop_(name)
-  if not _running then return "r" end
-  local ok, code, script, target = coroutine.resume(_running, name)
-  if not ok then _running = nil; error(code, 0) end
-  if coroutine.status(_running) == "dead" then _running = nil; return code or "r", script, target end
+  local running = _running[name]
+  if not running then return "r" end
+  local ok, code, script, target = coroutine.resume(running, name)
+  if not ok then _running[name] = nil; error(code, 0) end
+  if coroutine.status(running) == "dead" then _running[name] = nil; return code or "r", script, target end
   return code, script, target
 end
 function _@_exist_(name) return _labels[name] ~= nil end

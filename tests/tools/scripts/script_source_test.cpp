@@ -68,6 +68,35 @@ label "second" (function() end)
     EXPECT_EQ(script.call("_my_script_loop_", "second"), (results{"r", "nil", "nil"}));
 }
 
+// The dungeon calls a label of its floor script while the script waits for the floor to end:
+// once that label returns, the waiting label goes on where it stopped.
+TEST(ScriptSource, ALabelCalledWhileAnotherWaitsLeavesTheWaitingOneWhereItStopped)
+{
+    compiled_script script(R"(
+label "top" (function()
+  coroutine.yield()
+  return "j", nil, "after"
+end)
+label "event" (function()
+  coroutine.yield()
+  return "r"
+end)
+)",
+                           "floor.lua");
+    script.call("_floor_jump_", "top");
+    EXPECT_EQ(script.call("_floor_loop_", "top"), (results{"nil", "nil", "nil"}));
+    script.call("_floor_jump_", "event");
+    EXPECT_EQ(script.call("_floor_loop_", "event"), (results{"nil", "nil", "nil"}));
+    EXPECT_EQ(script.call("_floor_loop_", "event"), (results{"r", "nil", "nil"}));
+    EXPECT_EQ(script.call("_floor_loop_", "top"), (results{"j", "nil", "after"}));
+    // Called again, a label starts over.
+    script.call("_floor_jump_", "event");
+    script.call("_floor_jump_", "event");
+    EXPECT_EQ(script.call("_floor_loop_", "event"), (results{"nil", "nil", "nil"}));
+    EXPECT_EQ(script.call("_floor_loop_", "event"), (results{"r", "nil", "nil"}));
+    EXPECT_EQ(script.call("_floor_loop_", "event"), results{"r"});
+}
+
 TEST(ScriptSource, ErrorsKeepTheSourceLines)
 {
     compiled_script script("label \"top\" (function()\n  local x = nil\n  return x.field\nend)\n", "errors.lua");
