@@ -609,6 +609,21 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
     // one of the suite's own floor.
     EXPECT_EQ(lines_starting(one.log_lines, "grotto: entering floor ").size(), floors.size());
     EXPECT_EQ(lines_starting(one.log_lines, "grotto: floor ").size(), floors.size());
+    // On the first floor without foes the suite reserves a win: once the floor takes commands,
+    // the floor script's "win_event" runs once and ends that floor, and the walk goes on.
+    std::vector<std::string> road;
+    for (const auto& line : one.log_lines)
+        if (line.starts_with("grotto: "))
+            road.push_back(line);
+    const auto won = std::find_if(road.begin(), road.end(), [](const std::string& line) {
+        return line.starts_with("grotto: won floor ");
+    });
+    ASSERT_NE(won, road.end()) << e2e::joined(one.log_lines);
+    EXPECT_EQ(lines_starting(one.log_lines, "grotto: won floor ").size(), 1u);
+    ASSERT_TRUE(won != road.begin() && won + 1 != road.end()) << e2e::joined(road);
+    const std::string won_floor = won->substr(std::string_view("grotto: won floor ").size());
+    EXPECT_EQ(*(won - 1), "grotto: floor " + won_floor + " set up");
+    EXPECT_TRUE((won + 1)->starts_with("grotto: entering floor ")) << *(won + 1);
     const auto saves = e2e::named_contents(install.saves());
     const std::size_t automatic_saves = floors.size() + 1;
     ASSERT_LE(automatic_saves, 10u) << "the sample has more floors than automatic slots";

@@ -126,6 +126,15 @@ label "seize" (function()
   return note_fall("GrottoSeizes")
 end)
 
+-- Told by the dungeon once a win reserved on the floor is due, no foe being left: the floor is
+-- won and ends the way the developers' "next" ends it; the floors go on from there.
+local WON = 4
+label "win_event" (function()
+  print("grotto: won floor " .. DAT_GetSigned(7))
+  BTL_SetLatestResult(WON)
+  return "r"
+end)
+
 -- Entered again from a save made on a floor, the script goes on on that floor.
 label "top" (function()
   if BTL_HasRestore() then

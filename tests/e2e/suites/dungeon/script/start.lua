@@ -58,11 +58,20 @@ end
 local SECOND_FLOOR_SAVE = 102
 
 -- The floor script calls this once a floor runs. On the walk it goes on to the next floor at
--- once. Entered again from the loaded save (which starts the scripts afresh), it prints the
--- rebuilt floor and stops.
+-- once, except on the first floor without foes: there it reserves the win and waits while the
+-- floor runs, until the floor script's "win_event" has ended it. Entered again from the loaded
+-- save (which starts the scripts afresh), it prints the rebuilt floor and stops.
 grotto_walker = function(floor)
   if dungeon_walked then
     print_floor("floor: ", floor)
+    if BTL_GetEnemyCount() == 0 and not win_reserved then
+      win_reserved = true
+      check("a win is reserved on a floor without foes", _BTL_ReserveWinEvent())
+      repeat
+        coroutine.yield()
+      until not BTL_IsActive()
+      check("the floor won ends with the win's result", BTL_GetLatestResult() == 4, BTL_GetLatestResult())
+    end
     return true
   end
   print_floor("restored floor: ", floor)
