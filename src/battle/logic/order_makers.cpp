@@ -123,6 +123,10 @@ std::unique_ptr<act::change_hp_t> make_change_hp(const unit::unit_t& unit, const
     order->max_hp = values.max_hp;
     order->change = values.change;
     order->pinch = values.pinch;
+    order->changed = values.changed;
+    order->area = act::area_of(unit.area);
+    order->is_player = (unit.side_flags & unit::side_player) != 0;
+    order->is_valet = (unit.side_flags & unit::side_companion) != 0;
     order->delay = delay;
     return order;
 }
@@ -134,6 +138,7 @@ std::unique_ptr<act::pop_hp_t> make_pop_hp(const unit::unit_t& unit, const unit:
     order->serial = unit.unit_id;
     order->amount = amount;
     order->damage = damage;
+    order->area = act::area_of(unit.area);
     order->delay = delay;
     return order;
 }

@@ -88,13 +88,14 @@ std::unique_ptr<act::actor_condition_t> build_actor_condition(const unit::unit_t
 std::unique_ptr<act::change_aura_t> build_change_aura(const unit::unit_t* unit, aura_t aura, bool on);
 
 // What an HP change shows: the values before and after, the maximum, the change and the pinch
-// state after it.
+// state after it; `changed` makes a number show at least the whole way to 0 or the maximum.
 struct hp_values_t {
     double old_hp = 0.0;
     double new_hp = 0.0;
     double max_hp = 0.0;
     double change = 0.0;
     std::int32_t pinch = 0;
+    bool changed = false;
 };
 std::unique_ptr<act::change_hp_t> make_change_hp(const unit::unit_t& unit, const unit::unit_t* other,
                                                  const hp_values_t& values, double delay);

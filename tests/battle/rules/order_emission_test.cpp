@@ -171,6 +171,22 @@ TEST_F(OrderEmission, MakersCopyTheValuesTheyAreGiven)
     EXPECT_EQ(level->focus_unit, 0);
     EXPECT_EQ(logic::make_change_lv(nullptr, nullptr, player, {})->is_player, 1);
 
+    // The gauge to move and the place of the number come from the unit.
+    const auto hp = logic::make_change_hp(
+        companion, &player, {.old_hp = 30.0, .new_hp = 12.0, .max_hp = 40.0, .change = -18.0, .pinch = 1, .changed = true},
+        0.3);
+    EXPECT_EQ(hp->serial, companion.unit_id);
+    EXPECT_EQ(hp->area, act::area_of(companion.area));
+    EXPECT_EQ(hp->is_player, 0);
+    EXPECT_EQ(hp->is_valet, 1);
+    EXPECT_TRUE(hp->changed);
+    EXPECT_EQ(hp->delay, 0.3);
+    const auto player_hp = logic::make_change_hp(player, nullptr, {}, 0.0);
+    EXPECT_EQ(player_hp->is_player, 1);
+    EXPECT_EQ(player_hp->is_valet, 0);
+    EXPECT_FALSE(player_hp->changed);
+    EXPECT_EQ(logic::make_pop_hp(companion, nullptr, -5, true, 0.0)->area, act::area_of(companion.area));
+
     EXPECT_EQ(logic::make_change_valet_turn(&player, nullptr, 9, 1, 2)->values, (std::array<std::int32_t, 4>{9, 0, 1, 2}));
 
     const auto singly = logic::make_singly_od(&player, 345, 0.1);
