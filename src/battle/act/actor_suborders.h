@@ -27,6 +27,36 @@ public:
     std::vector<aura_t> auras;
 };
 
+// A unit's actor appears at the first strike where the unit stood when the suborder was made,
+// with its footer and conditions. Styles: 1 drops it in from above, 2 and 3 show it after an
+// arrival effect, 4 fades it in over a second, 5 plays its entry motion; others just show it.
+class add_actor_t : public suborder_t, public base_add_unit_actor_t<unit::unit_t> {
+public:
+    // Takes both lists over; keeps the unit alive while the suborder lives.
+    add_actor_t(const std::shared_ptr<unit::unit_t>& unit, std::int32_t serial, double hp, double max_hp,
+                std::vector<std::int32_t>&& condition_ids, std::vector<aura_t>&& auras, std::int32_t style,
+                std::uint8_t flag);
+
+    void play(presentation_t& presentation, timeline_t& timeline, timing_t& timing) override;
+
+    std::int32_t serial;
+    double hp;
+    double max_hp;
+    std::vector<std::int32_t> condition_ids;
+    std::vector<aura_t> auras;
+    std::int32_t style;
+    std::uint8_t flag; // kept for the maker; the appearance does not read it
+    std::shared_ptr<unit::unit_t> kept;
+    // Released as the actor comes (not with the entry motion, which keeps them with the suborder).
+    std::vector<std::shared_ptr<void>> released;
+    // While this lives the new actor stays faded out.
+    std::weak_ptr<void> hide_record;
+
+private:
+    // The commands, the unit standing at its recorded place; answers the node the footer follows.
+    command_chain_ptr appear(presentation_t& presentation, const command_chain_ptr& node, unit::unit_t& live);
+};
+
 // Removes actors, after releasing a shared object.
 class erase_actors_t : public suborder_t {
 public:

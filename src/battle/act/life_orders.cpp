@@ -7,21 +7,12 @@
 
 namespace orvane::battle::act {
 
-namespace {
-
-constexpr std::int32_t drop_in_mode = 1;
-constexpr float drop_in_height = 10.0f;
-constexpr double drop_in_settle_seconds = 1.0;
-constexpr std::int32_t drop_in_effect = 41;
-
-} // namespace
-
 command_chain_ptr add_unit_actor_t::apply(presentation_t& presentation, command_chain_ptr chain)
 {
     made.with_recorded_place([&](unit::unit_t* live) {
         if (live->system)
             push_unit_actor(*live->system, chain, *live);
-        if (appear_mode != drop_in_mode)
+        if (appear_mode != drop_in_appearance)
             return;
         const cell_area_t area = area_of(live->area);
         chain->push(presentation.raise_actor(live->unit_id, drop_in_height))

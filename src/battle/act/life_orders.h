@@ -13,6 +13,13 @@
 
 namespace orvane::battle::act {
 
+// A new unit's actor dropping in: lifted this high, settling in this long, then this row of the
+// single-effect table on its box.
+inline constexpr std::int32_t drop_in_appearance = 1;
+inline constexpr float drop_in_height = 10.0f;
+inline constexpr double drop_in_settle_seconds = 1.0;
+inline constexpr std::int32_t drop_in_effect = 41;
+
 // A new unit's actor, made where the unit stood when the order was made: the unit may have moved
 // on by the time the order plays.
 class add_unit_actor_t : public toppable_t {

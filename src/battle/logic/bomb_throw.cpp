@@ -31,6 +31,9 @@ constexpr std::int32_t bomb_line_text = 205;
 // Picks of a cell beside an inert unit or an earlier throw before one is taken all the same.
 constexpr std::int32_t bomb_picks = 8;
 constexpr std::int32_t bomb_facing = 4;
+// A thrown unit's actor comes plainly, the use's handle held until then.
+constexpr std::int32_t thrown_arrival_style = 0;
+constexpr std::uint8_t thrown_arrival_flag = 0;
 
 // Cells by (y, x), the order the groups are sorted in.
 using bomb_cell_key_t = std::pair<std::int32_t, std::int32_t>;
@@ -177,7 +180,7 @@ bool take_bomb_t::global_before_compute(unit_states_t& /*targets*/)
 
     text_message_t line = named_message(bomb_line_text, *actor->unit);
     str_tag(line, get_bt_text(bt_text_name_group, kind->id));
-    if (announce_arrivals(units, true))
+    if (announce_arrivals(units, true, thrown_arrival_style, thrown_arrival_flag, handle))
         push_show_log<4>(*order, narrow_text(line));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "battle/logic/monster_calls.h"
 
 #include "battle/act/action.h"
+#include "battle/logic/condition_tick.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/rule_vocabulary.h"
@@ -31,6 +32,7 @@
 #include <climits>
 #include <cmath>
 #include <ios>
+#include <map>
 #include <tuple>
 
 namespace orvane::battle::logic {
@@ -43,6 +45,11 @@ constexpr std::int32_t lowest_level = 1;
 constexpr std::int32_t highest_level = 99;
 // Limited sight: the radar dims to this level while the batch is flushed.
 constexpr std::int32_t limited_sight_blind_level = 2;
+// A new unit the player's sight hides fades in.
+constexpr std::int32_t hidden_arrival_style = 4;
+// How the summoned units appear; the call's and the summon's drop in.
+constexpr std::int32_t called_arrival_style = 1;
+constexpr std::uint8_t called_arrival_flag = 1;
 
 using kinds_t = std::vector<const info::unitinf_t*>;
 
@@ -162,10 +169,13 @@ unit::npc_unit_t* base_call_t::summoner() const
     return dynamic_cast<unit::npc_unit_t*>(actor->unit.get());
 }
 
-bool base_call_t::announce_arrivals(const std::vector<std::shared_ptr<unit::unit_t>>& units, bool may_act)
+bool base_call_t::announce_arrivals(const std::vector<std::shared_ptr<unit::unit_t>>& units, bool may_act,
+                                    std::int32_t style, std::uint8_t flag, std::shared_ptr<void> extra)
 {
     if (units.empty())
         return false;
+    // The hide records the player's sight made for the new units, by serial.
+    std::map<std::int32_t, std::weak_ptr<void>> hidden;
     const std::shared_ptr<unit::player_unit_t> player = get_player_unit(*system);
     if (player && player->pc().sight_handle) {
         pc_t& pc = player->pc();
@@ -173,15 +183,26 @@ bool base_call_t::announce_arrivals(const std::vector<std::shared_ptr<unit::unit
         seen.blind = &pc;
         for (const std::shared_ptr<unit::unit_t>& unit : units)
             turn_rules().update_sight_of(*player, *unit, std::int32_t(*pc.sight_handle), seen);
+        for (const scoped_t::hide_entry_t& hide : seen.hides)
+            if (!hide.handle.expired())
+                hidden[hide.unit_id] = hide.handle;
         emit_discard_orders(*order, seen, 0, limited_sight_blind_level, false);
     }
     for (const std::shared_ptr<unit::unit_t>& unit : units) {
-        if (!dynamic_cast<unit::npc_unit_t*>(unit.get()))
-            continue;
-        ai_t& ai = unit->ai();
-        if (!may_act)
-            ai.turn_hold_1 = ai.turn_hold_2 = ai.turn_hold_3 = ai.turn_hold_4 = true;
-        ai.effect_hold = true;
+        if (dynamic_cast<unit::npc_unit_t*>(unit.get())) {
+            ai_t& ai = unit->ai();
+            if (!may_act)
+                ai.turn_hold_1 = ai.turn_hold_2 = ai.turn_hold_3 = ai.turn_hold_4 = true;
+            ai.effect_hold = true;
+        }
+        const auto record = hidden.find(unit->unit_id);
+        act::add_actor_t& actor = append_suborder(
+            *order, std::make_unique<act::add_actor_t>(unit, unit->unit_id, unit->get_hp(), unit->get_max_hp(),
+                                                       unit->sorted_condition_ids(), reaction_auras(*unit),
+                                                       record != hidden.end() ? hidden_arrival_style : style, flag));
+        actor.released.push_back(extra);
+        if (record != hidden.end())
+            actor.hide_record = record->second;
     }
     return true;
 }
@@ -200,7 +221,7 @@ bool call_t::run(act::subject_t& subject, unit_state_t& target)
     const std::vector<std::shared_ptr<unit::unit_t>> units =
         summon_units(*system, {called_to.area.x0, called_to.area.y0}, called_to.dir, set_or_zero(row->param), true,
                      rate);
-    if (announce_arrivals(units, set_or_zero(row->values[0]) != 0))
+    if (announce_arrivals(units, set_or_zero(row->values[0]) != 0, called_arrival_style, called_arrival_flag, nullptr))
         tell_arrivals();
     if (names_target_object(command))
         subject.ids.push_back(voice::chosen_target);
@@ -252,10 +273,11 @@ bool e_summon_t::run(act::subject_t& subject, unit_state_t& target)
         request.position = found.cell;
         request.direction = at.facing;
         request.level = level;
+        request.no_actor = true; // the arrival's suborder makes it
         if (spawned_unit_t spawned = spawn_units(*system, &kind, request); spawned.unit)
             units.push_back(std::move(spawned.unit));
     }
-    if (announce_arrivals(units, false))
+    if (announce_arrivals(units, false, called_arrival_style, called_arrival_flag, nullptr))
         tell_arrivals();
     return true;
 }

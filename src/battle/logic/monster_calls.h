@@ -32,8 +32,11 @@ protected:
     // enemy skills and do nothing on anyone else's.
     unit::npc_unit_t* summoner() const;
     // The player sees the new units as its sight decides; computer-controlled ones act no more
-    // this turn unless `may_act`. False for none; the caller then tells no line.
-    bool announce_arrivals(const std::vector<std::shared_ptr<unit::unit_t>>& units, bool may_act);
+    // this turn unless `may_act`. Each new unit's actor comes in the appearance style (fading in
+    // when the player's sight hides the unit), `extra` released as it comes. False for none; the
+    // caller then tells no line.
+    bool announce_arrivals(const std::vector<std::shared_ptr<unit::unit_t>>& units, bool may_act,
+                           std::int32_t style, std::uint8_t flag, std::shared_ptr<void> extra);
     // The line of the calls and summons that anything arrived.
     void tell_arrivals();
 };

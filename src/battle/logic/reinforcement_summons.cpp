@@ -36,6 +36,10 @@ constexpr std::uint32_t minor_foe_bit = 0x01;
 constexpr double two_thirds = 0.6666666666;
 constexpr double one_third = 0.3333333333;
 constexpr double eighth = 2.0 * std::numbers::pi / 8.0;
+// How the new units appear: a surround after an arrival effect, a top-up with its entry motion.
+constexpr std::int32_t surround_arrival_style = 2;
+constexpr std::int32_t top_up_arrival_style = 5;
+constexpr std::uint8_t reinforcement_arrival_flag = 1;
 
 using kinds_t = std::vector<const info::unitinf_t*>;
 
@@ -199,6 +203,7 @@ bool y_summon_t::run(act::subject_t& subject, unit_state_t& target)
         request.position = found.cell;
         request.direction = stratum::direction_of_angle(stratum::vector_angle(stratum::cell_to_point(found.cell) - centre));
         request.level = level;
+        request.no_actor = true; // the arrival's suborder makes it
         spawned_unit_t spawned = spawn_units(*system, &kind, request);
         if (!spawned.unit)
             continue;
@@ -207,7 +212,7 @@ bool y_summon_t::run(act::subject_t& subject, unit_state_t& target)
         find_or_add_subject(*order, *spawned.unit).hit_level = 2;
         units.push_back(std::move(spawned.unit));
     }
-    if (announce_arrivals(units, true))
+    if (announce_arrivals(units, true, surround_arrival_style, reinforcement_arrival_flag, nullptr))
         tell_arrivals();
     return true;
 }
@@ -255,6 +260,7 @@ bool z_summon_t::run(act::subject_t& subject, unit_state_t& target)
             request.position = cell;
             request.direction = facings.back();
             request.level = level;
+            request.no_actor = true; // the arrival's suborder makes it
             spawned_unit_t spawned = spawn_units(*system, kind, request);
             if (!spawned.unit)
                 continue;
@@ -263,7 +269,7 @@ bool z_summon_t::run(act::subject_t& subject, unit_state_t& target)
             facings.pop_back();
             break;
         }
-    if (announce_arrivals(units, true))
+    if (announce_arrivals(units, true, top_up_arrival_style, reinforcement_arrival_flag, nullptr))
         tell_arrivals();
     return true;
 }

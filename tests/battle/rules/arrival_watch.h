@@ -1,6 +1,9 @@
 #pragma once
 // The units that came onto a floor since a moment of a test: the unit map's serials noted then,
-// the units of every other serial now, in serial order (the order they came).
+// the units of every other serial now, in serial order (the order they came); and the suborders
+// that bring their actors.
+#include "battle/act/action.h"
+#include "battle/act/actor_suborders.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 
@@ -31,5 +34,23 @@ public:
 private:
     std::set<std::uint32_t> known_;
 };
+
+// The action's suborders that bring new units' actors, in order.
+inline std::vector<const battle::act::add_actor_t*> arrival_actors(const battle::act::action_t& action)
+{
+    std::vector<const battle::act::add_actor_t*> actors;
+    for (const auto& suborder : action.suborders)
+        if (const auto* actor = dynamic_cast<const battle::act::add_actor_t*>(suborder.get()))
+            actors.push_back(actor);
+    return actors;
+}
+
+inline std::vector<std::int32_t> arrival_styles(const battle::act::action_t& action)
+{
+    std::vector<std::int32_t> styles;
+    for (const battle::act::add_actor_t* actor : arrival_actors(action))
+        styles.push_back(actor->style);
+    return styles;
+}
 
 } // namespace orvane::test

@@ -251,6 +251,8 @@ TEST_F(BombThrow, TheOrderRecordsEachThrowAndTheLineFollowsTheArrivals)
         EXPECT_TRUE(units[k]->ai().effect_hold);
     }
     EXPECT_EQ(tokens.size(), 3u) << "a token of its own per unit";
+    EXPECT_EQ(arrival_styles(*order), (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_FALSE(record.entries[0].handle.expired()) << "the arrivals hold the use's handle until their actors come";
     const auto told = lines();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("throws bomb"), std::string::npos) << told[0];

@@ -7,7 +7,9 @@
 #include "battle/rules/arrival_watch.h"
 #include "battle/rules/companion_rows.h"
 #include "battle/system/system.h"
+#include "battle/turn/turn_rules.h"
 #include "battle/unit/unit.h"
+#include "data/lookups.h"
 
 #include <climits>
 #include <set>
@@ -21,6 +23,22 @@ namespace {
 
 constexpr std::int32_t inert_kind = 1011;
 constexpr std::int32_t summon_skill = 0x10800777; // bit 23 set: its "btParam" node is 0x10000777
+
+// The player's sight hides the first unit it is asked about while a record of its own lives; the
+// record it gives for any later one has already expired.
+struct hiding_sight_t : battle::turn_rules_t {
+    void update_sight_of(battle::unit::unit_t&, battle::unit::unit_t& unit, std::int32_t,
+                         logic::scoped_t& results) override
+    {
+        if (!record) {
+            record = std::make_shared<int>(0);
+            results.hides.push_back({unit.unit_id, record});
+        } else {
+            results.hides.push_back({unit.unit_id, std::make_shared<int>(0)});
+        }
+    }
+    std::shared_ptr<void> record;
+};
 
 // 'a', an enemy, summons around the player 'p'; 'e' is another enemy, 'i' an inert one.
 class MonsterCalls : public ActionTest {
@@ -99,10 +117,47 @@ TEST_F(MonsterCalls, ACallOfNoEnemiesStillAnswersAndVoicesThePreChosenTarget)
     EXPECT_FALSE(use<logic::call_t>(1));
 }
 
+TEST_F(MonsterCalls, CalledUnitsGetTheirActorsWithTheActionDroppingInOrFadingInWhenUnseen)
+{
+    // The floor's enemies are all of race 20 (column 1 of the header row).
+    info::floorinf_t floor_row = *info::find_floor(5);
+    std::fill(std::begin(floor_row.enemy_weights), std::end(floor_row.enemy_weights), 0.0f);
+    floor_row.enemy_weights[1] = 1.0f;
+    system().floor_info->floor_row = &floor_row;
+    system().race_distributer.reset();
+    floor.unit('p').pc().sight_handle = std::make_shared<std::uint32_t>(3);
+    hiding_sight_t sight;
+    battle::install_turn_rules(&sight);
+    skill_row.param = 2;
+    shown().actor_records.clear();
+    const bool answer = use<logic::call_t>();
+    battle::install_turn_rules(nullptr);
+    ASSERT_TRUE(answer);
+    const auto units = arrived();
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_TRUE(shown().actor_records.empty()) << "no actor is made before the action plays";
+    const std::vector<const act::add_actor_t*> actors = arrival_actors(*order);
+    ASSERT_EQ(actors.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actors[i]->kept.get(), units[i]);
+        EXPECT_EQ(actors[i]->serial, units[i]->unit_id);
+        EXPECT_EQ(actors[i]->hp, units[i]->get_hp());
+        EXPECT_EQ(actors[i]->max_hp, units[i]->get_max_hp());
+        EXPECT_EQ(actors[i]->flag, 1);
+        EXPECT_EQ(actors[i]->released, (std::vector<std::shared_ptr<void>>{nullptr}));
+    }
+    EXPECT_EQ(actors[0]->style, 4);
+    EXPECT_EQ(actors[0]->hide_record.lock(), sight.record);
+    EXPECT_EQ(actors[1]->style, 1);
+    EXPECT_TRUE(actors[1]->hide_record.expired());
+}
+
 TEST_F(MonsterCalls, ASummonOfOneKindSurroundsThePlayerAndCountsTheUse)
 {
     summon_from(plain_kind, 2);
     const Xorshift::xorshift_t<64> random_2 = floor.unit('a').ai().random_2;
+    shown().actor_records.clear();
     bool answer = false;
     const stream_steps_t drawn = streams_drawn_by([&] { answer = use<logic::e_summon_t>(); });
     EXPECT_TRUE(answer);
@@ -118,6 +173,8 @@ TEST_F(MonsterCalls, ASummonOfOneKindSurroundsThePlayerAndCountsTheUse)
         EXPECT_LE(std::abs(unit->area.y0 - player.area.y0), 4);
         EXPECT_TRUE(unit->ai().turn_hold_1 && unit->ai().effect_hold) << "it acts no more this turn";
     }
+    EXPECT_TRUE(shown().actor_records.empty()) << "the actors come with the action, each once";
+    EXPECT_EQ(arrival_styles(*order), (std::vector<std::int32_t>{1, 1}));
     EXPECT_EQ(log_messages(), (std::vector<std::string>{"arrived"}));
 }
 

@@ -67,9 +67,12 @@ TEST_F(Reinforcements, TheRingIsReusedAndTheBagRefilled)
     skill_row.values[0] = 1;
     data::change_dungeon_record().recalled = true;
     const Xorshift::xorshift_t<64> before = floor.unit('a').ai().random_2;
+    shown().actor_records.clear();
     ASSERT_TRUE(use<logic::y_summon_t>());
     const auto units = arrived();
     ASSERT_EQ(units.size(), 10u);
+    EXPECT_TRUE(shown().actor_records.empty()) << "the actors come with the action, each once";
+    EXPECT_EQ(arrival_styles(*order), std::vector<std::int32_t>(10, 2));
     for (const battle::unit::unit_t* unit : units)
         EXPECT_EQ(unit->race->id, first_listed_kind);
     // The first comes ahead of the summoner, facing away from it.
@@ -103,9 +106,12 @@ TEST_F(Reinforcements, TheTopUpFillsThePlayersSideToTheCount)
     // 'a' is the one minor enemy out; two more come, near the player.
     skill_row.param = 20;
     skill_row.values[0] = 3;
+    shown().actor_records.clear();
     ASSERT_TRUE(use<logic::z_summon_t>());
     const auto units = arrived();
     ASSERT_EQ(units.size(), 2u);
+    EXPECT_TRUE(shown().actor_records.empty());
+    EXPECT_EQ(arrival_styles(*order), (std::vector<std::int32_t>{5, 5}));
     const battle::unit::unit_t& player = floor.unit('p');
     for (const battle::unit::unit_t* unit : units) {
         EXPECT_EQ(unit->race->id, 20);
