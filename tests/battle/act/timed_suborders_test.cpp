@@ -3,6 +3,8 @@
 #include "battle/act/timed_suborders.h"
 #include "battle/act/value_orders.h"
 #include "battle/kit/recording_presentation.h"
+#include "foundation/log.h"
+#include "support/temp_folder.h"
 #include "timeline_fixture.h"
 
 #include <functional>
@@ -26,11 +28,16 @@ TEST_F(TimedSuborders, AMarkChoosesItsTimeAndAnyOtherMarkPlaysAtOnce)
     const std::pair<std::int32_t, const char*> marks[] = {{0, "wait 0"}, {1, "wait 1"}, {2, "wait 6"},  {3, "wait 2"},
                                                           {4, "wait 7"}, {5, "wait 3"}, {6, "wait 4"},  {7, "wait 9"},
                                                           {9, "wait 0"}, {-1, "wait 0"}, {12, "wait 0"}, {-5, "wait 0"}};
+    log_start();
     for (const auto& [mark, wait] : marks) {
         discard_object_t<0> discard(std::make_shared<int>(1));
         discard.mark = mark;
         EXPECT_EQ(first_wait(played(discard)), wait) << mark;
     }
+    // Marks 0, 9 and -1 are the time 0 of their own; only the others are told.
+    EXPECT_EQ(test::read_file_bytes(log_file_path()),
+              "battle: a timed suborder's mark 12 is no mark; it plays at once\r\n"
+              "battle: a timed suborder's mark -5 is no mark; it plays at once\r\n");
     discard_object_t<8> after_the_end(std::make_shared<int>(1));
     played(after_the_end);
     EXPECT_NEAR(presentation.commands.back()->after.lock()->seconds, 9.0 + 1.0 / 30.0, 1e-12);
