@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace orvane;
 using namespace orvane::test;
 using Lines = std::vector<std::string>;
@@ -57,6 +59,7 @@ TEST_F(TurnReactions, TheFirstFittingReactionRunsAfterTheCommandAndTheRestAreDro
     info::skillinf_t reaction_row{};
     reaction_row.id = 0x13000001;
     unit('e').ai().hug_begun = true;
+    unit('e').dir = 4;
     battle::run_turn(unit('p'),
                      reserving([&] {
                          reserve('c', 'e');                    // a companion's plain skill: not first
@@ -65,7 +68,8 @@ TEST_F(TurnReactions, TheFirstFittingReactionRunsAfterTheCommandAndTheRestAreDro
                          reserve('c', 'f', &reaction_row);     // fits too, but comes later
                      }),
                      false, false);
-    EXPECT_EQ(calls_of("facing"), Lines{"facing e->p force=1"});
+    // Only the reaction that runs looks for its facing, and the current one reaches.
+    EXPECT_EQ(calls_of("reaches"), Lines{"reaches e->p facing=4"});
     EXPECT_EQ(calls_of("flags"), Lines{"flags e"});
     EXPECT_EQ(calls_of("skill"), Lines{"skill e->p turned=0 flags=11 extra=1,7"});
     EXPECT_FALSE(unit('e').ai().hug_begun);
@@ -79,26 +83,35 @@ TEST_F(TurnReactions, TheFacingSearchTurnsTheActorOrDropsTheReaction)
 {
     struct case_t {
         const char* what;
-        std::vector<scripted_answer_t> facing;
-        Lines skill;
         std::int32_t dir;
+        std::set<std::int32_t> reaching;
+        Lines skill;
+        std::int32_t dir_after;
+        std::vector<std::int32_t> tried;
         const char* first_valet_pass;
     };
     const case_t cases[] = {
-        {"the current facing", {}, {"skill e->p turned=0 flags=11 extra=0,0"}, 4,
+        {"the current facing", 4, {4}, {"skill e->p turned=0 flags=11 extra=0,0"}, 4, {4},
          "ai c phase=0 kind=1 third=1 fourth=1 hint=1 acting=p"},
-        {"another facing", {{6}}, {"skill e->p turned=1 flags=11 extra=0,0"}, 6,
+        {"two eighths clockwise", 4, {6}, {"skill e->p turned=1 flags=11 extra=0,0"}, 6, {4, 5, 3, 6},
          "ai c phase=0 kind=1 third=1 fourth=1 hint=1 acting=p"},
-        {"no facing", {{-1}}, {}, 4, "ai c phase=0 kind=1 third=1 fourth=1 hint=0 acting=p"},
+        {"wrapping past north", 7, {0}, {"skill e->p turned=1 flags=11 extra=0,0"}, 0, {7, 0},
+         "ai c phase=0 kind=1 third=1 fourth=1 hint=1 acting=p"},
+        {"only straight behind: no facing", 4, {0}, {}, 4, {4, 5, 3, 6, 2, 7, 1},
+         "ai c phase=0 kind=1 third=1 fourth=1 hint=0 acting=p"},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.what);
         rules.calls.clear();
-        unit('e').dir = 4;
-        rules.script("facing e", c.facing);
+        unit('e').dir = c.dir;
+        rules.reach_from('e', c.reaching);
         battle::run_turn(unit('p'), reserving([&] { reserve('e', 'p'); }), false, false);
         EXPECT_EQ(calls_of("skill"), c.skill);
-        EXPECT_EQ(unit('e').dir, c.dir);
+        EXPECT_EQ(unit('e').dir, c.dir_after);
+        Lines tried;
+        for (const std::int32_t facing : c.tried)
+            tried.push_back("reaches e->p facing=" + std::to_string(facing));
+        EXPECT_EQ(calls_of("reaches e"), tried);
         EXPECT_EQ(calls_of("ai c").front(), c.first_valet_pass);
     }
 }

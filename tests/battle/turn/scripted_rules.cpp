@@ -90,21 +90,6 @@ scripted_answer_t scripted_rules_t::answer(const std::string& key, battle::order
     return next;
 }
 
-void scripted_rules_t::refresh_snapshot(battle::system_t&, battle::logic::cell_snapshot_t&) {}
-
-battle::logic::moves_t scripted_rules_t::collect_moves(battle::system_t&, battle::logic::cell_snapshot_t&)
-{
-    const scripted_answer_t next = answer("moves", nullptr);
-    battle::logic::moves_t moves;
-    for (const char letter : next.moved) {
-        const std::shared_ptr<battle::unit::unit_t> unit = units_[letter].lock();
-        if (unit)
-            moves.units[unit->unit_id] = {unit, -1};
-    }
-    moves.placed = next.placed;
-    return moves;
-}
-
 std::int32_t scripted_rules_t::dispatch_unit_ai(battle::order_list_t& orders, std::shared_ptr<battle::act::action_t>&,
                                                 battle::unit::unit_t& unit, std::int32_t phase,
                                                 battle::unit::unit_t* acting, std::int32_t kind, std::int32_t third,
@@ -169,19 +154,19 @@ void scripted_rules_t::use_item(battle::order_list_t&, battle::unit::unit_t& uni
     log("use_item " + name_of(&unit));
 }
 
-battle::logic::facing_choice_t scripted_rules_t::find_facing(battle::unit::unit_t& actor,
-                                                             battle::unit::unit_t& target,
-                                                             const info::skillinf_t* row, bool force)
+bool scripted_rules_t::can_use_skill(battle::unit::unit_t&, const info::skillinf_t&)
 {
-    log("facing " + name_of(&actor) + "->" + name_of(&target) + " force=" + flag_text(force));
-    const std::string key = "facing " + name_of(&actor);
-    const bool scripted = scripts_.contains(key) && !scripts_[key].empty();
-    const scripted_answer_t next = answer(key, nullptr);
-    if (!scripted)
-        return {row, actor.dir};
-    if (next.code < 0)
-        return {nullptr, actor.dir};
-    return {row, next.code};
+    return true;
+}
+
+bool scripted_rules_t::skill_reaches(battle::unit::unit_t& actor, battle::unit::unit_t& target,
+                                     const info::skillinf_t&, std::int32_t facing)
+{
+    log("reaches " + name_of(&actor) + "->" + name_of(&target) + " facing=" + std::to_string(facing));
+    const auto found = letters_.find(actor.unit_id);
+    if (found == letters_.end() || !reaching_.contains(found->second))
+        return true;
+    return reaching_.at(found->second).contains(facing);
 }
 
 std::int32_t scripted_rules_t::run_scoped(battle::act::action_t&, const battle::logic::moves_t& moves, bool placed,
@@ -200,10 +185,14 @@ std::int32_t scripted_rules_t::react_to_moves(battle::order_list_t& orders, cons
     return answer("react", &orders).code;
 }
 
-bool scripted_rules_t::pick_up_at_player_cell(battle::order_list_t& orders, battle::unit::unit_t& unit)
+battle::pick_up_result_t scripted_rules_t::pick_up_items_under(battle::unit::unit_t& player)
 {
-    log("pick_up " + name_of(&unit));
-    return answer("pick_up", &orders).code != 0;
+    log("pick_up " + name_of(&player));
+    scripted_answer_t next = answer("pick_up", nullptr);
+    battle::pick_up_result_t result;
+    result.picked_up = std::move(next.picked_up);
+    result.blocked = next.code != 0;
+    return result;
 }
 
 void scripted_rules_t::begin_valet_cycle(battle::unit::unit_t& valet, battle::order_list_t& orders,
@@ -240,30 +229,32 @@ void scripted_rules_t::settle_enemy_upkeep(battle::order_list_t&, battle::unit::
     log("settle_enemy " + name_of(&unit));
 }
 
-void scripted_rules_t::refresh_sight_with_value(battle::act::action_t&, battle::unit::unit_t& player,
-                                                std::int32_t cell, battle::unit::sight_t, std::int32_t scope_flag,
-                                                std::int32_t recheck)
+void scripted_rules_t::update_sight(battle::system_t&, battle::unit::unit_t& player, std::int32_t radius,
+                                    std::unique_ptr<std::set<std::int32_t>>&, std::int32_t room,
+                                    battle::logic::scoped_t&)
 {
-    log("sight_on_action " + name_of(&player) + " cell=" + std::to_string(cell) + " scope=" +
-        std::to_string(scope_flag) + " recheck=" + std::to_string(recheck));
+    log("sight_room " + name_of(&player) + " radius=" + std::to_string(radius) + " room=" + std::to_string(room));
 }
 
-void scripted_rules_t::refresh_sight_with_actor(battle::order_list_t&, battle::unit::unit_t& player,
-                                                std::int32_t cell, battle::unit::sight_t, std::int32_t scope_flag,
-                                                std::int32_t recheck)
+void scripted_rules_t::update_sight_all(battle::system_t&, battle::unit::unit_t& player, std::int32_t radius,
+                                        battle::logic::scoped_t&)
 {
-    log("sight_on_list " + name_of(&player) + " cell=" + std::to_string(cell) + " scope=" +
-        std::to_string(scope_flag) + " recheck=" + std::to_string(recheck));
+    log("sight_all " + name_of(&player) + " radius=" + std::to_string(radius));
 }
 
-void scripted_rules_t::refresh_player_sight(battle::unit::unit_t& player, std::int32_t cell, battle::unit::sight_t,
-                                            std::int32_t scope_flag, std::int32_t recheck,
-                                            const battle::sight_handlers_t& handlers)
+void scripted_rules_t::emit_sight_loss(battle::order_list_t&, const battle::unit::unit_t& viewer,
+                                       battle::logic::scoped_t&, std::uint8_t mode, std::int32_t blind_level,
+                                       bool force)
 {
-    log("sight_after " + name_of(&player) + " cell=" + std::to_string(cell) + " scope=" +
-        std::to_string(scope_flag) + " recheck=" + std::to_string(recheck));
-    handlers.scope(player, 3, {}, 0);
-    handlers.sight_batch({});
+    log("sight_loss_of " + name_of(&viewer) + " mode=" + std::to_string(mode) + " blind=" +
+        std::to_string(blind_level) + " force=" + flag_text(force));
+}
+
+void scripted_rules_t::emit_discard_orders(battle::act::action_t&, battle::logic::scoped_t&, std::uint8_t hide_option,
+                                           std::int32_t blind_level, bool force)
+{
+    log("discard_orders hide=" + std::to_string(hide_option) + " blind=" + std::to_string(blind_level) +
+        " force=" + flag_text(force));
 }
 
 void scripted_rules_t::emit_scope_order(battle::order_list_t&, battle::unit::unit_t& unit, std::int32_t radius,
@@ -315,6 +306,11 @@ void scripted_rules_t::make_dead_to_hide_list(battle::order_list_t&, battle::uni
                                               battle::unit::unit_t* player, std::int32_t kind)
 {
     log("dead_to_hide " + name_of(&unit) + " player=" + name_of(player) + " kind=" + std::to_string(kind));
+}
+
+void scripted_rules_t::reach_from(char letter, std::set<std::int32_t> facings)
+{
+    reaching_[letter] = std::move(facings);
 }
 
 bool scripted_rules_t::has_repeat_request(battle::system_t&)

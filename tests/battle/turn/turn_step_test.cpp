@@ -61,7 +61,7 @@ TEST_F(TurnStep, AQuietTurnRunsEachOrdinaryPassOnceAndClosesWithTheCountdowns)
 
 TEST_F(TurnStep, TheCommandAndTheTableChoiceDecideWhatRunsAndWhatIsCounted)
 {
-    enum class callback_kind { empty, refusing, acting };
+    enum class callback_kind { empty, refusing, acting, stepping };
     struct case_t {
         const char* what;
         callback_kind callback;
@@ -78,7 +78,6 @@ TEST_F(TurnStep, TheCommandAndTheTableChoiceDecideWhatRunsAndWhatIsCounted)
     const Lines passes_without_spawn{"c1", "c2", "c3", "e1", "f1", "e2", "f2"};
     const auto none = [](scripted_rules_t&, battle::system_t&) {};
     const auto pick_up_stop = [](scripted_rules_t& rules, battle::system_t&) {
-        rules.script("moves", {scripted_answer_t::moving("p")});
         rules.script("react", {{1}});
         rules.script("pick_up", {{1}});
     };
@@ -93,8 +92,11 @@ TEST_F(TurnStep, TheCommandAndTheTableChoiceDecideWhatRunsAndWhatIsCounted)
          "valet_cycle c phase=1 full=1 last=p"},
         {"follow_only", callback_kind::acting, true, false, none, true, {"c0"}, true, true,
          "valet_cycle c phase=1 full=0 last=p"},
-        {"the pick-up stop", callback_kind::acting, false, false, pick_up_stop, true, {"c0"}, true, false,
+        {"the pick-up stop", callback_kind::stepping, false, false, pick_up_stop, true, {"c0"}, true, false,
          "valet_cycle c phase=1 full=0 last=p"},
+        {"a step without the pick-up stop", callback_kind::stepping, false, false,
+         [](scripted_rules_t& rules, battle::system_t&) { rules.script("react", {{1}}); }, true, full, true, true,
+         "valet_cycle c phase=1 full=1 last=p"},
         {"a repeat request", callback_kind::acting, false, false,
          [](scripted_rules_t& rules, battle::system_t&) { rules.script("repeat", {{1}}); }, true, {}, false,
          false, ""},
@@ -116,8 +118,18 @@ TEST_F(TurnStep, TheCommandAndTheTableChoiceDecideWhatRunsAndWhatIsCounted)
         const std::uint32_t pc = system().pc_turns, en = system().en_turns;
         bool called = false;
         battle::turn_callback_t callback;
-        if (c.callback != callback_kind::empty)
+        if (c.callback == callback_kind::stepping) {
+            // The player steps one cell east and back west on the next case.
+            callback = [this, &called](battle::order_list_t&, std::shared_ptr<battle::act::action_t>&,
+                                       battle::logic::FLICK_WEAPON&) {
+                battle::unit::unit_t& player = unit('p');
+                const std::int32_t x = player.area.x0 == 1 ? 2 : 1;
+                player.area = {x, 1, x + 1, 2};
+                return called = true;
+            };
+        } else if (c.callback != callback_kind::empty) {
             callback = answering(c.callback == callback_kind::acting, &called);
+        }
 
         const battle::order_list_t orders = battle::run_turn(unit('p'), callback, c.follow_only, c.skip_command);
 
@@ -129,6 +141,8 @@ TEST_F(TurnStep, TheCommandAndTheTableChoiceDecideWhatRunsAndWhatIsCounted)
         EXPECT_EQ(system().en_turns, en + (c.enemy_side ? 1 : 0));
         const Lines cycles = calls_of("valet_cycle");
         EXPECT_EQ(cycles.empty() ? "" : cycles.front(), c.valet_cycle);
+        // Only a step the rules answer for the player takes what lies there.
+        EXPECT_EQ(calls_of("pick_up"), c.callback == callback_kind::stepping ? Lines{"pick_up p"} : Lines{});
     }
 }
 
