@@ -1,6 +1,7 @@
 #include "battle/camp_io/range_preview.h"
 
 #include "battle/camp_io/preview_ranges.h"
+#include "battle/logic/position_override.h"
 #include "battle/logic/skill_reach.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/grid_world.h"
@@ -106,23 +107,6 @@ std::shared_ptr<unit::unit_t> shared_unit(const std::shared_ptr<unit::object_t>&
     return std::dynamic_pointer_cast<unit::unit_t>(object);
 }
 
-// Moved units go back on every way out of the preview.
-class moved_away_t {
-public:
-    moved_away_t() = default;
-    moved_away_t(const moved_away_t&) = delete;
-    moved_away_t& operator=(const moved_away_t&) = delete;
-    ~moved_away_t() { restore_positions(units); }
-
-    void move(const std::shared_ptr<unit::unit_t>& unit)
-    {
-        units.push_back({unit, unit->area.x0, unit->area.y0});
-        unit->area = {away_coordinate, away_coordinate, away_coordinate + unit->size, away_coordinate + unit->size};
-    }
-
-    std::vector<moved_unit_t> units;
-};
-
 // The item row's own range again, from the row's reach extended by the player's kind-86
 // passives: its one group's cells are hit and its units caught.
 void recompute_for_item(const info::skillinf_t& row, const info::skillinf_t& item_row, unit::unit_t& player,
@@ -163,13 +147,6 @@ bool in_view_reach(const unit::unit_t& unit, const stratum::cell_box& box, const
     return region.unlimited || logic::in_reach(unit, box, region.room, {region.radius});
 }
 
-void restore_positions(std::vector<moved_unit_t>& moved)
-{
-    for (const moved_unit_t& entry : moved)
-        entry.unit->area = {entry.x, entry.z, entry.x + entry.unit->size, entry.z + entry.unit->size};
-    moved.clear();
-}
-
 range_preview_t region_preview(system_t& system, const info::skillinf_t& row, const info::skillinf_t* item_row,
                                bool arrow)
 {
@@ -178,7 +155,8 @@ range_preview_t region_preview(system_t& system, const info::skillinf_t& row, co
     if (player)
         if (const view_region_t view = view_region_of(*player); view.room == -1 || view.unlimited)
             region = view;
-    moved_away_t moved;
+    // Moved units go back on every way out of the preview.
+    logic::position_override_t moved;
     if (region && (ignores_units(row) || aims_at_free_spot(row))) {
         // Without units the preview hides the units of no side out of view; aiming at a free
         // spot, everything but the player's own out of view.
@@ -186,7 +164,8 @@ range_preview_t region_preview(system_t& system, const info::skillinf_t& row, co
         for (const auto& [serial, object] : system.units)
             if (const auto unit = shared_unit(object);
                 unit && !(unit->side_flags & kept_sides) && !in_view_reach(*player, unit->area, *region))
-                moved.move(unit);
+                moved.move(*unit, {away_coordinate, away_coordinate, away_coordinate + unit->size,
+                                   away_coordinate + unit->size});
     }
     return arrow ? search_with_arrows(system, row, item_row, region ? &*region : nullptr)
                  : target_search(system, row, item_row, false, region ? &*region : nullptr);

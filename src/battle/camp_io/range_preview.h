@@ -45,15 +45,6 @@ struct range_preview_t {
     bool below = false; // a marked cell lies more than one row below the player, or the arrow points down
 };
 
-// A unit moved off the floor for a preview, with the cell it stood on.
-struct moved_unit_t {
-    std::shared_ptr<unit::unit_t> unit;
-    std::int32_t x = 0;
-    std::int32_t z = 0;
-};
-// Puts every moved unit back on its cell and empties the list.
-void restore_positions(std::vector<moved_unit_t>& moved);
-
 // The preview of the row for the player (no player: an empty one); with `arrow` the cell aimed
 // at shows apart from the others hit and an effect kind 1 row gets its arrow.
 range_preview_t region_preview(system_t& system, const info::skillinf_t& row, const info::skillinf_t* item_row,

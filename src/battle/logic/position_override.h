@@ -1,5 +1,5 @@
 #pragma once
-// Units moved for a test and put back where they stood when the test ends, on every way out,
+// Units moved for a test or a preview and put back where they stood when it ends, on every way out,
 // exceptions included.
 #include "battle/stratum/grid.h"
 
