@@ -130,6 +130,24 @@ TEST_F(PlayerSteps, ReachReactionsFollowTheTwoSwitches)
     }
 }
 
+TEST_F(PlayerSteps, ASleepingEnemyBroughtIntoReachStirsNoReaction)
+{
+    both_switches(true, true);
+    const stratum::cell_box at_to{3, 1, 4, 2};
+    // The enemy's reach covers the new cell only, the player's reaches the enemy only from there.
+    reach.reaches = [&](battle::unit::unit_t& unit, const stratum::cell_box& area) {
+        return &unit == &player() ? player().area == at_to : area == at_to;
+    };
+    for (const bool asleep : {false, true}) {
+        SCOPED_TRACE(asleep ? "asleep" : "awake");
+        if (asleep)
+            unit('e').add_passive(source_of(battle::unit::inert_passive_id), 2147483647.0);
+        std::vector<std::pair<bool, bool>> heard;
+        step(cell(4, 1), cell(3, 1), [&heard](bool a1, bool a2) { heard.emplace_back(a1, a2); });
+        EXPECT_EQ(heard, asleep ? (std::vector<std::pair<bool, bool>>{}) : (std::vector<std::pair<bool, bool>>{{true, true}}));
+    }
+}
+
 TEST_F(PlayerSteps, AFailingReachTestLeavesEveryPositionAsItWas)
 {
     both_switches(false, true);

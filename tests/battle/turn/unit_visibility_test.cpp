@@ -5,7 +5,9 @@
 #include "battle/act/timed_suborders.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/unit_visibility.h"
+#include "battle/stratum/grid.h"
 #include "battle/system/system.h"
+#include "battle/turn/player_steps.h"
 #include "battle/unit/npc_units.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +285,42 @@ TEST_F(UnitVisibility, TheUnitsRefreshRegistersOnceAndRecordsItsDecision)
     battle::act::action_t untouched = make_action();
     EXPECT_EQ(f.refresh_hiding_forced(untouched), 0);
     EXPECT_TRUE(untouched.suborders.empty());
+}
+
+TEST_F(UnitVisibility, AfterThePlayersStepOrRelocationEveryHiderDecidesWithForce)
+{
+    // Both hidden two enemy turns ago: left alone by an ordinary decision.
+    system().en_turns = 5;
+    for (const char letter : {'e', 'f'}) {
+        npc(letter).ai().hidden_since = 5;
+        npc(letter).registration_mark = -1;
+        battle::order_list_t registration;
+        EXPECT_EQ(npc(letter).refresh_hiding(registration, false, nullptr), -2);
+        battle::act::emit_hide(npc(letter), registration, nullptr);
+    }
+    battle::unit::unit_t& player = unit('p');
+    const std::int32_t old_cell = stratum::to_grid_no({1, 1}), new_cell = stratum::to_grid_no({2, 1});
+    player.area = {2, 1, 3, 2};
+
+    battle::act::action_t owner = make_action();
+    battle::logic::on_player_relocated(owner, player, new_cell, old_cell);
+    std::size_t reveals = 0;
+    for (const auto& suborder : owner.suborders)
+        reveals += dynamic_cast<const battle::act::discard_object_t<3>*>(suborder.get()) != nullptr;
+    EXPECT_EQ(reveals, 2u);
+    EXPECT_FALSE(npc('e').ai().hidden);
+    EXPECT_FALSE(npc('f').ai().hidden);
+    EXPECT_TRUE(npc('e').ai().player_relocated);
+
+    // The order form after a step does the same.
+    for (const char letter : {'e', 'f'}) {
+        battle::order_list_t hiding;
+        battle::act::emit_hide(npc(letter), hiding, nullptr);
+    }
+    battle::order_list_t orders;
+    battle::logic::on_player_moved(orders, player, new_cell, new_cell, false, true);
+    EXPECT_FALSE(npc('e').ai().hidden);
+    EXPECT_FALSE(npc('f').ai().hidden);
 }
 
 } // namespace
