@@ -655,11 +655,7 @@ TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
                                "600 text next\n"
                                "700 key Application up\n",
                                std::chrono::seconds(60));
-    // The dump's DP maximum asks for the deviltry table, which the sample game does not have.
-    auto checked = run;
-    std::erase_if(checked.log_lines,
-                  [](const std::string& line) { return line.starts_with("File not found.") && line.ends_with("btDeviltry.dat\""); });
-    e2e::expect_normal_run(install, checked);
+    e2e::expect_normal_run(install, run);
     expect_no_missing_port(run.log_lines);
     const auto marker = std::find_if(run.log_lines.begin(), run.log_lines.end(),
                                      [](const std::string& line) { return line.starts_with("@LOG\tserial:1001 "); });
