@@ -186,6 +186,25 @@ TEST_F(PlayerSteps, MarkersAreShownOnlyWhenThePartysMaskChangesTheMarks)
     EXPECT_EQ(markers, 0u);
 }
 
+TEST_F(PlayerSteps, UpdateMarkersPlaysAChangedMarkAtOnceAndNothingOtherwise)
+{
+    const auto marker_masks = [this] {
+        std::vector<std::string> masks;
+        for (const std::string& call : presentation.calls)
+            if (const std::size_t at = call.find("set_marker_mask "); at != std::string::npos)
+                masks.push_back(call.substr(at + 16));
+        return masks;
+    };
+    data::change_party_record().kind16_mask = 0x100;
+    presentation.calls.clear();
+    battle::act::update_markers(player());
+    EXPECT_EQ(marker_masks(), std::vector<std::string>{std::to_string(system().world.combined)});
+    // The same mask, nothing else to show: nothing is played.
+    presentation.calls.clear();
+    battle::act::update_markers(player());
+    EXPECT_TRUE(presentation.calls.empty());
+}
+
 } // namespace
 
 namespace {
