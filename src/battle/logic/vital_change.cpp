@@ -52,8 +52,18 @@ void die(order_list_t& out, unit::unit_t& unit, const upkeep_t& record, const un
 
 } // namespace
 
+bool still_on_floor(const unit::unit_t& unit)
+{
+    if (!unit.system)
+        return false;
+    const auto found = unit.system->units.find(std::uint32_t(unit.unit_id));
+    return found != unit.system->units.end() && found->second.get() == &unit;
+}
+
 bool apply_vital_change(order_list_t& out, unit::unit_t& unit, upkeep_t& record, const unit::unit_t* acting)
 {
+    if (!still_on_floor(unit))
+        return false;
     if (std::isnan(record.scale))
         record.scale = unit.get_max_hp();
     const bool was_in_pinch = unit.is_in_pinch();

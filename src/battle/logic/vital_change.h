@@ -18,7 +18,11 @@ namespace orvane::battle::logic {
 
 using order_list_t = std::vector<std::shared_ptr<act::order_t>>;
 
-// True when the unit died.
+// Whether the unit still stands in its battle's unit map: one that died earlier in the turn is
+// reported no more.
+bool still_on_floor(const unit::unit_t& unit);
+
+// True when the unit died. A unit no longer on the floor gets nothing and does not die again.
 bool apply_vital_change(order_list_t& out, unit::unit_t& unit, upkeep_t& record, const unit::unit_t* acting);
 
 } // namespace orvane::battle::logic

@@ -4,6 +4,7 @@
 #include "battle/logic/order_makers.h"
 #include "battle/act/views.h"
 #include "battle/logic/rules_port.h"
+#include "battle/logic/vital_change.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
@@ -277,7 +278,7 @@ void mirror_on_every_unit(report_context_t& context)
 void apply_upkeep(unit::unit_t& unit, order_list_t& out, const unit::unit_t* acting, upkeep_t& record,
                   std::uint32_t parts, bool skip)
 {
-    if (skip)
+    if (skip || !still_on_floor(unit))
         return;
     maps_t maps;
     if (parts & upkeep_passives)

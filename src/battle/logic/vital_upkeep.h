@@ -30,7 +30,8 @@ inline constexpr std::int32_t key_own_message = -2;
 inline constexpr std::int32_t key_on_object = -3;
 inline constexpr std::int32_t key_harmful_object = -4;
 
-// `skip` returns at once (an enemy while the world is stopped).
+// `skip` returns at once (an enemy while the world is stopped), as does a unit no longer on the
+// floor (it died earlier in the turn).
 void apply_upkeep(unit::unit_t& unit, order_list_t& out, const unit::unit_t* acting, upkeep_t& record,
                   std::uint32_t parts, bool skip);
 

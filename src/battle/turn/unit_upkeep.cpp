@@ -262,6 +262,8 @@ void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* a
 
 void begin_valet_cycle(unit::unit_t& valet, order_list_t& out, unit::unit_t* acting, bool full)
 {
+    if (!still_on_floor(valet))
+        return; // died earlier in the turn
     upkeep_t record;
     if (!full) {
         apply_upkeep(valet, out, acting, record, upkeep_all, false);
@@ -286,6 +288,8 @@ void begin_valet_cycle(unit::unit_t& valet, order_list_t& out, unit::unit_t* act
 
 void begin_enemy_cycle(unit::unit_t& enemy, order_list_t& out, unit::unit_t* acting)
 {
+    if (!still_on_floor(enemy))
+        return; // died or left with its side earlier in the turn
     auto turn = std::make_unique<act::on_enemy_t>();
     set_header(*turn, &enemy, acting);
     act::append_owned_order(out, std::move(turn));

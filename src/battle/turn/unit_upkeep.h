@@ -36,7 +36,8 @@ void settle_accumulator(unit::unit_t& unit, upkeep_t& record);
 // player's orders.
 order_list_t reset_controllers_at_turn_end(system_t& system);
 void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* acting);
-// `full` false: only the passive upkeep and its application.
+// A unit no longer on the floor (it died earlier in the turn) starts no cycle. `full` false: only
+// the passive upkeep and its application.
 void begin_valet_cycle(unit::unit_t& valet, order_list_t& out, unit::unit_t* acting, bool full);
 void begin_enemy_cycle(unit::unit_t& enemy, order_list_t& out, unit::unit_t* acting);
 

@@ -10,6 +10,7 @@
 #include "battle/logic/vital_upkeep.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
+#include "battle/turn/unit_upkeep.h"
 #include "battle/unit/lower.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
@@ -457,6 +458,31 @@ TEST_F(VitalUpkeep, EnteringPinchQueuesOneSupportReaction)
     ASSERT_GE(foe.get_hp(), 1.0);
     ASSERT_EQ(port.tests.size(), 1u);
     EXPECT_EQ(port.tests[0], (std::array<std::int32_t, 3>{foe.unit_id, 148, 318}));
+}
+
+TEST_F(VitalUpkeep, AUnitThatDiedIsErasedOnceAndReportedNoMore)
+{
+    battle::unit::unit_t& foe = unit('e');
+    give(foe, {poison_6, poisoned});
+    foe.set_hp(2.0, false);
+    const std::size_t units_before = system().units.size();
+    battle::order_list_t orders;
+    battle::logic::upkeep_t record;
+    battle::logic::apply_upkeep(foe, orders, nullptr, record, battle::logic::upkeep_all, false);
+    EXPECT_TRUE(battle::logic::apply_vital_change(orders, foe, record, nullptr));
+    EXPECT_EQ(lines(orders), (std::vector<std::string>{"24:6", "140"}));
+    EXPECT_EQ(system().units.size(), units_before - 1);
+
+    // A later report in the same turn, or the unit's cycle, finds it gone: nothing at all.
+    battle::order_list_t later;
+    battle::logic::upkeep_t again;
+    battle::logic::apply_upkeep(foe, later, nullptr, again, battle::logic::upkeep_all, false);
+    EXPECT_EQ(again.total, 0);
+    again.total = -6;
+    EXPECT_FALSE(battle::logic::apply_vital_change(later, foe, again, nullptr));
+    battle::logic::begin_enemy_cycle(foe, later, nullptr);
+    EXPECT_TRUE(later.empty());
+    EXPECT_EQ(system().units.size(), units_before - 1);
 }
 
 } // namespace
