@@ -66,6 +66,7 @@ public:
 namespace dik {
 inline constexpr std::uint8_t escape = 0x01;
 inline constexpr std::uint8_t tab = 0x0F;        // the turn modifier and auto-aim
+inline constexpr std::uint8_t enter = 0x1C;      // confirm: the basic skill
 inline constexpr std::uint8_t left_shift = 0x2A; // the diagonal key
 inline constexpr std::uint8_t z = 0x2C;          // the next leader
 inline constexpr std::uint8_t c = 0x2E;          // radar back

@@ -311,4 +311,53 @@ TEST_F(InputStep, TheExclamationPopsOverThePlayerAndHoldsTheNextCommandOff)
     EXPECT_TRUE(controller().can_accept());
 }
 
+// Return carries out the basic skill once per press, also a press buffered while the last
+// turn still plays; held on past the end of the turn's playback, it goes on as a held direction
+// key does.
+TEST_F(InputStep, OneReturnPressGivesOneUnitCommand)
+{
+    struct case_t {
+        const char* name;
+        int busy_before;      // frames the last turn's playback still runs
+        int down_from;        // the key is down in frames [down_from, down_to) of 1/60 s
+        int down_to;
+        int playback_frames;  // frames each new turn's playback keeps the controller busy
+        std::uint32_t turns;  // player turns carried out
+    };
+    const case_t cases[] = {
+        {"a one-frame press", 0, 0, 1, 12, 1},
+        {"released during the playback", 0, 0, 6, 12, 1},
+        {"released as the playback ends", 0, 0, 12, 12, 1},
+        {"held past the playback", 0, 0, 20, 12, 2},
+        {"a one-frame press while the last turn plays", 5, 2, 3, 12, 1},
+        {"pressed while the last turn plays, held as it ends", 5, 2, 9, 12, 1},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        step();
+        ASSERT_TRUE(controller().ready);
+        const std::uint32_t turns = system().pc_turns;
+        int busy_left = c.busy_before;
+        if (busy_left > 0)
+            start_playback();
+        for (int frame = 0; frame < 40; ++frame) {
+            devices.keys[dik::enter] = frame >= c.down_from && frame < c.down_to;
+            const std::uint32_t before = system().pc_turns;
+            step(1.0 / 60.0);
+            if (system().pc_turns != before) {
+                acknowledge_turn();
+                start_playback();
+                busy_left = c.playback_frames;
+            } else if (busy_left > 0 && --busy_left == 0) {
+                finish_playback();
+            }
+        }
+        devices.keys[dik::enter] = false;
+        EXPECT_EQ(system().pc_turns - turns, c.turns);
+        if (busy_left > 0)
+            finish_playback();
+        step(1.0);
+    }
+}
+
 } // namespace
