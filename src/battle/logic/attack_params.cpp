@@ -1,7 +1,6 @@
 #include "battle/logic/attack_params.h"
 
 #include "battle/logic/rule_vocabulary.h"
-#include "battle/unit/unit.h"
 #include "foundation/logstream.h"
 
 #include <ios>
@@ -24,9 +23,9 @@ attack_params_t::attack_params_t(const info::skillinf_t& row)
 {
 }
 
-bool attack_params_t::counterable(const unit::unit_t& attacker) const
+bool attack_params_t::counterable(const info::unitinf_t* attacker_row) const
 {
-    if (attacker.race && (attacker.race->flags72 & alternative_counterable_flag))
+    if (attacker_row && (attacker_row->flags72 & alternative_counterable_flag))
         return has(attack_flag::stat_4);
     return has(attack_flag::counterable);
 }

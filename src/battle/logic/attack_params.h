@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <string_view>
 
-namespace orvane::battle::unit {
-class unit_t;
-}
-
 namespace orvane::battle::logic {
 
 // Bits of the attack's flag word: flag byte 0 in bits 0-7, byte 1 in 8-15, byte 2 in 16-23.
@@ -45,8 +41,9 @@ public:
     explicit attack_params_t(const info::skillinf_t& row);
 
     bool has(attack_flag::bit_t bit) const { return (flags_ & bit) != 0; }
-    // Flag byte 0 bit 0, or bit 1 when the attacker's kind row has flag 0x40 in byte 72.
-    bool counterable(const unit::unit_t& attacker) const;
+    // Flag byte 0 bit 0, or bit 1 when the attacker's kind row (a unit's race, a floor object's
+    // row) has flag 0x40 in byte 72.
+    bool counterable(const info::unitinf_t* attacker_row) const;
     // The top bit of the row's byte 84.
     bool skill_flag() const { return row_->flag(84, 7); }
 

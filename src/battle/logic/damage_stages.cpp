@@ -9,6 +9,7 @@
 #include "battle/logic/stats.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/logic/turn_command.h"
+#include "battle/system/population_draws.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
@@ -16,6 +17,7 @@
 #include "data/item_list.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
+#include "data/stat_blocks.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -37,21 +39,29 @@ constexpr std::uint32_t guarded_sides = unit::side_strong_foe | unit::side_foe_r
 
 struct work_t {
     work_t(const blow_t& blow, const damage_context_t& context)
-        : blow(blow), context(context), params(*blow.row), a(*blow.attacker->unit), t(*blow.target->unit),
-          counterable(params.counterable(a)),
-          scale_disabled(params.has(attack_flag::scale_needs_37) && !a.has_passive_kind(passive::row_scale)),
-          plain(!blow.leading_row), target_class(blow.target->hostile_class)
+        : blow(blow), context(context), params(*blow.row), a(blow.attacker ? blow.attacker->unit.get() : nullptr),
+          t(*blow.target->unit), counterable(params.counterable(a ? a->race : blow.source)),
+          scale_disabled(params.has(attack_flag::scale_needs_37) && !attacker_has(passive::row_scale)),
+          leading(blow.leading_row != nullptr), plain(!leading && !blow.source), target_class(blow.target->hostile_class)
     {
     }
+
+    // The attacker's passives; a floor object holds none.
+    data::passive_counts_t attacker_passives(std::int32_t kind) const
+    {
+        return a ? a->collect_passives(kind) : data::passive_counts_t{};
+    }
+    bool attacker_has(std::int32_t kind) const { return a && a->has_passive_kind(kind); }
 
     const blow_t& blow;
     const damage_context_t& context;
     attack_params_t params;
-    unit::unit_t& a;
+    unit::unit_t* a; // null when a floor object strikes
     unit::unit_t& t;
     bool counterable;
     bool scale_disabled;
-    bool plain; // no leading row (commands carry no source object)
+    bool leading;
+    bool plain; // neither a leading row nor a floor object: the attacker's own terms apply
     std::int32_t target_class;
     double damage = 0.0;
     bool skill_flag = false;
@@ -73,6 +83,17 @@ Xorshift::xorshift_t<32>& dungeon_stream(data::stream_t which)
     return data::change_dungeon_record().stream(which);
 }
 
+// A floor object's stat of codes 1-4: its row's growth at the floor's level (at least 1).
+double source_stat(const work_t& w, std::int32_t code)
+{
+    if (code < 1 || code > 4) {
+        report_attack_fault(w.blow.row->id, "a floor object has no stat of the row's code; 0 is used");
+        return 0.0;
+    }
+    const std::int32_t level = std::max(w.t.system ? floor_level(*w.t.system) : 0, 1);
+    return data::stat_block_at_level(*w.blow.source, level)[std::size_t(code - 1)];
+}
+
 // Stage 1: the attacker's stat by the row's code, scaled and offset by the row.
 void base_damage(work_t& w)
 {
@@ -91,28 +112,28 @@ void base_damage(work_t& w)
                               : w.params.has(stat_23) ? 23
                               : w.params.has(stat_4)  ? 4
                                                       : 2;
-    double base = get_stat(*w.blow.attacker, *w.blow.attacker, code, 0.0);
+    double base = w.blow.source ? source_stat(w, code) : get_stat(*w.blow.attacker, *w.blow.attacker, code, 0.0);
     if (!is_set(base)) {
         report_attack_fault(w.blow.row->id, "the attacker's stat is no number; 0 is used");
         base = 0.0;
     }
-    if ((w.a.side_flags & unit::side_party_bits) && code == 2) {
+    if (w.a && (w.a->side_flags & unit::side_party_bits) && code == 2) {
         double a = 0.0;
         double b = 0.0;
-        for (const auto& [entry, count] : w.a.collect_passives(passive::party_base_damage)) {
+        for (const auto& [entry, count] : w.a->collect_passives(passive::party_base_damage)) {
             a += count * entry_real(*entry, 1);
             b += count * entry_real(*entry, 0);
         }
         base = base * (1.0 + (base < 0.0 ? -a : a)) + b;
     }
-    if (w.params.has(skill_points) && (w.a.side_flags & unit::side_player))
+    if (w.params.has(skill_points) && w.a && (w.a->side_flags & unit::side_player))
         base *= std::max(double(data::party_sp()), 1.0);
     w.damage = w.scale_disabled ? base : w.params.scale() * base + w.params.offset();
 }
 
 bool fatal_blow(work_t& w)
 {
-    if (w.t.side_flags & guarded_sides)
+    if ((w.t.side_flags & guarded_sides) || w.blow.source)
         return false;
     if (w.params.has(attack_flag::family_check) && unit_family(w.t) == w.params.family())
         return true;
@@ -123,15 +144,15 @@ bool fatal_blow(work_t& w)
         return random_chance(fatal, config::flagged_fatal_chance.read());
     if (!w.counterable)
         return false;
-    for (const auto& [entry, count] : w.a.collect_passives(passive::family_fatal_blow))
+    for (const auto& [entry, count] : w.a->collect_passives(passive::family_fatal_blow))
         if (entry->param == unit_family(w.t))
             return true;
-    if (!w.a.has_passive_kind(passive::fatal_blow) || w.t.has_passive_kind(passive::fatal_blow_immunity))
+    if (!w.a->has_passive_kind(passive::fatal_blow) || w.t.has_passive_kind(passive::fatal_blow_immunity))
         return false;
     if (!w.skill_flag)
         skip_one_draw(fatal);
     const double factor = w.context.bonus ? config::fatal_bonus_factor.read() : 1.0;
-    for (const auto& [entry, count] : w.a.collect_passives(passive::fatal_blow))
+    for (const auto& [entry, count] : w.a->collect_passives(passive::fatal_blow))
         for (std::uint32_t attempt = 0; attempt < count; ++attempt)
             if (random_chance(fatal, entry_real(*entry, w.target_class) * factor))
                 return true;
@@ -155,8 +176,8 @@ void fatal_or_critical(work_t& w)
 // Stage 3: half the target's third stat off, unless critical or ignoring the defender.
 void defence(work_t& w)
 {
-    if (!w.critical && !w.params.has(attack_flag::ignores_defence) && w.plain)
-        w.damage -= 0.5 * get_stat(*w.blow.attacker, *w.blow.target, stat::other_offset + 3, 0.0);
+    if (!w.critical && !w.params.has(attack_flag::ignores_defence) && !w.leading)
+        w.damage -= 0.5 * get_stat(*w.blow.target, *w.blow.target, stat::first_parameter + 2, 0.0);
     w.damage = std::max(w.damage, 1.0);
 }
 
@@ -204,15 +225,15 @@ void first_multiplier(work_t& w)
     const std::int32_t family =
         w.t.has_passive_kind(passive::family_28000001) ? family_28000001 : unit_family(w.t);
     if (w.counterable && family != 0)
-        for (const auto& [entry, count] : w.a.collect_passives(passive::family_damage_bonus))
+        for (const auto& [entry, count] : w.attacker_passives(passive::family_damage_bonus))
             if (entry->param == family)
                 m += count * entry_real(*entry, 1);
     if (w.params.has(attack_flag::family_bonus) && w.params.family() != 0 && w.params.family() == family)
         m += config::family_bonus_damage.read();
     if (w.plain) {
         if (w.counterable)
-            m += condition_terms(w.a, passive::attacker_condition_damage, w.target_class);
-        m += signed_extremes(w.a, passive::attacker_damage_factor,
+            m += condition_terms(*w.a, passive::attacker_condition_damage, w.target_class);
+        m += signed_extremes(*w.a, passive::attacker_damage_factor,
                              {nullptr, nullptr, true, w.blow.row->id, std::uint32_t(w.blow.row->param_byte(0) & 0x03)});
     }
     m += signed_extremes(w.t, passive::target_damage_factor, {});
@@ -226,13 +247,13 @@ void first_multiplier(work_t& w)
 // Stage 5: the target's factor against the attacker's race.
 void race_factor(work_t& w)
 {
-    if (!w.a.race)
+    if (w.blow.source || !w.a->race)
         return;
     double sum = 0.0;
     bool any = false;
     for (const auto& [entry, count] : w.t.collect_passives(passive::race_damage_factor)) {
         const std::int32_t races[] = {entry->param, entry->ivalue[0], entry->ivalue[1], entry->ivalue[2]};
-        if (std::find(std::begin(races), std::end(races), w.a.race->id) == std::end(races))
+        if (std::find(std::begin(races), std::end(races), w.a->race->id) == std::end(races))
             continue;
         sum += count * entry_real(*entry, 1);
         any = true;
@@ -267,7 +288,7 @@ void element_rule(work_t& w)
         against += (1.0 - negative) * positive;
     double boost = 0.0;
     if (w.plain)
-        for (const auto& [entry, count] : w.a.collect_passives(passive::attacker_element))
+        for (const auto& [entry, count] : w.a->collect_passives(passive::attacker_element))
             if (entry->param == element)
                 boost += count * entry_real(*entry, w.target_class);
     w.damage *= 1.0 + boost - against;
@@ -286,16 +307,18 @@ void second_multiplier(work_t& w)
 {
     double n = 1.0;
     if (w.plain)
-        for (const auto& [entry, count] : w.a.collect_passives(passive::attacker_damage_factor_2))
+        for (const auto& [entry, count] : w.a->collect_passives(passive::attacker_damage_factor_2))
             if (entry->param != 1 || w.skill_flag)
                 n += count * entry_real(*entry, 1);
     for (const auto& [entry, count] : w.t.collect_passives(passive::target_damage_factor_2))
         n += count * entry_real(*entry, 1);
     n += condition_terms(w.t, passive::target_condition_damage, w.target_class);
-    if (w.a.has_passive_kind(passive::tally_damage) && w.a.controller().tally > 0)
-        n += tally_terms(w.a, 0);
-    if (w.t.has_passive_kind(passive::tally_damage) && w.t.controller().tally > 0)
-        n += tally_terms(w.t, 1);
+    if (!w.blow.source) {
+        if (w.a->has_passive_kind(passive::tally_damage) && w.a->controller().tally > 0)
+            n += tally_terms(*w.a, 0);
+        if (w.t.has_passive_kind(passive::tally_damage) && w.t.controller().tally > 0)
+            n += tally_terms(w.t, 1);
+    }
     w.damage *= n;
 }
 
@@ -324,8 +347,8 @@ std::int32_t side_kind(const attack_params_t& params, std::int32_t first, std::i
 void side_factors(work_t& w)
 {
     const bool every_entry = (w.blow.row->flags[85 - 80] & 0x0C) == 0x0C;
-    if (const std::int32_t kind = side_kind(w.params, passive::side_factor_96, passive::side_factor_97))
-        apply_side_pair(w, w.a, kind, every_entry);
+    if (const std::int32_t kind = side_kind(w.params, passive::side_factor_96, passive::side_factor_97); kind && w.a)
+        apply_side_pair(w, *w.a, kind, every_entry);
     if (w.t.hug.holder_unit()) {
         apply_side_pair(w, w.t, passive::held_side_factor, true);
         if (const std::int32_t kind = side_kind(w.params, passive::side_factor_88, passive::side_factor_89))
@@ -334,8 +357,8 @@ void side_factors(work_t& w)
     if (w.damage <= 0.0)
         return;
     double f = 1.0;
-    if (w.params.has(attack_flag::doubled_side) &&
-        holds_condition(w.a, [](const info::conditioninf_t& row) { return row.flags51 & 0x10; }))
+    if (w.params.has(attack_flag::doubled_side) && w.a &&
+        holds_condition(*w.a, [](const info::conditioninf_t& row) { return row.flags51 & 0x10; }))
         f = 2.0;
     if (w.params.has(attack_flag::halved_side))
         f *= 0.5;
@@ -408,10 +431,10 @@ void survival(work_t& w)
 // The player's worn kind-7 item that carries the passive row, announced with text 223.
 void announce_cancelling_item(work_t& w, const info::passiveinf_t& entry)
 {
-    if (!w.blow.order || !(w.a.side_flags & unit::side_player) || !w.a.race)
+    if (!w.blow.order || !w.a || !(w.a->side_flags & unit::side_player) || !w.a->race)
         return;
     const data::item_list_t& inventory = data::item_list_t::unpack(data::item_list_id::inventory);
-    const std::size_t index = inventory.find_equipped_kind7(w.a.race->id);
+    const std::size_t index = inventory.find_equipped_kind7(w.a->race->id);
     if (index >= inventory.slots.size() || inventory.slots[index].id != entry.id)
         return;
     text_message_t message = get_bt_text_plain(family_cancel_text, 0);
@@ -425,7 +448,7 @@ void family_cancel(work_t& w)
 {
     if (!w.counterable || w.damage <= 0.0)
         return;
-    for (const auto& [entry, count] : w.a.collect_passives(passive::family_damage_cancel))
+    for (const auto& [entry, count] : w.attacker_passives(passive::family_damage_cancel))
         if (entry->param == unit_family(w.t)) {
             w.damage = 0.0;
             announce_cancelling_item(w, *entry);
@@ -443,7 +466,8 @@ void skip_one_draw(Xorshift::xorshift_t<32>& stream)
 
 damage_t compute_damage(const blow_t& blow, const damage_context_t& context)
 {
-    if (!blow.attacker->unit->race || !blow.target->unit->race) {
+    const info::unitinf_t* striker_row = blow.attacker ? blow.attacker->unit->race : blow.source;
+    if (!striker_row || !blow.target->unit->race) {
         report_attack_fault(blow.row->id, "a unit without a kind row takes part; the blow deals no damage");
         return {0.0, attack_params_t(*blow.row).skill_flag()};
     }
@@ -473,22 +497,22 @@ damage_t compute_damage(const blow_t& blow, const damage_context_t& context)
 
 bool critical_test(const blow_t& blow, bool skill_flag)
 {
-    unit::unit_t& a = *blow.attacker->unit;
+    const unit::unit_t* a = blow.attacker ? blow.attacker->unit.get() : nullptr;
     const unit::unit_t& t = *blow.target->unit;
     if (blow.command && !blow.command->target_object.expired())
         return false;
-    if (blow.leading_row && !a.has_passive_kind(passive::leading_row_critical))
+    if (blow.leading_row && !(a && a->has_passive_kind(passive::leading_row_critical)))
         return false;
     const attack_params_t params(*blow.row);
-    const bool counterable = params.counterable(a);
+    const bool counterable = params.counterable(a ? a->race : blow.source);
     double chance = 0.0;
     if (params.critical_chance() != 0) {
         chance = normalised_chance(params, params.critical_chance());
-    } else if (counterable) {
+    } else if (counterable && a) {
         const bool plain_target = !(t.side_flags & (unit::side_foe_race_changed | unit::side_player_race_changed |
                                                      unit::side_valet_race_changed));
         std::optional<double> largest;
-        for (const auto& [entry, count] : a.collect_passives(passive::critical)) {
+        for (const auto& [entry, count] : a->collect_passives(passive::critical)) {
             if (entry->param != 0 && !skill_flag)
                 continue;
             double value = 0.0;
@@ -516,13 +540,19 @@ bool critical_test(const blow_t& blow, bool skill_flag)
 
 std::optional<double> compute_attack(unit::object_t& attacker, unit::unit_t& target, const info::skillinf_t& row)
 {
-    auto striker = std::dynamic_pointer_cast<unit::unit_t>(attacker.shared_from_this());
     auto struck = std::dynamic_pointer_cast<unit::unit_t>(target.shared_from_this());
-    if (!striker || !struck)
+    if (!struck)
         return std::nullopt;
-    unit_state_t attacker_state(striker);
     unit_state_t target_state(struck);
-    const blow_t blow{&row, &attacker_state, &target_state};
+    if (auto striker = std::dynamic_pointer_cast<unit::unit_t>(attacker.shared_from_this())) {
+        unit_state_t attacker_state(striker);
+        const blow_t blow{&row, &attacker_state, &target_state};
+        return compute_damage(blow, {target_state.current_hp()}).damage;
+    }
+    if (!attacker.race)
+        return std::nullopt;
+    blow_t blow{&row, nullptr, &target_state};
+    blow.source = attacker.race;
     return compute_damage(blow, {target_state.current_hp()}).damage;
 }
 

@@ -33,6 +33,9 @@ struct blow_t {
     const turn_command_t* command = nullptr;        // null: the blow has none (a counter blow)
     const info::skillinf_t* leading_row = nullptr;  // the command's skill row of kind 1
     act::action_t* order = nullptr;                 // where the family cancel is announced; null: nowhere
+    // A floor object that strikes: its row's stats at the floor's level give the base, and no
+    // unit's passives take the attacker's part (`attacker` is null then).
+    const info::unitinf_t* source = nullptr;
 };
 
 struct damage_t {
@@ -53,9 +56,9 @@ damage_t compute_damage(const blow_t& blow, const damage_context_t& context);
 // Whether the blow is a critical hit; draws on the critical stream.
 bool critical_test(const blow_t& blow, bool skill_flag);
 
-// The damage an attack row of a unit deals to a unit outside a skill use (the hold damage of the
-// turn upkeep): the stages without fatal blows and critical hits. None for an attacker that is no
-// unit, since floor objects strike with stats of their own that commands do not carry yet.
+// The damage an attack row deals to a unit outside a skill use (the hold damage of the turn
+// upkeep, a harmful floor object): the stages without fatal blows and critical hits. A floor
+// object strikes as a source with its row's stats; none for one without a row.
 std::optional<double> compute_attack(unit::object_t& attacker, unit::unit_t& target, const info::skillinf_t& row);
 
 // Skips one draw of the stream, as the rules do before some of their chances.

@@ -59,7 +59,7 @@ bool has_voice(const act::subject_t& subject)
 
 bool counterable_blow(const attack_t& attack, const blow_outcome_t& blow)
 {
-    return attack.params.counterable(*blow.striker->unit);
+    return attack.params.counterable(blow.striker->unit->race);
 }
 
 // The holder lets go of the hold by its kind-73 entries, with the held unit's class.

@@ -6,6 +6,8 @@
 #include "battle/logic/rules_port.h"
 #include "battle/rules/attack_test.h"
 #include "battle/system/system.h"
+#include "battle/unit/lower.h"
+#include "battle/unit/object_init.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 #include "data/run_records.h"
@@ -15,6 +17,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace orvane;
@@ -273,7 +276,7 @@ TEST_F(DamageStages, FatalBlowsAndCriticalHitsDrawOnTheirStreamsOnlyWithASubject
     EXPECT_EQ(std::nextafter(10000.0, 0.0), 9999.999999999998);
 }
 
-TEST_F(DamageStages, TheTurnFlowsAttackNeedsAUnitAsAttacker)
+TEST_F(DamageStages, TheTurnFlowsAttackOfAUnitTakesTheUnitsOwnStats)
 {
     const auto damage = logic::compute_attack(floor.unit('a'), floor.unit('b'), skill_row);
     ASSERT_TRUE(damage.has_value());
@@ -283,6 +286,54 @@ TEST_F(DamageStages, TheTurnFlowsAttackNeedsAUnitAsAttacker)
     const double base = a->base_params[1] + a->param_modifiers[1] + a->param_record[1];
     const double defence = b->base_params[2] + b->param_modifiers[2] + b->param_record[2];
     EXPECT_EQ(*damage, std::trunc(std::max(1.5 * base + 2.0 - 0.5 * defence, 1.0)));
+}
+
+// A harmful floor object strikes with its own row: without a growth row its stats are the row's
+// coefficients; the defence and the target's terms apply, the stages of the attacker's own
+// terms (here the race factor against the row's id) do not.
+TEST_F(DamageStages, AFloorObjectStrikesWithItsRowsStats)
+{
+    log_start();
+    info::unitinf_t row{};
+    row.id = 2100; // the race the target's kind-31 entry names
+    row.coefficients[1] = 30.0f;
+    row.coefficients[3] = 12.0f;
+    const auto object = std::make_shared<battle::unit::lower_t>(
+        battle::unit::make_object_init(&system(), *system().serial_counter, row, 1, 1));
+    const auto b = state_of('b');
+    const double defence = 0.5 * (b->base_params[2] + b->param_modifiers[2] + b->param_record[2]);
+    const double by_stat_2 = std::max(1.5 * 30.0 + 2.0 - defence, 1.0);
+    struct case_t {
+        const char* name;
+        std::int32_t row_id;
+        std::uint8_t byte0;
+        std::vector<std::int32_t> target_passives;
+        double expected;
+    };
+    const case_t cases[] = {
+        {"stat 2, scale, offset and defence", 0x10000F03, 0, {}, std::trunc(by_stat_2)},
+        {"stat 4", 0x10000F03, 0x02, {}, std::trunc(std::max(1.5 * 12.0 + 2.0 - defence, 1.0))},
+        {"the target's terms", 0x10000F03, 0, {plus_half}, std::trunc(by_stat_2 * 1.5)},
+        {"no race factor", 0x10000F03, 0, {against_race}, std::trunc(by_stat_2)},
+        {"no stat 19 of a floor object", 0x10000F04, 0x04, {}, std::trunc(std::max(2.0 - defence, 1.0))},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        skill_row.id = c.row_id;
+        set_bytes(skill_row, c.byte0, 0, 0);
+        floor.unit('b').clear_stored_passives();
+        for (const std::int32_t id : c.target_passives)
+            give_passive(floor.unit('b'), id);
+        std::optional<double> damage;
+        const stream_steps_t drawn =
+            streams_drawn_by([&] { damage = logic::compute_attack(*object, floor.unit('b'), skill_row); });
+        EXPECT_EQ(damage, c.expected);
+        EXPECT_EQ(drawn, stream_steps_t{});
+    }
+    EXPECT_EQ(lines_starting_with(read_file_bytes(log_file_path()), "battle\\btLogic: error: attack row 10000f04"),
+              "battle\\btLogic: error: attack row 10000f04: a floor object has no stat of the row's code; 0 is used\r\n");
+    object->race = nullptr;
+    EXPECT_FALSE(logic::compute_attack(*object, floor.unit('b'), skill_row).has_value());
 }
 
 TEST_F(DamageStages, TheInstalledRulesAnswerTheTurnFlowsAttack)
