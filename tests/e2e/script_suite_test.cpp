@@ -832,26 +832,23 @@ TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSame
 // monsters placed around the player: Return strikes the ooze ahead (south), which splits, and
 // then the half that takes its place, which falls; Space with Return stays three times; then
 // the developers' word "win" (typed with the Applications key held) fells every enemy left.
-constexpr char effect_turns[] = "ticks 900\n"
-                                "300 key Return down\n"
-                                "301 key Return up\n"
-                                "400 key Return down\n"
-                                "401 key Return up\n"
-                                "500 key Space down\n"
-                                "500 key Return down\n"
-                                "501 key Return up\n"
-                                "504 key Space up\n"
-                                "600 key Space down\n"
-                                "600 key Return down\n"
-                                "601 key Return up\n"
-                                "604 key Space up\n"
-                                "700 key Space down\n"
-                                "700 key Return down\n"
-                                "701 key Return up\n"
-                                "704 key Space up\n"
-                                "780 key Application down\n"
-                                "800 text win\n"
-                                "820 key Application up\n";
+// A standstill recorded at the tick: Space held while Return is tapped.
+std::string standstill_at(int tick)
+{
+    const auto at = [tick](int offset) { return std::to_string(tick + offset); };
+    return at(0) + " key Space down\n" + at(0) + " key Return down\n" + at(1) + " key Return up\n" + at(4) +
+           " key Space up\n";
+}
+
+const std::string effect_turns = std::string("ticks 900\n"
+                                             "300 key Return down\n"
+                                             "301 key Return up\n"
+                                             "400 key Return down\n"
+                                             "401 key Return up\n") +
+                                 standstill_at(500) + standstill_at(600) + standstill_at(700) +
+                                 "780 key Application down\n"
+                                 "800 text win\n"
+                                 "820 key Application up\n";
 
 // What the effects' golden holds besides the units and the party record: the party's inventory,
 // the floor's objects (row, cell and, for an item, its count) and the floor's alarm.
@@ -894,6 +891,29 @@ TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
                             std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
                             std::ranges::copy(floor_effect_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        });
+}
+
+// The recorded player turns of the suite "battle_capture", on the first floor with a cave
+// pickpocket beside the grotto tamer: Space with Return stays four times.
+const std::string capture_turns =
+    "ticks 800\n" + standstill_at(300) + standstill_at(400) + standstill_at(500) + standstill_at(600);
+
+// The capture's turns: the tamer binds the pickpocket beside it, which joins the party as a
+// companion. The floor script's count of the seized and the party's companions, the newest
+// automatic save's units and party record, the valet records and the capture counts make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_capture", capture_turns, "battle_capture",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_capture: ");
+                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
+                            for (const char* member : {"valet", "cvalet", "dung2"})
+                                lines.push_back(std::string(member) + " " +
+                                                without_line_end(e2e::dump_document(e2e::record_member(newest, member),
+                                                                                    newest.parent_path())));
                             return lines;
                         });
 }

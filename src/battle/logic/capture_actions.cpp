@@ -216,6 +216,7 @@ bool capture_t::run(act::subject_t& subject, unit_state_t& target)
         announce_new_abilities(*order, *system, abilities);
     }
     subject.seize = is_companion(unit) ? companion_capture : registration.is_new ? first_capture : repeated_capture;
+    subject.removal_mode = subject.seize; // the capture takes the unit off the field without a kill
     unit.clear_stored_passives();
     if (!registration.is_new && is_companion(unit))
         push_show_log<4>(*order, name_line(rejoined_text, unit));
@@ -254,6 +255,7 @@ bool auto_capture_t::run(act::subject_t& subject, unit_state_t& target)
     announce_new_abilities(*order, *system, abilities);
     unit.clear_stored_passives();
     subject.seize = automatic_capture;
+    subject.removal_mode = automatic_capture;
     push_show_log<4>(*order, name_line(auto_captured_text, unit));
     return true;
 }

@@ -72,6 +72,7 @@ TEST_F(Captures, TheRequiredCountCapturesWithoutAChance)
     EXPECT_EQ(attempts(), 2);
     ASSERT_NE(data::find_valet(becomes), nullptr);
     EXPECT_EQ(subject->seize, 1);
+    EXPECT_EQ(subject->removal_mode, 1) << "the resolver takes a captured unit off the field";
     EXPECT_FALSE(floor.unit('b').has_passive_id(enchantment));
     ASSERT_EQ(data::capture_record().capture_events.size(), 1u);
     EXPECT_EQ(data::capture_record().capture_events.front().first, becomes);
@@ -80,6 +81,7 @@ TEST_F(Captures, TheRequiredCountCapturesWithoutAChance)
     const std::size_t lines = log_messages().size();
     EXPECT_TRUE(capture('c', 2, subject));
     EXPECT_EQ(subject->seize, 2);
+    EXPECT_EQ(subject->removal_mode, 2);
     EXPECT_EQ(data::capture_record().capture_events.size(), 1u);
     EXPECT_EQ(log_messages().size(), lines);
 }
@@ -179,6 +181,7 @@ TEST_F(Captures, ACompanionRejoins)
     act::subject_t* subject = nullptr;
     EXPECT_TRUE(capture('q', 2, subject));
     EXPECT_EQ(subject->seize, 3);
+    EXPECT_EQ(subject->removal_mode, 3);
     EXPECT_EQ(attempts(), 0); // no roll for a companion
     EXPECT_EQ(log_messages().size(), 1u); // text 289
 }
@@ -205,6 +208,7 @@ TEST_F(Captures, TheAutomaticCaptureTakesADefeatedFoe)
         EXPECT_EQ(action->run(subject, *target), c.captured);
         EXPECT_EQ(data::find_valet(becomes) != nullptr, c.captured);
         EXPECT_EQ(subject.seize, c.captured ? 4 : 0);
+        EXPECT_EQ(subject.removal_mode, c.captured ? 4 : 0);
     }
 }
 
@@ -233,6 +237,7 @@ TEST_F(Captures, TheAutomaticCaptureLeavesKnownKindsLivingFoesAndOtherCases)
     data::get_or_add_valet(becomes);
     EXPECT_FALSE(logic::make_auto_capture(context(), true)->run(subject, *target));
     EXPECT_EQ(subject.seize, 0);
+    EXPECT_EQ(subject.removal_mode, 0);
     floor.unit('c').set_hp(10.0, false);
     auto living = state_of('c');
     act::subject_t& alive = logic::find_or_add_subject(*order, floor.unit('c'));

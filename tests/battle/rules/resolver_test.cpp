@@ -222,6 +222,24 @@ TEST_F(Resolver, ACommandWithoutEffectLeavesItsTargetsUntouched)
     }
 }
 
+// A capture row on a foe whose capture row asks for two attempts: the first leaves it on the
+// field, the second takes it off by the capture's display mode.
+TEST_F(Resolver, ACapturedFoeLeavesTheField)
+{
+    constexpr std::int32_t capturable_kind = 2101;
+    legend.units['e'] = {.race = capturable_kind, .side = 0x100};
+    build({"######", "#.ue.#", "######"});
+    const auto id = std::uint32_t(unit('e').unit_id);
+    row.effect_kind = 11;
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    resolve(command);
+    EXPECT_TRUE(system().units.contains(id)) << "one attempt short of the count";
+    resolve(command);
+    EXPECT_FALSE(system().units.contains(id));
+    ASSERT_EQ(order->subjects.size(), 1u);
+    EXPECT_EQ(order->subjects.front().removal_mode, 1) << "a first capture";
+}
+
 // The party's values as a cost record shows them: SP, satiety and the speech of the threshold.
 struct paid_t {
     std::int32_t sp;
