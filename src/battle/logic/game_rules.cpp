@@ -14,6 +14,7 @@
 #include "battle/logic/item_use.h"
 #include "battle/logic/leader_loss.h"
 #include "battle/logic/npc_release.h"
+#include "battle/logic/passive_triggers.h"
 #include "battle/logic/resolver_defeats.h"
 #include "battle/logic/resolver_seams.h"
 #include "battle/logic/rules_port.h"
@@ -66,6 +67,17 @@ public:
                                         const info::skillinf_t& row) override
     {
         return compute_attack(attacker, target, row);
+    }
+    // The index is the condition table's strength column (none: the first).
+    void grant_condition(unit::unit_t& target, unit::unit_t& source, const info::conditioninf_t& row,
+                         std::uint32_t duration, std::int32_t bonus, std::int32_t index) override
+    {
+        add_condition_to_unit(target, source, row, index, std::int32_t(duration), bonus);
+    }
+    // The reaction is the hit support's follow-up, which carries its own announcement.
+    bool passive_table_test(unit::unit_t& unit, std::int32_t kind, std::int32_t /*text*/) override
+    {
+        return has_hit_support_passive_for(unit, kind, {});
     }
     // The outcome's orders play together when the callback runs.
     std::vector<std::function<void()>> apply_outcome(unit::unit_t& unit, const std::vector<std::int32_t>& before,

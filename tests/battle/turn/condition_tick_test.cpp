@@ -5,8 +5,10 @@
 #include "battle/act/life_orders.h"
 #include "battle/act/log.h"
 #include "battle/act/value_orders.h"
+#include "battle/logic/condition_giving.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/game_rules.h"
 #include "battle/logic/rules_port.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
@@ -193,6 +195,22 @@ TEST_F(ConditionTick, SelfGivenConditionsComeEvenWithoutATick)
                 counted = entry.value < 5.0;
         EXPECT_EQ(counted, !c.skip_tick);
     }
+}
+
+TEST_F(ConditionTick, WithTheGamesRulesTheSelfGivenConditionIsHeldForItsTableTurns)
+{
+    battle::logic::install_game_rules();
+    battle::unit::unit_t& foe = unit('e');
+    foe.add_passive(source_of(self_giver), 1.0);
+    battle::order_list_t orders;
+    battle::logic::tick_unit_conditions(foe, orders, nullptr, true);
+    ASSERT_TRUE(foe.has_passive_id(unslowed));
+    const std::optional<std::int32_t> turns = battle::logic::condition_turns(
+        foe, foe, *info::find_condition(unslowed), 0, battle::logic::table_turns, 0);
+    for (const auto& [key, entry] : foe.stored_passives())
+        if (entry.id == unslowed) {
+            EXPECT_EQ(entry.value, double(turns.value_or(-1)));
+        }
 }
 
 TEST_F(ConditionTick, TheSlowPhaseAlternatesWhileTheUnitIsSlowed)

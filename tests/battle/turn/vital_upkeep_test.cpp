@@ -5,6 +5,7 @@
 #include "battle/act/pick_up_orders.h"
 #include "battle/act/vital_orders.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/game_rules.h"
 #include "battle/logic/rules_port.h"
 #include "battle/logic/vital_change.h"
 #include "battle/logic/vital_upkeep.h"
@@ -12,6 +13,7 @@
 #include "battle/text/bt_text.h"
 #include "battle/turn/unit_upkeep.h"
 #include "battle/unit/lower.h"
+#include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
 
@@ -483,6 +485,26 @@ TEST_F(VitalUpkeep, AUnitThatDiedIsErasedOnceAndReportedNoMore)
     battle::logic::begin_enemy_cycle(foe, later, nullptr);
     EXPECT_TRUE(later.empty());
     EXPECT_EQ(system().units.size(), units_before - 1);
+}
+
+TEST_F(VitalUpkeep, WithTheGamesRulesEnteringPinchQueuesTheHitSupportFollowUp)
+{
+    battle::logic::install_game_rules();
+    // The level-granted skills are made only with more than one player.
+    data::change_players() = {{10, 1}, {20, 1}};
+    battle::unit::unit_t& foe = unit('e');
+    give(foe, {pinch_reaction});
+    for (int bonus = 0; bonus < 10; ++bonus)
+        foe.add_passive(source_of(hp_bonus), 1.0);
+    foe.set_hp(foe.get_max_hp(), false);
+    battle::logic::upkeep_t record;
+    record.total = -std::int32_t(std::ceil(foe.get_max_hp() * 0.9));
+    battle::order_list_t orders;
+    EXPECT_FALSE(battle::logic::apply_vital_change(orders, foe, record, nullptr));
+    ASSERT_TRUE(foe.is_in_pinch());
+    ASSERT_EQ(system().follow_up_queues[0].size(), 1u);
+    EXPECT_EQ(system().follow_up_queues[0].front()->user.lock().get(), &foe);
+    EXPECT_EQ(system().follow_up_queues[0].front()->skill_row->id, 0x13000102);
 }
 
 } // namespace
