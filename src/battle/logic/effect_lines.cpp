@@ -43,6 +43,11 @@ string_t name_line(std::int32_t text, const unit::unit_t& unit)
     return narrow_text(named_message(text, unit));
 }
 
+void push_text_line(act::action_t& order, std::int32_t text)
+{
+    push_show_log<4>(order, narrow_text(get_bt_text_plain(text, 0)));
+}
+
 string_t item_line(std::int32_t text, const std::u16string& name)
 {
     text_message_t message = get_bt_text_plain(text, 0);

@@ -40,6 +40,8 @@ void log_hp_change(act::action_t& order, const act::subject_t& subject, const un
 text_message_t named_message(std::int32_t text, const unit::unit_t& unit);
 // Battle text `text` with the unit's name alone.
 string_t name_line(std::int32_t text, const unit::unit_t& unit);
+// Battle text `text` alone as an effect line of the action.
+void push_text_line(act::action_t& order, std::int32_t text);
 // Battle text `text` with an item's name in the item tag, without a colour.
 string_t item_line(std::int32_t text, const std::u16string& name);
 

@@ -61,11 +61,6 @@ bool without_effect(const turn_command_t& command)
     return command.no_effect() && !command.keeps_effect();
 }
 
-void announce(act::action_t& order, std::int32_t text)
-{
-    push_show_log<4>(order, narrow_text(get_bt_text_plain(text, 0)));
-}
-
 // At least the row's duration: a running state is never shortened.
 void extend_count(std::int32_t& turns, const info::skillinf_t& row)
 {
@@ -123,7 +118,7 @@ bool alert_like_t::global_before_compute(unit_states_t& /*targets*/)
             text = traits_->start_text();
     }
     traits_->show(*order, true);
-    announce(*order, text);
+    push_text_line(*order, text);
     add_chosen_target_voice();
     return true;
 }
@@ -205,7 +200,7 @@ bool poison_rain_t::global_before_compute(unit_states_t& /*targets*/)
     else
         rain = std::make_unique<std::int32_t>(row->param);
     append_suborder(*order, std::make_unique<act::show_poison_rain_so>(1));
-    announce(*order, text);
+    push_text_line(*order, text);
     add_chosen_target_voice();
     log_to_all_controllers(*system, *order);
     return true;

@@ -37,11 +37,6 @@ bool set_it_off(const turn_command_t* command, const unit::lower_t& trap)
     return object && object->unit_id == trap.unit_id;
 }
 
-void announce(act::action_t& order, std::int32_t text)
-{
-    push_show_log<4>(order, narrow_text(get_bt_text_plain(text, 0)));
-}
-
 } // namespace
 
 bool forget_map_t::global_before_compute(unit_states_t& /*targets*/)
@@ -94,9 +89,9 @@ bool forget_map_t::global_before_compute(unit_states_t& /*targets*/)
                                                                       std::move(kept_markers)));
     for (const std::int32_t serial : hidden)
         append_suborder(*order, std::make_unique<act::ignite_actor_t>(serial, 0, 0));
-    announce(*order, map_forgotten_text);
+    push_text_line(*order, map_forgotten_text);
     if (revealed_before && !revealed_after)
-        announce(*order, map_lost_text);
+        push_text_line(*order, map_lost_text);
     note_relocated_unit(actor->unit);
     add_chosen_target_voice();
     return true;
