@@ -58,6 +58,13 @@ struct upkeep_t {
     double extra_delay = 0.0;
 };
 
+// What the turn flow noted of a unit's death: the defeat's cause and how the unit leaves the
+// field (the removal mode of its hiding order).
+struct death_record_t {
+    std::int32_t cause = 0;
+    std::int32_t mode = 0;
+};
+
 // What the facing search found: a null row when no facing reaches the target.
 struct facing_choice_t {
     const info::skillinf_t* row = nullptr;

@@ -252,6 +252,9 @@ public:
                                         std::int32_t /*kind*/)
     {
     }
+    // Whether the recorded death of the unit stands; the turn flow keeps no rule that could
+    // overturn one yet.
+    virtual bool confirm_unit_death(unit::unit_t& /*unit*/, const logic::death_record_t& /*record*/) { return true; }
 
     // Whether the floor controller holds a repeat request (`system_t::has_repeat_request`).
     virtual bool has_repeat_request(system_t& system);

@@ -1,0 +1,34 @@
+#include "battle/logic/death_finish.h"
+
+#include "battle/logic/defeat_reports.h"
+#include "battle/logic/npc_release.h"
+#include "battle/turn/turn_rules.h"
+
+namespace orvane::battle::logic {
+
+namespace {
+
+bool death_stands(unit::unit_t& unit, const death_record_t* record)
+{
+    return record && turn_rules().confirm_unit_death(unit, *record);
+}
+
+} // namespace
+
+void finish_unit_death(unit::unit_t& unit, const death_record_t* record, order_list_t& orders)
+{
+    if (!death_stands(unit, record))
+        return;
+    discard_npc(orders, unit, nullptr);
+    make_dead_to_hide(orders, unit, record->mode, nullptr);
+}
+
+void finish_unit_defeat(unit::unit_t& unit, const death_record_t* record, order_list_t& orders)
+{
+    if (!death_stands(unit, record))
+        return;
+    discard_npc(orders, unit, nullptr);
+    make_dead_to_hide_list(orders, unit, nullptr, record->cause, record->mode, true);
+}
+
+} // namespace orvane::battle::logic
