@@ -155,6 +155,85 @@ TEST_F(UnitUpkeep, SatietyIsUsedUpByThePartysSteps)
     }
 }
 
+// Answers nothing, records which passive kinds the upkeep let react.
+class reaction_port_t : public battle::logic::rules_port_t {
+public:
+    bool passive_table_test(battle::unit::unit_t&, std::int32_t kind, std::int32_t) override
+    {
+        kinds.push_back(kind);
+        return false;
+    }
+    std::vector<std::int32_t> kinds;
+};
+
+TEST_F(UnitUpkeep, TheSatietyStepSpeaksAtItsThresholdsAndStarvesWhenEmpty)
+{
+    struct case_t {
+        const char* what;
+        std::int32_t satiety;
+        std::int32_t walk_points;
+        std::int32_t last_satiety;
+        bool double_hunger;
+        std::uint32_t rule_flags;
+        std::int32_t satiety_after;
+        std::int32_t walk_points_after;
+        std::int32_t voice; // the event kind spoken, 0 none
+        bool hunger_reactions;
+        double weight; // of the starvation; 0: regeneration only
+    };
+    const case_t cases[] = {
+        {"a step that uses no point", 50, 0, 1, false, 0, 50, 20, 0, false, 0},
+        {"down to 20: the reactions, then the low voice", 21, 180, 1, false, 0, 20, 0, 33, true, 0},
+        {"down to 10: the low voice", 11, 180, 1, false, 0, 10, 0, 33, false, 0},
+        {"down to 0: the empty voice", 1, 180, 1, false, 0, 0, 0, 34, false, 0},
+        {"refilled since the last step: no drain", 30, 150, 0, false, 0, 30, 0, 0, false, 0},
+        {"no drain by the rules", 50, 190, 1, false, 0x20, 50, 190, 0, false, 0},
+        {"starving", 0, 150, 0, false, 0, 0, 0, 0, false, 1},
+        {"starving on a double-hunger floor", 0, 150, 0, true, 0, 0, 0, 0, false, 3},
+        {"a double-hunger floor hurts without regeneration", 50, 0, 1, true, 0, 50, 20, 0, false, 2},
+    };
+    reaction_port_t port;
+    battle::logic::install_rules_port(&port);
+    without_companion();
+    battle::unit::unit_t& player = unit('p');
+    info::unitinf_t speaking = *player.race;
+    speaking.place_flags |= 0x20;
+    player.race = &speaking;
+    if (!system().floor_info)
+        system().floor_info = std::make_unique<battle::floor_info_t>();
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        data::change_party_record().satiety = c.satiety;
+        data::change_capture_record().last_satiety = c.last_satiety;
+        system().walk_points = c.walk_points;
+        system().floor_info->hunger_mode = c.double_hunger ? 1 : 0;
+        system().rules.flags = c.rule_flags;
+        player.controller().step_flag = true; // not the first upkeep
+        player.hp_accumulator = 0;
+        port.kinds.clear();
+        battle::order_list_t orders;
+        battle::logic::player_step_upkeep(player, orders, nullptr);
+        EXPECT_EQ(data::party_record().satiety, c.satiety_after);
+        EXPECT_EQ(system().walk_points, c.walk_points_after);
+        std::vector<std::int32_t> voices;
+        for (const auto& order : orders)
+            if (const auto* speech = dynamic_cast<const battle::act::speak_t*>(order.get()))
+                for (const battle::unit::event_request_t& request : speech->requests)
+                    voices.push_back(request.kind);
+        EXPECT_EQ(voices, c.voice ? std::vector<std::int32_t>{c.voice} : std::vector<std::int32_t>{});
+        EXPECT_EQ(port.kinds, c.hunger_reactions ? std::vector<std::int32_t>{147} : std::vector<std::int32_t>{});
+        // Units per step: 0.5 x (200 - level) of the maximum HP, or the starvation's 0.05 x 1000 x
+        // the weight, which replaces a gain; whole hit points leave the accumulator.
+        const double maximum = player.get_max_hp();
+        const std::int64_t units =
+            c.weight > 0 ? std::int64_t(std::trunc(-0.05 * maximum * 1000.0 * c.weight))
+                         : std::int64_t(std::trunc(0.5 * (200 - player.level()) * maximum));
+        EXPECT_EQ(player.hp_accumulator, units % 10000);
+    }
+    player.race = player.base_race;
+    battle::logic::install_rules_port(nullptr);
+}
+
 TEST_F(UnitUpkeep, ASlowedPlayerPaysEverySecondTurnEnd)
 {
     without_companion();
