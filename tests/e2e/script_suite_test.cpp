@@ -918,6 +918,25 @@ TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
                         });
 }
 
+// The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
+// five times while the special ranges' monsters strike.
+const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+                                standstill_at(540) + standstill_at(620);
+
+// The special ranges' turns: two cells from the player the rumbler quakes the whole floor, the
+// flicker moth strikes a random cell of its room and the stalker shade the cells around the
+// party's members. The placements, the newest automatic save's units and party record make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_reach", reach_turns, "battle_reach",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_reach: ");
+                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        });
+}
+
 // The sample's floor script on a broken copy of the game: the walk ends with the error line
 // the data's fault gives, no floor is left behind and the suite's script goes on to its end.
 TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoesOn)

@@ -49,3 +49,20 @@ local function fresh_seeded_game()
     DAT_SetUnsigned(7 + i, seed)
   end
 end
+
+-- Has the sample dungeon's floor script place units around the player on its first floor once
+-- the floor is populated (its `grotto_arranger`): each entry {row, x offset, z offset, facing}
+-- at the floor's level; logs "<prefix>: unit <row> placed <true|false>" for each.
+local function arrange_first_floor(prefix, units)
+  grotto_arranger = function(floor)
+    if floor ~= 1001 then
+      return
+    end
+    local x, z = BTL_GetPlayerX(), BTL_GetPlayerZ()
+    local level = _BTL_GetFloorLevel(floor)
+    for _, unit in ipairs(units) do
+      local id = _BTL_AddAnyUnit(unit[1], x + unit[2], z + unit[3], unit[4], level, 0, 0, 0)
+      print(prefix .. ": unit " .. unit[1] .. " placed " .. tostring(id ~= 0))
+    end
+  end
+end
