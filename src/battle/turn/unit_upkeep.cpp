@@ -3,6 +3,7 @@
 #include "battle/act/log.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/controllers.h"
+#include "battle/logic/defeat_reports.h"
 #include "battle/logic/deviltry_points.h"
 #include "battle/logic/order_makers.h"
 #include "battle/logic/rule_vocabulary.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace orvane::battle::logic {
 
@@ -144,6 +146,15 @@ void satiety_step(system_t& system, order_list_t& out, unit::unit_t& player, upk
         add_starvation(player, scale, weight);
 }
 
+// Who the first loss's cause pair names: the giver's race and side bytes; nobody for (0, 0).
+std::optional<killer_description_t> cause_giver(const upkeep_t& record)
+{
+    if (record.cause_point[0] == 0 && record.cause_point[1] == 0)
+        return std::nullopt;
+    const auto sides = std::uint32_t(record.cause_point[1]);
+    return killer_description_t{record.cause_point[0], std::uint8_t(sides & 0xFF), std::uint8_t((sides >> 8) & 0xFF)};
+}
+
 void begin_npc_cycle(unit::unit_t& unit)
 {
     ai_t& ai = unit.ai();
@@ -256,8 +267,10 @@ void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* a
         return;
     if (system.world.sacrifice_state != 0 || player.has_passive_kind(no_gains_kind))
         record.total = std::min(record.total, 0);
-    if ((record.total != 0 || !record.amounts.empty()) && apply_vital_change(out, player, record, acting))
+    if ((record.total != 0 || !record.amounts.empty()) && apply_vital_change(out, player, record, acting)) {
         turn_rules().discard_npc(out, player, acting);
+        record_player_defeat(nullptr, player, record.cause, cause_giver(record));
+    }
 }
 
 void begin_valet_cycle(unit::unit_t& valet, order_list_t& out, unit::unit_t* acting, bool full)

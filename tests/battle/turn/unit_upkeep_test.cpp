@@ -234,6 +234,54 @@ TEST_F(UnitUpkeep, TheSatietyStepSpeaksAtItsThresholdsAndStarvesWhenEmpty)
     battle::logic::install_rules_port(nullptr);
 }
 
+TEST_F(UnitUpkeep, APlayerDyingInItsUpkeepRecordsItsDefeatByTheFirstLossesCause)
+{
+    constexpr std::int32_t poisoned = 0x24000001;
+    constexpr std::int32_t poison_6 = 0x2C000D04; // kind 22: 2 HP a count while poisoned
+    struct case_t {
+        const char* what;
+        bool poison;
+        std::int32_t value;
+        std::uint32_t cause_flag;
+    };
+    const case_t cases[] = {
+        {"poisoned by a foe of race 120", true, 120, 0x20},
+        {"starved", false, 0, 0x80},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        system().units.clear();
+        system().lowers = {};
+        build(party_and_two_foes(), party_legend());
+        data::reset_battle_result();
+        battle::unit::unit_t& player = unit('p');
+        const std::shared_ptr<battle::unit::object_t> kept = player.shared_from_this();
+        player.clear_stored_passives(); // kept in the party record from the last case
+        player.controller().step_flag = true; // not the first upkeep
+        player.set_hp(1.0, false);
+        data::change_capture_record().last_satiety = 0;
+        if (c.poison) {
+            player.add_passive(source_of(poison_6), 3.0);
+            player.add_passive(source_of(poisoned), 3.0);
+            data::change_dungeon_record().causes[1] = {120, 0x0100};
+        } else {
+            data::change_party_record().satiety = 0;
+            // 0.05 x 1000 units a step for each maximum hit point: 200 make a whole one.
+            for (int bonus = 0; bonus < 30 && player.get_max_hp() < 200.0; ++bonus)
+                player.add_passive(source_of(ten_more_hp), 1.0);
+            player.set_hp(1.0, false);
+        }
+        battle::order_list_t orders;
+        battle::logic::player_step_upkeep(player, orders, nullptr);
+        EXPECT_FALSE(system().units.contains(std::uint32_t(player.unit_id)));
+        const data::latest_result_t& result = data::unpack_latest_result();
+        EXPECT_EQ(result.kind, 3);
+        EXPECT_EQ(result.value, c.value);
+        EXPECT_EQ(result.flags & 0xE0u, c.cause_flag);
+    }
+    data::reset_battle_result();
+}
+
 TEST_F(UnitUpkeep, ASlowedPlayerPaysEverySecondTurnEnd)
 {
     without_companion();
