@@ -171,6 +171,7 @@ std::int32_t run_actions(const resolution_t& resolution, action_list_t& actions)
     for (std::size_t i = 0; i < targets.size(); ++i) {
         unit_state_t& target = *targets[i];
         act::subject_t& subject = order.subjects.emplace_back(*target.unit);
+        bool matched = false;
         if (excluded(resolution, target)) {
             subject.hit_level = 1;
         } else {
@@ -179,6 +180,7 @@ std::int32_t run_actions(const resolution_t& resolution, action_list_t& actions)
             for (const auto& action : actions)
                 if (row_applies(resolution, *action->row, target))
                     applicable.push_back(action.get());
+            matched = !applicable.empty();
             subject.hit_level = hit_state(resolution, applicable, !actions.empty(), target);
             if (order.result_level == 0 && subject.is_hit())
                 order.result_level = 2;
@@ -192,7 +194,7 @@ std::int32_t run_actions(const resolution_t& resolution, action_list_t& actions)
                 order.result_level = 3;
         }
         if (resolution.hooks.after_target)
-            resolution.hooks.after_target(subject, target);
+            resolution.hooks.after_target(subject, target, matched);
     }
 
     for (const auto& action : actions)

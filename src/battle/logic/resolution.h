@@ -22,9 +22,10 @@ struct resolution_hooks_t {
     std::function<bool(const info::skillinf_t& row, const unit_state_t& target)> row_applies;
     // The resolver's exclusions besides the shelter; empty: none.
     std::function<bool(const unit_state_t& target)> excluded;
-    // After the hit test and before the actions run on the target; after they ran.
+    // After the hit test and before the actions run on the target; after they ran, with whether
+    // any action applied to it.
     std::function<void(act::subject_t& subject, unit_state_t& target)> before_execute;
-    std::function<void(act::subject_t& subject, unit_state_t& target)> after_target;
+    std::function<void(act::subject_t& subject, unit_state_t& target, bool matched)> after_target;
 };
 
 struct resolution_t {

@@ -30,6 +30,7 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/npc_units.h"
+#include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/log.h"
@@ -129,7 +130,7 @@ private:
     void run_effects(std::int32_t list_a_mode, std::int32_t list_b_mode, std::int32_t* io_result);
     bool excluded(const unit_state_t& target) const;
     void log_remarks(const unit_state_t& target);
-    void after_target(act::subject_t& subject, unit_state_t& target);
+    void after_target(act::subject_t& subject, unit_state_t& target, bool matched);
     void react(act::subject_t& subject, unit_state_t& target);
     bool raise_support_events(unit_state_t& target);
     void follow_up(act::subject_t& subject, unit_state_t& target);
@@ -258,7 +259,7 @@ void action_resolver_t::log_remarks(const unit_state_t& target)
     push_show_log<3>(*order_, narrow_text(message));
 }
 
-void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& target)
+void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& target, bool matched)
 {
     run_replacement_reactions(*order_, subject, target);
     if (command_.no_effect() && !command_.keeps_effect())
@@ -272,6 +273,9 @@ void action_resolver_t::after_target(act::subject_t& subject, unit_state_t& targ
         if (!message.text.empty())
             push_show_log<4>(*order_, narrow_text(message));
     }
+    if (matched && row_->flag(83, 2))
+        if (auto* player = dynamic_cast<unit::player_unit_t*>(&user_))
+            player->hit_units.insert(target.unit->unit_id);
     if (command_.no_effect() && !target.guard_tested && !actions_.empty() &&
         std::ranges::all_of(actions_, [](const auto& action) { return action->row->flag(84, 2); })) {
         order_->result_level = 1;
@@ -405,8 +409,8 @@ void action_resolver_t::run_effects(std::int32_t list_a_mode, std::int32_t list_
     resolution_t resolution{order_.get(), user_state_.get(), &identified_items_, &command_, rows_, &targets_, {}};
     resolution.hooks.excluded = [this](const unit_state_t& target) { return excluded(target); };
     resolution.hooks.before_execute = [this](act::subject_t&, unit_state_t& target) { log_remarks(target); };
-    resolution.hooks.after_target = [this](act::subject_t& subject, unit_state_t& target) {
-        after_target(subject, target);
+    resolution.hooks.after_target = [this](act::subject_t& subject, unit_state_t& target, bool matched) {
+        after_target(subject, target, matched);
     };
     actions_ = make_actions(resolution);
     const auto first_attack = std::ranges::find_if(actions_, [](const auto& action) {

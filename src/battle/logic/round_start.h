@@ -8,8 +8,8 @@ class unit_t;
 namespace orvane::battle::logic {
 
 // The capture record (made on first use) moves both its stamps on by one and forgets its
-// catch-up mark and its first captures of the last round; the player, when given, nothing
-// more (the resolver keeps no hit units yet).
+// catch-up mark and its first captures of the last round; the player, when given, forgets the
+// units it hit.
 void begin_round(unit::unit_t* player);
 
 } // namespace orvane::battle::logic

@@ -4,6 +4,9 @@
 #include "battle/unit/unit.h"
 #include "battle/unit/unit_chain.h"
 
+#include <cstdint>
+#include <set>
+
 namespace orvane::battle::unit {
 
 class player_unit_t : public unit_t, public has_unit_chain_t {
@@ -45,6 +48,9 @@ public:
     void reset_caches() override;
 
     mutable std::unique_ptr<equipment_cache_t> equipment_cache;
+    // The units the player's actions hit this round (by unit id), kept for the rows that ask for
+    // it; a new round starts with none.
+    std::set<std::int32_t> hit_units;
 
 private:
     // The party record's range cache, computed when 0.

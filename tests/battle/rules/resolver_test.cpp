@@ -19,6 +19,8 @@
 #include "battle/logic/range_targets.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
+#include "battle/unit/player_unit.h"
+#include "battle/logic/round_start.h"
 #include "battle/unit/unit.h"
 #include "battle/act/status_suborders.h"
 #include "battle/text/bt_text.h"
@@ -595,6 +597,45 @@ TEST_F(ResolverDefeats, EachDefeatedUnitLeavesTheMapAndItsOutcomeRunsOnce)
     user.doa = 1;
     EXPECT_TRUE(defeats.report(user, unit('e'), floor.shared_unit('u'), false, true));
     EXPECT_EQ(calls, "unhide(u) player(u by e) ");
+}
+
+TEST_F(Resolver, ThePlayerRemembersTheUnitsItsRowHitUntilTheNextRound)
+{
+    legend.units['e'] = {.race = 20, .side = 0x100, .hp = 100.0};
+    legend.units['g'] = {.race = 20, .side = 0x100, .hp = 100.0};
+    legend.units['c'] = {.race = 20, .side = 0x02, .facing = 0, .valet = true};
+    struct case_t {
+        const char* name;
+        char user;
+        bool remembers; // row byte 83 bit 2
+        bool effect;    // the row has an action
+        bool expected;  // both foes remembered
+    };
+    const info::skillinf_t plain_row = row;
+    const case_t cases[] = {
+        {"the player's row that asks for it", 'u', true, true, true},
+        {"a row that does not ask", 'u', false, true, false},
+        {"a row without an action on the foes", 'u', true, false, false},
+        {"a companion's row", 'c', true, true, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        build({"#########", "#..e....#", "#.c.u...#", "#......g#", "#########"});
+        row = plain_row;
+        if (c.effect)
+            make_plain_attack();
+        row.area_range = logic::range_id::whole_floor; // every foe
+        row.flags[3] = c.remembers ? 0x04 : 0x00;
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        std::uint8_t options = announce_with_costs;
+        logic::resolve_action(orders, order, unit(c.user), false, command, &no_flags, 1, 0, nullptr, &options,
+                              nullptr, nullptr, nullptr, 0, 0);
+        auto& player = dynamic_cast<battle::unit::player_unit_t&>(unit('u'));
+        const std::set<std::int32_t> both_foes{unit('e').unit_id, unit('g').unit_id};
+        EXPECT_EQ(player.hit_units, c.expected ? both_foes : std::set<std::int32_t>{});
+        logic::begin_round(&player);
+        EXPECT_TRUE(player.hit_units.empty());
+    }
 }
 
 TEST_F(ResolverDefeats, AUserFallingMidPassIsReportedAgainstTheFirstTargetMetAfterwards)
