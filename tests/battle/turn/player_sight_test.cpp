@@ -225,6 +225,37 @@ TEST_F(PlayerSight, TheSuborderFormAppendsToTheActionBeingPresented)
     EXPECT_EQ(sight.flush, (std::vector<std::int32_t>{0, 2, 1}));
 }
 
+TEST_F(PlayerSight, BothFormsFlushAtBlindLevelTwoForLimitedSightAndOneForUnlimited)
+{
+    struct case_t {
+        const char* name;
+        bool suborders;
+        bool unlimited;
+        std::int32_t blind_level;
+    };
+    const case_t cases[] = {
+        {"orders, limited", false, false, 2},
+        {"orders, unlimited", false, true, 1},
+        {"suborders, limited", true, false, 2},
+        {"suborders, unlimited", true, true, 1},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        sight.flush.clear();
+        token().reset();
+        const battle::unit::sight_t seen{4, c.unlimited};
+        if (c.suborders) {
+            battle::act::action_t action(battle::act::user_t(player(), false, false), info::skillinf_t{}, nullptr, 0,
+                                         nullptr);
+            battle::logic::refresh_sight_with_value(action, player(), cell_at(corridor_cell_x), seen, false, false);
+        } else {
+            battle::order_list_t orders;
+            battle::logic::refresh_sight_with_actor(orders, player(), cell_at(corridor_cell_x), seen, false, false);
+        }
+        EXPECT_EQ(sight.flush, (std::vector<std::int32_t>{0, c.blind_level, 0}));
+    }
+}
+
 TEST_F(PlayerSight, ThePortHandsTheTokenAndTheLostObjectsToTheStepsHandlers)
 {
     std::vector<std::int32_t> radii;
