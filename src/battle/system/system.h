@@ -196,6 +196,13 @@ struct rule_record_t {
     static constexpr std::uint32_t no_experience = 0x40;
 };
 
+// The battle's options.
+struct option_record_t {
+    std::uint32_t flags = 0;
+    // The player's and the valets' HP written below 1 is stored as 1.
+    static constexpr std::uint32_t keep_alive = 0x04;
+};
+
 // The script global that carries one floor's resources over to the next.
 inline constexpr char backup_resource_global[] = "btl_backuped_resource";
 
@@ -374,6 +381,7 @@ public:
     std::int32_t win_event = 0;
     std::int32_t walk_points = 0; // the satiety drain of the player's steps
     rule_record_t rules;
+    option_record_t options;
     // Units an attack kept alive at their last hit point this turn, by unit id; made on first use.
     std::unique_ptr<std::vector<std::int32_t>> protected_units;
     bool zako_reserved = false;

@@ -1,10 +1,12 @@
 #include "battle/unit/party_gauges.h"
 
+#include "battle/system/battle_process.h"
 #include "battle/unit/unit.h"
 #include "data/config_documents.h"
 #include "data/deviltry.h"
 #include "data/run_records.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace orvane::battle::unit {
@@ -49,9 +51,16 @@ float party_gauge_clamp(float value)
     return clamp_to_stored(value, party_gauge_of());
 }
 
+double kept_alive_hp(const system_t* battle, double value)
+{
+    if (battle && (battle->options.flags & option_record_t::keep_alive) && std::max(value, 0.0) < 1.0)
+        return 1.0;
+    return value;
+}
+
 void party_hp_set(double value)
 {
-    data::change_party_record().player_hp = value;
+    data::change_party_record().player_hp = kept_alive_hp(current_system(), value);
 }
 
 gauge_maxima_t gauge_maxima(const unit_t& unit)

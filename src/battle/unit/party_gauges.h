@@ -3,6 +3,10 @@
 // record, and the player's HP without a unit.
 #include <cstdint>
 
+namespace orvane::battle {
+class system_t;
+}
+
 namespace orvane::battle::unit {
 
 class unit_t;
@@ -14,6 +18,10 @@ float party_gauge_of();
 std::int32_t party_sp_clamp(std::int32_t value);
 std::int32_t party_satiety_clamp(std::int32_t value);
 float party_gauge_clamp(float value);
+// HP a party unit stores: with the battle's keep-alive switch on, a value below 1 (negative
+// read as 0) becomes 1.
+double kept_alive_hp(const system_t* battle, double value);
+// The player's HP, kept alive by the live battle's switch.
 void party_hp_set(double value);
 
 // The tops of a unit's gauges: its maximum HP, the SP and satiety maxima and the DP cap.

@@ -75,7 +75,7 @@ bool player_unit_t::set_hp_within(double value, bool cap, double /*maximum*/)
 
 bool player_unit_t::set_hp(double value, bool /*cap*/)
 {
-    party_hp_set(value);
+    data::change_party_record().player_hp = kept_alive_hp(system, value);
     return false;
 }
 

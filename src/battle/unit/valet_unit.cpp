@@ -1,6 +1,7 @@
 #include "battle/unit/valet_unit.h"
 
 #include "battle/unit/party_caches.h"
+#include "battle/unit/party_gauges.h"
 #include "data/derived_passives.h"
 #include "data/deviltry.h"
 #include "data/level_record.h"
@@ -170,7 +171,7 @@ bool valet_unit_t::set_hp(double value, bool /*cap*/)
 {
     const bool was_alive = get_hp() >= 1.0;
     // A stored 0 would read as no HP at all; the smallest normal double keeps the member dead.
-    change_member_state(member_id).hp = value == 0.0 ? DBL_MIN : value;
+    change_member_state(member_id).hp = kept_alive_hp(system, value == 0.0 ? DBL_MIN : value);
     if (was_alive != (get_hp() >= 1.0))
         advance_valet_revision();
     return false;

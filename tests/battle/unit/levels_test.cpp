@@ -140,6 +140,34 @@ TEST_F(UnitLevels, ValetHitPointsLiveInTheMemberState)
     EXPECT_EQ(valet_revision(), revision + 1);
 }
 
+TEST_F(UnitLevels, TheKeepAliveSwitchHoldsThePartyAtOneHitPoint)
+{
+    ASSERT_TRUE(battle::initialize(false, true));
+    battle::system_t& system = *battle::current_system();
+    const auto player = std::make_shared<player_unit_t>(make_unit_init(&system, counter, race(40), 0, 0, 2, side_player, source));
+    const auto valet = std::make_shared<valet_unit_t>(make_unit_init(&system, counter, race(20), 1, 1, 2, side_companion, source));
+    player->set_hp(0.5, false);
+    EXPECT_EQ(data::party_record().player_hp, 0.5); // the switch is off
+
+    system.options.flags |= battle::option_record_t::keep_alive;
+    struct case_t {
+        double written;
+        double stored;
+    };
+    for (const case_t c : {case_t{0.5, 1.0}, case_t{0.0, 1.0}, case_t{-3.0, 1.0}, case_t{1.5, 1.5}, case_t{40.0, 40.0}}) {
+        SCOPED_TRACE(c.written);
+        valet->set_hp(40.0, false);
+        const std::int32_t revision = valet_revision();
+        player->set_hp(c.written, false);
+        EXPECT_EQ(data::party_record().player_hp, c.stored);
+        party_hp_set(c.written);
+        EXPECT_EQ(data::party_record().player_hp, c.stored);
+        valet->set_hp(c.written, false);
+        EXPECT_EQ(data::party_record().members.at(20).hp, c.stored);
+        EXPECT_EQ(valet_revision(), revision); // still alive
+    }
+}
+
 TEST_F(UnitLevels, ReseedsInOneMillisecondStillDiffer)
 {
     platform::sys::set_tick_source([] { return std::uint32_t(55 * 1000 + 7); });
