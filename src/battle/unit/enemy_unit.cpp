@@ -1,6 +1,7 @@
 #include "battle/unit/enemy_unit.h"
 
 #include "battle/logic/controllers.h"
+#include "battle/system/system.h"
 #include "battle/unit/party_caches.h"
 #include "data/config_documents.h"
 #include "data/derived_passives.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr double full_hp_request = 99999.0;
 constexpr std::int32_t enemy_level_cap = 0x7FFF;
+constexpr std::int32_t random_carried_chance_config = 120;
+
+// Strong foes, changed races, allies' kin and inert or marked races start empty-handed.
+bool may_carry_random_item(const enemy_unit_t& enemy)
+{
+    constexpr std::uint32_t excluding_sides =
+        side_strong_foe | side_foe_race_changed | side_player_race_changed | side_valet_race_changed;
+    return !(enemy.side_flags & excluding_sides) && !enemy.base_race->never_carries_random_item() &&
+           !enemy.race->is_inert();
+}
 
 } // namespace
 
@@ -25,6 +36,10 @@ enemy_unit_t::enemy_unit_t(const object_init_t& init) : npc_unit_t(init)
         state.level_mark = init.spawn_level;
         data::set_level(state.levels, init.spawn_level, enemy_level_cap);
         state.hp = unit_t::get_max_hp();
+        if (system && may_carry_random_item(*this) &&
+            random_chance(system->rng_item, data::config_real(random_carried_chance_config, 0.0)))
+            if (const info::unitinf_t* row = info::find_unitinf(data::pick_config_weighted(system->rng_item, false)))
+                add_carried(data::item_t(row));
     } else {
         holder.bytes = init.saved_state;
         holder.bytes_valid = true;

@@ -1,5 +1,7 @@
 #include "unit_fixture.h"
 
+#include "battle/kit/config_fixture.h"
+
 #include "data/record_codec.h"
 
 #include <cfloat>
@@ -171,6 +173,48 @@ TEST_F(EnemyState, AFreshEnemyStartsAtItsSpawnLevelWithFullHp)
     const auto bare = loaded_enemy(counter, {});
     EXPECT_EQ(bare->level(), 1);
     EXPECT_EQ(bare->get_hp(), DBL_MAX);
+}
+
+TEST_F(EnemyState, AFreshEnemyMayCarryARandomItem)
+{
+    ASSERT_TRUE(battle::initialize(false, true));
+    battle::system_t& system = *battle::current_system();
+    struct case_t {
+        const char* name;
+        std::map<std::int32_t, std::string> config;
+        std::uint32_t side_flags;
+        std::uint8_t place_flags;
+        bool in_battle;
+        std::vector<std::int32_t> carried;
+    };
+    const std::map<std::int32_t, std::string> sure_sword{{120, "1.0"}, {121, "1"}, {122, "700"}};
+    for (const case_t& c : {
+             case_t{"a plain enemy", sure_sword, 0x0100, 0, true, {700}},
+             case_t{"no chance", {{121, "1"}, {122, "700"}}, 0x0100, 0, true, {}},
+             case_t{"a picked id without a row", {{120, "1.0"}, {121, "1"}, {122, "999"}}, 0x0100, 0, true, {}},
+             case_t{"a strong foe", sure_sword, 0x0300, 0, true, {}},
+             case_t{"foe bit 2", sure_sword, 0x0500, 0, true, {}},
+             case_t{"party bit 2", sure_sword, 0x0104, 0, true, {}},
+             case_t{"party bit 3", sure_sword, 0x0108, 0, true, {}},
+             case_t{"an inert race", sure_sword, 0x0100, 0x02, true, {}},
+             case_t{"a race that never carries one", sure_sword, 0x0100, 0x80, true, {}},
+             case_t{"no battle", sure_sword, 0x0100, 0, false, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        test::write_config_entries(c.config);
+        info::unitinf_t row = race(40);
+        row.place_flags |= c.place_flags;
+        object_init_t init = make_unit_init(c.in_battle ? &system : nullptr, counter, row, 1, 1, 2, c.side_flags, source);
+        init.fresh_spawn = true;
+        init.spawn_level = 3;
+        const auto enemy = std::make_shared<enemy_unit_t>(init);
+        EXPECT_EQ(carried_ids(enemy->state()), c.carried);
+        if (!c.carried.empty()) {
+            EXPECT_TRUE(enemy->state().carried.front().is_equipment());
+            EXPECT_EQ(enemy->state().carried.front().owner(), 0);
+        }
+    }
+    test::restore_fixture_config();
 }
 
 } // namespace
