@@ -1,5 +1,6 @@
 #include "battle/turn/turn_fixture.h"
 
+#include "battle/act/action.h"
 #include "battle/act/value_orders.h"
 #include "battle/logic/controllers.h"
 #include "battle/stratum/floor_holder.h"
@@ -9,6 +10,9 @@
 #include "battle/system/system.h"
 #include "battle/turn/marker_refresh.h"
 #include "battle/turn/player_steps.h"
+#include "battle/turn/unit_activation.h"
+#include "battle/unit/npc_units.h"
+#include "battle/unit/object_init.h"
 #include "data/run_records.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +188,32 @@ TEST_F(PlayerSteps, MarkersAreShownOnlyWhenThePartysMaskChangesTheMarks)
     for (const auto& order : battle::act::marker_orders(player()))
         markers += dynamic_cast<const battle::act::upd_marker_t*>(order.get()) != nullptr;
     EXPECT_EQ(markers, 0u);
+}
+
+TEST_F(PlayerSteps, ThePlayerProxyFollowsTheStepAndTheRelocation)
+{
+    const battle::unit::seed_source_t source{1, 2, 3, 4};
+    auto proxy = std::make_shared<battle::unit::bogey_unit_t>(battle::unit::make_unit_init(
+        &system(), *system().serial_counter, *info::find_unitinf(10), 9, 3, 0, 0x10, source));
+    system().player_proxy = proxy;
+    for (const bool relocated : {false, true}) {
+        SCOPED_TRACE(relocated ? "relocated" : "stepped");
+        const std::int32_t from = battle::cell_index(player());
+        const std::int32_t x = relocated ? 3 : 2;
+        player().area = {x, 1, x + 1, 2};
+        player().dir = relocated ? 6 : 2;
+        if (relocated) {
+            battle::act::action_t owner(battle::act::user_t(player(), false, false), info::skillinf_t{}, nullptr, 0,
+                                        nullptr);
+            battle::logic::on_player_relocated(owner, player(), cell(x, 1), from);
+        } else {
+            battle::order_list_t orders;
+            battle::logic::on_player_moved(orders, player(), cell(x, 1), from, false, true);
+        }
+        EXPECT_EQ(proxy->area, player().area);
+        EXPECT_EQ(proxy->dir, player().dir);
+    }
+    system().player_proxy.reset();
 }
 
 TEST_F(PlayerSteps, UpdateMarkersPlaysAChangedMarkAtOnceAndNothingOtherwise)

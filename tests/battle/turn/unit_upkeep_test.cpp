@@ -237,7 +237,7 @@ TEST_F(UnitUpkeep, TheSatietyStepSpeaksAtItsThresholdsAndStarvesWhenEmpty)
 TEST_F(UnitUpkeep, APlayerDyingInItsUpkeepRecordsItsDefeatByTheFirstLossesCause)
 {
     constexpr std::int32_t poisoned = 0x24000001;
-    constexpr std::int32_t poison_6 = 0x2C000D04; // kind 22: 2 HP a count while poisoned
+    constexpr std::int32_t poison_6 = 0x2C000D04; // kind 22: a loss while poisoned
     struct case_t {
         const char* what;
         bool poison;
