@@ -6,6 +6,7 @@
 #include "data/item_storage.h"
 #include "data/lookups.h"
 #include "data/record_caches.h"
+#include "data/row_layouts.h"
 
 #include <algorithm>
 
@@ -211,6 +212,11 @@ void item_list_t::merge_stacks()
         }
     }
     std::erase_if(slots, [](const item_t& slot) { return !slot.is_equipment() && slot.id != 0 && slot.owner_or_count <= 0; });
+}
+
+bool wears_as_required(std::int32_t owner, const info::passiveinf_t& row)
+{
+    return signs_match3(item_list_t::unpack(item_list_id::inventory).worn_ids(owner), {row.param, row.ivalue[0], row.ivalue[1]});
 }
 
 bool signs_match3(const std::array<std::int32_t, 3>& set, const std::array<std::int32_t, 3>& requirement)

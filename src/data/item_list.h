@@ -11,6 +11,10 @@
 #include <functional>
 #include <vector>
 
+namespace orvane::info {
+struct passiveinf_t;
+}
+
 namespace orvane::data {
 
 // The numbers are the selection groups of the scripts.
@@ -96,5 +100,10 @@ struct item_list_t {
 // Position by position: a requirement of 0 matches anything, a positive one the same id, a
 // negative one any id but its absolute value.
 bool signs_match3(const std::array<std::int32_t, 3>& set, const std::array<std::int32_t, 3>& requirement);
+
+// Whether a passive row's equipment conditions (its parameter and first two integer values, read
+// as `signs_match3` reads them) hold for what the owner wears in kinds 7, 8 and 9 of the
+// inventory.
+bool wears_as_required(std::int32_t owner, const info::passiveinf_t& row);
 
 } // namespace orvane::data

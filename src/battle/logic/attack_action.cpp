@@ -14,6 +14,7 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/npc_units.h"
+#include "data/item_list.h"
 #include "data/run_records.h"
 
 #include <algorithm>
@@ -305,9 +306,9 @@ bool attack_t::global_before_compute(unit_states_t& /*targets*/)
     for (const std::int32_t kind : {passive::strike_effect, passive::strike_effect_area})
         for (const auto& [entry, count] : attacker.collect_passives(kind)) {
             const double number = entry->fvalue[0];
-            // The party check of entries with parameters is not built: only plain entries qualify.
-            if (!is_set(number) || std::trunc(number) == 0.0 || entry->param != 0 || entry->ivalue[0] != 0 ||
-                entry->ivalue[1] != 0)
+            // An entry without parameters asks for no equipment.
+            if (!is_set(number) || std::trunc(number) == 0.0 ||
+                !data::wears_as_required(attacker.race ? attacker.race->id : 0, *entry))
                 continue;
             effect = std::int32_t(std::clamp(std::trunc(number), double(INT_MIN + 1), double(INT_MAX)));
             offset = is_set(double(entry->fvalue[1])) ? entry->fvalue[1] : 0.0;

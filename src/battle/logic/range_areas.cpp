@@ -12,7 +12,6 @@
 #include "foundation/random.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 namespace orvane::battle::logic {
@@ -52,21 +51,6 @@ bool reaches_all_around(std::int32_t reach_id)
 bool is_rule_id(std::int32_t id)
 {
     return (std::uint32_t(id) & 0xFFFFFF00u) == 0x22000000u && (id & 0xF0) == 0xF0;
-}
-
-// The passive's three equipment conditions against the items worn in kinds 7, 8 and 9: 0 asks
-// nothing, a positive id must be worn in its slot, a negative one must not be.
-bool equipment_condition_holds(const unit::unit_t& user, const info::passiveinf_t& row)
-{
-    const std::array<std::int32_t, 3> worn =
-        data::item_list_t::unpack(data::item_list_id::inventory).worn_ids(user.race ? user.race->id : 0);
-    const std::int32_t wanted[3] = {row.param, row.ivalue[0], row.ivalue[1]};
-    for (std::size_t slot = 0; slot < 3; ++slot) {
-        const std::int64_t id = wanted[slot];
-        if ((id > 0 && worn[slot] != id) || (id < 0 && worn[slot] == -id))
-            return false;
-    }
-    return true;
 }
 
 class area_phase_t {
@@ -195,7 +179,7 @@ private:
             return;
         offset_list_t offsets;
         user_.any_passive(extra_cells_kind, [&](const info::passiveinf_t& row) {
-            if (equipment_condition_holds(user_, row))
+            if (data::wears_as_required(user_.race ? user_.race->id : 0, row))
                 rangeinf_t::offsets(offsets, rangeinf_t::find({row.ivalue[2], {}, false}, 1), whole_shape,
                                     use_.direction);
             return false;

@@ -26,10 +26,8 @@ std::int32_t compute_equipped_range(const unit_t& unit)
 {
     if (!unit.has_passive_kind(equipped_range_kind))
         return no_equipped_range;
-    const std::array<std::int32_t, 3> worn =
-        data::item_list_t::unpack(data::item_list_id::inventory).worn_ids(unit.base_race->id);
     for (const auto& [row, count] : unit.collect_passives(equipped_range_kind))
-        if (data::signs_match3(worn, {row->param, row->ivalue[0], row->ivalue[1]}))
+        if (data::wears_as_required(unit.base_race->id, *row))
             return row->ivalue[2];
     return no_equipped_range;
 }

@@ -1,4 +1,5 @@
 #include "battle/act/action.h"
+#include "battle/act/timed_suborders.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/attack_action.h"
 #include "battle/logic/controllers.h"
@@ -6,6 +7,8 @@
 #include "battle/rules/attack_test.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
+#include "data/item_list.h"
+#include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
 
@@ -281,11 +284,42 @@ TEST_F(AttackAction, ACannotDieUnitStaysAtItsLastHitPointAndIsQueued)
 
 TEST_F(AttackAction, TheAttackersEffectPlaysBeforeTheStrikes)
 {
+    constexpr std::int32_t plain_effect = 0x2C000E04;    // kind 58: effect 7, 0.25 s
+    constexpr std::int32_t equipped_effect = 0x2C000E05; // kind 59: table effect 3, 0.5 s, item 700 worn
+    constexpr std::int32_t kind7_item = 700;
     const auto action = attack(0);
     logic::unit_states_t targets;
     EXPECT_TRUE(action->global_before_compute(targets));
     EXPECT_TRUE(order->suborders.empty()); // no kind 58 or 59
     EXPECT_FALSE(action->marks_effect());
+
+    battle::unit::unit_t& attacker = floor.unit('a');
+    give_passive(attacker, plain_effect);
+    give_passive(attacker, equipped_effect);
+    // The kind-59 entry asks for item 700, which is not worn: the kind-58 effect plays.
+    EXPECT_TRUE(action->global_before_compute(targets));
+    ASSERT_EQ(order->suborders.size(), 1u);
+    const auto* singly = dynamic_cast<const act::singly_so*>(order->suborders[0].get());
+    ASSERT_NE(singly, nullptr);
+    EXPECT_EQ(singly->fields.row_id, 7);
+    EXPECT_EQ(singly->fields.serial, attacker.unit_id);
+    EXPECT_EQ(singly->offset, 0.25);
+
+    // Worn by the attacker's race, the item lets the kind-59 entry take the kind-58 one's place.
+    data::item_t worn(info::find_unitinf(kind7_item));
+    worn.id = kind7_item;
+    worn.flags = data::item_equipment;
+    worn.owner_or_count = attacker.race->id;
+    data::item_list_t::change(data::item_list_id::inventory).insert(worn);
+    order->suborders.clear();
+    EXPECT_TRUE(action->global_before_compute(targets));
+    ASSERT_EQ(order->suborders.size(), 1u);
+    const auto* effect = dynamic_cast<const act::effect_so*>(order->suborders[0].get());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->effect_id, 3);
+    EXPECT_EQ(effect->serial, attacker.unit_id);
+    EXPECT_EQ(effect->facing, attacker.dir);
+    EXPECT_EQ(effect->offset, 0.5);
 }
 
 TEST_F(AttackAction, TheAiHoldsBackWhatTheRowAndTheUserForbid)
