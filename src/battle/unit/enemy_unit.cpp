@@ -156,12 +156,8 @@ sight_t enemy_unit_t::sight_radius() const
 
 bool enemy_unit_t::set_race(const info::unitinf_t& row, bool flag)
 {
-    bool changed = unit_t::set_race(row, flag);
-    if (flag != bool(side_flags & side_foe_race_changed)) {
-        side_flags ^= side_foe_race_changed;
-        reset_caches();
-        changed = true;
-    }
+    const bool raced = unit_t::set_race(row, flag);
+    const bool changed = mark_race_changed(side_foe_race_changed, flag) || raced;
     if (changed)
         change_state().transformed_race = race == base_race ? 0 : race->id;
     return changed;

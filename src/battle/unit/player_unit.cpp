@@ -130,13 +130,8 @@ void player_unit_t::add_equipment_bonus(stat_values_t& values, const stat_values
 
 bool player_unit_t::set_race(const info::unitinf_t& row, bool flag)
 {
-    bool changed = false;
-    if (flag != bool(side_flags & side_player_race_changed)) {
-        side_flags ^= side_player_race_changed;
-        reset_caches();
-        changed = true;
-    }
-    return unit_t::set_race(row, flag) || changed;
+    const bool marked = mark_race_changed(side_player_race_changed, flag);
+    return unit_t::set_race(row, flag) || marked;
 }
 
 void player_unit_t::reset_caches()

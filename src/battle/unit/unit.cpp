@@ -217,6 +217,15 @@ bool unit_t::set_race(const info::unitinf_t& row, bool /*flag*/)
     return true;
 }
 
+bool unit_t::mark_race_changed(std::uint32_t side_bit, bool on)
+{
+    if (on == bool(side_flags & side_bit))
+        return false;
+    side_flags ^= side_bit;
+    reset_caches();
+    return true;
+}
+
 bool unit_t::is_inert() const
 {
     return race->is_inert();

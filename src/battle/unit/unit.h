@@ -286,6 +286,11 @@ public:
     mutable std::array<skill_list_slot_t, 2> skill_lists;
     mutable std::int32_t skill_list_depth = 0;
 
+protected:
+    // The race-changed mark of a class (a side bit) set to `on`; a change resets the caches.
+    // Answers whether it changed.
+    bool mark_race_changed(std::uint32_t side_bit, bool on);
+
 private:
     std::unique_ptr<const skill_list_t> build_skill_list(skill_list_slot_t& slot, bool reentered) const;
 };

@@ -56,15 +56,7 @@ void read_legacy_item(std::deque<data::item_t>& items, std::int32_t id)
     const info::unitinf_t* row = id != 0 ? info::find_unitinf(id) : nullptr;
     if (!row)
         return;
-    data::item_t item;
-    item.id = id;
-    item.row = row;
-    if (row->is_equipment()) {
-        item.flags = data::item_equipment;
-    } else {
-        item.owner_or_count = 1;
-    }
-    items.push_back(item);
+    items.push_back(data::item_t(row));
 }
 
 } // namespace

@@ -184,13 +184,8 @@ sight_t valet_unit_t::sight_radius() const
 
 bool valet_unit_t::set_race(const info::unitinf_t& row, bool flag)
 {
-    bool changed = false;
-    if (flag != bool(side_flags & side_valet_race_changed)) {
-        side_flags ^= side_valet_race_changed;
-        reset_caches();
-        changed = true;
-    }
-    return unit_t::set_race(row, flag) || changed;
+    const bool marked = mark_race_changed(side_valet_race_changed, flag);
+    return unit_t::set_race(row, flag) || marked;
 }
 
 data::shared_derived_map_t valet_unit_t::derived_passives() const
