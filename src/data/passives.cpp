@@ -46,19 +46,6 @@ bool walk_rows(std::int32_t kind, const derived_passive_map_t* derived, const st
     return stop;
 }
 
-// Takes the previous id list once, at the first removal.
-struct removal_log_t {
-    const stored_passive_map_t& map;
-    passive_result_t result;
-
-    void before_removal()
-    {
-        if (!result.changed)
-            result.previous = passive_values(map);
-        result.changed = true;
-    }
-};
-
 const info::passiveinf_t* find_passive_row(std::int32_t id, std::int32_t second)
 {
     for (const info::passiveinf_t& row : info::passive_rows(id))
@@ -148,51 +135,32 @@ std::vector<std::int32_t> passive_values(const stored_passive_map_t& map, std::i
 
 passive_result_t remove_passive_id(stored_passive_map_t& map, std::int32_t id)
 {
-    removal_log_t log{map, {}};
-    for (auto it = map.begin(); it != map.end();) {
-        if (!it->second.row || it->second.row->id == id) {
-            log.before_removal();
-            it = map.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return log.result;
+    return remove_passives_if(map, [id](const stored_passive_t& entry) { return !entry.row || entry.row->id == id; });
 }
 
 passive_result_t count_down_conditions(stored_passive_map_t& map, const passive_counts_t& kind56, bool slowed)
 {
-    removal_log_t log{map, {}};
-    for (auto it = map.begin(); it != map.end();) {
-        stored_passive_t& entry = it->second;
-        bool remove = entry.row == nullptr;
-        if (!remove) {
-            const info::conditioninf_t* condition = info::find_condition(entry.id);
-            if (!condition || !condition->fixed_turns()) {
-                double loss = 1.0;
-                if (condition) {
-                    for (const auto& [row, count] : kind56) {
-                        if (row->target_id != entry.id)
-                            continue;
-                        // A rate that is not set adds nothing.
-                        const double rate = std::isnan(row->fvalue[0]) ? 0.0 : row->fvalue[0];
-                        loss += double(count) * rate;
-                    }
-                    if (slowed && entry.id != condition_exempt_from_slowing)
-                        loss /= 2.0;
-                }
-                entry.value -= loss;
-                remove = entry.value < removal_threshold;
+    return remove_passives_if(map, [&](stored_passive_t& entry) {
+        if (!entry.row)
+            return true;
+        const info::conditioninf_t* condition = info::find_condition(entry.id);
+        if (condition && condition->fixed_turns())
+            return false;
+        double loss = 1.0;
+        if (condition) {
+            for (const auto& [row, count] : kind56) {
+                if (row->target_id != entry.id)
+                    continue;
+                // A rate that is not set adds nothing.
+                const double rate = std::isnan(row->fvalue[0]) ? 0.0 : row->fvalue[0];
+                loss += double(count) * rate;
             }
+            if (slowed && entry.id != condition_exempt_from_slowing)
+                loss /= 2.0;
         }
-        if (remove) {
-            log.before_removal();
-            it = map.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return log.result;
+        entry.value -= loss;
+        return entry.value < removal_threshold;
+    });
 }
 
 bool moves_by_oust(const info::passiveinf_t& row, bool keep_protected)

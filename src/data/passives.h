@@ -97,6 +97,25 @@ bool filter_passives(std::int32_t kind, const derived_passive_map_t& entries, co
 
 // The sorted distinct passive ids of the entries with that id (any_passive_id: of every entry).
 std::vector<std::int32_t> passive_values(const stored_passive_map_t& map, std::int32_t id = any_passive_id);
+// Erases the entries the test accepts (it may change the entries it keeps); the result holds
+// the ids from before the first removal.
+template <class Remove>
+passive_result_t remove_passives_if(stored_passive_map_t& map, Remove remove)
+{
+    passive_result_t result;
+    for (auto entry = map.begin(); entry != map.end();) {
+        if (!remove(entry->second)) {
+            ++entry;
+            continue;
+        }
+        if (!result.changed) {
+            result.changed = true;
+            result.previous = passive_values(map);
+        }
+        entry = map.erase(entry);
+    }
+    return result;
+}
 // Erases every entry of the passive id and every entry without a row.
 passive_result_t remove_passive_id(stored_passive_map_t& map, std::int32_t id);
 // One tick of the condition countdown. Entries without a row go; entries of a fixed-turn condition

@@ -24,26 +24,6 @@ void append_rows_of(data::append_conditions_t& set, std::int32_t id)
         set.entries.insert({row.kind, &row});
 }
 
-// Removes the entries `remove` picks (it may change the others); the ids held before are taken
-// at the first removal.
-template <typename Remove>
-data::passive_result_t remove_entries(data::stored_passive_map_t& map, Remove remove)
-{
-    data::passive_result_t result;
-    for (auto entry = map.begin(); entry != map.end();) {
-        if (!remove(entry->second)) {
-            ++entry;
-            continue;
-        }
-        if (!result.changed) {
-            result.changed = true;
-            result.previous = data::passive_values(map);
-        }
-        entry = map.erase(entry);
-    }
-    return result;
-}
-
 std::int32_t tri_state(const unit_t& unit, std::int32_t kind, std::int32_t other)
 {
     if (!unit.has_passive_kind(kind))
@@ -211,14 +191,14 @@ data::passive_result_t unit_t::remove_passive(std::int32_t id)
 
 data::passive_result_t unit_t::purge_passives(std::int32_t kept_id)
 {
-    return remove_entries(stored_passives_mut(), [kept_id](const data::stored_passive_t& entry) {
+    return data::remove_passives_if(stored_passives_mut(), [kept_id](const data::stored_passive_t& entry) {
         return (kept_id == 0 || entry.id != kept_id) && (!entry.row || (entry.row->flags & purgeable_flag));
     });
 }
 
 data::passive_result_t unit_t::use_up_passives()
 {
-    return remove_entries(stored_passives_mut(), [](data::stored_passive_t& entry) {
+    return data::remove_passives_if(stored_passives_mut(), [](data::stored_passive_t& entry) {
         if (!entry.row)
             return true;
         if (entry.row->id != counted_passive_id)
@@ -230,7 +210,7 @@ data::passive_result_t unit_t::use_up_passives()
 
 data::passive_result_t unit_t::clear_stored_passives()
 {
-    return remove_entries(stored_passives_mut(), [](const data::stored_passive_t&) { return true; });
+    return data::remove_passives_if(stored_passives_mut(), [](const data::stored_passive_t&) { return true; });
 }
 
 } // namespace orvane::battle::unit
