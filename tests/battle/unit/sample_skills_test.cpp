@@ -58,6 +58,8 @@ TEST_F(SampleSkills, ListsFollowLevelsAndSupersedeRows)
         {150, 1, {0x10020006, 0x10020007}, 0x10020001},
         {161, 1, {0x10020001}, 0x10020001},
         {240, 1, {0x10020040}, 0x10020001}, // the bomber's toss
+        {270, 1, {0x10020070}, 0x10020001}, // the weaver's snares
+        {280, 1, {0x10020080}, 0x10020001}, // the chieftain's ram
     };
     for (const case_t& c : cases) {
         const auto unit = fresh_enemy(race(c.race), c.level);
