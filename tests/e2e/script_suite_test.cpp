@@ -937,6 +937,50 @@ TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
                         });
 }
 
+// The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain
+// ahead of the player (south), a guard behind it, the trap weaver and the cave bomber near: Space
+// with Return stays once, Return strikes the chieftain three times, and Space with Return stays.
+const std::string hazard_turns = std::string("ticks 800\n") + standstill_at(300) +
+                                 "400 key Return down\n"
+                                 "401 key Return up\n"
+                                 "500 key Return down\n"
+                                 "501 key Return up\n"
+                                 "600 key Return down\n"
+                                 "601 key Return up\n" +
+                                 standstill_at(700);
+
+// A save's units, party record, inventory, floor objects and alarm, each line headed by `head`.
+std::vector<std::string> headed_floor_lines(std::string_view head, const std::filesystem::path& save)
+{
+    if (!std::filesystem::exists(save))
+        return {std::string(head) + "no save " + save.filename().string()};
+    std::vector<std::string> lines;
+    for (const auto& line : battle_golden_lines(save))
+        lines.push_back(std::string(head) + line);
+    for (const auto& line : floor_effect_lines(save))
+        lines.push_back(std::string(head) + line);
+    return lines;
+}
+
+// The hazards' turns: in the first the chieftain rams the player, whose flight pushes the guard
+// behind it a cell on, both losing hit points in the crash; the weaver rings itself with snares
+// and the bomber tosses a bomb. Then the player fells the chieftain, the last leader of its
+// side, and the side leaves at once: every enemy and bomb, and the kind-4 traps (the snares among
+// them), while the items the guards carried fall where they stood. The placements, the floor
+// script's counts, the automatic save of the first turn (slot 101) and the newest make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheHazardsLayTrapsRamThePlayerAndTheChieftainsSideLeavesWithItTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_hazards", hazard_turns, "battle_hazards",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_hazards: ");
+                            std::ranges::copy(headed_floor_lines("after the ram: ", newest.parent_path() / "save101.dat"),
+                                              std::back_inserter(lines));
+                            std::ranges::copy(headed_floor_lines("at the end: ", newest), std::back_inserter(lines));
+                            return lines;
+                        });
+}
+
 // The sample's floor script on a broken copy of the game: the walk ends with the error line
 // the data's fault gives, no floor is left behind and the suite's script goes on to its end.
 TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoesOn)

@@ -52,7 +52,9 @@ end
 
 -- Has the sample dungeon's floor script place units around the player on its first floor once
 -- the floor is populated (its `grotto_arranger`): each entry {row, x offset, z offset, facing}
--- at the floor's level; logs "<prefix>: unit <row> placed <true|false>" for each.
+-- at the floor's level, optionally followed by the placing options (1 a leader) and an item row
+-- the unit then carries; logs "<prefix>: unit <row> placed <true|false>" for each, with
+-- " carries <true|false>" for an entry with an item.
 local function arrange_first_floor(prefix, units)
   grotto_arranger = function(floor)
     if floor ~= 1001 then
@@ -61,8 +63,12 @@ local function arrange_first_floor(prefix, units)
     local x, z = BTL_GetPlayerX(), BTL_GetPlayerZ()
     local level = _BTL_GetFloorLevel(floor)
     for _, unit in ipairs(units) do
-      local id = _BTL_AddAnyUnit(unit[1], x + unit[2], z + unit[3], unit[4], level, 0, 0, 0)
-      print(prefix .. ": unit " .. unit[1] .. " placed " .. tostring(id ~= 0))
+      local id = _BTL_AddAnyUnit(unit[1], x + unit[2], z + unit[3], unit[4], level, unit[5] or 0, 0, 0)
+      local line = prefix .. ": unit " .. unit[1] .. " placed " .. tostring(id ~= 0)
+      if unit[6] then
+        line = line .. " carries " .. tostring(id ~= 0 and _DAT_MakeItem(unit[6], 1, 0, 0) and _BTL_CarryEnemy(id))
+      end
+      print(line)
     end
   end
 end
