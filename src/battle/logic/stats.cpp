@@ -61,8 +61,13 @@ void record_hp(act::unit_t& view, unit_state_t& state, double start, double valu
 {
     const survival_t kept = apply_survival_rule(state, &view, start, value);
     view.record_hp_change(start, kept.hp, state.max_hp, change, state.unit->pinch_flag());
-    if (kept.hp < 1.0)
+    if (kept.hp < 1.0) {
         view.dead = true;
+        // The fall is this unit's defeat, reported after the action, unless an effect already
+        // gave it another defeat state.
+        if (view.doa == 0)
+            view.doa = 1;
+    }
     if (kept.survived && show)
         view.hp->endured = true;
 }

@@ -660,8 +660,32 @@ TEST_F(ResolverDefeats, AUserFallingMidPassIsReportedAgainstTheFirstTargetMetAft
     resolve(command, 1);
     ASSERT_EQ(order->subjects.size(), 3u);
     EXPECT_EQ(order->subjects[1].serial, unit('g').unit_id) << "'e' and 'g' are equally near; 'f' is last";
-    EXPECT_EQ(calls, "unhide(u) player(u by g) ");
+    // 'g' falls to the blow too; the after pass reports it once more, without a second outcome.
+    EXPECT_EQ(calls, "unhide(g) defeated(g by u code 0) unhide(g) unhide(u) player(u by g) ");
     EXPECT_FALSE(system().units.contains(std::uint32_t(unit('u').unit_id)));
+}
+
+// A blow that takes a foe below 1 HP is its defeat: the foe's outcome runs once (the after pass
+// reports it again) and it leaves the map; a foe the blow leaves standing is not reported.
+TEST_F(ResolverDefeats, AFoeFelledByABlowIsReportedDefeated)
+{
+    legend.units['e'] = {.race = 20, .side = 0x100, .hp = 1.0};
+    legend.units['g'] = {.race = 20, .side = 0x100, .hp = 500.0};
+    build({"#######", "#.e.u.#", "#...g.#", "#######"});
+    make_plain_attack();
+    for (const char letter : {'e', 'g'}) {
+        SCOPED_TRACE(letter);
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        command.target_object = floor.shared_unit(letter);
+        calls.clear();
+        resolve(command);
+        const bool falls = letter == 'e';
+        EXPECT_EQ(calls, falls ? "unhide(e) defeated(e by u code 0) unhide(e) " : "");
+        EXPECT_EQ(system().units.contains(std::uint32_t(unit(letter).unit_id)), !falls);
+        const act::subject_t* subject = logic::last_subject_for_unit(*order, unit(letter));
+        ASSERT_NE(subject, nullptr);
+        EXPECT_EQ(subject->doa, falls ? 1 : 0);
+    }
 }
 
 TEST_F(ResolverDefeats, AUnitTakenOffTheFieldGivesItsRewardsOrLeavesTheParty)

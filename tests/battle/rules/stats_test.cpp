@@ -144,6 +144,7 @@ TEST_F(Stats, HpFallingToZeroOnASurvivorStaysAtOne)
         EXPECT_EQ(subject.hp->before, 10.0);
         EXPECT_EQ(subject.hp->change, -10.0);
         EXPECT_EQ(subject.dead, c.dead);
+        EXPECT_EQ(subject.doa, c.dead ? 1 : 0) << "a fall is the unit's defeat";
         EXPECT_EQ(subject.hp->endured, c.endured);
         if (std::isnan(c.largest_endured))
             EXPECT_EQ(subject.largest_endured, 2.0);
