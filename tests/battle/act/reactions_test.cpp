@@ -263,4 +263,47 @@ TEST_F(TargetReaction, ASecondCrashShowsWhereTheUnitStoodBeforeIt)
                                   "scene 0.75 pop_number_between (2,1,3,2) (1,1,2,2) p -5 1"}));
 }
 
+TEST_F(TargetReaction, AViewShowsItsChangeOrRecoveryOnTheBoxTheSkillNames)
+{
+    const hp_ex unchanged(30.0, 30.0, 40.0, 0.0, 0);
+    struct case_t {
+        const char* name;
+        const hp_ex* record;
+        double recovery;
+        std::int32_t effect_kind;
+        bool first_box, preset, answer;
+        Strings shown;
+    } const cases[] = {
+        {"neither record nor recovery", nullptr, 0.0, 2, false, false, false, {}},
+        {"a recovery without a record", nullptr, 6.0, 0, false, false, true,
+         {"scene 0.9 pop_number_between (5,1,6,2) (5,1,6,2) e 6 0"}},
+        {"no change on a hostile skill", &unchanged, 0.0, 2, false, false, true,
+         {"scene 0.5 footer_hp e 30 40 0", "scene 0.5 pop_number_between (5,1,6,2) (5,1,6,2) e 0 1"}},
+        {"no change on a friendly skill", &unchanged, 0.0, 0, false, false, true,
+         {"scene 0.5 footer_hp e 30 40 0", "scene 0.5 pop_number_between (5,1,6,2) (5,1,6,2) e 0 0"}},
+        {"the skill names the box before the action", &unchanged, 0.0, 0, true, false, true,
+         {"scene 0.5 footer_hp e 30 40 0", "scene 0.5 pop_number_between (4,1,5,2) (4,1,5,2) e 0 0"}},
+        {"a preset action shows on the acting unit's box", &unchanged, 0.0, 0, false, true, true,
+         {"scene 0.5 footer_hp e 30 40 0", "scene 0.5 pop_number_between (2,1,3,2) (2,1,3,2) e 0 0"}},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto action = make_action('p', "");
+        action->own_row.effect_kind = c.effect_kind;
+        action->own_row.flags[1] = c.first_box ? 1 : 0;
+        action->preset = c.preset;
+        unit_t view(unit('e'));
+        view.flags = 0x0100;
+        view.second_area = {5, 1, 6, 2};
+        if (c.record)
+            view.hp = std::make_shared<hp_ex>(*c.record);
+        view.recovery = c.recovery;
+        timeline_t timeline = start_timeline();
+        timing_t timing{};
+        timing.at_mark(hit_mark) = 0.5;
+        EXPECT_EQ(view.play_reaction(shown_, timeline, timing, *action), c.answer);
+        EXPECT_EQ(reacted(), c.shown);
+    }
+}
+
 } // namespace
