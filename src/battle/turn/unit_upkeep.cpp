@@ -259,8 +259,11 @@ void player_step_upkeep(unit::unit_t& player, order_list_t& out, unit::unit_t* a
         system.world.sacrifice_state = 1;
         data::set_variable(sacrifice_variable, 1);
         system.walk_points = 0;
-    } else if (!first && !player.has_passive_kind(no_step_upkeep_kind) && player.get_hp() >= 1.0) {
-        satiety_step(system, out, player, record);
+    } else {
+        if (!first && !player.has_passive_kind(no_step_upkeep_kind) && player.get_hp() >= 1.0)
+            satiety_step(system, out, player, record);
+        // Whole hit points gathered by the passives leave the accumulator on every step but the
+        // sacrifice turn, also when the satiety step does not run.
         settle_accumulator(player, record);
     }
     if (record.total == 0 && record.amounts.empty())

@@ -282,6 +282,40 @@ TEST_F(UnitUpkeep, APlayerDyingInItsUpkeepRecordsItsDefeatByTheFirstLossesCause)
     data::reset_battle_result();
 }
 
+// The accumulator is settled on every player step but the sacrifice turn, also when no satiety
+// step runs (the first upkeep on the floor).
+TEST_F(UnitUpkeep, ThePlayersStepSettlesWholeHitPointsExceptOnTheSacrificeTurn)
+{
+    struct case_t {
+        const char* what;
+        bool first;
+        std::int32_t sacrifice;
+        bool settled;
+    };
+    const case_t cases[] = {
+        {"the first upkeep on the floor", true, 0, true},
+        {"the sacrifice turn", false, -1, false},
+    };
+    without_companion();
+    battle::unit::unit_t& player = unit('p');
+    player.add_passive(source_of(ten_more_hp), 1.0);
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(player.get_max_hp(), 4.0);
+        player.set_hp(1.0, false);
+        player.controller().step_flag = !c.first;
+        system().world.sacrifice_state = c.sacrifice;
+        data::change_party_record().satiety = 0;
+        data::change_capture_record().last_satiety = 0;
+        player.hp_accumulator = 30000; // three whole hit points
+        battle::order_list_t orders;
+        battle::logic::player_step_upkeep(player, orders, nullptr);
+        EXPECT_EQ(player.get_hp(), c.settled ? 4.0 : 1.0);
+        EXPECT_EQ(player.hp_accumulator, c.settled ? 0 : 30000);
+    }
+    system().world.sacrifice_state = 0;
+}
+
 TEST_F(UnitUpkeep, ASlowedPlayerPaysEverySecondTurnEnd)
 {
     without_companion();
