@@ -8,10 +8,6 @@ namespace orvane::battle::act {
 
 namespace {
 
-constexpr std::int32_t flash_in_appearance = 2;
-constexpr std::int32_t flare_in_appearance = 3;
-constexpr std::int32_t fade_in_appearance = 4;
-constexpr std::int32_t entry_motion_appearance = 5;
 constexpr std::int32_t flash_in_effect = 35;
 constexpr std::int32_t flare_in_effect = 32;
 constexpr double arrival_effect_lead = 0.2;
@@ -48,23 +44,23 @@ command_chain_ptr add_actor_t::appear(presentation_t& presentation, const comman
     };
     const cell_area_t area = area_of(live.area);
     switch (style) {
-    case drop_in_appearance:
+    case arrival_style::drop_in:
         add_actor(node);
         node->push(presentation.raise_actor(serial, drop_in_height))
             ->push(presentation.release_all(std::move(released)))
             ->push(presentation.subside(serial, drop_in_settle_seconds))
             ->push(presentation.play_unit_effects_default(drop_in_effect, area, serial, area));
         return node;
-    case flash_in_appearance:
-    case flare_in_appearance: {
-        const std::int32_t effect = style == flash_in_appearance ? flash_in_effect : flare_in_effect;
+    case arrival_style::flash_in:
+    case arrival_style::flare_in: {
+        const std::int32_t effect = style == arrival_style::flash_in ? flash_in_effect : flare_in_effect;
         node->push(presentation.play_unit_effects_default(effect, area, serial, area))
             ->push(presentation.release_all(std::move(released)));
         const command_chain_ptr shown = node->push(presentation.wait(arrival_effect_lead));
         add_actor(shown);
         return shown;
     }
-    case entry_motion_appearance:
+    case arrival_style::entry_motion:
         add_actor(node);
         node->push(presentation.motion(serial, entry_motion, true, 0.0));
         return node;
@@ -73,7 +69,7 @@ command_chain_ptr add_actor_t::appear(presentation_t& presentation, const comman
     }
     node->push(presentation.release_all(std::move(released)));
     add_actor(node);
-    if (style == fade_in_appearance) {
+    if (style == arrival_style::fade_in) {
         // The actor stays faded out until the token goes a second later.
         auto token = std::make_shared<int>(0);
         node->push(presentation.hide_actors({serial}, fade_request_t{token, true, false, -1}));

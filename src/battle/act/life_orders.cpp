@@ -12,7 +12,7 @@ command_chain_ptr add_unit_actor_t::apply(presentation_t& presentation, command_
     made.with_recorded_place([&](unit::unit_t* live) {
         if (live->system)
             push_unit_actor(*live->system, chain, *live);
-        if (appear_mode != drop_in_appearance)
+        if (appear_mode != arrival_style::drop_in)
             return;
         const cell_area_t area = area_of(live->area);
         chain->push(presentation.raise_actor(live->unit_id, drop_in_height))

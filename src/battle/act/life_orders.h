@@ -13,9 +13,18 @@
 
 namespace orvane::battle::act {
 
+// How a new unit's actor appears: the style a maker asks of its suborder.
+namespace arrival_style {
+inline constexpr std::int32_t plain = 0;
+inline constexpr std::int32_t drop_in = 1;
+inline constexpr std::int32_t flash_in = 2;     // after an arrival effect
+inline constexpr std::int32_t flare_in = 3;     // after the other arrival effect
+inline constexpr std::int32_t fade_in = 4;      // while the player's sight hides the unit
+inline constexpr std::int32_t entry_motion = 5; // playing its entry motion
+} // namespace arrival_style
+
 // A new unit's actor dropping in: lifted this high, settling in this long, then this row of the
 // single-effect table on its box.
-inline constexpr std::int32_t drop_in_appearance = 1;
 inline constexpr float drop_in_height = 10.0f;
 inline constexpr double drop_in_settle_seconds = 1.0;
 inline constexpr std::int32_t drop_in_effect = 41;

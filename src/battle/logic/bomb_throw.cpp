@@ -1,6 +1,7 @@
 #include "battle/logic/bomb_throw.h"
 
 #include "battle/act/action.h"
+#include "battle/act/life_orders.h"
 #include "battle/logic/cell_searches.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/rule_vocabulary.h"
@@ -32,7 +33,7 @@ constexpr std::int32_t bomb_line_text = 205;
 constexpr std::int32_t bomb_picks = 8;
 constexpr std::int32_t bomb_facing = 4;
 // A thrown unit's actor comes plainly, the use's handle held until then.
-constexpr std::int32_t thrown_arrival_style = 0;
+constexpr std::int32_t thrown_arrival_style = act::arrival_style::plain;
 constexpr std::uint8_t thrown_arrival_flag = 0;
 
 // Cells by (y, x), the order the groups are sorted in.

@@ -1,6 +1,7 @@
 #include "battle/logic/monster_calls.h"
 
 #include "battle/act/action.h"
+#include "battle/act/life_orders.h"
 #include "battle/logic/condition_tick.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/effect_lines.h"
@@ -46,9 +47,9 @@ constexpr std::int32_t highest_level = 99;
 // Limited sight: the radar dims to this level while the batch is flushed.
 constexpr std::int32_t limited_sight_blind_level = 2;
 // A new unit the player's sight hides fades in.
-constexpr std::int32_t hidden_arrival_style = 4;
+constexpr std::int32_t hidden_arrival_style = act::arrival_style::fade_in;
 // How the summoned units appear; the call's and the summon's drop in.
-constexpr std::int32_t called_arrival_style = 1;
+constexpr std::int32_t called_arrival_style = act::arrival_style::drop_in;
 constexpr std::uint8_t called_arrival_flag = 1;
 
 using kinds_t = std::vector<const info::unitinf_t*>;

@@ -1,6 +1,7 @@
 #include "battle/logic/reinforcement_summons.h"
 
 #include "battle/act/action.h"
+#include "battle/act/life_orders.h"
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/controllers.h"
 #include "battle/logic/effect_lines.h"
@@ -37,8 +38,8 @@ constexpr double two_thirds = 0.6666666666;
 constexpr double one_third = 0.3333333333;
 constexpr double eighth = 2.0 * std::numbers::pi / 8.0;
 // How the new units appear: a surround after an arrival effect, a top-up with its entry motion.
-constexpr std::int32_t surround_arrival_style = 2;
-constexpr std::int32_t top_up_arrival_style = 5;
+constexpr std::int32_t surround_arrival_style = act::arrival_style::flash_in;
+constexpr std::int32_t top_up_arrival_style = act::arrival_style::entry_motion;
 constexpr std::uint8_t reinforcement_arrival_flag = 1;
 
 using kinds_t = std::vector<const info::unitinf_t*>;
