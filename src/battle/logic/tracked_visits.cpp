@@ -6,6 +6,9 @@
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace orvane::battle::logic {
 
 namespace {
@@ -15,6 +18,13 @@ constexpr std::int32_t flash_singly_row = 25;
 stratum::cell_pos cell_of(const unit::unit_t& unit)
 {
     return {unit.area.x0, unit.area.y0};
+}
+
+std::int64_t squared_cell_distance(const unit::unit_t& a, const unit::unit_t& b)
+{
+    const std::int64_t dx = std::int64_t(a.area.x0) - b.area.x0;
+    const std::int64_t dy = std::int64_t(a.area.y0) - b.area.y0;
+    return dx * dx + dy * dy;
 }
 
 } // namespace
@@ -45,6 +55,20 @@ void collect_units_on_same_cell(system_t& system, const unit::unit_t& unit,
             units.push_back(shared_unit(other));
         return false;
     });
+}
+
+std::pair<std::int32_t, std::int32_t> nearest_other_unit_distances(system_t& system, const unit::unit_t& a,
+                                                                   const unit::unit_t& b)
+{
+    constexpr std::int64_t none = std::numeric_limits<std::int32_t>::max();
+    std::int64_t nearest_a = none, nearest_b = none;
+    system.visit_tracked_units([&](unit::unit_t& other) {
+        if (&other != &a)
+            nearest_a = std::min(nearest_a, squared_cell_distance(a, other));
+        if (&other != &b)
+            nearest_b = std::min(nearest_b, squared_cell_distance(b, other));
+    });
+    return {std::int32_t(nearest_a), std::int32_t(nearest_b)};
 }
 
 void flash_tracked_units(system_t& system, order_list_t& orders)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvane::battle {
@@ -22,6 +23,11 @@ void collect_tracked_units_shared(system_t& system, std::vector<std::shared_ptr<
 // The tracked units before the given one whose corner cell is its corner cell, in walk order.
 void collect_units_on_same_cell(system_t& system, const unit::unit_t& unit,
                                 std::vector<std::shared_ptr<unit::unit_t>>& units);
+
+// For each of the two units, the smallest squared distance between its corner cell and another
+// live tracked unit's; INT32_MAX when there is none.
+std::pair<std::int32_t, std::int32_t> nearest_other_unit_distances(system_t& system, const unit::unit_t& a,
+                                                                   const unit::unit_t& b);
 
 // A flash (singly row 25) on every live tracked unit: whole orders in the plain form without a
 // subject, or suborders of the action.

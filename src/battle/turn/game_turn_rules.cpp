@@ -10,6 +10,7 @@
 #include "battle/logic/order_makers.h"
 #include "battle/logic/sight_batch.h"
 #include "battle/logic/sight_updates.h"
+#include "battle/logic/tracked_visits.h"
 #include "battle/system/system.h"
 #include "battle/turn/command_runner.h"
 #include "battle/turn/marker_refresh.h"
@@ -87,6 +88,17 @@ public:
                                 std::int32_t flag) override
     {
         return logic::run_scoped_plain(orders, moves, flag);
+    }
+    bool tracked_on_cell(system_t& system, unit::unit_t& unit) override
+    {
+        std::vector<std::shared_ptr<unit::unit_t>> others;
+        logic::collect_units_on_same_cell(system, unit, others);
+        return !others.empty();
+    }
+    std::pair<std::int32_t, std::int32_t> tracked_path_distances(system_t& system, unit::unit_t& a,
+                                                                 unit::unit_t& b) override
+    {
+        return logic::nearest_other_unit_distances(system, a, b);
     }
     void update_sight(system_t& system, unit::unit_t& player, std::int32_t radius,
                       std::unique_ptr<std::set<std::int32_t>>& one_shot, std::int32_t room,

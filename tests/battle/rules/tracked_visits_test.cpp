@@ -1,9 +1,12 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/tracked_visits.h"
 #include "battle/system/system.h"
+#include "battle/turn/game_turn_rules.h"
+#include "battle/turn/turn_rules.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -248,6 +251,50 @@ TEST_F(TrackedVisits, UnitsOnTheSameCellAreThoseBeforeTheUnitInTheWalk)
     floor.unit('b').area = {6, 3, 7, 4};
     EXPECT_EQ(letters_on_cell_of('d'), "ac");
     EXPECT_EQ(system().chain.walk_depth, 0);
+}
+
+TEST_F(TrackedVisits, NearestDistancesCountOnlyOtherLiveTrackedUnits)
+{
+    // 'd' is not tracked: it is measured but never measured against.
+    struct case_t {
+        const char* name;
+        char a;
+        char b;
+        std::pair<std::int32_t, std::int32_t> expected;
+    };
+    const case_t cases[] = {
+        {"two tracked units skip themselves", 'a', 'c', {4, 4}},
+        {"an untracked unit meets the nearest tracked one", 'd', 'c', {4, 4}},
+        {"the same unit twice", 'b', 'b', {4, 4}},
+    };
+    for (const case_t& c : cases)
+        EXPECT_EQ(logic::nearest_other_unit_distances(system(), floor.unit(c.a), floor.unit(c.b)), c.expected)
+            << c.name;
+
+    remove('a');
+    remove('c');
+    EXPECT_EQ(logic::nearest_other_unit_distances(system(), floor.unit('b'), floor.unit('d')),
+              std::make_pair(INT_MAX, 8)) << "alone in the walk";
+    EXPECT_EQ(system().chain.walk_depth, 0);
+}
+
+TEST_F(TrackedVisits, TheGamePassOrderAsksTheTrackedWalks)
+{
+    struct restore_t {
+        ~restore_t() { battle::install_turn_rules(nullptr); }
+    } restore;
+    battle::turn_rules_t& rules = battle::turn_rules();
+    EXPECT_FALSE(rules.tracked_on_cell(system(), floor.unit('c')));
+    EXPECT_EQ(rules.tracked_path_distances(system(), floor.unit('a'), floor.unit('d')),
+              std::make_pair(INT_MAX, INT_MAX)) << "the port's own answer";
+
+    battle::install_game_turn_rules();
+    battle::turn_rules_t& game = battle::turn_rules();
+    floor.unit('a').area = floor.unit('c').area;
+    EXPECT_TRUE(game.tracked_on_cell(system(), floor.unit('c')));
+    EXPECT_FALSE(game.tracked_on_cell(system(), floor.unit('a'))) << "only units before it in the walk";
+    EXPECT_FALSE(game.tracked_on_cell(system(), floor.unit('b')));
+    EXPECT_EQ(game.tracked_path_distances(system(), floor.unit('b'), floor.unit('d')), std::make_pair(4, 8));
 }
 
 } // namespace
