@@ -75,7 +75,7 @@ bool io_t::skill_unlocked(const info::skillinf_t* skill)
     if (!floor_live())
         return data::io_t::skill_unlocked(skill);
     const auto unit = player();
-    if (!skill || !unit || !control_port().can_afford_skill(*unit, *skill) || !system_->deviltry_index)
+    if (!skill || !unit || !control_port().skill_usable(*unit, *skill) || !system_->deviltry_index)
         return false;
     const auto& entries = system_->deviltry_index->entries();
     return std::ranges::any_of(entries, [&](const info::deviltryinf_t* entry) { return entry->skill_id == skill->id; });

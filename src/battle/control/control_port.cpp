@@ -2,6 +2,7 @@
 
 #include "battle/control/developer_commands.h"
 #include "battle/control/main.h"
+#include "battle/logic/skill_choice.h"
 #include "battle/logic/step_tests.h"
 #include "battle/logic/unit_capabilities.h"
 
@@ -37,6 +38,11 @@ std::int32_t control_port_t::action_block_reason(unit::unit_t& unit)
 bool control_port_t::can_afford_skill(unit::unit_t& unit, const info::skillinf_t& row)
 {
     return logic::can_afford_skill(unit, row);
+}
+
+bool control_port_t::skill_usable(unit::unit_t& unit, const info::skillinf_t& row)
+{
+    return logic::skill_usable(unit, row);
 }
 
 void control_port_t::step_follow_up(main_t& controller, const inputter::state_t& /*input*/)

@@ -54,6 +54,8 @@ public:
     virtual std::int32_t action_block_reason(unit::unit_t& unit);
     // The unit may use the skill and has what it costs.
     virtual bool can_afford_skill(unit::unit_t& unit, const info::skillinf_t& row);
+    // The rules' whole test of a skill before the camp counts it as unlocked.
+    virtual bool skill_usable(unit::unit_t& unit, const info::skillinf_t& row);
 
     // One call of the follow-up stepper after a turn: the floor objects on the entered cells,
     // the turn end, the deferred save and the acknowledged turn words. The default is the

@@ -97,4 +97,9 @@ bool can_choose_skill(bool offer_only, unit::unit_t& unit, const info::skillinf_
     return !any_tracked_unit_with_passive(system) && enough_companions_to_call(system, row.id);
 }
 
+bool skill_usable(unit::unit_t& unit, const info::skillinf_t& row)
+{
+    return can_choose_skill(false, unit, row) && can_afford_skill(unit, row);
+}
+
 } // namespace orvane::battle::logic

@@ -16,5 +16,8 @@ namespace orvane::battle::logic {
 // and a calling skill needs as many companions still to call as each of its rows asks (away
 // ones and those on the floor aside; of a family of companions only the first counts).
 bool can_choose_skill(bool offer_only, unit::unit_t& unit, const info::skillinf_t& row);
+// Whether the party may choose the skill now and pay its points: the camp's test of a skill
+// before it counts as unlocked.
+bool skill_usable(unit::unit_t& unit, const info::skillinf_t& row);
 
 } // namespace orvane::battle::logic

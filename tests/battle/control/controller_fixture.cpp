@@ -86,6 +86,11 @@ bool scripted_control_port_t::can_afford_skill(battle::unit::unit_t&, const info
     return affordable;
 }
 
+bool scripted_control_port_t::skill_usable(battle::unit::unit_t&, const info::skillinf_t&)
+{
+    return affordable;
+}
+
 void scripted_control_port_t::step_follow_up(battle::main_t& controller, const inputter::state_t&)
 {
     calls.push_back("follow_up");

@@ -92,6 +92,7 @@ public:
                                                      stratum::cell_pos cell) override;
     bool can_act_freely(battle::unit::unit_t&) override { return free_to_step; }
     bool can_afford_skill(battle::unit::unit_t& unit, const info::skillinf_t& row) override;
+    bool skill_usable(battle::unit::unit_t& unit, const info::skillinf_t& row) override;
     void step_follow_up(battle::main_t& controller, const inputter::state_t& input) override;
     std::int32_t action_block_reason(battle::unit::unit_t&) override { return block_reason; }
     void write_save() override;
@@ -107,7 +108,7 @@ public:
     std::map<std::pair<battle::unit_relation, std::int32_t>, std::shared_ptr<battle::unit::unit_t>> in_reach;
     std::shared_ptr<battle::unit::unit_t> aimed;
     // Whether the player may step, what blocks its skills (0 nothing), and whether skills are
-    // affordable.
+    // affordable (and usable).
     bool free_to_step = true;
     std::int32_t block_reason = 0;
     bool affordable = true;

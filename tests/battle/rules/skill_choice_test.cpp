@@ -5,6 +5,7 @@
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "data/deviltry.h"
+#include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
@@ -18,6 +19,7 @@ namespace orvane::test {
 namespace {
 
 using battle::logic::can_choose_skill;
+using battle::logic::skill_usable;
 
 constexpr std::int32_t party_race = 20;
 constexpr std::int32_t calls_two = 0x13000109;
@@ -121,6 +123,30 @@ TEST_F(SkillChoiceTest, ACompanionCalledByAnotherSkillKeepsACallingSkillBack)
     EXPECT_TRUE(can_choose_skill(false, player(), plain_skill())) << "only calling skills are kept back";
     companion.general = calls_one;
     EXPECT_TRUE(can_choose_skill(false, player(), *calling)) << "this very skill called it";
+}
+
+TEST_F(SkillChoiceTest, AUsableSkillIsOneThePartyMayChooseAndPayFor)
+{
+    info::skillinf_t row = plain_skill();
+    row.sp_cost = 5;
+    struct case_t {
+        const char* name;
+        bool companion;
+        std::int32_t points;
+        bool usable;
+    } const cases[] = {
+        {"chosen and paid", true, 5, true},
+        {"too few points", true, 4, false},
+        {"points but nobody ready", false, 5, false},
+    };
+    data::set_variable(14, 20); // the party's most points
+    for (const case_t& c : cases) {
+        system().chain.entries.clear();
+        if (c.companion)
+            track_companion();
+        data::set_sp(c.points);
+        EXPECT_EQ(skill_usable(player(), row), c.usable) << c.name;
+    }
 }
 
 } // namespace
