@@ -19,11 +19,9 @@ public:
     virtual preview_range_t compute(const logic::range_use_t& use);
     // The skill's targets as its user sees them (`logic::in_sight`).
     virtual preview_range_t in_sight(const info::skillinf_t& row, unit::unit_t& user, std::int32_t direction);
-    // The cells the valet placement of the row would propose; none until the rules offer them.
-    virtual logic::cell_list_t valet_placement_cells(const info::skillinf_t& /*row*/, unit::unit_t& /*user*/)
-    {
-        return {};
-    }
+    // The cells of the places the row's companion formation would give them, as a set; none
+    // when it cannot be planned.
+    virtual logic::cell_list_t valet_placement_cells(const info::skillinf_t& row, unit::unit_t& user);
 };
 
 preview_range_port_t& preview_range_port();

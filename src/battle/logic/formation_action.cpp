@@ -136,7 +136,8 @@ public:
         return true;
     }
 
-    bool arrange(const info::skillinf_t& row, unit::unit_t& player)
+    // Only the effect itself, not a preview, records where the companions stood.
+    bool arrange(const info::skillinf_t& row, unit::unit_t& player, bool record_positions)
     {
         info::skillinf_t copy = row;
         if (row.effect_kind == formation_kind) {
@@ -175,7 +176,7 @@ public:
             if (entries_[j].pending)
                 take_spiral(entries_[j], cells[j], facing_);
 
-        if (!kept && !positions.empty())
+        if (record_positions && !kept && !positions.empty())
             data::change_dungeon_record().valet_positions = std::move(positions);
         return true;
     }
@@ -373,17 +374,28 @@ private:
 
 } // namespace
 
+std::optional<std::map<std::int32_t, repos_valet_t::place_t>> plan_formation(system_t& system,
+                                                                              const info::skillinf_t& row,
+                                                                              unit::unit_t& player, bool record_positions)
+{
+    formation_plan_t plan(system, player);
+    if (!(row.param == restore_range ? plan.restore() : plan.arrange(row, player, record_positions)))
+        return std::nullopt;
+    std::map<std::int32_t, repos_valet_t::place_t> placements;
+    plan.collect(placements);
+    return placements;
+}
+
 bool repos_valet_t::global_before_compute(unit_states_t& /*targets*/)
 {
     placements.clear();
     const std::shared_ptr<unit::player_unit_t> player = system ? get_player_unit(*system) : nullptr;
     if (!player)
         return false;
-    formation_plan_t plan(*system, *player);
-    const bool planned = row->param == restore_range ? plan.restore() : plan.arrange(*row, *player);
+    auto planned = plan_formation(*system, *row, *player, true);
     if (planned)
-        plan.collect(placements);
-    return planned;
+        placements = std::move(*planned);
+    return planned.has_value();
 }
 
 bool repos_valet_t::run(act::subject_t& subject, unit_state_t& target)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace orvane::battle::logic {
 
@@ -32,5 +33,12 @@ public:
     // Unit id -> planned place.
     std::map<std::int32_t, place_t> placements;
 };
+
+// The places the row's formation would give the companions (unit id -> place, a companion that
+// found none keeping its own), or nothing when it cannot be planned; the floor is left as it
+// was. `record_positions`: the companions' places before it are kept for a later return.
+std::optional<std::map<std::int32_t, repos_valet_t::place_t>> plan_formation(system_t& system,
+                                                                              const info::skillinf_t& row,
+                                                                              unit::unit_t& player, bool record_positions);
 
 } // namespace orvane::battle::logic

@@ -3,6 +3,9 @@
 #include "battle/camp_io/camp_io_fixture.h"
 #include "battle/camp_io/preview_ranges.h"
 #include "battle/camp_io/range_preview.h"
+#include "battle/unit/valet_unit.h"
+#include "data/record_sections.h"
+#include "data/run_records.h"
 
 #include <cmath>
 #include <functional>
@@ -174,6 +177,26 @@ TEST_F(RangePreview, UnseenUnitsAreOutlinedUnlessTheRowIgnoresUnits)
     EXPECT_EQ(preview(row).unseen, (cells_t{{3, 1}})); // no actor is shown in the tests
     row.flags[2] = 0x20;
     EXPECT_TRUE(preview(row).unseen.empty());
+}
+
+TEST_F(RangePreview, AFormationShowsWhereTheCompanionWouldStandAndMovesNobody)
+{
+    auto& valet = dynamic_cast<battle::unit::valet_unit_t&>(floor.unit('v'));
+    const stratum::cell_box before = valet.area;
+    const std::int32_t facing = valet.dir;
+    const stratum::cell_pos recorded{5, 1};
+    data::change_dungeon_record().valet_positions = {
+        {valet.member_id, {std::int32_t(stratum::to_grid_no(recorded)), (facing + 2) % 8}}};
+    row.effect_kind = 55;
+    row.param = 0x220000FB; // back to the recorded places
+    const battle::range_preview_t shown = preview(row);
+    EXPECT_EQ(shown.unseen, (cells_t{recorded}));
+    EXPECT_EQ(shown.hit, (cells_t{recorded}));
+    EXPECT_EQ(valet.area, before);
+    EXPECT_EQ(valet.dir, facing);
+
+    row.effect_kind = 54;
+    EXPECT_TRUE(preview(row).unseen.empty()) << "only a formation proposes places";
 }
 
 TEST_F(RangePreview, AnArrowIsAddedForAnEffectKind1RowAndPointsDownFromFacings3To5)

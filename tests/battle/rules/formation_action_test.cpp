@@ -199,6 +199,29 @@ TEST_F(Formation, TheRecordedPlacesAreReplacedUnlessKept)
     EXPECT_EQ(positions.at(member('d')).facing, 4);
 }
 
+TEST_F(Formation, APlanForAPreviewGivesTheEffectsPlacesAndRecordsNothing)
+{
+    place(room);
+    const auto boxes = std::vector{floor.unit('c').area, floor.unit('d').area, floor.unit('e').area};
+    const auto previewed = logic::plan_formation(system(), skill_row, floor.unit('a'), false);
+    ASSERT_TRUE(previewed);
+    EXPECT_TRUE(data::dungeon_record().valet_positions.empty());
+    EXPECT_EQ((std::vector{floor.unit('c').area, floor.unit('d').area, floor.unit('e').area}), boxes);
+
+    const auto places = plan();
+    EXPECT_FALSE(data::dungeon_record().valet_positions.empty()) << "the effect records them";
+    ASSERT_EQ(previewed->size(), places.size());
+    for (const auto& [letter, place] : places) {
+        SCOPED_TRACE(letter);
+        const logic::repos_valet_t::place_t& seen = previewed->at(floor.unit(letter).unit_id);
+        EXPECT_EQ(cell_of(seen), cell_of(place));
+        EXPECT_EQ(seen.facing, place.facing);
+    }
+
+    skill_row.param = 0x7FFFFFF; // a range with no row: no cell to plan
+    EXPECT_FALSE(logic::plan_formation(system(), skill_row, floor.unit('a'), false));
+}
+
 TEST_F(Formation, AfterwardsEveryCompanionIsStampedWithTheTurn)
 {
     place(room);
