@@ -2,6 +2,7 @@
 
 #include "battle/system/system.h"
 #include "battle/unit/valet_unit.h"
+#include "data/valets.h"
 #include "foundation/counter_guard.h"
 #include "foundation/logstream.h"
 
@@ -13,6 +14,9 @@
 namespace orvane::battle {
 
 namespace {
+
+// A member with a passive of this kind stays in the party whether or not it stands.
+constexpr std::int32_t always_kept_member_kind = 131;
 
 valet_order_t key_of(const unit::valet_unit_t& unit)
 {
@@ -163,6 +167,14 @@ void for_each_valet(system_t& system, const std::function<void(unit::valet_unit_
     system.visit_tracked_units([&](unit::unit_t& unit) {
         if (auto* valet = dynamic_cast<unit::valet_unit_t*>(&unit))
             visitor(*valet);
+    });
+}
+
+void keep_members_active(system_t& system)
+{
+    for_each_valet(system, [](unit::valet_unit_t& valet) {
+        if (valet.member_id != 0 && (valet.is_able() || valet.has_passive_kind(always_kept_member_kind)))
+            data::set_valet_active(valet.member_id, true);
     });
 }
 

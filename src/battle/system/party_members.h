@@ -30,5 +30,8 @@ void renumber_members(system_t& system);
 // Calls the visitor with every live companion of the chain, counted in the chain's walk depth
 // (only the outermost walk erases expired entries).
 void for_each_valet(system_t& system, const std::function<void(unit::valet_unit_t&)>& visitor);
+// When the floor ends: the members that stand (or hold passive kind 134) and those with passive
+// kind 131 enter the game record's active-valet set, so they come along to the next floor.
+void keep_members_active(system_t& system);
 
 } // namespace orvane::battle

@@ -6,6 +6,7 @@
 #include "battle/logic/condition_giving.h"
 #include "battle/system/battle_state.h"
 #include "battle/system/caller_script.h"
+#include "battle/system/party_members.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
@@ -145,6 +146,7 @@ system_t::system_t(std::weak_ptr<core::core_t> self, bool test_start, bool mp_re
 
 system_t::~system_t()
 {
+    keep_members_active(*this);
     data::clear_battle_state_source(this);
     logic::relocated_units().clear(); // units noted on this floor end with it
     backup_resources();

@@ -1,9 +1,12 @@
 // Party members entered under unique order keys.
+#include "battle/kit/passive_giving.h"
 #include "battle/kit/rule_test.h"
+#include "battle/system/battle_process.h"
 #include "battle/system/party_members.h"
 #include "battle/system/system.h"
 #include "battle/unit/factories.h"
 #include "data/lookups.h"
+#include "data/valets.h"
 
 #include <array>
 #include <climits>
@@ -194,6 +197,45 @@ TEST_F(PartyMembers, NoKeyAfterTheLargestOrder)
             EXPECT_NE(key.order, INT32_MIN) << c.what;
         EXPECT_EQ(system().chain.walk_depth, 0) << c.what;
     }
+}
+
+// When the floor ends, the members that come along to the next one are entered into the active
+// set again: those that stand (1 HP, and ready or holding passive kind 134) and any holding kind
+// 131.
+TEST_F(PartyMembers, TheEndOfTheFloorKeepsTheStandingMembersActive)
+{
+    constexpr std::int32_t ready_passive = 0x2400003C; // kind 134
+    constexpr std::int32_t kept_passive = 0x2C0000B2;  // kind 131
+    struct case_t {
+        std::int32_t member;
+        double hp;
+        bool able;
+        std::int32_t passive; // 0: none
+        bool kept;
+    };
+    const case_t cases[] = {
+        {13, 5.0, true, 0, true},               // standing and ready
+        {20, 5.0, false, 0, false},             // standing but not ready
+        {30, 5.0, false, ready_passive, true},  // made ready by its passive
+        {40, 0.0, true, ready_passive, false},  // fallen
+        {50, 0.0, false, kept_passive, true},   // fallen, kept by its passive
+    };
+    // Held here too, as the presentation's actors hold their units: a fallen member's own end
+    // takes it out of the set again, and that comes later than the battle's end.
+    std::vector<valet_ptr> held;
+    for (const case_t& c : cases) {
+        const valet_ptr member = held.emplace_back(valet({battle::next_member_order(system()), false}, c.member));
+        system().units[std::uint32_t(member->unit_id)] = member;
+        battle::register_member(system(), member);
+        member->set_hp(c.hp, false);
+        member->able = c.able;
+        if (c.passive != 0)
+            test::give_passive(*member, c.passive);
+    }
+    data::reset_active_valets();
+    battle::release_process();
+    for (const case_t& c : cases)
+        EXPECT_EQ(data::active_valets().contains(c.member), c.kept) << "member " << c.member;
 }
 
 TEST_F(PartyMembers, KeysOrderUnflaggedFirst)
