@@ -1,5 +1,6 @@
 #include "battle/system/initial_enemies.h"
 
+#include "battle/system/initial_disguise.h"
 #include "battle/system/population_draws.h"
 #include "battle/system/summoning.h"
 #include "battle/system/system.h"
@@ -99,8 +100,10 @@ bool add_initial_enemies(system_t& system, std::int32_t mode, std::int32_t count
     for (std::int32_t attempt = 0; attempt < attempts; ++attempt) {
         summon_step_t step;
         step.room_spread_chance = std::sqrt(double(placed) / double(count));
-        if (!random_enemy_step(system, step, cells, decide).unit)
+        const spawned_unit_t spawned = random_enemy_step(system, step, cells, decide);
+        if (!spawned.unit)
             continue;
+        disguise_initial_enemy(system, spawned);
         if (++placed >= count)
             return true;
     }

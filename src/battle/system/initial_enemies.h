@@ -1,7 +1,7 @@
 #pragma once
 // The enemies a floor starts with: how many, spread more over the rooms the more stand, and
 // which come as mutants (by the mode, or by the rescue roll whose chance falls with every
-// rescue the run has had).
+// rescue the run has had); each may start in disguise.
 #include <cstdint>
 
 namespace orvane::battle {

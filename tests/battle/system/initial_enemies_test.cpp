@@ -1,14 +1,19 @@
 // The enemies a floor starts with: the count and its attempts, the spread, the mutant modes and
 // the rescue roll.
 #include "battle/kit/config_fixture.h"
+#include "battle/logic/controllers.h"
+#include "battle/system/initial_disguise.h"
 #include "battle/system/initial_enemies.h"
 #include "battle/system/race_choice.h"
 #include "battle/system/spawning.h"
+#include "battle/unit/enemy_unit.h"
 #include "data/run_records.h"
 #include "data/valets.h"
 #include "population_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace orvane;
 
@@ -185,6 +190,97 @@ TEST_F(InitialEnemies, TheFirstEnemyHasNoSpread)
         replay.discard(std::uint64_t(outputs));
         EXPECT_EQ(system().rng_reloc.value(), replay.value()) << count;
     }
+}
+
+// Disguisers of the kit (kind-84 passives naming row 2404, shown by graphic 0x21000404 and place
+// flag bit 3): 2401 with chance 1, 2402 with chance 0, 2403 with chances 0 and 1.
+constexpr std::int32_t disguise_condition = 0x24000019;
+constexpr std::int32_t disguised_row = 2404;
+
+TEST_F(InitialEnemies, AnEnemyWithADisguiseMayStartDisguised)
+{
+    struct case_t {
+        const char* what;
+        std::int32_t race;
+        bool elite;
+        bool mutant;
+        bool no_actor;
+        std::uint32_t extra_side; // party bits set by the test
+        bool disguised;
+    };
+    const case_t cases[] = {
+        {"chance 1", 2401, false, false, false, 0, true},
+        {"chance 0", 2402, false, false, false, 0, false},
+        {"the larger of two chances", 2403, false, false, false, 0, true},
+        {"a strong foe", 2401, true, false, false, 0, false},
+        {"a mutant", 2401, false, true, false, 0, false},
+        {"made without an actor", 2401, false, false, true, 0, false},
+        {"a changed kind", 2401, false, false, false, battle::unit::side_player_race_changed, false},
+        {"without a disguise passive", 20, false, false, false, 0, false},
+    };
+    std::int32_t column = 1;
+    for (const case_t& c : cases) {
+        build_rooms();
+        battle::spawn_request_t request;
+        request.position = {column++, 1};
+        request.elite = c.elite;
+        request.mutant = c.mutant;
+        request.no_actor = c.no_actor;
+        const battle::spawned_unit_t spawned = battle::spawn_units(system(), info::find_unitinf(c.race), request);
+        ASSERT_TRUE(spawned.unit) << c.what;
+        spawned.unit->side_flags |= c.extra_side;
+        const std::size_t seen = presentation.calls.size();
+
+        EXPECT_EQ(battle::disguise_initial_enemy(system(), spawned), c.disguised) << c.what;
+        battle::unit::enemy_unit_t& enemy = *spawned.unit;
+        EXPECT_EQ(enemy.has_passive_id(disguise_condition), c.disguised) << c.what;
+        EXPECT_EQ(enemy.race->id, c.disguised ? disguised_row : c.race) << c.what;
+        std::vector<std::string> looks;
+        for (std::size_t i = seen; i < presentation.calls.size(); ++i)
+            if (presentation.calls[i].find("modify_actor") != std::string::npos ||
+                presentation.calls[i].find("unit_footer") != std::string::npos)
+                looks.push_back(presentation.calls[i]);
+        if (!c.disguised) {
+            EXPECT_TRUE(looks.empty()) << c.what;
+            continue;
+        }
+        // The new look (its graphic, scale 1, its size flag), then the footer.
+        ASSERT_EQ(looks.size(), 2u) << c.what;
+        const std::string serial = std::to_string(enemy.unit_id);
+        EXPECT_NE(looks[0].find("modify_actor " + serial + " " + std::to_string(0x21000404) + " 1 1 0"),
+                  std::string::npos)
+            << looks[0];
+        EXPECT_NE(looks[1].find("unit_footer " + serial), std::string::npos) << looks[1];
+    }
+}
+
+TEST_F(InitialEnemies, AChanceOfZeroStillMakesTheDisguiseRecord)
+{
+    // The controller's disguise record (the chosen row and its draws) is made on the first look,
+    // whatever the chance.
+    build_rooms();
+    battle::spawn_request_t request;
+    request.position = {1, 1};
+    const battle::spawned_unit_t spawned = battle::spawn_units(system(), info::find_unitinf(2402), request);
+    ASSERT_TRUE(spawned.unit);
+    EXPECT_FALSE(battle::disguise_initial_enemy(system(), spawned));
+    ASSERT_TRUE(spawned.unit->ai().morph);
+    EXPECT_EQ(spawned.unit->ai().morph->unit_id, disguised_row);
+}
+
+TEST_F(InitialEnemies, ThePopulationStartsInDisguiseExceptItsMutant)
+{
+    battle::system_t::race_distributer_t& distributer = battle::ensure_race_distributer(system());
+    distributer.entries = {{1.0, 2401}};
+    distributer.prepare();
+    ASSERT_TRUE(battle::add_initial_enemies(system(), 1, 3));
+    const auto units = enemies();
+    ASSERT_EQ(units.size(), 3u);
+    for (const battle::unit::unit_t* unit : units)
+        EXPECT_EQ(unit->has_passive_id(disguise_condition), !is_mutant(unit)) << unit->unit_id;
+    EXPECT_EQ(std::count_if(units.begin(), units.end(),
+                            [](const battle::unit::unit_t* unit) { return unit->race->id == disguised_row; }),
+              2);
 }
 
 } // namespace
