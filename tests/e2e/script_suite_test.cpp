@@ -829,8 +829,9 @@ TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSame
 }
 
 // The recorded player turns of the suite "battle_effects", on the first floor with the effects'
-// monsters placed around the player: Return strikes the ooze ahead (south), which splits, and
-// then the half that takes its place, which falls; Space with Return stays three times; then
+// monsters placed around the player: Return strikes the ooze ahead (south), which splits; with
+// Tab held, Down turns the player south again (a bitten player faces its biter), and Return
+// strikes the half that took the ooze's place, which falls; Space with Return stays three times; then
 // the developers' word "win" (typed with the Applications key held) fells every enemy left.
 // A standstill recorded at the tick: Space held while Return is tapped.
 std::string standstill_at(int tick)
@@ -843,6 +844,10 @@ std::string standstill_at(int tick)
 const std::string effect_turns = std::string("ticks 900\n"
                                              "300 key Return down\n"
                                              "301 key Return up\n"
+                                             "360 key Tab down\n"
+                                             "362 key Down down\n"
+                                             "367 key Down up\n"
+                                             "370 key Tab up\n"
                                              "400 key Return down\n"
                                              "401 key Return up\n") +
                                  standstill_at(500) + standstill_at(600) + standstill_at(700) +

@@ -3,6 +3,7 @@
 #include "battle/kit/config_fixture.h"
 #include "battle/logic/condition_giving.h"
 #include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/target_filters.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "documents/data_folder.h"
@@ -89,6 +90,22 @@ TEST_F(SampleSkills, StrongFoeGetsTheSkillOfTheFloorsStrengthClass)
     battle::unit::object_init_t init = make_unit_init(&system, counter, race(190), 3, 4, 2, 0, source);
     init.fresh_spawn = true;
     EXPECT_EQ(std::make_shared<enemy_unit_t>(init)->skill_ids(), ids{0x10020003});
+}
+
+// A computer-controlled unit falls back on its basic attack only when the row lets the computer
+// choose it: without that no monster of the sample would ever strike.
+TEST_F(SampleSkills, EveryMonsterAndCompanionStrikesWithAnAttackTheComputerMayChoose)
+{
+    for (const std::int32_t kind : {110, 113, 120, 190, 130, 140, 150, 160, 161, 170, 180, 240, 250, 251, 252, 270,
+                                    280, 281}) {
+        const auto unit = fresh_enemy(race(kind), 3);
+        const std::int32_t basic = unit->basic_skill().skill_id;
+        EXPECT_EQ(battle::logic::first_usable_skill(std::span(&basic, 1)), info::find_skillinf_by_key(basic))
+            << kind << " " << std::hex << basic;
+    }
+    // The strong foe's extra skill is a candidate the computer may try.
+    for (const std::int32_t extra : {0x100801B4, 0x100801B5, 0x100801B6, 0x100801B7})
+        EXPECT_TRUE(info::find_skillinf_by_key(extra)->flag(0x54, 5)) << std::hex << extra;
 }
 
 TEST_F(SampleSkills, EverySkillAttacksTheFoeAheadAndTheRulesRunOnTheirDefaults)
