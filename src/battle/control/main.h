@@ -223,7 +223,8 @@ private:
     void end_turn();
     void close_follow_ups();
     void answer_yes_no(bool yes, const chain_callback_t& proceed, const open_callback_t& on_open);
-    std::int32_t resolve_trap_skill(unit::ltrap_t& trap, lowers_builder_t& builder, bool takes_effect);
+    std::int32_t resolve_trap_skill(unit::ltrap_t& trap, unit::unit_t& met_by, lowers_builder_t& builder,
+                                    bool takes_effect);
     // The floor-exit question of a trap that took effect (`floor_exit.cpp`); its box.
     std::weak_ptr<void> ask_floor_exit(unit::ltrap_t& trap, unit::unit_t& unit, std::int32_t trap_class,
                                        const command_chain_ptr& chain, lowers_lines_t& messages);

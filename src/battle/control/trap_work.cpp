@@ -165,7 +165,7 @@ follow_up_result_t main_t::work_trap(unit::ltrap_t& trap, unit::unit_t& unit, lo
     }
 
     if (trap_class == trap_skill || trap_class == trap_skill_fall) {
-        const std::int32_t answer = resolve_trap_skill(trap, builder, takes_effect);
+        const std::int32_t answer = resolve_trap_skill(trap, unit, builder, takes_effect);
         if (trap_class == trap_skill && answer < 0)
             result.stop = true;
     }
@@ -186,13 +186,14 @@ follow_up_result_t main_t::work_trap(unit::ltrap_t& trap, unit::unit_t& unit, lo
     return result;
 }
 
-std::int32_t main_t::resolve_trap_skill(unit::ltrap_t& trap, lowers_builder_t& builder, bool takes_effect)
+std::int32_t main_t::resolve_trap_skill(unit::ltrap_t& trap, unit::unit_t& met_by, lowers_builder_t& builder,
+                                        bool takes_effect)
 {
     const info::skillinf_t* skill = info::find_skillinf_by_key(trap.race->id);
     if (!skill)
         return 0;
     order_list_t orders;
-    const std::int32_t answer = turn_rules().run_trap_skill(orders, trap, *skill, takes_effect);
+    const std::int32_t answer = turn_rules().run_trap_skill(orders, trap, met_by, *skill, takes_effect);
     if (!orders.empty()) {
         builder.append_to(orders);
         act::play_orders(ui, orders);

@@ -23,6 +23,12 @@ inline constexpr std::int32_t done = 1;
 std::int32_t run_command(order_list_t& orders, unit::unit_t& user, turn_command_t& command,
                          const action_flags_t* random_flags, follow_up_holder_t* follow_up_sink, bool show);
 
+// A trap's skill, worked on the unit that met it: that unit stands on the trap and acts, so the
+// row's own ranges reach from the trap's cell. The trap's lines tell it, so nothing is announced,
+// and nobody pays for it; an avoided trap only shows its effects. -1 when the unit left its cell.
+std::int32_t run_trap_skill(order_list_t& orders, unit::unit_t& met_by, const info::skillinf_t& skill,
+                            bool takes_effect);
+
 // A map event's command: the basic row with the event's value, no-effect flag and keep-effect
 // byte, run after a new rules round for the user.
 std::int32_t run_event_command(order_list_t& orders, unit::unit_t& user, std::int32_t event_value, bool no_effect,

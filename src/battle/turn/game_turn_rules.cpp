@@ -51,6 +51,11 @@ public:
         return logic::resolve_action(orders, action, unit, false, command, flags, free_targeting, 0, nullptr, &mode,
                                      nullptr, nullptr, nullptr, 0, 0);
     }
+    std::int32_t run_trap_skill(order_list_t& orders, unit::lower_t& /*trap*/, unit::unit_t& met_by,
+                                const info::skillinf_t& skill, bool takes_effect) override
+    {
+        return logic::run_trap_skill(orders, met_by, skill, takes_effect);
+    }
     logic::action_flags_t random_action_flags(unit::unit_t& unit, const turn_command_t& command) override
     {
         return logic::random_action_flags(unit, command);

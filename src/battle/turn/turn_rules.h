@@ -83,10 +83,10 @@ public:
     {
         return 0;
     }
-    // The skill of a trap (the skill row of the trap row's id) resolved for the trap, by its
-    // serial and row; `takes_effect` false when the trap was avoided. The resolver's answer:
-    // negative stops the follow-ups of the turn; 0 until the rules install theirs.
-    virtual std::int32_t run_trap_skill(order_list_t& /*orders*/, unit::lower_t& /*trap*/,
+    // The skill of a trap (the skill row of the trap row's id) worked on the unit that met it;
+    // `takes_effect` false when the trap was avoided. The rules' answer: negative stops the
+    // follow-ups of the turn; 0 until the rules install theirs.
+    virtual std::int32_t run_trap_skill(order_list_t& /*orders*/, unit::lower_t& /*trap*/, unit::unit_t& /*met_by*/,
                                         const info::skillinf_t& /*skill*/, bool /*takes_effect*/)
     {
         return 0;

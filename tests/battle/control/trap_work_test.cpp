@@ -44,8 +44,8 @@ constexpr std::int32_t protecting_item = 0x6300001;
 // The turn port answering the trap skills as scripted.
 class trap_rules_t : public recording_turn_rules_t {
 public:
-    std::int32_t run_trap_skill(battle::order_list_t&, battle::unit::lower_t& trap, const info::skillinf_t&,
-                                bool takes_effect) override
+    std::int32_t run_trap_skill(battle::order_list_t&, battle::unit::lower_t& trap, battle::unit::unit_t&,
+                                const info::skillinf_t&, bool takes_effect) override
     {
         calls.push_back("trap_skill " + std::to_string(trap.race->id) + ' ' + std::to_string(int(takes_effect)));
         return answer;

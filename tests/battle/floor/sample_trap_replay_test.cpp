@@ -1,8 +1,7 @@
 // Driven turns on the sample dungeon's first floor with the sample's own items and traps: the
 // player steps onto each floor object in turn and stands still once, every question answered
-// no, until a trap takes the party off the floor. The turns' orders, the battle-log lines and
-// questions, the trap skills asked for, the inventory and the latest result are kept as a
-// golden, to be recorded again when the real trap skills come.
+// no, until a trap takes the party off the floor, under the game's own rules. The turns' orders,
+// the battle-log lines and questions, the inventory and the latest result are kept as a golden.
 #include "battle/control/floor_start.h"
 #include "battle/control/main.h"
 #include "battle/keys/key_config.h"
@@ -11,6 +10,7 @@
 #include "battle/logic/game_rules.h"
 #include "battle/logic/step_tests.h"
 #include "battle/system/player_lookup.h"
+#include "battle/turn/game_turn_rules.h"
 #include "battle/turn/turn_rules.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
@@ -30,27 +30,13 @@ using namespace orvane;
 
 namespace {
 
-// The rules as they are, with the trap skills noted.
-class noting_turn_rules_t : public battle::turn_rules_t {
-public:
-    std::int32_t run_trap_skill(battle::order_list_t&, battle::unit::lower_t& trap, const info::skillinf_t&,
-                                bool takes_effect) override
-    {
-        char line[48];
-        std::snprintf(line, sizeof line, "trap_skill 0x%08X %d\n", std::uint32_t(trap.race->id), int(takes_effect));
-        calls += line;
-        return 0;
-    }
-    std::string calls;
-};
-
 class SampleTrapReplay : public test::SampleParty {
 protected:
     void SetUp() override
     {
         SampleParty::SetUp();
         battle::logic::install_game_rules();
-        battle::install_turn_rules(&rules);
+        battle::install_game_turn_rules();
         data::key_config().assign(data::KEYCFG::defaults());
         battle::first_press_time = 0.0;
         battle::save_pending = false;
@@ -95,7 +81,6 @@ protected:
         return -1;
     }
 
-    noting_turn_rules_t rules;
     std::weak_ptr<battle::main_t> controller;
 };
 
@@ -148,7 +133,6 @@ TEST_F(SampleTrapReplay, StepsOntoTheSamplesItemsAndTrapsKeepTheirTranscript)
     for (const std::string& call : presentation.calls)
         if (call.find("log_ex ") != std::string::npos || call.starts_with("query_box "))
             transcript += (call.starts_with("#") ? call.substr(call.find(' ') + 1) : call) + '\n';
-    transcript += rules.calls;
     for (const data::item_t& slot : data::item_list_t::unpack(data::item_list_id::inventory).slots)
         transcript += "item " + std::to_string(slot.id) + " x" + std::to_string(slot.count()) + '\n';
     const data::latest_result_t& result = data::unpack_latest_result();

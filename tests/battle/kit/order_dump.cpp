@@ -3,7 +3,9 @@
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
 #include "battle/act/discard_orders.h"
+#include "battle/act/life_orders.h"
 #include "battle/act/log.h"
+#include "battle/act/pick_up_orders.h"
 #include "battle/act/movement_orders.h"
 #include "battle/act/scope_orders.h"
 #include "battle/act/value_orders.h"
@@ -63,6 +65,16 @@ std::map<std::type_index, dump_entry_t>& registry()
                 .field("pace_kind", order.pace_kind)
                 .id("regard_unit", order.regard_unit);
         });
+        add.operator()<battle::act::pop_item_t>("pop_item_t", [](const battle::act::pop_item_t& order, dump_fields_t& fields) {
+            fields.id("item_id", order.item_id).field("left", order.left).field("top", order.top).field("flag", order.flag);
+        });
+        add.operator()<battle::act::se_speak_t>("se_speak_t", [](const battle::act::se_speak_t& order, dump_fields_t& fields) {
+            fields.field("sound", string_t(std::string_view(order.sound)));
+        });
+        add.operator()<battle::act::del_unit_actor_t>(
+            "del_unit_actor_t", [](const battle::act::del_unit_actor_t& order, dump_fields_t& fields) {
+                fields.id("serial", order.serial).field("delay", order.delay);
+            });
         add.operator()<battle::act::on_enemy_t>("on_enemy_t", [](const battle::act::on_enemy_t&, dump_fields_t&) {});
         add.operator()<battle::act::hides_t>("hides_t", [](const battle::act::hides_t& order, dump_fields_t& fields) {
             std::vector<std::int32_t> ids;

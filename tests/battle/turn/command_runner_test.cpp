@@ -143,6 +143,47 @@ TEST_F(CommandRunner, ASupportPassiveStartsANewRoundBeforeItRunsItsSkillAtOnce)
     ASSERT_EQ(orders.size(), 1u);
 }
 
+TEST_F(CommandRunner, ATrapsSkillActsForTheUnitThatMetItAndNobodyPaysForIt)
+{
+    make_condition_skill();
+    row.sp_cost = 5;
+    data::set_variable(14, 20); // the party's most points
+    data::set_sp(10);
+    battle::unit::unit_t& player = unit('p');
+    const struct {
+        const char* name;
+        bool takes_effect;
+        bool carried_off;
+        std::int32_t answer;
+        bool given;
+    } cases[] = {
+        {"worked", true, false, logic::command_result::done, true},
+        {"avoided: its effects only show", false, false, logic::command_result::done, false},
+        {"the unit carried off the trap", true, true, logic::command_result::user_moved, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool given = false;
+        logic::install_condition_log([&](battle::act::action_t&, battle::unit::unit_t&, const std::vector<std::int32_t>&,
+                                         const std::vector<std::int32_t>&, std::int32_t) {
+            given = true;
+            if (c.carried_off)
+                player.area = {player.area.x0, player.area.y0 + 1, player.area.x1, player.area.y1 + 1};
+        });
+        orders.clear();
+        const std::uint64_t sequence = battle::act::log_sequence;
+        EXPECT_EQ(logic::run_trap_skill(orders, player, row, c.takes_effect), c.answer);
+        EXPECT_EQ(given, c.given);
+        EXPECT_EQ(battle::act::log_sequence, sequence + 1);
+        EXPECT_EQ(orders.size(), 1u);
+        EXPECT_EQ(data::party_sp(), 10) << "nobody pays for a trap";
+    }
+
+    battle::turn_command_t command(&row, 0, {}, 0);
+    logic::run_command(orders, player, command, nullptr, nullptr, false);
+    EXPECT_EQ(data::party_sp(), 5) << "the same row as the unit's own command costs its points";
+}
+
 TEST_F(CommandRunner, AStepsReachReactionsRunTheirSkillsOnlyForTheFlagsGiven)
 {
     constexpr std::int32_t entered_reach = 0x2C000F69, brought_reach = 0x2C000F6A;
