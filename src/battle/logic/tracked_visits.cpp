@@ -4,6 +4,7 @@
 #include "battle/system/party_queries.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
+#include "battle/unit/valet_unit.h"
 #include "data/row_layouts.h"
 
 #include <algorithm>
@@ -25,6 +26,13 @@ std::int64_t squared_cell_distance(const unit::unit_t& a, const unit::unit_t& b)
     const std::int64_t dx = std::int64_t(a.area.x0) - b.area.x0;
     const std::int64_t dy = std::int64_t(a.area.y0) - b.area.y0;
     return dx * dx + dy * dy;
+}
+
+// The skill that called a companion onto the floor; other units were called by none.
+std::int32_t calling_skill_of(const unit::unit_t& unit)
+{
+    const auto* valet = dynamic_cast<const unit::valet_unit_t*>(&unit);
+    return valet ? valet->member_arg : 0;
 }
 
 } // namespace
@@ -110,7 +118,7 @@ bool find_standing_tracked_unit_with(system_t& system, std::int32_t skill_id, bo
         if (!unit.is_able())
             return false;
         some_standing = true;
-        if (unit.general != skill_id)
+        if (calling_skill_of(unit) != skill_id)
             return false;
         with_skill = true;
         return true;

@@ -4,6 +4,7 @@
 #include "battle/logic/skill_choice.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
+#include "battle/unit/valet_unit.h"
 #include "data/deviltry.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
@@ -42,7 +43,7 @@ protected:
         RuleTest::SetUp();
         floor = build_fixture_floor(system(), {"######", "#p.a.#", "######"},
                                     {{{'p', {.race = party_race, .side = 0x01}},
-                                      {'a', {.race = party_race, .side = 0x02}}},
+                                      {'a', {.race = party_race, .side = 0x02, .valet = true}}},
                                      {}});
     }
     void track_companion() { system().chain.entries[{1, false}] = floor.shared_unit('a'); }
@@ -114,14 +115,14 @@ TEST_F(SkillChoiceTest, ACompanionCalledByAnotherSkillKeepsACallingSkillBack)
     track_companion();
     const info::skillinf_t* calling = info::find_skillinf_by_key(calls_one);
     ASSERT_NE(calling, nullptr);
-    battle::unit::unit_t& companion = floor.unit('a');
+    auto& companion = dynamic_cast<battle::unit::valet_unit_t&>(floor.unit('a'));
     EXPECT_TRUE(can_choose_skill(false, player(), *calling)) << "no companion stands as called";
     companion.add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{stands_ready}), 1.0);
-    companion.general = 0x13000101;
+    companion.member_arg = 0x13000101;
     EXPECT_FALSE(can_choose_skill(false, player(), *calling)) << "another skill called the standing companion";
     EXPECT_TRUE(can_choose_skill(true, player(), *calling)) << "the offer does not ask";
     EXPECT_TRUE(can_choose_skill(false, player(), plain_skill())) << "only calling skills are kept back";
-    companion.general = calls_one;
+    companion.member_arg = calls_one;
     EXPECT_TRUE(can_choose_skill(false, player(), *calling)) << "this very skill called it";
 }
 
