@@ -10,6 +10,7 @@
 #include "battle/logic/damage_stages.h"
 #include "battle/logic/defeat_callback_sets.h"
 #include "battle/logic/defeat_reports.h"
+#include "battle/logic/effect_range_cells.h"
 #include "battle/logic/free_spots.h"
 #include "battle/logic/item_use.h"
 #include "battle/logic/leader_loss.h"
@@ -124,6 +125,7 @@ void install_game_rules()
     install_defeat_outcomes();
     install_companion_departures();
     install_condition_change_reports();
+    install_effect_range_cells();
     defeat_report_sets() = {defeat_order_callbacks, defeat_suborder_callbacks};
 }
 

@@ -32,6 +32,15 @@ inline std::string letters_of(const fixture_floor_t& floor, const std::vector<st
     return letters;
 }
 
+// "x,y x,y ..." in list order.
+inline std::string cells_text(const std::vector<stratum::cell_pos>& cells)
+{
+    std::string text;
+    for (const stratum::cell_pos at : cells)
+        text += (text.empty() ? "" : " ") + std::to_string(at.x) + "," + std::to_string(at.y);
+    return text;
+}
+
 class RangeTest : public RuleTest {
 protected:
     void SetUp() override

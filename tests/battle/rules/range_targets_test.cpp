@@ -56,14 +56,6 @@ info::skillinf_t skill_reaching(std::int32_t reach, std::uint8_t target_byte = f
     return skill;
 }
 
-std::string cells_text(const cell_list_t& cells)
-{
-    std::string text;
-    for (cell_pos at : cells)
-        text += (text.empty() ? "" : " ") + std::to_string(at.x) + "," + std::to_string(at.y);
-    return text;
-}
-
 class RangeTargets : public RangeTest {
 protected:
     void SetUp() override
