@@ -5,7 +5,9 @@
 #include "battle/logic/skill_rows.h"
 #include "battle/logic/skill_targets.h"
 #include "battle/logic/target_filters.h"
+#include "battle/logic/unaffected_targets.h"
 #include "battle/system/system.h"
+#include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 
@@ -16,6 +18,7 @@ namespace orvane::battle::logic {
 namespace {
 
 constexpr std::int32_t mode_kind_flagged = 3;
+constexpr std::int32_t aimed_condition_kind = 4;
 
 bool keeps_empty_area(const info::skillinf_t& row)
 {
@@ -124,6 +127,25 @@ bool uses_ordered_pick(const info::skillinf_t& row)
 
 } // namespace
 
+void drop_immune_targets(const aim_t& aim, aim_options_t& options)
+{
+    if (options.empty() || aim.blind || aim.has26 || aim.row.flag(0x54, 7))
+        return;
+    auto* npc = dynamic_cast<unit::npc_unit_t*>(&aim.user);
+    const std::shared_ptr<unit::complete_resist_passives_t> family = npc ? npc->complete_resist_passives() : nullptr;
+    if (!family)
+        return;
+    const std::vector<const info::skillinf_t*> rows = collect_skill_rows(aim.row);
+    const bool plain = std::ranges::all_of(rows, [](const info::skillinf_t* row) {
+        return row->effect_kind == aimed_condition_kind || (row->effect_kind == resolver_kind::attack && row->element != -1);
+    });
+    if (!plain)
+        return;
+    for (aim_option_t& option : options)
+        drop_unaffected_targets(option.targets, *family, rows);
+    std::erase_if(options, [&](const aim_option_t& option) { return is_empty(aim.row, option); });
+}
+
 aim_options_t skill_options(const aim_t& aim, unit::unit_t* acting, const std::vector<std::int32_t>& directions,
                             const aim_switches_t& switches)
 {
@@ -181,7 +203,9 @@ aim_options_t prefer_options(const aim_t& aim, aim_options_t options, bool open_
 std::optional<aimed_skill_t> aim_skill(const aim_t& aim, unit::unit_t* acting, const std::vector<std::int32_t>& directions,
                                        const turn_command_t* turn_record, const aim_switches_t& switches)
 {
-    aim_options_t options = prefer_options(aim, skill_options(aim, acting, directions, switches), switches.open_row);
+    aim_options_t options = skill_options(aim, acting, directions, switches);
+    drop_immune_targets(aim, options);
+    options = prefer_options(aim, std::move(options), switches.open_row);
     if (options.empty())
         return std::nullopt;
     const aim_option_t& chosen =

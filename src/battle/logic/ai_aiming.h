@@ -26,6 +26,10 @@ struct aim_switches_t {
 // The options of each direction (or the hold partner), thinned by the target rules.
 aim_options_t skill_options(const aim_t& aim, unit::unit_t* acting, const std::vector<std::int32_t>& directions,
                             const aim_switches_t& switches);
+// A unit of a resist family aiming a skill of plain attacks (with an element) and conditions
+// leaves out the targets its family records as immune (not for blind units, kind 26 or rows with
+// byte 0x54 bit 7); options left without targets go.
+void drop_immune_targets(const aim_t& aim, aim_options_t& options);
 // The preference cascade; the options kept, possibly none.
 aim_options_t prefer_options(const aim_t& aim, aim_options_t options, bool open_row);
 // The option and target the skill is used at; none when no option is left.
