@@ -110,6 +110,12 @@ void ResetScriptHost()
         lua_close(host->state);
     host->state = nullptr;
     host->message_handler = nullptr;
+    host->handler_slot = LUA_NOREF;
+    host->handler_in_slot = nullptr;
+    for (auto& called : host->called_names) {
+        called.text.clear();
+        called.slot = LUA_NOREF;
+    }
     lua::message_handler = nullptr;
     host->stack.clear();
     host->loaded.clear();
@@ -135,20 +141,40 @@ struct call_context_t {
     char text[300];
 };
 
-// Pushes the host's message handler. The closure is made once per state and handler and kept
-// in the registry: a call would otherwise leave a fresh closure for the collector.
-void push_message_handler(lua_State* L, lua_CFunction handler)
+// Pushes the host's message handler. Its closure is made once per state and handler and kept in
+// a registry slot: a call would otherwise leave a fresh closure for the collector, and an integer
+// slot is found quicker than any other key.
+void push_message_handler(ScriptHost& h, lua_State* L)
 {
-    static const char key = 0;
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_tocfunction(L, -1) == handler)
+    if (!h.message_handler) {
+        lua_pushnil(L);
         return;
-    lua_pop(L, 1);
-    lua_pushcfunction(L, handler);
-    lua_pushlightuserdata(L, const_cast<char*>(&key));
-    lua_pushvalue(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+    if (h.handler_slot == LUA_NOREF || h.handler_in_slot != h.message_handler) {
+        luaL_unref(L, LUA_REGISTRYINDEX, h.handler_slot);
+        lua_pushcfunction(L, h.message_handler);
+        h.handler_slot = luaL_ref(L, LUA_REGISTRYINDEX);
+        h.handler_in_slot = h.message_handler;
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, h.handler_slot);
+}
+
+// Pushes the name as a Lua string, from its registry slot when it was called lately.
+void push_function_name(ScriptHost& h, lua_State* L, std::string_view name)
+{
+    for (const auto& called : h.called_names) {
+        if (called.slot != LUA_NOREF && called.text == name) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, called.slot);
+            return;
+        }
+    }
+    lua_pushlstring(L, name.data(), name.size());
+    auto& replaced = h.called_names[h.next_called_name];
+    h.next_called_name = (h.next_called_name + 1) % h.called_names.size();
+    luaL_unref(L, LUA_REGISTRYINDEX, replaced.slot);
+    lua_pushvalue(L, -1);
+    replaced.slot = luaL_ref(L, LUA_REGISTRYINDEX);
+    replaced.text.assign(name);
 }
 
 } // namespace
@@ -165,8 +191,8 @@ bool CallLuaFunction(std::string_view name, lua_args_t* results, int result_coun
     }
     lua_State* L = h->state;
     int top = lua_gettop(L);
-    push_message_handler(L, h->message_handler);
-    lua_pushlstring(L, name.data(), name.size());
+    push_message_handler(*h, L);
+    push_function_name(*h, L, name);
     lua_gettable(L, LUA_GLOBALSINDEX);
     if (!lua_isfunction(L, -1)) {
         log_printf("%s : %s : %s", script_source_path, call_context_t(name).text, "the function not found.");

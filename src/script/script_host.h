@@ -1,6 +1,7 @@
 #pragma once
 #include "script/lua_args.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <lua.hpp>
@@ -38,6 +39,17 @@ struct ScriptHost {
     std::set<std::string> loaded;        // scripts whose chunk has run in this state
     lua_State* state = nullptr;
     lua_CFunction message_handler = nullptr;
+    // The registry slot that holds message_handler's closure for calls, made at the first call.
+    int handler_slot = LUA_NOREF;
+    lua_CFunction handler_in_slot = nullptr;
+    // The names of the last few functions called, kept as Lua strings in registry slots: a
+    // function called every frame is found without hashing and interning its name again.
+    struct called_name_t {
+        std::string text;
+        int slot = LUA_NOREF;
+    };
+    std::array<called_name_t, 4> called_names;
+    std::size_t next_called_name = 0; // the entry a new name replaces
     script_event_callback event_callback;
     std::intptr_t event_user = 0;
     bool notify = true; // the operation in progress is the outermost one

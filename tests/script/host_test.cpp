@@ -145,6 +145,42 @@ TEST_F(LuaHost, NestedReportedErrorFailsTheOuterCall)
     EXPECT_FALSE(script::CallLuaFunction("outer"));
 }
 
+// Names are kept between calls: each call still reaches the function now defined under its own
+// name, with more names than are kept, after a function is redefined and in a state made anew.
+TEST_F(LuaHost, RepeatedCallsReachTheFunctionOfTheirName)
+{
+    const std::string names[] = {"one", "two", "three", "four", "five", "six"};
+    auto define = [&](const std::string& suffix) {
+        for (const auto& name : names)
+            run("function " + name + "() return '" + name + suffix + "' end");
+    };
+    auto expect_each_answers = [&](const std::string& suffix) {
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& name : names) {
+                // The name as the front of a longer text: only the view's own characters count.
+                const std::string longer = name + "_and_more";
+                script::lua_args_t results;
+                ASSERT_TRUE(script::CallLuaFunction(std::string_view(longer).substr(0, name.size()), &results, 1));
+                EXPECT_EQ(results[0].text, name + suffix);
+            }
+        }
+    };
+    define("");
+    expect_each_answers("");
+    define(" again");
+    expect_each_answers(" again");
+
+    ASSERT_TRUE(script::CreateLuaState());
+    L = script::script_host()->state;
+    define(" anew");
+    expect_each_answers(" anew");
+    run("function fails() error('went wrong') end");
+    EXPECT_FALSE(script::CallLuaFunction("fails"));
+    EXPECT_FALSE(script::CallLuaFunction("fails"));
+    EXPECT_NE(log_text().find("went wrong\r\n-- Lua call stack\r\n"), std::string::npos);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 TEST_F(LuaHost, ResetForgetsStateAndStack)
 {
     run("x = 1");
