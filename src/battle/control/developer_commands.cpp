@@ -11,6 +11,7 @@
 #include "battle/keys/device_tests.h"
 #include "battle/logic/order_makers.h"
 #include "battle/system/floor_change.h"
+#include "battle/system/floor_start_hooks.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "core/ports.h"
@@ -202,6 +203,7 @@ void developer_pass_t::reveal_toggle()
         act::append_owned_order(orders, logic::make_upd_marker(nullptr, nullptr, world.combined,
                                                           data::dungeon_record().marker & 1));
         act::play_orders(system_.interface.get(), orders);
+        apply_floor_reveals(system_);
         return;
     }
 }

@@ -67,7 +67,7 @@ void party_commands_t::recover()
         data::set_sp(INT_MAX);
         ui_.container()->push(ui_.set_mp_gauge(data::party_sp(), data::party_sp_max()));
         data::set_satiety(INT_MAX);
-        ui_.container()->push(ui_.set_pc_tp(player->unit_id, data::party_satiety(), data::party_satiety_max()));
+        ui_.container()->push(ui_.set_pc_tp(player->unit_id, data::party_satiety(), data::party_satiety_max(), false));
         data::set_float_gauge(full_deviltry);
         ui_.container()->push(ui_.set_dp_gauge(std::int32_t(unit::party_gauge_of())));
     }
@@ -168,7 +168,8 @@ void party_commands_t::make_hungry()
     if (!player)
         return;
     data::set_satiety(0);
-    ui_.container()->push(ui_.set_pc_tp(player->unit_id, data::party_satiety(), data::party_satiety_max()));
+    // The hungry pose starts again, so the change shows.
+    ui_.container()->push(ui_.set_pc_tp(player->unit_id, data::party_satiety(), data::party_satiety_max(), true));
 }
 
 void party_commands_t::change_sp_maximum(std::int32_t delta)

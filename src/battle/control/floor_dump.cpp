@@ -72,10 +72,11 @@ std::tuple<int, std::int32_t, std::int32_t> unit_place(const unit::unit_t& unit)
     return {2, 0, unit.race->id};
 }
 
+// The items a developer looks for first: those whose row lists them, and what the player wears.
 void write_party_items(dump_writer_t& dump, std::int32_t player_id)
 {
     for (const data::item_t& slot : data::item_list_t::unpack(data::item_list_id::inventory).slots)
-        if (slot.row && (slot.flags & 1) && slot.owner() == player_id) {
+        if (slot.row && (slot.row->developer_list() || ((slot.flags & 1) && slot.owner() == player_id))) {
             dump.out() << platform::text::utf16_to_cp932(slot.compose_name(dump_name_format));
             dump.end_line();
         }

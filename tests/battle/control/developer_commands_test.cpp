@@ -7,7 +7,9 @@
 #include "battle/logic/controllers.h"
 #include "data/row_layouts.h"
 #include "data/config_documents.h"
+#include "data/display_text.h"
 #include "data/game_variables.h"
+#include "data/item_list.h"
 #include "data/level_record.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"
@@ -65,6 +67,15 @@ protected:
         devices.keys[applications_key] = false;
     }
     bool ended() const { return made.expired(); }
+    // The last argument of each satiety display call: whether the hungry pose starts again.
+    std::vector<std::string> satiety_restarts() const
+    {
+        std::vector<std::string> flags;
+        for (const std::string& line : presentation.calls)
+            if (line.find(" set_pc_tp ") != std::string::npos)
+                flags.push_back(line.substr(line.find_last_of(' ') + 1));
+        return flags;
+    }
     static std::vector<std::string> log_lines()
     {
         std::vector<std::string> lines;
@@ -228,6 +239,24 @@ TEST_F(DeveloperCommands, RevealWordsToggleTheDevelopersWord)
     EXPECT_FALSE(ended());
 }
 
+// After a reveal word the floor's own reveals are applied again: a run whose reveal word marks
+// the enemies gets the enemy's marker once more.
+TEST_F(DeveloperCommands, RevealWordsApplyTheFloorsRevealsAgain)
+{
+    constexpr std::uint32_t mark_enemies = 0x02 << 8;
+    for (const std::uint32_t reveals : {0u, mark_enemies}) {
+        SCOPED_TRACE(reveals);
+        data::change_dungeon_record().reveal_word = reveals;
+        mark_calls();
+        pass("rmap");
+        const std::vector<std::string> calls = calls_since_mark();
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& line) { return (line + ' ').find(" marker ") != std::string::npos; }),
+                  reveals ? 1 : 0);
+    }
+    data::change_dungeon_record().reveal_word = 0;
+}
+
 TEST_F(DeveloperCommands, SaveTogglesTheSavingSwitchUnlessTheFloorDisablesSaving)
 {
     pass("save");
@@ -301,7 +330,7 @@ TEST_F(DeveloperCommands, GaugeWordsDropTheirGaugeAndShowIt)
     EXPECT_EQ(commands_named("set_pc_hp"), 1);
     EXPECT_EQ(commands_named("footer_hp"), 1);
     EXPECT_EQ(commands_named("set_mp_gauge"), 1);
-    EXPECT_EQ(commands_named("set_pc_tp"), 1);
+    EXPECT_EQ(satiety_restarts(), std::vector<std::string>{"1"});
     EXPECT_FALSE(ended());
 }
 
@@ -336,6 +365,7 @@ TEST_F(DeveloperCommands, CureRecoversThePartyOnce)
     EXPECT_EQ(marker_lines(), std::vector<std::string>{"@CURE"});
     EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
     EXPECT_EQ(commands_named("set_dp_gauge"), 1);
+    EXPECT_EQ(satiety_restarts(), std::vector<std::string>{"0"});
     EXPECT_FALSE(input.fresh_input);
 }
 
@@ -446,6 +476,39 @@ TEST_F(DeveloperCommands, LogWritesTheFloorDumpBehindItsMarker)
     EXPECT_EQ(candidates[6], "stopper");
     EXPECT_EQ(candidates[8], rule);
     EXPECT_EQ(lines.back(), rule);
+}
+
+// The dump's first section names the items whose row lists them for the developers and what the
+// player wears; a plain item, an unworn piece and a piece another member wears stay out.
+TEST_F(DeveloperCommands, LogListsTheListedItemsAndWhatThePlayerWears)
+{
+    constexpr std::int32_t plain_item = 623;
+    constexpr std::int32_t listed_item = 626; // its row's byte 68 has bit 6
+    constexpr std::int32_t equipment = 720;
+    data::set_display_text_source([](std::int32_t, std::int32_t id, std::uint32_t) { return "item" + std::to_string(id); });
+    const auto slot = [](std::int32_t row, std::int32_t wearer) {
+        data::item_t item(info::find_unitinf(row), 2);
+        if (item.is_equipment())
+            item.owner_or_count = wearer;
+        return item;
+    };
+    const std::int32_t player = floor.unit('p').unit_id;
+    data::item_list_t::reset(data::item_list_id::inventory);
+    data::item_list_t& inventory = data::item_list_t::change(data::item_list_id::inventory);
+    for (const data::item_t& item : {slot(plain_item, 0), slot(equipment, 0), slot(listed_item, 0), slot(equipment, player),
+                                     slot(equipment, player + 1)})
+        inventory.insert(item);
+    pass("log");
+    data::set_display_text_source(nullptr);
+    data::item_list_t::reset(data::item_list_id::inventory);
+    const std::vector<std::string> lines = log_lines();
+    const std::string rule(25, '-');
+    const auto dump = std::find(lines.begin(), lines.end(), rule);
+    ASSERT_NE(dump, lines.end());
+    const auto items_end = std::find(dump + 1, lines.end(), rule);
+    std::vector<std::string> items(dump + 1, items_end);
+    std::sort(items.begin(), items.end()); // the list's own order is the inventory's
+    EXPECT_EQ(items, (std::vector<std::string>{"item626", "item720"}));
 }
 
 TEST_F(DeveloperCommands, RouteLogsTheCellsFromThePointedCellToThePlayer)
