@@ -783,6 +783,17 @@ std::vector<std::string> battle_golden_lines(const std::filesystem::path& save)
     return lines;
 }
 
+// What the floor script says when the dungeon tells it of a capture, youkon or a kotodama.
+std::vector<std::string> map_event_lines(const std::vector<std::string>& log_lines)
+{
+    std::vector<std::string> lines;
+    for (const auto& line : log_lines)
+        for (const char* told : {"grotto: captured ", "grotto: youkon ", "grotto: kotodama "})
+            if (line.starts_with(told))
+                lines.push_back(line);
+    return lines;
+}
+
 // What a recorded run of turns gives its golden: the run's log lines and its newest automatic save.
 using turns_golden_t = std::function<std::vector<std::string>(const std::vector<std::string>& log_lines,
                                                                const std::filesystem::path& newest_save)>;
@@ -886,14 +897,16 @@ std::vector<std::string> floor_effect_lines(const std::filesystem::path& save)
 // The effects' turns: beside the player the pickpocket robs the party, the jostler knocks the
 // rest of its items onto the floor, the howler calls rats and raises the alarm, and the ooze the
 // player strikes splits into halves, one of which falls. The floor script's counts of the units
-// that fell (told by the "kill" event with "BtlParam" and "BtlResult"), the newest automatic
-// save's units and party record, the inventory, the floor's objects and its alarm make the
-// golden, and a second run gives the same saves.
+// that fell (told by the "kill" event with "BtlParam" and "BtlResult"), its answer to the youkon
+// a fall left (the "youkon" event with its amount in "BtlArg1"), the newest automatic save's units
+// and party record, the inventory, the floor's objects and its alarm make the golden, and a second
+// run gives the same saves.
 TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
 {
     expect_turns_replay("battle_effects", effect_turns, "battle_effects",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
+                            std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
                             std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
                             std::ranges::copy(floor_effect_lines(newest), std::back_inserter(lines));
                             return lines;
@@ -906,14 +919,16 @@ const std::string capture_turns =
     "ticks 800\n" + standstill_at(300) + standstill_at(400) + standstill_at(500) + standstill_at(600);
 
 // The capture's turns: the tamer binds the pickpocket beside it, which joins the party as a
-// companion. The floor script's count of the seized and the party's companions, the newest
-// automatic save's units and party record, the valet records and the capture counts make the
-// golden, and a second run gives the same saves.
+// companion. The floor script's count of the seized and the party's companions, its answer to the
+// capture (the "capture" event with the kind in "BtlArg0"), the newest automatic save's units and
+// party record, the valet records and the capture counts make the golden, and a second run gives
+// the same saves.
 TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
 {
     expect_turns_replay("battle_capture", capture_turns, "battle_capture",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_capture: ");
+                            std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
                             std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
                             for (const char* member : {"valet", "cvalet", "dung2"})
                                 lines.push_back(std::string(member) + " " +

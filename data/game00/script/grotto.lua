@@ -126,6 +126,24 @@ label "seize" (function()
   return note_fall("GrottoSeizes")
 end)
 
+-- Told by the dungeon at a quiet moment after the party captured a foe ("capture": "BtlArg0"
+-- the captured unit's kind), gathered youkon ("youkon": "BtlArg1" how many) or found a kotodama
+-- ("kotodama": "BtlArg0" its number, "BtlArg1" its grade). The grotto only says so.
+label "capture" (function()
+  print("grotto: captured " .. GetVar("BtlArg0"))
+  return "r"
+end)
+
+label "youkon" (function()
+  print("grotto: youkon " .. GetVar("BtlArg1"))
+  return "r"
+end)
+
+label "kotodama" (function()
+  print("grotto: kotodama " .. GetVar("BtlArg0") .. " grade " .. GetVar("BtlArg1"))
+  return "r"
+end)
+
 -- Told by the dungeon once a win reserved on the floor is due, no foe being left: the floor is
 -- won and ends the way the developers' "next" ends it; the floors go on from there.
 local WON = 4
