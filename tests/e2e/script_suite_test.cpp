@@ -826,6 +826,102 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     install.keep_output_of_failure();
 }
 
+// The automatic saves of a run (slots 100-109) in the order they were written while fewer than ten.
+std::vector<std::filesystem::path> automatic_saves(const std::vector<std::filesystem::path>& saves)
+{
+    std::vector<std::filesystem::path> found;
+    for (int slot = 100; slot < 110; ++slot)
+        for (const auto& save : saves)
+            if (save.filename() == "save" + std::to_string(slot) + ".dat")
+                found.push_back(save);
+    return found;
+}
+
+// Game variable `index` as a save holds it; -1 when the variables stop short of it.
+std::int64_t saved_game_variable(const std::filesystem::path& save, std::size_t index)
+{
+    const std::vector<std::uint8_t> stored = e2e::record_member(save, "ivalue");
+    const ovd::value_t section = ovd::decode(stored.data(), stored.data() + stored.size(), false);
+    const ovd::value_t& variables = section[0];
+    return index < variables.size() ? variables[index].view().int_or(-1) : -1;
+}
+
+// The player's cell in a save's battle state, as "x,z" of the floor grid.
+std::string saved_player_cell(const std::filesystem::path& save)
+{
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    const ovd::value_t& units = state["units"];
+    constexpr std::int64_t player_type = 1;
+    for (std::size_t index = 0; index < units.size(); ++index)
+        if (units[index]["type"].view().int_or(-1) == player_type)
+            return std::to_string(units[index]["x"].view().int_or(-1)) + "," +
+                   std::to_string(units[index]["z"].view().int_or(-1));
+    return "none";
+}
+
+// A cell of the floor grid as "x,z".
+std::string cell_text(std::pair<int, int> cell)
+{
+    return std::to_string(cell.first) + "," + std::to_string(cell.second);
+}
+
+// The radar keys and the arrow keys on the sample dungeon's first floor. End steps the radar mode
+// forward (from the unset 2 to 3) and C back to 2: each writes the automatic save at once, with
+// game variable 5 as it now stands and no turn taken. Then Down and Left, each held for a moment,
+// walk the player south and then west, a cell a turn while the key is held, each step ending in
+// its save; the floor's script functions read the player's cell where the newest save has it
+// (less the margin of 2).
+TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
+{
+    constexpr std::size_t radar_variable = 5;
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "battle",
+                               "ticks 800\n"
+                               "300 key End down\n"
+                               "301 key End up\n"
+                               "400 key C down\n"
+                               "401 key C up\n"
+                               "500 key Down down\n"
+                               "506 key Down up\n"
+                               "600 key Left down\n"
+                               "606 key Left up\n",
+                               std::chrono::seconds(120));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    std::vector<std::int64_t> radar_modes;
+    std::vector<std::string> cells;
+    for (const auto& save : automatic_saves(install.saves())) {
+        radar_modes.push_back(saved_game_variable(save, radar_variable));
+        cells.push_back(saved_player_cell(save));
+    }
+    // The floor's own save, one for each radar key, then one for each step.
+    ASSERT_GE(radar_modes.size(), 5u) << e2e::joined(run.log_lines);
+    EXPECT_EQ(std::vector<std::int64_t>(radar_modes.begin(), radar_modes.begin() + 3), (std::vector<std::int64_t>{0, 3, 2}));
+    EXPECT_EQ(std::count(radar_modes.begin() + 3, radar_modes.end(), 2), std::ptrdiff_t(radar_modes.size() - 3));
+    ASSERT_NE(cells.front(), "none");
+    const std::size_t comma = cells.front().find(',');
+    std::pair<int, int> at{std::stoi(cells.front().substr(0, comma)), std::stoi(cells.front().substr(comma + 1))};
+    EXPECT_EQ(cells[1], cells[0]);
+    EXPECT_EQ(cells[2], cells[0]);
+    // Each step's save is one cell on from the one before: south while Down was held, then west.
+    std::vector<std::string> walked;
+    std::size_t south_steps = 0;
+    for (std::size_t index = 3; index < cells.size(); ++index) {
+        const std::pair<int, int> south{at.first, at.second + 1};
+        const std::pair<int, int> west{at.first - 1, at.second};
+        const bool going_south = index == 3 || (cells[index] == cell_text(south) && south_steps == index - 3);
+        at = going_south ? south : west;
+        south_steps += going_south;
+        walked.push_back(cell_text(at));
+    }
+    EXPECT_EQ(std::vector<std::string>(cells.begin() + 3, cells.end()), walked);
+    EXPECT_LT(south_steps, walked.size()) << "Left walks too";
+    EXPECT_EQ(lines_starting(run.log_lines, "battle: the player stands at "),
+              std::vector<std::string>{"battle: the player stands at " + cell_text({at.first - 2, at.second - 2})});
+    install.keep_output_of_failure();
+}
+
 // The rules' turns: the recording plays the player's steps, a turn towards a foe, attacks and a
 // standstill on the sample dungeon's first floor through the floor controller, the turn step
 // and the rules; every turn ends in an automatic save. The newest holds the golden's units and
