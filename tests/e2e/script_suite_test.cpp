@@ -1034,6 +1034,33 @@ TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
                         });
 }
 
+// The recorded player turns of the suite "battle_actions", on the first floor with a grotto guard
+// ahead of the player (south): X, the first action key, swaps places with it; Delete, the
+// second, rallies a companion; Space with Return stays.
+const std::string action_turns = std::string("ticks 700\n"
+                                             "300 key X down\n"
+                                             "301 key X up\n"
+                                             "400 key Delete down\n"
+                                             "401 key Delete up\n") +
+                                 standstill_at(500);
+
+// The party's actions: the player and the guard ahead trade cells, the player turning to face
+// it, and the cave rat companion left at home is called onto the floor beside the party. The
+// floor script's placements and the player's cell at the start and the end, the companions'
+// count, the newest automatic save's units and party record and the valet records make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheActionKeysSwapThePlayerWithTheUnitAheadAndRallyACompanionTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_actions", action_turns, "battle_actions",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_actions: ");
+                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
+                            lines.push_back("valet " + without_line_end(e2e::dump_document(
+                                                           e2e::record_member(newest, "valet"), newest.parent_path())));
+                            return lines;
+                        });
+}
+
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
 // five times while the special ranges' monsters strike.
 const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
