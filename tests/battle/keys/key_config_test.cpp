@@ -1,4 +1,6 @@
 #include "battle/keys/device_tests.h"
+#include "data/save_header.h"
+#include "data/save_store.h"
 #include "foundation/key_binding_file.h"
 #include "foundation/ovd_writer.h"
 #include "foundation/data_file.h"
@@ -354,6 +356,10 @@ TEST_F(KeysTest, SavedDefaultsReadBackEqual)
         EXPECT_EQ(got[i].binding->key_overlaps.size(), expected[i].binding->key_overlaps.size()) << i;
     }
     EXPECT_EQ(loaded.direction_keys_1, defaults.direction_keys_1);
+    // The key file is no save slot: the slot listing still names the slots only.
+    std::size_t listed = 0;
+    data::list_save_files([&](int, const std::string&) { ++listed; });
+    EXPECT_EQ(listed, 2u * data::save_slot_count);
 }
 
 TEST_F(KeysTest, ConflictsFollowTheSets)
