@@ -125,6 +125,9 @@ system_t::system_t(std::weak_ptr<core::core_t> self, bool test_start, bool mp_re
             static_cast<system_t&>(*core).queue_script_call(std::move(label), std::move(before));
     };
     floor_info->style = floor_style(data::get_variable(style_variable));
+    // The difficulty's flag byte is also the battle's rule word (the party's death and losses,
+    // satiety, experience).
+    rules.flags = difficulty ? difficulty->flags : 0;
     life_tokens.tokens.push_back(fast_token_a);
     life_tokens.tokens.push_back(fast_token_b);
     reset_record_for_battle();

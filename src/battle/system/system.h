@@ -179,7 +179,9 @@ struct level_curve_step_t {
 
 // The battle's rules for the party's upkeep and for what a defeat gives.
 struct rule_record_t {
-    std::uint32_t flags = 0; // undying_party, capped_party_losses, no_satiety_drain, no_experience
+    // The difficulty row's flag byte: undying_party, capped_party_losses, no_satiety_drain,
+    // no_experience.
+    std::uint32_t flags = 0;
     std::int32_t min_satiety_step = 0;
     float satiety_factor = 0.0f; // 0: no factor
     float experience_factor = 1.0f;

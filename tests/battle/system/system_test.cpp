@@ -65,13 +65,20 @@ TEST_F(BattleSystem, ConstructionEffectsOnTheRecord)
 
 TEST_F(BattleSystem, DifficultyAndWorldFlags)
 {
-    // Difficulty 0 of the fixtures has the world flag; 2 has none; a missing one is the first row.
-    const std::vector<std::pair<std::int32_t, std::uint32_t>> cases = {{0, 0x7F}, {2, 0}, {77, 0x7F}};
-    for (const auto& [difficulty, flags] : cases) {
-        script::SetScriptVar("Difficulty", difficulty);
+    // Difficulty 0 of the fixtures has the world flag; 2 has none; 3 keeps the party from dying;
+    // a missing one is the first row. The battle's rule flags are the row's flag byte.
+    struct case_t {
+        std::int32_t difficulty;
+        std::uint32_t world_flags;
+        std::uint32_t rule_flags;
+    };
+    for (const case_t& c : {case_t{0, 0x7F, 0x01}, case_t{2, 0, 0}, case_t{3, 0, rule_record_t::undying_party},
+                            case_t{77, 0x7F, 0x01}}) {
+        script::SetScriptVar("Difficulty", c.difficulty);
         system_t& system = started_battle();
-        EXPECT_EQ(system.world.flag_words[0], flags) << difficulty;
-        EXPECT_EQ(system.world.combined, flags) << difficulty;
+        EXPECT_EQ(system.world.flag_words[0], c.world_flags) << c.difficulty;
+        EXPECT_EQ(system.world.combined, c.world_flags) << c.difficulty;
+        EXPECT_EQ(system.rules.flags, c.rule_flags) << c.difficulty;
         release_process();
     }
 }
