@@ -25,17 +25,18 @@ void log_failure(const char* operation, HRESULT result)
     log_printf("%s: %s", operation, hresult_text(result));
 }
 
-// The enumeration step: the first device with an id that opens becomes the device; the
-// primary driver (no id) is passed over, so without any other the default device is used.
+// The enumeration step: the first device with an id that opens becomes the device, kept open
+// rather than opened a second time; the primary driver (no id) is passed over, so without any
+// other the default device is used.
 void choose_output_device(DirectSound& sound)
 {
     for (const auto& entry : dsound::enumerate_devices()) {
         if (!entry.has_guid)
             continue;
-        dsound::IDirectSound8* probe = nullptr;
-        if (FAILED(dsound::DirectSoundCreate8(&entry.guid, &probe, nullptr)))
+        dsound::IDirectSound8* opened = nullptr;
+        if (FAILED(dsound::DirectSoundCreate8(&entry.guid, &opened, nullptr)))
             continue;
-        probe->Release();
+        sound.device = opened;
         sound_device_list.push_back({entry.description, entry.module, 0, 0});
         log_printf("Sound Driver Name: %s", entry.description.c_str());
         if (!entry.module.empty())
@@ -112,8 +113,7 @@ HRESULT DirectSound::Initialize(timer_host* window)
     sound_device->window = window;
 
     DirectSound& sound = *sound_device;
-    const std::string* guid = sound.deviceGuid ? &*sound.deviceGuid : nullptr;
-    HRESULT result = dsound::DirectSoundCreate8(guid, &sound.device, nullptr);
+    HRESULT result = sound.device ? dsound::DS_OK : dsound::DirectSoundCreate8(nullptr, &sound.device, nullptr);
     if (SUCCEEDED(result))
         result = sound.device->SetCooperativeLevel(window, dsound::DSSCL_PRIORITY);
     if (SUCCEEDED(result)) {
