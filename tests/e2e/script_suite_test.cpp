@@ -922,6 +922,18 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
     install.keep_output_of_failure();
 }
 
+// A golden of a suite's own log lines (those that start with `prefix`) followed by what `saved`
+// reads of the newest save.
+turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*saved)(const std::filesystem::path&))
+{
+    return [prefix = std::move(prefix), saved](const std::vector<std::string>& log_lines,
+                                              const std::filesystem::path& newest) {
+        std::vector<std::string> lines = lines_starting(log_lines, prefix);
+        std::ranges::copy(saved(newest), std::back_inserter(lines));
+        return lines;
+    };
+}
+
 // The rules' turns: the recording plays the player's steps, a turn towards a foe, attacks and a
 // standstill on the sample dungeon's first floor through the floor controller, the turn step
 // and the rules; every turn ends in an automatic save. The newest holds the golden's units and
@@ -990,6 +1002,29 @@ std::vector<std::string> floor_effect_lines(const std::filesystem::path& save)
     return lines;
 }
 
+// What the party keeps of a fight: the player's level record (level, best level, experience),
+// the money (game variable 3), the kinds remembered as felled and the experience noted by kind.
+std::vector<std::string> reward_lines(const std::filesystem::path& save)
+{
+    std::vector<std::string> lines;
+    for (const char* member : {"pc", "kill", "bexp"})
+        lines.push_back(std::string(member) + " " +
+                        without_line_end(e2e::dump_document(e2e::record_member(save, member), save.parent_path())));
+    constexpr std::size_t money = 3;
+    lines.push_back("money " + std::to_string(saved_game_variable(save, money)));
+    return lines;
+}
+
+// A save after a fight: its units and party record, inventory, floor objects and alarm, and what
+// the party keeps of the fight.
+std::vector<std::string> saved_fight_lines(const std::filesystem::path& save)
+{
+    std::vector<std::string> lines = battle_golden_lines(save);
+    std::ranges::copy(floor_effect_lines(save), std::back_inserter(lines));
+    std::ranges::copy(reward_lines(save), std::back_inserter(lines));
+    return lines;
+}
+
 // The effects' turns: beside the player the pickpocket robs the party, the jostler knocks the
 // rest of its items onto the floor, the howler calls rats and raises the alarm, and the ooze the
 // player strikes splits into halves, one of which falls. The floor script's counts of the units
@@ -1003,12 +1038,28 @@ TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
                             std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
-                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
-                            std::ranges::copy(floor_effect_lines(newest), std::back_inserter(lines));
+                            std::ranges::copy(saved_fight_lines(newest), std::back_inserter(lines));
                             return lines;
                         });
 }
 
+// The recorded player turns of the suite "battle_fight", on the first floor with an ooze half
+// ahead of the player (south): Return strikes it, and it falls; Space with Return stays.
+const std::string fight_turns = std::string("ticks 600\n"
+                                            "300 key Return down\n"
+                                            "301 key Return up\n") +
+                                standstill_at(400);
+
+// A fight to its end: the player fells the ooze half, and the party keeps what the defeat gives,
+// the experience, level, money and deviltry points and the kind remembered as felled, while the
+// salve it carried lies on the floor where it fell. The placement, the newest automatic save's
+// units, party record, inventory, floor objects and rewards make the golden, and a second run
+// gives the same saves.
+TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_fight", fight_turns, "battle_fight",
+                        suite_lines_then("battle_fight: ", saved_fight_lines));
+}
 // The recorded player turns of the suite "battle_capture", on the first floor with a cave
 // pickpocket beside the grotto tamer: Space with Return stays four times.
 const std::string capture_turns =
@@ -1073,11 +1124,7 @@ const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_
 TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
 {
     expect_turns_replay("battle_reach", reach_turns, "battle_reach",
-                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
-                            std::vector<std::string> lines = lines_starting(log_lines, "battle_reach: ");
-                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
-                            return lines;
-                        });
+                        suite_lines_then("battle_reach: ", battle_golden_lines));
 }
 
 // The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain
