@@ -51,7 +51,8 @@ void show_outcome_text(const action_outcome_t& outcome, const string_t& message,
 void show_outcome_footer(const action_outcome_t& outcome, std::int32_t kind, float scale, bool hiding,
                          std::int32_t marker, const act::footer_value_t& footer);
 // The held unit's cell reactions wait for the end of the action; a released unit is put down
-// and the action's views of it end where it stands now.
+// and the action's views of it end where it stands now; a hug that began turns the action's warp
+// off.
 void show_outcome_hug(const action_outcome_t& outcome, unit::unit_t& held, bool released);
 
 // The log line of marker flags newly set: text 89 for bit 3, else text 87 for bit 1.

@@ -60,9 +60,13 @@ void show_outcome_footer(const action_outcome_t& outcome, std::int32_t kind, flo
 void show_outcome_hug(const action_outcome_t& outcome, unit::unit_t& held, bool released)
 {
     note_relocated_unit(std::static_pointer_cast<unit::unit_t>(held.shared_from_this()));
-    if (!released)
-        return;
     act::action_t& action = outcome.action;
+    if (!released) {
+        // The hug holds the acting unit where it stands: no warp before the action.
+        if (action.warp)
+            action.warp->enabled = 0;
+        return;
+    }
     append_suborder(action, std::make_unique<act::end_hug_so>(held.unit_id, held.area.x0, held.area.y0, held.dir));
     const cell_area_t now = act::area_of(held.area);
     for (act::subject_t& view : action.subjects)

@@ -45,6 +45,19 @@ namespace {
 
 constexpr std::int32_t own_presentation_id = 0x23FFFFFF;
 
+// A unit other than the player that acts in the player's place (unit flag bit 4) warps one cell
+// ahead in its facing before its action.
+std::shared_ptr<warp_command_t> warp_ahead_of(const unit::unit_t& user)
+{
+    if ((user.side_flags & unit::side_player) || !(user.side_flags & unit::side_plain))
+        return nullptr;
+    const stratum::cell_pos step = stratum::direction_vector(user.dir);
+    auto warp = std::make_shared<warp_command_t>();
+    warp->cell = {std::int32_t(std::uint32_t(user.area.x0) + std::uint32_t(step.x)),
+                  std::int32_t(std::uint32_t(user.area.y0) + std::uint32_t(step.y))};
+    return warp;
+}
+
 namespace remark_text {
 constexpr std::int32_t first = 260;
 constexpr std::int32_t second = 261;
@@ -199,7 +212,7 @@ void action_resolver_t::prepare(bool& show, const action_flags_t* random_flags, 
 void action_resolver_t::make_order(bool show, std::int32_t user_view_mode, std::uint8_t options)
 {
     order_ = make_action_order(act::user_t(user_, show, user_view_mode == 1), *row_, command_.second_row, options,
-                               nullptr);
+                               warp_ahead_of(user_));
     order_out_ = order_;
     order_->presentation_id =
         presentation_row_->effect_id == own_presentation_id ? presentation_row_->id : presentation_row_->effect_id;

@@ -92,9 +92,12 @@ struct camera_light_t {
     float reach = 0.0f;
 };
 
-// A unit's warp shown before its action, numbered by the actions that carry one.
+// A unit's warp shown before its action, numbered by the actions that carry one: to the cell
+// (x, y) ahead of it; a hug begun in the action turns it off.
 struct warp_command_t {
     std::int32_t serial = 0;
+    std::array<std::int32_t, 2> cell{};
+    std::uint8_t enabled = 1;
 };
 
 // The five timing values of a motion, in seconds from its start: begin, strike, impact, end

@@ -233,6 +233,21 @@ TEST_F(OutcomeBodies, TheSuborderFormPutsAReleasedUnitDownAndEndsItsViewsWhereIt
     EXPECT_EQ(relocated_units().back().get(), &held);
 }
 
+TEST_F(OutcomeBodies, AHugThatBeginsInTheSuborderFormTurnsTheActionsWarpOff)
+{
+    battle::unit::unit_t& held = unit('n');
+    show_outcome_hug({*action, unit('e'), cl_default}, held, false);
+    EXPECT_TRUE(action->suborders.empty()) << "nobody is put down";
+    EXPECT_EQ(action->warp, nullptr) << "an action without a warp keeps none";
+
+    action->warp = std::make_shared<battle::warp_command_t>();
+    ASSERT_EQ(action->warp->enabled, 1);
+    show_outcome_hug({*action, unit('e'), cl_default}, held, true);
+    EXPECT_EQ(action->warp->enabled, 1) << "a release leaves the warp on";
+    show_outcome_hug({*action, unit('e'), cl_default}, held, false);
+    EXPECT_EQ(action->warp->enabled, 0);
+}
+
 TEST_F(OutcomeBodies, ALineOfAFoeCausedByAPartyUnitStaysBesideTheChainsWhenPaired)
 {
     push_outcome_text({orders, unit('e'), &unit('p')}, string_t("a"), true);

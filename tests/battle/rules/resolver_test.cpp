@@ -156,6 +156,41 @@ TEST_F(Resolver, AConfusedUserTurnsToOneOfTheOtherSevenDirections)
     EXPECT_TRUE(below && above);
 }
 
+TEST_F(Resolver, AUnitActingInThePlayersPlaceWarpsOneCellAheadFirst)
+{
+    const struct {
+        const char* name;
+        std::uint32_t side;
+        std::int32_t facing;
+        bool warps;
+        std::int32_t dx, dy;
+    } cases[] = {
+        {"the player", 0x01, 2, false, 0, 0},
+        {"the player with flag bit 4", 0x11, 2, false, 0, 0},
+        {"a companion", 0x02, 2, false, 0, 0},
+        {"flag bit 4, facing east", 0x10, 2, true, 1, 0},
+        {"flag bit 4, facing north-west", 0x10, 7, true, -1, -1},
+        {"flag bit 4, facing south", 0x10, 4, true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        legend.units['u'] = {.race = 20, .side = c.side, .facing = c.facing};
+        build(two_foes);
+        orders.clear();
+        order.reset();
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        resolve(command);
+        ASSERT_TRUE(order) << c.name;
+        if (!c.warps) {
+            EXPECT_EQ(order->warp, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(order->warp, nullptr) << c.name;
+        const stratum::cell_box& at = unit('u').area;
+        EXPECT_EQ(order->warp->cell, (std::array<std::int32_t, 2>{at.x0 + c.dx, at.y0 + c.dy})) << c.name;
+        EXPECT_EQ(order->warp->enabled, 1) << c.name;
+    }
+}
+
 TEST_F(Resolver, TheTargetObjectPicksItsEntryAndEqualDistancesKeepTheFirst)
 {
     build({"#########", "#.......#", "#.e.u.g.#", "#.......#", "#########"});
