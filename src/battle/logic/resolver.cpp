@@ -333,13 +333,15 @@ void action_resolver_t::follow_up(act::subject_t& subject, unit_state_t& target)
         defeats_->remove(target.unit, user_, subject.removal_mode);
 }
 
-// After the after pass: every target's defeat once more, then the user's own, reported against
-// the unit responsible for it.
+// After the after pass: every target's defeat once more with the units pushed along its pile-up,
+// then the user's own, reported against the unit responsible for it.
 void action_resolver_t::report_after_pass()
 {
     for (const auto& target : targets_)
-        if (act::subject_t* subject = last_subject_for_unit(*order_, *target->unit))
+        if (act::subject_t* subject = last_subject_for_unit(*order_, *target->unit)) {
             defeats_->report(*subject, user_, target->unit, command_.no_effect(), target->killer != nullptr);
+            defeats_->report_pile_up(*subject, user_, command_.no_effect());
+        }
     show_condition_changes(*user_state_);
     unit::unit_t& by = responsible_ ? *responsible_ : user_;
     const std::shared_ptr<unit::unit_t>& killer = user_state_->killer;

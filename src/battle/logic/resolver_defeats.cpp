@@ -1,6 +1,7 @@
 #include "battle/logic/resolver_defeats.h"
 
 #include "battle/act/action.h"
+#include "battle/act/reaction_records.h"
 #include "battle/act/views.h"
 #include "battle/logic/rule_vocabulary.h"
 #include "battle/system/system.h"
@@ -16,6 +17,15 @@ void call_if_set(const auto& seam, auto&&... args)
 {
     if (seam)
         seam(std::forward<decltype(args)>(args)...);
+}
+
+// A pushed unit's defeat as its crashes recorded it: struck by the unit before it, or thrown on.
+std::int32_t pile_up_defeat(const act::pileup_t& pile)
+{
+    for (const act::crash_t* crash : {pile.second_crash.get(), pile.link.get()})
+        if (crash && crash->serial == pile.serial && crash->doa != 0)
+            return crash->doa;
+    return 0;
 }
 
 } // namespace
@@ -62,6 +72,23 @@ bool defeat_reporter_t::report(act::unit_t& view, unit::unit_t& by, const std::s
         call_if_set(outcomes.show_unit_defeated, order_, by, unit, basic_, code, ai_context_);
     }
     return true;
+}
+
+void defeat_reporter_t::report_pile_up(const act::subject_t& subject, unit::unit_t& by, bool special)
+{
+    if (!by.system)
+        return;
+    for (const act::pileup_t* pile = subject.chain.get(); pile; pile = pile->chain.get()) {
+        const auto found = by.system->units.find(std::uint32_t(pile->serial));
+        if (found == by.system->units.end())
+            continue;
+        const std::shared_ptr<unit::unit_t> pushed = std::dynamic_pointer_cast<unit::unit_t>(found->second);
+        if (!pushed)
+            continue;
+        act::unit_t view(*pushed);
+        view.doa = pile_up_defeat(*pile);
+        report(view, by, pushed, special, false);
+    }
 }
 
 void defeat_reporter_t::remove(const std::shared_ptr<unit::unit_t>& removed, unit::unit_t& user, std::int32_t mode)

@@ -68,6 +68,9 @@ public:
     // True when reported.
     bool report(act::unit_t& view, unit::unit_t& by, const std::shared_ptr<unit::unit_t>& defeated, bool special,
                 bool by_unit);
+    // The units pushed along the subject's pile-up that are still in the unit map, each reported
+    // with the defeat its crashes left (no unit is named the cause: code 6, 5 or 0).
+    void report_pile_up(const act::subject_t& subject, unit::unit_t& by, bool special);
     // A unit taken off the field by `user` without a defeat (its removal mode above 0).
     void remove(const std::shared_ptr<unit::unit_t>& unit, unit::unit_t& user, std::int32_t mode);
 

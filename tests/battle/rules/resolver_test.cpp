@@ -736,6 +736,33 @@ TEST_F(ResolverDefeats, AUnitTakenOffTheFieldGivesItsRewardsOrLeavesTheParty)
         EXPECT_FALSE(system().units.contains(std::uint32_t(unit(letter).unit_id))) << letter;
 }
 
+TEST_F(ResolverDefeats, AUnitFelledByACrashAlongAPileUpIsReportedAfterThePass)
+{
+    for (const double pushed_hp : {1.0, 500.0}) {
+        SCOPED_TRACE(pushed_hp);
+        legend.units['u'] = {.race = 20, .side = 0x01, .facing = 2};
+        legend.units['e'] = {.race = 20, .side = 0x100, .hp = 500.0};
+        legend.units['b'] = {.race = 20, .side = 0x100, .hp = pushed_hp};
+        build({"######", "#ueb.#", "######"});
+        calls.clear();
+        orders.clear();
+        row.effect_kind = 21; // a knock-back of three cells away from the user
+        row.param = 0;
+        row.values[0] = 3;
+        row.values[1] = 0;
+        battle::turn_command_t command(info::unset_int, &row, 0);
+        command.target_object = floor.shared_unit('e');
+        EXPECT_EQ(resolve(command), logic::resolve_result::done);
+        ASSERT_TRUE(order);
+        ASSERT_NE(order->subjects.front().chain, nullptr) << "'e' was thrown into 'b'";
+        const bool felled = unit('b').get_hp() < 1.0;
+        EXPECT_EQ(felled, pushed_hp == 1.0);
+        EXPECT_EQ(system().units.contains(std::uint32_t(unit('b').unit_id)), !felled);
+        EXPECT_EQ(calls, felled ? "unhide(b) defeated(b by u code 0) " : "");
+        EXPECT_TRUE(system().units.contains(std::uint32_t(unit('e').unit_id)));
+    }
+}
+
 TEST_F(ResolverDefeats, AFallenLeaderOrTheRowsFlagHandsTheEnemySideToTheDeathHandler)
 {
     const struct {
