@@ -1171,6 +1171,25 @@ TEST(ScriptSuites, TheHazardsLayTrapsRamThePlayerAndTheChieftainsSideLeavesWithI
                         });
 }
 
+// The recorded player turns of the suite "battle_warp", on the first floor with a shift rune
+// ahead of the player (south): Down held for a moment steps onto it; Space with Return stays.
+const std::string warp_turns = std::string("ticks 600\n"
+                                           "300 key Down down\n"
+                                           "306 key Down up\n") +
+                               standstill_at(400);
+
+// The shift rune warps the party: the player stepping onto it lands on a free spot away from it,
+// the companion beside. The floor script's placement and the player's cell at the start and the
+// end, the newest automatic save's units, party record, inventory, floor objects and alarm make
+// the golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheShiftRuneWarpsThePartyThatStepsOntoItTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_warp", warp_turns, "battle_warp",
+                        suite_lines_then("battle_warp: ", [](const std::filesystem::path& save) {
+                            return headed_floor_lines("", save);
+                        }));
+}
+
 // The sample's floor script on a broken copy of the game: the walk ends with the error line
 // the data's fault gives, no floor is left behind and the suite's script goes on to its end.
 TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoesOn)

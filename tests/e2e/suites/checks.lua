@@ -72,3 +72,16 @@ local function arrange_first_floor(prefix, units)
     end
   end
 end
+
+-- As `arrange_first_floor`, then logs "<prefix>: player at <x>,<z>", the player's cell before
+-- the recording plays.
+local function arrange_first_floor_from_player(prefix, units)
+  arrange_first_floor(prefix, units)
+  local place_units = grotto_arranger
+  grotto_arranger = function(floor)
+    place_units(floor)
+    if floor == 1001 then
+      print(prefix .. ": player at " .. BTL_GetPlayerX() .. "," .. BTL_GetPlayerZ())
+    end
+  end
+end

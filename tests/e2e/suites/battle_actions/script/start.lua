@@ -5,14 +5,7 @@
 local GUARD, RAT = 281, 110
 local NORTH = 0
 
-arrange_first_floor("battle_actions", {{GUARD, 0, 1, NORTH}})
-local place_guard = grotto_arranger
-grotto_arranger = function(floor)
-  place_guard(floor)
-  if floor == 1001 then
-    print("battle_actions: player at " .. BTL_GetPlayerX() .. "," .. BTL_GetPlayerZ())
-  end
-end
+arrange_first_floor_from_player("battle_actions", {{GUARD, 0, 1, NORTH}})
 
 label "top" (function()
   fresh_seeded_game()
