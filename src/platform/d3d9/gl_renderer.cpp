@@ -67,6 +67,16 @@ struct surface_storage_t {
     std::size_t slot = 0; // index into `uploaded`
 };
 
+// One of the areas spans the whole surface.
+bool covers_whole_surface(const std::vector<RECT>& areas, IDirect3DSurface9& surface)
+{
+    const D3DSURFACE_DESC& desc = surface.desc();
+    return std::any_of(areas.begin(), areas.end(), [&](const RECT& area) {
+        return area.left <= 0 && area.top <= 0 && area.right >= static_cast<LONG>(desc.Width) &&
+               area.bottom >= static_cast<LONG>(desc.Height);
+    });
+}
+
 GLenum primitive_mode(D3DPRIMITIVETYPE type)
 {
     switch (type) {
@@ -902,6 +912,12 @@ void gl_renderer_t::draw(const draw_call_t& call, const device_state_t& state, s
 void gl_renderer_t::clear(const clear_call_t& call, const device_state_t& state, std::uint32_t& dirty)
 {
     dirty |= std::exchange(pending_dirty_, 0);
+    if ((call.flags & D3DCLEAR_TARGET) && covers_whole_surface(call.areas, *state.render_targets[0])) {
+        // Every texel the memory holds is cleared over: it need not go over first.
+        IDirect3DSurface9& target = *state.render_targets[0];
+        const surface_storage_t storage = colour_storage(target);
+        storage.texture->uploaded[storage.slot] = target.version();
+    }
     if (dirty & dirty_targets) {
         bind_targets(state);
         dirty = (dirty & ~dirty_targets) | dirty_render_states | dirty_viewport;

@@ -153,6 +153,55 @@ TEST_F(target_test, locked_render_target_texels_are_copied_as_stored)
     }
 }
 
+// A clear over a render target whose texels were written through LockRect: what the clear
+// leaves out still shows the written texels, what it covers the clear colour.
+TEST_F(target_test, a_clear_keeps_the_written_texels_it_does_not_cover)
+{
+    constexpr D3DCOLOR written = 0xFF102030, cleared = 0xFF00FF00;
+    struct case_t {
+        const char* name;
+        D3DVIEWPORT9 viewport;
+        std::vector<D3DRECT> rects;
+        RECT covered;
+    };
+    const case_t cases[] = {
+        {"whole target", {0, 0, 8, 4, 0, 1}, {}, {0, 0, 8, 4}},
+        {"viewport of the left half", {0, 0, 4, 4, 0, 1}, {}, {0, 0, 4, 4}},
+        {"rectangle of the bottom row", {0, 0, 8, 4, 0, 1}, {{0, 3, 8, 4}}, {0, 3, 8, 4}},
+        {"rectangles that together cover it", {0, 0, 8, 4, 0, 1}, {{0, 0, 8, 2}, {0, 2, 8, 4}}, {0, 0, 8, 4}},
+    };
+    IDirect3DSurface9* back = nullptr;
+    ASSERT_EQ(device->GetRenderTarget(0, &back), S_OK);
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        IDirect3DSurface9* target = nullptr;
+        ASSERT_EQ(device->CreateRenderTarget(8, 4, D3DFMT_A8R8G8B8, D3DMULTISAMPLE_NONE, 0, TRUE, &target, nullptr),
+                  S_OK);
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(target->LockRect(&locked, nullptr, 0), S_OK);
+        for (UINT y = 0; y < 4; ++y)
+            for (UINT x = 0; x < 8; ++x)
+                std::memcpy(static_cast<std::byte*>(locked.pBits) + y * locked.Pitch + x * 4, &written, 4);
+        ASSERT_EQ(target->UnlockRect(), S_OK);
+        ASSERT_EQ(device->SetRenderTarget(0, target), S_OK);
+        ASSERT_EQ(device->SetViewport(&c.viewport), S_OK);
+        ASSERT_EQ(device->Clear(static_cast<DWORD>(c.rects.size()),
+                                c.rects.empty() ? nullptr : c.rects.data(),
+                                D3DCLEAR_TARGET, cleared, 1.0f, 0),
+                  S_OK);
+        const target_pixels shown = pixels();
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool covered = x >= c.covered.left && x < c.covered.right && y >= c.covered.top &&
+                                     y < c.covered.bottom;
+                EXPECT_EQ(shown.at(x, y), covered ? cleared : written) << x << ", " << y;
+            }
+        ASSERT_EQ(device->SetRenderTarget(0, back), S_OK);
+        target->Release();
+    }
+    back->Release();
+}
+
 TEST_F(target_test, cube_faces_answer_their_directions)
 {
     const D3DCOLOR faces[6] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF, 0xFFFF00FF};
