@@ -178,6 +178,7 @@ TEST_F(CommandRunner, ATrapsSkillActsForTheUnitThatMetItAndNobodyPaysForIt)
         EXPECT_EQ(orders.size(), 1u);
         EXPECT_EQ(data::party_sp(), 10) << "nobody pays for a trap";
     }
+    logic::install_condition_log({}); // the loop's log writes to its own case's flag
 
     battle::turn_command_t command(&row, 0, {}, 0);
     logic::run_command(orders, player, command, nullptr, nullptr, false);
