@@ -1190,6 +1190,42 @@ TEST(ScriptSuites, TheShiftRuneWarpsThePartyThatStepsOntoItTheSameOnEveryRun)
                         }));
 }
 
+// The traps of a save's floor (the sample's trap rows are 0x01xxxxxx), each with its row, its
+// cell and whether it is still hidden (not yet ignited: the saved "ext" mark).
+std::vector<std::string> saved_trap_lines(const std::filesystem::path& save)
+{
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    const ovd::value_t& lowers = state["lowers"];
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < lowers.size(); ++index) {
+        const ovd::value_t& lower = lowers[index];
+        const std::int64_t race = lower["race"].view().int_or(-1);
+        if ((race >> 24) != 1)
+            continue;
+        const auto number = [&](std::string_view key) { return std::to_string(lower[key].view().int_or(-1)); };
+        lines.push_back("trap race " + std::to_string(race) + " cell " + number("x") + "," + number("z") + " hidden " +
+                        (lower["ext"].view().bool_or(false) ? "yes" : "no"));
+    }
+    return lines;
+}
+
+// The recorded player turns of the suite "battle_sweep", on the first floor with a hidden snare
+// ahead of the player (south): Return strikes at it; Space with Return stays.
+const std::string sweep_turns = std::string("ticks 600\n"
+                                            "300 key Return down\n"
+                                            "301 key Return up\n") +
+                                standstill_at(400);
+
+// The player's blow sweeps the cells it strikes: the hidden snare there is ignited and stays on
+// the floor, shown, while the traps elsewhere stay hidden. The placement and the traps of the
+// newest automatic save make the golden, and a second run gives the same saves.
+TEST(ScriptSuites, ThePlayersBlowIgnitesTheHiddenTrapItStrikesTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_sweep", sweep_turns, "battle_sweep",
+                        suite_lines_then("battle_sweep: ", saved_trap_lines));
+}
+
 // The sample's floor script on a broken copy of the game: the walk ends with the error line
 // the data's fault gives, no floor is left behind and the suite's script goes on to its end.
 TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoesOn)

@@ -40,6 +40,21 @@ local function finish_checks()
   end
 end
 
+-- The close request at a recording's end on a dungeon floor checks that the floor still runs,
+-- logs what `readings` (when given) reads of it, and ends the suite.
+local function check_floor_at_close(readings)
+  system_voice = {
+    pre_quit = function()
+      check("the floor still runs when the recording ends", BTL_IsActive())
+      if readings then
+        readings()
+      end
+      checks_done()
+      return false
+    end,
+  }
+end
+
 -- A fresh game on the "Normal" difficulty whose dungeon runs draw from fixed run seeds (game
 -- variables 8-11), so that a recorded dungeon run is the same every time.
 local function fresh_seeded_game()

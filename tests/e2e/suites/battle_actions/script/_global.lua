@@ -1,12 +1,7 @@
 -- The actions' part of the global script: the close request at the recording's end asks the
 -- live floor for the party's companions and where the player stands before the program ends,
 -- and ends the suite.
-system_voice = {
-  pre_quit = function()
-    check("the floor still runs when the recording ends", BTL_IsActive())
-    print("battle_actions: valets " .. BTL_GetValetCount() .. " player at " .. BTL_GetPlayerX() .. "," ..
-          BTL_GetPlayerZ())
-    checks_done()
-    return false
-  end,
-}
+check_floor_at_close(function()
+  print("battle_actions: valets " .. BTL_GetValetCount() .. " player at " .. BTL_GetPlayerX() .. "," ..
+        BTL_GetPlayerZ())
+end)
