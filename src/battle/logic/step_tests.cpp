@@ -150,6 +150,20 @@ bool can_step(unit::unit_t& unit, std::int32_t direction, move_mode mode)
     return can_step_to(unit, moved_box(unit.area, direction), direction, mode);
 }
 
+bool reaches_in_one_step(unit::unit_t& unit, const unit::unit_t& other)
+{
+    for (std::int32_t direction = 0; direction < 8; ++direction) {
+        const stratum::cell_box box = moved_box(unit.area, direction);
+        if (!stratum::area_overlaps(box, other.area) || !walkable(unit, box))
+            continue;
+        if (!stratum::is_diagonal(direction) ||
+            (walkable(unit, moved_box(unit.area, stratum::rotate_direction(direction, -1))) &&
+             walkable(unit, moved_box(unit.area, stratum::rotate_direction(direction, 1)))))
+            return true;
+    }
+    return false;
+}
+
 std::int32_t deflect_direction(float wanted_angle, std::int32_t direction, unit::unit_t& unit, std::int32_t eighths)
 {
     if (!std::isfinite(wanted_angle) || direction < 0 || direction > 7)

@@ -37,6 +37,9 @@ bool can_enter_at(unit::unit_t& unit, move_mode mode, stratum::cell_pos cell);
 bool can_step_to(unit::unit_t& unit, const stratum::cell_box& box, std::int32_t direction, move_mode mode);
 // The unit's box moved one step in the direction; false for anything but 0..7.
 bool can_step(unit::unit_t& unit, std::int32_t direction, move_mode mode);
+// One step in some direction takes the unit into the other's box: the cells it would stand on
+// are walkable (units aside) and a diagonal step cuts no wall's corner.
+bool reaches_in_one_step(unit::unit_t& unit, const unit::unit_t& other);
 
 // The direction turned by `eighths` toward the wanted angle (radians, direction k at k*pi/4;
 // clockwise when the angle lies clockwise of the direction), when the player may enter the box

@@ -1,5 +1,6 @@
 #include "battle/logic/tracked_visits.h"
 
+#include "battle/logic/step_tests.h"
 #include "battle/logic/suborder_appenders.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/system.h"
@@ -77,6 +78,12 @@ std::pair<std::int32_t, std::int32_t> nearest_other_unit_distances(system_t& sys
             nearest_b = std::min(nearest_b, squared_cell_distance(b, other));
     });
     return {std::int32_t(nearest_a), std::int32_t(nearest_b)};
+}
+
+bool tracked_unit_in_one_step(system_t& system, unit::unit_t& unit)
+{
+    return system.visit_tracked_units(
+        [&](unit::unit_t& other) { return &other != &unit && reaches_in_one_step(unit, other); });
 }
 
 void flash_tracked_units(system_t& system, order_list_t& orders)

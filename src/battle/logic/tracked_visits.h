@@ -29,6 +29,9 @@ void collect_units_on_same_cell(system_t& system, const unit::unit_t& unit,
 std::pair<std::int32_t, std::int32_t> nearest_other_unit_distances(system_t& system, const unit::unit_t& a,
                                                                    const unit::unit_t& b);
 
+// Whether one step takes the unit into the box of another live tracked unit.
+bool tracked_unit_in_one_step(system_t& system, unit::unit_t& unit);
+
 // A flash (singly row 25) on every live tracked unit: whole orders in the plain form without a
 // subject, or suborders of the action.
 void flash_tracked_units(system_t& system, order_list_t& orders);

@@ -10,6 +10,7 @@
 #include "battle/logic/order_makers.h"
 #include "battle/logic/sight_batch.h"
 #include "battle/logic/sight_updates.h"
+#include "battle/logic/step_tests.h"
 #include "battle/logic/tracked_visits.h"
 #include "battle/system/system.h"
 #include "battle/turn/command_runner.h"
@@ -93,6 +94,14 @@ public:
                                 std::int32_t flag) override
     {
         return logic::run_scoped_plain(orders, moves, flag);
+    }
+    bool reaches_in_one_step(unit::unit_t& unit, unit::unit_t& target) override
+    {
+        return logic::reaches_in_one_step(unit, target);
+    }
+    bool tracked_reaches(system_t& system, unit::unit_t& unit) override
+    {
+        return logic::tracked_unit_in_one_step(system, unit);
     }
     bool tracked_on_cell(system_t& system, unit::unit_t& unit) override
     {

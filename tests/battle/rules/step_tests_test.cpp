@@ -155,6 +155,29 @@ TEST_F(StepTest, DiagonalStepsCutNoWallCorners)
         EXPECT_FALSE(battle::logic::can_step_to(unit('p'), {1, 2, 2, 3}, 5, mode));
 }
 
+TEST_F(StepTest, AUnitReachesAnotherInOneStepOverWalkableCellsCuttingNoCorner)
+{
+    // g stands beside f and b and diagonally beside a; a wall's corner lies between p and a.
+    draw({"#######", "#p#...#", "##a...#", "#..gf.#", "#..b..#", "#######"});
+    struct case_t {
+        const char* name;
+        char from;
+        char to;
+        bool reaches;
+    } const cases[] = {
+        {"beside it", 'g', 'f', true},
+        {"diagonally between open cells", 'g', 'a', true},
+        {"diagonally back", 'a', 'g', true},
+        {"diagonally, a unit at the side", 'f', 'b', true},
+        {"two cells off", 'a', 'f', false},
+        {"diagonally past a wall's corner", 'p', 'a', false},
+        {"the other way past the corner", 'a', 'p', false},
+        {"straight down onto a neighbour", 'g', 'b', true},
+    };
+    for (const case_t& c : cases)
+        EXPECT_EQ(battle::logic::reaches_in_one_step(unit(c.from), unit(c.to)), c.reaches) << c.name;
+}
+
 TEST_F(StepTest, ThePlayersStepGoesWhereThePadLeans)
 {
     // The player on the west wall; a pillar south-east of it; a foe two cells east.

@@ -295,6 +295,16 @@ TEST_F(TrackedVisits, TheGamePassOrderAsksTheTrackedWalks)
     EXPECT_FALSE(game.tracked_on_cell(system(), floor.unit('a'))) << "only units before it in the walk";
     EXPECT_FALSE(game.tracked_on_cell(system(), floor.unit('b')));
     EXPECT_EQ(game.tracked_path_distances(system(), floor.unit('b'), floor.unit('d')), std::make_pair(4, 8));
+
+    // a and c share (5, 1), b stands at (3, 1) and d at (1, 3).
+    EXPECT_FALSE(rules.tracked_reaches(system(), floor.unit('d'))) << "the port's own answer";
+    EXPECT_FALSE(game.tracked_reaches(system(), floor.unit('d'))) << "two cells from b";
+    floor.unit('d').area = {2, 2, 3, 3};
+    EXPECT_TRUE(game.tracked_reaches(system(), floor.unit('d'))) << "one diagonal step to b";
+    EXPECT_TRUE(game.reaches_in_one_step(floor.unit('d'), floor.unit('b')));
+    EXPECT_FALSE(game.reaches_in_one_step(floor.unit('d'), floor.unit('c')));
+    floor.unit('b').area = {6, 3, 7, 4};
+    EXPECT_FALSE(game.tracked_reaches(system(), floor.unit('b'))) << "itself aside, nobody beside it";
 }
 
 } // namespace
