@@ -48,6 +48,7 @@
 #include "foundation/system_report.h"
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
+#include "scene/sprite/sprite_install.h"
 #include "front/http_client.h"
 #include "front/script_menu_port.h"
 #include "front/script_title_port.h"
@@ -126,6 +127,7 @@ void start_game_scripts()
     adv::install_button_bar();
     adv::install_waiting_indicator();
     adv::install_scenario_services();
+    scene::install_sprites();
     battle::install_bt_text_sources();
     battle::install_script_ports();
     battle::install_floor_start_controller();

@@ -64,7 +64,7 @@ void end_auto_and_skip(scenario_state_t& state)
 bool waiting_mark_shown()
 {
     const waiting_indicator_t& mark = waiting_indicator();
-    return mark.sprite ? mark.sprite->visible : (mark.showBits & 2) != 0;
+    return mark.sprite ? mark.sprite->visible() : (mark.showBits & 2) != 0;
 }
 
 void hide_menus(CBacklogWindow& window)

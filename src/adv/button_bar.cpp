@@ -148,7 +148,7 @@ void RefreshButtonStates()
         if (b.enabled == usable)
             continue;
         b.enabled = usable;
-        SetFrameButtonLabel(button);
+        SetFrameButtonLabel(button, true);
         return;
     }
 }
@@ -220,7 +220,7 @@ bool ButtonShown(int button)
     if (button < 0 || button >= frame_button_count)
         return false;
     const core::sprite_ptr& sprite = frame_globals().buttons[std::size_t(button)].sprite;
-    return sprite && sprite->visible;
+    return sprite && sprite->visible();
 }
 
 int ButtonUnder(POINT point)

@@ -118,7 +118,7 @@ void make_buttons(const core::sprite_t& frame)
         play_hover_sound(i);
         std::copy(std::begin(frame.scale), std::end(frame.scale), button.sprite->scale);
         button.sprite->filter = frame.filter;
-        button.sprite->visible = frame.visible;
+        button.sprite->set_visible(frame.visible());
         button.sprite->x = float(view.left);
         button.sprite->y = float(view.bottom);
     }
@@ -157,7 +157,7 @@ bool make_frame(int window)
     core::sprite_t& frame = *slot.frameSprite;
     frame.play("FRAME", frame_play_flags);
     FitSpriteToScreen(frame);
-    frame.visible = true;
+    frame.set_visible(true);
     frame.x = float(core::view_rect().left);
     frame.y = float(base_line(window, layout_measures()));
     if (window == 0)
@@ -239,7 +239,7 @@ bool CreateMessageFrame()
     return make_frame(window);
 }
 
-void SetFrameButtonLabel(int button)
+void SetFrameButtonLabel(int button, bool first_when_missing)
 {
     if (button < 0 || button >= frame_button_count)
         return;
@@ -248,8 +248,12 @@ void SetFrameButtonLabel(int button)
         return;
     static constexpr const char* words[] = {"ENABLE", "OVER", "DOWN", "DOWN"};
     const std::string label = std::string(frame_button_name(button)) + "_" + (b.enabled ? words[b.state] : "DISABLE");
+    // Playing sets the flags anew: the button keeps its visibility.
+    const std::uint32_t flags = frame_play_flags | (b.sprite->flags & core::play_visible);
     if (b.sprite->has_label(label))
-        b.sprite->play(label, frame_play_flags);
+        b.sprite->play(label, flags);
+    else if (first_when_missing)
+        b.sprite->play_first(flags);
 }
 
 bool SetFrameButtonState(int state, int button)

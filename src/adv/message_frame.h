@@ -55,8 +55,9 @@ bool CreateMessageFrame();
 // Both windows' frame sprites and the buttons.
 void ReleaseMessageFrames();
 
-// Plays the button's "%s_%s" label of its name and state ("DISABLE" while disabled).
-void SetFrameButtonLabel(int button);
+// Plays the button's "%s_%s" label of its name and state ("DISABLE" while disabled); a sprite
+// without that label keeps its animation, or starts its first one when asked.
+void SetFrameButtonLabel(int button, bool first_when_missing = false);
 // False for an unknown button or state, or the state it has; a hover plays "se004" unless the
 // button is disabled, skipping runs, or it is "AUTO" in auto mode.
 bool SetFrameButtonState(int state, int button);

@@ -129,7 +129,7 @@ void DrawLayers(double scale)
             DrawRuleLayer(entry, device);
         else if (entry.plane)
             entry.plane->Draw(true);
-        else if (entry.sprite && entry.sprite->sprite().visible)
+        else if (entry.sprite && entry.sprite->sprite().visible())
             entry.sprite->sprite().draw();
     }
     draw_effects_added(device, scenario_effect_group);

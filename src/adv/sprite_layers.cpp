@@ -88,6 +88,7 @@ void CSprite::apply(const layer_command_t& command, double h)
             sprite.y = baseY;
         }
         break;
+    case command_blend: sprite.blend = command.value1.as_int(); break;
     case command_motion: sprite.play(command.label, command.value1.as_int() ? motion_looping : motion_once); break;
     case command_priority:
         if (layer_entry_t* entry = FindLayerEntry(name))

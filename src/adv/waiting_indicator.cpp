@@ -69,13 +69,13 @@ bool make_sprite()
     indicator.sprite->x = float(point.x);
     indicator.sprite->y = float(point.y);
     FitSpriteToScreen(*indicator.sprite);
-    indicator.sprite->visible = (indicator.showBits & shown_bit) != 0;
+    indicator.sprite->set_visible((indicator.showBits & shown_bit) != 0);
     return true;
 }
 
 void play_looping_motion(core::sprite_t& sprite, const char* motion)
 {
-    sprite.play(motion, (sprite.visible ? core::play_visible : 0) | play_looping);
+    sprite.play(motion, (sprite.visible() ? core::play_visible : 0) | play_looping);
     sprite.on_motion_end = nullptr;
 }
 
@@ -94,7 +94,7 @@ void start_mode_animation(core::sprite_t& sprite)
         play_looping_motion(begun, waiting_indicator().modeAuto ? "AUTO" : "SKIP");
     };
     sprite.play(mode + "_BEGIN", play_once);
-    sprite.visible = true;
+    sprite.set_visible(true);
     indicator.modeAuto = indicator.appliedAuto = auto_mode;
 }
 
@@ -112,7 +112,7 @@ void end_mode_animation(core::sprite_t& sprite)
     } else {
         play_looping_motion(sprite, "STANDARD");
     }
-    sprite.visible = true;
+    sprite.set_visible(true);
     indicator.appliedAuto = scenario_state().autoMode;
 }
 
@@ -173,7 +173,7 @@ void ShowWaitingSprite(bool show)
 {
     waiting_indicator_t& indicator = waiting_indicator();
     if (indicator.sprite)
-        indicator.sprite->visible = show;
+        indicator.sprite->set_visible(show);
     unsigned& bits = indicator.showBits;
     bits = show ? bits | shown_bit : bits & ~shown_bit;
 }
@@ -208,7 +208,7 @@ void PlaceWaitingSprite(bool skipping, double milliseconds)
         sprite->x = float(point.x);
         sprite->y = float(point.y);
         sprite->scale[2] = 1.0f;
-        if (sprite->visible)
+        if (sprite->visible())
             sprite->draw();
         return;
     }
@@ -226,7 +226,7 @@ void PlaceWaitingSprite(bool skipping, double milliseconds)
 void UpdateModeIndicator()
 {
     core::sprite_t* sprite = waiting_indicator().sprite.get();
-    if (!sprite || !sprite->visible)
+    if (!sprite || !sprite->visible())
         return;
     const scenario_state_t& state = scenario_state();
     if (state.autoMode || state.skipActive)

@@ -26,8 +26,9 @@ constexpr char overlay_face[] = "ＭＳ ゴシック";
 
 void advance_overlays(double elapsed)
 {
-    d3d::update_planes(elapsed);
     const auto& layers = overlay_layers();
+    run_if(layers.advance_sprites, elapsed);
+    d3d::update_planes(elapsed);
     run_if(layers.advance_scenario_menus, elapsed);
     run_if(layers.advance_menus, elapsed);
 }

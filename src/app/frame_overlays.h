@@ -7,6 +7,8 @@ namespace orvane::app {
 
 // The layers above the shell set these at start-up; an unset one is left out.
 struct overlay_layers_t {
+    // The sprites' animations move on by the elapsed time, first of all.
+    std::function<void(double)> advance_sprites;
     // The scenario's menus take their input, then the toolkit's menus move on by the elapsed
     // time, right after the input poll.
     std::function<void(double)> advance_scenario_menus;
@@ -18,6 +20,9 @@ struct overlay_layers_t {
     std::function<bool()> toplevel_menu_open;
     // The menus let go of their fonts before the font cache is released at shutdown.
     std::function<void()> release_fonts;
+    // The sprites let go of their textures before the textures are released at shutdown; a
+    // sprite that outlives them draws nothing.
+    std::function<void()> release_sprite_textures;
 };
 
 overlay_layers_t& overlay_layers();

@@ -178,6 +178,8 @@ void release_devices()
     release_cursor();
     if (const auto& release_fonts = overlay_layers().release_fonts)
         release_fonts();
+    if (const auto& release_sprite_textures = overlay_layers().release_sprite_textures)
+        release_sprite_textures();
     d3d::release_gdiplus_fonts();
     D3D_ShutdownGdiplus();
     DIApplication::Release();

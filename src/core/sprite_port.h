@@ -15,16 +15,25 @@ namespace orvane::core {
 
 // A sprite as its users see it; the sprite layer's own class derives from it. The layer
 // advances its sprites every frame and calls the two callbacks from that advance; their owners
-// draw them.
+// draw them. Every sprite alive is listed, oldest first, so that a mode on top can hold all of
+// them still and let them go again.
 class sprite_t {
 public:
-    sprite_t() = default;
-    sprite_t(const sprite_t&) = default;
-    sprite_t& operator=(const sprite_t&) = default;
-    virtual ~sprite_t() = default;
+    sprite_t();
+    // A copy is a sprite of its own: listed, with the next serial.
+    sprite_t(const sprite_t& other);
+    sprite_t& operator=(const sprite_t&) = delete;
+    virtual ~sprite_t();
+
+    // Every sprite alive, oldest first.
+    static const std::vector<sprite_t*>& live();
+    // `sprite` is alive and is the one that got `serial` (not a later one at a freed address).
+    static bool is_live(const sprite_t* sprite, std::uint32_t serial);
 
     // Starts the animation with that label and play flags; an unknown label changes nothing.
     virtual void play(std::string_view label, std::uint32_t flags) = 0;
+    // Starts the file's first animation; nothing without one.
+    virtual void play_first(std::uint32_t flags) = 0;
     virtual bool has_label(std::string_view label) const = 0;
     // The label played last; empty while none was.
     virtual std::string motion() const = 0;
@@ -37,12 +46,25 @@ public:
     // The current frame's anchor points: x in the low 16 bits, y in the high ones, both signed.
     virtual std::vector<std::uint32_t> anchor_points() const = 0;
 
+    // The play flags' visibility bit; playing a motion sets all the flags anew.
+    bool visible() const { return (flags & play_visible) != 0; }
+    void set_visible(bool shown) { flags = shown ? flags | play_visible : flags & ~play_visible; }
+
+    static constexpr std::uint32_t play_visible = 0x1;
+    // The animation runs while this is set.
+    static constexpr std::uint32_t play_running = 0x8;
+    static constexpr std::uint32_t play_looping = 0x10;
+
     float x = 0, y = 0;
     float scale[3] = {1, 1, 1};
     enum filter_t : int { filter_point = 1, filter_linear = 2 };
     int filter = filter_point;
-    bool visible = false;
+    std::uint32_t flags = 0;
     std::uint32_t color = 0xFFFFFFFF; // ARGB
+    // The blend mode: 2 additive, 3 subtractive, 4 inverse destination, 5 the textures' own,
+    // any other plain alpha blending.
+    int blend = 5;
+    const std::uint32_t serial;
 
     // Called every frame while set; its answer goes to the sprite layer.
     std::function<bool(sprite_t&)> on_frame;
@@ -52,7 +74,7 @@ public:
 using sprite_ptr = std::unique_ptr<sprite_t>;
 
 // The visibility bit of the play flags.
-inline constexpr std::uint32_t play_visible = 1;
+inline constexpr std::uint32_t play_visible = sprite_t::play_visible;
 
 class sprite_port_t {
 public:

@@ -249,15 +249,28 @@ TEST_F(ButtonBar, TwoButtonsChangingInOneFrameChangeInTwoRefreshes)
     // LOG (empty backlog) and QLOAD (no quick save) became unusable together.
     frame->plays.clear();
     adv::RefreshButtonStates();
-    EXPECT_EQ(frame->plays, std::vector<std::string>{"LOG_DISABLE/8"});
+    EXPECT_EQ(frame->plays, std::vector<std::string>{"LOG_DISABLE/9"});
     adv::RefreshButtonStates();
-    EXPECT_EQ(frame->plays, (std::vector<std::string>{"LOG_DISABLE/8", "QLOAD_DISABLE/8"}));
+    EXPECT_EQ(frame->plays, (std::vector<std::string>{"LOG_DISABLE/9", "QLOAD_DISABLE/9"}));
     adv::RefreshButtonStates();
     EXPECT_EQ(frame->plays.size(), 2u);
     // The message window's hook refreshes too.
     add_backlog_record();
     adv::message_hooks().refresh_frame_buttons();
-    EXPECT_EQ(frame->plays.back(), "LOG_ENABLE/8");
+    EXPECT_EQ(frame->plays.back(), "LOG_ENABLE/9");
+}
+
+TEST_F(ButtonBar, AButtonWithoutTheMotionOfItsNewStateStartsTheFilesFirstAnimation)
+{
+    frame->labels.erase("LOG_DISABLE");
+    show_page();
+    app::window_services().can_toggle_system_menu = [] { return true; };
+    frame->plays.clear();
+    adv::RefreshButtonStates();
+    // The fake's first label stands for the file's first animation; the button stays shown.
+    ASSERT_EQ(frame->plays.size(), 1u);
+    EXPECT_EQ(frame->plays[0], *frame->labels.begin() + "/9");
+    EXPECT_TRUE(adv::frame_globals().buttons[adv::button_log].sprite->visible());
 }
 
 TEST_F(ButtonBar, ActionsPlayTheirSoundsOrTheBuzzer)

@@ -32,7 +32,14 @@ public:
         if (!has_label(label))
             return;
         motion_ = std::string(label);
+        this->flags = flags;
         data_->plays.push_back(motion_ + "/" + std::to_string(flags));
+    }
+    // The first label of the file's set stands for its first animation.
+    void play_first(std::uint32_t flags) override
+    {
+        if (!data_->labels.empty())
+            play(*data_->labels.begin(), flags);
     }
     bool has_label(std::string_view label) const override { return data_->labels.count(std::string(label)) != 0; }
     std::string motion() const override { return motion_; }

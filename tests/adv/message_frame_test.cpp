@@ -189,7 +189,7 @@ TEST_F(FrameSprite, TwoAnchorPointsPlaceTheIndicatorAndTheNameAndTheTextKeepsIts
         EXPECT_EQ(slot.frameSprite->y, float(base));
         EXPECT_EQ(slot.frameSprite->scale[0], float(scale));
         EXPECT_EQ(slot.frameSprite->filter, core::sprite_t::filter_linear);
-        EXPECT_TRUE(slot.frameSprite->visible);
+        EXPECT_TRUE(slot.frameSprite->visible());
     }
     EXPECT_EQ(adv::frame_globals().choiceBase,
               2 * std::min(adv::message_slots()[0].textOrigin.y, adv::message_slots()[0].namePoint.y) -
@@ -218,16 +218,17 @@ TEST_F(FrameSprite, AFrameWithoutAnchorPointsKeepsTheDefaultLayoutWithOneLogLine
 TEST_F(FrameSprite, ButtonsPlayTheirStateLabelsAndDisabledButtonsShowDisable)
 {
     ASSERT_TRUE(adv::CreateMessageFrame());
-    EXPECT_EQ(frame->plays[1], "SKIP_DISABLE/8");
+    // The frame's play flags, with the visibility the copy of the shown frame has.
+    EXPECT_EQ(frame->plays[1], "SKIP_DISABLE/9");
     adv::frame_button_t& log_button = adv::frame_globals().buttons[adv::button_log];
     log_button.enabled = 1;
     EXPECT_TRUE(adv::SetFrameButtonState(adv::button_over, adv::button_log));
-    EXPECT_EQ(frame->plays.back(), "LOG_OVER/8");
+    EXPECT_EQ(frame->plays.back(), "LOG_OVER/9");
     EXPECT_FALSE(adv::SetFrameButtonState(adv::button_over, adv::button_log)); // the state it has
     EXPECT_FALSE(adv::SetFrameButtonState(4, adv::button_log));
     EXPECT_FALSE(adv::SetFrameButtonState(adv::button_over, 8));
     EXPECT_TRUE(adv::SetFrameButtonState(adv::button_latched, adv::button_log));
-    EXPECT_EQ(frame->plays.back(), "LOG_DOWN/8");
+    EXPECT_EQ(frame->plays.back(), "LOG_DOWN/9");
     // A label the sprite lacks keeps the animation playing.
     frame->labels.erase("LOG_ENABLE");
     const std::size_t plays = frame->plays.size();

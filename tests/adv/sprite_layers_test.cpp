@@ -96,6 +96,7 @@ TEST_F(SpriteLayers, CommandsMoveScaleColourAndPlayTheSprite)
     queue(*bird, {command(adv::command_move_to, value::of_float(100), -1, value::of_float(50)),
                   command(adv::command_scale, value::of_float(2), -1, value::of_float(3)),
                   command(adv::command_colour, value::of_int(std::int32_t(0x80FF0000)), -1),
+                  command(adv::command_blend, value::of_int(2), -1),
                   command(adv::command_priority, value::of_int(7), 0)});
     std::vector<adv::layer_command_t> motion{command(adv::command_motion, value::of_int(1), 0)};
     motion[0].label = "RUN";
@@ -109,6 +110,7 @@ TEST_F(SpriteLayers, CommandsMoveScaleColourAndPlayTheSprite)
     EXPECT_FLOAT_EQ(shown.scale[0], 2 + (4 - 2) * 0.5f);
     EXPECT_FLOAT_EQ(shown.scale[1], 2 + (6 - 2) * 0.5f);
     EXPECT_EQ(shown.color, 0xBFFF7F7Fu);
+    EXPECT_EQ(shown.blend, 2); // the sprite's own mode, not a plane's pair of factors
     EXPECT_EQ(adv::FindLayerEntry("Bird")->priority, 7);
     EXPECT_EQ(data->plays, std::vector<std::string>{"RUN/25"});
 }

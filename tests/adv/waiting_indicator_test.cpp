@@ -132,9 +132,9 @@ TEST_F(WaitingSprite, TheSpriteIsMadeAtTheIndicatorPointAndFollowsTheShowBit)
 {
     EXPECT_EQ(sprite->x, 900.0f);
     EXPECT_EQ(sprite->y, 700.0f);
-    EXPECT_TRUE(sprite->visible);
+    EXPECT_TRUE(sprite->visible());
     adv::ShowWaitingSprite(false);
-    EXPECT_FALSE(sprite->visible);
+    EXPECT_FALSE(sprite->visible());
     adv::ShowWaitingSprite(true);
     adv::PlaceWaitingSprite(false, 0);
     EXPECT_EQ(vemo->draws, 1);

@@ -38,6 +38,9 @@ public:
     // in the image's own pixels. The quad turns by `angle` about its centre.
     static HRESULT Draw(D3DTexture* texture, const float* dest, const float* source, D3DCOLOR colour, float angle);
     static HRESULT DrawRect(D3DTexture* texture, const RECT& dest, const RECT* source, D3DCOLOR colour, float angle);
+    // A source edge in the image's own pixels as a texture coordinate (0 without a size).
+    float u(float image_pixels) const;
+    float v(float image_pixels) const;
 
     IDirect3DTexture9* plain_texture() const;
     IDirect3DCubeTexture9* cube_texture() const;

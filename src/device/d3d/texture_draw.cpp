@@ -18,6 +18,13 @@ float coordinate(float pixels, UINT used, UINT image, UINT texture_size)
 
 } // namespace
 
+float D3DTexture::u(float image_pixels) const { return tex_width ? coordinate(image_pixels, width, image_width, tex_width) : 0; }
+
+float D3DTexture::v(float image_pixels) const
+{
+    return tex_height ? coordinate(image_pixels, height, image_height, tex_height) : 0;
+}
+
 HRESULT D3DTexture::DrawPrimitive(D3DTexture* texture, DWORD fvf, const void* vertices, UINT stride)
 {
     IDirect3DDevice9* device = D3D_GetDevice();
@@ -41,10 +48,10 @@ HRESULT D3DTexture::Draw(D3DTexture* texture, const float* dest, const float* so
 {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (source && texture && texture->tex_width && texture->tex_height) {
-        u0 = coordinate(source[0], texture->width, texture->image_width, texture->tex_width);
-        u1 = coordinate(source[2], texture->width, texture->image_width, texture->tex_width);
-        v0 = coordinate(source[1], texture->height, texture->image_height, texture->tex_height);
-        v1 = coordinate(source[3], texture->height, texture->image_height, texture->tex_height);
+        u0 = texture->u(source[0]);
+        u1 = texture->u(source[2]);
+        v0 = texture->v(source[1]);
+        v1 = texture->v(source[3]);
     }
     const float l = dest[0] - 0.5f, t = dest[1] - 0.5f, r = dest[2] - 0.5f, b = dest[3] - 0.5f;
     const float z = D3D_Depth2D();
