@@ -22,6 +22,9 @@ std::weak_ptr<toplevel_t>& live_host()
     return host;
 }
 
+// What the host takes from every sprite while it lives: its visibility and its animation.
+constexpr std::uint32_t held_sprite_bits = core::sprite_t::play_visible | core::sprite_t::play_running;
+
 D3DCOLOR half_bright(D3DCOLOR colour) { return (colour & 0xFF000000) | ((colour >> 1) & 0x7F7F7F); }
 
 } // namespace
@@ -41,10 +44,12 @@ toplevel_t::toplevel_t() : CProcess("SystemMenu"), still_(std::make_unique<froze
     barrier_->SetEnabled(false);
     menu2::CWidgets::GetInstance().barrier = barrier_->GetSequence();
     hide_balloons();
+    hold_sprites();
 }
 
 toplevel_t::~toplevel_t()
 {
+    release_sprites();
     show_balloons();
     menu2::CWidgets::GetInstance().barrier = 0;
     barrier_.reset();
@@ -106,6 +111,22 @@ void toplevel_t::show_balloons()
         if (visible)
             balloon->state &= ~menu2::CBalloon::state_hidden;
     }
+}
+
+void toplevel_t::hold_sprites()
+{
+    for (core::sprite_t* sprite : core::sprite_t::live()) {
+        held_sprites_.push_back({sprite, sprite->serial, sprite->flags & held_sprite_bits});
+        sprite->flags &= ~held_sprite_bits;
+    }
+}
+
+void toplevel_t::release_sprites()
+{
+    // Sprites made since are not ours to change; those gone meanwhile are skipped.
+    for (const held_sprite_t& held : held_sprites_)
+        if (core::sprite_t::is_live(held.sprite, held.serial))
+            held.sprite->flags = (held.sprite->flags & ~held_sprite_bits) | held.saved_bits;
 }
 
 int toplevel_t::Update(double elapsed)

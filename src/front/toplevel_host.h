@@ -4,6 +4,7 @@
 // (newest first), keeps the older scenario menus out of the input and the balloons hidden while it lives and draws a
 // still of the game behind the menus.
 #include "app/process.h"
+#include "core/sprite_port.h"
 #include "front/frozen_still.h"
 #include "platform/d3d9/device.h"
 #include "platform/win/messages.h"
@@ -69,11 +70,18 @@ private:
         std::uint32_t saved_bits;
         std::vector<D3DCOLOR> colours;
     };
+    struct held_sprite_t {
+        core::sprite_t* sprite;
+        std::uint32_t serial;
+        std::uint32_t saved_bits; // of the visibility and running bits
+    };
 
     void suspend_scenario_menus();
     void restore_scenario_menus();
     void hide_balloons();
     void show_balloons();
+    void hold_sprites();
+    void release_sprites();
 
     std::unique_ptr<frozen_still_t> still_;
     int next_key_ = 0;
@@ -82,6 +90,7 @@ private:
     std::map<adv::CMenu*, suspended_menu_t> suspended_menus_;
     std::shared_ptr<menu2::CMenu2> barrier_;
     std::map<menu2::CBalloon*, bool> hidden_balloons_; // whether each was visible
+    std::vector<held_sprite_t> held_sprites_;
 };
 
 // The live host, or a new one.

@@ -2,6 +2,7 @@
 // the hook passes, the group close, the suspended scenario menus and the message flush.
 #include "toplevel_fixture.h"
 
+#include "core/sprite_port.h"
 #include "core/view_rect.h"
 #include "platform/win/window.h"
 #include "ui/menu2/balloon.h"
@@ -224,6 +225,44 @@ TEST_F(toplevel_test, BalloonsAreHiddenWhileTheHostLivesAndThoseMadeOrGoneMeanwh
     EXPECT_FALSE(made->state & CBalloon::state_hidden);
     for (CBalloon* balloon : {shown, hidden, made})
         CBalloon::Destroy(balloon);
+}
+
+// A sprite of the layers above, as the host sees it: its flag word.
+class still_sprite_t : public core::sprite_t {
+public:
+    explicit still_sprite_t(std::uint32_t initial_flags) { flags = initial_flags; }
+    void play(std::string_view, std::uint32_t) override {}
+    void play_first(std::uint32_t) override {}
+    bool has_label(std::string_view) const override { return false; }
+    std::string motion() const override { return {}; }
+    core::sprite_ptr copy() const override { return std::make_unique<still_sprite_t>(*this); }
+    void draw() override {}
+    RECT drawn_rect() const override { return {0, 0, -1, -1}; }
+    std::vector<std::uint32_t> anchor_points() const override { return {}; }
+};
+
+TEST_F(toplevel_test, SpritesStandHiddenAndStillWhileTheHostLivesAndThoseMadeOrGoneMeanwhileAreLeftAlone)
+{
+    constexpr std::uint32_t visible = core::sprite_t::play_visible, running = core::sprite_t::play_running,
+                            looping = core::sprite_t::play_looping;
+    auto shown = std::make_unique<still_sprite_t>(visible | running | looping);
+    auto stopped = std::make_unique<still_sprite_t>(visible);
+    auto going = std::make_unique<still_sprite_t>(running);
+
+    auto menu = open();
+    EXPECT_EQ(shown->flags, looping);
+    EXPECT_EQ(stopped->flags, 0u);
+    going.reset();
+    // A sprite made meanwhile may take the address of the one gone: it is not the host's.
+    auto made = std::make_unique<still_sprite_t>(visible | running);
+    // What the sprite's owner changed meanwhile outside the two bits stays.
+    shown->flags |= 0x2;
+
+    menu->close(false);
+    menu.reset();
+    EXPECT_EQ(shown->flags, visible | running | looping | 0x2);
+    EXPECT_EQ(stopped->flags, visible);
+    EXPECT_EQ(made->flags, visible | running);
 }
 
 TEST_F(toplevel_test, TheFlushesDropKeysAndButtonsAndKeepTheQuitRequestAndMouseMoves)
