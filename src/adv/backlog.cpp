@@ -2,6 +2,7 @@
 
 #include "adv/backlog_lines.h"
 #include "adv/backlog_window.h"
+#include "adv/button_bar.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/scenario_state.h"
@@ -130,13 +131,13 @@ void install_backlog()
     hooks.backlog_open = [] { return GetBacklog().IsOpen(); };
     hooks.backlog_exists = [] { return GetBacklog().WindowExists(); };
     hooks.backlog_close = [] { GetBacklog().Close(); };
-    hooks.open_backlog_view = [] { OpenBacklogFromWindow(); };
+    hooks.open_backlog_view = [] { OpenBacklogFromScript(); };
     hooks.backlog_update = [](const POINT& pointer, double& seconds, bool& handled) {
         GetBacklog().Update(pointer, seconds, handled);
     };
     hooks.backlog_draw = [] { GetBacklog().Draw(); };
     app::window_services_t& services = app::window_services();
-    services.open_backlog = [] { OpenBacklogFromWindow(); };
+    services.open_backlog = [] { OpenBacklogFromScript(); };
     services.can_open_backlog = [] { return !GetBacklog().records.empty(); };
 }
 

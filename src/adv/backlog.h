@@ -114,8 +114,5 @@ backlog_voices_t& backlog_voices();
 // hooks, the main window's backlog command and its test; start-up installs them once.
 void install_backlog();
 
-// The main window's backlog command: opens the window at the newest records with "se001"
-// when the scenario waits in the script with records to show; false otherwise.
-bool OpenBacklogFromWindow();
 
 } // namespace orvane::adv

@@ -279,14 +279,4 @@ bool CBacklog::RowHasVoice(int row) const
     });
 }
 
-bool OpenBacklogFromWindow()
-{
-    CBacklog& backlog = GetBacklog();
-    if (backlog.IsOpen() || backlog.records.empty() || !BacklogMayOpen())
-        return false;
-    backlog.Open(false);
-    core::shell_port().play_sound("se001");
-    return true;
-}
-
 } // namespace orvane::adv

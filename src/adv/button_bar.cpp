@@ -1,6 +1,7 @@
 #include "adv/button_bar.h"
 
 #include "adv/backlog.h"
+#include "adv/backlog_window.h"
 #include "adv/choice_menu.h"
 #include "adv/message_frame.h"
 #include "adv/message_hooks.h"
@@ -92,7 +93,12 @@ bool backlog_action(bool on)
         play("se002");
         return true;
     }
-    return OpenBacklogFromWindow() || refuse();
+    CBacklog& backlog = GetBacklog();
+    if (backlog.IsOpen() || backlog.records.empty() || !BacklogMayOpen())
+        return refuse();
+    backlog.Open(false);
+    play("se001");
+    return true;
 }
 
 void save_load(UINT command, int mode)
@@ -136,6 +142,14 @@ bool ButtonActionAvailable(int action)
                !choice_state().choiceOpen && !link_state().linksActive;
     default: return false;
     }
+}
+
+bool OpenBacklogFromScript()
+{
+    const CBacklog& backlog = GetBacklog();
+    if (backlog.records.empty() || !BacklogMayOpen())
+        return false;
+    return RunButtonAction(button_log, !backlog.IsOpen());
 }
 
 void RefreshButtonStates()

@@ -40,6 +40,10 @@ void RefreshHover();
 
 // Runs a button's action (or 9) with its sound; a refusal plays the buzzer and answers false.
 bool RunButtonAction(int action, bool on);
+// The main window's backlog command and the message box's: while the scenario waits in the
+// script with records to show, opens the backlog view at its end, or closes it when open;
+// false (silently) otherwise.
+bool OpenBacklogFromScript();
 
 // A button with a sprite that is shown; the first shown button whose rectangle holds the
 // point, else `no_button`.

@@ -334,7 +334,7 @@ TEST_F(BacklogWindow, TheDumpListsTheRowsShownBeforeTheNewestRecord)
     EXPECT_EQ(dumped.find("<back 4>"), std::string::npos);
 }
 
-TEST_F(BacklogWindow, TheMainWindowOpensTheBacklogOnlyWithRecordsAndOutsideModalMenus)
+TEST_F(BacklogWindow, TheMainWindowTogglesTheBacklogOnlyWithRecordsAndOutsideModalMenus)
 {
     const app::window_services_t& services = app::window_services();
     EXPECT_FALSE(services.can_open_backlog());
@@ -347,6 +347,10 @@ TEST_F(BacklogWindow, TheMainWindowOpensTheBacklogOnlyWithRecordsAndOutsideModal
     services.open_backlog();
     EXPECT_TRUE(backlog().IsOpen());
     EXPECT_EQ(sounds.sounds, std::vector<std::string>{"se001"});
+    // The same command closes the open view.
+    services.open_backlog();
+    EXPECT_FALSE(backlog().IsOpen());
+    EXPECT_EQ(sounds.sounds, (std::vector<std::string>{"se001", "se002"}));
 }
 
 } // namespace
