@@ -7,11 +7,13 @@
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
 #include "adv/scenario_links.h"
+#include "adv/scenario_script_path.h"
 #include "adv/scenario_state.h"
 #include "adv/scenario_update.h"
 #include "adv/system_flags.h"
 #include "adv/text_layout.h"
 #include "adv/waiting_indicator.h"
+#include "core/has_adv.h"
 #include "data/game_record.h"
 #include "foundation/log.h"
 #include "script/binding_values.h"
@@ -126,6 +128,7 @@ void install_scenario_port()
 {
     static scenario_port_t port;
     script::ports::scenario.install(port);
+    core::has_adv_t::install_script_path(ScenarioScriptPath);
 }
 
 } // namespace orvane::adv
