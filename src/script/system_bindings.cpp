@@ -3,11 +3,13 @@
 #include "app/main_window.h"
 #include "app/process.h"
 #include "foundation/clock.h"
+#include "foundation/log.h"
 #include "foundation/settings.h"
 #include "foundation/version.h"
 #include "platform/win/window.h"
 #include "script/binding_values.h"
 #include "script/script_host.h"
+#include "script/script_stack.h"
 #include "script/script_system.h"
 #include "script/system_ports.h"
 
@@ -116,9 +118,22 @@ bool IsFullScreen()
     return ports::shell->is_full_screen();
 }
 
+namespace {
+
+// A flag number beyond the scenario's flags is refused with a line of its own.
+bool is_system_flag(const char* function, int n)
+{
+    if (n >= 0 && n < system_flag_count)
+        return true;
+    log_printf("%s: no system flag %d", function, n);
+    return false;
+}
+
+} // namespace
+
 void ResetSystemFlag(int n)
 {
-    if (n < 0 || n >= system_flag_count || n == 9 || n == 10)
+    if (!is_system_flag("_ResetSystemFlag", n) || n == 9 || n == 10)
         return; // 9 and 10 are settings, not flags
     if (n == flag_pending_state)
         ports::scenario->clear_pending_state();
@@ -128,14 +143,14 @@ void ResetSystemFlag(int n)
 
 bool SetSystemFlag(int n, bool on)
 {
-    if (n < 0 || n >= system_flag_count)
+    if (!is_system_flag("_SetSystemFlag", n))
         return false;
     return ports::scenario->set_system_flag(n, on ? 1 : 0);
 }
 
 bool GetSystemFlag(int n)
 {
-    return n >= 0 && n < system_flag_count && ports::scenario->system_flag(n) == 1;
+    return is_system_flag("_GetSystemFlag", n) && ports::scenario->system_flag(n) == 1;
 }
 
 void SetMemory(const char* name)
@@ -322,6 +337,9 @@ void SetCancelLabel(const char* label)
     if (!process)
         return;
     if (label && *label) {
+        // Kept all the same: the scripts read it back and act on the cancel themselves.
+        if (!ScriptLabelExists(std::nullopt, label))
+            log_printf("_SetCancelLabel: the script has no label \"%s\"", label);
         process->cancel_label = label;
     } else {
         process->cancel_label.clear();

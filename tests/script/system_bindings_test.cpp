@@ -1,6 +1,8 @@
 #include "app/process.h"
 #include "foundation/settings.h"
 #include "platform/win/window.h"
+#include "script/script_files.h"
+#include "script/script_stack.h"
 #include "script/script_system.h"
 #include "script/system_bindings.h"
 #include "script/system_ports.h"
@@ -108,6 +110,12 @@ TEST_F(SystemBindings, SystemFlags)
     EXPECT_EQ(scenario.flags[2], 1);
     scenario.flags[9] = 5;
     run("_ResetSystemFlag(9) _ResetSystemFlag(22)");
+    // Numbers beyond the flags are refused, each with one line.
+    for (const char* line : {"_GetSystemFlag: no system flag 26", "_ResetSystemFlag: no system flag 26",
+                             "_ResetSystemFlag: no system flag -1"})
+        EXPECT_NE(log_text().find(line), std::string::npos) << line;
+    EXPECT_EQ(number("_SetSystemFlag(40, true) and 1 or 0"), 0);
+    EXPECT_NE(log_text().find("_SetSystemFlag: no system flag 40"), std::string::npos);
     EXPECT_EQ(scenario.flags[9], 5);
     EXPECT_TRUE(scenario.pending_cleared);
 
@@ -176,6 +184,17 @@ TEST_F(SystemBindings, CancelLabelOfTheTopScriptProcess)
     run("_SetCancelLabel('')");
     EXPECT_EQ(upper->cancel_label, "");
     EXPECT_EQ(upper->cancel_input, 0);
+    // A name the top script has no label for is kept, with one line.
+    write_script("scene", "function _scene_jump_(label) end\n"
+                          "function _scene_loop_(label) end\n"
+                          "function _scene_exist_(label) return label == 'back' end\n");
+    ASSERT_TRUE(script::RunScriptJump(script::script_file_path("scene"), "top", ": CallScript:"));
+    const std::size_t before = log_text().size();
+    run("_SetCancelLabel('back')");
+    EXPECT_EQ(log_text().size(), before);
+    run("_SetCancelLabel('nowhere')");
+    EXPECT_EQ(upper->cancel_label, "nowhere");
+    EXPECT_EQ(log_text().substr(before), "_SetCancelLabel: the script has no label \"nowhere\"\r\n");
     other->Release();
     upper->Release();
     lower->Release();
