@@ -1,13 +1,18 @@
 // Sprites drawn on the GL device: a cell half red, half blue, placed, mirrored, turned and
 // blended as the sprite and its cell ask.
 #include "scene/sprite/sprite.h"
+#include "scene/sprite/sprite_install.h"
 
 #include "device/d3d/d3d_texture.h"
+#include "platform/fs/folders.h"
+
+#include <stb_image_write.h>
 
 #include "../device/d3d_gl/gl_app_fixture.h"
 #include "../scene/sprite_file_builder.h"
 
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 
 namespace orvane::test {
@@ -117,6 +122,48 @@ TEST_F(SpritePixels, TheBlendModeAddsOrCoversWhatIsBehind)
     draw(*shown);
     EXPECT_EQ(at(104, 116), 0xFFFF00u);
     EXPECT_EQ(at(128, 116), 0x00FFFFu);
+}
+
+TEST_F(SpritePixels, AFileOfTheSpriteFolderIsReadOnceForAllItsSpritesAndGoesWithTheLast)
+{
+    // The file and its picture beside the test program, where the sprite folder is.
+    const std::filesystem::path folder = platform::fs::module_path().parent_path() / "sprite";
+    std::filesystem::create_directories(folder);
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < side * side; ++i)
+        rgba.insert(rgba.end(), {0xFF, 0x00, 0x00, 0xFF});
+    ASSERT_TRUE(stbi_write_png((folder / "shared_red.png").string().c_str(), side, side, 4, rgba.data(), side * 4));
+    sprite_file_builder file;
+    file.textures = {{"shared_red.png", 0}};
+    file.cells = {{0, 1, 0, 0, side, side, 0, 0}};
+    file.animes = {{"SHOW", "p1"}};
+    write_file_bytes(folder / "shared_red.spr", file.bytes());
+
+    scene::install_sprites();
+    EXPECT_TRUE(core::sprite_port().file_exists("shared_red"));
+    EXPECT_EQ(core::sprite_port().create("no_such_sprite"), nullptr);
+    core::sprite_ptr first = core::sprite_port().create("shared_red");
+    core::sprite_ptr second = core::sprite_port().create("shared_red");
+    ASSERT_TRUE(first && second);
+    auto& a = static_cast<scene::ISprite&>(*first);
+    auto& b = static_cast<scene::ISprite&>(*second);
+    EXPECT_EQ(a.data, b.data);
+    EXPECT_EQ(a.data->refcount, 2);
+    b.play("SHOW", core::sprite_t::play_visible | core::sprite_t::play_running);
+    b.x = b.y = 50;
+    draw(b);
+    EXPECT_EQ(at(58, 58), 0xFF0000u);
+    first.reset();
+    EXPECT_EQ(b.data->refcount, 1);
+    second.reset();
+    // The last one gone, the file is read anew.
+    core::sprite_ptr again = core::sprite_port().create("shared_red");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(static_cast<scene::ISprite&>(*again).data->refcount, 1);
+    again.reset();
+    core::install_sprite_port(nullptr);
+    std::filesystem::remove(folder / "shared_red.spr");
+    std::filesystem::remove(folder / "shared_red.png");
 }
 
 } // namespace
