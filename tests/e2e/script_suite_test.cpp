@@ -1226,6 +1226,22 @@ TEST(ScriptSuites, ThePlayersBlowIgnitesTheHiddenTrapItStrikesTheSameOnEveryRun)
                         suite_lines_then("battle_sweep: ", saved_trap_lines));
 }
 
+// The recorded player turns of the suite "battle_curse", on the first floor with a hex wisp
+// ahead of the player (south): Space with Return stays three times.
+const std::string curse_turns =
+    "ticks 700\n" + standstill_at(300) + standstill_at(400) + standstill_at(500);
+
+// The hex wisp curses the armour Ayla wears: the inventory's armour carries the curse mark. The
+// placement, the newest automatic save's units, party record, inventory and floor objects make
+// the golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheHexWispCursesTheWornSwordTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_curse", curse_turns, "battle_curse",
+                        suite_lines_then("battle_curse: ", [](const std::filesystem::path& save) {
+                            return headed_floor_lines("", save);
+                        }));
+}
+
 // The sample's floor script on a broken copy of the game: the walk ends with the error line
 // the data's fault gives, no floor is left behind and the suite's script goes on to its end.
 TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoesOn)
