@@ -1234,7 +1234,7 @@ const std::string curse_turns =
 // The hex wisp curses the armour Ayla wears: the inventory's armour carries the curse mark. The
 // placement, the newest automatic save's units, party record, inventory and floor objects make
 // the golden, and a second run gives the same saves.
-TEST(ScriptSuites, TheHexWispCursesTheWornSwordTheSameOnEveryRun)
+TEST(ScriptSuites, TheHexWispCursesTheWornArmourTheSameOnEveryRun)
 {
     expect_turns_replay("battle_curse", curse_turns, "battle_curse",
                         suite_lines_then("battle_curse: ", [](const std::filesystem::path& save) {
