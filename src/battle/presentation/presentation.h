@@ -139,6 +139,26 @@ struct fade_request_t {
     std::int32_t fade = -1;
 };
 
+// The party's values as the head-up display shows them on a floor's arrival.
+struct party_status_t {
+    double hp = 0.0;
+    double max_hp = 0.0;
+    std::int32_t mp = 0;
+    std::int32_t mp_max = 0;
+    std::int32_t satiety = 0;
+    std::int32_t satiety_max = 0;
+};
+
+// The floor caption: who leads, at which level, with the party's values, on which floor.
+struct floor_caption_t {
+    std::int32_t unit = 0; // the player's unit-table id
+    std::int32_t level = 0;
+    std::int32_t best_level = 0;
+    std::int32_t experience = 0;
+    party_status_t status;
+    std::int32_t floor = 0;
+};
+
 // An actor's look: its kind, scale, a flag and its map marker.
 struct actor_look_t {
     std::int32_t kind = 0;
@@ -488,6 +508,13 @@ public:
     {
         return finished_command();
     }
+    // A floor's arrival on the head-up display: the floor caption; the MP gained, counted up
+    // from the values before it; the gauge of the party record's value (`alone`: the party has
+    // no valets) and the refresh that redraws every party gauge.
+    virtual presentation_command_ptr update_floor_caption(floor_caption_t /*caption*/) { return finished_command(); }
+    virtual presentation_command_ptr mp_gain(party_status_t /*before*/) { return finished_command(); }
+    virtual presentation_command_ptr party_gauge(std::int32_t /*value*/, bool /*alone*/) { return finished_command(); }
+    virtual presentation_command_ptr refresh_party_gauges() { return finished_command(); }
     virtual presentation_command_ptr marker(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
     // The marker visibility bits stored; the radar redrawn for the actors with the run's
     // detection option.

@@ -494,6 +494,30 @@ battle::presentation_command_ptr recording_presentation_t::set_mp_gauge(std::int
     return record_command(call_line("set_mp_gauge", shown, maximum));
 }
 
+battle::presentation_command_ptr recording_presentation_t::update_floor_caption(battle::floor_caption_t caption)
+{
+    const battle::party_status_t& status = caption.status;
+    return record_command(call_line("update_floor_caption", caption.unit, caption.level, caption.best_level,
+                                    caption.experience, status.hp, status.max_hp, status.mp, status.mp_max,
+                                    status.satiety, status.satiety_max, caption.floor));
+}
+
+battle::presentation_command_ptr recording_presentation_t::mp_gain(battle::party_status_t before)
+{
+    return record_command(call_line("mp_gain", before.hp, before.max_hp, before.mp, before.mp_max, before.satiety,
+                                    before.satiety_max));
+}
+
+battle::presentation_command_ptr recording_presentation_t::party_gauge(std::int32_t value, bool alone)
+{
+    return record_command(call_line("party_gauge", value, int(alone)));
+}
+
+battle::presentation_command_ptr recording_presentation_t::refresh_party_gauges()
+{
+    return record_command(call_line("refresh_party_gauges"));
+}
+
 battle::presentation_command_ptr recording_presentation_t::marker(std::vector<std::uint32_t> units)
 {
     return record_command(call_line("marker", std::vector<std::int32_t>(units.begin(), units.end())));

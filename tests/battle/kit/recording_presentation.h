@@ -153,6 +153,12 @@ public:
     double motion_length(std::int32_t unit, const char* motion) const override;
     void end_actor_waits() override;
     battle::presentation_command_ptr set_mp_gauge(std::int32_t shown, std::int32_t maximum) override;
+    // "update_floor_caption unit level best experience hp max_hp mp mp_max satiety satiety_max
+    // floor"; "mp_gain" with the six party values.
+    battle::presentation_command_ptr update_floor_caption(battle::floor_caption_t caption) override;
+    battle::presentation_command_ptr mp_gain(battle::party_status_t before) override;
+    battle::presentation_command_ptr party_gauge(std::int32_t value, bool alone) override;
+    battle::presentation_command_ptr refresh_party_gauges() override;
     battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
     battle::presentation_command_ptr set_marker_mask(std::int32_t mask) override;
     battle::presentation_command_ptr update_radar(std::int32_t mode, std::uint8_t detection) override;
