@@ -1,6 +1,9 @@
 #include "battle/system/battle_creation.h"
 
 #include "battle/system/battle_process.h"
+#include "battle/system/player_lookup.h"
+#include "battle/system/system.h"
+#include "battle/unit/player_unit.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "data/run_records.h"
@@ -54,6 +57,13 @@ bool initialize(bool flag, bool fresh)
 bool battle_refuses_saving(const system_t& system)
 {
     return system.save_disabled && data::saving_switch() == 0;
+}
+
+int player_unit_id()
+{
+    system_t* system = current_system();
+    const std::shared_ptr<unit::player_unit_t> player = system ? get_player_unit(*system) : nullptr;
+    return player ? player->race->id : 0;
 }
 
 } // namespace orvane::battle

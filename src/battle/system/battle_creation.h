@@ -16,4 +16,7 @@ class system_t;
 // unless the developers' saving switch is on.
 bool battle_refuses_saving(const system_t& system);
 
+// The unit-table id of the live dungeon's player unit; 0 without a dungeon or a player.
+int player_unit_id();
+
 } // namespace orvane::battle

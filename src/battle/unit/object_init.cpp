@@ -86,6 +86,7 @@ object_init_t make_unit_init(system_t* system, std::int32_t& counter, const info
         init.attachment = predecessor->attachment;
         init.general = predecessor->general;
         init.hug = predecessor->hug.owned;
+        init.held_in = predecessor->hug.held_in;
     }
     return init;
 }

@@ -52,6 +52,7 @@ struct object_init_t {
     std::shared_ptr<logic::pc_t> pc;
     std::int32_t general = 0;
     std::shared_ptr<hug_t> hug;
+    std::weak_ptr<hug_t> held_in; // the hug that holds the predecessor
     // Traps.
     std::int32_t trap_no = 0;
     bool ext = false;
@@ -72,7 +73,7 @@ std::int32_t next_unit_id(std::int32_t& counter);
 std::array<std::uint32_t, 2> derive_unit_seeds(const seed_source_t& source, std::int32_t unit_id);
 
 // A new unit; with a predecessor, it continues that unit's controllers, attachment, `general`
-// and hug.
+// and hug (the one it performs and the one that holds it).
 object_init_t make_unit_init(system_t* system, std::int32_t& counter, const info::unitinf_t& race,
                              std::int32_t x, std::int32_t z, std::int32_t dir, std::uint32_t side_flags,
                              const seed_source_t& source, const unit_t* predecessor = nullptr);

@@ -36,6 +36,7 @@ unit_t::unit_t(const object_init_t& init)
       log_controller(init.log), ai_controller(init.ai), pc_controller(init.pc), general(init.general)
 {
     hug.owned = init.hug;
+    hug.held_in = init.held_in;
 }
 
 unit_t::~unit_t() = default;

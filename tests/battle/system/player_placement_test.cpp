@@ -1,12 +1,15 @@
 // The player unit and its valets put on a floor, and the player unit replaced.
 #include "player_placement_fixture.h"
 #include "battle/logic/rules_port.h"
+#include "battle/system/battle_creation.h"
+#include "battle/system/battle_process.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/player_companion.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/player_placement.h"
 #include "battle/system/system.h"
 #include "battle/system/valet_spawn.h"
+#include "battle/unit/hug.h"
 #include "battle/unit/factories.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
@@ -264,6 +267,107 @@ TEST_F(PlayerPlacement, TheFirstPlacementOfAFloorPlaysTheArrivalOnce)
     EXPECT_EQ(actors_made(), 1) << "the valet's actor made ahead";
     ASSERT_TRUE(battle::set_player(system(), 10, {5, 1}, 0).ok);
     EXPECT_EQ(actors_made(), 1) << "once a floor";
+}
+
+// The line index of the first recorded call that starts with `call` (after its "#n "), from
+// `from` on; the end when none.
+std::size_t line_of(const std::vector<std::string>& calls, const std::string& call, std::size_t from = 0)
+{
+    for (std::size_t i = from; i < calls.size(); ++i)
+        if (calls[i].find(' ' + call) != std::string::npos && calls[i].find(" after ") == std::string::npos)
+            return i;
+    return calls.size();
+}
+
+// The new player takes the previous one's place in its hug, holding or held: the hug names the
+// new serial, and the hug is shown resumed and then ended.
+TEST_F(PlayerPlacement, TheNewPlayerTakesOverThePreviousPlayersHug)
+{
+    for (const bool holds : {true, false}) {
+        system().units.clear();
+        system().player_cache.reset();
+        three_rooms();
+        const auto first = create(10, 5);
+        const auto enemy = battle::unit::make_enemy(battle::unit::make_unit_init(
+            &system(), *system().serial_counter, *info::find_unitinf(20), 3, 2, 4, 0x100, {}));
+        system().units[std::uint32_t(enemy->unit_id)] = enemy;
+        std::shared_ptr<battle::unit::hug_t> hug;
+        if (holds) {
+            hug = first->hug.owned = battle::unit::begin_hug(*enemy, *first);
+        } else {
+            hug = enemy->hug.owned = battle::unit::begin_hug(*first, *enemy);
+            first->hug.held_in = hug;
+        }
+        const std::size_t seen = presentation.calls.size();
+        const auto second = create(20, 5, {6, 2});
+        ASSERT_TRUE(second) << holds;
+        const battle::unit::unit_ref_t& player_side = holds ? hug->holder : hug->held;
+        const battle::unit::unit_ref_t& enemy_side = holds ? hug->held : hug->holder;
+        EXPECT_EQ(player_side.unit_id, second->unit_id) << holds;
+        EXPECT_EQ(player_side.target.lock(), second) << holds;
+        EXPECT_EQ(enemy_side.unit_id, enemy->unit_id) << holds;
+        const std::string serial = std::to_string(second->unit_id);
+        const std::size_t resumed = line_of(presentation.calls, "resume_hug " + serial, seen);
+        ASSERT_LT(resumed, presentation.calls.size()) << holds;
+        EXPECT_LT(line_of(presentation.calls, "end_hug " + serial, resumed), presentation.calls.size()) << holds;
+    }
+}
+
+// Passives 0x24000011 and 0x24000012 of the new player grant conditions 0x24800001 and
+// 0x24800002: the outcome is asked with the ids kept without them and the ids with the
+// conditions, and shown by one callback.
+TEST_F(PlayerPlacement, ThePlayersPassivesGrantTheirConditions)
+{
+    constexpr std::int32_t other = 0x2400003C;
+    struct case_t {
+        std::vector<std::int32_t> passives;
+        std::vector<std::int32_t> kept;
+        std::vector<std::int32_t> granted;
+        bool asked;
+    };
+    const case_t cases[] = {
+        {{other}, {}, {}, false},
+        {{0x24000011, other}, {0x2400003C}, {0x24000011, 0x2400003C, 0x24800001}, true},
+        {{0x24000012}, {}, {0x24000012, 0x24800002}, true},
+        {{0x24000011, 0x24000012}, {}, {0x24000011, 0x24000012, 0x24800001, 0x24800002}, true},
+    };
+    three_rooms();
+    for (const case_t& c : cases) {
+        create(10, 5);
+        // The player's passives are the party record's (these two as a save keeps them).
+        data::stored_passive_map_t& passives = data::change_party_record().passives;
+        passives.clear();
+        for (const std::int32_t id : c.passives)
+            passives.insert({0, {id, 0, nullptr, nullptr, 1.0}});
+        rules.outcomes.clear();
+        const int shown_before = rules.outcome_shown;
+        const std::size_t callbacks_before = shown().callbacks.size();
+        const auto second = create(20, 5, {6, 2});
+        ASSERT_TRUE(second);
+        ASSERT_EQ(rules.outcomes.size(), c.asked ? 1u : 0u) << c.passives.size();
+        if (!c.asked)
+            continue;
+        EXPECT_EQ(rules.outcomes[0].unit, second->unit_id);
+        EXPECT_EQ(rules.outcomes[0].kept, c.kept);
+        EXPECT_EQ(rules.outcomes[0].granted, c.granted);
+        // Shown once the callback runs.
+        EXPECT_EQ(rules.outcome_shown, shown_before);
+        for (std::size_t i = callbacks_before; i < shown().callbacks.size(); ++i)
+            shown().callbacks[i]();
+        EXPECT_EQ(rules.outcome_shown, shown_before + 1);
+    }
+}
+
+TEST_F(PlayerPlacement, ThePlayersUnitIdIsThatOfTheLiveDungeonsPlayer)
+{
+    three_rooms();
+    EXPECT_EQ(battle::player_unit_id(), 0);
+    create(10, 5);
+    EXPECT_EQ(battle::player_unit_id(), 10);
+    create(20, 5, {6, 2});
+    EXPECT_EQ(battle::player_unit_id(), 20);
+    battle::release_process();
+    EXPECT_EQ(battle::player_unit_id(), 0);
 }
 
 } // namespace
