@@ -24,7 +24,9 @@
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/lookups.h"
+#include "battle/system/party_queries.h"
 #include "battle/system/player_lookup.h"
+#include "battle/system/race_choice.h"
 #include "battle/system/system.h"
 #include "battle/system/valet_spawn.h"
 #include "device/d3d/d3d_texture.h"
@@ -33,6 +35,8 @@
 #include "meshes/box_model_source.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -562,4 +566,51 @@ TEST_F(SampleRestore, AFloorThatCannotBeRebuiltIsRefusedAndTheDungeonGivenUp)
         EXPECT_TRUE(data::game_record().battle.encoded().empty()) << c.what;
         EXPECT_NE(log_text().find(c.line), std::string::npos) << c.what;
     }
+}
+
+namespace {
+
+// The line index of the first made command whose call starts with `call`, from `from` on; the
+// end when none.
+std::size_t made_at(const std::vector<std::string>& calls, const std::string& call, std::size_t from)
+{
+    for (std::size_t i = from; i < calls.size(); ++i)
+        if (calls[i].find(' ' + call) != std::string::npos && calls[i].find(" after ") == std::string::npos &&
+            calls[i].find(" into ") == std::string::npos)
+            return i;
+    return calls.size();
+}
+
+} // namespace
+
+// The sample party enters the populated first floor by the game's own rules: the player, then
+// its active valet on a cell beside it. The player's making is shown in its order (the focus,
+// then its HP and satiety), and the same run seeds put both on the same cells every run.
+TEST_F(SampleParty, TheActiveValetLandsBesideThePlayerOnTheSameCellsEveryRun)
+{
+    logic::install_game_rules();
+    const std::vector<std::uint8_t> record = data::save_game_record();
+    std::vector<std::array<std::int32_t, 4>> cells;
+    for (int run = 0; run < 2; ++run) {
+        data::load_game_record(record);
+        variant_streak() = {};
+        const std::size_t seen = presentation.calls.size();
+        system_t& system = populated_floor();
+        const std::shared_ptr<unit::player_unit_t> player = get_player_unit(system);
+        ASSERT_NE(player, nullptr);
+        const std::shared_ptr<unit::unit_t> valet = member_unit(system, 110, true);
+        ASSERT_NE(valet, nullptr) << run;
+        EXPECT_LE(std::max(std::abs(valet->area.x0 - player->area.x0), std::abs(valet->area.y0 - player->area.y0)), 1)
+            << run;
+        cells.push_back({player->area.x0, player->area.y0, valet->area.x0, valet->area.y0});
+
+        const std::string serial = std::to_string(player->unit_id);
+        const std::size_t focus = made_at(presentation.calls, "set_focus_actor " + serial, seen);
+        const std::size_t hp = made_at(presentation.calls, "set_pc_hp ", focus);
+        const std::size_t satiety = made_at(presentation.calls, "set_pc_tp " + serial, hp);
+        EXPECT_LT(satiety, presentation.calls.size()) << run;
+        release_process();
+    }
+    logic::install_rules_port(&rules);
+    EXPECT_EQ(cells[0], cells[1]);
 }
