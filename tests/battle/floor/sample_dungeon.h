@@ -11,6 +11,7 @@
 #include "battle/system/initial_stops.h"
 #include "battle/system/initial_traps.h"
 #include "battle/system/player_placement.h"
+#include "battle/system/race_choice.h"
 #include "battle/system/system.h"
 #include "data/valets.h"
 #include "floor_fixture.h"
@@ -32,6 +33,7 @@ protected:
         write_field_folder();
         data::clear_game_data();
         battle::reset_bt_text();
+        battle::variant_streak() = {}; // the race draws start as in a fresh program
     }
     void TearDown() override
     {

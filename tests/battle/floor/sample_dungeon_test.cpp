@@ -10,6 +10,7 @@
 #include "battle/system/player_placement.h"
 #include "battle/kit/saved_records.h"
 #include "data/valets.h"
+#include "foundation/clock.h"
 #include "foundation/ovd_writer.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/floor_lookups.h"
@@ -310,6 +311,19 @@ std::string without_serials(const std::vector<std::uint8_t>& bytes)
 // The sample party's floor saved and restored.
 class SampleRestore : public SampleParty {
 protected:
+    // A restore stirs the computer's random states by the clock; at time 0 they come back as
+    // saved, whichever test ran first.
+    void SetUp() override
+    {
+        SampleParty::SetUp();
+        set_clock_source([] { return 0.0; });
+    }
+    void TearDown() override
+    {
+        set_clock_source({});
+        SampleParty::TearDown();
+    }
+
     // Saves the live floor, gives it up and restores the save in a new dungeon.
     system_t* saved_and_restored()
     {

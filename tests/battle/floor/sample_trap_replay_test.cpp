@@ -10,7 +10,6 @@
 #include "battle/logic/game_rules.h"
 #include "battle/logic/step_tests.h"
 #include "battle/system/player_lookup.h"
-#include "battle/system/race_choice.h"
 #include "battle/turn/game_turn_rules.h"
 #include "battle/turn/turn_rules.h"
 #include "battle/unit/lower.h"
@@ -36,7 +35,6 @@ protected:
     void SetUp() override
     {
         SampleParty::SetUp();
-        battle::variant_streak() = {}; // the race draws start as in a fresh program
         battle::logic::install_game_rules();
         battle::install_game_turn_rules();
         data::key_config().assign(data::KEYCFG::defaults());
