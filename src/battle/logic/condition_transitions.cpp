@@ -190,12 +190,14 @@ void raise_level(unit::unit_t& unit, const outcome_callbacks_t& callbacks)
     callbacks.level(raised.levels, narrow_text(message));
 }
 
-// The held unit is put down on the free cell nearest where the hug held it.
-void release_hug(unit::unit_t& holder, const outcome_callbacks_t& callbacks)
+// The held unit is put down on the free cell nearest where the hug held it. A hold given by a
+// blow sits on the held unit while its giver owns the hug: its end lets go of that hug too.
+void release_hug(unit::unit_t& unit, const outcome_callbacks_t& callbacks)
 {
-    const unit::hug_end_t end = unit::end_hug(holder.hug.owned);
+    const std::shared_ptr<unit::unit_t> holder = unit.hug.owned ? nullptr : unit.hug.holder_unit();
+    const unit::hug_end_t end = unit::end_hug(holder ? holder->hug.owned : unit.hug.owned);
     if (!end.held) {
-        report_missing("the released unit is gone; holder", holder.unit_id);
+        report_missing("the released unit is gone; holder", unit.unit_id);
         return;
     }
     unit::unit_t& held = *end.held;

@@ -284,6 +284,21 @@ TEST_F(ConditionTransitions, AReleasedUnitIsPutDownOnTheFreeCellNearestWhereItWa
     EXPECT_LE(std::abs(box.x0 - place.x) + std::abs(box.y0 - place.y), 2) << "near where it was held";
 }
 
+// A blow's hold sits on the unit it struck while the giver holds it: the hold's end on the held
+// unit ends the giver's hug and puts the unit down off the giver's cell.
+TEST_F(ConditionTransitions, AHoldEndingOnTheHeldUnitEndsItsHoldersHugAndPutsItDown)
+{
+    build_holder_and_held({"######", "#h.e.#", "######"});
+    battle::unit::unit_t& holder = floor.unit('h');
+    battle::unit::unit_t& held = floor.unit('e');
+    battle::unit::begin_hug(held, holder);
+    held.area = holder.area; // brought onto the holder's footprint
+    EXPECT_EQ(compose(held, {hug}, {}), (std::vector<std::string>{"released " + std::to_string(held.unit_id), "log t200 0"}));
+    EXPECT_FALSE(holder.hug.in_hug());
+    EXPECT_FALSE(held.hug.in_hug());
+    EXPECT_NE(held.area.x0, holder.area.x0) << "put down off the holder's cell";
+}
+
 TEST_F(ConditionTransitions, AHugWhosePartnerIsGoneReportsNothingAndABegunHugNamesTheHeldUnit)
 {
     build_holder_and_held({"#####", "#he.#", "#####"});
