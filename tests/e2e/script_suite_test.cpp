@@ -1043,21 +1043,20 @@ TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
                         });
 }
 
-// The recorded player turns of the suite "battle_fight", on the first floor with an ooze half
-// ahead of the player (south): Return strikes it, and it falls; Space with Return stays.
-const std::string fight_turns = std::string("ticks 600\n"
-                                            "300 key Return down\n"
-                                            "301 key Return up\n") +
-                                standstill_at(400);
+// Player turns that strike once at what lies ahead (Return), then stay (Space with Return).
+const std::string strike_then_stay_turns = std::string("ticks 600\n"
+                                                       "300 key Return down\n"
+                                                       "301 key Return up\n") +
+                                           standstill_at(400);
 
-// A fight to its end: the player fells the ooze half, and the party keeps what the defeat gives,
-// the experience, level, money and deviltry points and the kind remembered as felled, while the
-// salve it carried lies on the floor where it fell. The placement, the newest automatic save's
-// units, party record, inventory, floor objects and rewards make the golden, and a second run
-// gives the same saves.
+// A fight to its end: the player fells the ooze half ahead of it (south), and the party keeps what
+// the defeat gives, the experience, level, money and deviltry points and the kind remembered as
+// felled, while the salve it carried lies on the floor where it fell. The placement, the newest
+// automatic save's units, party record, inventory, floor objects and rewards make the golden, and a
+// second run gives the same saves.
 TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_fight", fight_turns, "battle_fight",
+    expect_turns_replay("battle_fight", strike_then_stay_turns, "battle_fight",
                         suite_lines_then("battle_fight: ", saved_fight_lines));
 }
 // The recorded player turns of the suite "battle_capture", on the first floor with a cave
@@ -1210,19 +1209,12 @@ std::vector<std::string> saved_trap_lines(const std::filesystem::path& save)
     return lines;
 }
 
-// The recorded player turns of the suite "battle_sweep", on the first floor with a hidden snare
-// ahead of the player (south): Return strikes at it; Space with Return stays.
-const std::string sweep_turns = std::string("ticks 600\n"
-                                            "300 key Return down\n"
-                                            "301 key Return up\n") +
-                                standstill_at(400);
-
-// The player's blow sweeps the cells it strikes: the hidden snare there is ignited and stays on
-// the floor, shown, while the traps elsewhere stay hidden. The placement and the traps of the
-// newest automatic save make the golden, and a second run gives the same saves.
+// The player's blow sweeps the cells it strikes: the hidden snare ahead (south) is ignited and
+// stays on the floor, shown, while the traps elsewhere stay hidden. The placement and the traps of
+// the newest automatic save make the golden, and a second run gives the same saves.
 TEST(ScriptSuites, ThePlayersBlowIgnitesTheHiddenTrapItStrikesTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_sweep", sweep_turns, "battle_sweep",
+    expect_turns_replay("battle_sweep", strike_then_stay_turns, "battle_sweep",
                         suite_lines_then("battle_sweep: ", saved_trap_lines));
 }
 

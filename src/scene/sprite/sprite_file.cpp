@@ -1,9 +1,12 @@
 #include "scene/sprite/sprite_file.h"
 
 #include "device/d3d/d3d_texture.h"
+#include "foundation/little_endian.h"
 
+#include <bit>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace orvane::scene {
 
@@ -19,9 +22,10 @@ public:
     {
         if (!has(offset, sizeof(T)))
             return std::nullopt;
-        T value;
-        std::memcpy(&value, bytes_.data() + offset, sizeof(T));
-        return value;
+        if constexpr (std::is_floating_point_v<T>)
+            return std::bit_cast<T>(load_le<std::uint32_t>(bytes_.data() + offset));
+        else
+            return load_le<T>(bytes_.data() + offset);
     }
     std::span<const std::uint8_t> bytes() const { return bytes_; }
 
