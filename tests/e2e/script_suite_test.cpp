@@ -1236,21 +1236,24 @@ TEST(ScriptSuites, TheHexWispCursesTheWornArmourTheSameOnEveryRun)
 
 // The recorded player turns of the suite "battle_hold", on the first floor with a grotto
 // strangler ahead of the player (south) and a moss crawler two cells off: Space with Return
-// stays four times.
-const std::string hold_turns =
-    "ticks 700\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) + standstill_at(540);
+// stays six times.
+const std::string hold_turns = "ticks 900\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+                               standstill_at(540) + standstill_at(620) + standstill_at(700);
 
 // The strangler's grip holds the player, brought onto its cell, and the hold counts down its
 // turns; when it ends the player is put down on a free cell off the strangler's, the hold gone
-// from the party's conditions. The moss crawler near hides from the player meanwhile. Each
-// automatic save of the run, turn by turn, gives its units' condition lists and hit points and
-// the party record; with the placements they make the golden, and a second run gives the same
-// saves.
-TEST(ScriptSuites, TheStranglersHoldEndsAfterItsTurnsAndPutsThePlayerDownTheSameOnEveryRun)
+// from the party's conditions. The moss crawler near hides from the player meanwhile, and its
+// spores then keep the player asleep until it falls: the floor ends there, with no turn driven
+// after its result, and the walk goes on to the next floor. Each automatic save of the run,
+// turn by turn, gives its units' condition lists and hit points and the party record; with the
+// placements and the floors entered they make the golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheStranglersHoldEndsAfterItsTurnsAndAPlayerWhoFallsAsleepEndsTheFloorTheSameOnEveryRun)
 {
     expect_turns_replay("battle_hold", hold_turns, "battle_hold",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_hold: ");
+                            for (const auto& line : lines_starting(log_lines, "grotto: entering"))
+                                lines.push_back(line);
                             const std::vector<std::filesystem::path> written(
                                 std::filesystem::directory_iterator(newest.parent_path()), {});
                             for (const auto& save : automatic_saves(written))

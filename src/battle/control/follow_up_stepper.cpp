@@ -11,6 +11,7 @@
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
+#include "battle/turn/floor_ended.h"
 #include "battle/turn/unit_upkeep.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
@@ -204,7 +205,10 @@ void main_t::end_turn()
     if (!orders.empty())
         act::play_orders(ui, orders);
     player = get_player_unit(*system);
-    if (!player)
+    // Once the floor has its result no unit acts any more: a player kept from acting (asleep
+    // when it fell) would otherwise have turn after turn driven for ever and the floor never
+    // come to its end.
+    if (!player || floor_ended())
         return;
     const std::int32_t reason = control_port().action_block_reason(*player);
     const std::int32_t mark = player->check_controller_mark();

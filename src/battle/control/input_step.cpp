@@ -302,14 +302,17 @@ void main_t::run_follow_ups(const inputter::state_t& input)
     if (!input.advancing || (!lowers && !turn_pending()))
         return;
     // A call that moves nothing would be called again for ever: the loops go on only while
-    // the stepper makes progress.
+    // the stepper makes progress. A turn driven without a command ends the frame's steps too:
+    // a player who cannot act may be kept from acting turn after turn, and each of those turns
+    // gets its frame, as its presentation would take one.
     const auto progress = [&] {
         return std::tuple(follow_up_phase, lowers.get(), *turn_mark, system->turn_words(), ui->playback_idle());
     };
+    const std::array<std::uint32_t, 2> words_at_start = system->turn_words();
     for (auto before = progress();;) {
         control_port().step_follow_up(*this, input);
         const auto after = progress();
-        if (after == before || !(lowers || turn_pending()))
+        if (after == before || !(lowers || turn_pending()) || system->turn_words() != words_at_start)
             return;
         before = after;
     }

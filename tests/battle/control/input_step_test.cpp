@@ -159,6 +159,48 @@ TEST_F(InputStep, FollowUpsRunUntilTheTurnIsAcknowledgedAndStopWhenNothingMoves)
     EXPECT_EQ(count("follow_up"), 1);
 }
 
+// A player kept from acting has its turns driven without a command, one turn in each step, as
+// each turn's playback would take its frames; the steps stop driving once it can act again.
+TEST_F(InputStep, ABlockedPlayersTurnsAreDrivenOneInEachStep)
+{
+    step();
+    int follow_ups = 0;
+    port.on_follow_up = [&](battle::main_t& controller) {
+        controller.step_follow_up();
+        if (++follow_ups == 40) // a bound for a stepper that drives them all in one step
+            port.block_reason = 0;
+    };
+    port.block_reason = 4;
+    ++system().pc_turns;
+    ++system().en_turns;
+    for (long turn = 1; turn <= 3; ++turn) {
+        step();
+        EXPECT_EQ(std::count(rules.calls.begin(), rules.calls.end(), "round"), turn);
+        EXPECT_FALSE(controller().ready);
+    }
+    port.block_reason = 0;
+    step();
+    step();
+    EXPECT_EQ(std::count(rules.calls.begin(), rules.calls.end(), "round"), 3);
+    EXPECT_TRUE(controller().ready);
+}
+
+// Once the floor has its result a player kept from acting (asleep as it fell) has no turn
+// driven: the turn closes and the controller ends the floor.
+TEST_F(InputStep, ABlockedPlayerHasNoTurnDrivenOnceTheFloorHasItsResult)
+{
+    step();
+    port.on_follow_up = [](battle::main_t& controller) { controller.step_follow_up(); };
+    port.block_reason = 4;
+    ++system().pc_turns;
+    ++system().en_turns;
+    data::change_latest_result().kind = 0;
+    step();
+    step();
+    EXPECT_EQ(std::count(rules.calls.begin(), rules.calls.end(), "round"), 0);
+    EXPECT_TRUE(made.expired());
+}
+
 TEST_F(InputStep, TheWheelAndTheLogKeysOpenTheLogView)
 {
     struct case_t {
