@@ -1244,15 +1244,16 @@ const std::string hold_turns = "ticks 900\n" + standstill_at(300) + standstill_a
 // turns; when it ends the player is put down on a free cell off the strangler's, the hold gone
 // from the party's conditions. The moss crawler near hides from the player meanwhile, and its
 // spores then keep the player asleep until it falls: the floor ends there, with no turn driven
-// after its result, and the walk goes on to the next floor. Each automatic save of the run,
-// turn by turn, gives its units' condition lists and hit points and the party record; with the
-// placements and the floors entered they make the golden, and a second run gives the same saves.
+// after its result, and the walk leaves the dungeon. Each automatic save of the run, turn by
+// turn, gives its units' condition lists and hit points and the party record; with the
+// placements and the floor script's lines they make the golden, and a second run gives the same
+// saves.
 TEST(ScriptSuites, TheStranglersHoldEndsAfterItsTurnsAndAPlayerWhoFallsAsleepEndsTheFloorTheSameOnEveryRun)
 {
     expect_turns_replay("battle_hold", hold_turns, "battle_hold",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_hold: ");
-                            for (const auto& line : lines_starting(log_lines, "grotto: entering"))
+                            for (const auto& line : lines_starting(log_lines, "grotto: "))
                                 lines.push_back(line);
                             const std::vector<std::filesystem::path> written(
                                 std::filesystem::directory_iterator(newest.parent_path()), {});

@@ -1,7 +1,7 @@
 -- The sample dungeon, the grotto: its floors 1001-1006 from the first to the last. Each floor is
 -- made, laid out and populated, the party placed, and the floor run until the dungeon stops it;
--- then the next floor follows, until the floor table has none. Then the script returns to its
--- caller.
+-- then the next floor follows, until the floor table has none or the player has fallen. Then the
+-- script returns to its caller.
 
 local FIRST_FLOOR = 1001
 local UNSET = -2147483648
@@ -100,9 +100,12 @@ local function resume_floor()
   return _BTL_Run()
 end
 
--- The floors from the one entered on, each after the previous one ended.
+-- The latest result's kind once the player has fallen: the walk leaves the dungeon.
+local FALLEN = 3
+
+-- The floors from the one entered on, each after the previous one ended, until the player falls.
 local function run_floors(entered)
-  while entered and floor_ended() and _BTL_NextFloor(false, false, false, false) do
+  while entered and floor_ended() and BTL_GetLatestResult() ~= FALLEN and _BTL_NextFloor(false, false, false, false) do
     entered = enter_floor()
   end
 end
