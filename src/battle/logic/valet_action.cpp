@@ -249,6 +249,10 @@ std::int32_t valet_decision_t::late_skill()
 {
     if (!late_skill_ || pass_.allowance < 1 || !can_use_skills(unit_))
         return 0;
+    // A companion sharing its cell keeps its skill for the pass that lets it step off first: used
+    // in a skills-only pass, it would end its turn there and the turn with two units on one cell.
+    if (!stacked_.empty() && pass_.allowance == 1)
+        return 0;
     const std::shared_ptr<meddling_record_t> meddling = push_cell_path(ai_.gate_queue);
     warpable_t locator;
     return use_skill(locator);

@@ -206,6 +206,24 @@ TEST_F(ValetAction, ACompanionOnTheLeadersCellStepsOffDiagonallyWhenTheLeaderFac
         }
 }
 
+// The player stepped onto the companion's cell beside a foe: the skills-only pass leaves the
+// foe to the pass with steps, in which the companion first takes the player's footprint.
+TEST_F(ValetAction, ACompanionOnTheCellThePlayerEnteredStrikesNoFoeBeforeItMayStepOff)
+{
+    draw({"#######", "#.....#", "#..p..#", "#..e..#", "#.c...#", "#######"});
+    valet().area = player().area;
+    player_came_from({{2, 2}});
+    const double hp = floor.unit('e').get_hp();
+    EXPECT_EQ(select({.allowance = 1}), 0);
+    EXPECT_EQ(floor.unit('e').get_hp(), hp);
+    EXPECT_EQ(cell(), (stratum::cell_pos{3, 2}));
+    EXPECT_EQ(select(), -1);
+    EXPECT_EQ(cell(), (stratum::cell_pos{2, 2})) << "the player's footprint";
+
+    // Off the shared cell the skills-only pass strikes.
+    EXPECT_GT(select({.allowance = 1}), 0);
+}
+
 TEST_F(ValetAction, AFarCompanionClosesUpOnItsLeader)
 {
     draw({"##########", "#c.......#", "#........#", "#.......p#", "##########"});
