@@ -2,6 +2,7 @@
 // The first half of the parts a motion line can make: the steps, the reactions of the units an
 // action reached, sounds and voices, unit and area effects, and the acting unit's approach.
 #include "battle/act/part_factory.h"
+#include "battle/presentation/presentation.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The pieces of an action's look that a motion entry lists: each part appends its commands at
 // its time on the action's two sequences.
 #include "app/process.h"
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 namespace orvane::battle::act {
 

@@ -2,7 +2,7 @@
 // The cells of a range as the rules compute them for an acting unit, its facing and a box; the
 // effects aimed at a range's cells ask for them. The rules install the computation; without it
 // a range has no cells.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/presentation_records.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
 // The records a target's reaction shows beside its HP change. The rules fill them while a turn
 // is resolved; the target-reaction orders give them their fields.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
+#include "battle/presentation/presentation_records.h"
 #include "foundation/rc_string.h"
 
 #include <array>

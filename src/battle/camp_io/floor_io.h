@@ -4,7 +4,7 @@
 // change they make becomes a turn or a presentation of the floor. The operations that only touch
 // the game record keep its answers. An instance holds its floor weakly: the camp may keep it
 // after the floor is gone, and it then answers as the game record does.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
 #include "data/data_io.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the work on one floor object after a turn answers.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // conditions (for the player also the floor's temporary traps and timed marks), and the orders
 // that show what ended. With an acting unit the orders take the pair form of the unit and the
 // acting unit, else the unit's subject form.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/presentation_records.h"
 
 #include <cstdint>
 #include <memory>

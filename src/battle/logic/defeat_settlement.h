@@ -4,7 +4,7 @@
 // that act on death. The game state changes at once; every visible consequence goes to the
 // caller's callbacks, which decide whether whole orders or suborders show it.
 #include "battle/logic/experience.h"
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 // of its maximum hit points. Moves are written into the units at once; the order gets the new
 // boxes and facings, one pile-up record per pushed unit and one crash record per crash.
 #include "battle/logic/action.h"
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/presentation_records.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

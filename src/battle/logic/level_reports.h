@@ -3,7 +3,7 @@
 // learned-skill effects, as suborders of the running action or as whole orders of the turn, and
 // the experience line of a gain.
 #include "battle/logic/order_makers.h"
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/presentation_records.h"
 #include "battle/stratum/grid.h"
 #include "data/level_record.h"
 #include "foundation/rc_string.h"

@@ -3,7 +3,7 @@
 #include "battle/act/action.h"
 #include "battle/logic/effect_lines.h"
 #include "battle/logic/suborder_appenders.h"
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/system/spawning.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"

@@ -3,13 +3,14 @@
 // camera: it calls these entries and hands the command nodes they answer to the presentation
 // driver. The defaults here are the null presentation, whose commands finish at once; the
 // presentation layer installs its own port, and tests a recording one.
+#include "battle/presentation/command_chain.h"
+#include "battle/presentation/presentation_records.h"
 #include "device/sound/voice_entry.h"
 #include "foundation/rc_string.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,150 +23,10 @@ namespace orvane::battle {
 
 class system_t;
 
-class presentation_command_t;
-using presentation_command_ptr = std::shared_ptr<presentation_command_t>;
-
-// Where commands are appended: after a command node (the command starts when the node has
-// finished) or into a command container (it starts at once, beside the container's other
-// chains). A push answers the pushed command, the new end of the chain.
-class command_chain_t {
-public:
-    virtual ~command_chain_t() = default;
-    virtual presentation_command_ptr push(presentation_command_ptr command) { return command; }
-};
-using command_chain_ptr = std::shared_ptr<command_chain_t>;
-
-// One command node of the presentation; the world only learns when it has finished.
-class presentation_command_t : public command_chain_t {
-public:
-    explicit presentation_command_t(bool finished = false) : finished_(finished) {}
-
-    bool finished() const { return finished_; }
-    void finish() { finished_ = true; }
-
-private:
-    bool finished_;
-};
-
-// The presentation's two command containers: the main one (busy chains of moves and actions)
-// and the second one (everything shown beside them).
-enum class command_container_t { main, second };
-
-// A unit's cell box: left, top, right, bottom.
-using cell_area_t = std::array<std::int32_t, 4>;
-
-// One shown aura: its kind and value.
-using aura_t = std::pair<std::int32_t, float>;
-
-// The record from which the presentation makes a unit's or floor object's actor.
-struct unit_actor_init_t {
-    std::uint32_t serial = 0;
-    bool player = false;
-    std::int32_t graphic_id = 0;
-    std::int32_t actor_kind = 0;
-    std::int32_t size = 1;
-    double field_value = 0.0; // the floor's field setting
-    float first_scale = 1.0f;
-    std::array<std::uint8_t, 2> flags_a{};
-    std::int32_t auxiliary_kind = 0;
-    float second_scale = 1.0f;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t direction = 0;
-    std::array<std::uint8_t, 2> flags_b{};
-};
-
-// The floor-wide states with a display of their own.
-enum class field_state_shown { alert, anacoustic, poison_rain };
-
-// The record of a camera light effect.
-// One line of the battle log: its key (the log sequence it was written under) and its text.
-struct battle_log_entry_t {
-    std::uint64_t key = 0;
-    std::string text;
-};
-
-struct camera_light_t {
-    std::array<float, 3> colour{};
-    float fade_in = 0.0f;
-    float fade_out = 0.0f;
-    float reach = 0.0f;
-};
-
-// A unit's warp shown before its action, numbered by the actions that carry one: to the cell
-// (x, y) ahead of it; a hug begun in the action turns it off.
-struct warp_command_t {
-    std::int32_t serial = 0;
-    std::array<std::int32_t, 2> cell{};
-    std::uint8_t enabled = 1;
-};
-
-// The five timing values of a motion, in seconds from its start: begin, strike, impact, end
-// and tail.
-using motion_values_t = std::array<double, 5>;
-
-// How a unit's actor steps out and back: its step record, the lengths, and the lead, duration
-// and tail times; a warp shown with the step.
-struct step_shape_t {
-    std::optional<std::array<std::int32_t, 3>> record;
-    float length_a = 0.0f;
-    float length_b = 0.0f;
-    double lead = 0.0;
-    double duration = 0.0;
-    double tail = 0.0;
-    std::shared_ptr<warp_command_t> warp;
-};
-
-// One unit a unit effect plays on, at a box.
-struct unit_effect_target_t {
-    std::int32_t unit = 0;
-    cell_area_t box{};
-};
-
-// The parameters handed to a unit's voice commands.
-using voice_params_t = std::map<std::int32_t, std::int64_t>;
-
 // The encoded array of the marked units' ids (i32, ascending), and its reading: what is not
 // such an array, and elements that are no numbers, give nothing.
 std::vector<std::uint8_t> encode_marker_list(const std::set<std::uint32_t>& units);
 std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes);
-
-// A fade of actors: it lasts while `watched` lives; the options and the time (-1: the fader's
-// own) are the fader's.
-struct fade_request_t {
-    std::weak_ptr<void> watched;
-    bool option_a = false;
-    bool option_b = false;
-    std::int32_t fade = -1;
-};
-
-// The party's values as the head-up display shows them on a floor's arrival.
-struct party_status_t {
-    double hp = 0.0;
-    double max_hp = 0.0;
-    std::int32_t mp = 0;
-    std::int32_t mp_max = 0;
-    std::int32_t satiety = 0;
-    std::int32_t satiety_max = 0;
-};
-
-// The floor caption: who leads, at which level, with the party's values, on which floor.
-struct floor_caption_t {
-    std::int32_t unit = 0; // the player's unit-table id
-    std::int32_t level = 0;
-    std::int32_t best_level = 0;
-    std::int32_t experience = 0;
-    party_status_t status;
-    std::int32_t floor = 0;
-};
-
-// An actor's look: its kind, scale, a flag and its map marker.
-struct actor_look_t {
-    std::int32_t kind = 0;
-    float scale = 1.0f;
-    std::uint8_t flag = 0;
-    std::int32_t marker = 0;
-};
 
 // The presentation of one battle (its facade).
 class presentation_t {

@@ -1,7 +1,7 @@
 #pragma once
 // Which party member is the player character: game variable 0, switched by the scripts, the
 // dungeon input and the camp menus, with the player unit replaced on a live floor.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 #include <cstdint>
 #include <memory>

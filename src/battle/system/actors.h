@@ -3,7 +3,8 @@
 // commands that bring it to its object's state, and the queue the making command goes to (at
 // once while the battle's fast token is held or for an at-once object, else behind every
 // command already in the presentation).
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
+#include "battle/presentation/presentation_records.h"
 
 #include <cstdint>
 #include <memory>

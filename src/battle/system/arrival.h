@@ -1,6 +1,7 @@
 #pragma once
 // The presentation of the player's arrival on a floor, placed or restored.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
+#include "battle/presentation/presentation_records.h"
 
 namespace orvane::battle {
 

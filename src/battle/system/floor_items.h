@@ -2,7 +2,7 @@
 // Items dropped onto the floor, and the sorted cell caches and lookups the movement and warp
 // rules ask often: cells of units that block floor objects, cells of marked objects, the warp
 // trap a floor leads to.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
 #include "data/item_slot.h"
 

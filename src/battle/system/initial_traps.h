@@ -1,7 +1,7 @@
 #pragma once
 // The traps a floor starts with, and those a unit scatters later: drawn from the floor's
 // weighted trap table onto free room cells.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 #include <cstdint>
 

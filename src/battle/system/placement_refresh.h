@@ -1,7 +1,7 @@
 #pragma once
 // The party just placed on a floor: the conditions its units carried in are dropped and the
 // conditions a fall through the floor leaves are given to the player, each change shown.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 namespace orvane::battle {
 

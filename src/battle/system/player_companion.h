@@ -1,7 +1,7 @@
 #pragma once
 // The player's companion (the small figure of character 10 or 20 that the player's actor
 // carries, each paired with the other) and the swap-out of a player unit that is replaced.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 #include <cstdint>
 #include <memory>

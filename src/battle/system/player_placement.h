@@ -2,7 +2,7 @@
 // The player unit put on a floor with the active valets lined up behind it, and the player
 // unit replaced when the active character changes: the HP carried over, the companion
 // exchanged, the previous player units removed, and the commands that show it in order.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
 #include "battle/system/run_seeds.h"
 

@@ -2,7 +2,7 @@
 // Small player-side duties the rules ask for often: who speaks a voice line, the player's two
 // passive flags kept until the player or its level record changes, a unit's fade-in and an
 // enemy's HP shown.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/system/system.h"
 #include "battle/unit/object.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player sees, brought up to date when a new actor appears: the actors that left the
 // player's sight are hidden, those that came back are shown again and the radar's markers follow.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // order, rare items by the difficulty's chance, and what the defeated unit yields besides. The
 // battle's item generators are left as they were, so the same call in the same state lays out
 // the same items.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // New units and floor objects after the floor exists: the level, the spawn flags and the seed
 // of a unit, the object made through the factories, entered into the battle and shown.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

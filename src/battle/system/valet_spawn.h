@@ -1,7 +1,7 @@
 #pragma once
 // One valet put on the floor beside an anchor: the cell nearest the player among the anchor's
 // closest neighbours, the next order of the line, full HP, and its actor.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

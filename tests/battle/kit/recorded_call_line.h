@@ -1,6 +1,7 @@
 #pragma once
 // One recorded call as a line: its name and its arguments as the recording writes them.
-#include "battle/presentation/presentation.h"
+#include "battle/presentation/presentation_records.h"
+#include "device/sound/voice_entry.h"
 
 #include <sstream>
 #include <string>
