@@ -1,0 +1,594 @@
+// Recorded player turns on the sample dungeon's first floor: the radar and arrow keys, and the
+// battle suites' monsters, traps and runes acting beside the player. A replay's log lines and
+// automatic saves make its golden, and a second run of the same recording gives the same saves.
+#include "e2e/golden_check.h"
+#include "e2e/run_expectations.h"
+#include "e2e/saved_sections.h"
+#include "e2e/script_checks.h"
+#include "e2e/suite_runs.h"
+#include "foundation/ovd_value.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+using e2e::expect_no_missing_port;
+using e2e::lines_starting;
+using e2e::run_suite;
+
+// The recorded player turns of the suite "battle" on the sample dungeon's first floor: with Tab
+// held, Up turns the player towards the foe to the north; Return attacks it twice;
+// Space with Return stays; Down held for a moment steps south.
+constexpr char battle_turns[] = "ticks 800\n"
+                                "200 key Tab down\n"
+                                "202 key Up down\n"
+                                "207 key Up up\n"
+                                "210 key Tab up\n"
+                                "300 key Return down\n"
+                                "301 key Return up\n"
+                                "400 key Return down\n"
+                                "401 key Return up\n"
+                                "500 key Space down\n"
+                                "500 key Return down\n"
+                                "501 key Return up\n"
+                                "504 key Space up\n"
+                                "600 key Down down\n"
+                                "605 key Down up\n";
+
+// The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
+std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves)
+{
+    std::filesystem::path newest;
+    for (const auto& save : saves) {
+        const std::string name = save.filename().string();
+        if (name.size() == 11 && name.starts_with("save1") && name.ends_with(".dat") && name.substr(4, 3) <= "109")
+            newest = save;
+    }
+    return newest;
+}
+
+std::string without_line_end(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+// A monster's skill choice draws from its controller's second and third generators and clears
+// its counter; where the turns leave them shows that the choice replays. Positions in the saved
+// "ai" array, the format version first.
+std::string monster_choice_streams(const ovd::value_t& ai)
+{
+    constexpr std::size_t random_2 = 10;
+    constexpr std::size_t counter_b = 15;
+    constexpr std::size_t random_3 = 32;
+    const auto state = [&](std::size_t position) {
+        return std::to_string(std::uint64_t(ai[position].view().as_int64()));
+    };
+    return " random_2 " + state(random_2) + " random_3 " + state(random_3) + " counter_b " +
+           std::to_string(ai[counter_b].view().int_or(-1));
+}
+
+// What the golden holds of a save: each unit of the battle state with its row, kind, cell and
+// facing, and the dump of its own state (level, hit points, conditions) where it keeps one, with a
+// monster's choice streams; then the dump of the party record.
+std::vector<std::string> battle_golden_lines(const std::filesystem::path& save)
+{
+    const std::filesystem::path scratch = save.parent_path();
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    const ovd::value_t& units = state["units"];
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const ovd::value_t& unit = units[index];
+        const auto number = [&](std::string_view key) { return std::to_string(unit[key].view().int_or(-1)); };
+        std::string line = "unit race " + number("race") + " type " + number("type") + " cell " + number("x") + "," +
+                           number("z") + " facing " + number("r");
+        if (const ovd::binary_t own = unit["npc"].view().as_binary(); own.ok && own.first != own.end) {
+            line += " state " + without_line_end(e2e::dump_document({own.first, own.end}, scratch));
+            if (unit["ai"].is_array())
+                line += monster_choice_streams(unit["ai"]);
+        }
+        lines.push_back(line);
+    }
+    lines.push_back("party " + without_line_end(e2e::dump_document(e2e::record_member(save, "status"), scratch)));
+    return lines;
+}
+
+// What the floor script says when the dungeon tells it of a capture, youkon or a kotodama.
+std::vector<std::string> map_event_lines(const std::vector<std::string>& log_lines)
+{
+    std::vector<std::string> lines;
+    for (const auto& line : log_lines)
+        for (const char* told : {"grotto: captured ", "grotto: youkon ", "grotto: kotodama "})
+            if (line.starts_with(told))
+                lines.push_back(line);
+    return lines;
+}
+
+// What a recorded run of turns gives its golden: the run's log lines and its newest automatic save.
+using turns_golden_t = std::function<std::vector<std::string>(const std::vector<std::string>& log_lines,
+                                                               const std::filesystem::path& newest_save)>;
+
+// A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
+// and no battle port missing, its golden holds what `golden_lines` reads, and a second run of the
+// recording gives the same save bytes.
+void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
+                         const turns_golden_t& golden_lines)
+{
+    e2e::sample_install_t install;
+    const auto one = run_suite(install, suite, recording, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, one);
+    e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
+    expect_no_missing_port(one.log_lines);
+    const auto saves = e2e::named_contents(install.saves());
+    const std::filesystem::path newest = newest_automatic_save(install.saves());
+    ASSERT_FALSE(newest.empty()) << e2e::joined(one.log_lines);
+    try {
+        e2e::expect_matches_text_golden(golden_lines(one.log_lines, newest), golden);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+
+    std::filesystem::remove_all(install.write_folder());
+    const auto two = e2e::run_replay(install, recording, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, two);
+    EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
+    install.keep_output_of_failure();
+}
+
+// The automatic saves of a run (slots 100-109) in the order they were written while fewer than ten.
+std::vector<std::filesystem::path> automatic_saves(const std::vector<std::filesystem::path>& saves)
+{
+    std::vector<std::filesystem::path> found;
+    for (int slot = 100; slot < 110; ++slot)
+        for (const auto& save : saves)
+            if (save.filename() == "save" + std::to_string(slot) + ".dat")
+                found.push_back(save);
+    return found;
+}
+
+// Game variable `index` as a save holds it; -1 when the variables stop short of it.
+std::int64_t saved_game_variable(const std::filesystem::path& save, std::size_t index)
+{
+    const std::vector<std::uint8_t> stored = e2e::record_member(save, "ivalue");
+    const ovd::value_t section = ovd::decode(stored.data(), stored.data() + stored.size(), false);
+    const ovd::value_t& variables = section[0];
+    return index < variables.size() ? variables[index].view().int_or(-1) : -1;
+}
+
+// The player's cell in a save's battle state, as "x,z" of the floor grid.
+std::string saved_player_cell(const std::filesystem::path& save)
+{
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    const ovd::value_t& units = state["units"];
+    constexpr std::int64_t player_type = 1;
+    for (std::size_t index = 0; index < units.size(); ++index)
+        if (units[index]["type"].view().int_or(-1) == player_type)
+            return std::to_string(units[index]["x"].view().int_or(-1)) + "," +
+                   std::to_string(units[index]["z"].view().int_or(-1));
+    return "none";
+}
+
+// A cell of the floor grid as "x,z".
+std::string cell_text(std::pair<int, int> cell)
+{
+    return std::to_string(cell.first) + "," + std::to_string(cell.second);
+}
+
+// The radar keys and the arrow keys on the sample dungeon's first floor. End steps the radar mode
+// forward (from the unset 2 to 3) and C back to 2: each writes the automatic save at once, with
+// game variable 5 as it now stands and no turn taken. Then Down and Left, each held for a moment,
+// walk the player south and then west, a cell a turn while the key is held, each step ending in
+// its save; the floor's script functions read the player's cell where the newest save has it
+// (less the margin of 2).
+TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
+{
+    constexpr std::size_t radar_variable = 5;
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "battle",
+                               "ticks 800\n"
+                               "300 key End down\n"
+                               "301 key End up\n"
+                               "400 key C down\n"
+                               "401 key C up\n"
+                               "500 key Down down\n"
+                               "506 key Down up\n"
+                               "600 key Left down\n"
+                               "606 key Left up\n",
+                               std::chrono::seconds(120));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    std::vector<std::int64_t> radar_modes;
+    std::vector<std::string> cells;
+    for (const auto& save : automatic_saves(install.saves())) {
+        radar_modes.push_back(saved_game_variable(save, radar_variable));
+        cells.push_back(saved_player_cell(save));
+    }
+    // The floor's own save, one for each radar key, then one for each step.
+    ASSERT_GE(radar_modes.size(), 5u) << e2e::joined(run.log_lines);
+    EXPECT_EQ(std::vector<std::int64_t>(radar_modes.begin(), radar_modes.begin() + 3), (std::vector<std::int64_t>{0, 3, 2}));
+    EXPECT_EQ(std::count(radar_modes.begin() + 3, radar_modes.end(), 2), std::ptrdiff_t(radar_modes.size() - 3));
+    ASSERT_NE(cells.front(), "none");
+    const std::size_t comma = cells.front().find(',');
+    std::pair<int, int> at{std::stoi(cells.front().substr(0, comma)), std::stoi(cells.front().substr(comma + 1))};
+    EXPECT_EQ(cells[1], cells[0]);
+    EXPECT_EQ(cells[2], cells[0]);
+    // Each step's save is one cell on from the one before: south while Down was held, then west.
+    std::vector<std::string> walked;
+    std::size_t south_steps = 0;
+    for (std::size_t index = 3; index < cells.size(); ++index) {
+        const std::pair<int, int> south{at.first, at.second + 1};
+        const std::pair<int, int> west{at.first - 1, at.second};
+        const bool going_south = index == 3 || (cells[index] == cell_text(south) && south_steps == index - 3);
+        at = going_south ? south : west;
+        south_steps += going_south;
+        walked.push_back(cell_text(at));
+    }
+    EXPECT_EQ(std::vector<std::string>(cells.begin() + 3, cells.end()), walked);
+    EXPECT_LT(south_steps, walked.size()) << "Left walks too";
+    EXPECT_EQ(lines_starting(run.log_lines, "battle: the player stands at "),
+              std::vector<std::string>{"battle: the player stands at " + cell_text({at.first - 2, at.second - 2})});
+    install.keep_output_of_failure();
+}
+
+// A golden of a suite's own log lines (those that start with `prefix`) followed by what `saved`
+// reads of the newest save.
+turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*saved)(const std::filesystem::path&))
+{
+    return [prefix = std::move(prefix), saved](const std::vector<std::string>& log_lines,
+                                              const std::filesystem::path& newest) {
+        std::vector<std::string> lines = lines_starting(log_lines, prefix);
+        std::ranges::copy(saved(newest), std::back_inserter(lines));
+        return lines;
+    };
+}
+
+// The rules' turns: the recording plays the player's steps, a turn towards a foe, attacks and a
+// standstill on the sample dungeon's first floor through the floor controller, the turn step
+// and the rules; every turn ends in an automatic save. The newest holds the golden's units and
+// party record, no battle port is missing, and a second run of the recording gives the same
+// save bytes.
+TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSameOnEveryRun)
+{
+    expect_turns_replay("battle", battle_turns, "battle_turns",
+                        [](const std::vector<std::string>&, const std::filesystem::path& newest) {
+                            return battle_golden_lines(newest);
+                        });
+}
+
+// The recorded player turns of the suite "battle_effects", on the first floor with the effects'
+// monsters placed around the player: Return strikes the ooze ahead (south), which splits; with
+// Tab held, Down turns the player south again (a bitten player faces its biter), and Return
+// strikes the half that took the ooze's place, which falls; Space with Return stays three times; then
+// the developers' word "win" (typed with the Applications key held) fells every enemy left.
+// A standstill recorded at the tick: Space held while Return is tapped.
+std::string standstill_at(int tick)
+{
+    const auto at = [tick](int offset) { return std::to_string(tick + offset); };
+    return at(0) + " key Space down\n" + at(0) + " key Return down\n" + at(1) + " key Return up\n" + at(4) +
+           " key Space up\n";
+}
+
+const std::string effect_turns = std::string("ticks 900\n"
+                                             "300 key Return down\n"
+                                             "301 key Return up\n"
+                                             "360 key Tab down\n"
+                                             "362 key Down down\n"
+                                             "367 key Down up\n"
+                                             "370 key Tab up\n"
+                                             "400 key Return down\n"
+                                             "401 key Return up\n") +
+                                 standstill_at(500) + standstill_at(600) + standstill_at(700) +
+                                 "780 key Application down\n"
+                                 "800 text win\n"
+                                 "820 key Application up\n";
+
+// What the effects' golden holds besides the units and the party record: the party's inventory,
+// the floor's objects (row, cell and, for an item, its count) and the floor's alarm.
+std::vector<std::string> floor_effect_lines(const std::filesystem::path& save)
+{
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    std::vector<std::string> lines{"inventory " +
+                                   without_line_end(e2e::dump_document(e2e::record_member(save, "items"), save.parent_path()))};
+    const ovd::value_t& lowers = state["lowers"];
+    for (std::size_t index = 0; index < lowers.size(); ++index) {
+        const ovd::value_t& lower = lowers[index];
+        const auto number = [&](std::string_view key) { return std::to_string(lower[key].view().int_or(-1)); };
+        std::string line = "floor object race " + number("race") + " cell " + number("x") + "," + number("z");
+        if (lower["item"].is_object())
+            line += " count " + std::to_string(lower["item"]["count"].view().int_or(-1));
+        lines.push_back(line);
+    }
+    const ovd::value_t& alert = state["alert"];
+    std::string line = "alert";
+    for (std::size_t index = 0; index < alert.size(); ++index) {
+        std::ostringstream value;
+        value << ' ' << alert[index].view().as_double(-1.0);
+        line += value.str();
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+// What the party keeps of a fight: the player's level record (level, best level, experience),
+// the money (game variable 3), the kinds remembered as felled and the experience noted by kind.
+std::vector<std::string> reward_lines(const std::filesystem::path& save)
+{
+    std::vector<std::string> lines;
+    for (const char* member : {"pc", "kill", "bexp"})
+        lines.push_back(std::string(member) + " " +
+                        without_line_end(e2e::dump_document(e2e::record_member(save, member), save.parent_path())));
+    constexpr std::size_t money = 3;
+    lines.push_back("money " + std::to_string(saved_game_variable(save, money)));
+    return lines;
+}
+
+// A save after a fight: its units and party record, inventory, floor objects and alarm, and what
+// the party keeps of the fight.
+std::vector<std::string> saved_fight_lines(const std::filesystem::path& save)
+{
+    std::vector<std::string> lines = battle_golden_lines(save);
+    std::ranges::copy(floor_effect_lines(save), std::back_inserter(lines));
+    std::ranges::copy(reward_lines(save), std::back_inserter(lines));
+    return lines;
+}
+
+// The effects' turns: beside the player the pickpocket robs the party, the jostler knocks the
+// rest of its items onto the floor, the howler calls rats and raises the alarm, and the ooze the
+// player strikes splits into halves, one of which falls. The floor script's counts of the units
+// that fell (told by the "kill" event with "BtlParam" and "BtlResult"), its answer to the youkon
+// a fall left (the "youkon" event with its amount in "BtlArg1"), the newest automatic save's units
+// and party record, the inventory, the floor's objects and its alarm make the golden, and a second
+// run gives the same saves.
+TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_effects", effect_turns, "battle_effects",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
+                            std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
+                            std::ranges::copy(saved_fight_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        });
+}
+
+// Player turns that strike once at what lies ahead (Return), then stay (Space with Return).
+const std::string strike_then_stay_turns = std::string("ticks 600\n"
+                                                       "300 key Return down\n"
+                                                       "301 key Return up\n") +
+                                           standstill_at(400);
+
+// A fight to its end: the player fells the ooze half ahead of it (south), and the party keeps what
+// the defeat gives, the experience, level, money and deviltry points and the kind remembered as
+// felled, while the salve it carried lies on the floor where it fell. The placement, the newest
+// automatic save's units, party record, inventory, floor objects and rewards make the golden, and a
+// second run gives the same saves.
+TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_fight", strike_then_stay_turns, "battle_fight",
+                        suite_lines_then("battle_fight: ", saved_fight_lines));
+}
+// The recorded player turns of the suite "battle_capture", on the first floor with a cave
+// pickpocket beside the grotto tamer: Space with Return stays four times.
+const std::string capture_turns =
+    "ticks 800\n" + standstill_at(300) + standstill_at(400) + standstill_at(500) + standstill_at(600);
+
+// The capture's turns: the tamer binds the pickpocket beside it, which joins the party as a
+// companion. The floor script's count of the seized and the party's companions, its answer to the
+// capture (the "capture" event with the kind in "BtlArg0"), the newest automatic save's units and
+// party record, the valet records and the capture counts make the golden, and a second run gives
+// the same saves.
+TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_capture", capture_turns, "battle_capture",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_capture: ");
+                            std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
+                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
+                            for (const char* member : {"valet", "cvalet", "dung2"})
+                                lines.push_back(std::string(member) + " " +
+                                                without_line_end(e2e::dump_document(e2e::record_member(newest, member),
+                                                                                    newest.parent_path())));
+                            return lines;
+                        });
+}
+
+// The recorded player turns of the suite "battle_actions", on the first floor with a grotto guard
+// ahead of the player (south): X, the first action key, swaps places with it; Delete, the
+// second, rallies a companion; Space with Return stays.
+const std::string action_turns = std::string("ticks 700\n"
+                                             "300 key X down\n"
+                                             "301 key X up\n"
+                                             "400 key Delete down\n"
+                                             "401 key Delete up\n") +
+                                 standstill_at(500);
+
+// The party's actions: the player and the guard ahead trade cells, the player turning to face
+// it, and the cave rat companion left at home is called onto the floor beside the party. The
+// floor script's placements and the player's cell at the start and the end, the companions'
+// count, the newest automatic save's units and party record and the valet records make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheActionKeysSwapThePlayerWithTheUnitAheadAndRallyACompanionTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_actions", action_turns, "battle_actions",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_actions: ");
+                            std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
+                            lines.push_back("valet " + without_line_end(e2e::dump_document(
+                                                           e2e::record_member(newest, "valet"), newest.parent_path())));
+                            return lines;
+                        });
+}
+
+// The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
+// five times while the special ranges' monsters strike.
+const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+                                standstill_at(540) + standstill_at(620);
+
+// The special ranges' turns: two cells from the player the rumbler quakes the whole floor, the
+// flicker moth strikes a random cell of its room and the stalker shade the cells around the
+// party's members. The placements, the newest automatic save's units and party record make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_reach", reach_turns, "battle_reach",
+                        suite_lines_then("battle_reach: ", battle_golden_lines));
+}
+
+// The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain
+// ahead of the player (south), a guard behind it, the trap weaver and the cave bomber near: Space
+// with Return stays once, Return strikes the chieftain three times, and Space with Return stays.
+const std::string hazard_turns = std::string("ticks 800\n") + standstill_at(300) +
+                                 "400 key Return down\n"
+                                 "401 key Return up\n"
+                                 "500 key Return down\n"
+                                 "501 key Return up\n"
+                                 "600 key Return down\n"
+                                 "601 key Return up\n" +
+                                 standstill_at(700);
+
+// A save's units, party record, inventory, floor objects and alarm, each line headed by `head`.
+std::vector<std::string> headed_floor_lines(std::string_view head, const std::filesystem::path& save)
+{
+    if (!std::filesystem::exists(save))
+        return {std::string(head) + "no save " + save.filename().string()};
+    std::vector<std::string> lines;
+    for (const auto& line : battle_golden_lines(save))
+        lines.push_back(std::string(head) + line);
+    for (const auto& line : floor_effect_lines(save))
+        lines.push_back(std::string(head) + line);
+    return lines;
+}
+
+// The hazards' turns: in the first the chieftain rams the player, whose flight pushes the guard
+// behind it a cell on, both losing hit points in the crash; the weaver rings itself with snares
+// and the bomber tosses a bomb. Then the player fells the chieftain, the last leader of its
+// side, and the side leaves at once: every enemy and bomb, and the kind-4 traps (the snares among
+// them), while the items the guards carried fall where they stood. The placements, the floor
+// script's counts, the automatic save of the first turn (slot 101) and the newest make the
+// golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheHazardsLayTrapsRamThePlayerAndTheChieftainsSideLeavesWithItTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_hazards", hazard_turns, "battle_hazards",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_hazards: ");
+                            std::ranges::copy(headed_floor_lines("after the ram: ", newest.parent_path() / "save101.dat"),
+                                              std::back_inserter(lines));
+                            std::ranges::copy(headed_floor_lines("at the end: ", newest), std::back_inserter(lines));
+                            return lines;
+                        });
+}
+
+// The recorded player turns of the suite "battle_warp", on the first floor with a shift rune
+// ahead of the player (south): Down held for a moment steps onto it; Space with Return stays.
+const std::string warp_turns = std::string("ticks 600\n"
+                                           "300 key Down down\n"
+                                           "306 key Down up\n") +
+                               standstill_at(400);
+
+// The shift rune warps the party: the player stepping onto it lands on a free spot away from it,
+// the companion beside. The floor script's placement and the player's cell at the start and the
+// end, the newest automatic save's units, party record, inventory, floor objects and alarm make
+// the golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheShiftRuneWarpsThePartyThatStepsOntoItTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_warp", warp_turns, "battle_warp",
+                        suite_lines_then("battle_warp: ", [](const std::filesystem::path& save) {
+                            return headed_floor_lines("", save);
+                        }));
+}
+
+// The traps of a save's floor (the sample's trap rows are 0x01xxxxxx), each with its row, its
+// cell and whether it is still hidden (not yet ignited: the saved "ext" mark).
+std::vector<std::string> saved_trap_lines(const std::filesystem::path& save)
+{
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
+    const ovd::value_t& lowers = state["lowers"];
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < lowers.size(); ++index) {
+        const ovd::value_t& lower = lowers[index];
+        const std::int64_t race = lower["race"].view().int_or(-1);
+        if ((race >> 24) != 1)
+            continue;
+        const auto number = [&](std::string_view key) { return std::to_string(lower[key].view().int_or(-1)); };
+        lines.push_back("trap race " + std::to_string(race) + " cell " + number("x") + "," + number("z") + " hidden " +
+                        (lower["ext"].view().bool_or(false) ? "yes" : "no"));
+    }
+    return lines;
+}
+
+// The player's blow sweeps the cells it strikes: the hidden snare ahead (south) is ignited and
+// stays on the floor, shown, while the traps elsewhere stay hidden. The placement and the traps of
+// the newest automatic save make the golden, and a second run gives the same saves.
+TEST(ScriptSuites, ThePlayersBlowIgnitesTheHiddenTrapItStrikesTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_sweep", strike_then_stay_turns, "battle_sweep",
+                        suite_lines_then("battle_sweep: ", saved_trap_lines));
+}
+
+// The recorded player turns of the suite "battle_curse", on the first floor with a hex wisp
+// ahead of the player (south): Space with Return stays three times.
+const std::string curse_turns =
+    "ticks 700\n" + standstill_at(300) + standstill_at(400) + standstill_at(500);
+
+// The hex wisp curses the armour Ayla wears: the inventory's armour carries the curse mark. The
+// placement, the newest automatic save's units, party record, inventory and floor objects make
+// the golden, and a second run gives the same saves.
+TEST(ScriptSuites, TheHexWispCursesTheWornArmourTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_curse", curse_turns, "battle_curse",
+                        suite_lines_then("battle_curse: ", [](const std::filesystem::path& save) {
+                            return headed_floor_lines("", save);
+                        }));
+}
+
+// The recorded player turns of the suite "battle_hold", on the first floor with a grotto
+// strangler ahead of the player (south) and a moss crawler two cells off: Space with Return
+// stays six times.
+const std::string hold_turns = "ticks 900\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+                               standstill_at(540) + standstill_at(620) + standstill_at(700);
+
+// The strangler's grip holds the player, brought onto its cell, and the hold counts down its
+// turns; when it ends the player is put down on a free cell off the strangler's, the hold gone
+// from the party's conditions. The moss crawler near hides from the player meanwhile, and its
+// spores then keep the player asleep until it falls: the floor ends there, with no turn driven
+// after its result, and the walk leaves the dungeon. Each automatic save of the run, turn by
+// turn, gives its units' condition lists and hit points and the party record; with the
+// placements and the floor script's lines they make the golden, and a second run gives the same
+// saves.
+TEST(ScriptSuites, TheStranglersHoldEndsAfterItsTurnsAndAPlayerWhoFallsAsleepEndsTheFloorTheSameOnEveryRun)
+{
+    expect_turns_replay("battle_hold", hold_turns, "battle_hold",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_hold: ");
+                            for (const auto& line : lines_starting(log_lines, "grotto: "))
+                                lines.push_back(line);
+                            const std::vector<std::filesystem::path> written(
+                                std::filesystem::directory_iterator(newest.parent_path()), {});
+                            for (const auto& save : automatic_saves(written))
+                                for (const auto& line : battle_golden_lines(save))
+                                    lines.push_back(save.stem().string() + ": " + line);
+                            return lines;
+                        });
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#include "e2e/suite_runs.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane::e2e {
+
+program_run_t run_suite(const sample_install_t& install, std::string_view suite, std::string_view recording,
+                        std::chrono::seconds limit)
+{
+    install.add_test_archive(suite);
+    return run_replay(install, recording, limit);
+}
+
+std::vector<std::string> lines_starting(const std::vector<std::string>& lines, std::string_view start)
+{
+    std::vector<std::string> found;
+    for (const auto& line : lines)
+        if (line.rfind(start, 0) == 0)
+            found.push_back(line);
+    return found;
+}
+
+void expect_no_missing_port(const std::vector<std::string>& log_lines)
+{
+    for (const auto& line : log_lines)
+        EXPECT_EQ(line.find("not available"), std::string::npos) << line;
+}
+
+} // namespace orvane::e2e

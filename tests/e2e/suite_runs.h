@@ -1,0 +1,25 @@
+#pragma once
+// Running a suite of test scripts inside the program on the sample game, and reading its log.
+#include "e2e/sample_run.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::e2e {
+
+// Far more ticks than a suite needs: a suite that never quits runs into the time limit.
+inline constexpr char until_the_script_quits[] = "ticks 100000000\n";
+
+// Packs the suite into the install's test archive and runs the program on the recording.
+program_run_t run_suite(const sample_install_t& install, std::string_view suite,
+                        std::string_view recording = until_the_script_quits,
+                        std::chrono::seconds limit = std::chrono::seconds(30));
+
+std::vector<std::string> lines_starting(const std::vector<std::string>& lines, std::string_view start);
+
+// A dungeon port that is not built answers with a line naming it "not available".
+void expect_no_missing_port(const std::vector<std::string>& log_lines);
+
+} // namespace orvane::e2e
