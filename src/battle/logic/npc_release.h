@@ -1,6 +1,7 @@
 #pragma once
-// A unit leaving play lets go of what holds it: the unit holding it and the unit itself lose their
-// hold, and a computer-controlled unit hidden from view is shown again before its hide ends.
+// A unit leaving play lets go of what holds it: the unit holding it, the unit itself and the unit it
+// holds lose their hold, and a computer-controlled unit hidden from view is shown again before its
+// hide ends.
 #include "battle/logic/order_makers.h"
 
 namespace orvane::battle::act {

@@ -124,6 +124,32 @@ TEST_F(NpcRelease, AHolderLeavingEndsItsOwnHold)
     EXPECT_EQ(order_kinds(), std::vector<std::string>{"put down " + std::to_string(unit('e').unit_id)});
 }
 
+// A blow's grip puts the hold on the unit it holds: its holder leaving ends that hold and puts
+// the unit down, in both forms.
+TEST_F(NpcRelease, AHolderLeavingEndsTheHoldOnTheUnitItHolds)
+{
+    battle::unit::unit_t& holder = unit('h');
+    battle::unit::unit_t& held = unit('e');
+    const std::string e = std::to_string(held.unit_id);
+    for (const bool in_action : {false, true}) {
+        SCOPED_TRACE(in_action ? "suborders" : "orders");
+        holder.remove_passive(hold);
+        battle::unit::begin_hug(held, holder);
+        give_passive(held, hold);
+        if (in_action)
+            discard_npc_unhide(*action, holder);
+        else
+            discard_npc(orders, holder, nullptr);
+        EXPECT_FALSE(held.has_passive_id(hold));
+        EXPECT_FALSE(held.hug.in_hug());
+        EXPECT_FALSE(holder.hug.in_hug());
+        if (in_action)
+            EXPECT_EQ(suborder_kinds(), std::vector<std::string>{"put down " + e});
+        else
+            EXPECT_EQ(order_kinds(), std::vector<std::string>{"put down " + e});
+    }
+}
+
 TEST_F(NpcRelease, AFreeVisibleUnitAndThePlayerGiveNothing)
 {
     discard_npc(orders, unit('f'), nullptr);
