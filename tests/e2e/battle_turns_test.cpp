@@ -48,7 +48,7 @@ constexpr char battle_turns[] = "ticks 800\n"
                                 "501 key Return up\n"
                                 "504 key Space up\n"
                                 "600 key Down down\n"
-                                "605 key Down up\n";
+                                "608 key Down up\n";
 
 // The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
 std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves)
@@ -173,15 +173,17 @@ std::int64_t saved_game_variable(const std::filesystem::path& save, std::size_t 
     return index < variables.size() ? variables[index].view().int_or(-1) : -1;
 }
 
-// The player's cell in a save's battle state, as "x,z" of the floor grid.
-std::string saved_player_cell(const std::filesystem::path& save)
+constexpr std::int64_t player_type = 1;
+constexpr std::int64_t companion_type = 2;
+
+// The cell of the first unit of the type in a save's battle state, as "x,z" of the floor grid.
+std::string saved_unit_cell(const std::filesystem::path& save, std::int64_t type)
 {
     const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
     const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
     const ovd::value_t& units = state["units"];
-    constexpr std::int64_t player_type = 1;
     for (std::size_t index = 0; index < units.size(); ++index)
-        if (units[index]["type"].view().int_or(-1) == player_type)
+        if (units[index]["type"].view().int_or(-1) == type)
             return std::to_string(units[index]["x"].view().int_or(-1)) + "," +
                    std::to_string(units[index]["z"].view().int_or(-1));
     return "none";
@@ -220,7 +222,7 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
     std::vector<std::string> cells;
     for (const auto& save : automatic_saves(install.saves())) {
         radar_modes.push_back(saved_game_variable(save, radar_variable));
-        cells.push_back(saved_player_cell(save));
+        cells.push_back(saved_unit_cell(save, player_type));
     }
     // The floor's own save, one for each radar key, then one for each step.
     ASSERT_GE(radar_modes.size(), 5u) << e2e::joined(run.log_lines);
@@ -246,6 +248,28 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
     EXPECT_LT(south_steps, walked.size()) << "Left walks too";
     EXPECT_EQ(lines_starting(run.log_lines, "battle: the player stands at "),
               std::vector<std::string>{"battle: the player stands at " + cell_text({at.first - 2, at.second - 2})});
+    install.keep_output_of_failure();
+}
+
+// Left held walks the player west onto its companion's cell and one cell on: the companion takes
+// the player's footprint in the same turn, so that no save of the walk has the two on one cell.
+TEST(ScriptSuites, APlayerWalkingOntoItsCompanionTradesCellsWithIt)
+{
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "battle", "ticks 500\n300 key Left down\n320 key Left up\n",
+                               std::chrono::seconds(120));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    std::vector<std::string> player, companion;
+    for (const auto& save : automatic_saves(install.saves())) {
+        player.push_back(saved_unit_cell(save, player_type));
+        companion.push_back(saved_unit_cell(save, companion_type));
+    }
+    // The floor's own save, then one for each step.
+    ASSERT_EQ(player.size(), 3u) << e2e::joined(run.log_lines);
+    EXPECT_EQ(companion[0], player[1]) << "the player's first step goes onto the companion's cell";
+    EXPECT_EQ(companion[1], player[0]) << "the companion takes the player's footprint";
+    EXPECT_EQ(companion[2], player[1]);
     install.keep_output_of_failure();
 }
 
