@@ -10,6 +10,7 @@
 #include "front/system_actions.h"
 #include "front/system_menu.h"
 #include "platform/text/cp932.h"
+#include "platform/win/message_box.h"
 #include "ui/menu2/font.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/menu2/image_texture.h"

@@ -6,6 +6,7 @@
 #include "battle/logic/skill_reach.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/player_lookup.h"
+#include "battle/system/system.h"
 #include "battle/unit/player_unit.h"
 #include "foundation/clock.h"
 

@@ -13,6 +13,7 @@
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
+#include "battle/unit/enemy_unit.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/run_records.h"

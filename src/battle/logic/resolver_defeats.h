@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace orvane::battle::act {
+class subject_t;
 class unit_t;
 }
 

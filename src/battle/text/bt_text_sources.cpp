@@ -2,6 +2,7 @@
 
 #include "battle/text/bt_text.h"
 #include "data/display_text.h"
+#include "data/item_list.h"
 #include "data/item_names.h"
 #include "platform/text/cp932.h"
 #include "script/game_values_port.h"

@@ -243,8 +243,8 @@ TEST_F(TargetReaction, AnOwnCrashNeverShowsBeforeTheNextFrame)
     pileup->time = -1.0;
     e.link = crash_of(unit('e'), pileup, {4, 1, 5, 2}, {5, 1, 6, 2});
     EXPECT_TRUE(react(*action, e));
-    EXPECT_EQ(reacted(), (Strings{"scene " + number(0.1 + 1.0 / 60.0) + " footer_hp e 25 30 0",
-                                         "scene " + number(0.1 + 1.0 / 60.0) +
+    EXPECT_EQ(reacted(), (Strings{"scene " + test::number(0.1 + 1.0 / 60.0) + " footer_hp e 25 30 0",
+                                         "scene " + test::number(0.1 + 1.0 / 60.0) +
                                              " pop_number_between (5,1,6,2) (5,1,6,2) e -5 1"}));
 }
 

@@ -2,6 +2,7 @@
 // turn (or a line), and what the command carries to the rules.
 #include "battle/camp_io/camp_io_fixture.h"
 #include "battle/camp_io/camp_item_answers.h"
+#include "battle/camp_io/throw_skills.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/logic/camp_item_port.h"
 #include "battle/logic/turn_command.h"

@@ -1,9 +1,11 @@
 #include "battle/control/controller_fixture.h"
 
 #include "battle/act/log.h"
+#include "battle/control/floor_start.h"
 #include "battle/keys/key_config.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/system.h"
+#include "battle/text/bt_text.h"
 #include "core/frame_hit_record.h"
 #include "data/game_variables.h"
 #include "data/run_records.h"

@@ -6,6 +6,7 @@
 #include "battle/logic/rules_port.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/floor_change.h"
+#include "battle/system/floor_lookups.h"
 #include "battle/system/initial_enemies.h"
 #include "battle/system/initial_items.h"
 #include "battle/system/initial_stops.h"

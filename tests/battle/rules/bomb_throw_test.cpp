@@ -1,6 +1,7 @@
 #include "battle/act/action.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/bomb_throw.h"
+#include "battle/logic/controllers.h"
 #include "battle/logic/game_rules.h"
 #include "battle/logic/row_applicability.h"
 #include "battle/rules/action_test.h"

@@ -9,6 +9,7 @@
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/enemy_unit.h"
+#include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "data/game_variables.h"
 #include "data/item_list.h"
