@@ -18,21 +18,12 @@
 
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace orvane::test {
 
 using Strings = std::vector<std::string>;
-
-// As the recording writes numbers.
-inline std::string number(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 
 class ActionPlay : public RuleTest {
 protected:

@@ -4,20 +4,13 @@
 #include "timeline_fixture.h"
 
 #include <cmath>
-#include <sstream>
 
 using namespace orvane;
 using namespace orvane::battle::act;
 using Strings = std::vector<std::string>;
+using test::number;
 
 namespace {
-
-std::string number(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 
 class CombinePlay : public orvane::test::TimelinePlayback {
 protected:

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <sstream>
 
 using namespace orvane;
 using namespace orvane::battle::act;
 using Strings = std::vector<std::string>;
+using test::number;
 
 namespace {
 
@@ -38,14 +38,6 @@ protected:
         return Strings(joined + 1, calls.end());
     }
 };
-
-// As the recording writes numbers.
-std::string number(double value)
-{
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
 
 struct step_case_t {
     bool player;

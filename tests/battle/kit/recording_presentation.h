@@ -7,10 +7,19 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace orvane::test {
+
+// A number as the recording writes it.
+inline std::string number(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 class recorded_command_t : public battle::presentation_command_t,
                            public std::enable_shared_from_this<recorded_command_t> {
