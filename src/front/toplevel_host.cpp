@@ -37,6 +37,9 @@ toplevel_registration_t::~toplevel_registration_t()
 
 toplevel_t::toplevel_t() : CProcess("SystemMenu"), still_(std::make_unique<frozen_still_t>())
 {
+    // The menus that hold the host own it: a walk that releases every process (the scenario's
+    // reset, run from a menu's own choice while that menu still lives) leaves it to them.
+    AddRef();
     saved_active_ = adv::menu_globals().active;
     suspend_scenario_menus();
     barrier_ = std::make_shared<menu2::CMenu2>();

@@ -177,5 +177,22 @@ TEST_F(SystemMenu, TheScenarioResetClosesTheMenusBeforeItReleasesTheProcesses)
     app::reset_window_services();
 }
 
+// A load chosen in a menu resets the scenario while that menu's choice still runs: the menu
+// keeps the host until it lets go, and only then does the host leave the process stack.
+TEST_F(SystemMenu, AMenuStillRunningThroughTheScenarioResetKeepsTheHostUntilItLetsGo)
+{
+    front::install_shell_services();
+    front::open_system_menu();
+    std::shared_ptr<front::toplevel_menu_t> running = front::open_toplevel_menus().front();
+    game.reset(); // the reset releases every process; the fixture's own must not be freed twice
+    adv::ResetScenario();
+    EXPECT_TRUE(front::open_toplevel_menus().empty());
+    ASSERT_EQ(CProcess::process_stack().size(), 1u);
+    EXPECT_TRUE(CProcess::process_stack().front()->is_named("SystemMenu"));
+    running.reset();
+    EXPECT_TRUE(CProcess::process_stack().empty());
+    app::reset_window_services();
+}
+
 } // namespace
 } // namespace orvane::test
