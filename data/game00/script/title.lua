@@ -2,8 +2,10 @@
 -- 3 "終了", 4 the steps into the dungeon), "gallery" the dawn background once the scene has
 -- shown it.
 
--- A new game's party (the global script's), reported in the log.
+-- A new game: the game state starts afresh (the record of a game played before goes), then the
+-- global script's party comes, reported in the log.
 local function set_up_party()
+  _InitVar(true)
   BTL_ResetGameData()
   enter_sample_party()
   print("title: party of " .. BTL_GetActivePlayer() .. " with " .. BTL_GetValetCount() .. " valet and " ..
