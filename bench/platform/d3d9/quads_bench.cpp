@@ -10,6 +10,7 @@
 #include "platform/d3dx/d3dx_quad_batch.h"
 
 #include "common/gl_call_counter.h"
+#include "common/gl_texture_target.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -169,14 +170,8 @@ void direct_gl_quads(benchmark::State& state)
     }
     const GLuint program = compile_direct_program();
     glUseProgram(program);
-    GLuint target = 0, framebuffer = 0, vertex_array = 0, vertices = 0, indices = 0;
-    glGenTextures(1, &target);
-    glBindTexture(GL_TEXTURE_2D, target);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frame_width, frame_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-    glViewport(0, 0, frame_width, frame_height);
+    const gl_texture_target target(frame_width, frame_height);
+    GLuint vertex_array = 0, vertices = 0, indices = 0;
     std::array<GLuint, texture_count> textures{};
     glGenTextures(texture_count, textures.data());
     for (int i = 0; i < texture_count; ++i) {
@@ -248,8 +243,6 @@ void direct_gl_quads(benchmark::State& state)
     glDeleteBuffers(1, &indices);
     glDeleteVertexArrays(1, &vertex_array);
     glDeleteTextures(texture_count, textures.data());
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteTextures(1, &target);
     glDeleteProgram(program);
 }
 

@@ -32,6 +32,26 @@ rgba_t sample_linear(const IDirect3DSurface9& surface, const RECT& rect, float x
     return out;
 }
 
+// Repeats a texel of `texel_bytes` over `size` bytes (a whole number of texels): one memset when
+// its bytes are all alike, else the texel once and copies of what is written so far, in chunks
+// small enough to stay in the cache.
+void fill_pattern(std::byte* to, std::size_t size, const std::byte* texel, std::size_t texel_bytes)
+{
+    if (size == 0)
+        return;
+    if (std::all_of(texel + 1, texel + texel_bytes, [&](std::byte b) { return b == texel[0]; })) {
+        std::memset(to, static_cast<int>(texel[0]), size);
+        return;
+    }
+    constexpr std::size_t chunk_texels = 1024;
+    const std::size_t chunk = std::min(size, chunk_texels * texel_bytes);
+    std::memcpy(to, texel, texel_bytes);
+    for (std::size_t done = texel_bytes; done < chunk; done *= 2)
+        std::memcpy(to + done, to, std::min(done, chunk - done));
+    for (std::size_t done = chunk; done < size; done += chunk)
+        std::memcpy(to + done, to, std::min(chunk, size - done));
+}
+
 } // namespace
 
 RECT whole_rect(const D3DSURFACE_DESC& desc)
@@ -51,10 +71,17 @@ void fill_memory(IDirect3DSurface9& surface, const RECT& rect, D3DCOLOR colour)
     const UINT bytes = format_info(format).bytes;
     std::byte pattern[16];
     write_texel(format, colour_to_rgba(colour), pattern);
-    for (LONG y = rect.top; y < rect.bottom; ++y) {
-        std::byte* row = surface.texel(static_cast<UINT>(rect.left), static_cast<UINT>(y));
-        for (LONG x = rect.left; x < rect.right; ++x, row += bytes)
-            std::memcpy(row, pattern, bytes);
+    const std::size_t row_bytes = static_cast<std::size_t>(rect.right - rect.left) * bytes;
+    const auto rows = static_cast<std::size_t>(rect.bottom - rect.top);
+    std::byte* first = surface.texel(static_cast<UINT>(rect.left), static_cast<UINT>(rect.top));
+    const std::size_t pitch = surface.pitch();
+    // Rows that lie end to end (the whole width) take one fill.
+    if (row_bytes == pitch) {
+        fill_pattern(first, row_bytes * rows, pattern, bytes);
+    } else {
+        fill_pattern(first, row_bytes, pattern, bytes);
+        for (std::size_t row = 1; row < rows; ++row)
+            std::memcpy(first + row * pitch, first, row_bytes);
     }
     surface.touch();
 }

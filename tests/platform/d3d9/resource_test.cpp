@@ -1,5 +1,7 @@
 #include "null_device.h"
 
+#include "platform/d3d9/formats.h"
+
 #include <cstring>
 
 namespace orvane::test {
@@ -98,6 +100,50 @@ TEST_F(resource_test, cube_faces_are_separate_surfaces_sharing_the_texture_count
     face5->Release();
     face0->Release();
     EXPECT_EQ(cube->Release(), 0u) << "the faces' references were the texture's";
+}
+
+// A fill writes the colour's texel, as the format encodes it, into every texel of the rectangle
+// and nothing else, for texels of every size, colours whose bytes differ or are all alike, and
+// rectangles that cover whole rows or parts of them.
+TEST_F(resource_test, color_fill_writes_exactly_the_rectangle_in_every_texel_size)
+{
+    constexpr UINT width = 300, height = 9;
+    const RECT whole{0, 0, width, height}, inner{3, 2, 290, 7}, column{299, 0, 300, 9}, band{0, 4, 300, 6};
+    for (D3DFORMAT format : {D3DFMT_A8R8G8B8, D3DFMT_R5G6B5, D3DFMT_A8, D3DFMT_A8L8, D3DFMT_R32F}) {
+        const UINT bytes = platform::d3d9::format_info(format).bytes;
+        for (D3DCOLOR colour : {0xFF336699u, 0x00000000u, 0xFFFFFFFFu, 0x80FF0000u}) {
+            for (const RECT& rect : {whole, inner, column, band}) {
+                SCOPED_TRACE(testing::Message() << "format " << format << ", colour " << std::hex << colour << std::dec
+                                                << ", rect " << rect.left << "," << rect.top << "-" << rect.right
+                                                << "," << rect.bottom);
+                IDirect3DSurface9* surface = nullptr;
+                ASSERT_EQ(device->CreateOffscreenPlainSurface(width, height, format, D3DPOOL_DEFAULT, &surface, nullptr),
+                          S_OK);
+                D3DLOCKED_RECT locked{};
+                ASSERT_EQ(surface->LockRect(&locked, nullptr, 0), S_OK);
+                auto* texels = static_cast<std::byte*>(locked.pBits);
+                for (UINT y = 0; y < height; ++y)
+                    std::memset(texels + y * locked.Pitch, 0x5A, width * bytes);
+                surface->UnlockRect();
+
+                ASSERT_EQ(device->ColorFill(surface, &rect, colour), S_OK);
+                std::byte expected[4];
+                platform::d3d9::write_texel(format, platform::d3d9::colour_to_rgba(colour), expected);
+                ASSERT_EQ(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY), S_OK);
+                int wrong = 0;
+                for (LONG y = 0; y < static_cast<LONG>(height); ++y)
+                    for (LONG x = 0; x < static_cast<LONG>(width); ++x) {
+                        const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+                        const std::byte* texel = static_cast<const std::byte*>(locked.pBits) + y * locked.Pitch + x * bytes;
+                        for (UINT b = 0; b < bytes; ++b)
+                            wrong += texel[b] != (inside ? expected[b] : std::byte{0x5A});
+                    }
+                EXPECT_EQ(wrong, 0);
+                surface->UnlockRect();
+                surface->Release();
+            }
+        }
+    }
 }
 
 TEST_F(resource_test, color_fill_update_surface_and_stretch_rect_move_texels)
