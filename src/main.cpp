@@ -48,6 +48,7 @@
 #include "foundation/system_report.h"
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
+#include "scene/field_port/scene_field_loader.h"
 #include "scene/sprite/sprite_install.h"
 #include "front/http_client.h"
 #include "front/script_menu_port.h"
@@ -128,6 +129,7 @@ void start_game_scripts()
     adv::install_waiting_indicator();
     adv::install_scenario_services();
     scene::install_sprites();
+    scene::install_scene_field_loader();
     battle::install_bt_text_sources();
     battle::install_script_ports();
     battle::install_floor_start_controller();
