@@ -1,6 +1,7 @@
 // The sample floor's field settings read through the scene layer's field loader: the floor
 // set-up finds the camera, perspective, light, ambient and fog of "grotto_env.txt" in its
 // setting instead of its own replacements.
+#include "core/display_aspect.h"
 #include "core/field_camera.h"
 #include "sample_dungeon.h"
 #include "scene/field_port/scene_field_loader.h"
