@@ -278,13 +278,7 @@ TEST_F(FieldText, PerspectiveWithoutAspectTakesTheScreenAtParseTime)
 
 TEST_F(FieldText, ErrorsNameTheDirectiveAndItsToken)
 {
-    struct case_t {
-        std::string text;
-        int line;
-        const char* message;
-        const char* token;
-    };
-    const case_t cases[] = {
+    const std::vector<test::error_case_t> cases = {
         {"@blend alpha", 1, "拡張データの記述が間違ってます。", "@blend"},
         {"@texture t.png", 1, "拡張データの記述が間違ってます。", "@texture"},
         {"flat", 1, "拡張データの記述が間違ってます。", "flat"},
@@ -320,13 +314,12 @@ TEST_F(FieldText, ErrorsNameTheDirectiveAndItsToken)
         {"@camera 0 0 0 0 50 70\r\n@perspective 25 1 2000\r\n@light 255 240 220 45\r\n", 3, "ライトの指定が間違ってます。",
          "null"},
     };
-    for (const case_t& c : cases) {
-        SFieldSetting setting;
-        test::capturing_t<CFieldExtend> loader(setting);
-        EXPECT_FALSE(loader.parse(c.text)) << c.text;
-        EXPECT_EQ(loader.lines, std::vector<std::string>{test::error_line("CFieldExtend", c.line, c.message, c.token)})
-            << c.text;
-    }
+    test::expect_error_lines("CFieldExtend", cases, [] {
+        struct field_loader_t : core::SFieldSetting, test::capturing_t<CFieldExtend> {
+            field_loader_t() : test::capturing_t<CFieldExtend>(static_cast<core::SFieldSetting&>(*this)) {}
+        };
+        return std::make_unique<field_loader_t>();
+    });
 }
 
 TEST_F(FieldText, AFaultKeepsWhatWasReadBeforeIt)

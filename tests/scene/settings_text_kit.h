@@ -4,6 +4,9 @@
 #include "platform/text/cp932.h"
 #include "scene/field/text_loader.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,27 @@ inline std::string error_line(std::string_view loader, int line, std::string_vie
 {
     return std::string(loader) + ": error: file(" + std::string(path) + "): line(" + std::to_string(line) +
            "): " + platform::text::utf8_to_cp932(message_utf8) + std::string(token);
+}
+
+// A text that must fail with one error line: the line number, the message (UTF-8) and the
+// token it names.
+struct error_case_t {
+    std::string text;
+    int line;
+    const char* message;
+    const char* token;
+};
+
+// Each text parsed by a fresh loader from `make` fails with exactly its error line.
+template <class Make>
+void expect_error_lines(std::string_view loader_name, const std::vector<error_case_t>& cases, Make make)
+{
+    for (const error_case_t& c : cases) {
+        auto loader = make();
+        EXPECT_FALSE(loader->parse(c.text)) << c.text;
+        EXPECT_EQ(loader->lines, std::vector<std::string>{error_line(loader_name, c.line, c.message, c.token)})
+            << c.text;
+    }
 }
 
 } // namespace orvane::test

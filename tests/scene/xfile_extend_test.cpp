@@ -193,13 +193,7 @@ TEST(MaterialText, DirectivesStoreTheirValues)
 
 TEST(MaterialText, ErrorsNameTheDirectiveAndItsToken)
 {
-    struct case_t {
-        std::string text;
-        int line;
-        const char* message;
-        const char* token;
-    };
-    const case_t cases[] = {
+    const std::vector<test::error_case_t> cases = {
         {"@layer 1", 1, "拡張データの記述が間違ってます。", "@layer"},
         {"blend", 1, "拡張データの記述が間違ってます。", "blend"},
         {"@material", 1, "名前の指定がありません。", ""},
@@ -233,12 +227,7 @@ TEST(MaterialText, ErrorsNameTheDirectiveAndItsToken)
         {"@material m @trace 1 0", 1, "トレースの指定が間違ってます。", "null"},
         {"@material m\r\n@layer 2\r\n\r\n@zbias\r\n", 4, "Ｚバイアスの指定が間違ってます。", "null"},
     };
-    for (const case_t& c : cases) {
-        loader_t loader;
-        EXPECT_FALSE(loader.parse(c.text)) << c.text;
-        EXPECT_EQ(loader.lines, std::vector<std::string>{test::error_line("CXFileExtend", c.line, c.message, c.token)})
-            << c.text;
-    }
+    test::expect_error_lines("CXFileExtend", cases, [] { return std::make_unique<loader_t>(); });
 }
 
 TEST(MaterialText, AFaultKeepsTheBlocksReadSoFar)

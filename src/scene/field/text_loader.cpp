@@ -216,32 +216,32 @@ const char* CTextLoader::ReadName()
     return token && !IsKeyword(token) ? token : nullptr;
 }
 
-CTextLoader::optional_t CTextLoader::ReadOptionalInteger(std::int32_t& value)
+CTextLoader::optional_t CTextLoader::next_optional()
 {
     const char* token = NextToken();
-    if (!token)
-        return optional_t::absent;
-    if (IsKeyword(token)) {
+    if (token && IsKeyword(token))
         UngetToken();
+    return token && !IsKeyword(token) ? optional_t::read : optional_t::absent;
+}
+
+CTextLoader::optional_t CTextLoader::ReadOptionalInteger(std::int32_t& value)
+{
+    if (next_optional() == optional_t::absent)
         return optional_t::absent;
-    }
-    if (!IsNumberStart(token))
+    if (!IsNumberStart(current_))
         return optional_t::wrong;
-    value = to_integer(token);
+    value = to_integer(current_);
     return optional_t::read;
 }
 
 CTextLoader::optional_t CTextLoader::ReadOptionalReal(float& value)
 {
-    const char* token = NextToken();
-    if (!token)
+    if (next_optional() == optional_t::absent)
         return optional_t::absent;
-    if (IsKeyword(token)) {
-        UngetToken();
-        return optional_t::absent;
-    }
-    if (!IsNumber(token))
+    if (!IsNumber(current_))
         return optional_t::wrong;
-    value = to_real(token);
+    value = to_real(current_);
     return optional_t::read;
 }
+
+} // namespace orvane::scene

@@ -55,6 +55,8 @@ protected:
     optional_t ReadOptionalReal(float& value);
 
 private:
+    // The next token as an optional argument: absent at the end or at a keyword (pushed back).
+    optional_t next_optional();
     // The next raw token from the tokenizer's position, comments not yet skipped.
     const char* scan_token();
     // Restarts at the line after the current token; false when no line follows.
