@@ -21,12 +21,37 @@ function(orvane_add_folders root)
   endforeach()
 endfunction()
 
-# orvane_library(NAME [DEPS targets...] [PACKAGES pkg-config modules...])
-# A static library from every source file in the current folder. Headers are included
-# from src/ as "folder/file.h".
+# orvane_sources(VAR SUBFOLDERS patterns...): the current folder's files matching the patterns,
+# with SUBFOLDERS TRUE those of the folders below it too. Sorted by file name, not by path, so
+# that sub-folders leave the unity batches as they were in one flat folder: some files there
+# still repeat a file-scope name (`text_id`) and rely on never sharing a batch.
+function(orvane_sources var subfolders)
+  set(globs)
+  foreach(pattern IN LISTS ARGN)
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  endforeach()
+  if(NOT subfolders)
+    file(GLOB found CONFIGURE_DEPENDS ${globs})
+    set(${var} ${found} PARENT_SCOPE)
+    return()
+  endif()
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${globs})
+  set(keyed)
+  foreach(path IN LISTS found)
+    get_filename_component(file_name ${path} NAME)
+    list(APPEND keyed "${file_name}|${path}")
+  endforeach()
+  list(SORT keyed)
+  list(TRANSFORM keyed REPLACE "^[^|]*\\|" "")
+  set(${var} ${keyed} PARENT_SCOPE)
+endfunction()
+
+# orvane_library(NAME [SUBFOLDERS] [DEPS targets...] [PACKAGES pkg-config modules...])
+# A static library from every source file in the current folder (with SUBFOLDERS, in the folders
+# below it too). Headers are included from src/ as "folder/file.h".
 function(orvane_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS;PACKAGES" ${ARGN})
+  orvane_sources(sources ${ARG_SUBFOLDERS} *.cpp *.c)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -40,12 +65,13 @@ function(orvane_library name)
   endif()
 endfunction()
 
-# orvane_test(NAME LABEL unit|gl|e2e [DEPS targets...])
-# One GoogleTest program from every test source in the current folder.
+# orvane_test(NAME LABEL unit|gl|e2e [SUBFOLDERS] [DEPS targets...])
+# One GoogleTest program from every test source in the current folder (with SUBFOLDERS, in the
+# folders below it too).
 function(orvane_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SUBFOLDERS" "LABEL" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  orvane_sources(sources ${ARG_SUBFOLDERS} *.cpp)
   add_executable(${name} ${sources})
   # The sanitizer build runs the headless tests only.
   if(ORVANE_SANITIZE AND NOT ARG_LABEL STREQUAL "unit")

@@ -37,7 +37,7 @@
 #include "battle/camp_io/camp_item_answers.h"
 #include "battle/control/control_port.h"
 #include "battle/control/floor_start.h"
-#include "battle/logic/game_rules.h"
+#include "battle/logic/rules/game_rules.h"
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/game_turn_rules.h"

@@ -5,9 +5,9 @@
 // selection (skills, then pursuit, patrols and steps) is set against the same baseline.
 #include "battle/kit/fixture_floor.h"
 #include "rooms_map.h"
-#include "battle/logic/action_selection.h"
-#include "battle/logic/ai_skill_choice.h"
-#include "battle/logic/range_targets.h"
+#include "battle/logic/choices/action_selection.h"
+#include "battle/logic/choices/ai_skill_choice.h"
+#include "battle/logic/ranges/range_targets.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
 #include "battle/system/system.h"

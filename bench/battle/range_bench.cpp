@@ -2,7 +2,7 @@
 // turned by the range table, against appending the same lists from a prebuilt vector in the
 // same run: once from a freshly filled table (every turned and line list made on the way) and
 // once from the warm caches. The two ratios are the cost of the first use and of a lookup.
-#include "battle/logic/range_table.h"
+#include "battle/logic/ranges/range_table.h"
 #include "documents/json_document.h"
 #include "documents/source_files.h"
 

@@ -5,7 +5,7 @@
 // the target modes, the unit tests and the hit lists over reading the cells.
 #include "battle/kit/fixture_floor.h"
 #include "rooms_map.h"
-#include "battle/logic/range_targets.h"
+#include "battle/logic/ranges/range_targets.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
 #include "battle/system/system.h"

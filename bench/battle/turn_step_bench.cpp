@@ -2,7 +2,7 @@
 // same AI once per enemy: the turn step's own cost (its passes, filters, pass order and
 // bookkeeping) over the decisions it hands out.
 #include "battle/act/order.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
 #include "battle/system/system.h"

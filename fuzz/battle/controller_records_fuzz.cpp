@@ -1,7 +1,7 @@
 // Saved controller arrays: any typed-value tree as a unit record, and any root array as both
 // the "pc" and the "ai" array, loads with defaults and saves again.
-#include "battle/logic/controller_records.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controller_records.h"
+#include "battle/logic/commands/controllers.h"
 
 #include <vector>
 

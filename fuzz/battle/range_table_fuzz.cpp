@@ -1,6 +1,6 @@
 // The range table document: any bytes load what they can, and every loaded row answers its
 // lookups and the offsets of every facing and selection without a fault.
-#include "battle/logic/range_table.h"
+#include "battle/logic/ranges/range_table.h"
 
 #include <cstdlib>
 

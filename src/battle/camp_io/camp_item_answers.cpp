@@ -3,7 +3,7 @@
 #include "battle/camp_io/floor_io.h"
 #include "battle/camp_io/throw_skills.h"
 #include "battle/control/main.h"
-#include "battle/logic/camp_item_port.h"
+#include "battle/logic/rules/camp_item_port.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/act/log.h"
-#include "battle/logic/inventory_slots.h"
+#include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"

@@ -1,7 +1,7 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/act/log.h"
-#include "battle/logic/inventory_slots.h"
+#include "battle/logic/commands/inventory_slots.h"
 #include "battle/control/main.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/battle_process.h"

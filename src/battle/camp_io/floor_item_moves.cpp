@@ -3,11 +3,11 @@
 #include "battle/camp_io/floor_io.h"
 
 #include "battle/act/log.h"
-#include "battle/logic/inventory_slots.h"
+#include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
 #include "battle/control/floor_item_pick_up.h"
 #include "battle/control/lowers_builder.h"
-#include "battle/logic/cell_searches.h"
+#include "battle/logic/steps/cell_searches.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/system.h"
 #include "battle/turn/item_seen.h"

@@ -2,9 +2,9 @@
 // has a use, whether the player can pay for it, and whether the player's skills are sealed.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/logic/inventory_slots.h"
+#include "battle/logic/commands/inventory_slots.h"
 #include "battle/control/control_port.h"
-#include "battle/logic/unit_capabilities.h"
+#include "battle/logic/commands/unit_capabilities.h"
 #include "battle/unit/player_unit.h"
 #include "data/lookups.h"
 

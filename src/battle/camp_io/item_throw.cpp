@@ -2,10 +2,10 @@
 // item under the player, becomes a hidden floor item that the player's turn throws.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/logic/inventory_slots.h"
+#include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/throw_skills.h"
 #include "battle/control/main.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"

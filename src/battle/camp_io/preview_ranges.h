@@ -2,7 +2,7 @@
 // What the camp's previews and throw warnings ask of the rules' range computation: the targets a
 // skill reaches, whether only the nearest group counts, and the cells a valet placement would
 // take. The rules' own answers by default; tests install a fake.
-#include "battle/logic/range_targets.h"
+#include "battle/logic/ranges/range_targets.h"
 
 namespace orvane::battle {
 

@@ -1,8 +1,8 @@
 #include "battle/camp_io/range_preview.h"
 
 #include "battle/camp_io/preview_ranges.h"
-#include "battle/logic/position_override.h"
-#include "battle/logic/skill_reach.h"
+#include "battle/logic/steps/position_override.h"
+#include "battle/logic/ranges/skill_reach.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/grid_world.h"
 #include "battle/stratum/room_queries.h"

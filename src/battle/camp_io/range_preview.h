@@ -3,7 +3,7 @@
 // the other cells hit, the units out of view, and for an arrowed skill the arrow of its flight.
 // Units that the preview must not count are moved off the floor while it is computed and always
 // put back.
-#include "battle/logic/reach_cells.h"
+#include "battle/logic/ranges/reach_cells.h"
 #include "battle/stratum/grid.h"
 #include "data/row_layouts.h"
 

@@ -2,10 +2,10 @@
 // use as the player's turn.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/logic/inventory_slots.h"
+#include "battle/logic/commands/inventory_slots.h"
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"

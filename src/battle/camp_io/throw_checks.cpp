@@ -2,7 +2,7 @@
 // would hit a member of the party.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/logic/inventory_slots.h"
+#include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/preview_ranges.h"
 #include "battle/camp_io/range_preview.h"
 #include "battle/camp_io/throw_skills.h"

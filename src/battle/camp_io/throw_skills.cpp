@@ -1,7 +1,7 @@
 #include "battle/camp_io/throw_skills.h"
 
 #include "battle/camp_io/floor_io.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

@@ -2,9 +2,9 @@
 
 #include "battle/control/developer_commands.h"
 #include "battle/control/main.h"
-#include "battle/logic/skill_choice.h"
-#include "battle/logic/step_tests.h"
-#include "battle/logic/unit_capabilities.h"
+#include "battle/logic/choices/skill_choice.h"
+#include "battle/logic/commands/unit_capabilities.h"
+#include "battle/logic/steps/step_tests.h"
 
 namespace orvane::battle {
 

@@ -9,7 +9,7 @@
 #include "battle/control/main.h"
 #include "battle/control/typed_words.h"
 #include "battle/keys/device_tests.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/floor_start_hooks.h"
 #include "battle/system/player_lookup.h"

@@ -5,7 +5,7 @@
 #include "battle/act/play_context.h"
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/system/active_player.h"
 #include "battle/system/actors.h"
 #include "battle/system/floor_lookups.h"

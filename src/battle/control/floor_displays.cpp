@@ -3,7 +3,7 @@
 // range once the floor stood idle a moment with an opponent in reach.
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
-#include "battle/logic/skill_reach.h"
+#include "battle/logic/ranges/skill_reach.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"

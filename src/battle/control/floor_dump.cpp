@@ -2,7 +2,7 @@
 
 #include "battle/control/dump_writer.h"
 #include "battle/control/exit_codes.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/player_lookup.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What two kinds of item use from the camp attach to their turn command, called with the item
 // order's suborders once the action is complete.
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "data/item_slot.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include "battle/act/play_context.h"
 #include "battle/act/movement_orders.h"
 #include "battle/control/main.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/turn/command_entries.h"
 #include "battle/turn/turn_step.h"

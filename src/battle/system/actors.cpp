@@ -1,7 +1,7 @@
 #include "battle/system/actors.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/player_view.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"

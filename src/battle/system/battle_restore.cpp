@@ -1,6 +1,6 @@
 #include "battle/system/battle_restore.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/grid_world.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/actors.h"

@@ -1,7 +1,7 @@
 #include "battle/system/initial_disguise.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/unit_controllers.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/unit_controllers.h"
 #include "battle/system/spawning.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"

@@ -1,6 +1,6 @@
 #include "battle/system/placement.h"
 
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"

@@ -1,7 +1,7 @@
 #include "battle/system/placement_refresh.h"
 
-#include "battle/logic/condition_giving.h"
-#include "battle/logic/condition_rules.h"
+#include "battle/logic/attack/condition_giving.h"
+#include "battle/logic/attack/condition_rules.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/player_placement.h"
 #include "battle/system/system.h"

@@ -1,6 +1,6 @@
 #include "battle/system/player_lookup.h"
 
-#include "battle/logic/round_start.h"
+#include "battle/logic/rules/round_start.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"
 

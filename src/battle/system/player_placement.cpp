@@ -1,6 +1,6 @@
 #include "battle/system/player_placement.h"
 
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/actors.h"
 #include "battle/system/arrival.h"
 #include "battle/system/party_queries.h"

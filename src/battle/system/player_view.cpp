@@ -1,9 +1,9 @@
 #include "battle/system/player_view.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/floor_cells.h"
-#include "battle/logic/sight_batch.h"
-#include "battle/logic/sight_updates.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/orders/sight_batch.h"
+#include "battle/logic/ranges/sight_updates.h"
+#include "battle/logic/steps/floor_cells.h"
 #include "battle/system/actors.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"

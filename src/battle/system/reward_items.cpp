@@ -1,6 +1,6 @@
 #include "battle/system/reward_items.h"
 
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/defeat_drops.h"
 #include "battle/system/floor_lookups.h"

@@ -1,6 +1,6 @@
 #include "battle/system/summoning.h"
 
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/placement.h"
 #include "battle/system/population_draws.h"

@@ -3,7 +3,7 @@
 #include "battle/system/battle_state.h"
 
 #include "battle/act/log.h"
-#include "battle/logic/condition_giving.h"
+#include "battle/logic/attack/condition_giving.h"
 #include "battle/system/battle_state.h"
 #include "battle/system/caller_script.h"
 #include "battle/system/party_members.h"

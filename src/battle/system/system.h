@@ -3,9 +3,9 @@
 // it owns the floor's units and floor objects, its random generators, turn counters and field
 // states, and the presentation through which every rule shows its results. Each floor gets a
 // new system; the old one carries its loaded resources over to the next (backup_resources).
-#include "battle/logic/follow_up.h"
-#include "battle/logic/hostile_act.h"
-#include "battle/logic/passive_filters.h"
+#include "battle/logic/commands/follow_up.h"
+#include "battle/logic/commands/hostile_act.h"
+#include "battle/logic/commands/passive_filters.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/system/distributer.h"

@@ -1,6 +1,6 @@
 #include "battle/system/valet_spawn.h"
 
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/actors.h"
 #include "battle/system/party_members.h"
 #include "battle/system/party_queries.h"

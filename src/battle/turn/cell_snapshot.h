@@ -1,7 +1,7 @@
 #pragma once
 // Which units changed cell while a command ran: the cells of the unit map's units taken before,
 // compared after, together with the units placed on the floor meanwhile.
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
 
 #include <memory>
 #include <vector>

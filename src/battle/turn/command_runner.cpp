@@ -1,8 +1,8 @@
 #include "battle/turn/command_runner.h"
 
 #include "battle/act/log.h"
-#include "battle/logic/resolver.h"
-#include "battle/logic/round_start.h"
+#include "battle/logic/resolver/resolver.h"
+#include "battle/logic/rules/round_start.h"
 #include "battle/system/system.h"
 #include "battle/turn/cell_snapshot.h"
 #include "battle/turn/move_consequences.h"

@@ -3,9 +3,9 @@
 // the alternate mark, the units' cells before, the resolution, and the consequences of the units
 // that moved meanwhile. Also the commands of map events and of the support passives that answer
 // a step at once.
-#include "battle/logic/action_flags.h"
-#include "battle/logic/follow_up.h"
-#include "battle/logic/passive_triggers.h"
+#include "battle/logic/actions/passive_triggers.h"
+#include "battle/logic/commands/action_flags.h"
+#include "battle/logic/commands/follow_up.h"
 #include "battle/turn/turn_rules.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The facing from which a unit's skill reaches its target: the current facing first, then one,
 // two and three eighths either way.
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
 
 namespace orvane::battle::logic {
 

@@ -2,7 +2,7 @@
 
 #include "battle/act/field_state_orders.h"
 #include "battle/act/log.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/text/text_message.h"
 #include "battle/turn/last_turn.h"
 #include "battle/unit/unit.h"

@@ -2,7 +2,7 @@
 
 #include "battle/act/action.h"
 #include "battle/act/field_state_orders.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
 #include "battle/turn/last_turn.h"

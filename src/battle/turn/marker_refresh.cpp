@@ -1,8 +1,8 @@
 #include "battle/turn/marker_refresh.h"
 
 #include "battle/act/play_context.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/stratum/grid.h"
 #include "battle/system/system.h"
 #include "battle/turn/on_object_state.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/move_consequences.h"
 
-#include "battle/logic/unit_controllers.h"
+#include "battle/logic/commands/unit_controllers.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/turn/unit_activation.h"

@@ -3,7 +3,7 @@
 // its cell reactions, then the player's own move has its consequences (sight, markers, map
 // events), or, when only others moved, the player's sight is refreshed. The scoped form records
 // on the action order, the plain form into the turn's order list.
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
 #include "battle/turn/turn_rules.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // What follows an enemy's or companion's move: the player's sight of it, its on-object state,
 // the units its touch wakes, its trail and route memory (which the companions follow), the cell
 // of the unit ahead of a companion, and the reach reactions of the player's passives.
-#include "battle/logic/sight_results.h"
+#include "battle/logic/orders/sight_results.h"
 #include "battle/turn/player_steps.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "battle/turn/on_object_state.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/floor_object_tests.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/steps/floor_object_tests.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

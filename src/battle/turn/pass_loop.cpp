@@ -2,7 +2,7 @@
 
 #include "battle/act/action.h"
 #include "battle/act/log.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/turn/floor_ended.h"

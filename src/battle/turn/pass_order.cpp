@@ -1,6 +1,6 @@
 #include "battle/turn/pass_order.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"

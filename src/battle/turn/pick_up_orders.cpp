@@ -2,7 +2,7 @@
 
 #include "battle/act/life_orders.h"
 #include "battle/act/pick_up_orders.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"

@@ -2,7 +2,7 @@
 
 #include "battle/act/action.h"
 #include "battle/act/scope_orders.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/system.h"

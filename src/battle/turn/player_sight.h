@@ -2,7 +2,7 @@
 // The player's sight after it moved: a whole room inside a room with limited sight, else a
 // radius held by a sight token in the player's controller. The results go to two handlers, which
 // turn them into orders of a list or into suborders of the action being presented.
-#include "battle/logic/sight_results.h"
+#include "battle/logic/orders/sight_results.h"
 #include "battle/turn/turn_rules.h"
 #include "battle/unit/unit.h"
 

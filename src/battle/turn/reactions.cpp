@@ -1,7 +1,7 @@
 #include "battle/turn/reactions.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"

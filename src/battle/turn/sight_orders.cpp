@@ -2,7 +2,7 @@
 
 #include "battle/act/life_orders.h"
 #include "battle/act/scope_orders.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
 namespace orvane::battle::act {
 

@@ -1,7 +1,7 @@
 #include "battle/turn/sleep_rule.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"

@@ -1,8 +1,8 @@
 #include "battle/turn/turn_rules.h"
 
-#include "battle/logic/step_order.h"
-#include "battle/logic/vital_change.h"
-#include "battle/logic/vital_upkeep.h"
+#include "battle/logic/attack/vital_change.h"
+#include "battle/logic/attack/vital_upkeep.h"
+#include "battle/logic/steps/step_order.h"
 #include "battle/system/initial_traps.h"
 #include "battle/system/summoning.h"
 #include "battle/system/system.h"

@@ -4,9 +4,9 @@
 // countdowns and the floor controller. Each answer comes through this port; the defaults do
 // nothing and answer "nothing happened" until the parts that own them install theirs, and the
 // tests install a scripted one.
-#include "battle/logic/sight_results.h"
+#include "battle/logic/orders/sight_results.h"
 #include "battle/presentation/command_chain.h"
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
 #include "battle/stratum/grid.h"
 #include "battle/unit/unit.h"
 

@@ -1,7 +1,7 @@
 #include "battle/turn/turn_scope.h"
 
 #include "battle/act/order.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"

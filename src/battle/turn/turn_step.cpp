@@ -1,8 +1,8 @@
 #include "battle/turn/turn_step.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/meddling.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/meddling.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/turn/pass_loop.h"

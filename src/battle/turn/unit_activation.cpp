@@ -1,8 +1,8 @@
 #include "battle/turn/unit_activation.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/floor_object_tests.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/steps/floor_object_tests.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"

@@ -3,7 +3,7 @@
 // passives, and for the party satiety runs down step by step while hit points regenerate or
 // starvation hurts. The player pays at the turn end, the companions and enemies when their
 // cycle starts.
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
 
 #include <cstdint>
 #include <memory>

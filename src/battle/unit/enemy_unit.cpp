@@ -1,6 +1,6 @@
 #include "battle/unit/enemy_unit.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/party_caches.h"
 #include "data/config_documents.h"

@@ -1,6 +1,6 @@
 #include "battle/unit/factories.h"
 
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "data/row_layouts.h"
 
 namespace orvane::battle::unit {

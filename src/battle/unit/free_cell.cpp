@@ -1,6 +1,6 @@
 #include "battle/unit/free_cell.h"
 
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 
 #include <algorithm>
 #include <cmath>

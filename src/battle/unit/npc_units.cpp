@@ -1,7 +1,7 @@
 #include "battle/unit/npc_units.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/unit_visibility.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/orders/unit_visibility.h"
 #include "battle/unit/party_caches.h"
 #include "data/level_record.h"
 #include "data/player_stats.h"

@@ -1,7 +1,7 @@
 #include "battle/unit/object_init.h"
 
-#include "battle/logic/controller_records.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controller_records.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

@@ -1,6 +1,6 @@
 // The player's condition tick, which is also the floor's turn: counters, temporary traps and
 // timed floor marks.
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"

@@ -1,6 +1,6 @@
 #include "battle/unit/player_unit.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "data/level_record.h"
 #include "data/row_layouts.h"

@@ -1,6 +1,6 @@
 #include "battle/unit/random_source.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

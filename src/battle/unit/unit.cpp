@@ -1,7 +1,7 @@
 #include "battle/unit/unit.h"
 
-#include "battle/logic/controller_records.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controller_records.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"

@@ -1,4 +1,4 @@
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/unit/unit.h"
 #include "data/config_documents.h"
 #include "data/item_list.h"

@@ -1,6 +1,6 @@
 // The floor script's player placement, carried items and per-floor switches.
 #include "battle/kit/rule_test.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"

@@ -3,7 +3,7 @@
 // empty inventory, the camp's answer made over the floor, and helpers that lay items and traps.
 #include "battle/camp_io/floor_io.h"
 #include "battle/control/controller_fixture.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"

@@ -1,7 +1,7 @@
 // The camp's skill menus over the floor: notes, whether a skill may be used, and its use as the
 // player's turn.
 #include "battle/camp_io/camp_io_fixture.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/unit/valet_unit.h"
 #include "data/deviltry.h"
 #include "data/record_sections.h"

@@ -4,7 +4,7 @@
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/party_gauges.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "data/row_layouts.h"
 #include "data/config_documents.h"
 #include "data/display_text.h"

@@ -1,7 +1,7 @@
 #include "battle/control/controller_fixture.h"
 
 #include "battle/system/system.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"

@@ -2,8 +2,8 @@
 
 #include "battle/act/log.h"
 #include "battle/act/movement_orders.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "foundation/log.h"

@@ -2,7 +2,7 @@
 // cell, rare items by the difficulty's chance, the kept item generators and what the defeated
 // unit yields.
 #include "battle/kit/fixture_floor.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/reward_items.h"
 #include "battle/system/system.h"

@@ -3,7 +3,7 @@
 // walked as a run meets them, and its party on a populated first floor.
 #include "battle/kit/occupied_rules.h"
 #include "battle/kit/recording_field_loader.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/floor_lookups.h"

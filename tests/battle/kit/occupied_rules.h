@@ -2,7 +2,7 @@
 // A free-spot test for the population tests: a cell is free unless a unit or a floor object
 // covers it. The spiral search takes the first such cell of the game's spiral order for the rows
 // named in `spiral_rows` and finds nothing for any other (so the valets stay off the floor).
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/spiral_offsets.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"

@@ -4,9 +4,9 @@
 #include "battle/act/action.h"
 #include "battle/act/status_suborders.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/action.h"
-#include "battle/logic/condition_rules.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/actions/action.h"
+#include "battle/logic/attack/condition_rules.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/text/bt_text.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 // Range tests: the rule kit's base with the range table filled from a small JSON document and the
 // table's own log lines at hand.
 #include "battle/kit/rule_test.h"
-#include "battle/logic/range_table.h"
+#include "battle/logic/ranges/range_table.h"
 #include "documents/json_document.h"
 #include "foundation/log.h"
 #include "support/temp_folder.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Candidate lists of the computer's skill choice for the tests: made from ids and weights (with
 // their rows), read back as ids.
-#include "battle/logic/passive_candidates.h"
+#include "battle/logic/candidates/passive_candidates.h"
 #include "data/lookups.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The floor's start: growing items, the difficulty's reveals, the entry presentation and the MP
 // gauge.
 #include "battle/kit/rule_test.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/active_player.h"
 #include "battle/system/floor_lookups.h"

@@ -1,7 +1,7 @@
 // The enemies a floor starts with: the count and its attempts, the spread, the mutant modes and
 // the rescue roll.
 #include "battle/kit/config_fixture.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/initial_disguise.h"
 #include "battle/system/initial_enemies.h"
 #include "battle/system/race_choice.h"

@@ -1,6 +1,6 @@
 // Placement of new things: the candidate cells, the spot among them and the facing.
 #include "battle/kit/rule_test.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/placement.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

@@ -1,6 +1,6 @@
 // The player unit and its valets put on a floor, and the player unit replaced.
 #include "player_placement_fixture.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
 #include "battle/system/party_queries.h"

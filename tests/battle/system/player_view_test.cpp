@@ -1,7 +1,7 @@
 // The player's view brought up to date behind a new actor: hidden actors, handles given back,
 // the radar's markers, and which set-ups ask for it.
 #include "battle/kit/rule_test.h"
-#include "battle/logic/sight_updates.h"
+#include "battle/logic/ranges/sight_updates.h"
 #include "battle/system/actors.h"
 #include "battle/system/player_view.h"
 #include "battle/system/system.h"

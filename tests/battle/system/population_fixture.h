@@ -4,7 +4,7 @@
 // test that refuses cells under units and floor objects, and reference rows of the test's own.
 #include "battle/kit/occupied_rules.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

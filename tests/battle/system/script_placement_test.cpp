@@ -1,6 +1,6 @@
 // The scripts' placement of one unit or floor object, and of a copy of the selected item.
 #include "battle/kit/rule_test.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/floor_change.h"
 #include "battle/system/script_placement.h"
 #include "battle/system/system.h"

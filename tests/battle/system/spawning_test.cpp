@@ -1,7 +1,7 @@
 // Spawning units and floor objects, the factories behind them and the actors they get.
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/actors.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/spawning.h"

@@ -1,7 +1,7 @@
 // Random units called onto a floor: the cap of a call, the search around a position with its
 // fallback to the whole floor, one cell per unit, and the mutant rate.
 #include "battle/kit/rule_test.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/summoning.h"
 #include "battle/system/system.h"

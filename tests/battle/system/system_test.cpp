@@ -1,5 +1,5 @@
 #include "battle/system/battle_creation.h"
-#include "battle/logic/condition_giving.h"
+#include "battle/logic/attack/condition_giving.h"
 #include "battle/system/caller_script.h"
 #include "battle_fixture.h"
 #include "data/game_record.h"

@@ -2,8 +2,8 @@
 
 #include "battle/act/action.h"
 #include "battle/act/log.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"
 #include "battle/turn/command_entries.h"
 #include "data/run_records.h"

@@ -4,8 +4,8 @@
 
 #include "battle/act/action.h"
 #include "battle/act/log.h"
-#include "battle/logic/condition_giving.h"
-#include "battle/logic/range_targets.h"
+#include "battle/logic/attack/condition_giving.h"
+#include "battle/logic/ranges/range_targets.h"
 #include "battle/system/system.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/turn/command_runner.h"

@@ -3,7 +3,7 @@
 #include "battle/act/field_state_orders.h"
 #include "battle/act/log.h"
 #include "battle/act/vital_orders.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/field_countdowns.h"

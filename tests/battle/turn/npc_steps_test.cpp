@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
 #include "battle/act/life_orders.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/grid.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/turn/on_object_state.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"

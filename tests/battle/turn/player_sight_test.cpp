@@ -3,7 +3,7 @@
 #include "battle/act/action.h"
 #include "battle/act/life_orders.h"
 #include "battle/act/scope_orders.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/turn/player_sight.h"
 #include "battle/turn/sight_orders.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/act/action.h"
 #include "battle/act/value_orders.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid.h"
 #include "battle/stratum/room_queries.h"

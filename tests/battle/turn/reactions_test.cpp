@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 

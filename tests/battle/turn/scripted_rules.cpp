@@ -2,7 +2,7 @@
 
 #include "battle/act/action.h"
 #include "battle/kit/order_dump.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/unit/unit.h"
 
 #include <cmath>

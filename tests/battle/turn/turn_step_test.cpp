@@ -3,7 +3,7 @@
 #include "battle/act/action.h"
 #include "battle/act/order.h"
 #include "battle/kit/order_dump.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/object_init.h"

@@ -2,8 +2,8 @@
 
 #include "battle/act/value_orders.h"
 #include "battle/act/vital_orders.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/turn/sleep_rule.h"
 #include "battle/system/party_members.h"
 #include "battle/system/scaled_values.h"

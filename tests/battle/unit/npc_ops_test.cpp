@@ -1,5 +1,5 @@
 // The npc's shared resist lists, its registration for hiding, its route, and the party chain.
-#include "battle/logic/unit_visibility.h"
+#include "battle/logic/orders/unit_visibility.h"
 #include "battle/unit/resist_lists.h"
 #include "unit_fixture.h"
 

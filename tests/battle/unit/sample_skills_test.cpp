@@ -1,9 +1,9 @@
 // The sample game's skill lists: levels, the supersede row and the strong foe's extra skill; the
 // skills' rows and the settings the rules read.
 #include "battle/kit/config_fixture.h"
-#include "battle/logic/condition_giving.h"
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/target_filters.h"
+#include "battle/logic/attack/condition_giving.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/ranges/target_filters.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "documents/data_folder.h"

@@ -1,5 +1,5 @@
 #include "battle/kit/config_fixture.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/unit/party_caches.h"
 #include "data/item_list.h"
 #include "data/run_records.h"

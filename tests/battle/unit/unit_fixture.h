@@ -2,7 +2,7 @@
 // Units made from the fixture tables without a battle (no system), saved records as trees, and
 // race rows of our own for the flags the tables do not have.
 #include "battle/kit/saved_records.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_fixture.h"
 #include "battle/text/bt_text.h"

@@ -1,7 +1,7 @@
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/floor_object_tests.h"
+#include "battle/logic/steps/floor_object_tests.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

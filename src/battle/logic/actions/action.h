@@ -2,9 +2,9 @@
 // One effect row of a skill as the resolver runs it on the targets of one skill use. The
 // classes of the effect kinds derive from `action_t` and add the mix-ins they need; the
 // resolution protocol (resolution.h) asks for them by type.
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/stratum/grid.h"
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/unit_state.h"
 #include "data/row_layouts.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "battle/logic/follow_up_makers.h"
+#include "battle/logic/actions/follow_up_makers.h"
 
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

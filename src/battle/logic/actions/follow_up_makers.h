@@ -1,7 +1,7 @@
 #pragma once
 // The makers of follow-up records, and the queueing of a fired hit-support passive.
-#include "battle/logic/follow_up.h"
-#include "battle/logic/passive_filters.h"
+#include "battle/logic/commands/follow_up.h"
+#include "battle/logic/commands/passive_filters.h"
 
 namespace orvane::battle::logic {
 

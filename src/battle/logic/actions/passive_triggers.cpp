@@ -1,8 +1,8 @@
-#include "battle/logic/passive_triggers.h"
+#include "battle/logic/actions/passive_triggers.h"
 
-#include "battle/logic/follow_up_makers.h"
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/target_tests.h"
+#include "battle/logic/actions/follow_up_makers.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/ranges/target_tests.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

@@ -2,7 +2,7 @@
 // Which passive rows of a kind fire for a unit now: one trigger roll per row on its key's
 // stream, scaled by the pinch, crowd and system factors, the fired rows shuffled; and the test
 // that hands the fired rows with their skills to a predicate (the hit support's queueing).
-#include "battle/logic/passive_filters.h"
+#include "battle/logic/commands/passive_filters.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Actions whose rows carry no effect of their own when the skill is used: the mutant row (kind
 // 24) and the usage-rate row (kind 65), which is there for the computer's choice of skills.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 namespace orvane::battle::logic {
 

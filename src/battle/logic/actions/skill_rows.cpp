@@ -1,4 +1,4 @@
-#include "battle/logic/skill_rows.h"
+#include "battle/logic/actions/skill_rows.h"
 
 #include "data/lookups.h"
 

@@ -1,9 +1,9 @@
-#include "battle/logic/stats.h"
+#include "battle/logic/actions/stats.h"
 
 #include "battle/act/views.h"
-#include "battle/logic/passive_triggers.h"
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/unit_state.h"
+#include "battle/logic/actions/passive_triggers.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/commands/unit_state.h"
 #include "battle/system/player_lookup.h"
 #include "battle/unit/party_gauges.h"
 #include "battle/unit/unit.h"

@@ -1,4 +1,4 @@
-#include "battle/logic/weighted_picks.h"
+#include "battle/logic/actions/weighted_picks.h"
 
 #include "battle/unit/unit.h"
 

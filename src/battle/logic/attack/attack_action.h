@@ -1,9 +1,9 @@
 #pragma once
 // The attack (effect kind 2): the hit and miss test, the blow or the gang's blows, the outcome on
 // the target with its amount line and voices, and the hit reactions.
-#include "battle/logic/action.h"
-#include "battle/logic/attack_params.h"
-#include "battle/logic/damage_stages.h"
+#include "battle/logic/actions/action.h"
+#include "battle/logic/attack/attack_params.h"
+#include "battle/logic/attack/damage_stages.h"
 
 #include <cstdint>
 #include <vector>

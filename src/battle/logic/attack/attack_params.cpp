@@ -1,6 +1,6 @@
-#include "battle/logic/attack_params.h"
+#include "battle/logic/attack/attack_params.h"
 
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "foundation/logstream.h"
 
 #include <ios>

@@ -2,7 +2,7 @@
 // How a condition is given to a unit once it landed: its turns from the table or the row,
 // stacking and cancellation, what the run record and the snapshots remember, and the message
 // with its voice event.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <functional>

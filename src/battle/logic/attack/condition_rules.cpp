@@ -1,7 +1,7 @@
-#include "battle/logic/condition_rules.h"
+#include "battle/logic/attack/condition_rules.h"
 
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/commands/unit_state.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/lookups.h"

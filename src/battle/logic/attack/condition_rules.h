@@ -1,7 +1,7 @@
 #pragma once
 // The rolls that decide whether a condition lands: the giver's chance (each action's `roll`),
 // the target's resistance, the reflection back onto the giver, and what a unit may take at all.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "foundation/random.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // element rules, the side factors, the difficulty, the element resistance, rounding, the values
 // of fatal blows and sure kills, survival, and the family cancel. No stage lets a value that is
 // not a number through: an unset row value reads as its neutral value and is logged once.
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/unit_state.h"
 #include "data/row_layouts.h"
 #include "foundation/random.h"
 

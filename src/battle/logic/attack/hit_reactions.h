@@ -3,7 +3,7 @@
 // holder may let go, the attacker drains satiety or hit points, the struck unit answers with its
 // counter skill, and the snapshot notes a change of kind, a split into a pair or a break into a
 // group for the replacement reactions that run after every action on the unit.
-#include "battle/logic/attack_action.h"
+#include "battle/logic/attack/attack_action.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "battle/logic/hug_relocation.h"
+#include "battle/logic/attack/hug_relocation.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/condition_giving.h"
+#include "battle/logic/attack/condition_giving.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

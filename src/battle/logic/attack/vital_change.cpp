@@ -1,8 +1,8 @@
-#include "battle/logic/vital_change.h"
+#include "battle/logic/attack/vital_change.h"
 
-#include "battle/logic/order_makers.h"
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/commands/rules_port.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"

@@ -2,7 +2,7 @@
 // An upkeep record applied to its unit: the HP change, one number per reported amount and, when
 // the unit falls below 1 HP, its death (log line, last words, death motion). The unit that dies
 // leaves the battle's unit map before any of its death orders is made.
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 // floor objects it stands on: summed per key, written to the battle log one line per kind of
 // change and collected, rounded, into the unit's upkeep record. The record is applied to the
 // unit afterwards (`vital_change.h`).
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
 
 #include <cstdint>
 #include <memory>

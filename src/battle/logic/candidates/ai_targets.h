@@ -2,9 +2,9 @@
 // How a computer-controlled unit aims a skill: extra candidate skills of its passives, which
 // units count as targets, the passive target rules, the pickers that keep the directions hitting
 // a preferred kind of unit, the choice of one target among several and the follow-up skill.
-#include "battle/logic/passive_candidates.h"
-#include "battle/logic/row_applicability.h"
-#include "battle/logic/target_tests.h"
+#include "battle/logic/candidates/passive_candidates.h"
+#include "battle/logic/candidates/row_applicability.h"
+#include "battle/logic/ranges/target_tests.h"
 
 #include <cstdint>
 #include <memory>

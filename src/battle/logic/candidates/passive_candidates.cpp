@@ -1,6 +1,6 @@
-#include "battle/logic/passive_candidates.h"
+#include "battle/logic/candidates/passive_candidates.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

@@ -1,4 +1,4 @@
-#include "battle/logic/row_judging.h"
+#include "battle/logic/candidates/row_judging.h"
 
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

@@ -1,8 +1,8 @@
-#include "battle/logic/usage_rate.h"
+#include "battle/logic/candidates/usage_rate.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/floor_object_tests.h"
-#include "battle/logic/row_judging.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/steps/floor_object_tests.h"
+#include "battle/logic/candidates/row_judging.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"

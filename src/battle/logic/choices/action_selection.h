@@ -3,7 +3,7 @@
 // nothing. The entry sends each unit to the decision of its class; the decisions hand skills to
 // the skill choice and steps to the step searches, and every draw of their own comes from the
 // deciding unit's `random_0`.
-#include "battle/logic/step_order.h"
+#include "battle/logic/steps/step_order.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // Where a computer-controlled unit aims the skill it chose: the directions in which the skill
 // reaches units it may aim at, thinned by its target rules, narrowed to the kind of unit it
 // prefers, one of them and one target in it.
-#include "battle/logic/ai_targets.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/candidates/ai_targets.h"
+#include "battle/logic/commands/turn_command.h"
 
 #include <cstdint>
 #include <memory>

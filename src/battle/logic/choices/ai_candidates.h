@@ -2,7 +2,7 @@
 // The first half of a computer-controlled unit's skill choice: the candidate skills it may try
 // this turn, thinned by its passives, the gates of reach and sight and the draws of its random
 // states, in the order it tries them, and the directions it tries them in.
-#include "battle/logic/ai_targets.h"
+#include "battle/logic/candidates/ai_targets.h"
 #include "foundation/random.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // of its skills, the direction and the target, and uses it through the resolver. Its draws come
 // from copies of the unit's random states, so a call leaves them where they were (the usage
 // test and the follow-up choice advance them as their rules say).
-#include "battle/logic/ai_targets.h"
-#include "battle/logic/resolver.h"
+#include "battle/logic/candidates/ai_targets.h"
+#include "battle/logic/resolver/resolver.h"
 
 #include <cstdint>
 

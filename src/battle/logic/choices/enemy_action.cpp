@@ -1,17 +1,17 @@
 // An enemy's decision in one pass: a skill while it is engaged, else pursuit, flight, a patrol
 // round its room, wandering a passage or heading for the room's exit, and a late skill when its
 // skill phase was put off.
-#include "battle/logic/selection_call.h"
+#include "battle/logic/choices/selection_call.h"
 
-#include "battle/logic/ai_skill_choice.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/enemy_patrol.h"
-#include "battle/logic/floor_cells.h"
-#include "battle/logic/skill_reach.h"
-#include "battle/logic/step_searches.h"
-#include "battle/logic/tracked_visits.h"
-#include "battle/logic/unit_capabilities.h"
-#include "battle/logic/warpable.h"
+#include "battle/logic/choices/ai_skill_choice.h"
+#include "battle/logic/choices/enemy_patrol.h"
+#include "battle/logic/choices/step_searches.h"
+#include "battle/logic/choices/warpable.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/unit_capabilities.h"
+#include "battle/logic/ranges/skill_reach.h"
+#include "battle/logic/ranges/tracked_visits.h"
+#include "battle/logic/steps/floor_cells.h"
 #include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"

@@ -1,4 +1,4 @@
-#include "battle/logic/enemy_patrol.h"
+#include "battle/logic/choices/enemy_patrol.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // What one action selection call works on, held by each class's decision for the call: the
 // turn's orders, the command record, the deciding unit with its AI memory and sight, the acting
 // unit, the pass and the pass kind's way of stepping.
-#include "battle/logic/action_selection.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/choices/action_selection.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

@@ -1,7 +1,7 @@
-#include "battle/logic/skill_choice.h"
+#include "battle/logic/choices/skill_choice.h"
 
-#include "battle/logic/tracked_visits.h"
-#include "battle/logic/unit_capabilities.h"
+#include "battle/logic/commands/unit_capabilities.h"
+#include "battle/logic/ranges/tracked_visits.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/system.h"
 #include "battle/unit/party_gauges.h"

@@ -4,7 +4,7 @@
 // orders its candidate steps by fixed keys after a shuffle drawn from the unit's `random_0`
 // (equal keys keep the shuffled order) and takes the first step the floor allows through
 // `move_unit`. In a passage these searches never step diagonally.
-#include "battle/logic/step_order.h"
+#include "battle/logic/steps/step_order.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

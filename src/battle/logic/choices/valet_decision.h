@@ -2,8 +2,8 @@
 // The state of one companion's decision in one pass: the values worked out when the call starts
 // and the call's helpers that read and change them. Only the companion's action selection uses
 // it; its steps live in two files, the decision's order and its ways of stepping.
-#include "battle/logic/selection_call.h"
-#include "battle/logic/step_tests.h"
+#include "battle/logic/choices/selection_call.h"
+#include "battle/logic/steps/step_tests.h"
 #include "battle/stratum/grid.h"
 #include "battle/unit/unit.h"
 

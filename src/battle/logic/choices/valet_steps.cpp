@@ -1,16 +1,16 @@
 // How a companion steps: into the recent cells of a unit it follows (around a companion ahead
 // that would have the cell), off a cell it shares, toward the footprints of the party ahead, to
 // a place from which it strikes a foe, and to the place beside its leader farthest from foes.
-#include "battle/logic/valet_decision.h"
+#include "battle/logic/choices/valet_decision.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/floor_cells.h"
-#include "battle/logic/free_spots.h"
-#include "battle/logic/resolver_support.h"
-#include "battle/logic/skill_reach.h"
-#include "battle/logic/step_searches.h"
-#include "battle/logic/unit_capabilities.h"
-#include "battle/logic/unit_searches.h"
+#include "battle/logic/choices/step_searches.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/unit_capabilities.h"
+#include "battle/logic/ranges/skill_reach.h"
+#include "battle/logic/ranges/unit_searches.h"
+#include "battle/logic/resolver/resolver_support.h"
+#include "battle/logic/steps/floor_cells.h"
+#include "battle/logic/steps/free_spots.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/floor_items.h"

@@ -1,7 +1,7 @@
-#include "battle/logic/warpable.h"
+#include "battle/logic/choices/warpable.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"

@@ -2,8 +2,8 @@
 // The warp locator a unit's skill choice carries: by default it accepts every unit and row; made
 // from two units it lets the second warp toward the first one's remembered point (or the
 // capture record's own point) and restricts the choice to warp skills in that one direction.
-#include "battle/logic/ai_targets.h"
-#include "battle/logic/warping.h"
+#include "battle/logic/candidates/ai_targets.h"
+#include "battle/logic/choices/warping.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "battle/logic/warping.h"
+#include "battle/logic/choices/warping.h"
 
 #include "battle/stratum/grid_directions.h"
 #include "battle/unit/unit.h"

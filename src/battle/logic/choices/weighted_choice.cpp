@@ -1,4 +1,4 @@
-#include "battle/logic/weighted_choice.h"
+#include "battle/logic/choices/weighted_choice.h"
 
 #include "core/chance.h"
 

@@ -1,6 +1,6 @@
-#include "battle/logic/action_flags.h"
+#include "battle/logic/commands/action_flags.h"
 
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/random.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The two per-turn flags a unit has before it acts.
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 
 namespace orvane::battle::unit {
 class unit_t;

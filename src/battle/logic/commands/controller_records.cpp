@@ -1,6 +1,6 @@
-#include "battle/logic/controller_records.h"
+#include "battle/logic/commands/controller_records.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "foundation/clock.h"
 #include "foundation/ovd_format.h"
 

@@ -1,4 +1,4 @@
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 
 #include "data/run_records.h"
 

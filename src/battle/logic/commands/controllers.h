@@ -4,7 +4,7 @@
 // player's. Units hold them by shared pointer and hand them on to a unit that continues them (a
 // transformation). Most fields belong to the rules that read and write them; this file fixes
 // their form and their fresh values.
-#include "battle/logic/hostile_act.h"
+#include "battle/logic/commands/hostile_act.h"
 #include "foundation/random.h"
 
 #include <array>

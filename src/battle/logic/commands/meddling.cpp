@@ -1,4 +1,4 @@
-#include "battle/logic/meddling.h"
+#include "battle/logic/commands/meddling.h"
 
 #include <algorithm>
 

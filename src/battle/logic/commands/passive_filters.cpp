@@ -1,6 +1,6 @@
-#include "battle/logic/passive_filters.h"
+#include "battle/logic/commands/passive_filters.h"
 
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 

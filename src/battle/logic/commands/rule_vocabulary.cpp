@@ -1,4 +1,4 @@
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 
 #include "data/config_documents.h"
 

@@ -1,4 +1,4 @@
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 
 #include "data/row_layouts.h"
 #include "foundation/installed_part.h"

@@ -1,6 +1,6 @@
-#include "battle/logic/trail_keeping.h"
+#include "battle/logic/commands/trail_keeping.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/stratum.h"
 #include "battle/system/system.h"

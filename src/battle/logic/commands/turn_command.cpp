@@ -1,4 +1,4 @@
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 
 namespace orvane::battle {
 

@@ -2,7 +2,7 @@
 // The records the turn step hands to the rules and gets back from them: the units' cells before
 // a command and the moves after it, the per-turn HP record of an upkeep, the random flags of an
 // action (`action_flags.h`) and the weapon flick a command may ask for.
-#include "battle/logic/action_flags.h"
+#include "battle/logic/commands/action_flags.h"
 
 #include <cmath>
 #include <cstdint>

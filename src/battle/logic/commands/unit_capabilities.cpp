@@ -1,4 +1,4 @@
-#include "battle/logic/unit_capabilities.h"
+#include "battle/logic/commands/unit_capabilities.h"
 
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

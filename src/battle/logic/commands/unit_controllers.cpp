@@ -1,6 +1,6 @@
-#include "battle/logic/unit_controllers.h"
+#include "battle/logic/commands/unit_controllers.h"
 
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "data/tables.h"

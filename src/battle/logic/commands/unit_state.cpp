@@ -1,6 +1,6 @@
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/unit_state.h"
 
-#include "battle/logic/passive_filters.h"
+#include "battle/logic/commands/passive_filters.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

@@ -1,7 +1,7 @@
 #pragma once
 // What one resolution records about a unit: the unit, its maximum HP and parameters when the
 // snapshot was made, and the results the effects write for the resolver.
-#include "battle/logic/follow_up.h"
+#include "battle/logic/commands/follow_up.h"
 #include "battle/stratum/grid.h"
 #include "data/row_layouts.h"
 #include "data/stat_blocks.h"

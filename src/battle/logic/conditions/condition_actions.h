@@ -2,7 +2,7 @@
 // The actions that give conditions: a skill's condition row (kind 4), the conditions an attack
 // inflicts through the attacker's passives (kind 28, also the resolver's follow-up), and the
 // resolver's reactions to special conditions (60) and to a hug that began (64).
-#include "battle/logic/condition_rules.h"
+#include "battle/logic/attack/condition_rules.h"
 
 #include <functional>
 #include <vector>

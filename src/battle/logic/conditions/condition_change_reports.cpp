@@ -1,11 +1,11 @@
-#include "battle/logic/condition_change_reports.h"
+#include "battle/logic/conditions/condition_change_reports.h"
 
 #include "battle/act/log.h"
-#include "battle/logic/condition_giving.h"
-#include "battle/logic/condition_tick.h"
-#include "battle/logic/effect_lines.h"
-#include "battle/logic/outcome_seams.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/attack/condition_giving.h"
+#include "battle/logic/conditions/condition_tick.h"
+#include "battle/logic/orders/effect_lines.h"
+#include "battle/logic/orders/suborder_appenders.h"
+#include "battle/logic/outcomes/outcome_seams.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 

@@ -3,7 +3,7 @@
 // passives spreading them): a heading with the unit's name, one line per condition, then the
 // unit's condition display, as whole orders or as suborders of an action.
 #include "battle/act/action.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>

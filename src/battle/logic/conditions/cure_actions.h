@@ -2,7 +2,7 @@
 // The actions that take conditions away or only show them: a refresh row (kind 5) cures the
 // skill's targets or every unit of a side on the floor; a balloon row (kind 6) refreshes the
 // condition display over the target.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "battle/logic/appraise_action.h"
+#include "battle/logic/effects/appraise_action.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/effect_lines.h"
-#include "battle/logic/hit_tests.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/effects/hit_tests.h"
+#include "battle/logic/orders/effect_lines.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
 #include "data/item_list.h"
 #include "data/run_records.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The appraisal (kind 36): the party's unidentified items become known, all of them, or one
 // drawn at random with the row's chance.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 namespace orvane::battle::logic {
 

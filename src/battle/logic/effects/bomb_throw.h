@@ -3,7 +3,7 @@
 // nearest first, keeping them off the cells beside inert units and beside each other where it
 // can. The new units are announced like called enemies; the order records each throw so that
 // the presentation can fly the units from the thrower to their cells.
-#include "battle/logic/monster_calls.h"
+#include "battle/logic/effects/monster_calls.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "battle/logic/break_roll.h"
+#include "battle/logic/effects/break_roll.h"
 
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "data/run_records.h"
 #include "foundation/random.h"
 

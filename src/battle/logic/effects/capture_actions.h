@@ -2,8 +2,8 @@
 // Captures: a capture row (kind 11) tries to make a living enemy a companion of the party; the
 // resolver's automatic capture takes a defeated enemy by chance after an attack. A capture
 // registers the kind among the party's valets and may unlock abilities of the summon index.
-#include "battle/logic/action.h"
-#include "battle/logic/hit_tests.h"
+#include "battle/logic/actions/action.h"
+#include "battle/logic/effects/hit_tests.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // floor. Gathered, the partner is set down next to it; spawned, both give way to one unit of the
 // result kind that takes over their hit points and passives. The computer decides with a chance
 // that grows with its turns or with the units' points.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // Companions brought onto the floor outside a skill use, and units sent away: a delivery fields
 // one companion of a request with its arrival as orders of the turn; a departure takes a
 // companion or an enemy off the floor with its presentation.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "battle/logic/companion_visitors.h"
+#include "battle/logic/effects/companion_visitors.h"
 
-#include "battle/logic/defeat_reports.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/orders/suborder_appenders.h"
+#include "battle/logic/outcomes/defeat_reports.h"
 #include "battle/unit/npc_units.h"
 
 #include <memory>

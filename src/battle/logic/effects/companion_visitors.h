@@ -1,6 +1,6 @@
 #pragma once
 // The callables that the walks over a unit's companions call for each companion.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
 #include <functional>
 

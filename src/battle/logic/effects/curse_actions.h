@@ -2,7 +2,7 @@
 // Curses on the party's equipment: the curse row (kind 9) curses or uncurses what a unit kind
 // wears, or lifts the curse from one cursed piece by chance; the decurse row (79) lifts them
 // from the acting unit's own equipment.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Effects that act on the floor as a whole, once per skill use: detection shows the party what
 // lies on the floor (kind 16), jamming takes that away again (67), a retreat asks the battle to
 // end (17), and a removal clears floor objects and hides certain targets (19).
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "battle/logic/drop_candidates.h"
+#include "battle/logic/effects/drop_candidates.h"
 
 #include "battle/system/system.h"
 #include "data/drops.h"

@@ -1,8 +1,8 @@
-#include "battle/logic/field_refreshes.h"
+#include "battle/logic/effects/field_refreshes.h"
 
-#include "battle/logic/condition_tick.h"
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/conditions/condition_tick.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/system.h"
 #include "battle/turn/on_object_state.h"
 #include "battle/unit/unit.h"

@@ -2,7 +2,7 @@
 // After an effect that changes the whole field (silence, poison rain), every unit's condition
 // display and its on-object state are brought up to date in the action's order, or, when such a
 // field state ends with the turn, as orders of the turn's list.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
 namespace orvane::battle {
 class system_t;

@@ -3,7 +3,7 @@
 // (81) with their ends (52, 82), the loss (56), the poison rain (85), the darkness (72) and the
 // stopped world (76). They act once per skill use, before the targets are visited, on the
 // battle's world record; the turn flow counts the states down and ends them.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "battle/system/world_state.h"
 
 #include <cstdint>

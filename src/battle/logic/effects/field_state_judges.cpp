@@ -1,6 +1,6 @@
-#include "battle/logic/field_state_actions.h"
+#include "battle/logic/effects/field_state_actions.h"
 
-#include "battle/logic/victim_sides.h"
+#include "battle/logic/commands/victim_sides.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

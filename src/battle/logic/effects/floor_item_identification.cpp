@@ -1,8 +1,8 @@
-#include "battle/logic/floor_item_identification.h"
+#include "battle/logic/effects/floor_item_identification.h"
 
 #include "battle/act/timed_suborders.h"
-#include "battle/logic/hit_tests.h"
-#include "battle/logic/placement_callbacks.h"
+#include "battle/logic/effects/hit_tests.h"
+#include "battle/logic/steps/placement_callbacks.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"

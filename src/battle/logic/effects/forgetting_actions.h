@@ -2,7 +2,7 @@
 // Effects that make someone forget: the party forgets the floor it explored and what detection
 // showed it (kind 27), what its items are (29); a computer-controlled unit forgets where it has
 // been and where it was going (25).
-#include "battle/logic/field_state_actions.h"
+#include "battle/logic/effects/field_state_actions.h"
 
 #include <cstdint>
 

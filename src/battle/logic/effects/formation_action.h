@@ -3,7 +3,7 @@
 // the player, line up along the player's facing, or go back to where they stood before the last
 // formation. The places are planned once before the targets are visited; each companion that is
 // a target then takes its place. Companions in a hug never move.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // The hit tests of the item effects (curse, appraise, unequip): a verdict per target that is
 // rolled at most once per action, so that the resolver's test and the effect agree.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 // The effects that change items once per skill use: an item turned into a random one of the
 // sweets group (kind 78), a worn item refined (14), appends given to the worn weapons (15), and
 // items burnt from the party's list and from what hit foes carry (18).
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "foundation/random.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Effects that take items away from the party: carried items scattered around the target, some
 // of which may break (kind 32), equipment knocked off onto the floor (68) and equipment taken
 // off (70).
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

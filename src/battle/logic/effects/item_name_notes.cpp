@@ -1,4 +1,4 @@
-#include "battle/logic/item_name_notes.h"
+#include "battle/logic/effects/item_name_notes.h"
 
 #include "battle/unit/unit.h"
 #include "data/item_slot.h"

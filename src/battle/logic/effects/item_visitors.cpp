@@ -1,4 +1,4 @@
-#include "battle/logic/item_visitors.h"
+#include "battle/logic/effects/item_visitors.h"
 
 #include "data/item_slot.h"
 #include "data/row_layouts.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The small callables that the walks over carried items take: which ids a rule names, one exact
 // item, the stacks an effect gathers by id, and what a thief may take.
-#include "battle/logic/placement_callbacks.h"
+#include "battle/logic/steps/placement_callbacks.h"
 
 #include <cstdint>
 #include <functional>

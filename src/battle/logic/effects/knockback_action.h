@@ -4,7 +4,7 @@
 // units pile up; a unit that meets a wall or a unit that will not move crashes and loses a share
 // of its maximum hit points. Moves are written into the units at once; the order gets the new
 // boxes and facings, one pile-up record per pushed unit and one crash record per crash.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "battle/presentation/presentation_records.h"
 #include "battle/stratum/grid.h"
 

@@ -1,4 +1,4 @@
-#include "battle/logic/marker_actions.h"
+#include "battle/logic/effects/marker_actions.h"
 
 #include "battle/system/scaled_values.h"
 

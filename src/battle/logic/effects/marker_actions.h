@@ -1,7 +1,7 @@
 #pragma once
 // Rows that only mark: the plain hit (kind 30), which lets a skill reach and show its targets
 // without an effect of its own, and the thief's step request after a robbery (kind 38).
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 namespace orvane::battle::logic {
 

@@ -1,7 +1,7 @@
-#include "battle/logic/message_action.h"
+#include "battle/logic/effects/message_action.h"
 
-#include "battle/logic/item_name_notes.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/effects/item_name_notes.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The message row (kind 69): one battle-log line with the acting unit's name, and the name of the
 // item the use came from when a menu noted it.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 namespace orvane::battle::logic {
 

@@ -2,7 +2,7 @@
 // Effects that put new enemies on the floor when a skill hits: the call of floor enemies around
 // the target (kind 13) and the computer's summons of chosen kinds around the player and the
 // summoned companions (41). The arrivals are announced together, once per use.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <memory>

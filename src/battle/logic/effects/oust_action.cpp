@@ -1,8 +1,8 @@
-#include "battle/logic/oust_action.h"
+#include "battle/logic/effects/oust_action.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/condition_giving.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/attack/condition_giving.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"

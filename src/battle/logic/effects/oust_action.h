@@ -1,7 +1,7 @@
 #pragma once
 // The oust (kind 23): the target's transferable passive entries (enchantments) move to the
 // acting unit.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The effects on the party's gauges and the run record: lowering TP (kind 26), adding TP once a
 // target was hurt (58), the run's vital bonuses (80), the hunger counter (83) and handing a
 // follow-up skill over to the command heap (84).
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Reinforcements an enemy brings when its skill hits: a ring of units round the summoner, the
 // cells in front first (kind 73), and the floor topped up to a number of one kind near the
 // player's side (77). Both are the computer's: their judges decide when it uses them.
-#include "battle/logic/monster_calls.h"
+#include "battle/logic/effects/monster_calls.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

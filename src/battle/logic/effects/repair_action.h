@@ -1,7 +1,7 @@
 #pragma once
 // The repair (kind 3): adds to a unit's hit points or to one of the party's gauges by the row's
 // amount, and the computer's test whether a repair row is worth using on a candidate.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

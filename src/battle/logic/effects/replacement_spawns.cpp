@@ -1,4 +1,4 @@
-#include "battle/logic/replacement_spawns.h"
+#include "battle/logic/effects/replacement_spawns.h"
 
 #include "battle/unit/unit.h"
 

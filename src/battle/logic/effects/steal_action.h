@@ -2,7 +2,7 @@
 // The steal (kind 37): an item moves from the party to a foe, from a foe to the party, or
 // between foes. A foe makes off with what it took; the party's list is never left holding less
 // because the receiving side refused the loot.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The swap (kind 49): the acting unit exchanges places with the target beside it. Past a target
 // wider than one cell the user comes out on the far side and the target shifts one cell toward
 // the side the user came from.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

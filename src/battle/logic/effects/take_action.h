@@ -1,7 +1,7 @@
 #pragma once
 // The take (kind 62): money moves between the party's purse and a unit. A foe pockets what it
 // takes and then makes off; the party's purse never passes its cap.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // traps of the configured kinds, ring by ring out to four cells from its box; the floor-wide ones
 // scatter one kind over the rooms (63) or cover a share of the rooms' free cells with kinds the
 // skill's parameters list (66).
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "battle/stratum/grid.h"
 #include "battle/system/run_seeds.h"
 

@@ -1,4 +1,4 @@
-#include "battle/logic/trap_laying_judge.h"
+#include "battle/logic/effects/trap_laying_judge.h"
 
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"

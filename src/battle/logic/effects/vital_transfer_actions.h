@@ -2,7 +2,7 @@
 // Effects that move hit points: the sacrifice (kind 34), which leaves its target a hair above 1
 // hit point, and the absorption (kind 42), by which the acting unit gains from each target and
 // tells the total once.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 namespace orvane::battle::logic {
 

@@ -3,7 +3,7 @@
 // the walk (kind 51) passes through the summoned companions in its way, the dash (kind 20) runs
 // up to the skill's target area and, for the player, shoves a summoned companion standing where
 // it lands back along the way. A pinned unit moves nowhere.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "battle/stratum/grid.h"
 
 #include <memory>

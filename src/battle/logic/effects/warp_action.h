@@ -3,7 +3,7 @@
 // objects or to a free spot away from where it stands. The party travels together: its living
 // members join the targets, the player first, and each later member lands beside one warped
 // before it.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "battle/logic/warp_destinations.h"
+#include "battle/logic/effects/warp_destinations.h"
 
-#include "battle/logic/cell_searches.h"
-#include "battle/logic/free_spots.h"
+#include "battle/logic/steps/cell_searches.h"
+#include "battle/logic/steps/free_spots.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/placement.h"

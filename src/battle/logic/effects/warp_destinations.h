@@ -1,7 +1,7 @@
 #pragma once
 // Where a warp may put a unit: the cells its destination mode names, the distant ones among
 // them, those the unit fits on (or free cells around them), and the one it lands on.
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "battle/logic/zone_action.h"
+#include "battle/logic/effects/zone_action.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/effect_lines.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/orders/effect_lines.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/presentation/command_chain.h"
 #include "battle/system/spawning.h"
 #include "battle/system/system.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The zone (kind 35): a floor object of the row's unit-table id put on the acting unit's own
 // cell, refused while anything lies there.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 namespace orvane::battle::logic {
 

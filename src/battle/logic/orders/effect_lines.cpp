@@ -1,7 +1,7 @@
-#include "battle/logic/effect_lines.h"
+#include "battle/logic/orders/effect_lines.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the unit and party effects share: the battle-log line of an amount, the
 // command's pre-chosen target, and the side and row tests they read from a unit.
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/turn_command.h"
 #include "battle/text/text_message.h"
 #include "foundation/rc_string.h"
 

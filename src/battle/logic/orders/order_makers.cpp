@@ -1,6 +1,6 @@
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/unit_state.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

@@ -1,11 +1,11 @@
-#include "battle/logic/sight_batch.h"
+#include "battle/logic/orders/sight_batch.h"
 
 #include "battle/act/discard_orders.h"
 #include "battle/act/marker_suborders.h"
 #include "battle/act/timed_suborders.h"
 #include "battle/act/value_orders.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/unit/unit.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/orders/suborder_appenders.h"
 
 #include "battle/act/views.h"
 #include "battle/unit/unit.h"

@@ -1,8 +1,8 @@
-#include "battle/logic/unit_visibility.h"
+#include "battle/logic/orders/unit_visibility.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/order_makers.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"

@@ -1,6 +1,6 @@
-#include "battle/logic/condition_transitions.h"
+#include "battle/logic/outcomes/condition_transitions.h"
 
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"

@@ -1,7 +1,7 @@
-#include "battle/logic/condition_outcomes.h"
+#include "battle/logic/outcomes/condition_outcomes.h"
 
-#include "battle/logic/outcome_callback_sets.h"
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/unit_state.h"
+#include "battle/logic/outcomes/outcome_callback_sets.h"
 
 namespace orvane::battle::logic {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The entry points of the condition transitions: the order form for the turn flow and the
 // battle system, the suborder form for the action being presented.
-#include "battle/logic/condition_transitions.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/outcomes/condition_transitions.h"
 
 #include <cstdint>
 

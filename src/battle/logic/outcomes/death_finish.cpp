@@ -1,7 +1,7 @@
-#include "battle/logic/death_finish.h"
+#include "battle/logic/outcomes/death_finish.h"
 
-#include "battle/logic/defeat_reports.h"
-#include "battle/logic/npc_release.h"
+#include "battle/logic/outcomes/defeat_reports.h"
+#include "battle/logic/outcomes/npc_release.h"
 #include "battle/turn/turn_rules.h"
 
 namespace orvane::battle::logic {

@@ -1,8 +1,8 @@
 #pragma once
 // The end of a death the turn flow recorded: once the turn flow lets it stand, the unit lets go of
 // its hold and is hidden, as fallen or with its defeat settled.
-#include "battle/logic/order_makers.h"
-#include "battle/logic/turn_step_records.h"
+#include "battle/logic/commands/turn_step_records.h"
+#include "battle/logic/orders/order_makers.h"
 
 namespace orvane::battle::unit {
 class unit_t;

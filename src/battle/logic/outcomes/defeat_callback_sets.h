@@ -2,9 +2,9 @@
 // Where a defeat's consequences go: the order form appends whole orders to the turn's list, the
 // suborder form suborders to the action being presented. Each set borrows what it is built over
 // and lives only for the settlement's call.
-#include "battle/logic/defeat_reports.h"
-#include "battle/logic/defeat_settlement.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/outcomes/defeat_reports.h"
+#include "battle/logic/outcomes/defeat_settlement.h"
 #include "battle/stratum/grid.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 // turn's order list, the running action's suborders, and the resolver's own variant for a unit
 // taken off the field; with the orders that hide a dead unit or remove its actor, the record of
 // the player's defeat and the smaller removal outcomes.
-#include "battle/logic/defeat_settlement.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/outcomes/defeat_settlement.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

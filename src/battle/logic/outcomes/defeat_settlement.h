@@ -3,7 +3,7 @@
 // (experience, youriki, money, deviltry points), the items that fall to the floor and the passives
 // that act on death. The game state changes at once; every visible consequence goes to the
 // caller's callbacks, which decide whether whole orders or suborders show it.
-#include "battle/logic/experience.h"
+#include "battle/logic/outcomes/experience.h"
 #include "battle/presentation/command_chain.h"
 
 #include <cstdint>

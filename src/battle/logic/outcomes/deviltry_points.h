@@ -2,7 +2,7 @@
 // The party's deviltry points (DP): a change by an amount, which may make deviltry skills
 // available, its report as whole orders or as suborders of an action, and the drain of every
 // player turn while a companion stands on the floor.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "battle/logic/experience.h"
+#include "battle/logic/outcomes/experience.h"
 
-#include "battle/logic/reward_faults.h"
-#include "battle/logic/victim_sides.h"
+#include "battle/logic/commands/victim_sides.h"
+#include "battle/logic/outcomes/reward_faults.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"

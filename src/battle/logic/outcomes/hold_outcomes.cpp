@@ -1,7 +1,7 @@
-#include "battle/logic/hold_outcomes.h"
+#include "battle/logic/outcomes/hold_outcomes.h"
 
-#include "battle/logic/condition_outcomes.h"
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/outcomes/condition_outcomes.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 

@@ -2,7 +2,7 @@
 // Ending a unit's hold when it leaves play: the hold passive comes off and whatever follows from
 // that (the held unit put down, other consequences of the change) is told, but not the hold's
 // own end line.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
 namespace orvane::battle::act {
 class action_t;

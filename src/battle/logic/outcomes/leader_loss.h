@@ -2,7 +2,7 @@
 // The enemy side leaves the floor when its last leader falls: every unit with a foe bit goes, the
 // kind-4 floor objects vanish and the enemies' carried items fall to the floor. Inside a skill use
 // the resolver's death handler takes each unit off; in the turn flow the units go at once.
-#include "battle/logic/resolver_defeats.h"
+#include "battle/logic/resolver/resolver_defeats.h"
 
 #include <memory>
 #include <vector>

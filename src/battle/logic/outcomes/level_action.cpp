@@ -1,9 +1,9 @@
-#include "battle/logic/level_action.h"
+#include "battle/logic/outcomes/level_action.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/effect_lines.h"
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/orders/effect_lines.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/unit/unit.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The level change (kind 8) of computer-controlled units, and the level change itself that the
 // outcome log shares.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "battle/logic/level_reports.h"
+#include "battle/logic/outcomes/level_reports.h"
 
 #include "battle/act/action.h"
 #include "battle/act/log.h"
@@ -6,9 +6,9 @@
 #include "battle/act/timed_suborders.h"
 #include "battle/act/value_orders.h"
 #include "battle/act/views.h"
-#include "battle/logic/effect_lines.h"
-#include "battle/logic/suborder_appenders.h"
-#include "battle/logic/victim_sides.h"
+#include "battle/logic/commands/victim_sides.h"
+#include "battle/logic/orders/effect_lines.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"

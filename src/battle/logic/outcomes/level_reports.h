@@ -2,7 +2,7 @@
 // What a level or experience change shows: the level lines (up, down, skills learned) with the
 // learned-skill effects, as suborders of the running action or as whole orders of the turn, and
 // the experience line of a gain.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/presentation/presentation_records.h"
 #include "battle/stratum/grid.h"
 #include "data/level_record.h"

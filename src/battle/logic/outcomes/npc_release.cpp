@@ -1,8 +1,8 @@
-#include "battle/logic/npc_release.h"
+#include "battle/logic/outcomes/npc_release.h"
 
-#include "battle/logic/hit_reactions.h"
-#include "battle/logic/hold_outcomes.h"
-#include "battle/logic/unit_visibility.h"
+#include "battle/logic/attack/hit_reactions.h"
+#include "battle/logic/orders/unit_visibility.h"
+#include "battle/logic/outcomes/hold_outcomes.h"
 #include "battle/unit/npc_units.h"
 
 namespace orvane::battle::logic {

@@ -2,7 +2,7 @@
 // A unit leaving play lets go of what holds it: the unit holding it, the unit itself and the unit it
 // holds lose their hold, and a computer-controlled unit hidden from view is shown again before its
 // hide ends.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
 namespace orvane::battle::act {
 class action_t;

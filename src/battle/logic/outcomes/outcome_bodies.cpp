@@ -1,4 +1,4 @@
-#include "battle/logic/outcome_bodies.h"
+#include "battle/logic/outcomes/outcome_bodies.h"
 
 #include "battle/act/views.h"
 #include "battle/system/player_lookup.h"

@@ -4,8 +4,8 @@
 // acting unit and the unit whose conditions changed, without one in that unit's subject form.
 // The suborder form appends suborders to the action being presented.
 #include "battle/act/action.h"
-#include "battle/logic/condition_transitions.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/outcomes/condition_transitions.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "battle/logic/outcome_seams.h"
+#include "battle/logic/outcomes/outcome_seams.h"
 
 namespace orvane::battle::logic {
 

@@ -3,7 +3,7 @@
 // enemy that darkness sends away, and the report of the conditions a defeat spread. Their owners
 // install them; an empty member announces nothing (false) and reports nothing.
 #include "battle/act/action.h"
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "battle/logic/reward_faults.h"
+#include "battle/logic/outcomes/reward_faults.h"
 
 #include "foundation/logstream.h"
 

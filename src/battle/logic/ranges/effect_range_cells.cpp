@@ -1,8 +1,8 @@
-#include "battle/logic/effect_range_cells.h"
+#include "battle/logic/ranges/effect_range_cells.h"
 
 #include "battle/act/range_cells_port.h"
 #include "battle/act/views.h"
-#include "battle/logic/range_table.h"
+#include "battle/logic/ranges/range_table.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // The cells a range covers around a box, for the presentation's effects that are aimed at a
 // range rather than at units.
-#include "battle/logic/reach_cells.h"
+#include "battle/logic/ranges/reach_cells.h"
 #include "battle/stratum/grid.h"
 #include "data/passives.h"
 

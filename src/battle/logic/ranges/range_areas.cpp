@@ -1,9 +1,9 @@
 // The area phase of a range target computation: the area rule turns the reach into candidate
 // targets.
-#include "battle/logic/range_work.h"
+#include "battle/logic/ranges/range_work.h"
 
-#include "battle/logic/skill_reach.h"
-#include "battle/logic/tracked_visits.h"
+#include "battle/logic/ranges/skill_reach.h"
+#include "battle/logic/ranges/tracked_visits.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

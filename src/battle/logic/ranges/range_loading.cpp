@@ -1,6 +1,6 @@
 // Reading "btRange": range objects keyed by decimal ids, one member per volume holding a row
 // array or an alias object; aliases are resolved in passes once every row is in.
-#include "battle/logic/range_store.h"
+#include "battle/logic/ranges/range_store.h"
 
 #include "data/game_record.h"
 #include "foundation/data_file.h"

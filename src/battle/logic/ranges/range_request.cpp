@@ -1,6 +1,6 @@
-#include "battle/logic/range_request.h"
+#include "battle/logic/ranges/range_request.h"
 
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What one use of a skill asks of the range table: the request, whether only line cells count,
 // and whether its user is being held.
-#include "battle/logic/range_table.h"
+#include "battle/logic/ranges/range_table.h"
 
 namespace orvane::info {
 struct skillinf_t;

@@ -1,6 +1,6 @@
 #pragma once
 // The range table's storage, shared by its loader and its lookups.
-#include "battle/logic/range_table.h"
+#include "battle/logic/ranges/range_table.h"
 
 #include <set>
 #include <tuple>

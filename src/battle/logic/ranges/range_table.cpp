@@ -1,5 +1,5 @@
 // Range lookups and the offsets of a row for a facing.
-#include "battle/logic/range_store.h"
+#include "battle/logic/ranges/range_store.h"
 
 #include "data/valets.h"
 

@@ -3,8 +3,8 @@
 // candidate targets, each with the box it aims at, the cells its area covers and the units
 // standing there. Nothing on the floor changes; a tie between equally near cells may draw once
 // from the program-wide generator.
-#include "battle/logic/range_request.h"
-#include "battle/logic/target_tests.h"
+#include "battle/logic/ranges/range_request.h"
+#include "battle/logic/ranges/target_tests.h"
 #include "battle/unit/random_source.h"
 
 namespace orvane::battle::logic {

@@ -1,7 +1,7 @@
 #pragma once
 // The working state of one range target computation, shared by its reach phase
 // (range_targets.cpp) and its area phase (range_areas.cpp).
-#include "battle/logic/range_targets.h"
+#include "battle/logic/ranges/range_targets.h"
 
 namespace orvane::battle::logic {
 

@@ -1,6 +1,6 @@
-#include "battle/logic/reach_cells.h"
+#include "battle/logic/ranges/reach_cells.h"
 
-#include "battle/logic/floor_cells.h"
+#include "battle/logic/steps/floor_cells.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/system.h"

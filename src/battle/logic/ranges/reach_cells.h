@@ -2,7 +2,7 @@
 // From a range row's offsets to the floor cells a user standing on a footprint reaches: the
 // offsets moved to the footprint, the cell of a unit holding the user, and the row's blocking
 // rules (open cells, walls on the way, the user's room, connection to the footprint).
-#include "battle/logic/range_table.h"
+#include "battle/logic/ranges/range_table.h"
 
 namespace orvane::battle {
 class system_t;

@@ -1,7 +1,7 @@
-#include "battle/logic/sight_updates.h"
+#include "battle/logic/ranges/sight_updates.h"
 
-#include "battle/logic/floor_cells.h"
-#include "battle/logic/skill_reach.h"
+#include "battle/logic/ranges/skill_reach.h"
+#include "battle/logic/steps/floor_cells.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"

@@ -1,7 +1,7 @@
-#include "battle/logic/skill_reach.h"
+#include "battle/logic/ranges/skill_reach.h"
 
-#include "battle/logic/range_request.h"
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/ranges/range_request.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reach around units: the cells of a range request or of a unit's basic skill, how far a list
 // of skills reaches, and the nearness tests between units, objects and areas.
-#include "battle/logic/reach_cells.h"
+#include "battle/logic/ranges/reach_cells.h"
 
 #include <span>
 

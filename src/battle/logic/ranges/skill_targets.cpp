@@ -1,4 +1,4 @@
-#include "battle/logic/skill_targets.h"
+#include "battle/logic/ranges/skill_targets.h"
 
 #include "data/row_layouts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The target lists a skill offers from a unit facing a direction, as the capability tests and
 // the skill choice ask for them.
-#include "battle/logic/range_targets.h"
+#include "battle/logic/ranges/range_targets.h"
 
 namespace orvane::battle::logic {
 

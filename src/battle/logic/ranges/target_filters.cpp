@@ -1,7 +1,7 @@
-#include "battle/logic/target_filters.h"
+#include "battle/logic/ranges/target_filters.h"
 
-#include "battle/logic/passive_filters.h"
-#include "battle/logic/range_targets.h"
+#include "battle/logic/commands/passive_filters.h"
+#include "battle/logic/ranges/range_targets.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

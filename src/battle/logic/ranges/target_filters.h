@@ -2,7 +2,7 @@
 // The tests and orders with which target selection narrows its lists of cells, units and
 // weighted targets, and the direction sector they share. Removal keeps the order of what stays;
 // "first" is the first in list order.
-#include "battle/logic/target_tests.h"
+#include "battle/logic/ranges/target_tests.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
-#include "battle/logic/target_tests.h"
+#include "battle/logic/ranges/target_tests.h"
 
-#include "battle/logic/floor_cells.h"
-#include "battle/logic/meddling.h"
+#include "battle/logic/commands/meddling.h"
+#include "battle/logic/steps/floor_cells.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

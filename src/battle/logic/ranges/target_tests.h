@@ -2,7 +2,7 @@
 // Whether a user may aim at a unit (its side, and the policy of the current meddling record for
 // units that meddle in fights not their own), whether the unit stands where a skill reaches
 // (with the straight-line rule of corridors), and the units standing on a set of cells.
-#include "battle/logic/reach_cells.h"
+#include "battle/logic/ranges/reach_cells.h"
 #include "battle/stratum/grid_directions.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
-#include "battle/logic/tracked_visits.h"
+#include "battle/logic/ranges/tracked_visits.h"
 
-#include "battle/logic/step_tests.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/orders/suborder_appenders.h"
+#include "battle/logic/steps/step_tests.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The rules' walks over the battle's tracked units (the party members), each one visit of
 // `system_t::visit_tracked_units`. The effects' own per-unit walks call the visit directly.
-#include "battle/logic/order_makers.h"
+#include "battle/logic/orders/order_makers.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "battle/logic/unaffected_targets.h"
+#include "battle/logic/ranges/unaffected_targets.h"
 
 #include "battle/unit/resist_lists.h"
 #include "battle/unit/unit.h"

@@ -1,7 +1,7 @@
-#include "battle/logic/unit_searches.h"
+#include "battle/logic/ranges/unit_searches.h"
 
-#include "battle/logic/range_request.h"
-#include "battle/logic/skill_reach.h"
+#include "battle/logic/ranges/range_request.h"
+#include "battle/logic/ranges/skill_reach.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 

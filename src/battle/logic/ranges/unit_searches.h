@@ -2,7 +2,7 @@
 // Short questions about targets: does a user's skill reach a unit, and which unit it reaches
 // first. Searches walk the battle's unit map in id order and stop at the first match; there is
 // no ranking by distance.
-#include "battle/logic/target_tests.h"
+#include "battle/logic/ranges/target_tests.h"
 
 #include <functional>
 #include <optional>

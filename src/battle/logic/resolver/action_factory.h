@@ -1,6 +1,6 @@
 #pragma once
 // The action of one skill row, chosen by the row's effect kind alone.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <memory>

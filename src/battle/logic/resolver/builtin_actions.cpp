@@ -1,7 +1,7 @@
-#include "battle/logic/builtin_actions.h"
+#include "battle/logic/resolver/builtin_actions.h"
 
-#include "battle/logic/capture_actions.h"
-#include "battle/logic/condition_actions.h"
+#include "battle/logic/conditions/condition_actions.h"
+#include "battle/logic/effects/capture_actions.h"
 
 #include <cmath>
 #include <map>

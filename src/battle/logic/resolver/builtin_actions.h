@@ -3,7 +3,7 @@
 // conditions of an attack (kind 28), the reactions to special conditions (60), the conditions
 // after a hug (64) and the capture of a defeated enemy (74). Their rows are built once per
 // process.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <memory>

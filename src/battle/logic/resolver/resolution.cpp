@@ -1,9 +1,9 @@
-#include "battle/logic/resolution.h"
+#include "battle/logic/resolver/resolution.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/action_factory.h"
-#include "battle/logic/builtin_actions.h"
-#include "battle/logic/rule_vocabulary.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/resolver/action_factory.h"
+#include "battle/logic/resolver/builtin_actions.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

@@ -3,7 +3,7 @@
 // actions are made in row order with the resolver's own ones after them, act once before the
 // targets, decide each target's hit state, run on every target their rows apply to, and act once
 // more after the targets.
-#include "battle/logic/action.h"
+#include "battle/logic/actions/action.h"
 
 #include <cstdint>
 #include <functional>

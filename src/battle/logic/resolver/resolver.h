@@ -2,9 +2,9 @@
 // The one routine through which every unit action of the dungeon becomes game-state changes and
 // presentation orders: the player's command, a companion's or an enemy's action, an item use and
 // a scripted command. One call resolves one action completely; nothing is shown while it runs.
-#include "battle/logic/action_flags.h"
-#include "battle/logic/follow_up.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/commands/action_flags.h"
+#include "battle/logic/commands/follow_up.h"
+#include "battle/logic/commands/turn_command.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "battle/logic/resolver_announcement.h"
+#include "battle/logic/resolver/resolver_announcement.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"

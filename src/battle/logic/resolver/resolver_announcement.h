@@ -1,8 +1,8 @@
 #pragma once
 // How the resolver announces an action in the battle log: the command's own text, or a text the
 // skill row's flags choose, with the unit's and the skill's names filled in.
-#include "battle/logic/skill_rows.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/actions/skill_rows.h"
+#include "battle/logic/commands/turn_command.h"
 
 #include <cstdint>
 

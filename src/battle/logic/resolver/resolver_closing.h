@@ -2,8 +2,8 @@
 // The resolver's bookkeeping once an action was carried out: the used item made known and
 // consumed, the user's place in the capture record, a computer-controlled user's memory of its
 // target, and the units' visibility after the user's action.
-#include "battle/logic/action.h"
-#include "battle/logic/resolver.h"
+#include "battle/logic/actions/action.h"
+#include "battle/logic/resolver/resolver.h"
 #include "battle/stratum/grid.h"
 
 #include <memory>

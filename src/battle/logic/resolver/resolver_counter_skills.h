@@ -3,7 +3,7 @@
 // kind offer skills by chance, in an order drawn from a copy of the chance stream, and the first
 // it may use now answers the attacker (a skill of row byte 84 bit 5) or works on the foe itself
 // (byte 84 bit 4) as a follow-up announced by text 153.
-#include "battle/logic/follow_up.h"
+#include "battle/logic/commands/follow_up.h"
 
 #include <cstdint>
 #include <memory>

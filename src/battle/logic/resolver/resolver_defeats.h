@@ -2,7 +2,7 @@
 // How the resolver reports the units an action defeated or took off the field: the defeat code,
 // the dead list and the outcomes of the player, a companion and any other unit. The outcomes
 // belong to the progression-and-defeat rules; until they install theirs, the seams do nothing.
-#include "battle/logic/resolver.h"
+#include "battle/logic/resolver/resolver.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "battle/logic/resolver_seams.h"
+#include "battle/logic/resolver/resolver_seams.h"
 
 namespace orvane::battle::logic {
 

@@ -3,8 +3,8 @@
 // an action and its break roll of a thrown item.
 // Their owners install them; an empty member answers 0 (no check, nothing breaks) or does
 // nothing.
-#include "battle/logic/action.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/actions/action.h"
+#include "battle/logic/commands/turn_command.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "battle/logic/resolver_support.h"
+#include "battle/logic/resolver/resolver_support.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controllers.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Small computations the resolver's target choice and bookkeeping share.
 #include "battle/act/reaction_records.h"
-#include "battle/logic/resolution.h"
-#include "battle/logic/target_entry.h"
+#include "battle/logic/ranges/target_entry.h"
+#include "battle/logic/resolver/resolution.h"
 #include "foundation/random.h"
 
 #include <cstdint>

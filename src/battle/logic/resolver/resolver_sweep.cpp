@@ -1,4 +1,4 @@
-#include "battle/logic/resolver_sweep.h"
+#include "battle/logic/resolver/resolver_sweep.h"
 
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"

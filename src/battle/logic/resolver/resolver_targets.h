@@ -1,10 +1,10 @@
 #pragma once
 // The resolver's target set and its choice of the target area: the range computation (or the
 // caller's preset targets), the throw rules, and the entry the action aims at.
-#include "battle/logic/action_flags.h"
-#include "battle/logic/skill_rows.h"
-#include "battle/logic/target_entry.h"
-#include "battle/logic/turn_command.h"
+#include "battle/logic/actions/skill_rows.h"
+#include "battle/logic/commands/action_flags.h"
+#include "battle/logic/commands/turn_command.h"
+#include "battle/logic/ranges/target_entry.h"
 
 #include <memory>
 #include <vector>

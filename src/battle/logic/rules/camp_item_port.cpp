@@ -1,4 +1,4 @@
-#include "battle/logic/camp_item_port.h"
+#include "battle/logic/rules/camp_item_port.h"
 
 #include "foundation/installed_part.h"
 

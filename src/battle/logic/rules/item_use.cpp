@@ -1,8 +1,8 @@
-#include "battle/logic/item_use.h"
+#include "battle/logic/rules/item_use.h"
 
 #include "battle/act/action.h"
-#include "battle/logic/camp_item_port.h"
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/unit_state.h"
+#include "battle/logic/rules/camp_item_port.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/run_records.h"

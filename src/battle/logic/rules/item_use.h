@@ -1,8 +1,8 @@
 #pragma once
 // The unit's equipped item (equipment kind 7) put to use: as a turn of its own, and as the
 // equipment check after an action of the player.
-#include "battle/logic/action.h"
-#include "battle/logic/resolver.h"
+#include "battle/logic/actions/action.h"
+#include "battle/logic/resolver/resolver.h"
 
 #include <cstdint>
 

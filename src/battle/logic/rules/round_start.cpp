@@ -1,4 +1,4 @@
-#include "battle/logic/round_start.h"
+#include "battle/logic/rules/round_start.h"
 
 #include "battle/unit/player_unit.h"
 #include "data/run_records.h"

@@ -1,6 +1,6 @@
-#include "battle/logic/cell_searches.h"
+#include "battle/logic/steps/cell_searches.h"
 
-#include "battle/logic/free_spots.h"
+#include "battle/logic/steps/free_spots.h"
 #include "battle/stratum/spiral_offsets.h"
 #include "battle/unit/object.h"
 #include "data/row_layouts.h"

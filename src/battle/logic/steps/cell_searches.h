@@ -2,7 +2,7 @@
 // The searches for a free cell near a start cell: they try the spiral of offsets around it
 // (the start cell, then ring after ring, at most 200 cells) with the free-spot test and differ
 // only in how the first ring is chosen. Nothing found answers the start cell, not found.
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/grid.h"
 
 #include <cstdint>

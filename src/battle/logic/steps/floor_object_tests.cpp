@@ -1,9 +1,9 @@
-#include "battle/logic/floor_object_tests.h"
+#include "battle/logic/steps/floor_object_tests.h"
 
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"

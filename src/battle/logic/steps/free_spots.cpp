@@ -1,6 +1,6 @@
-#include "battle/logic/free_spots.h"
+#include "battle/logic/steps/free_spots.h"
 
-#include "battle/logic/placement_callbacks.h"
+#include "battle/logic/steps/placement_callbacks.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/stratum.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Whether a box of cells may take a unit or a floor object being put on the floor.
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/grid.h"
 #include "battle/stratum/room_queries.h"
 

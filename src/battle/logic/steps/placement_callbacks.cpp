@@ -1,4 +1,4 @@
-#include "battle/logic/placement_callbacks.h"
+#include "battle/logic/steps/placement_callbacks.h"
 
 #include "battle/unit/object.h"
 #include "data/item_slot.h"

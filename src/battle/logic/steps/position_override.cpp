@@ -1,4 +1,4 @@
-#include "battle/logic/position_override.h"
+#include "battle/logic/steps/position_override.h"
 
 #include "battle/unit/unit.h"
 

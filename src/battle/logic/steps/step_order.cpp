@@ -1,9 +1,9 @@
-#include "battle/logic/step_order.h"
+#include "battle/logic/steps/step_order.h"
 
 #include "battle/act/movement_orders.h"
-#include "battle/logic/floor_object_tests.h"
-#include "battle/logic/rule_vocabulary.h"
-#include "battle/logic/step_tests.h"
+#include "battle/logic/commands/rule_vocabulary.h"
+#include "battle/logic/steps/floor_object_tests.h"
+#include "battle/logic/steps/step_tests.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/floor_items.h"

@@ -1,8 +1,8 @@
-#include "battle/logic/step_tests.h"
+#include "battle/logic/steps/step_tests.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/floor_cells.h"
-#include "battle/logic/free_spots.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/steps/floor_cells.h"
+#include "battle/logic/steps/free_spots.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/party_queries.h"

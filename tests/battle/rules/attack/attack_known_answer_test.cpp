@@ -1,8 +1,8 @@
 #include "battle/act/action.h"
 #include "battle/kit/golden.h"
 #include "battle/kit/stream_audit.h"
-#include "battle/logic/resolution.h"
-#include "battle/rules/attack_test.h"
+#include "battle/logic/resolver/resolution.h"
+#include "battle/rules/attack/attack_test.h"
 #include "data/run_records.h"
 
 #include <string>

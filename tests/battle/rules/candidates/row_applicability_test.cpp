@@ -2,7 +2,7 @@
 // target unit, the detection row and the four answers of a class test.
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/row_applicability.h"
+#include "battle/logic/candidates/row_applicability.h"
 #include "battle/rules/placement_rows.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

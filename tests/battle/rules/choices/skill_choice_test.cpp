@@ -1,7 +1,7 @@
 // Whether the camp offers a skill, and whether the party may choose it now.
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/skill_choice.h"
+#include "battle/logic/choices/skill_choice.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"

@@ -5,9 +5,9 @@
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/act/movement_orders.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/floor_cells.h"
-#include "battle/logic/step_searches.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/steps/floor_cells.h"
+#include "battle/logic/choices/step_searches.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 

@@ -1,6 +1,6 @@
 // The weighted choice with a memory of earlier picks: what it draws, how the memory damps an
 // unlikely repeat and keeps a likely switch back, and how far it moves the caller's generator.
-#include "battle/logic/weighted_choice.h"
+#include "battle/logic/choices/weighted_choice.h"
 
 #include <gtest/gtest.h>
 

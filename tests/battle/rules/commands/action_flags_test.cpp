@@ -1,7 +1,7 @@
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
-#include "battle/logic/action_flags.h"
+#include "battle/logic/commands/action_flags.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 #include "data/run_records.h"

@@ -1,8 +1,8 @@
 #include "battle/kit/rule_test.h"
-#include "battle/rules/advanced_state.h"
+#include "battle/rules/commands/advanced_state.h"
 #include "battle/kit/saved_records.h"
-#include "battle/logic/controller_records.h"
-#include "battle/logic/controllers.h"
+#include "battle/logic/commands/controller_records.h"
+#include "battle/logic/commands/controllers.h"
 #include "documents/json_document.h"
 #include "foundation/ovd_format.h"
 

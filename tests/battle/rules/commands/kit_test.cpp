@@ -5,7 +5,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/layout/rogue_map.h"
-#include "battle/logic/rules_port.h"
+#include "battle/logic/commands/rules_port.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

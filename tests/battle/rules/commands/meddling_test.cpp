@@ -1,5 +1,5 @@
 #include "battle/kit/rule_test.h"
-#include "battle/logic/meddling.h"
+#include "battle/logic/commands/meddling.h"
 
 using namespace orvane;
 using namespace orvane::battle::logic;

@@ -1,5 +1,5 @@
 #include "battle/kit/rule_test.h"
-#include "battle/logic/passive_filters.h"
+#include "battle/logic/commands/passive_filters.h"
 #include "data/lookups.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #include "battle/act/order.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/turn_command.h"
-#include "battle/logic/unit_state.h"
+#include "battle/logic/commands/turn_command.h"
+#include "battle/logic/commands/unit_state.h"
 #include "battle/unit/unit.h"
 
 using namespace orvane;

@@ -1,7 +1,7 @@
 // Whether a unit may act, use skills, a given skill, and pay for it.
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/unit_capabilities.h"
+#include "battle/logic/commands/unit_capabilities.h"
 #include "battle/system/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"

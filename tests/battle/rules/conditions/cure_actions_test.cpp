@@ -1,8 +1,8 @@
 #include "battle/act/action.h"
 #include "battle/act/actor_suborders.h"
-#include "battle/logic/condition_actions.h"
-#include "battle/logic/condition_giving.h"
-#include "battle/logic/cure_actions.h"
+#include "battle/logic/attack/condition_giving.h"
+#include "battle/logic/conditions/condition_actions.h"
+#include "battle/logic/conditions/cure_actions.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 

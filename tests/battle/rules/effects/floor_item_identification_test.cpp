@@ -4,7 +4,7 @@
 #include "battle/act/timed_suborders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/floor_item_identification.h"
+#include "battle/logic/effects/floor_item_identification.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"

@@ -1,7 +1,7 @@
 // The item-changing effects: the sweets turning an item into one of its group, refining and
 // appending the acting unit's worn items, and burning items of the party and of foes.
 #include "battle/act/pick_up_orders.h"
-#include "battle/logic/item_change_actions.h"
+#include "battle/logic/effects/item_change_actions.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/unit.h"

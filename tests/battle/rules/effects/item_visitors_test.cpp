@@ -1,5 +1,5 @@
 #include "battle/kit/rule_test.h"
-#include "battle/logic/item_visitors.h"
+#include "battle/logic/effects/item_visitors.h"
 #include "data/item_slot.h"
 #include "data/lookups.h"
 

@@ -1,6 +1,6 @@
 // The message row and the names of items just used from a menu.
-#include "battle/logic/item_name_notes.h"
-#include "battle/logic/message_action.h"
+#include "battle/logic/effects/item_name_notes.h"
+#include "battle/logic/effects/message_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 #include "data/item_slot.h"

@@ -1,6 +1,6 @@
 #include "battle/kit/passive_giving.h"
-#include "battle/logic/oust_action.h"
-#include "battle/logic/row_applicability.h"
+#include "battle/logic/candidates/row_applicability.h"
+#include "battle/logic/effects/oust_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 

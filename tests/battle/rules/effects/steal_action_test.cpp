@@ -1,9 +1,9 @@
 // The steal: who may rob whom, what a thief takes from the party or from a foe, and the loot that
 // goes back to its owner when the party's list refuses it.
 #include "battle/kit/config_fixture.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/row_applicability.h"
-#include "battle/logic/steal_action.h"
+#include "battle/logic/candidates/row_applicability.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/effects/steal_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/unit.h"

@@ -1,9 +1,9 @@
 // The sacrifice, the absorption, the plain hit, the thief's step request and the computer's
 // judgement of a trap ring.
-#include "battle/logic/effect_lines.h"
-#include "battle/logic/marker_actions.h"
-#include "battle/logic/trap_laying_judge.h"
-#include "battle/logic/vital_transfer_actions.h"
+#include "battle/logic/effects/marker_actions.h"
+#include "battle/logic/effects/trap_laying_judge.h"
+#include "battle/logic/effects/vital_transfer_actions.h"
+#include "battle/logic/orders/effect_lines.h"
 #include "battle/rules/action_test.h"
 #include "battle/rules/placement_rows.h"
 #include "battle/system/system.h"

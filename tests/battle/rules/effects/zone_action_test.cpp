@@ -1,6 +1,6 @@
 // The zone put on the acting unit's cell, and its refusals.
 #include "battle/act/timed_suborders.h"
-#include "battle/logic/zone_action.h"
+#include "battle/logic/effects/zone_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/system/spawning.h"
 #include "battle/system/system.h"

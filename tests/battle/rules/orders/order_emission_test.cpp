@@ -1,7 +1,7 @@
 #include "battle/act/log.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/order_makers.h"
-#include "battle/logic/suborder_appenders.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/orders/suborder_appenders.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 

@@ -1,7 +1,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/act/reaction_records.h"
-#include "battle/logic/order_records.h"
+#include "battle/logic/orders/order_records.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/room_queries.h"

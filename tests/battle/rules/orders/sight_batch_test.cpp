@@ -5,9 +5,9 @@
 #include "battle/act/value_orders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/order_makers.h"
-#include "battle/logic/sight_batch.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/orders/sight_batch.h"
 #include "battle/unit/unit.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/hold_outcomes.h"
+#include "battle/logic/outcomes/hold_outcomes.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"

@@ -3,7 +3,7 @@
 #include "battle/act/life_orders.h"
 #include "battle/act/timed_suborders.h"
 #include "battle/act/actor_suborders.h"
-#include "battle/logic/leader_loss.h"
+#include "battle/logic/outcomes/leader_loss.h"
 #include "battle/rules/action_test.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"

@@ -5,7 +5,7 @@
 #include "battle/act/range_cells_port.h"
 #include "battle/act/views.h"
 #include "battle/kit/fixture_floor.h"
-#include "battle/logic/effect_range_cells.h"
+#include "battle/logic/ranges/effect_range_cells.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"

@@ -1,8 +1,8 @@
 #include "battle/rules/range_fixture.h"
 
 #include "battle/kit/golden.h"
-#include "battle/logic/range_targets.h"
-#include "battle/logic/skill_targets.h"
+#include "battle/logic/ranges/range_targets.h"
+#include "battle/logic/ranges/skill_targets.h"
 #include "battle/system/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"

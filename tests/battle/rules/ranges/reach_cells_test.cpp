@@ -1,9 +1,9 @@
 #include "battle/rules/range_fixture.h"
 
 #include "battle/kit/config_fixture.h"
-#include "battle/logic/range_request.h"
-#include "battle/logic/reach_cells.h"
-#include "battle/logic/skill_reach.h"
+#include "battle/logic/ranges/range_request.h"
+#include "battle/logic/ranges/reach_cells.h"
+#include "battle/logic/ranges/skill_reach.h"
 #include "battle/system/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"

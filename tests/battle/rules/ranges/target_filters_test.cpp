@@ -1,5 +1,5 @@
 #include "battle/rules/range_fixture.h"
-#include "battle/logic/target_filters.h"
+#include "battle/logic/ranges/target_filters.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

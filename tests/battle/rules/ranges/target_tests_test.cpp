@@ -1,9 +1,9 @@
 #include "battle/rules/range_fixture.h"
 
-#include "battle/logic/controllers.h"
-#include "battle/logic/meddling.h"
-#include "battle/logic/target_tests.h"
-#include "battle/logic/unit_searches.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/commands/meddling.h"
+#include "battle/logic/ranges/target_tests.h"
+#include "battle/logic/ranges/unit_searches.h"
 #include "battle/system/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"

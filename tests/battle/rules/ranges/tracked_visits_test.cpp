@@ -1,5 +1,5 @@
 #include "battle/kit/rule_test.h"
-#include "battle/logic/tracked_visits.h"
+#include "battle/logic/ranges/tracked_visits.h"
 #include "battle/system/system.h"
 #include "battle/turn/game_turn_rules.h"
 #include "battle/turn/turn_rules.h"

@@ -1,5 +1,5 @@
-#include "battle/logic/action_factory.h"
-#include "battle/logic/resolution.h"
+#include "battle/logic/resolver/action_factory.h"
+#include "battle/logic/resolver/resolution.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 

@@ -1,13 +1,13 @@
 // The resolver's closing bookkeeping: the used item consumed and made known, the user's place in
 // the capture record, an AI user's memory of its target, and the callbacks of the command.
 #include "battle/rules/placement_rows.h"
-#include "resolver_fixture.h"
+#include "battle/rules/resolver/resolver_fixture.h"
 
 #include "battle/act/actor_suborders.h"
 #include "battle/act/timed_suborders.h"
-#include "battle/logic/controllers.h"
-#include "battle/logic/resolver_closing.h"
-#include "battle/logic/resolver_seams.h"
+#include "battle/logic/commands/controllers.h"
+#include "battle/logic/resolver/resolver_closing.h"
+#include "battle/logic/resolver/resolver_seams.h"
 #include "battle/unit/lower.h"
 #include "data/item_list.h"
 #include "data/lookups.h"

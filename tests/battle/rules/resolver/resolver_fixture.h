@@ -3,8 +3,8 @@
 // through the resolver as the turn flow calls it.
 #include "battle/act/action.h"
 #include "battle/kit/rule_test.h"
-#include "battle/logic/range_targets.h"
-#include "battle/logic/resolver.h"
+#include "battle/logic/ranges/range_targets.h"
+#include "battle/logic/resolver/resolver.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 #include "foundation/log.h"

@@ -1,6 +1,6 @@
 // One attack command of the player resolved on a fixture floor from the kit's seeds: the order
 // list it leaves and how far each stream moved.
-#include "resolver_fixture.h"
+#include "battle/rules/resolver/resolver_fixture.h"
 
 #include "battle/act/status_suborders.h"
 #include "battle/kit/golden.h"

@@ -1,13 +1,13 @@
 // Where a thrown floor item comes down at the end of its action, and what the throw says.
 #include "battle/rules/placement_rows.h"
-#include "resolver_fixture.h"
+#include "battle/rules/resolver/resolver_fixture.h"
 
 #include "battle/act/reaction_records.h"
 #include "battle/act/status_suborders.h"
-#include "battle/logic/order_makers.h"
-#include "battle/logic/resolver_seams.h"
-#include "battle/logic/resolver_throw.h"
-#include "battle/logic/resolver_closing.h"
+#include "battle/logic/orders/order_makers.h"
+#include "battle/logic/resolver/resolver_seams.h"
+#include "battle/logic/resolver/resolver_throw.h"
+#include "battle/logic/resolver/resolver_closing.h"
 #include "battle/unit/lower.h"
 
 #include <gtest/gtest.h>

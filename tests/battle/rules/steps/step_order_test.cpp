@@ -6,7 +6,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/act/movement_orders.h"
-#include "battle/logic/step_order.h"
+#include "battle/logic/steps/step_order.h"
 #include "battle/system/floor_controller.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
