@@ -177,6 +177,21 @@ CAny CAny::to_float() const
     }
 }
 
+CAny CAny::to_bool() const
+{
+    switch (kind_) {
+    case kind_bool: return *this;
+    case kind_int: return CAny(payload_.signed_value != 0);
+    case kind_uint: return CAny(payload_.unsigned_value != 0);
+    case kind_float: return CAny(payload_.float_value >= 0.5f);
+    case kind_string: return CAny(std::atof(payload_.string->c_str()) >= 0.5);
+    default:
+        if (const double* real = double_payload())
+            return CAny(*real >= 0.5);
+        return *this;
+    }
+}
+
 bool CAny::holds_real() const
 {
     return any_cast<double>(*this) != nullptr;

@@ -88,11 +88,13 @@ public:
     const object_t& members() const;
     const detail::any_body_t<void>* body() const { return kind_ == kind_body ? payload_.body : nullptr; }
 
-    // Conversions to a double body, a signed integer and a float; what has no number (empty,
-    // containers, other bodies) is returned unchanged.
+    // Conversions to a double body, a signed integer, a float and a boolean (integers non-zero,
+    // reals and numeric text at least 0.5); what has no number (empty, containers, other
+    // bodies) is returned unchanged.
     CAny to_real() const;
     CAny to_integer() const;
     CAny to_float() const;
+    CAny to_bool() const;
 
     bool holds_real() const;
     bool holds_long_double() const;

@@ -68,6 +68,24 @@ TEST(CAny, ToRealConvertsNumbersAndKeepsTheRest)
     EXPECT_FLOAT_EQ(CAny(std::int64_t(3)).to_float().real32(), 3.0f);
 }
 
+TEST(CAny, ToBoolTakesIntegersNonZeroAndRealsFromOneHalf)
+{
+    const struct {
+        CAny value;
+        bool expected;
+    } cases[] = {
+        {CAny(std::int64_t(-1)), true}, {CAny(std::uint64_t(0)), false}, {CAny(0.5f), true},
+        {CAny(0.49f), false},           {CAny("0.5"), true},              {CAny("yes"), false},
+        {CAny(0.75), true},             {CAny(false), false},
+    };
+    for (const auto& c : cases) {
+        const CAny converted = c.value.to_bool();
+        EXPECT_EQ(converted.kind(), CAny::kind_bool);
+        EXPECT_EQ(converted.boolean(), c.expected) << text_of(c.value);
+    }
+    EXPECT_EQ(CAny(CAny::array_t{}).to_bool().kind(), CAny::kind_array) << "no number, kept as it is";
+}
+
 TEST(CAny, MemberLookup)
 {
     CAny object(CAny::object_t{{"hp", CAny(std::int64_t(9))}});

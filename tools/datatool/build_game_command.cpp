@@ -15,18 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file a source becomes: converted when a conversion takes its extension, else as it is.
-packed_file_t made_file(const fs::path& source, const fs::path& relative)
-{
-    const auto text = read_input_file(source);
-    const conversion_t* conversion = conversion_for(source);
-    if (!conversion)
-        return {relative, text};
-    fs::path target = relative;
-    target.replace_extension(conversion->target_extension);
-    return {target, conversion->make(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), source)};
-}
-
 // "gameNN": the folder of one archive.
 bool is_archive_folder(std::string_view name)
 {
@@ -43,9 +31,10 @@ std::size_t write_loose_files(const fs::path& folder, const fs::path& output)
             sources.push_back(entry.path());
     std::sort(sources.begin(), sources.end());
     for (const fs::path& source : sources) {
-        const packed_file_t file = made_file(source, source.lexically_relative(folder));
-        fs::create_directories((output / file.relative).parent_path());
-        write_output_file(output / file.relative, file.bytes.data(), file.bytes.size());
+        for (const packed_file_t& file : made_files(source, source.lexically_relative(folder))) {
+            fs::create_directories((output / file.relative).parent_path());
+            write_output_file(output / file.relative, file.bytes.data(), file.bytes.size());
+        }
     }
     return sources.size();
 }
@@ -65,7 +54,7 @@ int build_archive_command(std::span<const std::string_view> given, std::ostream&
         std::optional<std::uint64_t> stamp;
         if (seconds >= 0)
             stamp = filetime_from_unix_ns(seconds * 1000000000);
-        const auto packed = pack_folder(fs::path(args[0]), -1, made_file, stamp);
+        const auto packed = pack_folder(fs::path(args[0]), -1, made_files, stamp);
         write_output_file(fs::path(args[1]), packed.archive.data(), packed.archive.size());
         out << args[1] << ": " << packed.files << " files, " << packed.archive.size() << " bytes\n";
         return 0;
@@ -94,7 +83,7 @@ int build_game_command(std::span<const std::string_view> args, std::ostream& out
         for (const fs::path& part : parts) {
             const std::string name = part.filename().string();
             if (is_archive_folder(name)) {
-                const auto packed = pack_folder(part, -1, made_file);
+                const auto packed = pack_folder(part, -1, made_files);
                 write_output_file(output / (name + ".pak"), packed.archive.data(), packed.archive.size());
                 out << name << ".pak: " << packed.files << " files, " << packed.archive.size() << " bytes\n";
             } else if (name == "program") {

@@ -46,6 +46,11 @@ int write_box_model(std::span<const std::string_view> args, std::ostream&, std::
     return convert_named("write-box-model", args, errors);
 }
 
+int write_parts(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return write_parts_command(args, errors);
+}
+
 int compile_script_command(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
 {
     return convert_named("compile-script", args, errors);
@@ -62,6 +67,7 @@ constexpr command command_table[] = {
     {"write-image", "<source.image> <image.png>", write_image},
     {"write-tone", "<source.tone> <sound.wav>", write_tone},
     {"write-box-model", "<source.boxes> <model.x>", write_box_model},
+    {"write-parts", "<source.parts> <folder>", write_parts},
     {"compile-script", "<source.lua> <script.scb>", compile_script_command},
     {"build-game", "<data folder> <program folder>", build_game_command},
     {"print-layout", "<seed: 32 hex digits> <key> <mode> [<table sources>]", print_layout_command},

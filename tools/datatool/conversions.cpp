@@ -104,6 +104,11 @@ std::vector<std::uint8_t> make_title_key(std::string_view text, const std::files
     return title_key_from_text(text, source.string());
 }
 
+std::vector<named_file_t> make_parts(std::string_view text, const std::filesystem::path& source)
+{
+    return parts_files_from_text(text, source.string());
+}
+
 std::vector<std::uint8_t> make_cursors(std::string_view text, const std::filesystem::path& source)
 {
     return bytes_of(app::write_cursor_table(cursors_from_text(text, source.string())));
@@ -125,7 +130,13 @@ constexpr conversion_t conversion_table[] = {
     {"", ".titleanims", ".dat", make_title_anims},
     {"", ".titletexts", ".dat", make_title_texts},
     {"", ".titlekey", ".dat", make_title_key},
+    {"write-parts", ".parts", "", nullptr, make_parts},
 };
+
+std::string_view text_of(const std::vector<std::uint8_t>& bytes)
+{
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 
 } // namespace
 
@@ -141,6 +152,42 @@ const conversion_t* conversion_for(const std::filesystem::path& source)
         if (conversion.source_extension == extension)
             return &conversion;
     return nullptr;
+}
+
+std::vector<packed_file_t> made_files(const std::filesystem::path& source, const std::filesystem::path& relative)
+{
+    auto text = read_input_file(source);
+    const conversion_t* conversion = conversion_for(source);
+    if (!conversion)
+        return {{relative, std::move(text)}};
+    if (conversion->make_files) {
+        std::vector<packed_file_t> files;
+        for (named_file_t& file : conversion->make_files(text_of(text), source))
+            files.push_back({relative.parent_path() / file.name, std::move(file.bytes)});
+        return files;
+    }
+    std::filesystem::path target = relative;
+    target.replace_extension(conversion->target_extension);
+    return {{target, conversion->make(text_of(text), source)}};
+}
+
+int write_parts_command(std::span<const std::string_view> args, std::ostream& errors)
+{
+    if (args.size() != 2) {
+        errors << "usage: write-parts <source.parts> <folder>\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path source(args[0]), folder(args[1]);
+        const auto text = read_input_file(source);
+        std::filesystem::create_directories(folder);
+        for (const named_file_t& file : parts_files_from_text(text_of(text), source.string()))
+            write_output_file(folder / file.name, file.bytes.data(), file.bytes.size());
+        return 0;
+    } catch (const std::exception& e) {
+        errors << e.what() << '\n';
+        return 1;
+    }
 }
 
 int convert_file_command(const conversion_t& conversion, std::span<const std::string_view> args,

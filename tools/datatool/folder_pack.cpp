@@ -49,9 +49,10 @@ packed_folder_t pack_folder(const fs::path& folder, int level, const pack_maker&
             if (entry.is_directory()) {
                 writer.add_folder(archive_name(relative), time);
             } else if (entry.is_regular_file()) {
-                packed_file_t file = make(entry.path(), relative);
-                writer.add_file(archive_name(file.relative), file.bytes, level, time);
-                ++packed.files;
+                for (const packed_file_t& file : make(entry.path(), relative)) {
+                    writer.add_file(archive_name(file.relative), file.bytes, level, time);
+                    ++packed.files;
+                }
             }
         } catch (const std::invalid_argument& error) {
             throw std::runtime_error(entry.path().string() + ": error: " + error.what());

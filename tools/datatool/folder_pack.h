@@ -13,8 +13,10 @@ struct packed_file_t {
     std::vector<std::uint8_t> bytes;
 };
 
-// Makes the packed form of the file at `source`, whose path below the folder is `relative`.
-using pack_maker = std::function<packed_file_t(const std::filesystem::path& source, const std::filesystem::path& relative)>;
+// Makes the packed form of the file at `source`, whose path below the folder is `relative`: one
+// file, or several for a source that becomes several.
+using pack_maker =
+    std::function<std::vector<packed_file_t>(const std::filesystem::path& source, const std::filesystem::path& relative)>;
 
 struct packed_folder_t {
     std::vector<std::uint8_t> archive;

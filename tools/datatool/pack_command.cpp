@@ -18,7 +18,7 @@ int pack_command(std::span<const std::string_view> given, std::ostream& out, std
     try {
         const auto packed = pack_folder(std::filesystem::path(args[0]), level,
                                         [](const std::filesystem::path& source, const std::filesystem::path& relative) {
-                                            return packed_file_t{relative, read_input_file(source)};
+                                            return std::vector{packed_file_t{relative, read_input_file(source)}};
                                         });
         write_output_file(std::filesystem::path(args[1]), packed.archive.data(), packed.archive.size());
         out << "packed " << packed.files << " files into " << args[1] << " (" << packed.archive.size() << " bytes)\n";

@@ -89,6 +89,19 @@ D3DXVECTOR3* D3DXVec3TransformCoord(D3DXVECTOR3* out, const D3DXVECTOR3* v, cons
     return out;
 }
 
+D3DXVECTOR3* D3DXVec3TransformCoordArray(D3DXVECTOR3* out, UINT out_stride, const D3DXVECTOR3* in, UINT in_stride,
+                                         const D3DXMATRIX* m, UINT count)
+{
+    auto* to = reinterpret_cast<unsigned char*>(out);
+    const auto* from = reinterpret_cast<const unsigned char*>(in);
+    for (UINT i = 0; i < count; ++i) {
+        // Read before writing, so the array may be transformed in place.
+        const D3DXVECTOR3 point = *reinterpret_cast<const D3DXVECTOR3*>(from + std::size_t(i) * in_stride);
+        D3DXVec3TransformCoord(reinterpret_cast<D3DXVECTOR3*>(to + std::size_t(i) * out_stride), &point, m);
+    }
+    return out;
+}
+
 D3DXVECTOR3* D3DXVec3TransformNormal(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DXMATRIX* m)
 {
     *out = D3DXVECTOR3(v->x * m->_11 + v->y * m->_21 + v->z * m->_31, v->x * m->_12 + v->y * m->_22 + v->z * m->_32,
@@ -160,6 +173,16 @@ D3DXMATRIX* D3DXMatrixRotationY(D3DXMATRIX* out, float angle)
 D3DXMATRIX* D3DXMatrixRotationZ(D3DXMATRIX* out, float angle)
 {
     return plane_rotation(out, angle, 0, 1);
+}
+
+D3DXMATRIX* D3DXMatrixRotationYawPitchRoll(D3DXMATRIX* out, float yaw, float pitch, float roll)
+{
+    D3DXMATRIX z, x, y;
+    D3DXMatrixRotationZ(&z, roll);
+    D3DXMatrixRotationX(&x, pitch);
+    D3DXMatrixRotationY(&y, yaw);
+    *out = z * x * y;
+    return out;
 }
 
 D3DXMATRIX* D3DXMatrixRotationAxis(D3DXMATRIX* out, const D3DXVECTOR3* axis, float angle)

@@ -219,3 +219,30 @@ TEST(D3dxMath, PlaneThroughAPointMeetsLinesBeyondTheirEnds)
             expect_near(out, c.at);
     }
 }
+
+// Roll turns first, then pitch, then yaw: +Z stays under the roll, pitches to -Y and stays under
+// the yaw (the other order would give +Y).
+TEST(D3dxMath, YawPitchRollAppliesRollThenPitchThenYaw)
+{
+    D3DXMATRIX m;
+    expect_near(turned({0, 0, 1}, *D3DXMatrixRotationYawPitchRoll(&m, half_pi, half_pi, half_pi)), {0, -1, 0});
+    expect_near(turned({0, 0, 1}, *D3DXMatrixRotationYawPitchRoll(&m, half_pi, 0, 0)), {1, 0, 0});
+}
+
+TEST(D3dxMath, TransformCoordArrayHonoursBothStridesAndWorksInPlace)
+{
+    struct vertex_t {
+        D3DXVECTOR3 position;
+        float tag;
+    };
+    vertex_t in[2] = {{{1, 2, 3}, 7}, {{-1, 0, 5}, 8}};
+    D3DXMATRIX shift;
+    D3DXMatrixTranslation(&shift, 10, 20, 30);
+    D3DXVECTOR3 out[2];
+    D3DXVec3TransformCoordArray(out, sizeof(D3DXVECTOR3), &in[0].position, sizeof(vertex_t), &shift, 2);
+    expect_near(out[0], {11, 22, 33});
+    expect_near(out[1], {9, 20, 35});
+    D3DXVec3TransformCoordArray(&in[0].position, sizeof(vertex_t), &in[0].position, sizeof(vertex_t), &shift, 2);
+    expect_near(in[1].position, {9, 20, 35});
+    EXPECT_EQ(in[1].tag, 8) << "the bytes between the points stay";
+}
