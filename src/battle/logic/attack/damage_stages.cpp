@@ -367,11 +367,12 @@ void side_factors(work_t& w)
 }
 
 // Stage 9: the difficulty's factor for the target's side: the party's factor is the difficulty
-// row's, the other side's 1.0.
+// row's, the other side's 1.0. Only a blow that hurts is scaled: the floor of 1 would otherwise
+// turn a heal (negative damage) into a point of damage.
 void difficulty_factor(work_t& w)
 {
     const system_t* system = w.t.system;
-    if ((w.t.side_flags & unit::side_foe_bits) != 0 || !system || !system->difficulty)
+    if (w.damage <= 0.0 || (w.t.side_flags & unit::side_foe_bits) != 0 || !system || !system->difficulty)
         return;
     const double factor = system->difficulty->factor;
     if (!is_set(factor))

@@ -17,7 +17,9 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace orvane;
@@ -175,6 +177,49 @@ TEST_F(DamageStages, EachStageChangesTheDamageAsItsFormulaSays)
         const stream_steps_t drawn = streams_drawn_by([&] { result = logic::compute_damage(blow, {c.hp}); });
         EXPECT_EQ(result.damage, c.expected);
         EXPECT_EQ(drawn, stream_steps_t{}); // without a subject, nothing is drawn
+    }
+    system().difficulty = nullptr;
+}
+
+// The difficulty scales what hurts the party and leaves a heal (a blow that a target's kind-9
+// passive turns negative) as it is, whatever the factor.
+TEST_F(DamageStages, TheDifficultyFactorScalesDamageAndLeavesHealing)
+{
+    struct factor_case_t {
+        const char* name;
+        float factor;
+        bool keeps_reductions;
+        double hurt;
+    };
+    const factor_case_t factors[] = {
+        {"above 1", 1.5f, false, std::trunc(57.0 * 1.5)},
+        {"at 1", 1.0f, false, 57.0},
+        {"below 1", 0.5f, false, std::trunc(57.0 * 0.5)},
+        {"below 1 with kind 101", 0.5f, true, 57.0},
+        {"unset reads as 1", std::numeric_limits<float>::quiet_NaN(), false, 57.0},
+    };
+    struct blow_case_t {
+        const char* name;
+        bool heals;
+    };
+    const blow_case_t blows[] = {{"a damaging blow", false}, {"a healing blow", true}};
+    constexpr double heal = 57.0 * (1.0 - 3.0);
+    battle::unit::unit_t& defender = floor.unit('p');
+    for (const factor_case_t& f : factors) {
+        for (const blow_case_t& b : blows) {
+            SCOPED_TRACE(std::string(f.name) + ", " + b.name);
+            difficulty = {};
+            difficulty.factor = f.factor;
+            system().difficulty = &difficulty;
+            defender.clear_stored_passives();
+            if (f.keeps_reductions)
+                give_passive(defender, keeps_reductions);
+            if (b.heals)
+                give_passive(defender, minus_three);
+            const auto target = target_of('p', 100.0);
+            const logic::blow_t blow{&skill_row, actor.get(), target.get(), &command, nullptr, order.get()};
+            EXPECT_EQ(logic::compute_damage(blow, {100.0}).damage, b.heals ? heal : f.hurt);
+        }
     }
     system().difficulty = nullptr;
 }
