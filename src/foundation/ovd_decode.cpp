@@ -393,9 +393,12 @@ struct tree_builder_t {
             if (!(current.is_array ? read_scalar_elements() : read_scalar_members()))
                 return;
         }
-        // The root may end with the data; a nested container may not.
+        // The root may end with the data; a nested container may not, nor a member whose key
+        // came without its value.
         if (open.size() > 1)
             stop("document ends inside a container");
+        else if (open.size() == 1 && open.back().have_key)
+            stop("document ends after a member key");
     }
 
     // Containers still open when decoding stopped keep what they hold.
