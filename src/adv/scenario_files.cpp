@@ -3,7 +3,6 @@
 #include "data/save_store.h"
 #include "foundation/data_file.h"
 #include "foundation/log.h"
-#include "platform/text/cp932.h"
 
 namespace orvane::adv {
 
@@ -11,7 +10,7 @@ scenario_file_t load_scenario_file(int number, const std::function<bool(std::spa
 {
     if (!save_file_exists(number))
         return scenario_file_t::missing;
-    const std::string path = platform::text::utf16_to_utf8(data::save_file_path(number));
+    const std::string path = data::path_as_opened(data::save_file_path(number));
     const std::optional<file_bytes_t> bytes = read_save_file(number);
     if (!bytes) {
         log_printf("%s: cannot be read", path.c_str());

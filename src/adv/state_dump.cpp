@@ -8,7 +8,6 @@
 #include "data/save_header.h"
 #include "data/save_store.h"
 #include "foundation/log.h"
-#include "platform/text/cp932.h"
 #include "script/script_host.h"
 
 #include <string>
@@ -23,7 +22,7 @@ void dump_auto_save()
 {
     const int slot = data::newest_auto_save_slot();
     log_printf("%s", "");
-    log_printf("AutoSave   : %s", platform::text::utf16_to_cp932(data::save_file_path(slot)).c_str());
+    log_printf("AutoSave   : %s", data::path_as_opened(data::save_file_path(slot)).c_str());
     log_printf("%s", separator);
     const data::save_header_t& header = data::slot_header_table()[std::size_t(slot)];
     log_printf("size       : %u", unsigned(header.data_size));

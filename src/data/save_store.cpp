@@ -5,7 +5,6 @@
 #include "foundation/path_table.h"
 #include "foundation/atomic_write.h"
 #include "platform/fs/native_path.h"
-#include "platform/text/cp932.h"
 
 #include <atomic>
 #include <cstdio>
@@ -41,7 +40,7 @@ bool remove_file(const std::u16string& path)
     std::error_code error;
     std::filesystem::remove(on_disk(path), error);
     if (error) {
-        log_printf("%s: %s: %s", "delete save file", platform::text::utf16_to_utf8(path).c_str(),
+        log_printf("%s: %s: %s", "delete save file", path_as_opened(path).c_str(),
                    error.message().c_str());
         return false;
     }
@@ -69,7 +68,7 @@ bool write_bytes(const std::u16string& path, const std::vector<std::uint8_t>& by
 {
     if (!ensure_save_folder(path) ||
         !write_file_atomic(path, bytes.data(), static_cast<std::uint32_t>(bytes.size()), true)) {
-        log_printf("%s: %s", "write save file", platform::text::utf16_to_utf8(path).c_str());
+        log_printf("%s: %s", "write save file", path_as_opened(path).c_str());
         return false;
     }
     return true;
@@ -145,16 +144,17 @@ void restore_from_backup(int number)
     const std::vector<std::uint8_t> backup = sound_save_bytes(save_backup_path(number));
     if (backup.empty()) {
         if (!missing)
-            log_printf("%s: %s", platform::text::utf16_to_utf8(path).c_str(), "damaged save file, no backup to restore");
+            log_printf("%s: %s", path_as_opened(path).c_str(), "damaged save file, no backup to restore");
         return;
     }
     if (write_bytes(path, backup))
-        log_printf("%s: %s", platform::text::utf16_to_utf8(path).c_str(), "restored from its backup");
+        log_printf("%s: %s", path_as_opened(path).c_str(), "restored from its backup");
 }
 
 } // namespace
 
 std::u16string save_file_path(int number) { return resolve_write_path(write_path_table, 1, number); }
+std::string path_as_opened(const std::u16string& path) { return on_disk(path).string(); }
 std::u16string save_backup_path(int number) { return with_extension(number, u".bak"); }
 std::u16string save_thumbnail_path(int number) { return with_extension(number, u".bmp"); }
 
@@ -186,7 +186,7 @@ bool read_save_file(int number, save_image_t& out, save_read_t& status)
     } else if (decode_save_image(read_bytes(path, 0), out, status.error)) {
         return true;
     }
-    log_printf("%s: %s", platform::text::utf16_to_utf8(path).c_str(), save_read_error_text(status.error));
+    log_printf("%s: %s", path_as_opened(path).c_str(), save_read_error_text(status.error));
     return false;
 }
 

@@ -14,6 +14,8 @@ namespace orvane::data {
 std::u16string save_file_path(int number);
 std::u16string save_backup_path(int number);
 std::u16string save_thumbnail_path(int number);
+// A save file's path as the file system opens it ('/' between its folders), for log lines.
+std::string path_as_opened(const std::u16string& path);
 
 // Writes the file of a slot (or of another save file number); the header table follows for
 // slots 0-110. False, with a log line, when the file could not be written.

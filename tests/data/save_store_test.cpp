@@ -1,5 +1,6 @@
 #include "save_fixture.h"
 
+#include "foundation/log.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ TEST_F(SaveStore, OverwritingKeepsThePreviousSaveAsBackup)
 
 TEST_F(SaveStore, DamagedFileReportsDamageAndLoadsNothing)
 {
+    orvane::log_start();
     ASSERT_TRUE(write_save_file(2, sample_save("two", "R2")));
     std::string bytes = read_file_bytes(slot_file(2));
     bytes.resize(bytes.size() - 1);
@@ -49,6 +51,10 @@ TEST_F(SaveStore, DamagedFileReportsDamageAndLoadsNothing)
     EXPECT_FALSE(status.missing);
     EXPECT_EQ(status.error, save_read_error::truncated);
     EXPECT_TRUE(image.sections.empty());
+    // The log names the file as it was opened, '/' between its folders.
+    const std::string log = read_file_bytes(orvane::log_file_path());
+    EXPECT_NE(log.find(slot_file(2).string() + ": "), std::string::npos) << log;
+    EXPECT_EQ(log.find('\\'), std::string::npos) << log;
 }
 
 TEST_F(SaveStore, CopySwapAndDeleteKeepHeadersRight)
