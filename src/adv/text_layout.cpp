@@ -218,6 +218,7 @@ public:
         place_at(font_, x_, y_, glyph, true);
         x_ += text_width(font_, character);
         used_ += character.size();
+        shown_ += character.size();
     }
 
     void skip(std::string_view character)
@@ -250,6 +251,8 @@ public:
 
     void move(int dx) { x_ += dx; }
     std::size_t used() const { return used_; }
+    // The bytes of the characters the line shows: no indentation, markup or ruby reading.
+    std::size_t shown() const { return shown_; }
     int x() const { return x_; }
     D3DCOLOR& colour() { return colour_; }
 
@@ -278,6 +281,7 @@ private:
     int y_;
     D3DCOLOR colour_;
     std::size_t used_ = 0;
+    std::size_t shown_ = 0;
 };
 
 struct page_text_t {
@@ -453,7 +457,6 @@ bool lay_out_body_line(page_text_t& page, message_slot_t& slot, std::string_view
     const bool at_once = ask_hook(message_hooks().reveal_at_once);
     line_builder_t builder(page.window, page.font, at_once, true, start_x, y, page.colour);
     bool laid_out = true;
-    const std::size_t before = rest.size();
     if (!rest.empty()) {
         indent(builder, page.font, rest, paragraph);
         const int capacity =
@@ -463,11 +466,10 @@ bool lay_out_body_line(page_text_t& page, message_slot_t& slot, std::string_view
     }
     page.colour = builder.colour();
     ++slot.lineCount;
-    const std::size_t taken = before - rest.size();
     if (!ask_hook(message_hooks().voice_started) && settings.msg_auto_no_voice_to_skip)
         globals.pageAutoWaitMs = 1;
     else
-        globals.pageAutoWaitMs += std::uint32_t(taken * settings.msg_auto_unit / 2);
+        globals.pageAutoWaitMs += std::uint32_t(builder.shown() * settings.msg_auto_unit / 2);
     return laid_out;
 }
 

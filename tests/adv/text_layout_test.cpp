@@ -285,6 +285,32 @@ TEST_F(TextLayout, ThePageAutoWaitGrowsByLineLengthAndAtLeastTheInterval)
     EXPECT_EQ(adv::message_globals().pageAutoWaitMs, 1u);
 }
 
+// The wait counts the characters a line shows: the same text with colour tags, ruby readings
+// and line-feed marks waits as long as without them.
+TEST_F(TextLayout, ThePageAutoWaitCountsOnlyTheShownCharacters)
+{
+    settings.msg_auto_interval = 100;
+    settings.msg_auto_unit = 60;
+    const char* const texts[] = {
+        "漢字あいうえおかきくけこさしすせそたちつてとなにぬねの",
+        "[FF0000]漢字[]あいうえおかきくけこ[12345678]さしすせそ[0]たちつてとなにぬねの",
+        "{漢字/かんじ}あいうえおかきくけこさしすせそたちつてとなにぬねの",
+        "[00FF00]{漢字/かんじ}あいうえおかきくけこ\nさしすせそたちつてとなにぬねの",
+    };
+    std::vector<std::uint32_t> waits;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        reset_scenario();
+        place_main_window();
+        ASSERT_TRUE(lay_out(text));
+        waits.push_back(adv::message_globals().pageAutoWaitMs);
+    }
+    // 27 characters of two bytes: 54 × 60 / 2 = 1620 after the interval.
+    EXPECT_EQ(waits[0], 100u + 1620u);
+    for (std::size_t i = 1; i < waits.size(); ++i)
+        EXPECT_EQ(waits[i], waits[0]) << texts[i];
+}
+
 TEST_F(TextLayout, GlyphsAreScheduledByTheDelayAndARevealAtOnceSchedulesNone)
 {
     settings.text_speed = 0;
