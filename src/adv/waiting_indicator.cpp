@@ -263,7 +263,9 @@ void install_waiting_indicator()
     message_hooks_t& hooks = message_hooks();
     hooks.show_waiting_indicator = ShowWaitingSprite;
     hooks.set_mode_indicator = UpdateModeIndicator;
-    hooks.reveal_at_once = [] { return scenario_state().skipActive != 0 || WheelAdvanceRequested(); };
+    // The skip test is taken afresh, not from the frame's start: the unread page that has just
+    // stopped the skip is revealed as any unread page is.
+    hooks.reveal_at_once = [] { return SkipRequested() || WheelAdvanceRequested(); };
 }
 
 } // namespace orvane::adv

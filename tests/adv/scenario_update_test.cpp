@@ -1,6 +1,7 @@
 #include "adv/scenario_update.h"
 
 #include "adv/message_commands.h"
+#include "adv/read_pages.h"
 #include "adv/scenario_layers.h"
 #include "adv/system_flags.h"
 #include "app/dialog_mode.h"
@@ -154,6 +155,41 @@ TEST_F(ScenarioUpdate, SkippingLeavesClickWaitsAndDropsTimedWaits)
     page("あいう");
     frame(0.01);
     EXPECT_TRUE(page_left());
+}
+
+// The skip passes the pages read before and stops at the first unread one, which is laid out
+// and revealed glyph by glyph at the text speed, as without the skip.
+TEST_F(ScenarioUpdate, TheSkipStopsAtAnUnreadPageThatRevealsAtTheTextSpeed)
+{
+    adv::install_waiting_indicator(); // the program's reveal test
+    adv::read_pages() = {};
+    settings.msg_skip_unseen = 0;
+    for (const int read_before : {1, 2})
+        adv::MarkPageRead("scene", read_before);
+    const auto page_of_scene = [this](int id, const char* utf8_text) {
+        adv::MarkPageRead("scene", id); // what the page command does before the layout
+        page(utf8_text);
+    };
+    state.skipToggle = 1;
+    frame(0.01);
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        page_of_scene(id, "あいう");
+        EXPECT_TRUE(adv::AllGlyphsShown()) << "a read page is drawn at once";
+        frame(0.01);
+        EXPECT_TRUE(page_left());
+    }
+    page_of_scene(3, "あいうえお");
+    EXPECT_EQ(state.skipToggle, 0);
+    EXPECT_FALSE(adv::AllGlyphsShown());
+    frame(0.2); // the first two glyphs at 0.115 s a glyph
+    EXPECT_EQ(state.skipActive, 0);
+    EXPECT_FALSE(adv::AllGlyphsShown());
+    EXPECT_FALSE(page_left());
+    frame(0.5);
+    EXPECT_TRUE(adv::AllGlyphsShown());
+    EXPECT_FALSE(page_left()) << "the page waits for the player";
+    adv::read_pages() = {};
 }
 
 TEST_F(ScenarioUpdate, RightClickHidesAndShowsTheWindowsOrOnlyStopsAMode)
