@@ -11,8 +11,6 @@
 #include "platform/fs/native_path.h"
 #include "platform/text/cp932.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -111,60 +109,6 @@ std::string load_page(const std::string& url, bool online, const std::string& fa
     return read_local_page(url);
 }
 
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// A "charset" declaration naming UTF-8 near the page's start.
-bool declares_utf8(std::string_view html)
-{
-    const std::string head = lower(html.substr(0, 2048));
-    const auto charset = head.find("charset");
-    return charset != std::string::npos && head.substr(charset, 20).find("utf-8") != std::string::npos;
-}
-
-std::string attribute(std::string_view tag, std::string_view name)
-{
-    const std::string lowered = lower(tag);
-    std::size_t at = 0;
-    while ((at = lowered.find(name, at)) != std::string::npos) {
-        std::size_t after = at + name.size();
-        const bool word_start = at > 0 && std::isspace(static_cast<unsigned char>(lowered[at - 1]));
-        while (after < tag.size() && tag[after] == ' ')
-            ++after;
-        if (word_start && after < tag.size() && tag[after] == '=') {
-            ++after;
-            while (after < tag.size() && tag[after] == ' ')
-                ++after;
-            if (after < tag.size() && (tag[after] == '"' || tag[after] == '\'')) {
-                const auto end = tag.find(tag[after], after + 1);
-                return std::string(tag.substr(after + 1, end == std::string_view::npos ? std::string_view::npos : end - after - 1));
-            }
-            const auto end = tag.find_first_of(" >", after);
-            return std::string(tag.substr(after, end == std::string_view::npos ? std::string_view::npos : end - after));
-        }
-        at = after;
-    }
-    return {};
-}
-
-void append_entity(std::string& out, std::string_view html, std::size_t& at)
-{
-    static constexpr std::pair<std::string_view, char> entities[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
-    for (const auto& [name, value] : entities) {
-        if (html.substr(at, name.size()) == name) {
-            out += value;
-            at += name.size() - 1;
-            return;
-        }
-    }
-    out += '&';
-}
-
 } // namespace
 
 std::string news_url()
@@ -176,70 +120,6 @@ std::string news_url()
     if (url.size() > url_limit)
         url.resize(url_limit);
     return url;
-}
-
-news_content_t parse_news_page(std::string_view html)
-{
-    std::string converted;
-    if (declares_utf8(html)) {
-        converted = platform::text::utf8_to_cp932(html);
-        html = converted;
-    }
-    news_content_t content;
-    std::optional<news_link_t> open_link;
-    std::size_t link_text_start = 0;
-    bool pending_space = false;
-    auto line_break = [&] {
-        while (!content.text.empty() && content.text.back() == ' ')
-            content.text.pop_back();
-        if (!content.text.empty() && content.text.back() != '\n')
-            content.text += '\n';
-        pending_space = false;
-    };
-    for (std::size_t at = 0; at < html.size(); ++at) {
-        const char c = html[at];
-        if (c == '<') {
-            const auto end = html.find('>', at);
-            if (end == std::string_view::npos)
-                break;
-            const std::string_view tag = html.substr(at + 1, end - at - 1);
-            const std::string name = lower(tag.substr(0, tag.find_first_of(" \t\r\n/", tag.starts_with('/') ? 1 : 0)));
-            at = end;
-            if (name == "script" || name == "style") {
-                const auto close = lower(html.substr(end)).find("</" + name);
-                const auto close_end = close == std::string::npos ? std::string_view::npos : html.find('>', end + close);
-                at = close_end == std::string_view::npos ? html.size() : close_end;
-                continue;
-            }
-            if (name == "br" || name == "p" || name == "/p" || name == "div" || name == "/div" || name == "li" ||
-                name == "tr" || (name.size() == 3 && name[0] == '/' && name[1] == 'h'))
-                line_break();
-            if (name == "a") {
-                open_link = news_link_t{{}, attribute(tag, "href")};
-                link_text_start = content.text.size();
-            } else if (name == "/a" && open_link) {
-                open_link->text = content.text.substr(link_text_start);
-                if (!open_link->address.empty())
-                    content.links.push_back(std::move(*open_link));
-                open_link.reset();
-            }
-            continue;
-        }
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            pending_space = !content.text.empty() && content.text.back() != '\n';
-            continue;
-        }
-        if (pending_space)
-            content.text += ' ';
-        pending_space = false;
-        if (c == '&')
-            append_entity(content.text, html, at);
-        else
-            content.text += c;
-    }
-    while (!content.text.empty() && (content.text.back() == ' ' || content.text.back() == '\n'))
-        content.text.pop_back();
-    return content;
 }
 
 bool open_news_link(const std::string& address)

@@ -21,11 +21,12 @@ struct news_link_t {
     std::string address;
 };
 struct news_content_t {
-    std::string text;    // code page 932, tags taken out
+    std::string text;    // code page 932: a line per block, list items after a bullet
     std::vector<news_link_t> links;
 };
-// Takes an HTML page apart into its text and its links. A page that declares UTF-8 is
-// converted to code page 932.
+// Takes an HTML page apart into its text and its links; nothing of it is run or fetched. A page
+// that declares UTF-8 is converted to code page 932. A page that is not markup (no tag, or a
+// tag that does not end before the next begins) is shown as the plain text it is.
 news_content_t parse_news_page(std::string_view html);
 
 // Opens a link of the page in the desktop's browser: http and https addresses only, other

@@ -23,11 +23,11 @@ void wait_until_loaded(const news_page_t& page)
 TEST(NewsPage, TextAndLinksOfAPage)
 {
     const auto content = parse_news_page(
-        "<html><head><style>p { color: red; }</style><script>var a = '<b>';</script></head>\n"
+        "<html><head><title>News</title><style>p { color: red; }</style><script>var a = '<b>';</script></head>\n"
         "<body><h1>News</h1><p>Version   1.05 &amp; more&nbsp;soon.<br>Second line</p>\n"
         "<a href=\"https://info.test/item?a=1&amp;b=2\">Read <b>more</b></a> <a name=x>anchor</a>"
         "<A HREF='mailto:support@info.test'>Mail</A></body></html>");
-    EXPECT_EQ(content.text, "News\nVersion 1.05 & more soon.\nSecond line\nRead more anchorMail");
+    EXPECT_EQ(content.text, "News\n\nVersion 1.05 & more soon.\nSecond line\n\nRead more anchorMail");
     ASSERT_EQ(content.links.size(), 2u);
     EXPECT_EQ(content.links[0].text, "Read more");
     EXPECT_EQ(content.links[0].address, "https://info.test/item?a=1&amp;b=2");
@@ -35,7 +35,57 @@ TEST(NewsPage, TextAndLinksOfAPage)
 
     const auto utf8_page = parse_news_page("<meta charset=\"UTF-8\"><p>お知らせ</p>");
     EXPECT_EQ(utf8_page.text, platform::text::utf8_to_cp932("お知らせ"));
-    EXPECT_EQ(parse_news_page("plain <unclosed").text, "plain");
+}
+
+// Blocks start on lines of their own: headings and paragraphs after an empty line, list items
+// each after its bullet; the page's title is the window's and not shown beside its heading.
+TEST(NewsPage, BlocksAreLinesOfTheirOwnAndListItemsHaveBullets)
+{
+    using platform::text::utf8_to_cp932;
+    const struct {
+        const char* name;
+        const char* page;
+        const char* text; // UTF-8
+    } cases[] = {
+        {"the title once", "<title>お知らせ</title><h1>お知らせ</h1><p>本文</p>", "お知らせ\n\n本文"},
+        {"a heading inside a line", "text<h2>Heading</h2>more", "text\n\nHeading\n\nmore"},
+        {"list items", "<p>Lead</p><ul><li>one</li><li> two <b>bold</b></li></ul>after",
+         "Lead\n\n・one\n・two bold\n\nafter"},
+        {"an item without its end tag", "<ol><li>first<li>second</ol>", "・first\n・second"},
+        {"a link in an item", "<ul><li><a href=\"https://info.test/\">site</a></li></ul>", "・site"},
+        {"two breaks leave an empty line", "a<br><br><br>b", "a\n\nb"},
+        {"comments and scripts are never text", "<p>a<!-- <p>hidden</p> --><script>run()</script>b</p>", "ab"},
+        {"a lone '<' is text", "<p>1 < 2</p>", "1 < 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto content = parse_news_page(utf8_to_cp932(c.page));
+        EXPECT_EQ(platform::text::cp932_to_utf8(content.text), c.text);
+    }
+    const auto linked = parse_news_page("<ul><li><a href=\"https://info.test/\">site</a></li></ul>");
+    ASSERT_EQ(linked.links.size(), 1u);
+    EXPECT_EQ(linked.links[0].text, "site") << "without the bullet";
+}
+
+// A page that is not markup is shown as the text it is, its lines kept.
+TEST(NewsPage, APageThatIsNotMarkupIsShownAsItsPlainText)
+{
+    const struct {
+        const char* name;
+        const char* page;
+        const char* text;
+    } cases[] = {
+        {"a tag that does not end", "plain <unclosed", "plain <unclosed"},
+        {"a tag cut by the next", "<p>one<b two</p>", "<p>one<b two</p>"},
+        {"a comment that does not end", "<p>a</p><!-- b", "<p>a</p><!-- b"},
+        {"no tag at all", "line one\r\n  line two\r\n\r\n", "line one\n  line two"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto content = parse_news_page(c.page);
+        EXPECT_EQ(content.text, c.text);
+        EXPECT_TRUE(content.links.empty());
+    }
 }
 
 TEST(NewsPage, OnlyWebLinksLeaveForTheBrowser)
@@ -75,7 +125,7 @@ TEST_F(News, OnlineThePageIsFetchedWithTheQueryEvenWithoutAccount)
 
     news_page_t page(0);
     wait_until_loaded(page);
-    EXPECT_EQ(page.content().text, "Hello\nx");
+    EXPECT_EQ(page.content().text, "Hello\n\nx");
     EXPECT_EQ(server.requests().at(0).target, "/info/?" + build_info_query());
 }
 

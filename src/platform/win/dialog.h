@@ -43,7 +43,8 @@ public:
     // True in the dialog's first turn only (where WM_INITDIALOG work goes).
     virtual bool first_turn() const = 0;
     virtual void text(std::string_view text) = 0;
-    // A read-only, scrolling text box of that many lines.
+    // A read-only, scrolling text box of that many lines; a line longer than the box is wrapped
+    // at its width.
     virtual void text_box(std::string_view text, int lines) = 0;
     // True when the button was pressed in this turn: clicked, Enter on the default command, Esc
     // or the close box on the cancel command, or a scripted answer.

@@ -37,6 +37,51 @@ inline std::string without_carriage_returns(std::string text)
     return text;
 }
 
+// The text with its lines broken where they grow wider than `width`: at the last place that
+// may break, after a blank or beside a character that is not ASCII (Japanese text has no
+// blanks), else, in a word longer than the line, before the character that does not fit.
+inline std::string wrapped_text(std::string_view utf8, float width)
+{
+    std::string out;
+    std::size_t line_start = 0;
+    std::size_t last_break = 0;
+    float x = 0.0f;
+    bool after_break_opportunity = false;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t length = 1;
+        while (at + length < utf8.size() && (static_cast<unsigned char>(utf8[at + length]) & 0xC0) == 0x80)
+            ++length;
+        const char first = utf8[at];
+        if (first == '\n') {
+            out.append(utf8.substr(line_start, at + 1 - line_start));
+            at = line_start = last_break = at + 1;
+            x = 0.0f;
+            after_break_opportunity = false;
+            continue;
+        }
+        const bool wide = length > 1;
+        if (at > line_start && (after_break_opportunity || wide))
+            last_break = at;
+        const float advance = ImGui::CalcTextSize(utf8.data() + at, utf8.data() + at + length).x;
+        if (first != ' ' && x + advance > width && at > line_start) {
+            const std::size_t cut = last_break > line_start ? last_break : at;
+            std::string_view line = utf8.substr(line_start, cut - line_start);
+            while (!line.empty() && line.back() == ' ')
+                line.remove_suffix(1);
+            out.append(line).push_back('\n');
+            line_start = cut;
+            while (line_start < at && utf8[line_start] == ' ')
+                ++line_start;
+            x = ImGui::CalcTextSize(utf8.data() + line_start, utf8.data() + at).x;
+        }
+        x += advance;
+        after_break_opportunity = first == ' ' || wide;
+        at += length;
+    }
+    out.append(utf8.substr(line_start));
+    return out;
+}
+
 class imgui_frame_t : public dialog_frame_t {
 public:
     explicit imgui_frame_t(dialog_surface_t& surface) : surface_(surface) {}
@@ -47,6 +92,7 @@ public:
         consumed_ = false;
         first_ = first;
         same_line_ = false;
+        controls_ = 0; // a control keeps its id, and with it its scroll position, from turn to turn
     }
     // Closes what the body left open.
     void finish() { set_enabled(true); }
@@ -70,8 +116,12 @@ public:
         place();
         ImGui::PushID(static_cast<int>(++controls_));
         const float height = ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(lines);
-        ImGui::InputTextMultiline("##box", utf8.data(), utf8.size() + 1, ImVec2(560.0f, height),
-                                  ImGuiInputTextFlags_ReadOnly);
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetStyleColorVec4(ImGuiCol_FrameBg));
+        ImGui::BeginChild("##box", ImVec2(text_box_width, height), true);
+        // At the box's right edge, left of its scroll bar.
+        ImGui::TextUnformatted(wrapped_text(utf8, ImGui::GetContentRegionAvail().x).c_str());
+        ImGui::EndChild();
+        ImGui::PopStyleColor();
         ImGui::PopID();
     }
     bool button(int command, std::string_view label) override
@@ -285,6 +335,7 @@ private:
     }
 
     static constexpr double longest_tip_ms = 32767.0;
+    static constexpr float text_box_width = 560.0f;
     static constexpr float widest_tip = 1280.0f;
 
     dialog_surface_t& surface_;
