@@ -138,6 +138,19 @@ TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASa
     install.keep_output_of_failure();
 }
 
+// The same road with every key and button tapped between two frames (its press and release
+// both before the next frame reads the input): each tap still moves the menus' cursors, decides
+// their items and leaves the pages, from the title through the system menu and the save to the
+// load.
+TEST(ScriptSuites, TheSampleSceneRunsTheSameRoadWithTapsShorterThanAFrame)
+{
+    e2e::sample_install_t install;
+    const auto run = run_scenario_road(install, "scenario_road_taps.txt");
+    expect_road_results(install, run);
+    expect_road_pictures(install);
+    install.keep_output_of_failure();
+}
+
 // The road's screenshots in a 960 x 540 window: their own goldens, and the scene above the
 // message window as the standard size's picture scaled. (The window's text and top edge follow
 // the message font's whole pixel sizes.)

@@ -153,6 +153,7 @@ void DIApplication::SetMouseDevice(void* window)
         return;
     }
     self->mouseAccumulator = std::make_unique<DIMOUSESTATE2>();
+    self->mousePresses = 0;
     self->devices |= DEVICE_MOUSE;
     self->window = window;
 

@@ -84,6 +84,9 @@ public:
     std::int32_t wheelRearm = 0;
     DIMOUSESTATE2 mouse{};
     DIMOUSESTATE2 prevMouse{};
+    // A bit per mouse button that went down since the last poll, so that a click whose press
+    // and release both fall between two polls still reads as down in the next one.
+    std::uint8_t mousePresses = 0;
     DIDEVCAPS padCaps{};
     std::uint32_t padButtons = 0;
     std::int32_t padMin = 0;

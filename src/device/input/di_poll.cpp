@@ -77,6 +77,7 @@ int DIApplication::OnRawInput(HRAWINPUT handle)
                 self->inputChanged = 1;
             } else if (!state && (flags & down_flag)) {
                 state = 0x80;
+                self->mousePresses = static_cast<std::uint8_t>(self->mousePresses | 1u << button);
                 self->inputChanged = 1;
             }
         }
@@ -94,6 +95,7 @@ void DIApplication::Refresh()
         return;
     if (auto* accumulator = self->mouseAccumulator.get()) {
         accumulator->lX = accumulator->lY = accumulator->lZ = 0;
+        self->mousePresses = 0; // the system's state is taken as it is now
         for (int button = 0; button < 5; ++button) {
             const std::uint8_t down = orvane::platform::dinput::mouse_button_down(button) ? 0x80 : 0;
             if (accumulator->rgbButtons[button] != down) {
@@ -155,6 +157,7 @@ void DIApplication::zero_for_inactive_window()
         prevMouse = mouse;
         mouse = DIMOUSESTATE2{};
         *mouseAccumulator = DIMOUSESTATE2{};
+        mousePresses = 0;
     }
     if (xinput) {
         xinput->previous = xinput->current;
@@ -187,6 +190,10 @@ void DIApplication::poll_mouse()
         return;
     prevMouse = mouse;
     mouse = *mouseAccumulator;
+    for (int button = 0; button < 5; ++button)
+        if (mousePresses >> button & 1)
+            mouse.rgbButtons[button] = 0x80;
+    mousePresses = 0;
     mouseAccumulator->lX = mouseAccumulator->lY = mouseAccumulator->lZ = 0;
     if (swapButtons)
         std::swap(mouse.rgbButtons[0], mouse.rgbButtons[1]);

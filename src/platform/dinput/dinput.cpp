@@ -65,12 +65,18 @@ public:
             return DIERR_INVALIDPARAM;
         if (const HRESULT result = readable(); FAILED(result))
             return result;
-        std::memcpy(data, dinput::key_states().data(), size);
+        const auto& keys = dinput::key_states();
+        auto* bytes = static_cast<std::uint8_t*>(data);
+        for (std::size_t key = 0; key < keys.size(); ++key)
+            bytes[key] = dinput::take_press(dinput::key_presses(), presses_read_, key) ? 0x80 : keys[key];
         return DI_OK;
     }
 
 private:
     HRESULT device_fault() const override { return dinput::keyboard_failure(); }
+    void forget_presses() override { presses_read_ = dinput::key_presses(); }
+
+    dinput::press_counts<256> presses_read_{};
 };
 
 // Axis offsets in DIJOYSTATE2 in the order the pads number their axes.
@@ -200,7 +206,8 @@ public:
         for (int hat = 0; hat < 4; ++hat)
             state.rgdwPOV[hat] = hat < pad.description.hats ? pov_from_hat(pad.state.hats[hat]) : 0xFFFFFFFF;
         for (int button = 0; button < pad.description.buttons; ++button)
-            state.rgbButtons[button] = pad.state.buttons[button] ? 0x80 : 0;
+            state.rgbButtons[button] =
+                dinput::take_press(pad.button_presses, presses_read_, std::size_t(button)) || pad.state.buttons[button] ? 0x80 : 0;
         std::memcpy(data, &state, sizeof state);
         return DI_OK;
     }
@@ -242,7 +249,14 @@ private:
         return dinput::find_pad(instance_id_) ? DI_OK : DIERR_UNPLUGGED;
     }
 
+    void forget_presses() override
+    {
+        if (const auto* pad = dinput::find_pad(instance_id_))
+            presses_read_ = pad->button_presses;
+    }
+
     std::int32_t instance_id_;
+    dinput::press_counts<128> presses_read_{};
     axis_range ranges_[8] = {{0, 65535}, {0, 65535}, {0, 65535}, {0, 65535},
                              {0, 65535}, {0, 65535}, {0, 65535}, {0, 65535}};
 };
@@ -267,6 +281,7 @@ HRESULT IDirectInputDevice8A::Acquire()
         return S_FALSE;
     acquired_ = true;
     acquired_in_focus_period_ = dinput::focus_period();
+    forget_presses();
     return DI_OK;
 }
 

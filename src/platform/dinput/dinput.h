@@ -139,6 +139,8 @@ protected:
     HRESULT readable();
     // A fault of the device itself (unplugged, broken), or DI_OK.
     virtual HRESULT device_fault() const = 0;
+    // A new acquisition starts without the presses made before it.
+    virtual void forget_presses() = 0;
 
     DWORD data_size_ = 0;
 

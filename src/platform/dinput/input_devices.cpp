@@ -9,6 +9,7 @@ namespace {
 
 struct device_record {
     std::array<std::uint8_t, 256> keys{};
+    press_counts<256> key_presses{};
     std::int32_t keyboard_failure = 0;
     bool focused = true;
     std::uint32_t focus_period = 0;
@@ -54,10 +55,14 @@ void reset_input_devices()
 
 void set_key(std::uint8_t dik, bool down)
 {
-    devices().keys[dik] = down ? 0x80 : 0;
+    auto& record = devices();
+    if (down && !record.keys[dik])
+        ++record.key_presses[dik];
+    record.keys[dik] = down ? 0x80 : 0;
 }
 
 const std::array<std::uint8_t, 256>& key_states() { return devices().keys; }
+const press_counts<256>& key_presses() { return devices().key_presses; }
 
 void set_keyboard_failure(std::int32_t result) { devices().keyboard_failure = result; }
 std::int32_t keyboard_failure() { return devices().keyboard_failure; }
@@ -163,9 +168,22 @@ const std::vector<pad_record>& attached_pads() { return devices().pads; }
 void set_pad_state(std::int32_t instance_id, const pad_state& state)
 {
     if (auto* pad = find_pad(instance_id)) {
+        const pad_state before = pad->state;
         pad->state = state;
+        count_pad_presses(*pad, before);
         ++pad->packet;
     }
+}
+
+void count_pad_presses(pad_record& pad, const pad_state& before)
+{
+    for (std::size_t button = 0; button < pad.button_presses.size(); ++button)
+        if (pad.state.buttons[button] && !before.buttons[button])
+            ++pad.button_presses[button];
+    const unsigned went_down = pad.state.gamepad.wButtons & ~before.gamepad.wButtons;
+    for (std::size_t bit = 0; bit < pad.gamepad_presses.size(); ++bit)
+        if (went_down >> bit & 1)
+            ++pad.gamepad_presses[bit];
 }
 
 } // namespace orvane::platform::dinput

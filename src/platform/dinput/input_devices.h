@@ -6,6 +6,7 @@
 #include "platform/dinput/xinput.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,9 +28,25 @@ void open_attached_pads();
 // pointer at (0, 0) inside the window.
 void reset_input_devices();
 
+// How often each button of a device went down. A reader keeps the counts of its previous
+// read and reports a button whose count moved as down, so a press and release that both fall
+// between two reads is still seen once.
+template <std::size_t N>
+using press_counts = std::array<std::uint32_t, N>;
+
+// True when button `index` went down since the reader's counts `seen` were taken; they catch up.
+template <std::size_t N>
+bool take_press(const press_counts<N>& now, press_counts<N>& seen, std::size_t index)
+{
+    const bool pressed = now[index] != seen[index];
+    seen[index] = now[index];
+    return pressed;
+}
+
 // --- keyboard: 256 bytes by DirectInput key code, 0x80 while down
 void set_key(std::uint8_t dik, bool down);
 const std::array<std::uint8_t, 256>& key_states();
+const press_counts<256>& key_presses();
 // Makes every keyboard read fail with `result` (S_OK ends it); stands in for a broken device.
 void set_keyboard_failure(std::int32_t result);
 std::int32_t keyboard_failure();
@@ -95,6 +112,9 @@ struct pad_record {
     std::uint32_t joystick_id = 0; // smallest number free when it was attached
     int xinput_user = -1;          // 0-3 for gamepads while a user slot was free
     pad_state state;
+    press_counts<128> button_presses{};
+    press_counts<16> gamepad_presses{};     // by bit of the controller view's buttons
+    press_counts<16> gamepad_presses_read{}; // as the last XInput read saw them
     std::uint32_t packet = 0;      // increased on every change
     void* sdl_joystick = nullptr;
     void* sdl_controller = nullptr;
@@ -109,5 +129,7 @@ pad_record* find_xinput_pad(int user);
 const std::vector<pad_record>& attached_pads();
 // Replaces the whole state of a pad (tests); the packet number moves.
 void set_pad_state(std::int32_t instance_id, const pad_state& state);
+// Counts the buttons that are down in the pad's state and were up in `before`.
+void count_pad_presses(pad_record& pad, const pad_state& before);
 
 } // namespace orvane::platform::dinput

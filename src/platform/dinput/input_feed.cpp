@@ -104,7 +104,9 @@ template <typename Change>
 void change_pad(SDL_JoystickID which, Change change)
 {
     if (auto* pad = find_pad(which)) {
+        const pad_state before = pad->state;
         change(pad->state);
+        count_pad_presses(*pad, before);
         ++pad->packet;
     }
 }

@@ -53,16 +53,68 @@ TEST_F(Input, AMouseWithoutAWheelHasNoWheelSteps)
 TEST_F(Input, KeysAreSampledPerPollAndPollCountSkipsZero)
 {
     key(SDL_SCANCODE_LCTRL, true);
-    key(SDL_SCANCODE_SPACE, true);
-    key(SDL_SCANCODE_SPACE, false); // pressed and released between polls: never seen
     ASSERT_EQ(DIApplication::Poll(), DI_OK);
     EXPECT_EQ(di->keys[DIK_LCONTROL], 0x80);
-    EXPECT_EQ(di->keys[DIK_SPACE], 0);
     EXPECT_EQ(di->pollCount, 2u);
     di->pollCount = 0xFFFFFFFF;
     DIApplication::Poll();
     EXPECT_EQ(di->pollCount, 1u);
     EXPECT_EQ(di->prevKeys[DIK_LCONTROL], 0x80);
+}
+
+// A key or mouse button pressed and released between two polls (a tap shorter than a frame)
+// triggers in the first poll and reads as released in the next, as one held over a poll does.
+TEST_F(Input, ATapBetweenTwoPollsTriggersOnceAndIsReleasedInTheNext)
+{
+    const struct {
+        const char* name;
+        void (*tap)();
+        bool (*down)(const DIApplication&);
+        double (*repeat)(const DIApplication&);
+    } devices[] = {
+        {"key",
+         [] {
+             key(SDL_SCANCODE_RETURN, true);
+             key(SDL_SCANCODE_RETURN, false);
+         },
+         [](const DIApplication& d) { return (d.keys[DIK_RETURN] & 0x80) != 0; },
+         [](const DIApplication& d) { return d.keyRepeat[DIK_RETURN]; }},
+        {"left button",
+         [] {
+             raw_mouse(0, 0, RI_MOUSE_LEFT_BUTTON_DOWN);
+             raw_mouse(0, 0, RI_MOUSE_LEFT_BUTTON_UP);
+         },
+         [](const DIApplication& d) { return (d.mouse.rgbButtons[0] & 0x80) != 0; },
+         [](const DIApplication& d) { return d.mouseRepeat[0]; }},
+        {"fifth button",
+         [] {
+             raw_mouse(0, 0, RI_MOUSE_BUTTON_5_DOWN);
+             raw_mouse(3, 0, RI_MOUSE_BUTTON_5_UP);
+         },
+         [](const DIApplication& d) { return (d.mouse.rgbButtons[4] & 0x80) != 0; },
+         [](const DIApplication& d) { return d.mouseRepeat[4]; }},
+    };
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.name);
+        device.tap();
+        poll_at(1.0);
+        EXPECT_TRUE(device.down(*di));
+        EXPECT_LT(device.repeat(*di), 0.0) << "triggered";
+        poll_at(1.1);
+        EXPECT_FALSE(device.down(*di));
+        EXPECT_EQ(device.repeat(*di), 0.0);
+    }
+}
+
+TEST_F(Input, AMouseTapIsDroppedWithTheOtherInputOfAnInactiveWindow)
+{
+    raw_mouse(0, 0, RI_MOUSE_RIGHT_BUTTON_DOWN);
+    raw_mouse(0, 0, RI_MOUSE_RIGHT_BUTTON_UP);
+    dinput::set_input_focus(false);
+    DIApplication::Poll();
+    dinput::set_input_focus(true);
+    DIApplication::Poll();
+    EXPECT_EQ(di->mouse.rgbButtons[1], 0);
 }
 
 TEST_F(Input, KeyTriggerIsTheEdgeOfTheLatestPoll)

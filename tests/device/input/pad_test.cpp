@@ -178,6 +178,30 @@ TEST_F(Pad, AStickThrownAcrossInOnePollDoesNotTriggerTheOtherSide)
     EXPECT_DOUBLE_EQ(di->padDirectionRepeat[1], -4.5) << "through the middle it counts again";
 }
 
+// A pad button pressed and released between two polls triggers in the first and reads as
+// released in the next, through XInput and through DirectInput alike.
+TEST_F(Pad, AButtonTappedBetweenTwoPollsTriggersOnce)
+{
+    for (const bool gamepad : {true, false}) {
+        SCOPED_TRACE(gamepad ? "XInput" : "DirectInput");
+        dinput::attach_pad(9, pad_description(1, gamepad));
+        ASSERT_EQ(DIApplication::SetPadDevice(window, nullptr, 0xFFFFFFFF), DI_OK);
+        poll_at(0.0);
+        dinput::pad_state pressed = dinput::find_pad(9)->state;
+        pressed.gamepad.wButtons = XINPUT_GAMEPAD_A;
+        pressed.buttons[0] = true;
+        dinput::set_pad_state(9, pressed);
+        dinput::set_pad_state(9, dinput::pad_state{});
+        poll_at(1.0);
+        EXPECT_EQ(di->padState.joy.rgbButtons[0], 0x80);
+        EXPECT_LT(di->padButtonRepeat[0], 0.0);
+        poll_at(1.1);
+        EXPECT_EQ(di->padState.joy.rgbButtons[0], 0);
+        EXPECT_EQ(di->padButtonRepeat[0], 0.0);
+        dinput::detach_pad(9);
+    }
+}
+
 TEST_F(Pad, AnUnpluggedDirectInputPadReadsAsResetButThePollGoesOn)
 {
     dinput::attach_pad(9, pad_description(1, false));

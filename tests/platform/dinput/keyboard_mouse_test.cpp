@@ -116,6 +116,40 @@ TEST_F(keyboard_fixture, ReadsOnlyWhileAcquiredInTheForeground)
     EXPECT_EQ(keys[DIK_RCONTROL], 0);
 }
 
+// A key that went down since the last read reads as down in this read, even when it is up
+// again by then, and as up in the next; a held key reads as down in every read; presses made
+// before an acquisition are not carried into it.
+TEST_F(keyboard_fixture, AKeyTappedBetweenTwoReadsReadsDownOnceThenUp)
+{
+    ASSERT_EQ(keyboard->Acquire(), DI_OK);
+    dinput::feed_event(key_event(SDL_SCANCODE_SPACE, true));
+    dinput::feed_event(key_event(SDL_SCANCODE_SPACE, false));
+    dinput::feed_event(key_event(SDL_SCANCODE_RETURN, true));
+    ASSERT_EQ(keyboard->GetDeviceState(256, keys), DI_OK);
+    EXPECT_EQ(keys[DIK_SPACE], 0x80) << "the tap";
+    EXPECT_EQ(keys[DIK_RETURN], 0x80);
+    ASSERT_EQ(keyboard->GetDeviceState(256, keys), DI_OK);
+    EXPECT_EQ(keys[DIK_SPACE], 0) << "released in the next read";
+    EXPECT_EQ(keys[DIK_RETURN], 0x80) << "held";
+
+    // Two taps between reads are one down read.
+    for (int tap = 0; tap < 2; ++tap) {
+        dinput::feed_event(key_event(SDL_SCANCODE_SPACE, true));
+        dinput::feed_event(key_event(SDL_SCANCODE_SPACE, false));
+    }
+    ASSERT_EQ(keyboard->GetDeviceState(256, keys), DI_OK);
+    EXPECT_EQ(keys[DIK_SPACE], 0x80);
+    ASSERT_EQ(keyboard->GetDeviceState(256, keys), DI_OK);
+    EXPECT_EQ(keys[DIK_SPACE], 0);
+
+    dinput::feed_event(key_event(SDL_SCANCODE_SPACE, true));
+    dinput::feed_event(key_event(SDL_SCANCODE_SPACE, false));
+    ASSERT_EQ(keyboard->Unacquire(), DI_OK);
+    ASSERT_EQ(keyboard->Acquire(), DI_OK);
+    ASSERT_EQ(keyboard->GetDeviceState(256, keys), DI_OK);
+    EXPECT_EQ(keys[DIK_SPACE], 0) << "tapped before the acquisition";
+}
+
 TEST_F(keyboard_fixture, ABrokenKeyboardFailsItsReadsAndAcquisitions)
 {
     ASSERT_EQ(keyboard->Acquire(), DI_OK);

@@ -136,6 +136,14 @@ TEST_F(Pads, AxesScaleOntoTheSetRangeAndHatsTurnIntoHundredthsOfDegrees)
     button.type = SDL_JOYBUTTONUP;
     dinput::feed_event(button);
     EXPECT_EQ(read().rgbButtons[9], 0);
+
+    // Pressed and released between two reads: down in the first, up in the next.
+    button.type = SDL_JOYBUTTONDOWN;
+    dinput::feed_event(button);
+    button.type = SDL_JOYBUTTONUP;
+    dinput::feed_event(button);
+    EXPECT_EQ(read().rgbButtons[9], 0x80);
+    EXPECT_EQ(read().rgbButtons[9], 0);
 }
 
 TEST_F(Pads, DescribesItselfAndAnswersItsJoystickId)
@@ -223,7 +231,10 @@ TEST_F(Pads, ControllerEventsFillTheXInputState)
     release.cbutton.button = SDL_CONTROLLER_BUTTON_B;
     dinput::feed_event(release);
 
+    // B went down and up again since the last read: down in this read, up in the next.
     XINPUT_STATE state{};
+    ASSERT_EQ(XInputGetState(0, &state), ERROR_SUCCESS);
+    EXPECT_EQ(state.Gamepad.wButtons & XINPUT_GAMEPAD_B, XINPUT_GAMEPAD_B);
     ASSERT_EQ(XInputGetState(0, &state), ERROR_SUCCESS);
     const auto& g = state.Gamepad;
     EXPECT_EQ(g.sThumbLX, -32768);
