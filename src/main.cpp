@@ -48,6 +48,7 @@
 #include "foundation/system_report.h"
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
+#include "scene/field/field_scene_port.h"
 #include "scene/field_port/scene_field_loader.h"
 #include "scene/sprite/sprite_install.h"
 #include "front/http_client.h"
@@ -130,6 +131,7 @@ void start_game_scripts()
     adv::install_scenario_services();
     scene::install_sprites();
     scene::install_scene_field_loader();
+    scene::install_field_scene_port();
     battle::install_bt_text_sources();
     battle::install_script_ports();
     battle::install_floor_start_controller();

@@ -5,6 +5,7 @@
 #include "documents/data_folder.h"
 #include "images/image_source.h"
 #include "meshes/box_model_source.h"
+#include "meshes/mesh_source.h"
 #include "platform/text/cp932.h"
 #include "scenario/scenario_table_source.h"
 #include "scripts/script_source.h"
@@ -38,6 +39,11 @@ std::vector<std::uint8_t> make_tone(std::string_view text, const std::filesystem
 std::vector<std::uint8_t> make_box_model(std::string_view text, const std::filesystem::path& source)
 {
     return bytes_of(box_model_from_text(text, source.string()));
+}
+
+std::vector<std::uint8_t> make_mesh_model(std::string_view text, const std::filesystem::path& source)
+{
+    return bytes_of(mesh_model_from_text(text, source.string()));
 }
 
 std::vector<std::uint8_t> make_script(std::string_view text, const std::filesystem::path& source)
@@ -118,6 +124,7 @@ constexpr conversion_t conversion_table[] = {
     {"write-image", ".image", ".png", make_image},
     {"write-tone", ".tone", ".wav", make_tone},
     {"write-box-model", ".boxes", ".x", make_box_model},
+    {"write-mesh", ".mesh", ".x", make_mesh_model},
     {"compile-script", ".lua", ".scb", make_script},
     {"", ".cursors", ".dat", make_cursors},
     {"", ".json", ".dat", data_file_from_source},

@@ -25,6 +25,8 @@ struct alignas(16) D3DApp {
     float fov = 0, aspect = 0, near_z = 0, far_z = 0;
     D3DXMATRIXA16 world{}, view{}, projection{};
     D3DVIEWPORT9 viewport{};
+    // Widens the model view test's screen margins by |k| / 2; no caller sets it yet.
+    float view_margin = 0;
     // Moves whenever the view, the projection or the viewport is given a different value, so
     // screen positions computed from them can be kept until it moves.
     std::uint32_t camera_changes = 0;

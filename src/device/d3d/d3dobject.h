@@ -5,6 +5,7 @@
 #include "platform/d3dx/d3dx_hierarchy.h"
 #include "platform/sys/critical_section.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,12 @@ void unregister_mesh(D3DMesh* mesh);
 
 } // namespace orvane::d3d
 
+// What the model layer keeps on a mesh object or a mesh container; it goes with its owner.
+class D3DModelData {
+public:
+    virtual ~D3DModelData() = default;
+};
+
 // A mesh container with the program's own members.
 class D3DMesh : public D3DXMESHCONTAINER {
 public:
@@ -93,6 +100,11 @@ public:
     DWORD attribute_count = 0;
     std::vector<D3DXATTRIBUTERANGE> attributes;
     std::vector<const D3DXMATRIX*> bone_matrices;
+    // The model layer's: how many models prepared the container, their subset records and one
+    // zero-filled integer per material.
+    LONG model_users = 0;
+    std::unique_ptr<D3DModelData> model_subsets;
+    std::vector<std::int32_t> material_words;
 
     // Storage behind the D3DX members.
     std::string name_store;
@@ -176,7 +188,8 @@ public:
     orvane::d3d::frame_t* root = nullptr;
     D3DXMATRIXA16 base;
     D3DXMATRIXA16 world;
-    std::vector<std::byte> extra;
+    // The model layer's bounds of the object, made by the first model that loads it.
+    std::unique_ptr<D3DModelData> model_block;
     D3DObjectReleaseCallback release_callback = nullptr;
     DWORD release_user = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/d3dx/d3dx_math.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -56,6 +57,23 @@ HRESULT D3DXComputeBoundingSphere(const D3DXVECTOR3* first, DWORD count, DWORD s
     }
     *center = mean;
     *radius = largest;
+    return S_OK;
+}
+
+HRESULT D3DXComputeBoundingBox(const D3DXVECTOR3* first, DWORD count, DWORD stride, D3DXVECTOR3* minimum,
+                               D3DXVECTOR3* maximum)
+{
+    if (!first || !minimum || !maximum || count == 0)
+        return D3DERR_INVALIDCALL;
+    D3DXVECTOR3 low(FLT_MAX, FLT_MAX, FLT_MAX), high(-FLT_MAX, -FLT_MAX, -FLT_MAX);
+    for (DWORD i = 0; i < count; ++i) {
+        D3DXVECTOR3 point;
+        std::memcpy(&point, reinterpret_cast<const unsigned char*>(first) + std::size_t(i) * stride, sizeof(D3DVECTOR));
+        low = D3DXVECTOR3(std::min(low.x, point.x), std::min(low.y, point.y), std::min(low.z, point.z));
+        high = D3DXVECTOR3(std::max(high.x, point.x), std::max(high.y, point.y), std::max(high.z, point.z));
+    }
+    *minimum = low;
+    *maximum = high;
     return S_OK;
 }
 
@@ -256,20 +274,43 @@ D3DXMATRIX* D3DXMatrixInverse(D3DXMATRIX* out, float* determinant, const D3DXMAT
     return out;
 }
 
-D3DXVECTOR3* D3DXVec3Unproject(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,
-                               const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world)
+namespace {
+
+// world x view x projection, a null part counting as the identity.
+D3DXMATRIX world_view_projection(const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world)
 {
     D3DXMATRIX combined;
     D3DXMatrixIdentity(&combined);
     for (const D3DXMATRIX* part : {world, view, projection})
         if (part)
             combined *= *part;
+    return combined;
+}
+
+} // namespace
+
+D3DXVECTOR3* D3DXVec3Unproject(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,
+                               const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world)
+{
+    D3DXMATRIX combined = world_view_projection(projection, view, world);
     if (!D3DXMatrixInverse(&combined, nullptr, &combined))
         return nullptr;
     const D3DXVECTOR3 clip((v->x - float(viewport->X)) * 2.0f / float(viewport->Width) - 1.0f,
                            1.0f - (v->y - float(viewport->Y)) * 2.0f / float(viewport->Height),
                            (v->z - viewport->MinZ) / (viewport->MaxZ - viewport->MinZ));
     return D3DXVec3TransformCoord(out, &clip, &combined);
+}
+
+D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,
+                             const D3DXMATRIX* projection, const D3DXMATRIX* view, const D3DXMATRIX* world)
+{
+    const D3DXMATRIX combined = world_view_projection(projection, view, world);
+    D3DXVECTOR3 clip;
+    D3DXVec3TransformCoord(&clip, v, &combined);
+    *out = D3DXVECTOR3(float(viewport->X) + (1.0f + clip.x) * float(viewport->Width) * 0.5f,
+                       float(viewport->Y) + (1.0f - clip.y) * float(viewport->Height) * 0.5f,
+                       viewport->MinZ + clip.z * (viewport->MaxZ - viewport->MinZ));
+    return out;
 }
 
 D3DXPLANE* D3DXPlaneFromPointNormal(D3DXPLANE* out, const D3DXVECTOR3* point, const D3DXVECTOR3* normal)

@@ -1,0 +1,96 @@
+#pragma once
+// A placed instance of an X-file mesh: one reference to a shared mesh object, its own clock and
+// matrices, drawn group by group and layer by layer from the subset records the material hook
+// filled. Every live model is in one registry, in construction order.
+#include "core/layer3d_ports.h"
+#include "scene/field/mesh_boxes.h"
+#include "scene/field/model_records.h"
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+namespace orvane::scene {
+
+// Called before (phase 1) and after (phase 0) a model draws; non-zero before drawing skips it.
+using model_draw_hook_t = int (*)(CModel* model, int phase, int group, int layer, std::uint32_t mask, void* user,
+                                  void* hook_value);
+
+inline constexpr int all_layers = INT_MAX;
+
+class alignas(16) CModel : public core::field_model_t {
+public:
+    enum flag_t : std::uint8_t { drawn = 0x1, animated = 0x2, clock_locked = 0x4, mirrored = 0x8 };
+
+    CModel();
+    CModel(const CModel&) = delete;
+    CModel& operator=(const CModel&) = delete;
+    ~CModel() override;
+
+    LONG AddRef() { return ++refcount; }
+    // At zero the model destroys itself.
+    LONG Release();
+
+    // Shares a loaded mesh object of the file's name, or loads the file; the material hook fills
+    // the subset records of a mesh object's first load, with `context` as its user value.
+    HRESULT Load(const char* path, void* context, const D3DXMATRIX* placement, bool unique,
+                 material_hook_t hook = nullptr);
+    HRESULT Update(double elapsed, void* context);
+    // Advances every animated model on the model clock; always 0.
+    static int UpdateAll(double elapsed, void* context);
+    static void UpdateGroupLayerTable();
+    void SetMatrix(const D3DXMATRIX& world);
+    HRESULT SetAnimation(int index, double transition);
+    bool IsInView() const;
+    // The subsets of one group under the mask; `all_layers` draws every layer in ascending order.
+    HRESULT Draw(int group, int layer, std::uint32_t mask, void* user);
+    // Appends the subsets of the current pass to the sorting context (the current user value).
+    void CollectSorted();
+
+    // core::field_model_t
+    void clear_draw_hook() override;
+    bool has_animation() const override;
+    HRESULT set_animation(int set, double blend) override { return SetAnimation(set, blend); }
+    const char* object_name() const override;
+
+    LONG refcount = 1;
+    D3DObject* mesh = nullptr;
+    D3DXMATRIXA16 world;
+    D3DXMATRIXA16 local;
+    double local_time = 0;
+    double speed = 1.0;
+    std::uint8_t flags = drawn | animated;
+    model_draw_hook_t draw_hook = nullptr;
+    void* hook_value = nullptr;
+
+private:
+    // Root matrix = local x world, and the frame matrices below it.
+    void place_frames();
+    HRESULT draw_frames(d3d::frame_t* frame);
+    void collect_frames(d3d::frame_t* frame, std::vector<SModelSortEntry>& entries, const D3DXMATRIX& view);
+};
+
+// The model layer's process-wide state (main thread only).
+struct model_layer_t {
+    model_layer_t() { layers.fill(-1); }
+
+    std::vector<CModel*> registry;
+    double clock = 0;
+    // Non-zero while UpdateAll runs.
+    int update_nesting = 0;
+    // The current pass.
+    int group = 0;
+    int layer = 0;
+    std::uint32_t mask = 0;
+    void* user = nullptr;
+    double update_elapsed = 0;
+    // The hook of the load in progress.
+    material_hook_t material_hook = nullptr;
+    void* material_user = nullptr;
+    // Highest layer of each group over every registered model.
+    std::array<std::int32_t, model_group_count> layers;
+};
+model_layer_t& model_layer();
+
+} // namespace orvane::scene

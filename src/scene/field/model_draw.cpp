@@ -1,0 +1,190 @@
+// Drawing models: the view test, a group layer by layer, and the subsets collected for sorted
+// drawing.
+#include "scene/field/model.h"
+
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_texture.h"
+#include "device/d3d/skinning_pool.h"
+#include "foundation/error_text.h"
+#include "foundation/log.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace orvane::scene {
+
+namespace {
+
+// Swaps clockwise and counter-clockwise culling for a mirrored model and puts it back.
+class mirrored_cull_t {
+public:
+    explicit mirrored_cull_t(bool mirrored)
+    {
+        IDirect3DDevice9* device = D3D_GetDevice();
+        if (!mirrored || !device || FAILED(device->GetRenderState(D3DRS_CULLMODE, &saved_)))
+            return;
+        if (saved_ == D3DCULL_CW || saved_ == D3DCULL_CCW) {
+            device->SetRenderState(D3DRS_CULLMODE, saved_ == D3DCULL_CW ? D3DCULL_CCW : D3DCULL_CW);
+            changed_ = true;
+        }
+    }
+    ~mirrored_cull_t()
+    {
+        if (changed_)
+            D3D_GetDevice()->SetRenderState(D3DRS_CULLMODE, saved_);
+    }
+    mirrored_cull_t(const mirrored_cull_t&) = delete;
+    mirrored_cull_t& operator=(const mirrored_cull_t&) = delete;
+
+private:
+    DWORD saved_ = 0;
+    bool changed_ = false;
+};
+
+// Whether a subset belongs to the current pass; `any_layer` for a collection over every layer.
+bool in_pass(const SModelSubset& subset, const model_layer_t& state, bool any_layer)
+{
+    return !subset.vertex_indices.empty() && (subset.mask & state.mask) != 0 &&
+           (any_layer || subset.layer == state.layer) && subset.group == state.group;
+}
+
+// Calls `visit(frame, container, subset)` for every subset of the current pass below the frame,
+// the container's world transform set before its first one; a failure ends the walk.
+template <class Visit>
+HRESULT walk_pass_subsets(d3d::frame_t* frame, bool any_layer, const Visit& visit)
+{
+    const model_layer_t& state = model_layer();
+    for (; frame; frame = static_cast<d3d::frame_t*>(frame->pFrameSibling)) {
+        for (auto* container = static_cast<D3DMesh*>(frame->pMeshContainer); container;
+             container = static_cast<D3DMesh*>(container->pNextMeshContainer)) {
+            std::vector<SModelSubset>* subsets = subsets_of(container);
+            bool placed = false;
+            for (std::size_t i = 0; subsets && i < subsets->size(); ++i) {
+                SModelSubset& subset = (*subsets)[i];
+                if (!in_pass(subset, state, any_layer))
+                    continue;
+                if (!placed) {
+                    D3DMesh::SetWorldTransform(frame, container);
+                    placed = true;
+                }
+                if (const HRESULT result = visit(frame, container, subset); FAILED(result))
+                    return result;
+            }
+        }
+        if (const HRESULT result = walk_pass_subsets(static_cast<d3d::frame_t*>(frame->pFrameFirstChild), any_layer, visit);
+            FAILED(result))
+            return result;
+    }
+    return S_OK;
+}
+
+void wait_for_workers()
+{
+    if (d3d::skinning_jobs_pending())
+        d3d::wait_skinning_jobs();
+    else
+        d3d::touch_skinning_lock();
+}
+
+} // namespace
+
+bool CModel::IsInView() const
+{
+    const D3DApp* app = D3D_GetApp();
+    const SModelBounds* bounds = bounds_of(mesh);
+    if (!app || !bounds)
+        return false;
+    const D3DXMATRIX to_view = local * world * app->view;
+    D3DXVECTOR3 p;
+    D3DXVec3TransformCoord(&p, &bounds->centre, &to_view);
+    const float r = bounds->radius;
+    const float near_z = app->near_z, far_z = app->far_z;
+    if (near_z > p.z + r || p.z - r > far_z)
+        return false;
+    DWORD fog = 0, fog_end = 0;
+    if (IDirect3DDevice9* device = D3D_GetDevice(); device && SUCCEEDED(device->GetRenderState(D3DRS_FOGENABLE, &fog)) &&
+                                                    fog && SUCCEEDED(device->GetRenderState(D3DRS_FOGEND, &fog_end)) &&
+                                                    p.z - r > std::bit_cast<float>(fog_end))
+        return false;
+    const float s = std::fabs(app->view_margin) * 0.5f + 1.0f;
+    const D3DXVECTOR3 corner(r * s, -r * s, std::clamp(p.z - r, near_z, far_z));
+    D3DXVECTOR3 m, c;
+    D3DXVec3Project(&m, &corner, &app->viewport, &app->projection, nullptr, nullptr);
+    const D3DXVECTOR3 centre(p.x, p.y, std::clamp(p.z, near_z, far_z));
+    D3DXVec3Project(&c, &centre, &app->viewport, &app->projection, nullptr, nullptr);
+    const float width = float(app->present_params.BackBufferWidth);
+    const float height = float(app->present_params.BackBufferHeight);
+    return c.x > -m.x && c.x < width + m.x && c.y > -m.y && c.y < height + m.y;
+}
+
+HRESULT CModel::draw_frames(d3d::frame_t* frame)
+{
+    IDirect3DDevice9* device = D3D_GetDevice();
+    return walk_pass_subsets(frame, false, [this, device](d3d::frame_t* at, D3DMesh* container, SModelSubset& subset) {
+        if (subset.draw && subset.draw(this, at, container, &subset, model_layer().user) != 0)
+            return S_OK;
+        const auto i = std::size_t(subset.subset);
+        device->SetMaterial(&container->pMaterials[i].MatD3D);
+        const D3DTexture* texture = i < container->textures.size() ? container->textures[i] : nullptr;
+        if (const HRESULT result = device->SetTexture(0, texture ? texture->texture : nullptr); FAILED(result))
+            log_printf("%s: %s", "D3D_SetTexture", hresult_text(result));
+        return container->drawn_mesh()->DrawSubset(DWORD(i));
+    });
+}
+
+HRESULT CModel::Draw(int group, int layer, std::uint32_t mask, void* user)
+{
+    if (!mesh || !D3D_GetDevice() || !IsInView())
+        return S_OK;
+    model_layer_t& state = model_layer();
+    state.group = group;
+    state.layer = layer;
+    state.mask = mask;
+    state.user = user;
+    place_frames();
+    wait_for_workers();
+    if (draw_hook && draw_hook(this, 1, group, layer, mask, user, hook_value) != 0)
+        return S_OK;
+    HRESULT result = S_OK;
+    {
+        const mirrored_cull_t cull(flags & mirrored);
+        if (layer == all_layers) {
+            const SModelBounds* bounds = bounds_of(mesh);
+            const int last = bounds && group >= 0 && group < model_group_count ? bounds->layers[std::size_t(group)] : -1;
+            for (int each = 0; each <= last && SUCCEEDED(result); ++each) {
+                state.layer = each;
+                result = draw_frames(mesh->root);
+            }
+        } else {
+            result = draw_frames(mesh->root);
+        }
+    }
+    if (draw_hook)
+        draw_hook(this, 0, group, layer, mask, user, hook_value);
+    return result;
+}
+
+void CModel::collect_frames(d3d::frame_t* frame, std::vector<SModelSortEntry>& entries, const D3DXMATRIX& view)
+{
+    walk_pass_subsets(frame, model_layer().layer == all_layers,
+                      [&](d3d::frame_t* at, D3DMesh* container, SModelSubset& subset) {
+                          const D3DXMATRIX to_view = current_world() * view;
+                          D3DXVECTOR3 position;
+                          D3DXVec3TransformCoord(&position, &subset.centre, &to_view);
+                          entries.push_back({position, this, at, container, &subset});
+                          return S_OK;
+                      });
+}
+
+void CModel::CollectSorted()
+{
+    auto* context = static_cast<SModelSortContext*>(model_layer().user);
+    if (!mesh || !context || !IsInView())
+        return;
+    place_frames();
+    const mirrored_cull_t cull(flags & mirrored);
+    collect_frames(mesh->root, context->entries, context->view);
+}
+
+} // namespace orvane::scene
