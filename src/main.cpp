@@ -44,6 +44,7 @@
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
+#include "effect/registry/effect_install.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"
 #include "foundation/version.h"
@@ -130,6 +131,7 @@ void start_game_scripts()
     adv::install_waiting_indicator();
     adv::install_scenario_services();
     scene::install_sprites();
+    effect::install_effects();
     scene::install_scene_field_loader();
     scene::install_field_scene_port();
     battle::install_bt_text_sources();

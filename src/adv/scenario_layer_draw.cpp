@@ -3,6 +3,7 @@
 #include "adv/layer_draw_steps.h"
 #include "adv/scenario_layers.h"
 #include "adv/scenario_state.h"
+#include "adv/scenario_update.h"
 #include "app/process.h"
 #include "core/layer3d_ports.h"
 #include "core/view_rect.h"
@@ -15,8 +16,8 @@ namespace orvane::adv {
 
 namespace {
 
-// The effects group drawn as a plain pass: the scenario sets its own states.
-constexpr int scenario_effect_group = 8;
+// The effects group of the scenario and the title, drawn with their own states.
+constexpr int scenario_effect_group = 5;
 
 D3DVIEWPORT9 whole_back_buffer()
 {
@@ -89,7 +90,7 @@ void draw_curtains(const D3DVIEWPORT9& whole)
 
 } // namespace
 
-void draw_effects_added(IDirect3DDevice9* device, int group)
+void draw_effects_added(IDirect3DDevice9* device, int group, std::int32_t mask)
 {
     core::effect_port_t& effects = core::effect_port();
     effects.refresh_effect_view();
@@ -97,7 +98,7 @@ void draw_effects_added(IDirect3DDevice9* device, int group)
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
     device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
-    effects.draw_effect_layer(group, -1);
+    effects.draw_effect_layer(group, mask);
 }
 
 void SetTextureTimesDiffuse(IDirect3DDevice9* device)
@@ -132,7 +133,7 @@ void DrawLayers(double scale)
         else if (entry.sprite && entry.sprite->sprite().visible())
             entry.sprite->sprite().draw();
     }
-    draw_effects_added(device, scenario_effect_group);
+    draw_effects_added(device, scenario_effect_group, std::int32_t(scenario_effect_bit));
     draw_curtains(whole);
 }
 

@@ -118,6 +118,7 @@ public:
             scenario_state().skippedSeconds += seconds;
         else
             UpdateLayers(seconds);
+        UpdateScenarioEffects(seconds);
         UpdateProcessBelow(seconds);
     }
 

@@ -22,6 +22,7 @@
 #include "foundation/settings.h"
 #include "app/shell_state.h"
 #include "app/window_services.h"
+#include "core/layer3d_ports.h"
 #include "script/script_host.h"
 
 #include <string>
@@ -88,6 +89,7 @@ void ResetScenario()
     const std::vector<CProcess*> processes = CProcess::process_stack();
     for (auto process = processes.rbegin(); process != processes.rend(); ++process)
         (*process)->Release();
+    core::effect_port().clear_effects();
     DestroyAllMenus();
     reset_scenario_flags();
     capture_state() = {};

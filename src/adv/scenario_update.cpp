@@ -42,8 +42,6 @@ namespace orvane::adv {
 
 namespace {
 
-constexpr std::uint32_t scenario_effect_bit = 0x80000000u;
-
 // A system menu or one of its message boxes is open.
 bool system_modal_open()
 {
@@ -76,15 +74,6 @@ void track_wheel(scenario_state_t& state, bool cooling)
         reset_wheel(state);
     else
         state.wheelBaseline += device->mouse.lZ;
-}
-
-void update_scenario_effects(double seconds)
-{
-    core::effect_port_t& effects = core::effect_port();
-    effects.refresh_effect_view();
-    effects.apply_effect_lights();
-    core::update_effects_masked(seconds, scenario_effect_bit);
-    effects.mark_effect_view_stale();
 }
 
 // A press when the stick comes down after it was up.
@@ -140,6 +129,15 @@ void leave_page(scenario_state_t& state)
 }
 
 } // namespace
+
+void UpdateScenarioEffects(double seconds)
+{
+    core::effect_port_t& effects = core::effect_port();
+    effects.refresh_effect_view();
+    effects.apply_effect_lights();
+    core::update_effects_masked(seconds, scenario_effect_bit);
+    effects.mark_effect_view_stale();
+}
 
 void LeavePage()
 {
@@ -430,7 +428,7 @@ void ScenarioUpdate(double seconds)
     if (state.wheelGuard > 0)
         state.wheelGuard -= seconds;
     track_wheel(state, cooling);
-    update_scenario_effects(seconds);
+    UpdateScenarioEffects(seconds);
     if (!program_dialog_active())
         read_input_and_run_script(state, seconds, cooling, step_ms);
 

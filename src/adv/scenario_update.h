@@ -18,6 +18,11 @@ void LeavePage();
 // one update; a process whose update is switched off stops the search.
 void UpdateProcessBelow(double seconds);
 
+// The scenario's own effects: those whose masks have this bit.
+inline constexpr std::uint32_t scenario_effect_bit = 0x80000000u;
+// The effect view, the lights and one update of the scenario's effects by `seconds`.
+void UpdateScenarioEffects(double seconds);
+
 // The pointer in client pixels while the main window is active, else far outside.
 POINT ClientPointer();
 

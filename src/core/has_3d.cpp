@@ -24,10 +24,11 @@ bool is_minimap_code(int code)
     }
 }
 
-// Updates the effects with a mask installed, inside the 3D pass.
+// Updates the effects with a mask and the overlay switch installed, inside the 3D pass.
 void masked_effect_update(double dt, std::uint32_t mask)
 {
     pass_3d_scope pass;
+    effect_overlay_scope_t overlay(true);
     update_effects_masked(dt, mask);
 }
 

@@ -43,9 +43,8 @@ effect_port_t& effect_port() { return effects.get(); }
 
 void update_effects_masked(double dt, std::uint32_t mask)
 {
-    const std::uint32_t saved = effects->exchange_update_mask(mask);
+    effect_mask_scope_t scope(mask);
     effects->update_effects(dt);
-    effects->exchange_update_mask(saved);
 }
 layer3d_device_port_t& layer3d_device_port() { return device.get(); }
 

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <memory>
 
+// A running visual effect of the effect engine; only the engine sees inside it.
+class CEffect;
+
 namespace orvane::core {
 
 struct SFieldSetting;
@@ -66,12 +69,24 @@ protected:
     void* hook_user_ = nullptr;
 };
 
+// The device's fog as the fixed-function pipeline applies it: the mode (0 none, 1 exponential,
+// 2 squared exponential, 3 linear), the density (modes 1 and 2) or the start (mode 3), the end.
+struct effect_fog_t {
+    bool fogOn = false;
+    std::int32_t fogMode = 0;
+    float fogDensityOrStart = 0;
+    float fogEnd = 0;
+};
+
 class effect_port_t {
 public:
     virtual ~effect_port_t() = default;
     virtual void update_effects(double /*dt*/) {}
     // Installs the process-wide update mask and answers the one it replaced.
     virtual std::uint32_t exchange_update_mask(std::uint32_t mask) { return mask; }
+    // Sets the overlay switch (effects made while it is on move in the overlay's updates) and
+    // answers the value it replaced.
+    virtual bool exchange_effect_overlay(bool /*on*/) { return false; }
     // Groups 0-7 with their own states; 8 and above a plain pass.
     virtual void draw_effect_layer(int /*group*/, int /*filter*/) {}
     // Captures fog, camera and viewport for the effects before 3D drawing.
@@ -79,6 +94,12 @@ public:
     virtual void apply_effect_lights() {}
     // The view captured for this frame is no longer current.
     virtual void mark_effect_view_stale() {}
+    // The device's fog; off when it cannot be read.
+    virtual effect_fog_t read_effect_fog() { return {}; }
+    // Takes an effect its holder owns out of the registry and deletes it.
+    virtual void remove_effect(CEffect* /*effect*/) {}
+    // Ends every effect when a game mode is torn down; effects their owners hold are only let go.
+    virtual void clear_effects() {}
 };
 
 // The drawing state of the presentation layer's mini-map, begun and ended around the models.
@@ -110,6 +131,30 @@ scene_port_t& scene_port();
 effect_port_t& effect_port();
 // Advances the effects with an update mask installed for the call.
 void update_effects_masked(double dt, std::uint32_t mask);
+
+// The effects' update mask, or their overlay switch, set for a scope and put back at its end,
+// also when an exception leaves it.
+class effect_mask_scope_t {
+public:
+    explicit effect_mask_scope_t(std::uint32_t mask) : saved_(effect_port().exchange_update_mask(mask)) {}
+    ~effect_mask_scope_t() { effect_port().exchange_update_mask(saved_); }
+    effect_mask_scope_t(const effect_mask_scope_t&) = delete;
+    effect_mask_scope_t& operator=(const effect_mask_scope_t&) = delete;
+
+private:
+    std::uint32_t saved_;
+};
+
+class effect_overlay_scope_t {
+public:
+    explicit effect_overlay_scope_t(bool on) : saved_(effect_port().exchange_effect_overlay(on)) {}
+    ~effect_overlay_scope_t() { effect_port().exchange_effect_overlay(saved_); }
+    effect_overlay_scope_t(const effect_overlay_scope_t&) = delete;
+    effect_overlay_scope_t& operator=(const effect_overlay_scope_t&) = delete;
+
+private:
+    bool saved_;
+};
 layer3d_device_port_t& layer3d_device_port();
 // A null pointer puts the default back.
 void install_scene_port(scene_port_t* port);

@@ -22,7 +22,7 @@ constexpr float shade_share = 0.625f;
 
 // The layer after which the visual effects are drawn, and the effects' group.
 constexpr int effects_after_layer = 8;
-constexpr int title_effect_group = 8;
+constexpr int title_effect_group = 5;
 
 std::uint8_t colour_byte(float f)
 {
@@ -62,7 +62,7 @@ void draw_title_quad(D3DTexture* texture, const float (&rect)[4], const RECT& so
 // blend as before.
 void draw_title_effects(IDirect3DDevice9* device)
 {
-    adv::draw_effects_added(device, title_effect_group);
+    adv::draw_effects_added(device, title_effect_group, -1);
     device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
 }
 

@@ -262,29 +262,34 @@ TEST_F(ScenarioLayers, ATransitionNeedsItsLayerAndARuleImage)
 
 namespace {
 
-// The effect groups drawn, with the blending in force at the time.
+// The effect groups drawn with their draw masks, and the blending in force at the time.
 class effect_recorder_t : public core::effect_port_t {
 public:
+    struct drawn_t {
+        int group, mask;
+        DWORD dest;
+        bool operator==(const drawn_t&) const = default;
+    };
     effect_recorder_t() { core::install_effect_port(this); }
     ~effect_recorder_t() override { core::install_effect_port(nullptr); }
     void refresh_effect_view() override { ++refreshes; }
-    void draw_effect_layer(int group, int) override
+    void draw_effect_layer(int group, int mask) override
     {
         DWORD dest = 0;
         D3D_GetDevice()->GetRenderState(D3DRS_DESTBLEND, &dest);
-        drawn.emplace_back(group, dest);
+        drawn.push_back({group, mask, dest});
     }
     int refreshes = 0;
-    std::vector<std::pair<int, DWORD>> drawn;
+    std::vector<drawn_t> drawn;
 };
 
-TEST_F(ScenarioLayers, TheEffectsAreAddedOverTheLayers)
+TEST_F(ScenarioLayers, TheScenariosEffectsAreAddedOverTheLayers)
 {
     effect_recorder_t effects;
     colour_layer("");
     adv::DrawLayers(1.0);
     EXPECT_EQ(effects.refreshes, 1);
-    EXPECT_EQ(effects.drawn, (std::vector<std::pair<int, DWORD>>{{8, D3DBLEND_ONE}}));
+    EXPECT_EQ(effects.drawn, (std::vector<effect_recorder_t::drawn_t>{{5, INT32_MIN, D3DBLEND_ONE}}));
 }
 
 } // namespace

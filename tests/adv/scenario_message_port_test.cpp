@@ -1,10 +1,15 @@
 #include "adv/scenario_message_port.h"
 
 #include "adv/message_font.h"
+#include "core/layer3d_ports.h"
 #include "script/message_port.h"
 #include "script/script_variables.h"
 
 #include "message_fixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace orvane;
 using orvane::test::message_window_test;
@@ -116,6 +121,32 @@ TEST_F(MessagePort, TextAndPagesReachTheWindow)
     EXPECT_FALSE(port().haslink(nullptr));
     EXPECT_FALSE(port().is_exist("no such file.png", 1));
     EXPECT_FALSE(port().is_exist("x", 3));
+}
+
+} // namespace
+
+namespace {
+
+// The effect calls of a skip in their order, with the update mask of each update.
+class skip_effects_t : public core::effect_port_t {
+public:
+    skip_effects_t() { core::install_effect_port(this); }
+    ~skip_effects_t() override { core::install_effect_port(nullptr); }
+    void refresh_effect_view() override { calls.push_back("view"); }
+    void apply_effect_lights() override { calls.push_back("lights"); }
+    void update_effects(double dt) override { calls.push_back("update " + std::to_string(dt) + " " + std::to_string(mask)); }
+    std::uint32_t exchange_update_mask(std::uint32_t given) override { return std::exchange(mask, given); }
+    void mark_effect_view_stale() override { calls.push_back("stale"); }
+    std::vector<std::string> calls;
+    std::uint32_t mask = 5;
+};
+
+TEST_F(MessagePort, ASkipAdvancesTheScenariosEffectsByItsSeconds)
+{
+    skip_effects_t effects;
+    port().skip(1.5);
+    EXPECT_EQ(effects.calls, (std::vector<std::string>{"view", "lights", "update 1.500000 2147483648", "stale"}));
+    EXPECT_EQ(effects.mask, 5u);
 }
 
 } // namespace

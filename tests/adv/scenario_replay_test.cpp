@@ -8,6 +8,7 @@
 #include "adv/scenario_replay.h"
 #include "adv/scenario_state.h"
 #include "app/process.h"
+#include "core/layer3d_ports.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "game_save_fixture.h"
@@ -227,4 +228,18 @@ TEST_F(ScenarioReplay, TheResetPutsEveryPartBackAtItsStart)
     adv::ResetScenario();
     EXPECT_EQ(adv::frame_globals().slideProgress, 0.0);
     settings.msg_btn_auto_hide = 0;
+}
+
+TEST_F(ScenarioReplay, TheResetEndsEveryEffectOnceTheProcessesAreGone)
+{
+    class clearing_effects_t : public core::effect_port_t {
+    public:
+        void clear_effects() override { processes_left.push_back(CProcess::process_stack_size()); }
+        std::vector<std::size_t> processes_left;
+    } effects;
+    core::install_effect_port(&effects);
+    enter("pages");
+    adv::ResetScenario();
+    core::install_effect_port(nullptr);
+    EXPECT_EQ(effects.processes_left, std::vector<std::size_t>{0});
 }

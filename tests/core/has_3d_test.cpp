@@ -54,18 +54,21 @@ struct effect_update {
     double dt;
     std::uint32_t mask;
     bool in_3d_pass;
+    bool overlay;
 };
 
 struct fake_effects : core::effect_port_t {
     fake_effects() { core::install_effect_port(this); }
     ~fake_effects() override { core::install_effect_port(nullptr); }
-    void update_effects(double dt) override { updates.push_back({dt, mask, core::in_3d_pass()}); }
+    void update_effects(double dt) override { updates.push_back({dt, mask, core::in_3d_pass(), overlay}); }
     std::uint32_t exchange_update_mask(std::uint32_t next) override { return std::exchange(mask, next); }
+    bool exchange_effect_overlay(bool on) override { return std::exchange(overlay, on); }
     void refresh_effect_view() override { calls += "r"; }
     void apply_effect_lights() override { calls += "l"; }
     void mark_effect_view_stale() override { calls += "s"; }
 
     std::uint32_t mask = 0xFFFFFFFF;
+    bool overlay = false;
     std::vector<effect_update> updates;
     std::string calls;
 };
@@ -195,6 +198,7 @@ TEST_F(Layer3d, HeldModeMovesTheCameraButNotModelsOrEffects)
     EXPECT_EQ(effects.updates[0].dt, 0.0);
     EXPECT_EQ(effects.updates[0].mask, 0xFFFFFFFFu); // plain update: no mask installed
     EXPECT_FALSE(effects.updates[0].in_3d_pass);
+    EXPECT_FALSE(effects.updates[0].overlay);
     EXPECT_EQ(effects.calls, "rls");
     ASSERT_EQ(device.views.size(), 1u);
     EXPECT_FLOAT_EQ(device.views[0][raw_camera_t::x], 2.0f);
@@ -214,7 +218,9 @@ TEST_F(Layer3d, FrozenEffectsUpdateMaskedInsideThe3dPass)
     ASSERT_EQ(effects.updates.size(), 1u);
     EXPECT_EQ(effects.updates[0].mask, 2u);
     EXPECT_TRUE(effects.updates[0].in_3d_pass);
-    EXPECT_EQ(effects.mask, 0xFFFFFFFFu); // the mask and the flag are put back
+    EXPECT_TRUE(effects.updates[0].overlay);
+    EXPECT_EQ(effects.mask, 0xFFFFFFFFu); // the mask, the overlay and the flag are put back
+    EXPECT_FALSE(effects.overlay);
     EXPECT_FALSE(core::in_3d_pass());
     EXPECT_TRUE(scene.model_updates.empty()); // models stand still while effects are frozen
 }
@@ -318,6 +324,8 @@ TEST(Layer3dInCore, AdvancesWithItsCoreAndGivesUpTheRenderHookWhenGone)
     ASSERT_FALSE(effects.updates.empty());
     EXPECT_EQ(effects.updates.back().mask, 0x7FFFFFFFu);
     EXPECT_TRUE(effects.updates.back().in_3d_pass);
+    EXPECT_TRUE(effects.updates.back().overlay);
+    EXPECT_FALSE(effects.overlay);
 
     EXPECT_TRUE(scene.hooked());
     mode.reset();

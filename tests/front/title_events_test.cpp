@@ -60,7 +60,13 @@ public:
     recording_effects_t() { core::install_effect_port(this); }
     ~recording_effects_t() override { core::install_effect_port(nullptr); }
     void update_effects(double) override { heard_events().push_back("fx update"); }
-    void draw_effect_layer(int, int) override { heard_events().push_back("fx draw"); }
+    void draw_effect_layer(int group, int mask) override
+    {
+        heard_events().push_back("fx draw");
+        drawn.emplace_back(group, mask);
+    }
+    // The groups drawn with their draw masks.
+    std::vector<std::pair<int, int>> drawn;
 };
 
 // The sounds played and the messages posted to the main window.
@@ -173,6 +179,8 @@ TEST_F(TitleEvents, DrawingAsksBeforeTheWholeAndBeforeEachItem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(drawn_with(c.veto), c.expected) << c.name;
+    // After layer 8: the effects' group 5, every draw mask.
+    EXPECT_EQ(effects.drawn, (std::vector<std::pair<int, int>>{{5, -1}}));
 }
 
 TEST_F(TitleEvents, TheHoveredAndClickedItemsAreAskedAfterTheLayersAndEachCanBeSkipped)

@@ -1,0 +1,45 @@
+#include "effect/registry/effect_install.h"
+
+#include "effect/registry/effect_fog.h"
+#include "effect/registry/effect_hooks.h"
+#include "effect/registry/frame_loops.h"
+#include "foundation/installed_part.h"
+
+#include <utility>
+
+namespace orvane::effect {
+
+namespace {
+
+class effect_engine_port_t : public core::effect_port_t {
+public:
+    void update_effects(double dt) override { call_update_effects(dt); }
+    std::uint32_t exchange_update_mask(std::uint32_t mask) override
+    {
+        return std::uint32_t(std::exchange(EffectUpdateMask, std::int32_t(mask)));
+    }
+    bool exchange_effect_overlay(bool on) override { return std::exchange(EffectOverlay, on); }
+    void draw_effect_layer(int group, int filter) override { DrawEffectLayer(group, filter); }
+    void refresh_effect_view() override { run_if(effect_hooks().refresh_view); }
+    void apply_effect_lights() override { run_if(effect_hooks().apply_lights); }
+    void mark_effect_view_stale() override { run_if(effect_hooks().mark_view_stale); }
+    core::effect_fog_t read_effect_fog() override
+    {
+        EffectFog fog;
+        CaptureEffectFog(fog);
+        return fog;
+    }
+    // The destructor takes a registered effect out of the registry.
+    void remove_effect(CEffect* effect) override { delete effect; }
+    void clear_effects() override { ClearEffects(); }
+};
+
+} // namespace
+
+void install_effects()
+{
+    static effect_engine_port_t port;
+    core::install_effect_port(&port);
+}
+
+} // namespace orvane::effect

@@ -1,0 +1,9 @@
+#pragma once
+// Puts the effect engine behind the engine core's effect port: the game modes' loops, masks,
+// overlay switch, fog read, removal and clearing reach the registry through it.
+
+namespace orvane::effect {
+
+void install_effects();
+
+} // namespace orvane::effect
