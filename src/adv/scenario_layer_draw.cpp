@@ -16,7 +16,7 @@ namespace orvane::adv {
 
 namespace {
 
-// The effects group of the scenario and the title, drawn with their own states.
+// The scenario's effects group, drawn under that group's states with the scenario's draw mask.
 constexpr int scenario_effect_group = 5;
 
 D3DVIEWPORT9 whole_back_buffer()
