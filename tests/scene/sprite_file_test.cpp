@@ -48,6 +48,12 @@ TEST(SpriteAnimationText, CompilesToTheWordsOfThePlayer)
         {"s1.9", false, {0xFFFE, 1}, 0, 0},
         // A frame number among the control words cannot be shown.
         {"p65280", false, {}, 0, 0},
+        // Numbers no 32-bit integer holds are malformed, not truncated; what came before them still counts.
+        {"s70000p1", false, {0xFFFE, 4464, 0xFFFD, 1, 0xFF01}, 4464, 1},
+        {"p1s99999999999p2", false, {}, 20, 1},
+        {"p1-99999999999999999999", false, {}, 20, 1},
+        {"p99999999999999999999", false, {}, 0, 0},
+        {"m3,-99999999999", false, {}, 0, 0},
         // A sound with no closing bracket is malformed.
         {"p1(se001", false, {}, 20, 1},
     };

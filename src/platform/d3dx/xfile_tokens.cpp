@@ -197,6 +197,16 @@ bool tokenizer_t::next_text(token_t& token)
             token.kind = token_kind_t::integer;
             token.integer = value;
             token.number = value;
+        } else if (!real) {
+            // A negative integer in an integer field keeps its two's-complement bits; one below
+            // every 32-bit field is refused as a too large positive one is.
+            std::int32_t value = 0;
+            const auto [ptr, ec] = std::from_chars(first, last, value);
+            if (ec != std::errc() || ptr != last)
+                return fail("malformed number");
+            token.kind = token_kind_t::integer;
+            token.integer = static_cast<std::uint32_t>(value);
+            token.number = value;
         } else {
             double value = 0;
             const auto [ptr, ec] = std::from_chars(first, last, value);
@@ -204,11 +214,6 @@ bool tokenizer_t::next_text(token_t& token)
                 return fail("malformed number");
             token.kind = token_kind_t::number;
             token.number = value;
-            if (!real) {
-                // A negative integer in an integer field keeps its two's-complement bits.
-                token.kind = token_kind_t::integer;
-                token.integer = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
-            }
         }
         at_ = end;
         return true;

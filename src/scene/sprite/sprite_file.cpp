@@ -62,11 +62,11 @@ public:
             ++pos_;
             bool known = true;
             if (command == 's')
-                frame_time();
+                known = frame_time();
             else if (command == 'p')
                 known = pattern();
             else if (command == 'm')
-                move();
+                known = move();
             else
                 known = false;
             if (!known) {
@@ -108,19 +108,33 @@ private:
         return negative ? -value : value;
     }
 
-    void frame_time()
+    // A number truncated to a whole one; one that no 32-bit integer holds is malformed.
+    std::optional<std::int32_t> whole_number()
     {
-        time_ms_ = std::uint16_t(std::int32_t(number()));
+        const double value = number();
+        if (!(value > -2147483649.0 && value < 2147483648.0))
+            return std::nullopt;
+        return std::int32_t(value);
+    }
+
+    bool frame_time()
+    {
+        const auto time = whole_number();
+        if (!time)
+            return false;
+        time_ms_ = std::uint16_t(*time);
         out_.words.push_back(word_frame_time);
         out_.words.push_back(time_ms_);
+        return true;
     }
 
     bool frame(double number_read)
     {
-        const auto id = std::int64_t(number_read);
-        if (id < 0 || id >= 0xFF00)
+        // Range checked before truncating: the words from 0xFF00 up are control words.
+        if (!(number_read > -1.0 && number_read < 65280.0))
             return false;
-        out_.words.push_back(std::uint16_t(id));
+        const auto id = std::uint16_t(number_read);
+        out_.words.push_back(id);
         out_.total_ms += time_ms_;
         ++out_.frames;
         return true;
@@ -141,11 +155,13 @@ private:
                 last = std::int64_t(n);
             } else if (b == '-') {
                 ++pos_;
-                const auto to = std::int64_t(number());
-                for (std::int64_t f = last + 1; f <= to; ++f)
+                const auto to = whole_number();
+                if (!to)
+                    return false;
+                for (std::int64_t f = last + 1; f <= *to; ++f)
                     if (!frame(double(f)))
                         return false;
-                last = to;
+                last = *to;
             } else if (const std::uint8_t c = lower(b); c >= 'a' && c <= 'z' && c != 'm' && c != 'n' && c != 'p' && c != 's') {
                 ++pos_;
                 out_.words.push_back(word_event);
@@ -174,16 +190,18 @@ private:
             ++pos_;
     }
 
-    void move()
+    bool move()
     {
         out_.words.push_back(word_move);
         if (!spx_) {
-            const auto x = std::int16_t(std::int32_t(number()));
+            const auto x = whole_number();
             skip_separators();
-            const auto y = std::int16_t(std::int32_t(number()));
-            out_.words.push_back(std::uint16_t(x));
-            out_.words.push_back(std::uint16_t(y));
-            return;
+            const auto y = whole_number();
+            if (!x || !y)
+                return false;
+            out_.words.push_back(std::uint16_t(*x));
+            out_.words.push_back(std::uint16_t(*y));
+            return true;
         }
         for (int axis = 0; axis < 3; ++axis) {
             if (axis > 0)
@@ -194,6 +212,7 @@ private:
             out_.words.push_back(halves[0]);
             out_.words.push_back(halves[1]);
         }
+        return true;
     }
 
     std::string_view text_;

@@ -159,6 +159,8 @@ TEST_F(XFileReader, DamagedFilesAreRefused)
         {"unclosed object", header + "Frame A { Frame B { }", D3DXFERR_PARSEERROR},
         {"count beyond the data", header + "Mesh { 100; 1;2;3;; }", D3DXFERR_BADVALUE},
         {"string where a number goes", header + "Vector { \"x\"; 1; 2; }", D3DXFERR_BADVALUE},
+        {"integer above every 32-bit field", header + "Vector { 4294967296; 1; 2; }", D3DXFERR_PARSEERROR},
+        {"integer below every 32-bit field", header + "Vector { -99999999999999999999; 1; 2; }", D3DXFERR_PARSEERROR},
         {"unclosed string", header + "TextureFilename { \"abc }", D3DXFERR_PARSEERROR},
         {"malformed GUID", header + "template T { <1234> }", D3DXFERR_PARSEERROR},
         {"array size of an unknown member", header + "template T { <11111111-2222-3333-4444-555555555555> array DWORD v[n]; }",
