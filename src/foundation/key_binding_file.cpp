@@ -1,8 +1,12 @@
 #include "foundation/key_binding_file.h"
 
 #include "foundation/data_file.h"
+#include "foundation/log.h"
 #include "foundation/ovd_value.h"
 #include "foundation/ovd_writer.h"
+#include "foundation/path_table.h"
+#include "platform/fs/damaged_copy.h"
+#include "platform/fs/native_path.h"
 
 #include <algorithm>
 
@@ -15,6 +19,23 @@ constexpr int key_binding_save_number = 910;
 // The group of each of the fourteen two-entry lists; the fourth and fifth share 5.
 constexpr std::array<std::int32_t, 14> pair_groups{2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 constexpr std::int32_t last_group_first = 100;
+
+std::filesystem::path key_binding_file_path()
+{
+    return platform::fs::native_path(resolve_write_path(write_path_table, 1, key_binding_save_number));
+}
+
+// The file stays where it is until the player saves new bindings over it; a copy beside it
+// keeps it even then.
+void report_damaged_key_bindings(std::span<const std::uint8_t> bytes)
+{
+    const std::filesystem::path file = key_binding_file_path();
+    const std::filesystem::path copy =
+        platform::fs::keep_damaged_copy(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    const std::string kept = copy.empty() ? "no copy could be kept" : "kept as " + copy.string();
+    log_printf("%s: error: damaged key configuration file, the default keys are used; the file as found is %s",
+               file.string().c_str(), kept.c_str());
+}
 
 } // namespace
 
@@ -81,12 +102,14 @@ std::vector<std::uint8_t> encode_key_bindings(std::span<const key_binding_triple
 
 std::optional<std::vector<key_binding_triple_t>> decode_key_bindings(std::span<const std::uint8_t> document)
 {
-    ovd::value_t root = ovd::decode(document.data(), document.data() + document.size(), false);
+    ovd::decode_fault_t fault;
+    ovd::value_t root = ovd::decode(document.data(), document.data() + document.size(), false, &fault);
     const ovd::value_t& groups = root[0];
     const ovd::value_t& indexes = root[1];
     const ovd::value_t& bound = root[2];
-    if (!groups.is_array() || !indexes.is_array() || !bound.is_array() || groups.size() > indexes.size()
-        || groups.size() > bound.size())
+    // A cut document would leave the bindings it lost without any key.
+    if (fault.reason || !groups.is_array() || !indexes.is_array() || !bound.is_array()
+        || groups.size() > indexes.size() || groups.size() > bound.size())
         return std::nullopt;
     std::vector<key_binding_triple_t> triples;
     triples.reserve(groups.size());
@@ -107,9 +130,15 @@ std::optional<std::vector<key_binding_triple_t>> load_key_binding_triples()
     if (!save_file_exists(key_binding_save_number))
         return std::nullopt;
     auto bytes = read_save_file(key_binding_save_number);
-    if (!bytes)
+    if (!bytes) {
+        log_printf("%s: error: key configuration file cannot be read, the default keys are used",
+                   key_binding_file_path().string().c_str());
         return std::nullopt;
-    return decode_key_bindings(*bytes);
+    }
+    auto triples = decode_key_bindings(*bytes);
+    if (!triples)
+        report_damaged_key_bindings(*bytes);
+    return triples;
 }
 
 std::optional<key_binding_values_t> load_key_bindings(const key_binding_values_t& current)

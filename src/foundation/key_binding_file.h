@@ -33,13 +33,14 @@ void apply_key_binding_triples(std::span<const key_binding_triple_t> triples, ke
 
 // The document: a root array holding the groups, the indexes and the values as three arrays.
 std::vector<std::uint8_t> encode_key_bindings(std::span<const key_binding_triple_t> triples);
-// The triples of a document whose root holds at least three arrays, the first no longer than
-// the other two; nothing otherwise.
+// The triples of a whole document whose root holds at least three arrays, the first no longer
+// than the other two; nothing otherwise.
 std::optional<std::vector<key_binding_triple_t>> decode_key_bindings(std::span<const std::uint8_t> document);
 
 // Save file 910 of the write folder. Saving writes through a temporary file, so a failed
 // write (false) leaves the previous file in place; loading gives nothing when the file is
-// missing or not usable.
+// missing or not usable. An unusable file is logged once a load and kept beside itself as
+// "<file>.damaged".
 bool save_key_bindings(const key_binding_values_t& values);
 std::optional<key_binding_values_t> load_key_bindings(const key_binding_values_t& current);
 // The file's triples as stored, for readers with rules of their own.

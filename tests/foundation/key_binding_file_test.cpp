@@ -103,3 +103,40 @@ TEST(KeyBindings, UnusableDocumentsAreIgnored)
     ASSERT_TRUE(shorter);
     EXPECT_EQ(shorter->size(), 1u);
 }
+
+TEST(KeyBindings, ADamagedFileIsLoggedKeptAsideAndLeftUntilNewBindingsAreSaved)
+{
+    const std::vector<std::uint8_t> whole = encode_key_bindings(key_binding_triples(sample_values()));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside the values", std::string(whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2))},
+        {"no arrays", std::string("\x09\x80", 2)},
+        {"not a document", std::string("key=value\n")},
+    };
+    const std::filesystem::path copy = key_binding_file().string() + ".damaged";
+    for (const auto& c : cases) {
+        std::filesystem::remove(copy);
+        test::write_file_bytes(key_binding_file(), c.bytes);
+        log_start();
+        EXPECT_FALSE(load_key_bindings(sample_values())) << c.what;
+        const std::string log = test::read_file_bytes(log_file_path());
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.what;
+        EXPECT_NE(log.find(key_binding_file().string() + ": error: damaged key configuration file, the default keys are "
+                           "used; the file as found is kept as " + copy.string()),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(test::read_file_bytes(copy), c.bytes) << c.what;
+        EXPECT_EQ(test::read_file_bytes(key_binding_file()), c.bytes) << c.what << ": the file stays as it was";
+    }
+    // Loading again keeps the one copy; saving new bindings replaces the file, never the copy.
+    EXPECT_FALSE(load_key_bindings(sample_values()));
+    EXPECT_FALSE(std::filesystem::exists(copy.string() + ".1"));
+    ASSERT_TRUE(save_key_bindings(sample_values()));
+    const auto loaded = load_key_bindings(key_binding_values_t{});
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(same(*loaded, sample_values()));
+    EXPECT_EQ(test::read_file_bytes(copy), cases[2].bytes);
+    std::filesystem::remove(copy);
+}
