@@ -30,7 +30,7 @@ public:
     virtual bool DAT_EraseItem2(int /*id*/, int /*n*/) { return not_available<bool>("DAT_EraseItem2"); }
     virtual void DAT_EraseItemDungeon() { return not_available<void>("DAT_EraseItemDungeon"); }
     virtual void DAT_LostItem(bool /*all*/) { return not_available<void>("DAT_LostItem"); }
-    virtual bool DAT_MakeItem(int /*id*/, int /*count*/, int /*level*/, int /*flags*/) {
+    virtual bool DAT_MakeItem(int /*id*/, int /*count*/, int /*level*/, double /*flags*/) {
         return not_available<bool>("_DAT_MakeItem");
     }
     virtual int DAT_CanEquip(int /*owner*/) { return not_available<int>("DAT_CanEquip"); }

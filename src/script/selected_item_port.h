@@ -19,13 +19,15 @@ public:
         return not_available<std::string>("_DAT_GetSelectItemShortName");
     }
     virtual std::string DAT_GetSelectItemLongName() { return not_available<std::string>("_DAT_GetSelectItemLongName"); }
-    virtual int DAT_GetSelectItemStaticFlags(int /*id*/) { return not_available<int>("_DAT_GetSelectItemStaticFlags"); }
-    virtual int DAT_GetSelectItemFlags() { return not_available<int>("DAT_GetSelectItemFlags"); }
+    virtual double DAT_GetSelectItemStaticFlags(int /*id*/) {
+        return not_available<double>("_DAT_GetSelectItemStaticFlags");
+    }
+    virtual double DAT_GetSelectItemFlags() { return not_available<double>("DAT_GetSelectItemFlags"); }
     virtual int DAT_GetSelectItemType() { return not_available<int>("DAT_GetSelectItemType"); }
     virtual int DAT_GetSelectItemStackInit(int /*id*/) { return not_available<int>("_DAT_GetSelectItemStackInit"); }
     virtual int DAT_GetSelectItemStackLimit(int /*id*/) { return not_available<int>("_DAT_GetSelectItemStackLimit"); }
     virtual int DAT_GetSelectItemStack() { return not_available<int>("DAT_GetSelectItemStack"); }
-    virtual int DAT_GetSelectItemRot() { return not_available<int>("DAT_GetSelectItemRot"); }
+    virtual double DAT_GetSelectItemRot() { return not_available<double>("DAT_GetSelectItemRot"); }
     virtual int DAT_GetSelectItemLevel() { return not_available<int>("DAT_GetSelectItemLevel"); }
     virtual int DAT_GetSelectItemOwner() { return not_available<int>("DAT_GetSelectItemOwner"); }
     virtual int DAT_GetSelectItemAppendsLimit(int /*id*/) {
@@ -33,9 +35,9 @@ public:
     }
     virtual int DAT_GetSelectItemAppends() { return not_available<int>("DAT_GetSelectItemAppends"); }
     virtual bool DAT_SetSelectItemStack(int /*n*/) { return not_available<bool>("DAT_SetSelectItemStack"); }
-    virtual bool DAT_SetSelectItemRot(int /*r*/) { return not_available<bool>("DAT_SetSelectItemRot"); }
+    virtual bool DAT_SetSelectItemRot(double /*r*/) { return not_available<bool>("DAT_SetSelectItemRot"); }
     virtual bool DAT_SetSelectItemLevel(int /*n*/) { return not_available<bool>("DAT_SetSelectItemLevel"); }
-    virtual bool DAT_SetSelectItemFlags(int /*flags*/) { return not_available<bool>("DAT_SetSelectItemFlags"); }
+    virtual bool DAT_SetSelectItemFlags(double /*flags*/) { return not_available<bool>("DAT_SetSelectItemFlags"); }
     virtual bool DAT_SetSelectEquopmentAutoLF(int /*floor_id*/) {
         return not_available<bool>("DAT_SetSelectEquopmentAutoLF");
     }

@@ -9,6 +9,7 @@
 #include "data/lookups.h"
 #include "data/record_caches.h"
 #include "data/run_records.h"
+#include "script/binding_values.h"
 #include "script/item_list_port.h"
 
 #include <algorithm>
@@ -78,20 +79,20 @@ int counted_items(int mode)
 
 // An item made by the scripts: creation mode (flags >> 3) & 3; equipment takes the level, other
 // items the count; then the flags as DAT_SetSelectItemFlags gives them.
-bool make_free_item(std::int32_t id, std::int32_t count, std::int32_t level, std::int32_t flags)
+bool make_free_item(std::int32_t id, std::int32_t count, std::int32_t level, std::uint32_t flags)
 {
     data::unselect();
     const info::unitinf_t* row = info::find_unitinf(id);
     if (!row)
         return false;
-    const int mode = (flags >> 3) & 3;
+    const int mode = int(flags >> 3 & 3);
     data::item_t item(row, mode);
     if (item.is_equipment())
         item.level = level;
     else
         item.owner_or_count = count;
     data::select_free_item(item);
-    data::set_selected_flags(std::uint32_t(flags));
+    data::set_selected_flags(flags);
     if (mode == 2 && item.id != 0) {
         data::item_t* made = data::change_selected_slot();
         made->flags = (made->flags & ~std::uint32_t(data::item_unidentified)) | data::item_identified;
@@ -173,9 +174,9 @@ public:
     bool DAT_EraseItem2(int id, int n) override { return data::erase_items_by_id(id, n); }
     void DAT_EraseItemDungeon() override { erase_leaving_items(); }
     void DAT_LostItem(bool all) override { lose_dungeon_items(all); }
-    bool DAT_MakeItem(int id, int count, int level, int flags) override
+    bool DAT_MakeItem(int id, int count, int level, double flags) override
     {
-        return make_free_item(id, count, level, flags);
+        return make_free_item(id, count, level, script::to_uint32(flags));
     }
 
     int DAT_CanEquip(int owner) override

@@ -5,6 +5,7 @@
 #include "data/item_selection.h"
 #include "data/lookups.h"
 #include "platform/text/cp932.h"
+#include "script/binding_values.h"
 #include "script/script_variables.h"
 #include "script/selected_item_port.h"
 
@@ -77,12 +78,13 @@ public:
     {
         return selected() ? narrow_name(selected()->long_name()) : std::string();
     }
-    int DAT_GetSelectItemStaticFlags(int id) override
+    // Flag words reach the script unsigned: bit 31 is a flag, not a sign.
+    double DAT_GetSelectItemStaticFlags(int id) override
     {
         const info::unitinf_t* row = row_for(id);
-        return row ? int(info::static_flags(*row)) : 0;
+        return row ? info::static_flags(*row) : 0;
     }
-    int DAT_GetSelectItemFlags() override { return selected() ? int(visible_flags(*selected())) : 0; }
+    double DAT_GetSelectItemFlags() override { return selected() ? visible_flags(*selected()) : 0; }
     int DAT_GetSelectItemType() override
     {
         const data::item_t* slot = selected();
@@ -99,10 +101,10 @@ public:
         return row ? info::stack_limit(*row) : 0;
     }
     int DAT_GetSelectItemStack() override { return selected() ? selected()->count() : 0; }
-    int DAT_GetSelectItemRot() override
+    double DAT_GetSelectItemRot() override
     {
         const data::item_t* slot = selected();
-        return slot && !slot->is_equipment() ? int(slot->rot) : 0;
+        return slot && !slot->is_equipment() ? slot->rot : 0.0;
     }
     int DAT_GetSelectItemLevel() override
     {
@@ -131,12 +133,13 @@ public:
         slot->owner_or_count = std::min(n, slot->row ? info::stack_limit(*slot->row) : 1);
         return true;
     }
-    bool DAT_SetSelectItemRot(int r) override
+    bool DAT_SetSelectItemRot(double r) override
     {
-        data::item_t* slot = r >= 0 ? changed_plain_item() : nullptr;
+        const float rot = float(r);
+        data::item_t* slot = rot >= 0 ? changed_plain_item() : nullptr;
         if (!slot)
             return false;
-        slot->rot = float(r);
+        slot->rot = rot;
         return true;
     }
     bool DAT_SetSelectItemLevel(int n) override
@@ -147,7 +150,7 @@ public:
         slot->level = n;
         return true;
     }
-    bool DAT_SetSelectItemFlags(int flags) override { return data::set_selected_flags(std::uint32_t(flags)); }
+    bool DAT_SetSelectItemFlags(double flags) override { return data::set_selected_flags(script::to_uint32(flags)); }
     bool DAT_SetSelectEquopmentAutoLF(int floor_id) override
     {
         const std::int32_t difficulty = script::GetScriptVar("Difficulty");

@@ -107,7 +107,7 @@ TEST_F(ItemBindings, SettingFlagsKeepsThePreservedBits)
     fill(item_list_id::inventory, {item(700)});
     ASSERT_TRUE(lists().DAT_SelectItem(1));
     const std::uint32_t before = slots(item_list_id::inventory)[0].flags;
-    EXPECT_TRUE(selected().DAT_SetSelectItemFlags(int(0xFFFFFFFFu)));
+    EXPECT_TRUE(selected().DAT_SetSelectItemFlags(4294967295.0));
     const data::item_t& sword = slots(item_list_id::inventory)[0];
     EXPECT_EQ(sword.flags, (0xFFFFFFFFu & ~0x0001FD5Fu) | (before & 0x0001FD5Fu));
     EXPECT_TRUE(sword.has_append(1));

@@ -26,7 +26,7 @@ protected:
         };
         for (int n = 1; n <= lists().DAT_GetItemCount(3); ++n) {
             lists().DAT_SelectItem(n);
-            seen.insert(seen.end(), {selected().DAT_GetSelectItemID(), selected().DAT_GetSelectItemFlags(),
+            seen.insert(seen.end(), {selected().DAT_GetSelectItemID(), std::int64_t(selected().DAT_GetSelectItemFlags()),
                                      selected().DAT_GetSelectItemStack(), selected().DAT_GetSelectItemOwner(),
                                      selected().DAT_GetSelectItemLevel()});
         }
