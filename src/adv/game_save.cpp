@@ -10,9 +10,11 @@
 #include "data/save_store.h"
 #include "data/scenario_globals.h"
 #include "foundation/counter_guard.h"
+#include "foundation/file_find.h"
 #include "foundation/log.h"
 #include "foundation/mb_text.h"
 #include "foundation/version.h"
+#include "script/script_files.h"
 #include "script/script_stack.h"
 #include "script/script_variables.h"
 
@@ -52,7 +54,7 @@ std::vector<saved_script_entry_t> current_call_stack()
     std::vector<saved_script_entry_t> entries;
     if (const script::ScriptHost* host = script::script_host())
         for (const script::ScriptStackEntry& entry : host->stack)
-            entries.push_back({entry.name, entry.label});
+            entries.push_back({script::game_relative_script_path(entry.name), entry.label});
     return entries;
 }
 
@@ -112,6 +114,14 @@ bool check_save(int slot, const data::save_image_t& image, loaded_save_t& out)
         log_printf("save%03d: %s", slot, fault);
         return false;
     }
+    // Every saved script has to be there before the running game is given up for the save.
+    for (saved_script_entry_t& entry : out.scenario.call_stack) {
+        entry.name = script::game_relative_script_path(entry.name);
+        if (!find_first_file_any(std::string_view(entry.name), nullptr, nullptr)) {
+            log_printf("save%03d: script is not found. %s", slot, script::script_path_in_this_game(entry.name).c_str());
+            return false;
+        }
+    }
     try {
         data::check_game_record(out.record->bytes);
     } catch (const data::game_record_error&) {
@@ -124,10 +134,11 @@ bool check_save(int slot, const data::save_image_t& image, loaded_save_t& out)
 // from it as they were.
 bool enter_call_stack(const std::vector<saved_script_entry_t>& call_stack)
 {
-    if (!start_script(call_stack.front().name, call_stack.front().label))
+    if (!start_script(script::script_path_in_this_game(call_stack.front().name), call_stack.front().label))
         return false;
     for (std::size_t i = 1; i < call_stack.size(); ++i)
-        if (!script::RunScriptJump(call_stack[i].name, call_stack[i].label, ": CallScript:"))
+        if (!script::RunScriptJump(script::script_path_in_this_game(call_stack[i].name), call_stack[i].label,
+                                   ": CallScript:"))
             return false;
     return true;
 }

@@ -13,7 +13,7 @@
 namespace orvane::adv {
 
 struct saved_script_entry_t {
-    std::string name;  // the script's path, as the call stack holds it
+    std::string name;  // the script's path relative to the game's folder (a full path in older saves)
     std::string label; // the label it was last entered at
     bool operator==(const saved_script_entry_t&) const = default;
 };

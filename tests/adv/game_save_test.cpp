@@ -130,12 +130,62 @@ TEST_F(GameSave, LoadThatFailsAfterTheGameWasGivenUpAnswersThree)
 {
     save_scene_at_third_page(2);
     change_the_running_game();
-    std::filesystem::remove(platform::fs::module_path().parent_path() / "script" / "scene.scb");
+    write_script("scene", "this is no script");
 
     EXPECT_EQ(adv::Script::SetData(0, data::first_load_command + 2, false), adv::saveload_state_replaced);
     EXPECT_EQ(data::get_variable(3), 700); // the saved record had already replaced the game's
     EXPECT_TRUE(stack_entries().empty());
     EXPECT_NE(log_text().find("save002: the saved scene cannot be entered again"), std::string::npos);
+}
+
+TEST_F(GameSave, SavesNameTheirScriptsBelowTheGamesFolderAndOlderFullPathsLoadTheSame)
+{
+    save_scene_at_third_page(3);
+    data::save_image_t image;
+    data::save_read_t status;
+    ASSERT_TRUE(data::read_save_file(3, image, status));
+    adv::scenario_block_t block;
+    ASSERT_TRUE(adv::decode_scenario_block(image.find(data::scenario_section_tag)->bytes, block));
+    ASSERT_EQ(block.call_stack.size(), 1u);
+    EXPECT_EQ(block.call_stack[0].name, "script\\scene.scb");
+
+    // Full paths as older saves wrote them: of this game's folder, and of a game folder elsewhere.
+    const std::string here = script::script_file_path("scene");
+    for (const std::string& saved : {here, std::string("/gone/old place/script\\scene.scb"),
+                                     std::string("C:\\Games\\lorvik\\script\\scene.scb")}) {
+        block.call_stack[0].name = saved;
+        for (auto& section : image.sections)
+            if (section.tag == data::scenario_section_tag)
+                section.bytes = adv::encode_scenario_block(block);
+        ASSERT_TRUE(data::write_save_file(3, image));
+        change_the_running_game();
+        EXPECT_EQ(adv::Script::SetData(0, data::first_load_command + 3, false), adv::saveload_done) << saved;
+        EXPECT_EQ(stack_entries(), std::vector<std::string>{"scene:top"}) << saved;
+        EXPECT_EQ(script::script_host()->stack[0].name, here) << saved;
+        EXPECT_EQ(script::GetScriptVar("gold"), 9) << saved;
+        // Saved again, the path is the relative one.
+        ASSERT_EQ(adv::SaveGameData(data::first_save_command + 4, false, 1), adv::saveload_done);
+        ASSERT_TRUE(data::read_save_file(4, image, status));
+        adv::scenario_block_t again;
+        ASSERT_TRUE(adv::decode_scenario_block(image.find(data::scenario_section_tag)->bytes, again));
+        EXPECT_EQ(again.call_stack[0].name, "script\\scene.scb") << saved;
+    }
+}
+
+TEST_F(GameSave, ASaveWhoseScriptIsGoneIsRefusedWithOneLineAndTheGameKept)
+{
+    save_scene_at_third_page(2);
+    change_the_running_game();
+    const lua_State* state = script::script_host()->state;
+    std::filesystem::remove(platform::fs::module_path().parent_path() / "script" / "scene.scb");
+    log_start();
+
+    EXPECT_EQ(adv::Script::SetData(0, data::first_load_command + 2, false), adv::saveload_not_loaded);
+    EXPECT_EQ(log_text(), "save002: script is not found. " + script::script_file_path("scene") + "\r\n");
+    EXPECT_EQ(data::get_variable(3), 1234);
+    EXPECT_EQ(script::GetScriptVar("gold"), 100);
+    EXPECT_EQ(script::script_host()->state, state);
+    EXPECT_EQ(stack_entries(), std::vector<std::string>{"scene:elsewhere"});
 }
 
 TEST_F(GameSave, DamagedOrMissingSavesLoadNothing)

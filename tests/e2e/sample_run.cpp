@@ -157,6 +157,15 @@ void sample_install_t::add_test_archive(std::string_view suite, std::string_view
         throw std::runtime_error("the test archive did not build:\n" + built.output);
 }
 
+void sample_install_t::move_game_elsewhere()
+{
+    const fs::path moved = folder_ / "moved" / "game";
+    fs::create_directories(moved.parent_path());
+    fs::copy(program_folder_, moved, fs::copy_options::recursive);
+    fs::remove_all(program_folder_);
+    program_folder_ = moved;
+}
+
 void sample_install_t::keep_output_of_failure() const
 {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -40,6 +40,10 @@ public:
     // of a second suite, `overlay`, when given, are put over the first's (a broken data table for
     // a suite's script, say).
     void add_test_archive(std::string_view suite, std::string_view overlay = {}) const;
+    // Copies the game (the program, its data and any test archive) into another folder and
+    // removes the first, as a player who moves the installation; the home folder with the
+    // settings and the saves stays.
+    void move_game_elsewhere();
     // When the running test has failed: the log, the screenshots and the saves are copied
     // into "e2e_output/<test name>" below the test's working folder, for a look afterwards.
     void keep_output_of_failure() const;

@@ -151,6 +151,46 @@ TEST(ScriptSuites, TheSampleSceneRunsTheSameRoadWithTapsShorterThanAFrame)
     install.keep_output_of_failure();
 }
 
+// The road's recording from tick `first` to before tick `end`, its ticks counted from `first`.
+std::string road_part(std::uint64_t first, std::uint64_t end)
+{
+    std::istringstream recorded(test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / "scenario_road.txt"));
+    std::string part = "ticks " + std::to_string(end - first) + "\n", line;
+    while (std::getline(recorded, line)) {
+        std::istringstream words(line);
+        std::uint64_t tick = 0;
+        std::string rest;
+        if (words >> tick && tick >= first && tick < end && std::getline(words, rest))
+            part += std::to_string(tick - first) + rest + "\n";
+    }
+    return part;
+}
+
+TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
+{
+    // The road up to its save into slot 2 and the dump after it; then, in the moved game, the
+    // title's "つづきから", slot 2 and Yes, and a dump of the loaded page.
+    e2e::sample_install_t install;
+    const auto saved = run_suite(install, "scenario", road_part(0, 830), std::chrono::seconds(120));
+    e2e::expect_normal_run(install, saved);
+    const auto saved_dumps = state_dumps(saved.log_lines);
+    const auto saved_readings = lines_starting(saved.log_lines, "readings: ");
+    ASSERT_EQ(saved_dumps.size(), 2u) << e2e::joined(saved.log_lines);
+    ASSERT_EQ(saved_readings.size(), 1u) << e2e::joined(saved.log_lines);
+
+    install.move_game_elsewhere();
+    const auto loaded = e2e::run_replay(install, road_part(980, 1260), std::chrono::seconds(120));
+    e2e::expect_normal_run(install, loaded);
+    e2e::expect_script_passed(e2e::read_script_report(loaded.log_lines));
+    EXPECT_EQ(lines_starting(loaded.log_lines, "readings: "), saved_readings) << e2e::joined(loaded.log_lines);
+    const auto loaded_dumps = state_dumps(loaded.log_lines);
+    ASSERT_EQ(loaded_dumps.size(), 1u) << e2e::joined(loaded.log_lines);
+    EXPECT_EQ(loaded_dumps[0], saved_dumps[1]);
+    for (const auto& line : loaded.log_lines)
+        EXPECT_EQ(line.find("not found"), std::string::npos) << line;
+    install.keep_output_of_failure();
+}
+
 // The road's screenshots in a 960 x 540 window: their own goldens, and the scene above the
 // message window as the standard size's picture scaled. (The window's text and top edge follow
 // the message font's whole pixel sizes.)
