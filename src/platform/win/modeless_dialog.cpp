@@ -114,7 +114,8 @@ bool open_modeless_dialog(const dialog_t& dialog)
         return false;
     if (!state.surface)
         start_surface();
-    state.dialogs.push_back(std::make_unique<open_dialog_t>(dialog, std::make_unique<imgui_frame_t>(*state.surface)));
+    state.dialogs.push_back(
+        std::make_unique<open_dialog_t>(open_dialog_t{dialog, std::make_unique<imgui_frame_t>(*state.surface)}));
     sys::debug_output("win: modeless dialog \"" + text::cp932_to_utf8(dialog.title) + "\" opened\n");
     return true;
 }

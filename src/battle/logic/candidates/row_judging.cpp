@@ -35,7 +35,7 @@ bool judge_options(unit::unit_t& user, std::vector<judge_option_t>& options, con
         const auto* candidates = &option.candidates;
         if (player_first && option.candidates.size() >= 2) {
             ordered = option.candidates;
-            std::ranges::stable_partition(ordered, [](const std::shared_ptr<unit::unit_t>& candidate) {
+            std::stable_partition(ordered.begin(), ordered.end(), [](const std::shared_ptr<unit::unit_t>& candidate) {
                 return candidate && (candidate->side_flags & unit::side_player);
             });
             candidates = &ordered;

@@ -299,7 +299,7 @@ std::vector<std::int32_t> choice_directions(unit::unit_t& unit, warp_locator_t& 
     std::vector<std::int32_t> directions{0, 1, 2, 3, 4, 5, 6, 7};
     shuffle_forward(streams.order, std::span(directions));
     if (unit.side_flags & unit::side_party_bits)
-        std::ranges::stable_partition(directions, [&](std::int32_t direction) { return direction == unit.dir; });
+        std::stable_partition(directions.begin(), directions.end(), [&](std::int32_t direction) { return direction == unit.dir; });
     return directions;
 }
 

@@ -213,7 +213,7 @@ private:
         std::vector<step_record_t> steps;
         if (room_ != -1) {
             steps = shuffled_steps(unit_);
-            std::ranges::stable_partition(steps, [&](const step_record_t& step) { return step.direction == unit_.dir; });
+            std::stable_partition(steps.begin(), steps.end(), [&](const step_record_t& step) { return step.direction == unit_.dir; });
         } else {
             steps.push_back({unit_.dir});
         }

@@ -239,7 +239,7 @@ std::int32_t valet_decision_t::closing_up()
         return 0;
     if (blind()) {
         std::vector<step_record_t> steps = shuffled_steps(unit_);
-        std::ranges::stable_partition(steps, [&](const step_record_t& step) { return step.direction == unit_.dir; });
+        std::stable_partition(steps.begin(), steps.end(), [&](const step_record_t& step) { return step.direction == unit_.dir; });
         return try_steps_plain(orders_, unit_, mode_, steps) ? moved : 0;
     }
     return in_corridor_ ? 0 : follow_leader(late_skill_);

@@ -157,7 +157,7 @@ std::int32_t valet_decision_t::unstack()
         std::vector<std::int32_t>& group = groups[score];
         if (group.size() > 1) {
             shuffle_forward(ai_.random_0, std::span(group));
-            std::ranges::stable_partition(group, stratum::is_diagonal);
+            std::stable_partition(group.begin(), group.end(), stratum::is_diagonal);
             if (acting_faces_straight)
                 std::ranges::reverse(group);
         }
@@ -251,7 +251,7 @@ std::int32_t valet_decision_t::attack_place(move_mode step_mode, const std::vect
             return moved;
     }
     shuffle_forward(ai_.random_0, std::span(candidates));
-    std::ranges::stable_partition(candidates, [&](stratum::cell_pos cell) { return cell_distance(cell, own_cell()) <= 1; });
+    std::stable_partition(candidates.begin(), candidates.end(), [&](stratum::cell_pos cell) { return cell_distance(cell, own_cell()) <= 1; });
     for (const stratum::cell_pos cell : candidates)
         if (step_toward_box(orders_, unit_, mode_, false, false, stratum::cell_box::single(cell)) != 0)
             return moved;

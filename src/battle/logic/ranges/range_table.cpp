@@ -148,8 +148,7 @@ void sort_offsets(offset_list_t& list)
 {
     const auto by_row = [](stratum::cell_pos at) { return std::pair(at.y, at.x); };
     std::ranges::sort(list, {}, by_row);
-    const auto duplicates = std::ranges::unique(list);
-    list.erase(duplicates.begin(), duplicates.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
 }
 
 rangeinf_t* rangeinf_t::find(const range_request_t& request, std::int32_t volume)
