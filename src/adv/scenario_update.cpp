@@ -407,7 +407,8 @@ std::uint32_t BindingKey(int binding)
 
 void UpdateProcessBelow(double seconds)
 {
-    const std::vector<CProcess*> stack = CProcess::process_stack();
+    // The process updated is the last one looked at: the stack may change under its update.
+    const std::vector<CProcess*>& stack = CProcess::process_stack();
     for (auto process = stack.rbegin(); process != stack.rend(); ++process) {
         if (!(*process)->update_enabled)
             return;

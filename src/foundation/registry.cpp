@@ -10,35 +10,51 @@ namespace orvane {
 
 namespace registry = platform::registry;
 
-std::string reg_key_path(settings_key key, std::string_view sub_key)
+namespace {
+
+void append_key_path(std::string& path, settings_key key, std::string_view sub_key)
 {
-    std::string path = std::string("Software\\") + product::maker_key + "\\" +
-                       (key == settings_key::common ? "Common" : product::product_key);
+    path += "Software\\";
+    path += product::maker_key;
+    path += '\\';
+    path += key == settings_key::common ? "Common" : product::product_key;
     if (!sub_key.empty()) {
         path += '\\';
         path += sub_key;
     }
+}
+
+// The key path in a buffer kept by the thread, so reads asked for every frame allocate nothing.
+const std::string& reused_key_path(settings_key key, std::string_view sub_key)
+{
+    thread_local std::string path;
+    path.clear();
+    append_key_path(path, key, sub_key);
+    return path;
+}
+
+} // namespace
+
+std::string reg_key_path(settings_key key, std::string_view sub_key)
+{
+    std::string path;
+    append_key_path(path, key, sub_key);
     return path;
 }
 
 bool reg_value_exists(std::string_view sub_key, std::string_view name)
 {
-    return registry::query_value(reg_key_path(settings_key::product, sub_key), name).has_value();
+    return registry::query_value(reused_key_path(settings_key::product, sub_key), name).has_value();
 }
 
 bool reg_read_value(settings_key key, std::string_view sub_key, std::string_view name,
                     void* destination, std::uint32_t capacity, std::uint32_t* size_out)
 {
+    std::uint32_t size = 0;
+    const bool read = registry::read_value(reused_key_path(key, sub_key), name, destination, capacity, size);
     if (size_out)
-        *size_out = 0;
-    auto value = registry::query_value(reg_key_path(key, sub_key), name);
-    if (!value || value->data.size() > capacity)
-        return false;
-    if (!value->data.empty())
-        std::memcpy(destination, value->data.data(), value->data.size());
-    if (size_out)
-        *size_out = std::uint32_t(value->data.size());
-    return true;
+        *size_out = size;
+    return read;
 }
 
 bool reg_read_value(std::string_view sub_key, std::string_view name, void* destination,

@@ -148,23 +148,30 @@ HRESULT D3DPlane::LoadSurface(const char* path, D3DFORMAT format, D3DPOOL pool)
 HRESULT D3DPlane::CreateVB(D3DPRIMITIVETYPE type, DWORD new_fvf, const void* source, UINT count, DWORD usage,
                            D3DPOOL pool)
 {
-    ReleaseVB();
     UINT size = 0;
     if (new_fvf == TVERTEX_FVF) {
         size = sizeof(TVertex);
     } else if (new_fvf == TVERTEX2_FVF) {
         size = sizeof(TVertex2);
     } else {
+        ReleaseVB();
         orvane::log_printf("%s: invalid fvf format.", "D3DPlane::CreateVB");
         orvane::d3d::log_failure("D3DPlane::CreateVB", E_INVALIDARG, log_name("no name"));
         return E_INVALIDARG;
     }
     IDirect3DDevice9* device = D3D_GetDevice();
     HRESULT result = device && source && count ? S_OK : E_FAIL;
-    if (SUCCEEDED(result)) {
+    // Planes remade every frame keep their buffer: a full transform rewrites every byte of it.
+    if (SUCCEEDED(result) && holds_buffer_like(device, count * size, usage, new_fvf, pool)) {
         const auto* bytes = static_cast<const std::byte*>(source);
         vertices.assign(bytes, bytes + std::size_t(count) * size);
-        result = device->CreateVertexBuffer(count * size, usage, new_fvf, pool, &vertex_buffer, nullptr);
+    } else {
+        ReleaseVB();
+        if (SUCCEEDED(result)) {
+            const auto* bytes = static_cast<const std::byte*>(source);
+            vertices.assign(bytes, bytes + std::size_t(count) * size);
+            result = device->CreateVertexBuffer(count * size, usage, new_fvf, pool, &vertex_buffer, nullptr);
+        }
     }
     if (FAILED(result)) {
         vertices.clear();
@@ -177,6 +184,13 @@ HRESULT D3DPlane::CreateVB(D3DPRIMITIVETYPE type, DWORD new_fvf, const void* sou
     vertex_size = size;
     vertex_count = count;
     return Transform(true);
+}
+
+bool D3DPlane::holds_buffer_like(IDirect3DDevice9* device, UINT bytes, DWORD usage, DWORD buffer_fvf, D3DPOOL pool) const
+{
+    D3DVERTEXBUFFER_DESC desc{};
+    return vertex_buffer && vertex_buffer->device() == device && SUCCEEDED(vertex_buffer->GetDesc(&desc)) &&
+           desc.Size == bytes && desc.Usage == usage && desc.FVF == buffer_fvf && desc.Pool == pool;
 }
 
 HRESULT D3DPlane::ReleaseVB()

@@ -86,6 +86,8 @@ private:
     void release_surfaces();
     void release_texture();
     HRESULT make_texture_quad(UINT used_width, UINT used_height);
+    // Whether the plane's vertex buffer is of the device and has the size and kind asked for.
+    bool holds_buffer_like(IDirect3DDevice9* device, UINT bytes, DWORD usage, DWORD buffer_fvf, D3DPOOL pool) const;
 };
 
 // Constructs a plane into `out` and loads the file as a texture or a surface; the plane stays

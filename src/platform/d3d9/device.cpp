@@ -254,7 +254,8 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
         view.right = std::min(view.right, state_.scissor.right);
         view.bottom = std::min(view.bottom, state_.scissor.bottom);
     }
-    clear_call_t call;
+    clear_call_t& call = clear_call_;
+    call.areas.clear();
     const D3DRECT whole{view.left, view.top, view.right, view.bottom};
     for (const D3DRECT& r : rects ? std::span(rects, count) : std::span(&whole, 1)) {
         const RECT area{std::max(r.x1, view.left), std::max(r.y1, view.top), std::min(r.x2, view.right),

@@ -139,6 +139,8 @@ private:
     std::unique_ptr<orvane::platform::d3d9::renderer_t> renderer_;
     orvane::platform::d3d9::device_state_t state_;
     std::uint32_t dirty_ = orvane::platform::d3d9::dirty_all;
+    // Kept between clears, so a clear a frame allocates nothing.
+    orvane::platform::d3d9::clear_call_t clear_call_;
     IDirect3DSurface9* back_buffer_ = nullptr;
     IDirect3DSurface9* auto_depth_stencil_ = nullptr;
     std::map<DWORD, IDirect3DVertexDeclaration9*> fvf_declarations_;

@@ -359,7 +359,7 @@ private:
     // Shared with the textures and buffers, which tell it when they are deleted.
     std::shared_ptr<gl_state_cache_t> gl_ = std::make_shared<gl_state_cache_t>();
     screen_mapping_t mapping_;
-    std::map<std::string, GLuint> programs_; // by the bytes of their key
+    std::map<std::string, GLuint, std::less<>> programs_; // by the bytes of their key
     pipeline_key_t key_{};
     GLuint program_ = 0;
     GLuint uniform_buffer_ = 0;
@@ -742,10 +742,10 @@ bool gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inp
     pipeline_key_t key;
     build_uniforms(state, inputs, texture_kinds_, next, key);
     if (!program_ || std::memcmp(&key, &key_, sizeof key) != 0) {
-        const std::string name(reinterpret_cast<const char*>(&key), sizeof key);
+        const std::string_view name(reinterpret_cast<const char*>(&key), sizeof key);
         auto found = programs_.find(name);
         if (found == programs_.end())
-            found = programs_.emplace(name, compile_fixed_program(mapping_, key)).first;
+            found = programs_.emplace(std::string(name), compile_fixed_program(mapping_, key)).first;
         if (!found->second)
             return false;
         program_ = found->second;

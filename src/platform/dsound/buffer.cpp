@@ -115,7 +115,7 @@ void buffer_state::unqueue_processed()
         ALuint done = 0;
         alSourceUnqueueBuffers(source, 1, &done);
         free_buffers.push_back(done);
-        queued.pop_front();
+        queued.erase(queued.begin());
     }
 }
 
@@ -139,7 +139,8 @@ bool buffer_state::queue_next_segment()
         right_gain = attenuation_gain(pan);
     else if (pan > 0)
         left_gain = attenuation_gain(-pan);
-    std::vector<std::int16_t> stereo(std::size_t(frames) * 2);
+    std::vector<std::int16_t>& stereo = segment_samples;
+    stereo.resize(std::size_t(frames) * 2);
     const int channels = format.nChannels;
     const int bits = format.wBitsPerSample;
     const std::uint8_t* frame = data.data() + next_feed;

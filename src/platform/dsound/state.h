@@ -9,7 +9,7 @@
 
 #include <array>
 #include <atomic>
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -62,7 +62,9 @@ struct buffer_state {
     DWORD next_feed = 0; // first byte not yet queued
     ALuint source = 0;
     std::vector<ALuint> free_buffers;
-    std::deque<queued_segment> queued;
+    // Oldest first; at most queue_depth, so a vector that keeps its room allocates nothing.
+    std::vector<queued_segment> queued;
+    std::vector<std::int16_t> segment_samples; // the stereo samples of the segment being queued
 
     ~buffer_state();
     DWORD playable_bytes() const { return DWORD(data.size() / format.nBlockAlign * format.nBlockAlign); }

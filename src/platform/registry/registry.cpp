@@ -8,10 +8,12 @@
 #include "platform/sys/write_all.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,15 +229,54 @@ std::filesystem::path key_file(std::string_view key)
     return file;
 }
 
+namespace {
+
+// Keys as last read, so a value asked for every frame comes from memory until its key changes.
+struct cached_key_t {
+    std::string key;
+    key_watch_t watch;
+    key_contents_t contents;
+};
+
+std::mutex cache_lock;
+std::vector<cached_key_t> cached_keys;
+
+// The key's values, read again when it may have changed since; called under the cache lock.
+const key_contents_t& cached_contents(std::string_view key)
+{
+    auto entry = std::find_if(cached_keys.begin(), cached_keys.end(),
+                              [&](const cached_key_t& cached) { return cached.key == key; });
+    if (entry == cached_keys.end())
+        entry = cached_keys.insert(cached_keys.end(), cached_key_t{std::string(key), {}, {}});
+    if (entry->watch.changed()) {
+        entry->watch.note(key);
+        const std::filesystem::path file = key_file(key);
+        entry->contents = file.empty() ? key_contents_t{} : load(file);
+    }
+    return entry->contents;
+}
+
+} // namespace
+
 std::optional<value_t> query_value(std::string_view key, std::string_view name)
 {
-    std::filesystem::path file = key_file(key);
-    if (file.empty())
-        return std::nullopt;
-    key_contents_t contents = load(file);
-    if (const named_value_t* entry = contents.find(name))
+    std::lock_guard lock(cache_lock);
+    if (const named_value_t* entry = cached_contents(key).find(name))
         return entry->value;
     return std::nullopt;
+}
+
+bool read_value(std::string_view key, std::string_view name, void* destination, std::uint32_t capacity,
+                std::uint32_t& size)
+{
+    std::lock_guard lock(cache_lock);
+    const named_value_t* entry = cached_contents(key).find(name);
+    if (!entry || entry->value.data.size() > capacity)
+        return false;
+    size = std::uint32_t(entry->value.data.size());
+    if (size != 0)
+        std::memcpy(destination, entry->value.data.data(), size);
+    return true;
 }
 
 bool set_value(std::string_view key, std::string_view name, std::uint32_t type, std::string_view data)

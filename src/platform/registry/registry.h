@@ -32,8 +32,16 @@ void set_root(const std::filesystem::path& root);
 std::filesystem::path root();
 
 // `key` is a backslash-separated key path below HKEY_CURRENT_USER, starting with "Software";
-// value names compare without regard to ASCII case, as the registry's do.
+// value names compare without regard to ASCII case, as the registry's do. A key is read from its
+// file once and kept until it may have changed: a write by this process, or any change of the
+// file's state (a stat), whichever program made it.
 std::optional<value_t> query_value(std::string_view key, std::string_view name);
+
+// The value's bytes copied into `destination` when they fit `capacity`, with their count in
+// `size`; false, nothing written, when the value is absent or larger. Allocates nothing once the
+// key is kept.
+bool read_value(std::string_view key, std::string_view name, void* destination, std::uint32_t capacity,
+                std::uint32_t& size);
 
 // Creates the key when missing and replaces the value. False (and a log line) when the key path
 // is not valid or the file cannot be written; the stored key is then unchanged.

@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override { set_root({}); }
     test::temp_folder folder;
+    test::temp_folder other;
 };
 
 unsigned mode_of(const std::filesystem::path& path)
@@ -207,4 +208,57 @@ TEST_F(Registry, AKeyWatchSeesEveryChangeAndNoRead)
     }
     watch.clear();
     EXPECT_TRUE(watch.changed());
+}
+
+TEST_F(Registry, AKeptKeyIsReadAgainAfterEveryChangeWhoeverMadeIt)
+{
+    auto dword = [](char value) { return std::string{value, 0, 0, 0}; };
+    auto stored = [](const char* name) {
+        const auto value = query_value(main_key, name);
+        return value ? value->data : std::string("absent");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a write of the key", [&] { ASSERT_TRUE(set_value(main_key, "a", REG_DWORD, dword(1))); }, "a", dword(1)},
+        {"a deletion", [] { ASSERT_TRUE(delete_value(main_key, "a")); }, "a", "absent"},
+        {"a write by another program",
+         [&] {
+             std::fflush(nullptr);
+             pid_t child = fork();
+             ASSERT_GE(child, 0);
+             if (child == 0)
+                 _exit(set_value(main_key, "b", REG_DWORD, dword(2)) ? 0 : 1);
+             int status = 0;
+             ASSERT_EQ(waitpid(child, &status, 0), child);
+             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+         },
+         "b", dword(2)},
+        {"the file edited in place", [] { test::write_file_bytes(key_file(main_key), "\"c\"=dword:00000003\r\n"); },
+         "c", dword(3)},
+        {"the file removed", [] { std::filesystem::remove(key_file(main_key)); }, "c", "absent"},
+        {"a new root", [this] {
+             test::write_file_bytes(other.path() / "MarlinnWorks/lorvik_1_trial/main.reg", "\"d\"=dword:00000004\r\n");
+             set_root(other.path());
+         },
+         "d", dword(4)},
+    };
+    ASSERT_TRUE(set_value(main_key, "Kept", REG_DWORD, dword(9)));
+    for (const auto& c : cases) {
+        stored(c.name); // kept
+        c.change();
+        EXPECT_EQ(stored(c.name), c.expected) << c.what;
+        std::uint32_t size = 0;
+        char bytes[4] = {};
+        EXPECT_EQ(read_value(main_key, c.name, bytes, sizeof bytes, size), c.expected != "absent") << c.what;
+        EXPECT_EQ(c.expected != "absent" ? std::string(bytes, size) : std::string("absent"), c.expected) << c.what;
+    }
+    char small[2] = {'x', 'y'};
+    std::uint32_t size = 7;
+    EXPECT_FALSE(read_value(main_key, "d", small, sizeof small, size)) << "larger than the room given";
+    EXPECT_EQ(std::string(small, 2), "xy");
 }
