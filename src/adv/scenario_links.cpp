@@ -46,7 +46,10 @@ void pass_hover(const link_entry_t& link, int passing, int resting, float highli
         }
         if (shown.motion() == found->second)
             return;
-        shown.on_motion_end = [rest = label_of(link, resting)](core::sprite_t& ended) { ended.play(rest, motion_looping); };
+        shown.on_motion_end = [rest = label_of(link, resting)](core::sprite_t& ended, double) {
+            ended.play(rest, motion_looping);
+            return true;
+        };
         shown.play(found->second, motion_once);
     } else if (CLayer* layer = FindLayerPlane(link.name)) {
         set_highlight(*layer, highlight);
@@ -154,11 +157,12 @@ bool answered_by_replay(bool cancelable)
 void play_selected(core::sprite_t& sprite, const std::string& label)
 {
     ++scenario_state().linkHoldCount;
-    sprite.on_motion_end = [ended = std::make_shared<bool>(false)](core::sprite_t&) {
+    sprite.on_motion_end = [ended = std::make_shared<bool>(false)](core::sprite_t&, double) {
         if (std::exchange(*ended, true))
-            return;
+            return true;
         --scenario_state().linkHoldCount;
         link_state().hoveredLink = -1;
+        return true;
     };
     sprite.play(label, motion_once);
 }

@@ -79,7 +79,7 @@ void play_looping_motion(core::sprite_t& sprite, const char* motion)
     sprite.on_motion_end = nullptr;
 }
 
-bool watch_mode(core::sprite_t& sprite);
+bool watch_mode(core::sprite_t& sprite, double step);
 
 void start_mode_animation(core::sprite_t& sprite)
 {
@@ -90,8 +90,9 @@ void start_mode_animation(core::sprite_t& sprite)
     if (motion == mode || motion == mode + "_BEGIN")
         return;
     sprite.on_frame = watch_mode;
-    sprite.on_motion_end = [](core::sprite_t& begun) {
+    sprite.on_motion_end = [](core::sprite_t& begun, double) {
         play_looping_motion(begun, waiting_indicator().modeAuto ? "AUTO" : "SKIP");
+        return true;
     };
     sprite.play(mode + "_BEGIN", play_once);
     sprite.set_visible(true);
@@ -107,7 +108,10 @@ void end_mode_animation(core::sprite_t& sprite)
         return;
     sprite.on_frame = watch_mode;
     if (!motion.empty()) {
-        sprite.on_motion_end = [](core::sprite_t& ended) { play_looping_motion(ended, "STANDARD"); };
+        sprite.on_motion_end = [](core::sprite_t& ended, double) {
+            play_looping_motion(ended, "STANDARD");
+            return true;
+        };
         sprite.play(end, play_once);
     } else {
         play_looping_motion(sprite, "STANDARD");
@@ -117,7 +121,7 @@ void end_mode_animation(core::sprite_t& sprite)
 }
 
 // Every frame while installed: a change of the auto mode starts or ends its animation.
-bool watch_mode(core::sprite_t& sprite)
+bool watch_mode(core::sprite_t& sprite, double)
 {
     waiting_indicator_t& indicator = waiting_indicator();
     const int auto_mode = scenario_state().autoMode;

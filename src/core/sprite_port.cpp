@@ -31,7 +31,8 @@ sprite_t::sprite_t() : serial(next_sprite_serial()) { sprite_list().push_back(th
 
 sprite_t::sprite_t(const sprite_t& other)
     : x(other.x), y(other.y), filter(other.filter), flags(other.flags), color(other.color), blend(other.blend),
-      serial(next_sprite_serial()), on_frame(other.on_frame), on_motion_end(other.on_motion_end)
+      serial(next_sprite_serial()), on_frame(other.on_frame), on_motion_end(other.on_motion_end),
+      on_event(other.on_event)
 {
     std::copy(std::begin(other.scale), std::end(other.scale), scale);
     sprite_list().push_back(this);

@@ -14,7 +14,7 @@
 namespace orvane::core {
 
 // A sprite as its users see it; the sprite layer's own class derives from it. The layer
-// advances its sprites every frame and calls the two callbacks from that advance; their owners
+// advances its sprites every frame and calls the callbacks from that advance; their owners
 // draw them. Every sprite alive is listed, oldest first, so that a mode on top can hold all of
 // them still and let them go again.
 class sprite_t {
@@ -66,10 +66,17 @@ public:
     int blend = 5;
     const std::uint32_t serial;
 
-    // Called every frame while set; its answer goes to the sprite layer.
-    std::function<bool(sprite_t&)> on_frame;
-    // Called when a motion ends.
-    std::function<void(sprite_t&)> on_motion_end;
+    // The player's callbacks; what a closure captures is its user value. Each is copied before
+    // it is called, so it may replace or clear itself.
+    // Every advance that moves time on, with the step in seconds; false ends that advance
+    // before its frames.
+    std::function<bool(sprite_t&, double step)> on_frame;
+    // When a motion reaches its end, with the time carried past it in seconds; false ends the
+    // advance there, the last frame still shown and the motion not restarted.
+    std::function<bool(sprite_t&, double carried)> on_motion_end;
+    // At every event letter of a pattern, with its index (a = 0 ... z = 25); false destroys the
+    // sprite at once, so a callback answering false first takes it from its owner (release()).
+    std::function<bool(sprite_t&, int event)> on_event;
 };
 using sprite_ptr = std::unique_ptr<sprite_t>;
 

@@ -62,9 +62,9 @@ public:
     void end_motion()
     {
         if (auto callback = on_motion_end)
-            callback(*this);
+            callback(*this, 0.0);
     }
-    bool run_frame() { return on_frame ? on_frame(*this) : true; }
+    bool run_frame() { return on_frame ? on_frame(*this, 1.0 / 60) : true; }
 
 private:
     std::shared_ptr<fake_sprite_data_t> data_;

@@ -28,6 +28,7 @@ struct compile_case {
     bool spx;
     std::vector<std::uint16_t> words;
     std::int32_t total_ms, frames;
+    std::size_t stopped_at = std::string_view::npos;
 };
 
 TEST(SpriteAnimationText, CompilesToTheWordsOfThePlayer)
@@ -40,28 +41,29 @@ TEST(SpriteAnimationText, CompilesToTheWordsOfThePlayer)
         {"s50p-3", false, {0xFFFE, 50, 0xFFFD, 1, 2, 3, 0xFF01}, 150, 3},
         {"P4-6 s10 p-2", false, {0xFFFD, 4, 5, 6, 0xFF01, 0xFFFE, 10, 0xFFFD, 1, 2, 0xFF01}, 80, 5},
         // A line break ends the list; the digit after it is no command: all words go, the counts stay.
-        {"p1 2\n3", false, {}, 40, 2},
+        {"p1 2\n3", false, {}, 40, 2, 5},
         {"pAb", false, {0xFFFD, 0xFF03, 0, 0xFF03, 1, 0xFF01}, 0, 0},
         {"pm", false, {0xFFFD, 0xFF01, 0xFFFC, 0, 0}, 0, 0},
         {"m-4,6", false, {0xFFFC, std::uint16_t(-4), 6}, 0, 0},
         {"m1.5 -2 0.25", true, spx_move, 0, 0},
         {"s1.9", false, {0xFFFE, 1}, 0, 0},
         // A frame number among the control words cannot be shown.
-        {"p65280", false, {}, 0, 0},
+        {"p65280", false, {}, 0, 0, 1},
         // Numbers no 32-bit integer holds are malformed, not truncated; what came before them still counts.
         {"s70000p1", false, {0xFFFE, 4464, 0xFFFD, 1, 0xFF01}, 4464, 1},
-        {"p1s99999999999p2", false, {}, 20, 1},
-        {"p1-99999999999999999999", false, {}, 20, 1},
-        {"p99999999999999999999", false, {}, 0, 0},
-        {"m3,-99999999999", false, {}, 0, 0},
+        {"p1s99999999999p2", false, {}, 20, 1, 3},
+        {"p1-99999999999999999999", false, {}, 20, 1, 3},
+        {"p99999999999999999999", false, {}, 0, 0, 1},
+        {"m3,-99999999999", false, {}, 0, 0, 3},
         // A sound with no closing bracket is malformed.
-        {"p1(se001", false, {}, 20, 1},
+        {"p1(se001", false, {}, 20, 1, 2},
     };
     for (const compile_case& c : cases) {
         const auto compiled = compile_sprite_anime(c.text, c.spx, [](const std::string&) { return -1; });
         EXPECT_EQ(compiled.words, c.words) << c.text;
         EXPECT_EQ(compiled.total_ms, c.total_ms) << c.text;
         EXPECT_EQ(compiled.frames, c.frames) << c.text;
+        EXPECT_EQ(compiled.stopped_at, c.stopped_at) << c.text;
     }
 }
 

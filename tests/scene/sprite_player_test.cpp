@@ -49,7 +49,12 @@ TEST(SpritePlayer, AStartShowsTheFirstFrameAndAStepPastTheEndStopsOrLoops)
     for (const end_case& c : {end_case{once, 3, false, 0.01}, end_case{looping, 1, true, 0.01}}) {
         auto sprite = sprite_of(three_frames());
         int ends = 0;
-        sprite->on_motion_end = [&](core::sprite_t&) { ++ends; };
+        double carried = -1;
+        sprite->on_motion_end = [&](core::sprite_t&, double time) {
+            ++ends;
+            carried = time;
+            return true;
+        };
         ASSERT_TRUE(sprite->Play("run", c.flags));
         EXPECT_EQ(sprite->cell, 1);
         EXPECT_EQ(sprite->motion(), "RUN");
@@ -58,6 +63,7 @@ TEST(SpritePlayer, AStartShowsTheFirstFrameAndAStepPastTheEndStopsOrLoops)
         EXPECT_EQ((sprite->flags & core::sprite_t::play_running) != 0, c.still_running);
         EXPECT_NEAR(sprite->pattern_time, c.surplus, 1e-9);
         EXPECT_EQ(ends, 1);
+        EXPECT_NEAR(carried, c.surplus, 1e-9);
     }
 }
 
@@ -160,7 +166,10 @@ TEST(SpritePlayer, TheFrameAdvancesEverySpriteButPausedOnesAndThoseEndedMeanwhil
         s->Play("RUN", once);
     paused->paused = true;
     // The first to finish ends the second: the walk must not reach it.
-    a->on_motion_end = [&](core::sprite_t&) { b.reset(); };
+    a->on_motion_end = [&](core::sprite_t&, double) {
+        b.reset();
+        return true;
+    };
     ISprite::UpdateAll(0.5);
     EXPECT_EQ(a->cell, 2);
     EXPECT_EQ(b, nullptr);
@@ -174,9 +183,123 @@ TEST(SpritePlayer, AFrameCallbackThatAnswersFalseStopsTheStepBeforeTheFrames)
 {
     auto sprite = sprite_of(three_frames());
     sprite->Play("RUN", once);
-    sprite->on_frame = [](core::sprite_t&) { return false; };
+    sprite->speed = 2;
+    double step = 0;
+    sprite->on_frame = [&](core::sprite_t&, double seconds) {
+        step = seconds;
+        return false;
+    };
     EXPECT_FALSE(sprite->Advance(0.06));
     EXPECT_EQ(sprite->cell, 1);
+    EXPECT_DOUBLE_EQ(step, 0.12);
+}
+
+TEST(SpritePlayer, AnEndCallbackThatAnswersFalseEndsTheStepOnTheLastFrame)
+{
+    auto sprite = sprite_of(three_frames());
+    sprite->Play("RUN", once);
+    int ends = 0;
+    sprite->on_motion_end = [&](core::sprite_t&, double) {
+        ++ends;
+        return false;
+    };
+    EXPECT_FALSE(sprite->Advance(0.16));
+    EXPECT_EQ(sprite->cell, 3);
+    // Neither restarted nor stopped: once the pattern's time has passed again it meets the end again.
+    EXPECT_NE(sprite->flags & core::sprite_t::play_running, 0u);
+    EXPECT_TRUE(sprite->Advance(0.01));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(sprite->Advance(0.15));
+    EXPECT_EQ(sprite->cell, 3);
+    EXPECT_EQ(ends, 2);
+}
+
+// Events a and b stand before frame 1, c between frames 1 and 2, d after frame 2.
+constexpr const char* lettered = "s10pAb1c2d";
+
+TEST(SpritePlayer, EventLettersAreReportedInTheirOrderAsFramesPassOrAsAPatternFinishesAtOnce)
+{
+    struct event_case {
+        std::vector<double> steps;
+        std::vector<std::vector<int>> events_after; // after the start, then after each step
+        std::int32_t cell;
+    };
+    const event_case cases[] = {
+        {{0.011, 0.011}, {{0, 1}, {0, 1, 2}, {0, 1, 2, 3}}, 2},
+        {{0.5}, {{0, 1}, {0, 1, 2, 3}}, 2},
+    };
+    for (const event_case& c : cases) {
+        auto sprite = sprite_of(three_frames(lettered));
+        std::vector<int> events;
+        sprite->on_event = [&](core::sprite_t&, int index) {
+            events.push_back(index);
+            return true;
+        };
+        sprite->Play("RUN", once);
+        std::vector<std::vector<int>> seen{events};
+        for (double dt : c.steps) {
+            EXPECT_TRUE(sprite->Advance(dt));
+            seen.push_back(events);
+        }
+        EXPECT_EQ(seen, c.events_after) << c.steps.size();
+        EXPECT_EQ(sprite->cell, c.cell);
+    }
+}
+
+TEST(SpritePlayer, AnEventCallbackThatAnswersFalseDestroysItsSpriteAndTheFrameGoesOn)
+{
+    // Ended at the start, as a frame passes, and while a long step finishes the pattern.
+    struct ending_case {
+        int event;
+        double dt;
+    };
+    for (const ending_case& c : {ending_case{1, 0.0}, ending_case{2, 0.011}, ending_case{3, 0.5}}) {
+        auto doomed = sprite_of(three_frames(lettered));
+        auto other = sprite_of(three_frames("s10p1-3"));
+        const std::uint32_t serial = doomed->serial;
+        ISprite* raw = doomed.get();
+        doomed->on_event = [&, event = c.event](core::sprite_t&, int index) {
+            if (index != event)
+                return true;
+            doomed.release(); // the sprite destroys itself: its owner lets go first
+            return false;
+        };
+        other->Play("RUN", once);
+        raw->Play("RUN", once);
+        if (c.dt > 0)
+            ISprite::UpdateAll(c.dt);
+        EXPECT_EQ(doomed, nullptr) << c.event;
+        EXPECT_FALSE(core::sprite_t::is_live(raw, serial)) << c.event;
+        EXPECT_EQ(other->cell, c.dt > 0.02 ? 3 : c.dt > 0 ? 2 : 1) << c.event;
+    }
+    auto alone = sprite_of(three_frames(lettered));
+    alone->Play("RUN", once);
+    alone->on_event = [&](core::sprite_t&, int) {
+        alone.release();
+        return false;
+    };
+    EXPECT_FALSE(alone->Advance(0.011));
+}
+
+TEST(SpritePlayer, ASpriteMadeByACallbackDuringTheFrameWaitsForTheNextFrame)
+{
+    auto maker = sprite_of(three_frames("s10p1-3"));
+    std::unique_ptr<ISprite> made;
+    maker->Play("RUN", once);
+    maker->on_frame = [&](core::sprite_t&, double) {
+        if (!made) {
+            made = sprite_of(three_frames("s10p1-3"));
+            made->Play("RUN", once);
+        }
+        return true;
+    };
+    ISprite::UpdateAll(0.011);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(maker->cell, 2);
+    EXPECT_EQ(made->cell, 1);
+    EXPECT_EQ(made->total_time, 0.0);
+    ISprite::UpdateAll(0.011);
+    EXPECT_EQ(made->cell, 2);
 }
 
 TEST(SpriteDraw, BoundsFollowPositionOffsetScaleAndMirroring)

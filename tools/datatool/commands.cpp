@@ -51,6 +51,11 @@ int write_parts(std::span<const std::string_view> args, std::ostream&, std::ostr
     return write_parts_command(args, errors);
 }
 
+int write_sprite(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return convert_named("write-sprite", args, errors);
+}
+
 int compile_script_command(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
 {
     return convert_named("compile-script", args, errors);
@@ -68,6 +73,7 @@ constexpr command command_table[] = {
     {"write-tone", "<source.tone> <sound.wav>", write_tone},
     {"write-box-model", "<source.boxes> <model.x>", write_box_model},
     {"write-parts", "<source.parts> <folder>", write_parts},
+    {"write-sprite", "<source.sprite> <file.spr>", write_sprite},
     {"compile-script", "<source.lua> <script.scb>", compile_script_command},
     {"build-game", "<data folder> <program folder>", build_game_command},
     {"print-layout", "<seed: 32 hex digits> <key> <mode> [<table sources>]", print_layout_command},

@@ -10,6 +10,7 @@
 #include "scenario/scenario_table_source.h"
 #include "scripts/script_source.h"
 #include "sounds/tone_source.h"
+#include "sprites/sprite_source.h"
 #include "title/title_table_source.h"
 
 #include <bit>
@@ -44,6 +45,11 @@ std::vector<std::uint8_t> make_box_model(std::string_view text, const std::files
 std::vector<std::uint8_t> make_mesh_model(std::string_view text, const std::filesystem::path& source)
 {
     return bytes_of(mesh_model_from_text(text, source.string()));
+}
+
+std::vector<std::uint8_t> make_sprite(std::string_view text, const std::filesystem::path& source)
+{
+    return sprite_file_from_text(text, source.string());
 }
 
 std::vector<std::uint8_t> make_script(std::string_view text, const std::filesystem::path& source)
@@ -125,6 +131,7 @@ constexpr conversion_t conversion_table[] = {
     {"write-tone", ".tone", ".wav", make_tone},
     {"write-box-model", ".boxes", ".x", make_box_model},
     {"write-mesh", ".mesh", ".x", make_mesh_model},
+    {"write-sprite", ".sprite", ".spr", make_sprite},
     {"compile-script", ".lua", ".scb", make_script},
     {"", ".cursors", ".dat", make_cursors},
     {"", ".json", ".dat", data_file_from_source},

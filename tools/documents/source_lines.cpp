@@ -49,6 +49,11 @@ void source_line_t::fail(const std::string& message) const
     source_error(path, number, message);
 }
 
+void source_line_t::fail_at(std::string_view part, const std::string& message) const
+{
+    source_error(path, number, std::size_t(part.data() - text.data()) + 1, message);
+}
+
 std::int32_t source_line_t::integer(std::size_t field, std::int32_t min, std::int32_t max) const
 {
     const std::string_view text = fields.at(field);
@@ -84,7 +89,7 @@ void for_each_source_line(std::string_view text, std::string_view path, field_se
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        source_line_t source{path, number, separator == field_separator::tab ? split_tabs(line) : split_blanks(line)};
+        source_line_t source{path, number, separator == field_separator::tab ? split_tabs(line) : split_blanks(line), line};
         if (!source.fields.empty())
             visit(source);
     }

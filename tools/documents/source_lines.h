@@ -14,8 +14,11 @@ struct source_line_t {
     std::string_view path;
     std::size_t number = 0;
     std::vector<std::string_view> fields;
+    std::string_view text; // the whole line, which the fields lie in
 
     [[noreturn]] void fail(const std::string& message) const;
+    // A fault at `part` of the line (a view into `text`), named with its column.
+    [[noreturn]] void fail_at(std::string_view part, const std::string& message) const;
     // The field as a whole number from min to max.
     std::int32_t integer(std::size_t field, std::int32_t min, std::int32_t max) const;
     // The field as a real number from min to max.

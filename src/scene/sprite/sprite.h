@@ -32,7 +32,8 @@ public:
     // The animation's index, or -1 (letter case ignored; over 31 characters finds nothing).
     int FindLabel(std::string_view label) const;
     const sprite_anime_t* GetAnime(std::string_view label) const;
-    // One step of the player; false when a callback stopped it or there is no data.
+    // One step of the player; false when a callback stopped it (an event callback's false has
+    // destroyed the sprite) or there is no data.
     bool Advance(double dt);
     // Every sprite that is not paused moves on by dt; dt 0 only clears the drawn marks.
     static void UpdateAll(double dt);
@@ -90,10 +91,18 @@ private:
     void apply_moves(std::uint32_t count);
     // One step of the player; the start step reads the first pattern whatever the time.
     bool step(double dt, bool start);
-    // Finishes the pattern at once and reads commands up to the next pattern; false when the
-    // animation stopped at its end this step.
-    bool next_pattern(double step);
-    void run_frames(bool new_pattern);
+    enum class pattern_step {
+        go_on,   // a new pattern began
+        stopped, // the animation stopped at its end this step
+        ended,   // a callback ended the advance; the sprite may be gone
+    };
+    // Finishes the pattern at once and reads commands up to the next pattern.
+    pattern_step next_pattern(double step);
+    // The frames whose time came; false when an event callback destroyed the sprite.
+    bool run_frames(bool new_pattern);
+    // Calls the event callback; false when it answered false and the sprite destroyed itself,
+    // after which nothing of it may be touched.
+    bool report_event(std::uint16_t index);
     void play_sound(std::size_t index) const;
     void release_data();
 };

@@ -1,8 +1,11 @@
 #pragma once
-// Sprite files (".spr"): texture names, cells, point lists and named animations whose command
-// texts are compiled into one stream of 16-bit words that the sprite player steps through. One
-// record per file, read-only once loaded and shared by every sprite showing it.
+// Sprite files (".spr", laid out as sprite_format.h declares): texture names, cells, point lists
+// and named animations whose command texts are compiled into one stream of 16-bit words that the
+// sprite player steps through. One record per file, read-only once loaded and shared by every
+// sprite showing it.
 #include "device/sound/sound_cache.h"
+#include "scene/sprite_format/sprite_anime_text.h"
+#include "scene/sprite_format/sprite_format.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,17 +17,6 @@
 class D3DTexture;
 
 namespace orvane::scene {
-
-// Control words of the compiled stream; frame words (cell ids) stay below 0xFF00.
-enum sprite_word : std::uint16_t {
-    word_pattern_end = 0xFF01,
-    word_event = 0xFF03,
-    word_sound = 0xFF04,
-    word_move = 0xFFFC,
-    word_pattern = 0xFFFD,
-    word_frame_time = 0xFFFE,
-    word_end = 0xFFFF,
-};
 
 struct sprite_cell_t {
     std::uint16_t id = 0;
@@ -42,12 +34,6 @@ struct sprite_anime_t {
     std::int32_t total_ms = 0;
     std::int32_t frames = 0;
 };
-
-// A point of a point list: x in the low 16 bits, y in the high 16 bits, both signed.
-inline constexpr std::uint32_t no_point = 0x7FFF7FFF;
-inline constexpr std::size_t sprite_sound_limit = 64;
-inline constexpr std::size_t sprite_texture_limit = 256;
-inline constexpr std::size_t sprite_stream_limit = 65536; // bytes
 
 struct sprite_data_t {
     sprite_data_t() = default;
@@ -81,18 +67,5 @@ struct sprite_loaders_t {
 // are no sprite file of a known version, reach beyond their end, or a texture fails.
 bool read_sprite_file(std::span<const std::uint8_t> bytes, const std::string& path, const sprite_loaders_t& loaders,
                       sprite_data_t& data);
-
-// The text of a label as the labels keep it: ASCII letters upper-cased.
-std::string sprite_label_key(std::string_view label);
-
-// One animation's command text compiled into `stream` (the words only, without the block's size
-// word, name or end word); the frame count and total time it lists.
-struct compiled_anime_t {
-    std::vector<std::uint16_t> words;
-    std::int32_t total_ms = 0;
-    std::int32_t frames = 0;
-};
-compiled_anime_t compile_sprite_anime(std::string_view text, bool spx,
-                                      const std::function<int(const std::string& sound)>& add_sound);
 
 } // namespace orvane::scene

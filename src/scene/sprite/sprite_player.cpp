@@ -97,14 +97,29 @@ void ISprite::play_sound(std::size_t index) const
         sound::play_buffer(data->sounds[index], 1.0f, 0.0f, scale_sound_attenuation(se_level), nullptr);
 }
 
-bool ISprite::next_pattern(double step)
+bool ISprite::report_event(std::uint16_t index)
 {
-    // The rest of the pattern shows at once, each frame taking its share of the move.
+    const auto callback = on_event;
+    if (!callback || callback(*this, int(index)))
+        return true;
+    delete this;
+    return false;
+}
+
+ISprite::pattern_step ISprite::next_pattern(double step)
+{
+    // The rest of the pattern shows at once, each frame taking its share of the move; its events
+    // are reported, its sounds not played.
     while (in_pattern) {
         const std::uint16_t w = word(pattern_pos);
         if (w == word_pattern_end) {
             in_pattern = false;
-        } else if (w == word_event || w == word_sound) {
+        } else if (w == word_event) {
+            const std::uint16_t index = word(pattern_pos + 1);
+            pattern_pos += 2;
+            if (!report_event(index))
+                return pattern_step::ended;
+        } else if (w == word_sound) {
             pattern_pos += 2;
         } else {
             cell = w;
@@ -129,8 +144,8 @@ bool ISprite::next_pattern(double step)
     for (bool restarted = false;;) {
         const std::uint16_t w = word(command_pos);
         if (w == word_end) {
-            if (auto callback = on_motion_end)
-                callback(*this);
+            if (const auto callback = on_motion_end; callback && !callback(*this, pattern_time))
+                return pattern_step::ended;
             command_pos = command_start;
             frame_time_ms = 20;
             total_time = pattern_time;
@@ -142,7 +157,7 @@ bool ISprite::next_pattern(double step)
                     flags &= ~play_running;
                 else
                     pattern_time = frame_clock = 0;
-                return false;
+                return pattern_step::stopped;
             }
             restarted = true;
             continue;
@@ -183,15 +198,15 @@ bool ISprite::next_pattern(double step)
         const bool moving = move_step[0] != 0 || move_step[1] != 0 || move_step[2] != 0;
         move_steps = moving ? n : 0;
     }
-    return true;
+    return pattern_step::go_on;
 }
 
-void ISprite::run_frames(bool new_pattern)
+bool ISprite::run_frames(bool new_pattern)
 {
     const double frame_seconds = frame_time_ms * 0.001;
     while (in_pattern && word(pattern_pos) != word_pattern_end) {
         if (!new_pattern && frame_clock <= frame_seconds)
-            return;
+            return true;
         while (true) {
             const std::uint16_t w = word(pattern_pos);
             if (w == word_pattern_end) {
@@ -199,7 +214,10 @@ void ISprite::run_frames(bool new_pattern)
                 break;
             }
             if (w == word_event) {
+                const std::uint16_t index = word(pattern_pos + 1);
                 pattern_pos += 2;
+                if (!report_event(index))
+                    return false;
             } else if (w == word_sound) {
                 play_sound(word(pattern_pos + 1));
                 pattern_pos += 2;
@@ -222,6 +240,7 @@ void ISprite::run_frames(bool new_pattern)
         new_pattern = false;
     }
     in_pattern = false;
+    return true;
 }
 
 bool ISprite::Advance(double dt) { return step(dt, false); }
@@ -240,15 +259,15 @@ bool ISprite::step(double dt, bool start)
     bool new_pattern = false;
     // The start step reads the first pattern whatever the time given.
     while (start || pattern_time > pattern_length) {
-        if (!next_pattern(elapsed))
-            return true;
+        const pattern_step next = next_pattern(elapsed);
+        if (next != pattern_step::go_on)
+            return next == pattern_step::stopped;
         new_pattern = true;
         start = false;
     }
-    if (elapsed > 0 && on_frame && !on_frame(*this))
+    if (const auto callback = on_frame; elapsed > 0 && callback && !callback(*this, elapsed))
         return false;
-    run_frames(new_pattern);
-    return true;
+    return run_frames(new_pattern);
 }
 
 void ISprite::UpdateAll(double dt)
