@@ -285,7 +285,9 @@ TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelKeepsTheGame
                                "440 key Down down\n441 key Down up\n"
                                "450 key Down down\n451 key Down up\n"
                                "470 key Return down\n471 key Return up\n"
-                               "500 key Y down\n501 key Y up\n");
+                               "500 key Y down\n501 key Y up\n",
+                               // Its frames draw the scene's frame sprites: more than the default on a loaded machine.
+                               std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // Asked once, from the menu (the suite's script quits by itself at its end).
