@@ -269,7 +269,30 @@ void D3DApp::Release()
 
 namespace {
 
-// Stores a camera value, moving the change counter when it differs from the kept one.
+// The screen matrices, the viewing direction and the projection scale from the kept view,
+// projection and viewport.
+void update_screen_matrices(D3DApp& app)
+{
+    const D3DVIEWPORT9& vp = app.viewport;
+    const float half_width = float(vp.Width) / 2, half_height = float(vp.Height) / 2;
+    D3DXMATRIX to_pixels;
+    D3DXMatrixIdentity(&to_pixels);
+    to_pixels(0, 0) = half_width;
+    to_pixels(1, 1) = -half_height;
+    to_pixels(2, 2) = vp.MaxZ - vp.MinZ;
+    to_pixels(3, 0) = float(vp.X) + half_width;
+    to_pixels(3, 1) = float(vp.Y) + half_height;
+    to_pixels(3, 2) = vp.MinZ;
+    app.screen = app.view * app.projection * to_pixels;
+    app.has_screen_inverse = D3DXMatrixInverse(&app.screen_inverse, nullptr, &app.screen) != nullptr;
+    D3DXVECTOR3 direction(app.view(0, 2), app.view(1, 2), app.view(2, 2));
+    if (D3DXVec3LengthSq(&direction) > 0)
+        D3DXVec3Normalize(&app.view_direction, &direction);
+    app.projection_scale = half_height * app.projection(1, 1);
+}
+
+// Stores a camera value, moving the change counter and bringing the screen matrices up to date
+// when it differs from the kept one.
 template <class Value>
 void keep_camera_value(D3DApp& app, Value& kept, const Value& value)
 {
@@ -277,6 +300,7 @@ void keep_camera_value(D3DApp& app, Value& kept, const Value& value)
         return;
     kept = value;
     ++app.camera_changes;
+    update_screen_matrices(app);
 }
 
 } // namespace

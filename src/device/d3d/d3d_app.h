@@ -32,6 +32,15 @@ struct alignas(16) D3DApp {
     std::uint32_t camera_changes = 0;
     // The last camera set through D3D_SetCamera.
     D3DXVECTOR3 eye{0, 0, 0}, look_at{0, 0, 0}, up{0, 1, 0};
+    // Kept with the counter above: scene to screen pixels and viewport depth (view x projection
+    // x viewport) and its inverse, absent while the product is singular (a zero viewport, a
+    // degenerate camera); the unit viewing direction (the view's z axis); and the projection
+    // scale, screen pixels per scene unit at unit distance (half the viewport's height x the
+    // projection's (2,2) element).
+    D3DXMATRIXA16 screen{}, screen_inverse{};
+    bool has_screen_inverse = false;
+    D3DXVECTOR3 view_direction{0, 0, 1};
+    float projection_scale = 0;
     std::vector<std::pair<D3DResetCallback, void*>> reset_callbacks;
 
     // Releases an existing record and makes a new one with its Direct3D object; false when none

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 
@@ -299,6 +300,20 @@ D3DXVECTOR3* D3DXVec3Unproject(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3D
                            1.0f - (v->y - float(viewport->Y)) * 2.0f / float(viewport->Height),
                            (v->z - viewport->MinZ) / (viewport->MaxZ - viewport->MinZ));
     return D3DXVec3TransformCoord(out, &clip, &combined);
+}
+
+D3DXVECTOR3* D3DXVec3UnprojectArray(D3DXVECTOR3* out, UINT out_stride, const D3DXVECTOR3* in, UINT in_stride,
+                                    const D3DVIEWPORT9* viewport, const D3DXMATRIX* projection, const D3DXMATRIX* view,
+                                    const D3DXMATRIX* world, UINT count)
+{
+    for (UINT i = 0; i < count; ++i) {
+        auto* to = reinterpret_cast<D3DXVECTOR3*>(reinterpret_cast<std::byte*>(out) + std::size_t(i) * out_stride);
+        const auto* from =
+            reinterpret_cast<const D3DXVECTOR3*>(reinterpret_cast<const std::byte*>(in) + std::size_t(i) * in_stride);
+        if (!D3DXVec3Unproject(to, from, viewport, projection, view, world))
+            return nullptr;
+    }
+    return out;
 }
 
 D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT9* viewport,

@@ -54,7 +54,8 @@ ISprite::ISprite(const ISprite& other)
       frame_time_ms(other.frame_time_ms), move_steps(other.move_steps), move_steps_done(other.move_steps_done),
       in_pattern(other.in_pattern), anime_name(other.anime_name), anime(other.anime),
       command_start(other.command_start), pattern_pos(other.pattern_pos), command_pos(other.command_pos),
-      rect(other.rect), drawn(other.drawn), speed(other.speed), paused(other.paused)
+      rect(other.rect), drawn(other.drawn), speed(other.speed), paused(other.paused), camera_pull(other.camera_pull),
+      light_factor(other.light_factor), pixels_per_unit(other.pixels_per_unit), depth_spacing(other.depth_spacing)
 {
     std::copy(std::begin(other.offset3d), std::end(other.offset3d), offset3d);
     std::copy(std::begin(other.move_step), std::end(other.move_step), move_step);

@@ -42,6 +42,11 @@ public:
 
     // Draws the current frame flat on the screen, setting the blend factors when asked.
     void Draw(bool set_blend);
+    // Draws the cells of the current frame that belong to the blend pass standing in the 3D
+    // scene at (x, y, z) plus the 3D offset, sized by the perspective there and with depths from
+    // the scene; pass 5 takes every cell whose texture's mode is below 5, any other pass the
+    // cells whose effective mode is that pass. The caller sets the pass's blend states.
+    void Draw3D(int pass);
     RECT GetRect() const;
     // Turned, scaled or placed between whole pixels.
     bool IsTransformed() const;
@@ -66,6 +71,13 @@ public:
     static constexpr std::uint32_t flag_point_mip = 0x1000;
     static constexpr std::uint32_t flag_own_depth = 0x20000;
     static constexpr std::uint32_t flag_exact_position = 0x40000;
+    // Flags of the 3D draw: standing upright (0x400, or 0x40000, which also keeps the lower edge
+    // above the ground) rather than facing the screen, lit by the scene's lights, and drawn even
+    // where the point lies outside the viewport's depth range.
+    static constexpr std::uint32_t flag_upright = 0x400;
+    static constexpr std::uint32_t flag_lit = 0x800;
+    static constexpr std::uint32_t flag_any_depth = 0x10000;
+    static constexpr std::uint32_t flag_ground_clamp = 0x40000;
 
     sprite_data_t* data = nullptr;
     float offset3d[3] = {0, 0, 0}; // moves of sprites whose files carry depth
@@ -85,6 +97,13 @@ public:
     bool drawn = false;
     float speed = 1;
     bool paused = false;
+    // The 3D draw's measures: how far the depth moves toward the eye, the share of the sprite's
+    // colour the lights give, texels per scene unit, and how far a frame's later cells stand in
+    // front of earlier ones.
+    float camera_pull = 1;
+    float light_factor = 1;
+    float pixels_per_unit = 64;
+    float depth_spacing = 1;
 
 private:
     std::uint16_t word(std::size_t at) const { return at < data->stream.size() ? data->stream[at] : std::uint16_t(word_end); }

@@ -1,6 +1,7 @@
 // A sprite's current frame drawn flat on the screen: every cell of that frame, mirrored, scaled
 // and turned as the sprite and the cell ask.
 #include "scene/sprite/sprite.h"
+#include "scene/sprite/sprite_turn.h"
 
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_failure.h"
@@ -29,38 +30,6 @@ void set_blend_factors(IDirect3DDevice9& device, int mode)
     }
     device.SetRenderState(D3DRS_SRCBLEND, source);
     device.SetRenderState(D3DRS_DESTBLEND, destination);
-}
-
-// Turns the quad about its middle: roll about z, then pitch about x, then yaw about y; the
-// screen keeps x and y.
-void turn_cell(TVertex (&quad)[4], const float (&angles)[3])
-{
-    const float mx = (quad[0].x + quad[3].x) / 2, my = (quad[0].y + quad[3].y) / 2;
-    const float cr = std::cos(angles[2]), sr = std::sin(angles[2]);
-    const float cp = std::cos(angles[0]), sp = std::sin(angles[0]);
-    const float cy = std::cos(angles[1]), sy = std::sin(angles[1]);
-    for (TVertex& v : quad) {
-        float x = v.x - mx, y = v.y - my, z = 0;
-        const float rx = x * cr - y * sr, ry = x * sr + y * cr;
-        x = rx;
-        y = ry;
-        const float py = y * cp - z * sp, pz = y * sp + z * cp;
-        y = py;
-        z = pz;
-        x = x * cy + z * sy;
-        v.x = x + mx;
-        v.y = y + my;
-    }
-}
-
-void turn_about(TVertex (&quad)[4], float cx, float cy, float angle)
-{
-    const float c = std::cos(angle), s = std::sin(angle);
-    for (TVertex& v : quad) {
-        const float x = v.x - cx, y = v.y - cy;
-        v.x = cx + x * c - y * s;
-        v.y = cy + x * s + y * c;
-    }
 }
 
 } // namespace
@@ -127,12 +96,8 @@ void ISprite::Draw(bool set_blend)
                                    {dest[2], dest[1], depth, 1, color, t.u(src_r), t.v(src_t)},
                                    {dest[0], dest[3], depth, 1, color, t.u(src_l), t.v(src_b)},
                                    {dest[2], dest[3], depth, 1, color, t.u(src_r), t.v(src_b)}};
-                if (cell_turned) {
-                    const float roll = mirror_x != mirror_y ? c.rotation[2] : -c.rotation[2];
-                    const float angles[3] = {mirror_x ? c.rotation[0] : -c.rotation[0],
-                                             mirror_y ? -c.rotation[1] : c.rotation[1], roll};
-                    turn_cell(quad, angles);
-                }
+                if (cell_turned)
+                    turn_cell(quad, cell_turn_angles(c, mirror_x, mirror_y));
                 if (rotation != 0)
                     turn_about(quad, centre_x, centre_y, rotation);
                 D3DTexture::DrawPrimitive(texture, D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1, quad, sizeof(TVertex));
