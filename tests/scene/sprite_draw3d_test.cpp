@@ -6,7 +6,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/screen_vertex.h"
 #include "platform/d3d9/null_renderer.h"
-#include "sprite_file_builder.h"
+#include "test_sprite.h"
 
 #include <cmath>
 #include <cstring>
@@ -67,23 +67,14 @@ protected:
         file.textures = {{"a.png", 0}, {"b.png", second_blend}};
         file.cells = cells;
         file.animes = {{"SHOW", "p1"}};
-        const std::string bytes = file.bytes();
-        auto* data = new scene::sprite_data_t();
-        const scene::sprite_loaders_t loaders{[this](const std::string&) {
-                                                  D3DTexture* texture = nullptr;
-                                                  EXPECT_EQ(D3D_CreateTexture(&texture, UINT(texture_side), UINT(texture_side), 0,
-                                                                              D3DFMT_A8R8G8B8, D3DPOOL_MANAGED),
-                                                            S_OK);
-                                                  texture->AddRef();
-                                                  textures.push_back(texture);
-                                                  return texture;
-                                              },
-                                              nullptr};
-        EXPECT_TRUE(scene::read_sprite_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "t.spr",
-                                            loaders, *data));
-        auto made = std::make_unique<ISprite>();
-        made->Bind(data);
-        --data->refcount;
+        auto made = sprite_over(file, [this](const std::string&) {
+            D3DTexture* texture = nullptr;
+            EXPECT_EQ(D3D_CreateTexture(&texture, UINT(texture_side), UINT(texture_side), 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED),
+                      S_OK);
+            texture->AddRef();
+            textures.push_back(texture);
+            return texture;
+        });
         made->Play("SHOW", running);
         sprites.push_back(std::move(made));
         return *sprites.back();

@@ -1,7 +1,7 @@
 #include "scene/sprite/sprite.h"
 
 #include "device/d3d/d3d_texture.h"
-#include "sprite_file_builder.h"
+#include "test_sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,7 @@ using scene::ISprite;
 // A sprite over a file made in the test; its one texture is made without a device.
 std::unique_ptr<ISprite> sprite_of(const test::sprite_file_builder& file)
 {
-    const std::string bytes = file.bytes();
-    auto* data = new scene::sprite_data_t();
-    const scene::sprite_loaders_t loaders{[](const std::string&) { return new D3DTexture(); }, nullptr};
-    EXPECT_TRUE(scene::read_sprite_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "t.spr",
-                                        loaders, *data));
-    auto sprite = std::make_unique<ISprite>();
-    sprite->Bind(data);
-    --data->refcount; // made with one reference, which the binding took over
-    return sprite;
+    return test::sprite_over(file, [](const std::string&) { return new D3DTexture(); });
 }
 
 test::sprite_file_builder three_frames(const char* text = "s50p1-3")

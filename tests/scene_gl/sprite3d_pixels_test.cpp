@@ -5,7 +5,7 @@
 #include "device/d3d/d3d_texture.h"
 
 #include "../device/d3d_gl/gl_app_fixture.h"
-#include "../scene/sprite_file_builder.h"
+#include "../scene/test_sprite.h"
 
 #include <cmath>
 #include <cstring>
@@ -62,14 +62,7 @@ protected:
         sprite_file_builder file;
         file.cells = {{0, 1, 0, 0, 64, 64, offset_x, offset_y}};
         file.animes = {{"SHOW", "p1"}};
-        const std::string bytes = file.bytes();
-        auto* data = new scene::sprite_data_t();
-        const scene::sprite_loaders_t loaders{[texture](const std::string&) { return texture; }, nullptr};
-        EXPECT_TRUE(scene::read_sprite_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "t.spr",
-                                            loaders, *data));
-        shown = std::make_unique<scene::ISprite>();
-        shown->Bind(data);
-        --data->refcount;
+        shown = sprite_over(file, [texture](const std::string&) { return texture; });
         shown->Play("SHOW", core::sprite_t::play_running);
         return *shown;
     }

@@ -9,7 +9,7 @@
 #include <stb_image_write.h>
 
 #include "../device/d3d_gl/gl_app_fixture.h"
-#include "../scene/sprite_file_builder.h"
+#include "../scene/test_sprite.h"
 
 #include <cstring>
 #include <filesystem>
@@ -54,15 +54,8 @@ protected:
         file.extension_block = roll != 0;
         file.extensions = {{1, 0, {0, 0, roll}, {1, 1, 1}}};
         file.animes = {{"SHOW", "p1"}};
-        const std::string bytes = file.bytes();
-        auto* data = new scene::sprite_data_t();
         D3DTexture* texture = halves();
-        const scene::sprite_loaders_t loaders{[texture](const std::string&) { return texture; }, nullptr};
-        EXPECT_TRUE(scene::read_sprite_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                                            "t.spr", loaders, *data));
-        auto made = std::make_unique<scene::ISprite>();
-        made->Bind(data);
-        --data->refcount;
+        auto made = sprite_over(file, [texture](const std::string&) { return texture; });
         made->Play("SHOW", core::sprite_t::play_visible | core::sprite_t::play_running);
         made->x = 100;
         made->y = 100;
