@@ -10,14 +10,33 @@
 // walk is running, so nodes may add and remove nodes from inside a walk.
 namespace orvane::ptr_container {
 
-// A node kind provides:
+// A node kind that is kept in order provides:
 //   static inline std::uint32_t order_counter;   moved whenever the order of that kind may change
 //   static constexpr bool sorted;                whether containers of the kind re-sort
 //   static bool order_before(const Node&, const Node&)   (only when sorted)
+// A kind without them keeps the order of adding.
+template <class Node>
+constexpr bool is_sorted_kind()
+{
+    if constexpr (requires { Node::sorted; })
+        return Node::sorted;
+    else
+        return false;
+}
+
+template <class Node>
+std::uint32_t order_stamp()
+{
+    if constexpr (requires { Node::order_counter; })
+        return Node::order_counter;
+    else
+        return 0;
+}
+
 template <class Node, class Handle = std::weak_ptr<Node>>
 class container_t {
 public:
-    container_t() : stamp_(Node::order_counter) {}
+    container_t() : stamp_(order_stamp<Node>()) {}
     virtual ~container_t() = default;
     container_t(const container_t&) = delete;
     container_t& operator=(const container_t&) = delete;
@@ -29,7 +48,7 @@ public:
             drop_expired_ends();
         if (node) {
             entries_.push_back({Handle(node), node.get()});
-            if constexpr (Node::sorted)
+            if constexpr (is_sorted_kind<Node>())
                 ++Node::order_counter;
         }
         return node;
@@ -63,7 +82,7 @@ public:
     // here, so dead entries are dropped first rather than sorted to the end.
     void sort_if_needed()
     {
-        if constexpr (Node::sorted) {
+        if constexpr (is_sorted_kind<Node>()) {
             if (stamp_ == Node::order_counter || depth_ != 0)
                 return;
             stamp_ = Node::order_counter;
@@ -101,6 +120,18 @@ public:
             entry.handle = Handle();
             entry.node = nullptr;
         }
+    }
+
+    // No live entry. Outside a walk the dead entries at the ends go first, so the answer is
+    // found at the front.
+    bool empty()
+    {
+        if (depth_ == 0)
+            drop_expired_ends();
+        for (std::size_t index = head_; index < entries_.size(); ++index)
+            if (alive(entries_[index]))
+                return false;
+        return true;
     }
 
     std::uint32_t count() const { return std::uint32_t(entries_.size() - head_); }

@@ -17,13 +17,17 @@ public:
 };
 using command_chain_ptr = std::shared_ptr<command_chain_t>;
 
-// One command node of the presentation; the world only learns when it has finished.
+// One command node of the presentation; the world only learns when it has finished. A driver's
+// node finishes through its driver, which marks it.
 class presentation_command_t : public command_chain_t {
 public:
     explicit presentation_command_t(bool finished = false) : finished_(finished) {}
 
     bool finished() const { return finished_; }
-    void finish() { finished_ = true; }
+    virtual void finish() { finished_ = true; }
+
+protected:
+    void mark_finished() { finished_ = true; }
 
 private:
     bool finished_;
