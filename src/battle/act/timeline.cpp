@@ -1,6 +1,7 @@
 #include "battle/act/timeline.h"
 
 #include <cassert>
+#include <cmath>
 
 namespace orvane::battle::act {
 
@@ -13,6 +14,9 @@ constexpr std::array<std::size_t, 8> position_of_mark{0, 1, 6, 2, 7, 3, 4, 9};
 
 presentation_command_ptr wait_at(sequence_t& sequence, double t)
 {
+    // NaN marks a time not given; as a key it would break the map's order and its look-ups.
+    if (std::isnan(t))
+        t = 0.0;
     presentation_command_ptr& node = sequence.waits[t];
     if (!node)
         node = sequence.push(sequence.presentation->wait(t));
@@ -29,8 +33,11 @@ timeline_t timeline_t::start(presentation_t& presentation, command_chain_ptr act
 
 void then_wait(timeline_t& timeline, double t)
 {
-    for (sequence_t* sequence : {&timeline.actor, &timeline.scene})
+    // Times asked for afterwards count from the end of this wait.
+    for (sequence_t* sequence : {&timeline.actor, &timeline.scene}) {
         sequence->current = sequence->push(sequence->presentation->wait(t));
+        sequence->waits.clear();
+    }
 }
 
 double timing_t::mark(std::int32_t mark) const

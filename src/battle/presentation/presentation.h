@@ -746,7 +746,9 @@ public:
     std::function<void(std::string label, std::function<void()> before)> post_script_event;
 
 protected:
-    static presentation_command_ptr finished_command() { return std::make_shared<presentation_command_t>(true); }
+    // What an entry without a presentation of its own answers: a command that has nothing to
+    // do. A presentation with a driver answers one that its chains can go on from.
+    virtual presentation_command_ptr finished_command() const { return std::make_shared<presentation_command_t>(true); }
 };
 
 // What the presentation offers without a battle: the maker of a battle's presentation and the

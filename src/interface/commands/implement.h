@@ -1,0 +1,67 @@
+#pragma once
+// The presentation object of one dungeon floor: it owns the two command drivers and lends out
+// the scene-light slots; it is itself an advance node of the dungeon core, after every other.
+#include "core/advancer.h"
+#include "foundation/pre_shared.h"
+#include "interface/driver/container.h"
+#include "platform/d3d9/d3d9_types.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace orvane::core {
+class core_t;
+class has_3d_t;
+} // namespace orvane::core
+
+namespace orvane::Interface {
+
+class interface_t;
+
+class implement_t : public advancer::node_t, public pre_shared::enable_pre_shared_from_this<implement_t> {
+public:
+    static constexpr std::int32_t order_key = 2147483645;
+    static constexpr std::int32_t main_driver_key = -2147483646;
+    static constexpr std::int32_t second_driver_key = -2147483645;
+
+    // Built by make_pre_shared; `extra` is the dungeon's world record, passed through.
+    implement_t(std::weak_ptr<implement_t> self, core::core_t& core, core::has_3d_t& layer, void* extra,
+                interface_t* facade);
+    implement_t(const implement_t&) = delete;
+    implement_t& operator=(const implement_t&) = delete;
+    // Closes the drivers: copies of them handed out start nothing afterwards.
+    ~implement_t() override;
+
+    void advance(const advancer::state_t& state) override;
+
+    // Whether posted script events wait in the dungeon's queue.
+    bool script_events_pending() const;
+
+    // The camera of the 3D layer (nothing without one). NaN coordinates leave the point; a NaN
+    // damping takes the floor's.
+    void look_at(float x, float y, float z, float damping);
+    // Orbit components 3 to 5: a number sets a component; NaN puts a changed one back to the
+    // floor's default once, and leaves an unchanged one.
+    void set_camera_orbit(float a, float b, float c, float damping);
+    // The same for the perspective's first two components.
+    void set_camera_extra(float a, float b, float damping);
+    void shake_camera(float amplitude, double duration);
+    // Lights the scene while the holder lives, in the first free slot (nothing when none is).
+    void light(std::weak_ptr<void> holder, const D3DLIGHT9& light, double fade_in, double fade_out);
+
+    core::core_t& core;
+    core::has_3d_t& layer;
+    void* extra;
+    std::shared_ptr<driver::container_t> main_driver;
+    std::shared_ptr<driver::container_t> second_driver;
+    interface_t* facade;
+    // The camera's follow of its focus actor, run by every advance once the camera focus sets it.
+    std::function<void()> follow_focus;
+    // Which orbit (3 to 5) and perspective (0, 1) components a call changed.
+    std::array<bool, 3> orbit_changed{};
+    std::array<bool, 2> extra_changed{};
+};
+
+} // namespace orvane::Interface

@@ -1,0 +1,79 @@
+#pragma once
+// The facade of a floor's presentation: the entries the battle calls answer commands of the
+// presentation object's drivers. Entries of displays that are not built yet keep the seam's
+// null answers, which here are commands that do nothing when run.
+#include "battle/presentation/presentation.h"
+#include "interface/commands/implement.h"
+#include "platform/d3d9/d3d9_types.h"
+
+#include <functional>
+#include <memory>
+
+namespace orvane::Interface {
+
+class interface_t : public battle::presentation_t {
+public:
+    interface_t(core::core_t& core, core::has_3d_t& layer, void* extra);
+    interface_t(const interface_t&) = delete;
+    interface_t& operator=(const interface_t&) = delete;
+
+    bool playback_idle() const override { return main_driver->is_idle(); }
+    bool advance_playback(double seconds) override { return main_driver->drive_once(seconds); }
+
+    battle::command_chain_ptr main_container() override { return impl->main_driver; }
+    battle::command_chain_ptr second_container() override { return impl->second_driver; }
+    battle::presentation_command_ptr join_tails(battle::command_container_t container) override;
+    battle::presentation_command_ptr join_actors(battle::command_container_t container,
+                                                 std::vector<std::int32_t> units) override;
+
+    battle::presentation_command_ptr wait(double seconds) override;
+    battle::presentation_command_ptr wait_watch(std::weak_ptr<void> watched) override;
+    battle::presentation_command_ptr odd(std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr wait_adv() override;
+    battle::presentation_command_ptr release(std::shared_ptr<void> held) override;
+    battle::presentation_command_ptr release_all(std::vector<std::shared_ptr<void>> held) override;
+    battle::presentation_command_ptr make_stopper() override;
+    battle::presentation_command_ptr make_stopper_for(std::weak_ptr<battle::command_chain_t> watched) override;
+    void add_to_stopper(const battle::presentation_command_ptr& stopper, const battle::command_chain_ptr& node) override;
+    battle::presentation_command_ptr callback(std::function<void()> function) override;
+    // A root in the second driver that starts once `after` has run.
+    battle::presentation_command_ptr sync_sequences(battle::command_chain_ptr after) override;
+    // Fast-forward stays off while the token lives, unless `BtlSkipEnable` is on.
+    battle::presentation_command_ptr track(std::weak_ptr<void> token) override;
+    battle::presentation_command_ptr sound(string_t name, float volume) override;
+
+    // The camera: aim at a box's or a cell's centre raised by `height` (NaN: none); shake.
+    battle::presentation_command_ptr focus_camera(std::int32_t unit, battle::cell_area_t area, float height) override;
+    battle::presentation_command_ptr focus_camera_on_unit(std::int32_t unit, std::array<std::int32_t, 2> cell,
+                                                          float height) override;
+    battle::presentation_command_ptr shake(float amplitude, double seconds) override;
+
+    // Entries of the presentation series that the battle's seam does not carry.
+    battle::presentation_command_ptr look_at(float x, float y, float z, float damping);
+    // Fractional cell coordinates at a height (NaN: the floor).
+    battle::presentation_command_ptr focus_camera_at(float x, float y, float height);
+    battle::presentation_command_ptr set_camera_orbit(float a, float b, float c, float damping);
+    battle::presentation_command_ptr set_camera_extra(float a, float b, float damping);
+    // Lights the scene while the holder lives; nothing for a null holder.
+    battle::presentation_command_ptr light(std::shared_ptr<void> holder, const D3DLIGHT9& light, double fade_in,
+                                           double fade_out);
+    // Calls `callback` once, in the first sub-step in which the main driver is idle. The node
+    // keeps itself; the answer need not be kept.
+    std::shared_ptr<void> wait_drive(const std::function<void()>& callback);
+
+    std::shared_ptr<implement_t> impl;
+    implement_t* impl_raw;
+    core::core_t& core;
+    core::has_3d_t& layer;
+    void* extra;
+    driver::container_t* main_driver;
+    driver::container_t* second_driver;
+
+protected:
+    battle::presentation_command_ptr finished_command() const override;
+
+private:
+    driver::container_t& driver_of(battle::command_container_t container) const;
+};
+
+} // namespace orvane::Interface
