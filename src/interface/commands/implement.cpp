@@ -1,6 +1,7 @@
 #include "interface/commands/implement.h"
 
 #include "core/core.h"
+#include "core/layer3d_ports.h"
 
 namespace orvane::Interface {
 
@@ -18,6 +19,8 @@ implement_t::~implement_t()
 {
     second_driver->close();
     main_driver->close();
+    // The floor's effects end with its presentation.
+    core::effect_port().clear_effects();
 }
 
 void implement_t::advance(const advancer::state_t& /*state*/)

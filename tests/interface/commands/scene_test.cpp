@@ -1,6 +1,7 @@
 // The camera, light and fast-forward entries of the facade on the 3D layer and the core.
 #include "facade_fixture.h"
 
+#include "core/layer3d_ports.h"
 #include "foundation/settings.h"
 
 #include <cmath>
@@ -109,6 +110,28 @@ TEST_F(Scene, TrackBlocksFastForwardUnlessTurnsAreSkipped)
         EXPECT_EQ(mode->state_maker->is_fast_forward_blocked(), skip == 0);
     }
     settings.btl_skip_enable = 0;
+}
+
+} // namespace
+
+namespace {
+
+class clearing_effects_t : public core::effect_port_t {
+public:
+    clearing_effects_t() { core::install_effect_port(this); }
+    ~clearing_effects_t() override { core::install_effect_port(nullptr); }
+    void clear_effects() override { ++clears; }
+    int clears = 0;
+};
+
+TEST_F(Scene, TheFloorsEffectsEndWithItsPresentation)
+{
+    clearing_effects_t effects;
+    step();
+    EXPECT_EQ(effects.clears, 0);
+    facade.reset();
+    mode.reset();
+    EXPECT_EQ(effects.clears, 1);
 }
 
 } // namespace
