@@ -18,9 +18,9 @@ D3DCOLORVALUE scaled(const D3DCOLORVALUE& colour, double factor)
 
 } // namespace
 
-scene_light_t::scene_light_t(core::has_3d_implement_t& layer, int slot, std::weak_ptr<void> holder,
+scene_light_t::scene_light_t(std::weak_ptr<core::has_3d_implement_t> layer, int slot, std::weak_ptr<void> holder,
                              const D3DLIGHT9& light, double fade_in, double fade_out)
-    : layer_(layer), slot_(slot), holder_(std::move(holder)), target_(light), current_(light), fade_in_(fade_in),
+    : layer_(std::move(layer)), slot_(slot), holder_(std::move(holder)), target_(light), current_(light), fade_in_(fade_in),
       fade_out_(fade_out), phase_(fade_in > 0 ? fading_in : lit)
 {
     if (phase_ == fading_in)
@@ -42,8 +42,11 @@ void scene_light_t::show()
             if (std::isnan(*axis))
                 *axis = 0.0f;
     }
-    layer_.set_light(unsigned(slot_), current_);
-    layer_.field.live.light_enabled[std::size_t(slot_)] = 1;
+    const auto layer = layer_.lock();
+    if (!layer)
+        return;
+    layer->set_light(unsigned(slot_), current_);
+    layer->field.live.light_enabled[std::size_t(slot_)] = 1;
 }
 
 void scene_light_t::advance(const advancer::state_t& state)
@@ -80,7 +83,8 @@ void scene_light_t::advance(const advancer::state_t& state)
 
 void scene_light_t::on_suicide(bool /*teardown*/)
 {
-    layer_.field.live.light_enabled[std::size_t(slot_)] = 0;
+    if (const auto layer = layer_.lock())
+        layer->field.live.light_enabled[std::size_t(slot_)] = 0;
 }
 
 void implement_t::light(std::weak_ptr<void> holder, const D3DLIGHT9& light, double fade_in, double fade_out)
@@ -90,7 +94,7 @@ void implement_t::light(std::weak_ptr<void> holder, const D3DLIGHT9& light, doub
     const int slot = layer.implement->find_free_light();
     if (slot < 0)
         return;
-    auto node = std::make_shared<scene_light_t>(*layer.implement, slot, std::move(holder), light, fade_in, fade_out);
+    auto node = std::make_shared<scene_light_t>(layer.implement, slot, std::move(holder), light, fade_in, fade_out);
     node->show();
     core.advancers.add(node);
     suicider::own(core.owned_nodes, node);

@@ -15,7 +15,7 @@ namespace orvane::Interface {
 
 class scene_light_t : public advancer::node_t, public suicider::node_t, public suicider::has_on_suicide {
 public:
-    scene_light_t(core::has_3d_implement_t& layer, int slot, std::weak_ptr<void> holder, const D3DLIGHT9& light,
+    scene_light_t(std::weak_ptr<core::has_3d_implement_t> layer, int slot, std::weak_ptr<void> holder, const D3DLIGHT9& light,
                   double fade_in, double fade_out);
 
     void advance(const advancer::state_t& state) override;
@@ -29,7 +29,8 @@ private:
 
     void set_colours(double factor);
 
-    core::has_3d_implement_t& layer_;
+    // Weak: the core's teardown can release this node after the layer has gone.
+    std::weak_ptr<core::has_3d_implement_t> layer_;
     int slot_;
     std::weak_ptr<void> holder_;
     D3DLIGHT9 target_;
