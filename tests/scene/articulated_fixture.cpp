@@ -1,11 +1,9 @@
 #include "articulated_fixture.h"
 
-#include "articulated/parts_source.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"
-#include "images/image_source.h"
 #include "platform/d3d9/present_parameters.h"
 #include "scene/articulated/project_cache.h"
 
@@ -35,19 +33,14 @@ void articulated_test::TearDown()
 
 void articulated_test::write_parts(std::string_view source, const std::string& relative) const
 {
-    const std::filesystem::path target = folder / relative;
-    std::filesystem::create_directories(target);
-    for (const auto& made : tools::parts_files_from_text(source, "test.parts"))
-        write_file_bytes(target / made.name, std::string_view(reinterpret_cast<const char*>(made.bytes.data()), made.bytes.size()));
+    write_parts_files(folder / relative, source);
 }
 
 void articulated_test::write_image(const std::string& relative, int width, int height) const
 {
     const std::string text = "size " + std::to_string(width) + " " + std::to_string(height) + "\nfill 0 0 " +
                              std::to_string(width) + " " + std::to_string(height) + " #ff808080\n";
-    const auto png = tools::encode_png(tools::image_from_text(text, "test.image"));
-    std::filesystem::create_directories((folder / relative).parent_path());
-    write_file_bytes(folder / relative, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    write_png_from_text(folder / relative, text);
 }
 
 std::string articulated_test::file(const std::string& relative) const

@@ -1,6 +1,7 @@
 #pragma once
 // Parts-animation projects written by the data tool into a temporary folder, over a null-backend
 // device of 640 × 480 with a fresh log; the project caches start and end empty.
+#include "articulated_files.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "articulated_fixture.h"
 
+#include "device/d3d/d3d_app.h"
 #include "scene/articulated/articulated.h"
 
 #include <cmath>
@@ -122,6 +123,76 @@ TEST_F(ArticulatedPlacement, VertexColoursFromTheCharacterAndThePartsBlends)
     EXPECT_EQ(vertex(4, "tinted").diffuse, 0x80404040u);
     character->SetAlpha(1);
     EXPECT_EQ(vertex(0).diffuse, 0x80FFFFFFu) << "applied at once while the frame stands";
+}
+
+// The camera of the 640 × 480 device: 45° field of view, looking from `eye` at the origin.
+articulated::SViewCapture camera_from(const D3DXVECTOR3& eye)
+{
+    EXPECT_EQ(D3D_SetPerspective(0.7853982f, 640.0f / 480.0f, 1, 1000), S_OK);
+    EXPECT_EQ(D3D_SetCamera(eye, D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 1, 0)), S_OK);
+    articulated::SViewCapture camera;
+    camera.Capture();
+    return camera;
+}
+
+TEST_F(ArticulatedPlacement, ThreeDScaleFollowsTheWorldSizeAndTheCameraDistance)
+{
+    character->SetAnchor3D(0, 0, 0);
+    character->SetWorldSize(2, 3);
+    const auto near_camera = camera_from({0, 0, -10});
+    character->GetBounds(&near_camera, {});
+    const auto& placed = character->transform();
+    EXPECT_NEAR(placed.position.x, 320, 1e-3f);
+    EXPECT_NEAR(placed.position.y, 240, 1e-3f);
+    EXPECT_GT(placed.position.z, 0);
+    EXPECT_LT(placed.position.z, 1);
+    // 480 pixels span 2 × 10 × tan(22.5°) at the anchor's distance.
+    const float per_64_pixels = 64 * 20 * std::tan(0.3926991f) / 480;
+    EXPECT_NEAR(placed.scale[0], 2 / per_64_pixels, 1e-3f);
+    EXPECT_NEAR(placed.scale[1], 3 / per_64_pixels, 1e-3f);
+    expect_vertex(0, 320 - 8 * placed.scale[0], 240 - 8 * placed.scale[1]);
+    EXPECT_NEAR(vertex(0).z, placed.position.z, 1e-5f) << "a camera looking level: a screen-facing plane";
+
+    const float near_scale = placed.scale[0];
+    const auto far_camera = camera_from({0, 0, -20});
+    character->GetBounds(&far_camera, {});
+    EXPECT_NEAR(placed.scale[0], near_scale / 2, 1e-3f) << "64 pixels cover twice the distance";
+
+    EXPECT_TRUE(character->SetWorldSize(4, 3));
+    EXPECT_NEAR(placed.scale[0], near_scale / 2, 1e-3f) << "applied at the next placement";
+    character->GetBounds(&far_camera, {});
+    EXPECT_NEAR(placed.scale[0], near_scale, 1e-3f);
+    EXPECT_NEAR(placed.scale[1], 3 / per_64_pixels / 2, 1e-3f);
+}
+
+TEST_F(ArticulatedPlacement, TheGroundKeepsPartsBelowItFromSinkingBehindIt)
+{
+    character->SetAnchor3D(0, 0, 0);
+    character->SetWorldSize(1, 1);
+    const auto from_above = camera_from({0, 10, -10});
+    character->GetBounds(&from_above, {});
+    std::array<float, 4> plane_depths;
+    for (std::size_t i = 0; i < 4; ++i)
+        plane_depths[i] = vertex(i).z;
+    EXPECT_LT(plane_depths[0], plane_depths[2]) << "the plane through the anchor leans away at the top";
+
+    character->SetGroundHeight(0);
+    character->GetBounds(&from_above, {});
+    EXPECT_EQ(vertex(0).z, plane_depths[0]) << "above the ground: unchanged";
+    EXPECT_EQ(vertex(1).z, plane_depths[1]);
+    EXPECT_LT(vertex(2).z, plane_depths[2]) << "below the ground: the ground's nearer depth";
+    EXPECT_LT(vertex(3).z, plane_depths[3]);
+
+    // Seen from below the ground clamps nothing.
+    const auto from_below = camera_from({0, -10, -10});
+    character->GetBounds(&from_below, {});
+    std::array<float, 4> below_depths;
+    for (std::size_t i = 0; i < 4; ++i)
+        below_depths[i] = vertex(i).z;
+    character->SetGroundHeight(NAN);
+    character->GetBounds(&from_below, {});
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(vertex(i).z, below_depths[i]) << i;
 }
 
 } // namespace

@@ -68,7 +68,7 @@ bool render_target_format(D3DFORMAT format)
     }
 }
 
-bool depth_format(D3DFORMAT format) { return format == D3DFMT_D16 || format == D3DFMT_D24S8 || format == D3DFMT_D24X8; }
+bool depth_format(D3DFORMAT format) { return format_info(format).depth; }
 
 UINT full_mip_chain(UINT width, UINT height)
 {
@@ -243,7 +243,7 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
         return D3DERR_INVALIDCALL;
     if ((flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) && !state_.depth_stencil)
         return D3DERR_INVALIDCALL;
-    if ((flags & D3DCLEAR_STENCIL) && state_.depth_stencil->desc().Format != D3DFMT_D24S8)
+    if ((flags & D3DCLEAR_STENCIL) && format_info(state_.depth_stencil->desc().Format).stencil_bits == 0)
         return D3DERR_INVALIDCALL;
     const D3DVIEWPORT9& vp = state_.viewport;
     RECT view{static_cast<LONG>(vp.X), static_cast<LONG>(vp.Y), static_cast<LONG>(vp.X + vp.Width),

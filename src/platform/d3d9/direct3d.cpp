@@ -146,8 +146,7 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focus_windo
     if (!device || !params || !is_adapter(adapter) || type != D3DDEVTYPE_HAL)
         return D3DERR_INVALIDCALL;
     *device = nullptr;
-    if (params->EnableAutoDepthStencil && params->AutoDepthStencilFormat != D3DFMT_D16 &&
-        params->AutoDepthStencilFormat != D3DFMT_D24S8 && params->AutoDepthStencilFormat != D3DFMT_D24X8)
+    if (params->EnableAutoDepthStencil && !format_info(params->AutoDepthStencilFormat).depth)
         return D3DERR_INVALIDCALL;
     std::unique_ptr<renderer_t> renderer;
     if (current_backend() == backend_t::null) {

@@ -154,12 +154,17 @@ format_info_t format_info(D3DFORMAT format)
     case D3DFMT_D16:
         return {true, false, true, 2};
     case D3DFMT_D24S8:
+        return {true, false, true, 4, 8};
+    case D3DFMT_D24X4S4:
+        return {true, false, true, 4, 4};
     case D3DFMT_D24X8:
         return {true, false, true, 4};
     default:
         return {};
     }
 }
+
+DWORD stencil_value_mask(D3DFORMAT format) { return (1u << format_info(format).stencil_bits) - 1; }
 
 UINT row_pitch(D3DFORMAT format, UINT width)
 {

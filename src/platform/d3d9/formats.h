@@ -16,9 +16,12 @@ struct format_info_t {
     bool compressed = false;     // 4x4 blocks (DXT)
     bool depth = false;          // depth-stencil formats: no texel access
     UINT bytes = 0;              // per texel, or per block when compressed
+    UINT stencil_bits = 0;
 };
 
 format_info_t format_info(D3DFORMAT format);
+// The stencil values a depth-stencil format holds: 0xFF for 8 bits, 0x0F for 4, 0 for none.
+DWORD stencil_value_mask(D3DFORMAT format);
 
 // Bytes of one row of texels (of blocks when compressed) and of a whole level.
 UINT row_pitch(D3DFORMAT format, UINT width);

@@ -677,12 +677,14 @@ void gl_renderer_t::apply_render_states(const device_state_t& state)
     gl.color_mask((mask & D3DCOLORWRITEENABLE_RED) != 0, (mask & D3DCOLORWRITEENABLE_GREEN) != 0,
                 (mask & D3DCOLORWRITEENABLE_BLUE) != 0, target_alpha && (mask & D3DCOLORWRITEENABLE_ALPHA) != 0);
 
+    // The buffer always has 8 bits; a format with fewer sees only its own.
+    const DWORD stencil_bits = has_depth ? stencil_value_mask(state.depth_stencil->desc().Format) : 0;
     enable(GL_STENCIL_TEST, rs[D3DRS_STENCILENABLE] != 0);
-    gl.stencil_func(compare_function(rs[D3DRS_STENCILFUNC]), static_cast<GLint>(rs[D3DRS_STENCILREF]),
-                  rs[D3DRS_STENCILMASK]);
+    gl.stencil_func(compare_function(rs[D3DRS_STENCILFUNC]),
+                    static_cast<GLint>(rs[D3DRS_STENCILREF] & stencil_bits), rs[D3DRS_STENCILMASK] & stencil_bits);
     gl.stencil_op(stencil_operation(rs[D3DRS_STENCILFAIL]), stencil_operation(rs[D3DRS_STENCILZFAIL]),
                 stencil_operation(rs[D3DRS_STENCILPASS]));
-    gl.stencil_mask(rs[D3DRS_STENCILWRITEMASK]);
+    gl.stencil_mask(rs[D3DRS_STENCILWRITEMASK] & stencil_bits);
 
     for (GLenum i = 0; i < clip_plane_count; ++i)
         enable(GL_CLIP_DISTANCE0 + i, (rs[D3DRS_CLIPPLANEENABLE] >> i) & 1);
@@ -931,7 +933,8 @@ void gl_renderer_t::clear(const clear_call_t& call, const device_state_t& state,
     const rgba_t colour = colour_to_rgba(call.colour);
     glClearColor(colour[0], colour[1], colour[2], target_alpha ? colour[3] : 1.0f);
     glClearDepth(call.z);
-    glClearStencil(static_cast<GLint>(call.stencil));
+    const D3DFORMAT depth_format = state.depth_stencil ? state.depth_stencil->desc().Format : D3DFMT_UNKNOWN;
+    glClearStencil(static_cast<GLint>(call.stencil & stencil_value_mask(depth_format)));
     GLbitfield bits = 0;
     if (call.flags & D3DCLEAR_TARGET)
         bits |= GL_COLOR_BUFFER_BIT;

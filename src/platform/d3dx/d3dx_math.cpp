@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 D3DXMATRIX D3DXMATRIX::operator*(const D3DXMATRIX& other) const
@@ -108,15 +109,27 @@ D3DXVECTOR3* D3DXVec3TransformCoord(D3DXVECTOR3* out, const D3DXVECTOR3* v, cons
     return out;
 }
 
+namespace {
+
+// Arrays of points are read before writing, so they may be transformed in place.
+const D3DXVECTOR3& point_at(const D3DXVECTOR3* first, UINT stride, UINT i)
+{
+    return *reinterpret_cast<const D3DXVECTOR3*>(reinterpret_cast<const std::byte*>(first) + std::size_t(i) * stride);
+}
+
+D3DXVECTOR3& point_at(D3DXVECTOR3* first, UINT stride, UINT i)
+{
+    return *reinterpret_cast<D3DXVECTOR3*>(reinterpret_cast<std::byte*>(first) + std::size_t(i) * stride);
+}
+
+} // namespace
+
 D3DXVECTOR3* D3DXVec3TransformCoordArray(D3DXVECTOR3* out, UINT out_stride, const D3DXVECTOR3* in, UINT in_stride,
                                          const D3DXMATRIX* m, UINT count)
 {
-    auto* to = reinterpret_cast<unsigned char*>(out);
-    const auto* from = reinterpret_cast<const unsigned char*>(in);
     for (UINT i = 0; i < count; ++i) {
-        // Read before writing, so the array may be transformed in place.
-        const D3DXVECTOR3 point = *reinterpret_cast<const D3DXVECTOR3*>(from + std::size_t(i) * in_stride);
-        D3DXVec3TransformCoord(reinterpret_cast<D3DXVECTOR3*>(to + std::size_t(i) * out_stride), &point, m);
+        const D3DXVECTOR3 point = point_at(in, in_stride, i);
+        D3DXVec3TransformCoord(&point_at(out, out_stride, i), &point, m);
     }
     return out;
 }
@@ -328,10 +341,42 @@ D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVI
     return out;
 }
 
+D3DXVECTOR3* D3DXVec3ProjectArray(D3DXVECTOR3* out, UINT out_stride, const D3DXVECTOR3* in, UINT in_stride,
+                                  const D3DVIEWPORT9* viewport, const D3DXMATRIX* projection, const D3DXMATRIX* view,
+                                  const D3DXMATRIX* world, UINT count)
+{
+    for (UINT i = 0; i < count; ++i) {
+        const D3DXVECTOR3 point = point_at(in, in_stride, i);
+        D3DXVec3Project(&point_at(out, out_stride, i), &point, viewport, projection, view, world);
+    }
+    return out;
+}
+
+D3DXVECTOR3* D3DXVec3UnprojectArray(D3DXVECTOR3* out, UINT out_stride, const D3DXVECTOR3* in, UINT in_stride,
+                                    const D3DVIEWPORT9* viewport, const D3DXMATRIX* projection,
+                                    const D3DXMATRIX* view, const D3DXMATRIX* world, UINT count)
+{
+    for (UINT i = 0; i < count; ++i) {
+        const D3DXVECTOR3 point = point_at(in, in_stride, i);
+        if (!D3DXVec3Unproject(&point_at(out, out_stride, i), &point, viewport, projection, view, world))
+            return nullptr;
+    }
+    return out;
+}
+
 D3DXPLANE* D3DXPlaneFromPointNormal(D3DXPLANE* out, const D3DXVECTOR3* point, const D3DXVECTOR3* normal)
 {
     *out = D3DXPLANE(normal->x, normal->y, normal->z, -D3DXVec3Dot(point, normal));
     return out;
+}
+
+D3DXPLANE* D3DXPlaneFromPoints(D3DXPLANE* out, const D3DXVECTOR3* v1, const D3DXVECTOR3* v2, const D3DXVECTOR3* v3)
+{
+    const D3DXVECTOR3 edge1 = *v2 - *v1, edge2 = *v3 - *v1;
+    D3DXVECTOR3 normal;
+    D3DXVec3Cross(&normal, &edge1, &edge2);
+    D3DXVec3Normalize(&normal, &normal);
+    return D3DXPlaneFromPointNormal(out, v1, &normal);
 }
 
 float D3DXPlaneDotCoord(const D3DXPLANE* plane, const D3DXVECTOR3* v)

@@ -11,6 +11,8 @@
 
 namespace orvane::articulated {
 
+class CRenderPreprocess;
+
 class alignas(16) CArticulated : public std::enable_shared_from_this<CArticulated> {
 public:
     using end_callback_t = std::function<void(const std::shared_ptr<CArticulated>& character, double overflow)>;
@@ -39,6 +41,10 @@ public:
     // sorted filter (all when it is empty).
     std::array<float, 4> GetBounds(const SViewCapture* camera, const std::vector<std::int32_t>& filter);
     void ApplyColors();
+    // Draws the parts whose blend code is in the sorted filter (all when it is empty) inside
+    // the preprocessor's scope: a depth pass front to back stamping the stencil, then the colour
+    // pass in draw order where the stamp is.
+    void Render(CRenderPreprocess& preprocess, const std::vector<std::int32_t>& filter);
 
     // Properties whose change has an effect on the next draw.
     void SetPosition(float x, float y, float depth);
@@ -74,6 +80,11 @@ private:
     void SeekEnd();
     void UpdateFrameIndex();
     void ProjectVertices();
+    // Mode bits: the depth pass (vertices snapped to pixels under point sampling), the colour
+    // pass (the part's blend).
+    enum render_mode : int { render_depth = 1, render_colour = 2 };
+    void RenderPart(CRenderPreprocess& preprocess, const std::vector<std::int32_t>& filter, detail::SPartState& part,
+                    int mode);
 
     std::shared_ptr<SsProject> project_;
     std::string path_;

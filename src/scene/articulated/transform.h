@@ -35,6 +35,9 @@ struct STransform {
 
     // Rebuilds the matrix when dirty (or always, when forced) and marks the vertices dirty.
     void Update(CArticulated& character, const SViewCapture* camera, bool force = false);
+    // 3D mode: the position, depth and scale from the anchor seen through the camera, and the
+    // screen-facing plane through it; the matrix is marked dirty only when they moved.
+    void Place3D(const SViewCapture& camera);
 };
 
 } // namespace detail

@@ -1,7 +1,9 @@
 #include "null_device.h"
 
+#include "platform/d3d9/formats.h"
 #include "platform/d3d9/vertex_format.h"
 
+#include <array>
 #include <cstring>
 
 namespace orvane::test {
@@ -163,6 +165,43 @@ TEST_F(draw_record_test, clear_fills_the_viewport_part_of_the_rectangles)
     back->UnlockRect();
     back->Release();
     EXPECT_EQ(device->Clear(1, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0), D3DERR_INVALIDCALL);
+}
+
+// Stencil clears need a format with stencil bits, 8 or 4; a rectangle limits them like any clear.
+TEST_F(draw_record_test, stencil_clears_take_the_formats_with_stencil_bits)
+{
+    struct format_case {
+        D3DFORMAT format;
+        HRESULT cleared;
+    };
+    const format_case cases[] = {
+        {D3DFMT_D24S8, S_OK},
+        {D3DFMT_D24X4S4, S_OK},
+        {D3DFMT_D24X8, D3DERR_INVALIDCALL},
+        {D3DFMT_D16, D3DERR_INVALIDCALL},
+    };
+    for (const format_case& c : cases) {
+        IDirect3DSurface9* depth = nullptr;
+        ASSERT_EQ(device->CreateDepthStencilSurface(64, 32, c.format, D3DMULTISAMPLE_NONE, 0, FALSE, &depth, nullptr),
+                  S_OK)
+            << c.format;
+        ASSERT_EQ(device->SetDepthStencilSurface(depth), S_OK);
+        recorder->clears.clear();
+        const D3DRECT rect{2, 3, 10, 12};
+        EXPECT_EQ(device->Clear(1, &rect, D3DCLEAR_STENCIL, 0, 1.0f, 5), c.cleared) << c.format;
+        if (c.cleared == S_OK) {
+            ASSERT_EQ(recorder->clears.size(), 1u);
+            ASSERT_EQ(recorder->clears[0].call.areas.size(), 1u);
+            const RECT& area = recorder->clears[0].call.areas[0];
+            EXPECT_EQ((std::array<LONG, 4>{area.left, area.top, area.right, area.bottom}),
+                      (std::array<LONG, 4>{2, 3, 10, 12}));
+        }
+        device->SetDepthStencilSurface(nullptr);
+        depth->Release();
+    }
+    EXPECT_EQ(platform::d3d9::stencil_value_mask(D3DFMT_D24S8), 0xFFu);
+    EXPECT_EQ(platform::d3d9::stencil_value_mask(D3DFMT_D24X4S4), 0x0Fu);
+    EXPECT_EQ(platform::d3d9::stencil_value_mask(D3DFMT_D24X8), 0u);
 }
 
 } // namespace

@@ -220,6 +220,51 @@ TEST(D3dxMath, PlaneThroughAPointMeetsLinesBeyondTheirEnds)
     }
 }
 
+// The array forms read and write with their own strides and give what the single-point forms
+// give; an unprojection through a singular product fails as a whole.
+TEST(D3dxMath, ProjectAndUnprojectArraysRoundTripWithStrides)
+{
+    struct vertex_t {
+        D3DXVECTOR3 position;
+        float tag;
+    };
+    const D3DXMATRIX m = sample_view_projection();
+    const D3DVIEWPORT9 viewport{10, 20, 1280, 720, 0, 1};
+    const vertex_t points[2] = {{{12, 0, -30}, 1}, {{-4, 3, -20}, 2}};
+    D3DXVECTOR3 screen[2], back[2];
+    D3DXVec3ProjectArray(screen, sizeof(D3DXVECTOR3), &points[0].position, sizeof(vertex_t), &viewport, &m, nullptr,
+                         nullptr, 2);
+    for (int i = 0; i < 2; ++i) {
+        D3DXVECTOR3 single;
+        D3DXVec3Project(&single, &points[i].position, &viewport, &m, nullptr, nullptr);
+        expect_near(screen[i], single);
+    }
+    ASSERT_NE(D3DXVec3UnprojectArray(back, sizeof(D3DXVECTOR3), screen, sizeof(D3DXVECTOR3), &viewport, &m, nullptr,
+                                     nullptr, 2),
+              nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(back[i].x, points[i].position.x, 1e-2f);
+        EXPECT_NEAR(back[i].y, points[i].position.y, 1e-2f);
+        EXPECT_NEAR(back[i].z, points[i].position.z, 1e-2f);
+    }
+    D3DXMATRIX flat;
+    D3DXMatrixScaling(&flat, 0, 1, 1);
+    EXPECT_EQ(D3DXVec3UnprojectArray(back, sizeof(D3DXVECTOR3), screen, sizeof(D3DXVECTOR3), &viewport, &flat,
+                                     nullptr, nullptr, 2),
+              nullptr);
+}
+
+// The normal follows (v2 - v1) x (v3 - v1), unit length; points on one line give no plane.
+TEST(D3dxMath, PlaneFromThreePointsFacesByTheirWinding)
+{
+    const D3DXVECTOR3 a{0, 2, 0}, b{0, 2, 5}, c{3, 2, 0};
+    D3DXPLANE plane;
+    EXPECT_EQ(*D3DXPlaneFromPoints(&plane, &a, &b, &c), D3DXPLANE(0, 1, 0, -2));
+    EXPECT_EQ(*D3DXPlaneFromPoints(&plane, &a, &c, &b), D3DXPLANE(0, -1, 0, 2));
+    const D3DXVECTOR3 on_line{0, 2, 10};
+    EXPECT_EQ(*D3DXPlaneFromPoints(&plane, &a, &b, &on_line), D3DXPLANE(0, 0, 0, 0));
+}
+
 // Roll turns first, then pitch, then yaw: +Z stays under the roll, pitches to -Y and stays under
 // the yaw (the other order would give +Y).
 TEST(D3dxMath, YawPitchRollAppliesRollThenPitchThenYaw)
