@@ -22,21 +22,21 @@ namespace {
 
 using orvane::articulated::CArticulated;
 
-constexpr int character_count = 100;
-constexpr int part_count = 30;
+constexpr int drawn_character_count = 100;
+constexpr int drawn_part_count = 30;
 
 // Thirty parts in chains of three, every fifth one added and every seventh multiplied, moving
 // and turning over 30 frames.
 std::string bench_project()
 {
     std::string text = "project bench\ncellmap atlas atlas.png\ncell c 0 0 16 16\npack p\npart root - type null\n";
-    for (int i = 0; i < part_count; ++i) {
+    for (int i = 0; i < drawn_part_count; ++i) {
         const std::string parent = i % 3 == 0 ? "root" : "part" + std::to_string(i - 1);
         const char* blend = i % 7 == 6 ? " blend mul" : (i % 5 == 4 ? " blend add" : "");
         text += "part part" + std::to_string(i) + " " + parent + blend + "\n";
     }
     text += "anime a frames 30\nkey root HIDE 0 0\n";
-    for (int i = 0; i < part_count; ++i) {
+    for (int i = 0; i < drawn_part_count; ++i) {
         const std::string part = "part" + std::to_string(i);
         text += "key " + part + " CELL 0 c\nkey " + part + " HIDE 0 0\n";
         text += "key " + part + " POSX 0 " + std::to_string(i % 3 == 0 ? (i - 15) * 2 : 6) + "\n";
@@ -56,7 +56,7 @@ public:
         test::write_parts_files(folder_.path(), bench_project());
         test::write_png_from_text(folder_ / "atlas.png", "size 16 16\nfill 0 0 16 16 #c08040ff\n");
         const std::string path = (folder_ / "bench.sspj").string();
-        for (int i = 0; i < character_count; ++i) {
+        for (int i = 0; i < drawn_character_count; ++i) {
             std::shared_ptr<CArticulated> character = CArticulated::Create(path.c_str());
             if (!character)
                 return;
@@ -94,8 +94,7 @@ void preprocessed_characters(benchmark::State& state)
         return;
     }
     IDirect3DDevice9* device = D3D_GetDevice();
-    device->BeginScene();
-    for (auto _ : state) {
+    const auto frame = [&] {
         clear(device);
         for (const auto& character : scene.characters()) {
             const auto bounds = character->GetBounds(nullptr, {});
@@ -103,9 +102,13 @@ void preprocessed_characters(benchmark::State& state)
             character->Render(preprocess, {});
         }
         glFinish();
-    }
+    };
+    device->BeginScene();
+    frame(); // the pipeline's programs for these states are made before timing
+    for (auto _ : state)
+        frame();
     device->EndScene();
-    state.SetItemsProcessed(state.iterations() * character_count);
+    state.SetItemsProcessed(state.iterations() * drawn_character_count);
 }
 
 void plain_triangles(benchmark::State& state)
@@ -124,16 +127,19 @@ void plain_triangles(benchmark::State& state)
     device->SetTexture(0, map && map->texture ? map->texture->texture : nullptr);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
     constexpr std::uint16_t quad[] = {2, 0, 1, 1, 3, 2};
-    for (auto _ : state) {
+    const auto frame = [&] {
         clear(device);
         for (const auto& character : scene.characters())
             for (const auto* part : character->parts().draw_list)
                 device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 4, 2, quad, D3DFMT_INDEX16, part->vertices.data(),
                                                sizeof(TVertex));
         glFinish();
-    }
+    };
+    frame();
+    for (auto _ : state)
+        frame();
     device->EndScene();
-    state.SetItemsProcessed(state.iterations() * character_count);
+    state.SetItemsProcessed(state.iterations() * drawn_character_count);
 }
 
 } // namespace

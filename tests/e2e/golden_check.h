@@ -11,11 +11,12 @@ namespace orvane::e2e {
 // A screenshot the program saved, as pixels; throws naming the file when it is no PNG.
 tools::rgba_image_t read_screenshot(const std::filesystem::path& file);
 
-// Compares a screenshot with its golden, tests/e2e/goldens/<name>.golden (images/golden_image.h),
-// at the default cell size and tolerance, as `orvane-data compare-golden` does. With
+// Compares a screenshot with its golden, <goldens>/<name>.golden (images/golden_image.h; the
+// goldens folder of the test program, tests/e2e/goldens for the end-to-end tests), at the
+// default cell size and tolerance, as `orvane-data compare-golden` does. With
 // ORVANE_REGENERATE_GOLDENS=1 in the environment the golden is written from the screenshot
 // instead, on purpose; the same as
-//   orvane-data write-golden <screenshot.png> tests/e2e/goldens/<name>.golden
+//   orvane-data write-golden <screenshot.png> <goldens>/<name>.golden
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name);
 
 // Compares a screenshot taken at another window size with the upper `rows` rows of cells of a

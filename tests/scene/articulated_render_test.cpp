@@ -18,7 +18,8 @@ using articulated::CArticulated;
 using articulated::CExternalTransformRenderPreprocess3D;
 using platform::d3d9::draw_record_t;
 
-// Four 16 × 16 parts side by side, one per blend, 20 pixels apart from x = -30.
+// Four 16 × 16 parts side by side, one per blend, 20 pixels apart from x = -30; the last one bent
+// by a corner offset, which gives it a centre vertex.
 constexpr std::string_view blends_project = R"(project blends
 cellmap atlas atlas.png filter nearest
 cell c 0 0 16 16
@@ -46,6 +47,7 @@ key mul CELL 0 c
 key mul HIDE 0 0
 key mul POSX 0 30
 key mul PRIO 0 4
+key mul VERT 0 1,1;0,0;0,0;0,0
 )";
 
 constexpr float origin_x = 100;
@@ -121,9 +123,14 @@ TEST_F(ArticulatedRender, TheDepthPassStampsFrontToBackAndTheColourPassDrawsInOr
         const draw_record_t& draw = null->draws[i];
         const bool depth = i < 4;
         EXPECT_EQ(draw.kind, platform::d3d9::draw_kind_t::indexed_up);
-        EXPECT_EQ(draw.primitive_count, 2u);
         EXPECT_EQ(draw.stride, 28u);
-        EXPECT_EQ(draw.indices, (std::vector<std::uint32_t>{2, 0, 1, 1, 3, 2}));
+        if (part_of(draw) == "mul") {
+            EXPECT_EQ(draw.primitive_count, 4u);
+            EXPECT_EQ(draw.indices, (std::vector<std::uint32_t>{0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4}));
+        } else {
+            EXPECT_EQ(draw.primitive_count, 2u);
+            EXPECT_EQ(draw.indices, (std::vector<std::uint32_t>{2, 0, 1, 1, 3, 2}));
+        }
         EXPECT_EQ(draw.state.fvf, TVERTEX_FVF);
         EXPECT_EQ(rs(draw, D3DRS_STENCILENABLE), 1u);
         EXPECT_EQ(rs(draw, D3DRS_STENCILREF), 1u);
@@ -277,11 +284,12 @@ TEST_F(ArticulatedRender, PointSampledPartsLandOnWholePixels)
     device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
     device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT);
     render();
-    ASSERT_FALSE(null->draws.empty());
+    ASSERT_EQ(null->draws.size(), 8u);
     TVertex vertex;
-    std::memcpy(&vertex, null->draws[0].vertices.data(), sizeof vertex);
-    // mul's left edge at 130.3 - 8 = 122.3, its top at 92.2.
-    EXPECT_EQ(vertex.x, 121.5f);
+    ASSERT_EQ(part_of(null->draws[1]), "sub");
+    std::memcpy(&vertex, null->draws[1].vertices.data(), sizeof vertex);
+    // sub's left edge at 110.3 - 8 = 102.3, its top at 92.2.
+    EXPECT_EQ(vertex.x, 101.5f);
     EXPECT_EQ(vertex.y, 91.5f);
 
     // Linear filtering (the device's, here) draws them where they are.
@@ -290,9 +298,9 @@ TEST_F(ArticulatedRender, PointSampledPartsLandOnWholePixels)
     character->SetPosition(origin_x + 0.3f, 100.2f, 0.5f);
     null->draws.clear();
     render();
-    ASSERT_FALSE(null->draws.empty());
-    std::memcpy(&vertex, null->draws[0].vertices.data(), sizeof vertex);
-    EXPECT_NEAR(vertex.x, 122.3f, 1e-4f);
+    ASSERT_EQ(null->draws.size(), 8u);
+    std::memcpy(&vertex, null->draws[1].vertices.data(), sizeof vertex);
+    EXPECT_NEAR(vertex.x, 102.3f, 1e-4f);
     EXPECT_NEAR(vertex.y, 92.2f, 1e-4f);
 }
 

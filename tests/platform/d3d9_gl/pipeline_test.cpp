@@ -160,6 +160,37 @@ TEST_F(pipeline_test, stencil_masks_later_drawing)
     EXPECT_EQ(pixel(6, 1), 0u);
 }
 
+// A 4-bit stencil holds only the low 4 bits of the reference: 0x11 stamps 1, and a clear to 0x10
+// over a rectangle leaves 0 there.
+TEST_F(pipeline_test, a_four_bit_stencil_keeps_the_low_bits_of_references_and_clears)
+{
+    IDirect3DSurface9* depth = nullptr;
+    ASSERT_EQ(device->CreateDepthStencilSurface(width, height, D3DFMT_D24X4S4, D3DMULTISAMPLE_NONE, 0, FALSE, &depth,
+                                                nullptr),
+              S_OK);
+    ASSERT_EQ(device->SetDepthStencilSurface(depth), S_OK);
+    ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_STENCIL, 0, 1.0f, 0), S_OK);
+    device->SetRenderState(D3DRS_STENCILENABLE, TRUE);
+    device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_ALWAYS);
+    device->SetRenderState(D3DRS_STENCILREF, 0x11);
+    device->SetRenderState(D3DRS_STENCILPASS, D3DSTENCILOP_REPLACE);
+    device->SetRenderState(D3DRS_COLORWRITEENABLE, 0);
+    fill_quad(0, 0, 8, 8, 0xFFFFFFFF);
+    const D3DRECT right{4, 0, 8, 8};
+    ASSERT_EQ(device->Clear(1, &right, D3DCLEAR_STENCIL, 0, 1.0f, 0x10), S_OK);
+    device->SetRenderState(D3DRS_COLORWRITEENABLE, 0xF);
+    device->SetRenderState(D3DRS_STENCILFUNC, D3DCMP_EQUAL);
+    device->SetRenderState(D3DRS_STENCILPASS, D3DSTENCILOP_KEEP);
+    device->SetRenderState(D3DRS_STENCILREF, 1);
+    fill_quad(0, 0, 8, 8, 0xFF00FF00);
+    device->SetRenderState(D3DRS_STENCILREF, 0);
+    fill_quad(0, 0, 8, 8, 0xFF0000FF);
+    EXPECT_EQ(pixel(1, 1), 0xFF00FF00u) << "0x11 stamped as 1";
+    EXPECT_EQ(pixel(6, 1), 0xFF0000FFu) << "0x10 cleared as 0";
+    device->SetDepthStencilSurface(nullptr);
+    depth->Release();
+}
+
 TEST_F(pipeline_test, flat_shading_colours_each_triangle_from_its_first_vertex)
 {
     // Red, green, blue, white; each case draws two triangles over the square (0, 0)-(16, 16) and
