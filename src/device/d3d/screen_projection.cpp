@@ -12,14 +12,6 @@ bool D3D_GetScreenProjection(D3DScreenProjection& out)
     return true;
 }
 
-D3DXMATRIX D3DScreenProjection::world_to_screen() const
-{
-    const float half_width = 0.5f * float(viewport.Width), half_height = 0.5f * float(viewport.Height);
-    const D3DXMATRIX to_viewport(half_width, 0, 0, 0, 0, -half_height, 0, 0, 0, 0, viewport.MaxZ - viewport.MinZ, 0,
-                                 float(viewport.X) + half_width, float(viewport.Y) + half_height, viewport.MinZ, 1);
-    return view_projection * to_viewport;
-}
-
 std::uint32_t D3D_CameraChanges()
 {
     const D3DApp* app = D3D_GetApp();

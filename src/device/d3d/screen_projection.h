@@ -23,9 +23,6 @@ struct D3DScreenProjection {
                 float(viewport.Y) + (1.0f - y) * 0.5f * float(viewport.Height),
                 viewport.MinZ + z * (viewport.MaxZ - viewport.MinZ)};
     }
-    // The same mapping as one matrix: world point → (pixels x, y, viewport depth) after the
-    // division by w.
-    D3DXMATRIX world_to_screen() const;
     // Whether a projected point lies in the viewport's rectangle (left and top included).
     bool on_screen(const D3DXVECTOR3& screen) const
     {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cstddef>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -320,10 +319,8 @@ D3DXVECTOR3* D3DXVec3UnprojectArray(D3DXVECTOR3* out, UINT out_stride, const D3D
                                     const D3DXMATRIX* world, UINT count)
 {
     for (UINT i = 0; i < count; ++i) {
-        auto* to = reinterpret_cast<D3DXVECTOR3*>(reinterpret_cast<std::byte*>(out) + std::size_t(i) * out_stride);
-        const auto* from =
-            reinterpret_cast<const D3DXVECTOR3*>(reinterpret_cast<const std::byte*>(in) + std::size_t(i) * in_stride);
-        if (!D3DXVec3Unproject(to, from, viewport, projection, view, world))
+        const D3DXVECTOR3 point = point_at(in, in_stride, i);
+        if (!D3DXVec3Unproject(&point_at(out, out_stride, i), &point, viewport, projection, view, world))
             return nullptr;
     }
     return out;
@@ -348,18 +345,6 @@ D3DXVECTOR3* D3DXVec3ProjectArray(D3DXVECTOR3* out, UINT out_stride, const D3DXV
     for (UINT i = 0; i < count; ++i) {
         const D3DXVECTOR3 point = point_at(in, in_stride, i);
         D3DXVec3Project(&point_at(out, out_stride, i), &point, viewport, projection, view, world);
-    }
-    return out;
-}
-
-D3DXVECTOR3* D3DXVec3UnprojectArray(D3DXVECTOR3* out, UINT out_stride, const D3DXVECTOR3* in, UINT in_stride,
-                                    const D3DVIEWPORT9* viewport, const D3DXMATRIX* projection,
-                                    const D3DXMATRIX* view, const D3DXMATRIX* world, UINT count)
-{
-    for (UINT i = 0; i < count; ++i) {
-        const D3DXVECTOR3 point = point_at(in, in_stride, i);
-        if (!D3DXVec3Unproject(&point_at(out, out_stride, i), &point, viewport, projection, view, world))
-            return nullptr;
     }
     return out;
 }

@@ -1,7 +1,6 @@
 #include "scene/articulated/ground_clamp.h"
 
 #include "device/d3d/d3d_app.h"
-#include "device/d3d/screen_projection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,13 +30,10 @@ struct ground_plane_cache {
 void ClampToGround(const std::vector<SPartState*>& parts, float ground_height)
 {
     const D3DApp* app = D3D_GetApp();
-    D3DScreenProjection projection;
-    if (!app || !(app->look_at.y < app->eye.y) || !D3D_GetScreenProjection(projection))
+    if (!app || !(app->look_at.y < app->eye.y) || !app->has_screen_inverse)
         return;
-    const D3DXMATRIX to_screen = projection.world_to_screen();
-    D3DXMATRIX to_scene;
-    if (!D3DXMatrixInverse(&to_scene, nullptr, &to_screen))
-        return;
+    const D3DXMATRIX& to_screen = app->screen;
+    const D3DXMATRIX& to_scene = app->screen_inverse;
     const D3DXPLANE& ground = ground_planes.at(ground_height);
     for (SPartState* part : parts) {
         for (std::size_t i = 0; i < part->vertex_count(); ++i) {

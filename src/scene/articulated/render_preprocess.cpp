@@ -30,13 +30,10 @@ DWORD sampler0_state_or(IDirect3DDevice9& device, D3DSAMPLERSTATETYPE type, DWOR
 // Moves the generation when the device's camera maps the world elsewhere than last time.
 void note_camera()
 {
-    D3DScreenProjection projection;
-    if (!D3D_GetScreenProjection(projection))
+    const D3DApp* app = D3D_GetApp();
+    if (!app || app->screen == seen_world_to_screen)
         return;
-    const D3DXMATRIX current = projection.world_to_screen();
-    if (current == seen_world_to_screen)
-        return;
-    seen_world_to_screen = current;
+    seen_world_to_screen = app->screen;
     if (++camera_generation == 0)
         camera_generation = 1;
 }
