@@ -17,6 +17,7 @@
 #include "adv/voice_speakers.h"
 #include "adv/voices.h"
 #include "adv/waiting_indicator.h"
+#include "app/capabilities.h"
 #include "app/crash_guard.h"
 #include "app/cursor_device.h"
 #include "app/frame_device.h"
@@ -50,6 +51,7 @@
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
 #include "scene/field/field_scene_port.h"
+#include "scene/field/shader_caps.h"
 #include "scene/field_port/scene_field_loader.h"
 #include "scene/sprite/sprite_install.h"
 #include "front/http_client.h"
@@ -134,6 +136,7 @@ void start_game_scripts()
     effect::install_effects();
     scene::install_scene_field_loader();
     scene::install_field_scene_port();
+    scene::install_shader_caps({&app::can_use_vs20, &app::can_use_ps20});
     battle::install_bt_text_sources();
     battle::install_script_ports();
     battle::install_floor_start_controller();

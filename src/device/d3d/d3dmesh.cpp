@@ -105,13 +105,14 @@ LONG D3DMesh::Release()
 HRESULT D3DMesh::LoadMaterials(const char* base, const D3DXMATERIAL* materials, DWORD count)
 {
     NumMaterials = count;
+    if (base && *base)
+        texture_base = base;
     material_store.assign(materials, materials + count);
     texture_file_store.assign(count, {});
     material_names.assign(count, {});
     release_all(textures);
     textures.assign(count, nullptr);
     at_flags.assign(count, 0);
-    const std::string folder = base && *base ? base : texture_base;
     for (DWORD i = 0; i < count; ++i) {
         D3DXMATERIAL& material = material_store[i];
         material.MatD3D.Ambient = material.MatD3D.Diffuse;
@@ -121,24 +122,38 @@ HRESULT D3DMesh::LoadMaterials(const char* base, const D3DXMATERIAL* materials, 
         texture_file_store[i] = materials[i].pTextureFilename;
         material.pTextureFilename = texture_file_store[i].data();
         const std::string file(file_name_part(texture_file_store[i]));
-        std::string texture = file;
         if (const std::size_t hash = file.find('#'); hash != std::string::npos) {
             const std::string source = file.substr(hash + 1);
-            const std::size_t dot = source.rfind('.');
-            const std::string extension = dot == std::string::npos ? "" : source.substr(dot);
-            texture = hash > 0 ? file.substr(0, hash) + extension : "";
-            if (const std::string named = source.substr(0, dot); !named.empty())
+            if (const std::string named = source.substr(0, source.rfind('.')); !named.empty())
                 material_names[i] = named;
         }
+        const std::string texture = texture_path(i);
         if (texture.empty())
             continue;
         // A texture that does not load leaves the material untextured.
-        D3D_LoadTexture(with_file_name(folder, texture).c_str(), &textures[i], 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED);
+        D3D_LoadTexture(texture.c_str(), &textures[i], 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED);
         if (textures[i] && file_name_part(textures[i]->path).starts_with('@'))
             at_flags[i] = 1;
     }
     pMaterials = material_store.data();
     return S_OK;
+}
+
+std::string D3DMesh::texture_path(DWORD material) const
+{
+    if (material >= texture_file_store.size() || texture_file_store[material].empty())
+        return {};
+    const std::string file(file_name_part(texture_file_store[material]));
+    std::string texture = file;
+    if (const std::size_t hash = file.find('#'); hash != std::string::npos) {
+        const std::string source = file.substr(hash + 1);
+        const std::size_t dot = source.rfind('.');
+        const std::string extension = dot == std::string::npos ? "" : source.substr(dot);
+        texture = hash > 0 ? file.substr(0, hash) + extension : "";
+    }
+    if (texture.empty())
+        return {};
+    return with_file_name(texture_base, texture);
 }
 
 HRESULT D3DMesh::read_attribute_table()

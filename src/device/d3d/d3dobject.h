@@ -79,9 +79,13 @@ public:
     LONG AddRef();
     LONG Release();
 
-    // Copies the materials (ambient = diffuse) and loads their textures from `texture_base`'s
-    // folder; a "name#material.ext" texture name gives the material its name.
+    // Copies the materials (ambient = diffuse) and loads their textures from the folder of
+    // `texture_base` (kept as the container's when given); a "name#material.ext" texture name
+    // gives the material its name.
     HRESULT LoadMaterials(const char* texture_base, const D3DXMATERIAL* materials, DWORD count);
+    // The file a material's texture is loaded from: its name without the "#material" part, in
+    // the folder of `texture_base`; empty when the material has none.
+    std::string texture_path(DWORD material) const;
     HRESULT SetAlpha(int alpha);
     // Skinned containers are drawn in object space, others with their frame's combined matrix.
     static void SetWorldTransform(const orvane::d3d::frame_t* frame, const D3DMesh* container);
@@ -94,7 +98,7 @@ public:
     std::vector<D3DCOLOR> saved_colors;
     std::vector<std::string> material_names;
     std::vector<D3DTexture*> textures;  // one count each
-    std::vector<D3DTexture*> textures2; // filled by other code; released with the container
+    std::vector<D3DTexture*> textures2; // second-layer textures, one count each when set
     std::vector<DWORD> at_flags;
     ID3DXMesh* source_mesh = nullptr;
     DWORD attribute_count = 0;

@@ -1,11 +1,16 @@
 #pragma once
-// The scene layer behind the engine core's 3D layer: it advances the models of the fields.
+// The scene layer behind the engine core's 3D layer: field maps, the render hook of field
+// drawing and the models of the fields.
 #include "core/layer3d_ports.h"
 
 namespace orvane::scene {
 
 class field_scene_port_t : public core::scene_port_t {
 public:
+    // A CFieldMap, released through its count.
+    core::field_map_ptr make_field_map() override;
+    // Also the hook of the fields' shared render state.
+    void set_render_hook(core::field_render_hook_t hook, void* user) override;
     void update_models(double dt) override;
 };
 

@@ -2,6 +2,7 @@
 #include "scene/field/model.h"
 
 #include "device/d3d/skinning_pool.h"
+#include "scene/field/field_map.h"
 
 #include <algorithm>
 
@@ -64,6 +65,8 @@ HRESULT CModel::Update(double elapsed, void* context)
 int CModel::UpdateAll(double elapsed, void* context)
 {
     model_layer_t& state = model_layer();
+    if (!context && !CFieldMap::Registry().empty())
+        context = CFieldMap::Registry().front();
     state.clock += elapsed;
     ++state.update_nesting;
     d3d::begin_skinning_pass();

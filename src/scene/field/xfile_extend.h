@@ -1,6 +1,7 @@
 #pragma once
 // Material texts beside X files: blocks of drawing settings, each for a texture file name
 // ("@texture") or a material of the X file ("@material").
+#include "platform/d3dx/d3dx_math.h"
 #include "scene/field/text_loader.h"
 #include "scene/field/texture_ref.h"
 
@@ -30,8 +31,12 @@ struct SCommonMaterialExtend {
     std::int32_t scroll_mode = 0;
     std::array<float, 3> scroll_speeds = {0, 0, 0};
     std::int32_t trans_value3 = 0;
-    // The field renderer's own words (material alpha, box kind and box).
-    std::array<std::uint32_t, 8> renderer_words{};
+    // The field renderer's: the material's own alpha, and the box a see-through material fades
+    // by (kind 2: the subset's box).
+    float material_alpha = 0;
+    std::int32_t box_kind = 0;
+    D3DXVECTOR3 box_minimum{0, 0, 0};
+    D3DXVECTOR3 box_maximum{0, 0, 0};
     float trans_value1 = 4.0f;
     float renderer_value1 = 1.0f;
     float trans_value2 = 0.4f;

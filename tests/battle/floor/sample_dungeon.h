@@ -16,6 +16,7 @@
 #include "battle/system/system.h"
 #include "data/valets.h"
 #include "floor_fixture.h"
+#include "images/image_source.h"
 #include "meshes/box_model_source.h"
 
 #include <filesystem>
@@ -47,7 +48,7 @@ protected:
 
     static std::filesystem::path map_folder() { return platform::fs::module_path().parent_path() / "mesh"; }
 
-    // Box sources become their models, other files are copied.
+    // Box sources become their models, image sources their pictures; other files are copied.
     static void write_field_folder()
     {
         namespace fs = std::filesystem;
@@ -60,6 +61,11 @@ protected:
                 const std::string text = read_file_bytes(path);
                 write_file_bytes(target / path.filename().replace_extension(".x"),
                                  tools::box_model_from_text(text, path.string()));
+            } else if (path.extension() == ".image") {
+                const std::vector<std::uint8_t> png =
+                    tools::encode_png(tools::image_from_text(read_file_bytes(path), path.string()));
+                write_file_bytes(target / path.filename().replace_extension(".png"),
+                                 std::string(png.begin(), png.end()));
             } else {
                 fs::copy_file(path, target / path.filename(), fs::copy_options::overwrite_existing);
             }
