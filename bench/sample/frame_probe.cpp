@@ -173,6 +173,38 @@ Function next(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+// The same interposer for a call and its 64-bit twin, which differ only in the symbol forwarded to.
+constexpr char open_name[] = "open", open64_name[] = "open64";
+constexpr char fopen_name[] = "fopen", fopen64_name[] = "fopen64";
+constexpr char pread_name[] = "pread", pread64_name[] = "pread64";
+
+template <const char* Name>
+int open_noted(const char* path, int flags, int mode)
+{
+    static auto forward = next<int (*)(const char*, int, ...)>(Name);
+    const int fd = forward(path, flags, mode);
+    note_file(fd, file_open);
+    return fd;
+}
+
+template <const char* Name>
+std::FILE* fopen_noted(const char* path, const char* mode)
+{
+    static auto forward = next<std::FILE* (*)(const char*, const char*)>(Name);
+    std::FILE* file = forward(path, mode);
+    if (file)
+        note_file(fileno(file), file_open);
+    return file;
+}
+
+template <const char* Name>
+ssize_t pread_noted(int fd, void* bytes, std::size_t size, off_t offset)
+{
+    static auto forward = next<ssize_t (*)(int, void*, std::size_t, off_t)>(Name);
+    note_file(fd, file_read);
+    return forward(fd, bytes, size, offset);
+}
+
 } // namespace
 
 extern "C" {
@@ -224,26 +256,20 @@ void SDL_GL_SwapWindow(SDL_Window* window)
 
 int open(const char* path, int flags, ...)
 {
-    static auto forward = next<int (*)(const char*, int, ...)>("open");
     va_list args;
     va_start(args, flags);
     const int mode = creation_mode(flags, args);
     va_end(args);
-    const int fd = forward(path, flags, mode);
-    note_file(fd, file_open);
-    return fd;
+    return open_noted<open_name>(path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...)
 {
-    static auto forward = next<int (*)(const char*, int, ...)>("open64");
     va_list args;
     va_start(args, flags);
     const int mode = creation_mode(flags, args);
     va_end(args);
-    const int fd = forward(path, flags, mode);
-    note_file(fd, file_open);
-    return fd;
+    return open_noted<open64_name>(path, flags, mode);
 }
 
 int openat(int folder, const char* path, int flags, ...)
@@ -260,20 +286,12 @@ int openat(int folder, const char* path, int flags, ...)
 
 std::FILE* fopen(const char* path, const char* mode)
 {
-    static auto forward = next<std::FILE* (*)(const char*, const char*)>("fopen");
-    std::FILE* file = forward(path, mode);
-    if (file)
-        note_file(fileno(file), file_open);
-    return file;
+    return fopen_noted<fopen_name>(path, mode);
 }
 
 std::FILE* fopen64(const char* path, const char* mode)
 {
-    static auto forward = next<std::FILE* (*)(const char*, const char*)>("fopen64");
-    std::FILE* file = forward(path, mode);
-    if (file)
-        note_file(fileno(file), file_open);
-    return file;
+    return fopen_noted<fopen64_name>(path, mode);
 }
 
 ssize_t read(int fd, void* bytes, std::size_t size)
@@ -285,16 +303,12 @@ ssize_t read(int fd, void* bytes, std::size_t size)
 
 ssize_t pread(int fd, void* bytes, std::size_t size, off_t offset)
 {
-    static auto forward = next<ssize_t (*)(int, void*, std::size_t, off_t)>("pread");
-    note_file(fd, file_read);
-    return forward(fd, bytes, size, offset);
+    return pread_noted<pread_name>(fd, bytes, size, offset);
 }
 
 ssize_t pread64(int fd, void* bytes, std::size_t size, off_t offset)
 {
-    static auto forward = next<ssize_t (*)(int, void*, std::size_t, off_t)>("pread64");
-    note_file(fd, file_read);
-    return forward(fd, bytes, size, offset);
+    return pread_noted<pread64_name>(fd, bytes, size, offset);
 }
 
 ssize_t preadv(int fd, const struct iovec* parts, int count, off_t offset)

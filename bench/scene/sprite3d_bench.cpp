@@ -2,17 +2,13 @@
 // same 2,000 quads drawn directly through the layer as pre-transformed strips made once: the
 // cost of placing each sprite in the scene (projection, depth points, state keeping) over the
 // draw it ends in. One iteration is one frame.
-#include "common/gl_app_device.h"
-#include "device/d3d/d3d_texture.h"
+#include "common/sprites_over_one_texture.h"
 #include "device/d3d/screen_vertex.h"
-#include "scene/sprite/sprite.h"
-#include "scene/sprite_file_builder.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <array>
-#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -20,51 +16,40 @@ namespace {
 
 constexpr int sprite_count = 2000;
 
-class field_of_sprites {
+orvane::test::sprite_file_builder standing_file()
+{
+    orvane::test::sprite_file_builder file;
+    file.cells = {{0, 1, 0, 0, 64, 64, -32, -64}};
+    file.animes = {{"STAND", "p1"}};
+    return file;
+}
+
+class field_of_sprites : public orvane::bench::sprites_over_one_texture {
 public:
+    // A grid of 50 x 40 on the ground, each standing upright on its cell.
     field_of_sprites()
+        : sprites_over_one_texture(standing_file(), sprite_count, [](orvane::scene::ISprite& sprite, int i) {
+              sprite.Play("STAND", orvane::core::sprite_t::play_running);
+              sprite.flags |= orvane::scene::ISprite::flag_upright;
+              sprite.x = float(i % 50 - 25) * 1.5f;
+              sprite.z = float(i / 50) * 1.5f;
+          })
     {
-        using namespace orvane;
-        if (!bench::open_gl_app_device(true) ||
-            FAILED(D3D_CreateTexture(&texture_, 64, 64, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED)))
+        if (!ready())
             return;
         const D3DVIEWPORT9 full{0, 0, 1280, 720, 0, 1};
         D3DXMATRIX identity;
         D3DXMatrixIdentity(&identity);
         if (FAILED(D3D_SetViewport(&full)) || FAILED(D3D_SetTransform(D3DTS_WORLD, &identity)) ||
             FAILED(D3D_SetPerspective(std::numbers::pi_v<float> / 4, 16.0f / 9.0f, 1.0f, 200.0f)) ||
-            FAILED(D3D_SetCamera(D3DXVECTOR3(0, 12, -30), D3DXVECTOR3(0, 0, 10), D3DXVECTOR3(0, 1, 0))))
-            return;
-        test::sprite_file_builder file;
-        file.cells = {{0, 1, 0, 0, 64, 64, -32, -64}};
-        file.animes = {{"STAND", "p1"}};
-        const std::string bytes = file.bytes();
-        auto* data = new scene::sprite_data_t();
-        const scene::sprite_loaders_t loaders{[this](const std::string&) {
-                                                  texture_->AddRef();
-                                                  return texture_;
-                                              },
-                                              nullptr};
-        if (!scene::read_sprite_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "bench.spr",
-                                     loaders, *data)) {
-            delete data;
+            FAILED(D3D_SetCamera(D3DXVECTOR3(0, 12, -30), D3DXVECTOR3(0, 0, 10), D3DXVECTOR3(0, 1, 0)))) {
+            mark_unready();
             return;
         }
-        // A grid of 50 x 40 on the ground, each standing upright on its cell.
-        for (int i = 0; i < sprite_count; ++i) {
-            auto sprite = std::make_unique<scene::ISprite>();
-            sprite->Bind(data);
-            sprite->Play("STAND", core::sprite_t::play_running);
-            sprite->flags |= scene::ISprite::flag_upright;
-            sprite->x = float(i % 50 - 25) * 1.5f;
-            sprite->z = float(i / 50) * 1.5f;
-            sprites_.push_back(std::move(sprite));
-        }
-        --data->refcount; // made with one reference, which the first binding took over
         // The plain form: the quads the sprites stand in, projected once (a cell of 64 texels is
         // one unit: pixels per unit at the point is 1 / w times the projection scale).
         const D3DApp& app = *D3D_GetApp();
-        for (const auto& sprite : sprites_) {
+        for (const auto& sprite : sprites()) {
             const D3DXVECTOR3 point(sprite->x, sprite->y, sprite->z);
             D3DXVECTOR4 h;
             D3DXVec3Transform(&h, &point, &app.screen);
@@ -75,24 +60,10 @@ public:
                                {x - size / 2, y, depth, rhw, 0xFFFFFFFF, 0, 1},
                                {x + size / 2, y, depth, rhw, 0xFFFFFFFF, 1, 1}}});
         }
-        ready_ = true;
     }
-    ~field_of_sprites()
-    {
-        sprites_.clear();
-        if (texture_)
-            texture_->Release();
-        D3DApp::Release();
-    }
-    bool ready() const { return ready_; }
-    const std::vector<std::unique_ptr<orvane::scene::ISprite>>& sprites() const { return sprites_; }
     const std::vector<std::array<TVertex, 4>>& quads() const { return quads_; }
-    D3DTexture* texture() const { return texture_; }
 
 private:
-    bool ready_ = false;
-    D3DTexture* texture_ = nullptr;
-    std::vector<std::unique_ptr<orvane::scene::ISprite>> sprites_;
     std::vector<std::array<TVertex, 4>> quads_;
 };
 

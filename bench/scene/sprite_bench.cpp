@@ -1,74 +1,39 @@
 // 100 sprites, each looping a four-frame animation of two cells, advanced and drawn as a frame
 // does, against drawing the same 200 cells with D3DTexture::Draw in a loop: the cost of the
 // player and the sprite's own draw over the quads it draws. One iteration is one frame.
-#include "common/gl_app_device.h"
-#include "device/d3d/d3d_texture.h"
-#include "scene/sprite/sprite.h"
-#include "scene/sprite_file_builder.h"
+#include "common/sprites_over_one_texture.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int sprite_count = 100;
 constexpr double frame_seconds = 1.0 / 60;
 
-class sprite_scene {
+orvane::test::sprite_file_builder running_file()
+{
+    orvane::test::sprite_file_builder file;
+    for (std::uint16_t id = 1; id <= 4; ++id) {
+        file.cells.push_back({0, id, std::int16_t(id * 8), 0, 16, 16, 0, 0});
+        file.cells.push_back({0, id, 0, std::int16_t(id * 8), 16, 16, 8, 8});
+    }
+    file.animes = {{"RUN", "s30p1-4"}};
+    return file;
+}
+
+class sprite_scene : public orvane::bench::sprites_over_one_texture {
 public:
     sprite_scene()
+        : sprites_over_one_texture(running_file(), sprite_count, [](orvane::scene::ISprite& sprite, int i) {
+              using orvane::core::sprite_t;
+              sprite.Play("RUN", sprite_t::play_visible | sprite_t::play_running | sprite_t::play_looping);
+              sprite.x = float(i % 20 * 60);
+              sprite.y = float(i / 20 * 60);
+          })
     {
-        using namespace orvane;
-        if (!bench::open_gl_app_device(true) ||
-            FAILED(D3D_CreateTexture(&texture_, 64, 64, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED)))
-            return;
-        test::sprite_file_builder file;
-        for (std::uint16_t id = 1; id <= 4; ++id) {
-            file.cells.push_back({0, id, std::int16_t(id * 8), 0, 16, 16, 0, 0});
-            file.cells.push_back({0, id, 0, std::int16_t(id * 8), 16, 16, 8, 8});
-        }
-        file.animes = {{"RUN", "s30p1-4"}};
-        const std::string bytes = file.bytes();
-        auto* data = new scene::sprite_data_t();
-        const scene::sprite_loaders_t loaders{[this](const std::string&) {
-                                                  texture_->AddRef();
-                                                  return texture_;
-                                              },
-                                              nullptr};
-        if (!scene::read_sprite_file({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "bench.spr",
-                                     loaders, *data)) {
-            delete data;
-            return;
-        }
-        for (int i = 0; i < sprite_count; ++i) {
-            auto sprite = std::make_unique<scene::ISprite>();
-            sprite->Bind(data);
-            sprite->Play("RUN", core::sprite_t::play_visible | core::sprite_t::play_running | core::sprite_t::play_looping);
-            sprite->x = float(i % 20 * 60);
-            sprite->y = float(i / 20 * 60);
-            sprites_.push_back(std::move(sprite));
-        }
-        --data->refcount; // made with one reference, which the first binding took over
-        ready_ = true;
     }
-    ~sprite_scene()
-    {
-        sprites_.clear();
-        if (texture_)
-            texture_->Release();
-        D3DApp::Release();
-    }
-    bool ready() const { return ready_; }
-    const std::vector<std::unique_ptr<orvane::scene::ISprite>>& sprites() const { return sprites_; }
-    D3DTexture* texture() const { return texture_; }
-
-private:
-    bool ready_ = false;
-    D3DTexture* texture_ = nullptr;
-    std::vector<std::unique_ptr<orvane::scene::ISprite>> sprites_;
 };
 
 void sprite_frames(benchmark::State& state)
