@@ -2,13 +2,10 @@
 // a wall that hides part of them, a floor their lower edge must not sink into, and the lights.
 #include "scene/sprite/sprite.h"
 
-#include "device/d3d/d3d_texture.h"
-
-#include "../device/d3d_gl/gl_app_fixture.h"
+#include "scene3d_gl_fixture.h"
 #include "../scene/test_sprite.h"
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace orvane::test {
@@ -18,101 +15,24 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr D3DCOLOR cell_red = 0xFFFF0000, cell_white = 0xFFFFFFFF, wall_blue = 0xFF0000FF, wall_green = 0xFF00FF00,
                    floor_grey = 0xFF808080, background = 0xFF000000;
 
-struct coloured_vertex_t {
-    float x, y, z;
-    D3DCOLOR colour;
-};
-
-class Sprite3DPixels : public d3d_app_gl_test {
+class Sprite3DPixels : public scene3d_gl_test {
 protected:
-    void SetUp() override
-    {
-        create_device(640, 360);
-        ASSERT_NE(device, nullptr);
-        const D3DVIEWPORT9 full{0, 0, 640, 360, 0, 1};
-        ASSERT_EQ(D3D_SetViewport(&full), S_OK);
-        ASSERT_EQ(D3D_SetPerspective(pi / 3, 640.0f / 360.0f, 1.0f, 100.0f), S_OK);
-        D3DXMATRIX identity;
-        D3DXMatrixIdentity(&identity);
-        ASSERT_EQ(D3D_SetTransform(D3DTS_WORLD, &identity), S_OK);
-    }
-
     void TearDown() override
     {
         shown.reset();
         d3d_app_gl_test::TearDown();
     }
 
-    void look(const D3DXVECTOR3& eye, const D3DXVECTOR3& at)
-    {
-        ASSERT_EQ(D3D_SetCamera(eye, at, D3DXVECTOR3(0, 1, 0)), S_OK);
-    }
-
     // A sprite of one 64 x 64 cell of one colour, offset as given from its point.
     scene::ISprite& sprite(D3DCOLOR colour, std::int16_t offset_x, std::int16_t offset_y)
     {
-        D3DTexture* texture = nullptr;
-        EXPECT_EQ(D3D_CreateTexture(&texture, 64, 64, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED), S_OK);
-        D3DLOCKED_RECT locked{};
-        EXPECT_EQ(texture->plain_texture()->LockRect(0, &locked, nullptr, 0), S_OK);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                std::memcpy(static_cast<std::byte*>(locked.pBits) + y * locked.Pitch + x * 4, &colour, 4);
-        texture->plain_texture()->UnlockRect(0);
+        D3DTexture* texture = texture_64([colour](int, int) { return colour; });
         sprite_file_builder file;
         file.cells = {{0, 1, 0, 0, 64, 64, offset_x, offset_y}};
         file.animes = {{"SHOW", "p1"}};
         shown = sprite_over(file, [texture](const std::string&) { return texture; });
         shown->Play("SHOW", core::sprite_t::play_running);
         return *shown;
-    }
-
-    void begin_scene(D3DCOLOR background)
-    {
-        ASSERT_EQ(D3D_SetRenderTarget(nullptr), S_OK);
-        ASSERT_EQ(device->BeginScene(), S_OK);
-        ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, background, 1.0f, 0), S_OK);
-        device->SetRenderState(D3DRS_ZENABLE, TRUE);
-        device->SetRenderState(D3DRS_ZWRITEENABLE, TRUE);
-        device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
-        device->SetRenderState(D3DRS_LIGHTING, FALSE);
-        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
-        device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-        device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    }
-
-    // A quad of the scene into the depth buffer: four corners in strip order.
-    void quad(const D3DXVECTOR3 (&corners)[4], D3DCOLOR colour)
-    {
-        coloured_vertex_t v[4];
-        for (int i = 0; i < 4; ++i)
-            v[i] = {corners[i].x, corners[i].y, corners[i].z, colour};
-        device->SetTexture(0, nullptr);
-        device->SetFVF(D3DFVF_XYZ | D3DFVF_DIFFUSE);
-        device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(coloured_vertex_t));
-    }
-
-    void end_scene() { ASSERT_EQ(device->EndScene(), S_OK); }
-
-    D3DCOLOR at(int x, int y) { return pixel(x, y) & 0xFFFFFF; }
-
-    // Where the scene point lands on the screen.
-    static POINT screen_of(const D3DXVECTOR3& point)
-    {
-        const D3DApp& app = *D3D_GetApp();
-        D3DXVECTOR3 out;
-        D3DXVec3Project(&out, &point, &app.viewport, &app.projection, &app.view, nullptr);
-        return {LONG(std::lround(out.x)), LONG(std::lround(out.y))};
-    }
-
-    // Screen pixels per scene unit at the point's distance.
-    static float pixels_per_unit(const D3DXVECTOR3& point)
-    {
-        const D3DApp& app = *D3D_GetApp();
-        D3DXVECTOR3 in_view;
-        D3DXVec3TransformCoord(&in_view, &point, &app.view);
-        return app.projection_scale / in_view.z;
     }
 
     std::unique_ptr<scene::ISprite> shown;

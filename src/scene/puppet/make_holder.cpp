@@ -1,0 +1,32 @@
+#include "scene/puppet/make_holder.h"
+
+#include "scene/puppet/sprite_holder.h"
+
+namespace orvane::puppet {
+
+namespace {
+
+// Sprites of puppets ask for three mip levels.
+constexpr unsigned sprite_mip_levels = 3;
+
+std::unique_ptr<holder_t> make_sprite_holder(const basic_string_t<char>& name, std::int32_t label_scheme)
+{
+    std::unique_ptr<scene::ISprite> sprite = scene::ISprite::Create(std::string(name.view()), sprite_mip_levels);
+    if (sprite)
+        sprite->flags &= ~scene::ISprite::play_visible;
+    return std::make_unique<sprite_t>(label_scheme, std::move(sprite));
+}
+
+} // namespace
+
+std::unique_ptr<holder_t> make_holder(char kind, const basic_string_t<char>& name, bool /*fast_turn*/,
+                                      std::int32_t /*unique_model*/, std::int32_t label_scheme, implement_t* /*node*/)
+{
+    if (kind == 'S')
+        return make_sprite_holder(name, label_scheme);
+    // Characters and models get their holders of their own; until then, and for any other
+    // letter, a holder with no display object.
+    return std::make_unique<sprite_t>(label_scheme, nullptr);
+}
+
+} // namespace orvane::puppet
