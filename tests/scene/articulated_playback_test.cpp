@@ -211,5 +211,19 @@ TEST_F(ArticulatedCharacter, AnEndCallbackThatDropsTheLastOtherOwnerEndsTheStepp
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(ArticulatedCharacter, AnEndCallbackMayClearItselfAndStillUseWhatItHolds)
+{
+    auto character = create();
+    ASSERT_TRUE(character->Play(character->FindAnimation("walk:run"), 0, false));
+    auto calls = std::make_shared<int>(0);
+    character->OnAnimeEnd = [calls](const std::shared_ptr<CArticulated>& self, double) {
+        self->OnAnimeEnd = nullptr;
+        ++*calls; // the capture is still there after the callback cleared itself
+    };
+    character->Advance(1.0);
+    EXPECT_EQ(*calls, 1);
+    EXPECT_FALSE(character->OnAnimeEnd);
+}
+
 } // namespace
 } // namespace orvane::test

@@ -107,6 +107,15 @@ SAnimeRef CArticulated::FindAnimationIn(const std::string& pack_name, const std:
     return pack && animation ? SAnimeRef{pack, animation} : SAnimeRef{};
 }
 
+double CArticulated::Length(const SAnimeRef& ref)
+{
+    if (!ref.valid())
+        return 0;
+    const SsAnimationSettings& settings = ref.animation->settings;
+    const double length = std::max(double(settings.frame_count) / double(settings.fps), DBL_MIN);
+    return length > 0 ? length : DBL_MIN; // a frame rate of 0 or below
+}
+
 bool CArticulated::Play(const SAnimeRef& ref, double start, bool loop)
 {
     start_pending_ = false;
@@ -116,9 +125,7 @@ bool CArticulated::Play(const SAnimeRef& ref, double start, bool loop)
     pack_ = ref.pack;
     animation_ = ref.animation;
     const SsAnimationSettings& settings = animation_->settings;
-    duration_ = std::max(double(settings.frame_count) / double(settings.fps), DBL_MIN);
-    if (!(duration_ > 0)) // a frame rate of 0 or below
-        duration_ = DBL_MIN;
+    duration_ = Length(ref);
     if (duration_ > start) {
         time_ = start;
     } else if (loop) {
@@ -187,7 +194,9 @@ bool CArticulated::Step(double seconds, std::shared_ptr<CArticulated>& holder)
     playing_ = false;
     if (!holder)
         holder = weak_from_this().lock();
-    OnAnimeEnd(holder, overflow);
+    // A copy: the callback may replace or clear itself.
+    const end_callback_t callback = OnAnimeEnd;
+    callback(holder, overflow);
     return (holder && holder.use_count() == 1) || !playing_ || !active;
 }
 

@@ -34,6 +34,11 @@ public:
     // Starts the animation at `start` seconds; false, changing nothing, for an invalid reference.
     bool Play(const SAnimeRef& ref, double start, bool loop);
     void Advance(double seconds);
+    // Seconds of an animation: its frames at its frame rate, never below the smallest normal
+    // double; 0 for an invalid reference.
+    static double Length(const SAnimeRef& ref);
+    // Stops the clock where it is.
+    void Stop() { playing_ = false; }
 
     // Evaluates the frame when it changed, rebuilds the screen matrix and makes the vertices.
     void Prepare(const SViewCapture* camera);
@@ -65,6 +70,7 @@ public:
     double duration() const { return duration_; }
     std::int32_t frame() const { return frame_; }
     bool playing() const { return playing_; }
+    bool looping() const { return loop_; }
     const std::shared_ptr<SsProject>& project() const { return project_; }
 
     end_callback_t OnAnimeEnd;

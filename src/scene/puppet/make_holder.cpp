@@ -1,5 +1,6 @@
 #include "scene/puppet/make_holder.h"
 
+#include "scene/puppet/articulated_holder.h"
 #include "scene/puppet/sprite_holder.h"
 
 namespace orvane::puppet {
@@ -17,6 +18,14 @@ std::unique_ptr<holder_t> make_sprite_holder(const basic_string_t<char>& name, s
     return std::make_unique<sprite_t>(label_scheme, std::move(sprite));
 }
 
+std::unique_ptr<holder_t> make_articulated_holder(const basic_string_t<char>& name, std::int32_t label_scheme)
+{
+    std::shared_ptr<articulated::CArticulated> character = articulated::CArticulated::Create(name.chars());
+    if (character && character->parts().visible)
+        character->SetVisible(false);
+    return std::make_unique<articulated_t>(label_scheme, std::move(character));
+}
+
 } // namespace
 
 std::unique_ptr<holder_t> make_holder(char kind, const basic_string_t<char>& name, bool /*fast_turn*/,
@@ -24,8 +33,9 @@ std::unique_ptr<holder_t> make_holder(char kind, const basic_string_t<char>& nam
 {
     if (kind == 'S')
         return make_sprite_holder(name, label_scheme);
-    // Characters and models get their holders of their own; until then, and for any other
-    // letter, a holder with no display object.
+    if (kind == 'A')
+        return make_articulated_holder(name, label_scheme);
+    // Any other letter: a holder with no display object.
     return std::make_unique<sprite_t>(label_scheme, nullptr);
 }
 
