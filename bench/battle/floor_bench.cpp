@@ -2,6 +2,9 @@
 // the same size with a plain loop (rock, then the room and corridor cells the floor ends with)
 // in the same run: the ratio is the cost of the generator's searches and draws over the bare
 // writing of its cells.
+// Growth: floors on square block grids of 3 to 14 blocks a side (rooms of one or two blocks, up
+// to a third of the blocks), each against the plain fill of its own final cells: the ratio per
+// size shows how the layout's cost grows with the cells.
 // Routes on such a floor: find_route between walkable cells, against a plain breadth-first
 // search over the same floor's walkable cells.
 #include "battle/layout/rogue_map.h"
@@ -33,12 +36,9 @@ void generated_floor(benchmark::State& state)
     }
 }
 
-void plain_cell_fill(benchmark::State& state)
+// The same grid and the same final cells as a generated floor, written by a loop.
+void fill_cells_like(benchmark::State& state, const std::vector<ROGUE::Cell>& final_cells)
 {
-    // The same grid and the same final cells, written by a loop.
-    ROGUE::CRogueMap reference;
-    lay_out_default(reference, 1);
-    const std::vector<ROGUE::Cell> final_cells = reference.cells;
     for (auto _ : state) {
         std::vector<ROGUE::Cell> cells(final_cells.size());
         for (std::size_t i = 0; i < cells.size(); ++i)
@@ -46,6 +46,43 @@ void plain_cell_fill(benchmark::State& state)
                 cells[i] = final_cells[i];
         benchmark::DoNotOptimize(cells.data());
     }
+}
+
+void plain_cell_fill(benchmark::State& state)
+{
+    ROGUE::CRogueMap reference;
+    lay_out_default(reference, 1);
+    fill_cells_like(state, reference.cells);
+}
+
+void lay_out_square(ROGUE::CRogueMap& map, std::uint32_t seed, std::int32_t blocks_a_side)
+{
+    orvane::program_random() = {seed, 0x85A308D3u, 0x13198A2Eu, 0x03707344u};
+    map.SplitRect(1, blocks_a_side * blocks_a_side / 3, blocks_a_side, blocks_a_side, 1, 1, 2, 2);
+    map.SetPass();
+    map.SetTip(10, 10, 13, 13, 6, 6);
+}
+
+void generated_square_floor(benchmark::State& state)
+{
+    const auto side = std::int32_t(state.range(0));
+    std::uint32_t seed = 1;
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        ROGUE::CRogueMap map;
+        lay_out_square(map, seed++, side);
+        cells += map.cells.size();
+        benchmark::DoNotOptimize(map.cells.data());
+    }
+    state.counters["cells"] = benchmark::Counter(double(cells), benchmark::Counter::kAvgIterations);
+}
+
+void plain_square_fill(benchmark::State& state)
+{
+    ROGUE::CRogueMap reference;
+    lay_out_square(reference, 1, std::int32_t(state.range(0)));
+    fill_cells_like(state, reference.cells);
+    state.counters["cells"] = double(reference.cells.size());
 }
 
 using orvane::stratum::grid_no;
@@ -115,5 +152,7 @@ void plain_breadth_first(benchmark::State& state)
 
 BENCHMARK(generated_floor);
 BENCHMARK(plain_cell_fill);
+BENCHMARK(generated_square_floor)->DenseRange(3, 14, 1);
+BENCHMARK(plain_square_fill)->DenseRange(3, 14, 1);
 BENCHMARK(route_search);
 BENCHMARK(plain_breadth_first);

@@ -15,6 +15,8 @@ class D3DTexture;
 
 namespace ROGUE {
 
+class block_walk_t;
+
 using Cell = SCell;
 
 struct Block {
@@ -142,11 +144,14 @@ private:
     using run_t = std::vector<std::int32_t>;
     std::vector<run_t> FindPathsFrom(std::int32_t x, std::int32_t y, std::int32_t depth, bool strict);
     void FindPaths(std::int32_t x, std::int32_t y, std::int32_t depth, bool strict, run_t run, std::vector<run_t>& runs);
-    bool decide_next_side();
+    bool has_undecided_side(const Block& block) const;
+    struct side_search_t;
+    std::int32_t unit_start(std::int32_t index) const;
+    void note_sides(side_search_t& search, std::int32_t index) const;
+    bool decide_next_side(side_search_t& search);
+    void decide_side(side_search_t& search, std::int32_t x, std::int32_t y, int side, bool dead_end);
     void open_pair(std::int32_t x, std::int32_t y, int side);
-    void add_shortcuts();
-    std::int32_t MeasureDistance(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
-    void SpreadDistance(std::int32_t x, std::int32_t y, std::int32_t d);
+    void add_shortcuts(block_walk_t& walk);
     bool inside(std::int32_t x, std::int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 

@@ -1,9 +1,10 @@
+#include "battle/layout/block_walk.h"
 #include "battle/layout/layout_draws.h"
 #include "battle/layout/rogue_map.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
+#include <set>
 
 namespace ROGUE {
 
@@ -136,36 +137,64 @@ void CRogueMap::open_pair(std::int32_t x, std::int32_t y, int side)
     other.side[(side + 2) % 4] = block.kind;
 }
 
-bool CRogueMap::decide_next_side()
+bool CRogueMap::has_undecided_side(const Block& block) const
 {
-    const Block* chosen = nullptr;
-    bool chosen_dead = false;
-    std::int32_t rooms_met = 0;
-    for (const Block& block : blocks) {
-        bool qualifies = false, dead = false;
-        if (block.kind == Block::kind_room) {
-            if (block.room <= rooms_met)
-                continue;
-            rooms_met = block.room;
-            qualifies = CountRoomSides(block.room, Block::side_undecided) > 0;
-            dead = IsDeadEndRoom(block.room);
-        } else if (block.kind == Block::kind_passage) {
-            qualifies = std::count(block.side.begin(), block.side.end(), Block::side_undecided) > 0;
-            dead = IsDeadEndBlock(block);
-        }
-        if (!qualifies)
-            continue;
-        if (!chosen)
-            chosen = &block;
-        if (dead) {
-            chosen = &block;
-            chosen_dead = true;
-            break;
-        }
-    }
-    if (!chosen)
+    const auto undecided = [](const Block& b) {
+        return std::find(b.side.begin(), b.side.end(), Block::side_undecided) != b.side.end();
+    };
+    if (block.kind == Block::kind_passage)
+        return undecided(block);
+    if (block.kind != Block::kind_room || block.room < 1 || block.room > std::int32_t(rooms.size()))
         return false;
+    const Rect& rect = rooms[std::size_t(block.room) - 1];
+    for (std::int32_t y = rect.y; y < rect.y + rect.height; ++y)
+        for (std::int32_t x = rect.x; x < rect.x + rect.width; ++x)
+            if (undecided(block_at(x, y)))
+                return true;
+    return false;
+}
 
+// The passage blocks and rooms with a side still to decide, by where a scan of the grid meets
+// them (a room at its first block), and the dead ends among them.
+struct CRogueMap::side_search_t {
+    bool regions_apart = false;
+    block_walk_t walk;
+    std::set<std::int32_t> undecided, dead_ends;
+};
+
+std::int32_t CRogueMap::unit_start(std::int32_t index) const
+{
+    const Block& block = blocks[std::size_t(index)];
+    if (block.kind != Block::kind_room || block.room < 1 || block.room > std::int32_t(rooms.size()))
+        return index;
+    const Rect& rect = rooms[std::size_t(block.room) - 1];
+    return rect.y * width + rect.x;
+}
+
+void CRogueMap::note_sides(side_search_t& search, std::int32_t index) const
+{
+    const std::int32_t start = unit_start(index);
+    const Block& block = blocks[std::size_t(start)];
+    if (!has_undecided_side(block)) {
+        search.undecided.erase(start);
+        search.dead_ends.erase(start);
+        return;
+    }
+    search.undecided.insert(start);
+    if (is_dead_end(block))
+        search.dead_ends.insert(start);
+    else
+        search.dead_ends.erase(start);
+}
+
+// Decides one side of the first dead end with a side to decide, else of the first block or room
+// with one, in grid order; false when every side is decided.
+bool CRogueMap::decide_next_side(side_search_t& search)
+{
+    if (search.undecided.empty())
+        return false;
+    const bool chosen_dead = !search.dead_ends.empty();
+    const Block* chosen = &blocks[std::size_t(chosen_dead ? *search.dead_ends.begin() : *search.undecided.begin())];
     std::int32_t target = std::int32_t(chosen - blocks.data());
     if (chosen->kind == Block::kind_room) {
         const Rect& rect = rooms[std::size_t(chosen->room) - 1];
@@ -181,20 +210,35 @@ bool CRogueMap::decide_next_side()
         }();
     }
     const std::int32_t x = target % width, y = target / width;
-    Block& block = block_at(x, y);
+    const Block& block = block_at(x, y);
     const int side = int(std::find(block.side.begin(), block.side.end(), Block::side_undecided) - block.side.begin());
+    const std::int32_t nx = x + draws::side_steps[side][0], ny = y + draws::side_steps[side][1];
+    const std::int32_t neighbour = ny * width + nx;
+    decide_side(search, x, y, side, chosen_dead);
+    note_sides(search, target);
+    note_sides(search, neighbour);
+    return true;
+}
+
+void CRogueMap::decide_side(side_search_t& search, std::int32_t x, std::int32_t y, int side, bool dead_end)
+{
+    Block& block = block_at(x, y);
     const int back = (side + 2) % 4;
     const std::int32_t nx = x + draws::side_steps[side][0], ny = y + draws::side_steps[side][1];
     Block& other = block_at(nx, ny);
-    if (chosen_dead) {
+    if (dead_end) {
         block.side[side] = other.kind;
         other.side[back] = Block::side_forced;
-        return true;
+        return;
     }
     block.side[side] = Block::side_wall;
     other.side[back] = Block::side_wall;
+    // A wall that would part the floor stays open. No decision changes how many regions there
+    // are (a parting wall opens again), so the floor is apart from the start or the wall parts
+    // it: the two blocks no longer reach each other.
     bool open = false;
-    if (CountRegions() >= 2) {
+    if (search.regions_apart
+        || !search.walk.reaches(*this, y * width + x, ny * width + nx, std::numeric_limits<std::int32_t>::max())) {
         open = true;
     } else if (is_dead_end(block) || is_dead_end(other)) {
         const auto r = std::uint32_t(draws::rand());
@@ -204,19 +248,20 @@ bool CRogueMap::decide_next_side()
     }
     if (open)
         open_pair(x, y, side);
-    return true;
 }
 
-void CRogueMap::add_shortcuts()
+void CRogueMap::add_shortcuts(block_walk_t& walk)
 {
+    // Neighbours more than this many steps apart get a way through.
     const std::int32_t limit = std::max(width, height);
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
+            const std::int32_t at = y * width + x;
             if (x <= width - 2 && !block_at(x, y).is_solid() && !block_at(x + 1, y).is_solid()
-                && MeasureDistance(x, y, x + 1, y) > limit)
+                && !walk.reaches(*this, at, at + 1, limit))
                 open_pair(x, y, Block::east);
             if (y <= height - 2 && !block_at(x, y).is_solid() && !block_at(x, y + 1).is_solid()
-                && MeasureDistance(x, y, x, y + 1) > limit)
+                && !walk.reaches(*this, at, at + width, limit))
                 open_pair(x, y, Block::south);
         }
     }
@@ -225,43 +270,21 @@ void CRogueMap::add_shortcuts()
 bool CRogueMap::SetPass()
 {
     OpenDeadEnds();
-    while (decide_next_side()) {
+    side_search_t search;
+    search.regions_apart = CountRegions() >= 2;
+    for (std::int32_t i = 0; i < std::int32_t(blocks.size()); ++i)
+        if (unit_start(i) == i)
+            note_sides(search, i);
+    while (decide_next_side(search)) {
     }
-    add_shortcuts();
+    add_shortcuts(search.walk);
+    // Also leaves each block's mark as its region's number, as the layout blob keeps them.
     if (CountRegions() != 1)
         return false;
     for (const Block& block : blocks)
         if (std::find(block.side.begin(), block.side.end(), Block::side_undecided) != block.side.end())
             return false;
     return true;
-}
-
-std::int32_t CRogueMap::MeasureDistance(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
-{
-    for (Block& block : blocks)
-        block.mark = std::numeric_limits<std::int32_t>::max();
-    SpreadDistance(x0, y0, 0);
-    return block_at(x1, y1).mark;
-}
-
-// The marks end as the shortest step counts whatever order the spread takes, so a
-// breadth-first walk replaces the recursion.
-void CRogueMap::SpreadDistance(std::int32_t x, std::int32_t y, std::int32_t d)
-{
-    std::deque<std::array<std::int32_t, 3>> pending{{x, y, d}};
-    while (!pending.empty()) {
-        auto [cx, cy, cd] = pending.front();
-        pending.pop_front();
-        Block& block = block_at(cx, cy);
-        if (block.is_solid() || cd >= block.mark)
-            continue;
-        block.mark = cd;
-        for (int side : {Block::west, Block::east, Block::north, Block::south}) {
-            const std::int32_t nx = cx + draws::side_steps[side][0], ny = cy + draws::side_steps[side][1];
-            if (inside(nx, ny) && block.is_open(side))
-                pending.push_back({nx, ny, cd + 1});
-        }
-    }
 }
 
 } // namespace ROGUE
