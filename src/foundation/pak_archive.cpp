@@ -221,10 +221,13 @@ bool inflate_entry(pak_archive& archive, const pak_record& record, std::uint8_t*
             stream.set_output(&beyond_size, 1);
             checking_end = true;
         }
-        int result = stream.step(Z_NO_FLUSH);
+        // With the whole stream in hand, inflating to the end in one call skips zlib's copy of
+        // its window; when the room or the input runs out first it goes on as it would have.
+        const int result = stream.step(packed_left == 0 ? Z_FINISH : Z_NO_FLUSH);
         if (result == Z_STREAM_END)
             return checking_end ? stream.output_left() == 1 : stream.output_left() == 0;
-        if (result != Z_OK)
+        const bool ran_out = result == Z_BUF_ERROR && (stream.input_left() == 0 || stream.output_left() == 0);
+        if (result != Z_OK && !ran_out)
             return false;
     }
 }

@@ -30,6 +30,34 @@ protected:
             return "<failed>";
         return buffer.substr(0, size);
     }
+
+    // One entry "e" of `size` bytes packed as the given stream, read into `capacity` bytes.
+    struct stream_case {
+        const char* what;
+        std::vector<std::uint8_t> stream;
+        std::uint64_t size;
+        std::uint32_t capacity;
+        std::string expected;
+    };
+
+    void expect_reads(const std::vector<stream_case>& cases)
+    {
+        for (const auto& c : cases) {
+            pak_record record;
+            record.size = c.size;
+            record.packed_size = c.stream.size();
+            record.attributes = FILE_ATTRIBUTE_NORMAL;
+            unmount_pak_archives();
+            ASSERT_TRUE(mount_now(write_pak("a.pak", assemble_pak(record_bytes(record, "e"), 1, c.stream)))) << c.what;
+            EXPECT_EQ(read(u"e", c.capacity), c.expected) << c.what;
+        }
+    }
+
+    static std::vector<std::uint8_t> cut(std::vector<std::uint8_t> stream, std::size_t count)
+    {
+        stream.resize(stream.size() - count);
+        return stream;
+    }
 };
 
 } // namespace
@@ -224,18 +252,7 @@ TEST_F(PakArchive, StoredBlockStreamsReadAsInflatingReadsThem)
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    auto cut = [](std::vector<std::uint8_t> stream, std::size_t count) {
-        stream.resize(stream.size() - count);
-        return stream;
-    };
-    struct Case {
-        const char* what;
-        std::vector<std::uint8_t> stream;
-        std::uint64_t size;
-        std::uint32_t capacity;
-        const char* expected;
-    };
-    const Case cases[] = {
+    expect_reads({
         {"two blocks", join(block(false, "abc"), block(true, "def")), 6, 1024, "abcdef"},
         {"part read across blocks", join(block(false, "abc"), block(true, "def")), 6, 4, "abcd"},
         {"part read ending with a block", join(block(false, "abc"), block(true, "def")), 6, 3, "abc"},
@@ -248,16 +265,7 @@ TEST_F(PakArchive, StoredBlockStreamsReadAsInflatingReadsThem)
         {"cut off inside a block", cut(block(true, "abcdef"), 2), 6, 1024, "<failed>"},
         {"stored then fixed blocks", join(block(false, "abc"), deflate_raw(bytes_of("def"), 6)), 6, 1024, "abcdef"},
         {"stored then an empty fixed block", join(block(false, "abc"), {0x03, 0x00}), 3, 1024, "abc"},
-    };
-    for (const auto& c : cases) {
-        pak_record record;
-        record.size = c.size;
-        record.packed_size = c.stream.size();
-        record.attributes = FILE_ATTRIBUTE_NORMAL;
-        unmount_pak_archives();
-        ASSERT_TRUE(mount_now(write_pak("a.pak", assemble_pak(record_bytes(record, "e"), 1, c.stream)))) << c.what;
-        EXPECT_EQ(read(u"e", c.capacity), c.expected) << c.what;
-    }
+    });
 }
 
 TEST_F(PakArchive, DamagedArchivesAreRefusedWithOneLogLine)
@@ -332,4 +340,19 @@ TEST_F(PakArchive, DamagedArchivesAreRefusedWithOneLogLine)
     }
     pak_find_record record;
     EXPECT_FALSE(pak_find_first(record, u"a"));
+}
+
+// Deflated entries read whole, in part, and refused when the stream and the size disagree.
+TEST_F(PakArchive, DeflatedStreamsReadToTheirSizeOrFail)
+{
+    const std::string text = std::string(300, 'a') + "xyz" + std::string(300, 'b');
+    const auto stream = deflate_raw(bytes_of(text), 6);
+    expect_reads({
+        {"whole", stream, text.size(), 1024, text},
+        {"part read", stream, text.size(), 302, text.substr(0, 302)},
+        {"stream longer than the size", stream, 400, 1024, "<failed>"},
+        {"part read of a stream longer than the size", stream, 400, 100, text.substr(0, 100)},
+        {"stream shorter than the size", stream, text.size() + 1, 1024, "<failed>"},
+        {"stream cut off", cut(stream, 2), text.size(), 1024, "<failed>"},
+    });
 }
