@@ -67,7 +67,7 @@ TEST_F(ModelTest, UniqueAndAnimatedLoadsGetTheirOwnDuplicate)
         auto* first = new CModel;
         auto* second = new CModel;
         ASSERT_EQ(first->Load(c.path.c_str(), nullptr, nullptr, c.unique, &recording_hook), S_OK);
-        first->mesh->event_callback = [](D3DObject*, const char*, void*, DWORD) {};
+        first->mesh->event_callback = [](D3DObject*, const char*, void*, std::uintptr_t) {};
         ASSERT_EQ(second->Load(c.path.c_str(), nullptr, nullptr, c.unique, &recording_hook), S_OK);
         EXPECT_NE(first->mesh, second->mesh) << c.path;
         EXPECT_EQ(second->mesh->event_callback, nullptr) << "the duplicate's event handler is cleared";

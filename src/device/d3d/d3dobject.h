@@ -134,7 +134,9 @@ private:
     D3DObject* owner_;
 };
 
-using D3DObjectEventCallback = void (*)(D3DObject* object, const char* set_name, void* data, DWORD user);
+// `data` is the event's object word, or null at a set's end key; `user` is the owner's value
+// (wide enough for a pointer).
+using D3DObjectEventCallback = void (*)(D3DObject* object, const char* set_name, void* data, std::uintptr_t user);
 using D3DObjectReleaseCallback = void (*)(D3DObject* object, DWORD user);
 
 class alignas(16) D3DObject {
@@ -144,6 +146,11 @@ public:
     static constexpr DWORD advance_always = 0x2;
     static constexpr DWORD recompute_frames = 0x4;
     static constexpr DWORD sets_compressed = 0x1000000;
+    // The animation mode in the top four bits: a set repeats, or plays once and stops on its
+    // last pose (for sets without an event table).
+    static constexpr DWORD animation_mode_mask = 0xF0000000;
+    static constexpr DWORD animation_loop = 0;
+    static constexpr DWORD animation_once = 0x10000000;
 
     D3DObject();
     D3DObject(const D3DObject&) = delete;
@@ -186,7 +193,7 @@ public:
     std::unique_ptr<std::map<std::string, std::shared_ptr<orvane::d3d::event_table_t>>> events;
     std::unique_ptr<D3DObjectHandler> handler;
     D3DObjectEventCallback event_callback = nullptr;
-    DWORD event_user = 0;
+    std::uintptr_t event_user = 0;
     int current_set = -1;
     double current_period = 0;
     orvane::d3d::frame_t* root = nullptr;

@@ -171,7 +171,7 @@ HRESULT D3DObject::HandleEvent(UINT event_track, void* data)
             const auto table = events->find(set_name);
             stop = table != events->end() && table->second->playback == D3DXPLAY_ONCE;
         } else {
-            stop = (flags >> 28) == 1;
+            stop = (flags & animation_mode_mask) == animation_once;
         }
         if (stop) {
             controller->SetTrackEnable(track, TRUE);

@@ -1,6 +1,7 @@
 #include "scene/puppet/make_holder.h"
 
 #include "scene/puppet/articulated_holder.h"
+#include "scene/puppet/model_holder.h"
 #include "scene/puppet/sprite_holder.h"
 
 namespace orvane::puppet {
@@ -28,13 +29,27 @@ std::unique_ptr<holder_t> make_articulated_holder(const basic_string_t<char>& na
 
 } // namespace
 
-std::unique_ptr<holder_t> make_holder(char kind, const basic_string_t<char>& name, bool /*fast_turn*/,
-                                      std::int32_t /*unique_model*/, std::int32_t label_scheme, implement_t* /*node*/)
+scene::model_draw_hook_t& node_model_draw_hook()
+{
+    static scene::model_draw_hook_t hook = nullptr;
+    return hook;
+}
+
+std::unique_ptr<holder_t> make_holder(char kind, const basic_string_t<char>& name, bool fast_turn,
+                                      std::int32_t unique_model, std::int32_t label_scheme, implement_t* node)
 {
     if (kind == 'S')
         return make_sprite_holder(name, label_scheme);
     if (kind == 'A')
         return make_articulated_holder(name, label_scheme);
+    if (kind == 'M') {
+        scene::CModel* model = load_model(name, unique_model);
+        if (model && node) {
+            model->draw_hook = node_model_draw_hook();
+            model->hook_value = node;
+        }
+        return std::make_unique<model_t>(model, fast_turn);
+    }
     // Any other letter: a holder with no display object.
     return std::make_unique<sprite_t>(label_scheme, nullptr);
 }

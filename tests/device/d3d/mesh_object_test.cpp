@@ -25,7 +25,7 @@ struct event_seen_t {
 };
 std::vector<event_seen_t> seen_events;
 
-void record_event(D3DObject*, const char* set, void* data, DWORD) { seen_events.push_back({set, data}); }
+void record_event(D3DObject*, const char* set, void* data, std::uintptr_t) { seen_events.push_back({set, data}); }
 
 class MeshObject : public orvane::test::d3d_app_test {
 protected:
