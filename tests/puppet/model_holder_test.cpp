@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <limits>
 
 namespace orvane::test {
@@ -259,6 +261,39 @@ TEST_F(PuppetModelHolder, AMeshThatDoesNotLoadGivesAnInertHolderAndOneLine)
     const std::string line = "puppet::load_model: no_such_mesh does not load.";
     ASSERT_NE(log.find(line), std::string::npos) << log;
     EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos);
+}
+
+TEST_F(PuppetModelHolder, TheSampleGolemPlaysItsMotionsAndLocatesItsHand)
+{
+    std::ifstream in(ORVANE_SAMPLE_DATA "/game00/mesh/unit/golem.mesh", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string x = tools::mesh_model_from_text(text.str(), "golem.mesh");
+    write("golem.x", std::vector<std::uint8_t>(x.begin(), x.end()));
+    model_t golem(puppet::load_model_file(file("golem.x"), 1), false);
+    ASSERT_NE(golem.model(), nullptr);
+    EXPECT_DOUBLE_EQ(golem.motion_length("STAND"), 1.0);
+    EXPECT_DOUBLE_EQ(golem.motion_length("RUN"), 0.5);
+    EXPECT_DOUBLE_EQ(golem.motion_length("ATTACK0"), 0.8);
+    ASSERT_TRUE(golem.play_times("ATTACK0", 0, 1));
+    const float position[3] = {0, 0, 0};
+    const float scale[2] = {1, 1};
+    const float extra[3] = {0, 0, 0};
+    golem.place(nullptr, position, scale, extra, 0xFFFFFFFF);
+    auto node_alive = std::make_shared<int>(0);
+    auto hand = golem.locate(std::shared_ptr<puppet::implement_t>(node_alive, nullptr), "Hand");
+    ASSERT_NE(hand, nullptr);
+    const D3DXVECTOR3 rest = hand->position();
+    // Turned to face -z, the arm on the golem's right reaches to -x.
+    EXPECT_NEAR(rest.x, -1.4f, 1e-3);
+    EXPECT_NEAR(rest.y, 1.2f, 1e-3);
+    for (int i = 0; i < 17; ++i)
+        golem.advance(0.02);
+    golem.place(nullptr, position, scale, extra, 0xFFFFFFFE);
+    EXPECT_GT(hand->position().y, rest.y + 0.3f) << "the arm raised in the swing";
+    for (int i = 0; i < 30; ++i)
+        golem.advance(0.02);
+    EXPECT_FALSE(golem.playing());
 }
 
 } // namespace
