@@ -45,7 +45,8 @@
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
-#include "effect/registry/effect_install.h"
+#include "effect/factory/effect_install.h"
+#include "effect/stage/effect_stage.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"
 #include "foundation/version.h"
@@ -67,6 +68,7 @@
 #include "platform/win/modeless_dialog.h"
 #include "platform/win/window.h"
 #include "script/script_files.h"
+#include "script/global_utilities.h"
 #include "script/script_host.h"
 #include "ui/menu2/font.h"
 #include "ui/menu2/frame_steps.h"
@@ -185,7 +187,8 @@ bool start_and_run()
     app::install_frame_parts();
     app::install_process_port();
     join_toolkit();
-    app::use_environment_replay();
+    if (app::use_environment_replay())
+        script::register_test_globals = effect::register_effect_stage_functions;
     adv::install_scenario_menus();
     app::mouse_cursor().cursor_mode = 0;
     data::prepare_save_files();

@@ -3,6 +3,7 @@
 // models, the visual effects, the mini-map, and the device that turns the field's settings into
 // a view. Each installs its port at start-up; until then, and in tests, the defaults stand in:
 // empty fields, no effects, no device.
+#include "core/effect_request.h"
 #include "platform/sys/hresult.h"
 #include "platform/sys/win_types.h"
 
@@ -100,6 +101,19 @@ public:
     virtual void remove_effect(CEffect* /*effect*/) {}
     // Ends every effect when a game mode is torn down; effects their owners hold are only let go.
     virtual void clear_effects() {}
+    // Starts a numbered effect; answers the effect a caller may keep, or null.
+    virtual CEffect* play_effect(const SEffectRequest& /*request*/) { return nullptr; }
+    // Passes a size (or other value) on to an effect a caller keeps.
+    virtual void set_effect_param(CEffect* /*effect*/, float /*value*/) {}
+    // The standard smoke puff.
+    virtual void spawn_smoke_puff(const D3DXVECTOR3& /*position*/, float /*size*/) {}
+    // A ring of smoke that registers itself; the drift may be null.
+    virtual CEffect* make_smoke(const D3DXVECTOR3& /*position*/, float /*size*/, std::uint32_t /*argb*/,
+                                const D3DXVECTOR3* /*drift*/, double /*interval*/, float /*factor*/,
+                                float /*start_size*/)
+    {
+        return nullptr;
+    }
 };
 
 // The drawing state of the presentation layer's mini-map, begun and ended around the models.

@@ -49,18 +49,35 @@ std::mt19937& seed_twister()
     return twister;
 }
 
+// The effects' generator is seeded from a twister of its own, so when it is first used never
+// changes the seeds the rules' generators get.
+std::mt19937& effect_seed_twister()
+{
+    static std::mt19937 twister = warmed_twister(system_random_word());
+    return twister;
+}
+
+// Any fixed word other than 0 keeps the effects' seed apart from the program's.
+constexpr std::uint32_t effect_seed_offset = 0x9E3779B9;
+
+std::array<std::uint32_t, 4> seed_from(std::mt19937& twister)
+{
+    std::lock_guard guard(seed_lock);
+    return seed_words_from([&twister] { return std::uint32_t(twister()); });
+}
+
 } // namespace
 
 std::array<std::uint32_t, 4> make_random_seed()
 {
-    std::lock_guard guard(seed_lock);
-    return seed_words_from([] { return std::uint32_t(seed_twister()()); });
+    return seed_from(seed_twister());
 }
 
 void fix_random_seed(std::uint32_t word)
 {
     std::lock_guard guard(seed_lock);
     seed_twister() = warmed_twister(word);
+    effect_seed_twister() = warmed_twister(word ^ effect_seed_offset);
 }
 
 std::uint32_t random_seed_word()
@@ -74,14 +91,26 @@ void Xorshift::xorshift_t<64>::reseed()
     words = {seed[1], seed[0]};
 }
 
-// Both are seeded from the system's random source when first used: a generator of zero words
+namespace {
+
+Xorshift::xorshift128_t xorshift128_from(const std::array<std::uint32_t, 4>& seed)
+{
+    return Xorshift::xorshift128_t{seed[0], seed[1], seed[2], seed[3]};
+}
+
+} // namespace
+
+// Each is seeded from the system's random source when first used: a generator of zero words
 // would answer zero for ever.
 Xorshift::xorshift128_t& program_random()
 {
-    static Xorshift::xorshift128_t generator = [] {
-        const auto seed = make_random_seed();
-        return Xorshift::xorshift128_t{seed[0], seed[1], seed[2], seed[3]};
-    }();
+    static Xorshift::xorshift128_t generator = xorshift128_from(make_random_seed());
+    return generator;
+}
+
+Xorshift::xorshift128_t& effect_random()
+{
+    static Xorshift::xorshift128_t generator = xorshift128_from(seed_from(effect_seed_twister()));
     return generator;
 }
 
@@ -141,7 +170,12 @@ double random_unit()
 
 float random_range(float a, float b)
 {
-    float u = float(random_u32()) / 4294967296.0f;
+    return random_range(program_random(), a, b);
+}
+
+float random_range(Xorshift::xorshift128_t& generator, float a, float b)
+{
+    float u = float(generator.next()) / 4294967296.0f;
     return (b - a) * u + a;
 }
 

@@ -108,6 +108,9 @@ void fix_random_seed(std::uint32_t word);
 // each seeded from the system's random source when first used.
 Xorshift::xorshift128_t& program_random();
 Xorshift::xorshift_t<32>& presentation_random();
+// The visual effects' own four-word generator: what effects draw never moves the rules' numbers,
+// so a fight ends the same with effects shown or not. Tests set its state directly.
+Xorshift::xorshift128_t& effect_random();
 
 // The canonical double in [0, 1) from two draws.
 template <class Generator>
@@ -163,6 +166,7 @@ double random_between_32(double a, double b);
 double random_unit();
 // One draw in single precision; may return exactly b.
 float random_range(float a, float b);
+float random_range(Xorshift::xorshift128_t& generator, float a, float b);
 double random_range_double(double a, double b);
 
 // p >= 1 is always true and p <= 0 (or not a number) always false, without drawing.

@@ -18,6 +18,7 @@
 namespace orvane::script {
 
 std::function<void(lua_State*)> register_battle_globals;
+std::function<void(lua_State*)> register_test_globals;
 
 namespace {
 
@@ -239,6 +240,7 @@ bool bind_to_global_for_lua()
         lua_register(L, global.name, global.func);
     lua::register_once(L, once_key, [](lua_State* state) {
         run_if(register_battle_globals, state);
+        run_if(register_test_globals, state);
     });
     return true;
 }

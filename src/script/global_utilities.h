@@ -13,6 +13,8 @@ bool bind_to_global_for_lua();
 
 // The dungeon's global functions, registered once per state; the dungeon installs them.
 extern std::function<void(lua_State*)> register_battle_globals;
+// Functions of the test equipment, registered once per state; set only in a recorded run.
+extern std::function<void(lua_State*)> register_test_globals;
 
 // Removes the message markup: with `strip_prefix` the leading run of "*", "@", "+", "!" and "&"
 // pairs, then every tag of letters and digits in square or curly brackets.

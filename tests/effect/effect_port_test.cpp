@@ -2,8 +2,9 @@
 // clearing and the fog read reach the registry and the device.
 #include "core/layer3d_ports.h"
 #include "d3d_app_fixture.h"
-#include "effect/registry/effect_install.h"
+#include "effect/factory/effect_install.h"
 #include "probe_effect.h"
+#include "recording_catalogue.h"
 
 #include <bit>
 
@@ -100,6 +101,41 @@ TEST_F(EffectFogTest, the_fog_read_follows_the_mode_the_device_applies)
 
     device->SetRenderState(D3DRS_FOGENABLE, FALSE);
     EXPECT_FALSE(core::effect_port().read_effect_fog().fogOn);
+}
+
+class param_probe : public probe_effect {
+public:
+    using probe_effect::probe_effect;
+    void SetParam(float value) override { params.push_back(value); }
+    std::vector<float> params;
+};
+
+TEST_F(EffectPortTest, numbered_effects_and_the_catalogue_calls_go_through_the_factory_and_the_catalogue)
+{
+    recording_catalogue_t catalogue;
+    auto& port = core::effect_port();
+
+    SEffectRequest request;
+    request.id = 717;
+    EXPECT_EQ(port.play_effect(request), nullptr);
+    request.id = 106;
+    EXPECT_EQ(port.play_effect(request), nullptr);
+
+    param_probe kept(log, "kept", 16, 0);
+    port.set_effect_param(&kept, 2.5f);
+    port.set_effect_param(nullptr, 1.0f);
+    EXPECT_EQ(kept.params, (std::vector<float>{2.5f}));
+
+    probe_effect smoke(log, "smoke", 16, 0);
+    catalogue.answers["CSmoke"] = &smoke;
+    const D3DXVECTOR3 position(1, 2, 3);
+    port.spawn_smoke_puff(position, 6.0f);
+    EXPECT_EQ(port.make_smoke(position, 4.0f, 0xA0F0F0F0, nullptr, 0.015, 1.0f, 0.0f), &smoke);
+    EXPECT_EQ(catalogue.calls, (std::vector<std::string>{
+                                   "SpawnSmokePuff((1, 2, 3), 6)",
+                                   "CSmoke((1, 2, 3), 4, 0xA0F0F0F0, null, 0.015, 1, 0)",
+                               }));
+    EXPECT_TRUE(EffectSlots.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The sample game's scripts against the script host they run in.
 #include "battle/bindings/battle_globals.h"
 #include "datatool/commands.h"
+#include "effect/stage/effect_stage.h"
 #include "foundation/pak_archive.h"
 #include "platform/text/cp932.h"
 #include "sample/script_calls.h"
@@ -57,8 +58,10 @@ protected:
                 ASSERT_TRUE(open_pak_archive(platform::text::utf8_to_utf16(entry.path().string()), nullptr));
             }
         }
-        // The program's host: with the dungeon's functions on the globals.
+        // The program's host: with the dungeon's functions on the globals, and the test
+        // equipment's that a recorded run (every end-to-end suite's) adds.
         script::register_battle_globals = battle::register_battle_globals;
+        script::register_test_globals = effect::register_effect_stage_functions;
         ASSERT_TRUE(script::init_script_system());
     }
 
@@ -66,6 +69,7 @@ protected:
     {
         script::ShutdownScriptEngine();
         script::register_battle_globals = nullptr;
+        script::register_test_globals = nullptr;
         unmount_pak_archives();
     }
 

@@ -1,4 +1,8 @@
-#include "effect/registry/effect_install.h"
+#include "effect/factory/effect_install.h"
+
+#include "effect/factory/catalogue.h"
+#include "effect/factory/play_effect.h"
+#include "effect/registry/effect.h"
 
 #include "effect/registry/effect_fog.h"
 #include "effect/registry/effect_hooks.h"
@@ -32,6 +36,21 @@ public:
     // The destructor takes a registered effect out of the registry.
     void remove_effect(CEffect* effect) override { delete effect; }
     void clear_effects() override { ClearEffects(); }
+    CEffect* play_effect(const SEffectRequest& request) override { return PlayEffect(request); }
+    void set_effect_param(CEffect* effect, float value) override
+    {
+        if (effect)
+            effect->SetParam(value);
+    }
+    void spawn_smoke_puff(const D3DXVECTOR3& position, float size) override
+    {
+        catalogue().SpawnSmokePuff(position, size);
+    }
+    CEffect* make_smoke(const D3DXVECTOR3& position, float size, std::uint32_t argb, const D3DXVECTOR3* drift,
+                        double interval, float factor, float start_size) override
+    {
+        return catalogue().CSmoke(position, size, argb, drift, interval, factor, start_size);
+    }
 };
 
 } // namespace
