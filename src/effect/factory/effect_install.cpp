@@ -3,10 +3,10 @@
 #include "effect/factory/catalogue.h"
 #include "effect/factory/play_effect.h"
 #include "effect/registry/effect.h"
-
 #include "effect/registry/effect_fog.h"
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/frame_loops.h"
+#include "effect/toolkit/camera_work.h"
 #include "foundation/installed_part.h"
 
 #include <utility>
@@ -59,6 +59,7 @@ void install_effects()
 {
     static effect_engine_port_t port;
     core::install_effect_port(&port);
+    install_camera_work();
 }
 
 } // namespace orvane::effect

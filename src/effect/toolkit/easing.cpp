@@ -1,0 +1,33 @@
+#include "effect/toolkit/easing.h"
+
+#include "foundation/random.h"
+
+#include <cmath>
+
+namespace {
+
+// The float values of the angles, widened to double.
+constexpr double half_pi = 1.5707963705062866;
+constexpr double pi = 3.1415927410125732;
+constexpr double two_pi = 6.2831854820251465;
+constexpr double four_pi = 12.566370964050293;
+
+} // namespace
+
+float EaseLinear(double t) { return float(t); }
+float EaseSineOut(double t) { return float(std::sin(t * half_pi)); }
+float EaseSineArch(double t) { return float(std::sin(t * pi)); }
+float EaseSineArchAbs(double t) { return float(std::abs(std::sin(t * pi))); }
+float EaseSineArch2(double t) { return float(std::abs(std::sin(t * two_pi))); }
+float EaseSineArch4(double t) { return float(std::abs(std::sin(t * four_pi))); }
+float EaseSqrt(double t) { return float(std::sqrt(t)); }
+float EaseQuarterRoot(double t) { return float(std::sqrt(std::sqrt(t))); }
+float EaseEighthRoot(double t) { return float(std::sqrt(std::sqrt(std::sqrt(t)))); }
+float EaseSixteenthRoot(double t) { return float(std::sqrt(std::sqrt(std::sqrt(std::sqrt(t))))); }
+float EaseSquare(double t) { return float(t * t); }
+float EaseCube(double t) { return float(t * t * t); }
+
+float EaseFlicker(double x)
+{
+    return (orvane::effect_random().next() & 1u) != 0 ? 0.0f : float(x);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Ease functions: plain functions from a progress (age / lifetime, normally 0 to 1) to a factor,
+// stored in tween slots. Each computes in double and rounds its result to float; a root of a
+// negative progress is not a number.
+
+using EaseFunction = float (*)(double t);
+
+float EaseLinear(double t);
+float EaseSineOut(double t);
+// 0, up to 1 at t = 0.5, back to 0.
+float EaseSineArch(double t);
+// As EaseSineArch on 0 to 1; never negative outside it.
+float EaseSineArchAbs(double t);
+float EaseSineArch2(double t);
+float EaseSineArch4(double t);
+float EaseSqrt(double t);
+float EaseQuarterRoot(double t);
+float EaseEighthRoot(double t);
+float EaseSixteenthRoot(double t);
+float EaseSquare(double t);
+float EaseCube(double t);
+// Steps the effects' generator once: 0 when the new value's lowest bit is set, else x.
+float EaseFlicker(double x);
