@@ -1,8 +1,9 @@
 // The range targets of 10 skills (the sample's reaches with the areas of each unit, around the
-// chosen cell, a 3x3 range area and the two random cells) in the 8 facings of each of 60 units
-// on a 64 x 64 floor, against a plain loop in the same run that moves the same reach and area
-// offsets to each unit and reads the same cells: the ratio is the cost of the reach filters,
-// the target modes, the unit tests and the hit lists over reading the cells.
+// chosen cell, a 3x3 range area and the two random cells) in the 8 facings of each unit on a
+// 64 x 64 floor, against a plain loop in the same run that moves the same reach and area offsets
+// to each unit and reads the same cells: the ratio is the cost of the reach filters, the target
+// modes, the unit tests and the hit lists over reading the cells. The argument is the number of
+// units (15, 60, 240); both sides do work linear in it.
 #include "battle/kit/fixture_floor.h"
 #include "rooms_map.h"
 #include "battle/logic/ranges/range_targets.h"
@@ -27,8 +28,6 @@ using namespace orvane;
 using battle::logic::offset_list_t;
 using battle::logic::rangeinf_t;
 
-constexpr std::int32_t unit_count = 60;
-
 struct bench_skill_t {
     std::int32_t reach;
     std::int32_t area;
@@ -47,21 +46,15 @@ struct bench_floor_t {
     std::vector<info::skillinf_t> rows;
 };
 
-const bench_floor_t& bench_floor()
+// The floor is built again, without the units of the last one, when another count is asked for.
+const bench_floor_t& bench_floor(std::int32_t unit_count)
 {
-    static const bench_floor_t made = [] {
+    static bench_floor_t made = [] {
         tools::write_data_folder(ORVANE_SAMPLE_TABLES, platform::fs::module_path().parent_path() / "data");
         data::clear_game_data();
         battle::initialize(false, true);
         bench_floor_t floor;
         floor.system = battle::current_system();
-        test::legend_t legend;
-        legend.units['u'] = {.race = 20, .side = 0x01};
-        legend.units['e'] = {.race = 20, .side = 0x100};
-        const test::fixture_floor_t built =
-            test::build_fixture_floor(*floor.system, bench::rooms_map(unit_count, 'u', 'e'), legend);
-        for (const auto& [letter, unit] : built.units)
-            floor.units.push_back(unit);
         for (const bench_skill_t& skill : skills) {
             info::skillinf_t row{};
             row.id = 0x13990000 + std::int32_t(floor.rows.size());
@@ -72,12 +65,31 @@ const bench_floor_t& bench_floor()
         }
         return floor;
     }();
+    if (std::int32_t(made.units.size()) == unit_count)
+        return made;
+    for (const auto& unit : made.units)
+        made.system->units.erase(std::uint32_t(unit->unit_id));
+    made.units.clear();
+    test::legend_t legend;
+    legend.units['u'] = {.race = 20, .side = 0x01};
+    legend.units['e'] = {.race = 20, .side = 0x100};
+    const test::fixture_floor_t built =
+        test::build_fixture_floor(*made.system, bench::rooms_map(unit_count, 'u', 'e'), legend);
+    for (const auto& [letter, unit] : built.units)
+        made.units.push_back(unit);
     return made;
+}
+
+// The time a unit, so that sizes compare directly.
+benchmark::Counter per_unit(const bench_floor_t& floor)
+{
+    return benchmark::Counter(double(floor.units.size()),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void range_targets(benchmark::State& state)
 {
-    const bench_floor_t& floor = bench_floor();
+    const bench_floor_t& floor = bench_floor(std::int32_t(state.range(0)));
     std::size_t hits = 0;
     for (auto _ : state) {
         for (const auto& unit : floor.units)
@@ -90,14 +102,14 @@ void range_targets(benchmark::State& state)
                 }
         benchmark::DoNotOptimize(hits);
     }
-    state.counters["units"] = double(floor.units.size());
+    state.counters["per_unit"] = per_unit(floor);
 }
-BENCHMARK(range_targets)->Unit(benchmark::kMillisecond);
+BENCHMARK(range_targets)->Unit(benchmark::kMillisecond)->Arg(15)->Arg(60)->Arg(240);
 
 // The same offsets moved to each unit, every cell read from the floor.
 void plain_offsets(benchmark::State& state)
 {
-    const bench_floor_t& floor = bench_floor();
+    const bench_floor_t& floor = bench_floor(std::int32_t(state.range(0)));
     // The reach and area offsets of each skill and facing, looked up once.
     std::vector<offset_list_t> offsets;
     for (const bench_skill_t& skill : skills)
@@ -119,7 +131,8 @@ void plain_offsets(benchmark::State& state)
                 }
         benchmark::DoNotOptimize(open);
     }
+    state.counters["per_unit"] = per_unit(floor);
 }
-BENCHMARK(plain_offsets)->Unit(benchmark::kMillisecond);
+BENCHMARK(plain_offsets)->Unit(benchmark::kMillisecond)->Arg(15)->Arg(60)->Arg(240);
 
 } // namespace

@@ -22,7 +22,10 @@ inline std::vector<std::string> rooms_map(std::int32_t unit_count, char first, c
                 rows[std::size_t(y)][std::size_t(x)] = '+';
     std::int32_t placed = 0;
     for (std::int32_t i = 0; placed < unit_count; ++i) {
-        char& cell = rows[std::size_t(1 + (i * 7) % (side - 2))][std::size_t(1 + (i * 13) % (side - 2))];
+        // Each round of 62 tries shifts the columns by one, so that more units than one round
+        // places still find free cells.
+        char& cell =
+            rows[std::size_t(1 + (i * 7) % (side - 2))][std::size_t(1 + (i * 13 + i / (side - 2)) % (side - 2))];
         if (cell != '.')
             continue;
         cell = placed == 0 ? first : other;
