@@ -51,6 +51,7 @@
 #include "foundation/system_report.h"
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
+#include "interface/commands/presentation_port.h"
 #include "scene/field/field_scene_port.h"
 #include "scene/field/shader_caps.h"
 #include "scene/field_port/scene_field_loader.h"
@@ -139,6 +140,7 @@ void start_game_scripts()
     scene::install_scene_field_loader();
     scene::install_field_scene_port();
     scene::install_shader_caps({&app::can_use_vs20, &app::can_use_ps20});
+    Interface::install_presentation();
     battle::install_bt_text_sources();
     battle::install_script_ports();
     battle::install_floor_start_controller();
