@@ -27,6 +27,7 @@ using namespace orvane;
 
 namespace {
 
+using e2e::expect_first_pass_ended;
 using e2e::expect_no_missing_port;
 using e2e::lines_starting;
 using e2e::run_suite;
@@ -136,6 +137,7 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
     expect_no_missing_port(one.log_lines);
+    expect_first_pass_ended(one.log_lines);
     const auto saves = e2e::named_contents(install.saves());
     const std::filesystem::path newest = newest_automatic_save(install.saves());
     ASSERT_FALSE(newest.empty()) << e2e::joined(one.log_lines);
@@ -256,7 +258,10 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
 TEST(ScriptSuites, APlayerWalkingOntoItsCompanionTradesCellsWithIt)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "battle", "ticks 500\n300 key Left down\n320 key Left up\n",
+    // Two taps, the second once the first step has played: a step taken in the moment the last
+    // one's playback ends would defer that one's save to the end of the walk.
+    const auto run = run_suite(install, "battle",
+                               "ticks 600\n300 key Left down\n306 key Left up\n400 key Left down\n406 key Left up\n",
                                std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -311,19 +316,19 @@ std::string standstill_at(int tick)
            " key Space up\n";
 }
 
-const std::string effect_turns = std::string("ticks 900\n"
+const std::string effect_turns = std::string("ticks 1100\n"
                                              "300 key Return down\n"
                                              "301 key Return up\n"
-                                             "360 key Tab down\n"
-                                             "362 key Down down\n"
-                                             "367 key Down up\n"
-                                             "370 key Tab up\n"
-                                             "400 key Return down\n"
-                                             "401 key Return up\n") +
-                                 standstill_at(500) + standstill_at(600) + standstill_at(700) +
-                                 "780 key Application down\n"
-                                 "800 text win\n"
-                                 "820 key Application up\n";
+                                             "440 key Tab down\n"
+                                             "442 key Down down\n"
+                                             "447 key Down up\n"
+                                             "450 key Tab up\n"
+                                             "480 key Return down\n"
+                                             "481 key Return up\n") +
+                                 standstill_at(600) + standstill_at(720) + standstill_at(840) +
+                                 "940 key Application down\n"
+                                 "960 text win\n"
+                                 "980 key Application up\n";
 
 // What the effects' golden holds besides the units and the party record: the party's inventory,
 // the floor's objects (row, cell and, for an item, its count) and the floor's alarm.
@@ -379,10 +384,10 @@ std::vector<std::string> saved_fight_lines(const std::filesystem::path& save)
 // The effects' turns: beside the player the pickpocket robs the party, the jostler knocks the
 // rest of its items onto the floor, the howler calls rats and raises the alarm, and the ooze the
 // player strikes splits into halves, one of which falls. The floor script's counts of the units
-// that fell (told by the "kill" event with "BtlParam" and "BtlResult"), its answer to the youkon
-// a fall left (the "youkon" event with its amount in "BtlArg1"), the newest automatic save's units
-// and party record, the inventory, the floor's objects and its alarm make the golden, and a second
-// run gives the same saves.
+// that fell (told by the "kill" event with "BtlParam" and "BtlResult"), its answer to a youkon a
+// fall leaves (the "youkon" event with its amount in "BtlArg1"; none is left in this run), the
+// newest automatic save's units and party record, the inventory, the floor's objects and its alarm
+// make the golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
 {
     expect_turns_replay("battle_effects", effect_turns, "battle_effects",
@@ -480,14 +485,15 @@ TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
 // The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain
 // ahead of the player (south), a guard behind it, the trap weaver and the cave bomber near: Space
 // with Return stays once, Return strikes the chieftain three times, and Space with Return stays.
-const std::string hazard_turns = std::string("ticks 800\n") + standstill_at(300) +
-                                 "400 key Return down\n"
-                                 "401 key Return up\n"
-                                 "500 key Return down\n"
-                                 "501 key Return up\n"
+// Each press comes once the last turn has played and its save is written.
+const std::string hazard_turns = std::string("ticks 1100\n") + standstill_at(300) +
+                                 "450 key Return down\n"
+                                 "451 key Return up\n"
                                  "600 key Return down\n"
-                                 "601 key Return up\n" +
-                                 standstill_at(700);
+                                 "601 key Return up\n"
+                                 "750 key Return down\n"
+                                 "751 key Return up\n" +
+                                 standstill_at(900);
 
 // A save's units, party record, inventory, floor objects and alarm, each line headed by `head`.
 std::vector<std::string> headed_floor_lines(std::string_view head, const std::filesystem::path& save)
@@ -587,9 +593,9 @@ TEST(ScriptSuites, TheHexWispCursesTheWornArmourTheSameOnEveryRun)
 
 // The recorded player turns of the suite "battle_hold", on the first floor with a grotto
 // strangler ahead of the player (south) and a moss crawler two cells off: Space with Return
-// stays six times.
-const std::string hold_turns = "ticks 900\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
-                               standstill_at(540) + standstill_at(620) + standstill_at(700);
+// stays six times, the sixth once the turns the held player could not act in have played.
+const std::string hold_turns = "ticks 1300\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+                               standstill_at(540) + standstill_at(620) + standstill_at(1000);
 
 // The strangler's grip holds the player, brought onto its cell, and the hold counts down its
 // turns; when it ends the player is put down on a free cell off the strangler's, the hold gone

@@ -19,6 +19,7 @@ using namespace orvane;
 
 namespace {
 
+using e2e::expect_first_pass_ended;
 using e2e::expect_no_missing_port;
 using e2e::lines_starting;
 using e2e::run_suite;
@@ -37,6 +38,7 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
     expect_no_missing_port(one.log_lines);
+    expect_first_pass_ended(one.log_lines);
     const auto floors = lines_starting(one.log_lines, "floor: ");
     e2e::expect_matches_text_golden(floors, "dungeon_walk");
     // The automatic save of the walk's second floor, loaded: the floor script rebuilds that floor

@@ -26,4 +26,10 @@ void expect_no_missing_port(const std::vector<std::string>& log_lines)
         EXPECT_EQ(line.find("not available"), std::string::npos) << line;
 }
 
+void expect_first_pass_ended(const std::vector<std::string>& log_lines)
+{
+    for (const auto& line : log_lines)
+        EXPECT_EQ(line.find("the first presentation did not end"), std::string::npos) << line;
+}
+
 } // namespace orvane::e2e

@@ -21,5 +21,7 @@ std::vector<std::string> lines_starting(const std::vector<std::string>& lines, s
 
 // A dungeon port that is not built answers with a line naming it "not available".
 void expect_no_missing_port(const std::vector<std::string>& log_lines);
+// A floor's start plays its first presentation to the end; a pass that does not end is logged.
+void expect_first_pass_ended(const std::vector<std::string>& log_lines);
 
 } // namespace orvane::e2e

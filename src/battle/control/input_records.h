@@ -71,6 +71,8 @@ struct buffered_input_t {
     // The press a command just used may still be seen by the next sample: skip it once.
     bool skip_next = false;
     buffered_slot_t<bool> click;
+    // Whether the confirm press asked for a still turn (the stand-still binding held with it):
+    // the binding may be let go before the press is carried out.
     buffered_slot_t<bool> confirm;
     buffered_slot_t<menu_request_t> menu;
     buffered_slot_t<picked_t> shortcut;

@@ -165,7 +165,7 @@ void main_t::buffer_presses(const inputter::state_t& input)
     const bool confirm_a = keys->pairs[0][0].pressed(enable);
     const bool confirm_b = keys->pairs[0][1].pressed(enable);
     if (confirm_a || confirm_b) {
-        buffered.confirm.store(true, now);
+        buffered.confirm.store(still_requested(enable), now);
         buffered.pending = true;
     }
     if (pointer->in_view && mouse_button_pressed(0)) {

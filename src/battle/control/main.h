@@ -120,6 +120,8 @@ public:
     picked_t read_leader(const inputter::state_t& input);
     facing_request_t read_facing(const inputter::state_t& input);
     mouse_command_t read_mouse_command(const inputter::state_t& input);
+    // The stand-still binding (or the single binding) is held: confirm asks for a still turn.
+    bool still_requested(data::KEYCFG::enable_t enable);
 
     // The displays (`hover.cpp`, `floor_displays.cpp`).
     void update_hover();

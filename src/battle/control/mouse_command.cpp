@@ -53,11 +53,11 @@ mouse_command_t main_t::read_mouse_command(const inputter::state_t& input)
         return {};
 
     const data::KEYCFG::enable_t enable = usual_enable(*system);
-    const bool confirmed = buffered_input.confirm.take(now).has_value();
+    const std::optional<bool> confirmed = buffered_input.confirm.take(now);
     if (confirmed || data::KEYCFG::pair_held(keys->pairs[0], enable)) {
-        const bool fast = keys->single.held(enable);
-        return data::KEYCFG::pair_held(keys->pairs[1], enable, fast) ? mouse_command_t{mouse_command_kind::still, -1}
-                                                                      : mouse_command_t{mouse_command_kind::unit_command, -1};
+        const bool still = confirmed.value_or(false) || still_requested(enable);
+        return still ? mouse_command_t{mouse_command_kind::still, -1}
+                     : mouse_command_t{mouse_command_kind::unit_command, -1};
     }
 
     const auto player = get_player_unit(*system);
@@ -134,6 +134,11 @@ mouse_command_t main_t::read_mouse_command(const inputter::state_t& input)
     default:
         return {};
     }
+}
+
+bool main_t::still_requested(data::KEYCFG::enable_t enable)
+{
+    return data::KEYCFG::pair_held(keys->pairs[1], enable, keys->single.held(enable));
 }
 
 } // namespace orvane::battle

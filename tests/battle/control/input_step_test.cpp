@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -398,6 +399,49 @@ TEST_F(InputStep, OneReturnPressGivesOneUnitCommand)
         EXPECT_EQ(system().pc_turns - turns, c.turns);
         if (busy_left > 0)
             finish_playback();
+        step(1.0);
+    }
+}
+
+// Space held with a Return press asks for a still turn; typed while the last turn still plays,
+// it stays a still turn even when Space is let go before that playback ends.
+TEST_F(InputStep, AStandstillTypedWhileATurnPlaysStaysAStandstill)
+{
+    struct case_t {
+        const char* name;
+        int space_to; // Space is down in frames [1, space_to), Return in frame 1 only
+        battle::drive_state_t kind;
+    };
+    const case_t cases[] = {
+        {"Space let go before the playback ends", 4, battle::drive_state_t::still},
+        {"Space held past the playback's end", 20, battle::drive_state_t::still},
+        {"Return alone", 1, battle::drive_state_t::unit_command},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        step();
+        ASSERT_TRUE(controller().ready);
+        const std::uint32_t turns = system().pc_turns;
+        start_playback();
+        std::optional<battle::drive_state_t> driven;
+        for (int frame = 0; frame < 30; ++frame) {
+            devices.keys[dik::space] = frame >= 1 && frame < c.space_to;
+            devices.keys[dik::enter] = frame == 1;
+            if (frame == 10)
+                finish_playback();
+            const std::uint32_t before = system().pc_turns;
+            step(1.0 / 60.0);
+            if (system().pc_turns != before && !driven) {
+                driven = controller().state;
+                acknowledge_turn();
+            }
+        }
+        devices.keys[dik::space] = false;
+        EXPECT_EQ(system().pc_turns - turns, 1u);
+        EXPECT_EQ(driven, c.kind);
+        // The saved turn's join never finishes by itself here.
+        for (const auto& command : shown().commands)
+            command->finish();
         step(1.0);
     }
 }
