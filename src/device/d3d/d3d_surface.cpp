@@ -40,6 +40,37 @@ D3DSurface::~D3DSurface()
         surface->Release();
 }
 
+HRESULT D3DSurface::CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format,
+                                              D3DMULTISAMPLE_TYPE multisample, DWORD quality, BOOL discard_contents,
+                                              const char* surface_name)
+{
+    IDirect3DDevice9* device = D3D_GetDevice();
+    IDirect3DSurface9* made = nullptr;
+    const HRESULT result = device ? device->CreateDepthStencilSurface(width, height, format, multisample, quality,
+                                                                      discard_contents, &made, nullptr)
+                                  : E_FAIL;
+    if (FAILED(result)) {
+        orvane::d3d::log_failure("D3DSurface::CreateDepthStencilSurface", result);
+        return result;
+    }
+    if (surface)
+        surface->Release();
+    surface = made;
+    name = surface_name ? surface_name : "";
+    desc = {};
+    desc.Format = format;
+    desc.Type = D3DRTYPE_SURFACE;
+    desc.Usage = D3DUSAGE_DEPTHSTENCIL;
+    desc.Pool = D3DPOOL_DEFAULT;
+    desc.MultiSampleType = multisample;
+    desc.MultiSampleQuality = quality;
+    desc.Width = width;
+    desc.Height = height;
+    lockable = -1;
+    discard = discard_contents ? 1 : 0;
+    return S_OK;
+}
+
 LONG D3DSurface::Release()
 {
     const LONG count = --refcount;

@@ -12,6 +12,11 @@ public:
     D3DSurface(const D3DSurface&) = delete;
     D3DSurface& operator=(const D3DSurface&) = delete;
 
+    // Makes the surface a depth-stencil surface of the default pool, named `surface_name`, made
+    // again after a device reset. A failure is logged with the device's answer and keeps nothing.
+    HRESULT CreateDepthStencilSurface(UINT width, UINT height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multisample,
+                                      DWORD quality, BOOL discard_contents, const char* surface_name);
+
     LONG AddRef() { return ++refcount; }
     // The new count; at zero the surface is unregistered and destroyed.
     LONG Release();

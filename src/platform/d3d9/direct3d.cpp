@@ -1,5 +1,7 @@
 #include "platform/d3d9/direct3d.h"
 
+#include <algorithm>
+
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/formats.h"
 #include "platform/d3d9/gl_context.h"
@@ -129,7 +131,7 @@ HRESULT IDirect3D9::CheckDeviceFormat(UINT adapter, D3DDEVTYPE type, D3DFORMAT, 
     if (!is_adapter(adapter) || type != D3DDEVTYPE_HAL)
         return D3DERR_INVALIDCALL;
     const format_info_t info = format_info(format);
-    if (!info.known)
+    if (!info.known || std::find(refused_formats.begin(), refused_formats.end(), format) != refused_formats.end())
         return D3DERR_NOTAVAILABLE;
     if ((usage & D3DUSAGE_DEPTHSTENCIL) != 0)
         return info.depth && resource_type == D3DRTYPE_SURFACE ? S_OK : D3DERR_NOTAVAILABLE;

@@ -37,6 +37,9 @@ public:
     HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focus_window, DWORD behaviour,
                          D3DPRESENT_PARAMETERS* params, IDirect3DDevice9** device);
 
+    // Formats a test takes from the adapter: CheckDeviceFormat answers D3DERR_NOTAVAILABLE for them.
+    std::vector<D3DFORMAT> refused_formats;
+
 private:
     D3DFORMAT listed_format_ = D3DFMT_UNKNOWN;
     std::vector<D3DDISPLAYMODE> listed_modes_;

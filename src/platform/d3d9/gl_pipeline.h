@@ -85,6 +85,8 @@ enum attribute_location : unsigned {
     attribute_diffuse = 2,
     attribute_specular = 3,
     attribute_texcoord0 = 4, // to 7
+    attribute_tangent = 8,
+    attribute_binormal = 9,
 };
 inline constexpr unsigned texcoord_attribute_count = 4;
 // Texture units: plain textures on 0-2, cube textures on 3-5.

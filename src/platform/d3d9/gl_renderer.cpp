@@ -253,6 +253,11 @@ int attribute_of(const D3DVERTEXELEMENT9& e)
                                  : (e.UsageIndex == 1 ? static_cast<int>(attribute_specular) : -1);
     case D3DDECLUSAGE_TEXCOORD:
         return e.UsageIndex < texcoord_attribute_count ? static_cast<int>(attribute_texcoord0 + e.UsageIndex) : -1;
+    // Only programs of the caller's own read these.
+    case D3DDECLUSAGE_TANGENT:
+        return e.UsageIndex == 0 ? static_cast<int>(attribute_tangent) : -1;
+    case D3DDECLUSAGE_BINORMAL:
+        return e.UsageIndex == 0 ? static_cast<int>(attribute_binormal) : -1;
     default:
         return -1;
     }
@@ -370,6 +375,7 @@ private:
     stream_buffer_t vertex_stream_;
     stream_buffer_t index_stream_;
     fixed_uniforms_t uniforms_{};
+    std::vector<GLint> integer_words_; // an integer array's words on their way to GL
     bool uniforms_valid_ = false;
     texture_kind_t texture_kinds_[drawn_stage_count] = {};
     // What the uniforms and the key in force were built from, beside the device's dirty bits.
@@ -796,15 +802,25 @@ bool gl_renderer_t::apply_program(shader_program_t& program)
         const shader_uniform_t& uniform = program.uniforms[i];
         const GLint at = built->locations[i];
         const float* v = uniform.value.data();
+        const GLsizei n = static_cast<GLsizei>(std::max(uniform.elements, 1u));
         switch (uniform.kind) {
-        case uniform_kind_t::float1: glUniform1f(at, v[0]); break;
+        case uniform_kind_t::float1: glUniform1fv(at, n, v); break;
         case uniform_kind_t::float2: glUniform2fv(at, 1, v); break;
         case uniform_kind_t::float3: glUniform3fv(at, 1, v); break;
-        case uniform_kind_t::float4: glUniform4fv(at, 1, v); break;
+        case uniform_kind_t::float4: glUniform4fv(at, n, v); break;
         // Rows as Direct3D keeps them, so shaders multiply row vectors on the left: v * M.
         case uniform_kind_t::matrix: glUniformMatrix4fv(at, 1, GL_TRUE, v); break;
-        case uniform_kind_t::integer: glUniform1i(at, static_cast<GLint>(v[0])); break;
+        case uniform_kind_t::integer:
+            if (uniform.elements == 0) {
+                glUniform1i(at, static_cast<GLint>(v[0]));
+            } else {
+                integer_words_.resize(uniform.value.size());
+                std::memcpy(integer_words_.data(), v, uniform.value.size() * sizeof(GLint));
+                glUniform1iv(at, n, integer_words_.data());
+            }
+            break;
         case uniform_kind_t::sampler: glUniform1i(at, uniform.stage); break;
+        case uniform_kind_t::sampler_cube: glUniform1i(at, static_cast<GLint>(cube_unit_base) + uniform.stage); break;
         }
     }
     return true;
@@ -817,7 +833,7 @@ void gl_renderer_t::set_attributes(const std::vector<D3DVERTEXELEMENT9>& element
         stride == attribute_stride_)
         return;
     gl_->bind_buffer(GL_ARRAY_BUFFER, buffer);
-    bool used[attribute_texcoord0 + texcoord_attribute_count] = {};
+    bool used[attribute_binormal + 1] = {};
     for (const D3DVERTEXELEMENT9& e : elements) {
         const int location = attribute_of(e);
         if (e.Stream != 0 || location < 0)
@@ -829,6 +845,10 @@ void gl_renderer_t::set_attributes(const std::vector<D3DVERTEXELEMENT9>& element
     }
     for (GLuint location = 0; location < std::size(used); ++location)
         used[location] ? glEnableVertexAttribArray(location) : glDisableVertexAttribArray(location);
+    // A vertex without a colour reads white with alpha -1 in programs of the caller's own: the
+    // sign tells them the colour was not given, as the fixed pipeline knows from the layout.
+    if (!used[attribute_diffuse])
+        glVertexAttrib4f(attribute_diffuse, 1.0f, 1.0f, 1.0f, -1.0f);
     attribute_elements_ = &elements;
     attribute_buffer_ = buffer;
     attribute_base_ = base;

@@ -15,6 +15,7 @@ const char* glsl_type(uniform_kind_t kind)
     case uniform_kind_t::matrix: return "mat4";
     case uniform_kind_t::integer: return "int";
     case uniform_kind_t::sampler: return "sampler2D";
+    case uniform_kind_t::sampler_cube: return "samplerCube";
     default: return "float";
     }
 }
@@ -30,12 +31,18 @@ std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::
         text += "layout(location = " + std::to_string(attribute_diffuse) + ") in vec4 in_diffuse;\n";
         text += "layout(location = " + std::to_string(attribute_texcoord0) + ") in vec2 in_texcoord0;\n";
         text += "layout(location = " + std::to_string(attribute_texcoord0 + 1) + ") in vec2 in_texcoord1;\n";
+        text += "layout(location = " + std::to_string(attribute_tangent) + ") in vec3 in_tangent;\n";
+        text += "layout(location = " + std::to_string(attribute_binormal) + ") in vec3 in_binormal;\n";
         text += to_gl_clip_source(clip_mapping);
     } else {
         text += "out vec4 out_colour;\n";
     }
-    for (const shader_uniform_t& uniform : uniforms)
-        text += std::string("uniform ") + glsl_type(uniform.kind) + " " + uniform.name + ";\n";
+    for (const shader_uniform_t& uniform : uniforms) {
+        text += std::string("uniform ") + glsl_type(uniform.kind) + " " + uniform.name;
+        if (uniform.elements > 0)
+            text += "[" + std::to_string(uniform.elements) + "]";
+        text += ";\n";
+    }
     return text + "#line 1\n";
 }
 

@@ -13,18 +13,22 @@
 
 namespace orvane::platform::d3d9 {
 
-enum class uniform_kind_t { float1, float2, float3, float4, matrix, integer, sampler };
+enum class uniform_kind_t { float1, float2, float3, float4, matrix, integer, sampler, sampler_cube };
 
 struct shader_uniform_t {
     std::string name;
     uniform_kind_t kind = uniform_kind_t::float1;
-    std::array<float, 16> value{}; // matrices as Direct3D keeps them: rows, for row vectors
-    int stage = 0;                 // the texture stage of a sampler
+    // Matrices as Direct3D keeps them: rows, for row vectors. An integer array's values are the
+    // 32-bit words themselves.
+    std::vector<float> value;
+    unsigned elements = 0; // 0: not an array
+    int stage = 0;         // the texture stage of a sampler
 };
 
 struct shader_program_t {
     // Bodies without a version line. The vertex body reads in_position, in_normal, in_diffuse,
-    // in_texcoord0 and in_texcoord1 and hands to_gl_clip(position) to gl_Position; the fragment body writes
+    // in_texcoord0, in_texcoord1, in_tangent and in_binormal (in_diffuse is (1, 1, 1, -1) for a
+    // vertex without a colour) and hands to_gl_clip(position) to gl_Position; the fragment body writes
     // out_colour. Both see every uniform declared for them.
     std::string vertex_source;
     std::string fragment_source;

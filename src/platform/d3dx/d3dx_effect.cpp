@@ -21,6 +21,7 @@ d3d9::uniform_kind_t uniform_kind(effect::parameter_type_t type)
     case effect::parameter_type_t::int1:
     case effect::parameter_type_t::bool1: return d3d9::uniform_kind_t::integer;
     case effect::parameter_type_t::texture: return d3d9::uniform_kind_t::sampler;
+    case effect::parameter_type_t::texture_cube: return d3d9::uniform_kind_t::sampler_cube;
     default: return d3d9::uniform_kind_t::float1;
     }
 }
@@ -105,6 +106,12 @@ D3DXHANDLE ID3DXEffect::GetTechnique(UINT index) const
     return index < techniques_.size() ? &techniques_[index] : nullptr;
 }
 
+HRESULT ID3DXEffect::SetTechniqueByName(const char* name)
+{
+    const D3DXHANDLE technique = GetTechniqueByName(name);
+    return technique ? SetTechnique(technique) : D3DERR_INVALIDCALL;
+}
+
 HRESULT ID3DXEffect::SetTechnique(D3DXHANDLE technique)
 {
     for (std::size_t i = 0; i < techniques_.size(); ++i)
@@ -119,10 +126,35 @@ HRESULT ID3DXEffect::SetTechnique(D3DXHANDLE technique)
 HRESULT ID3DXEffect::SetFloatArray(D3DXHANDLE handle, const float* values, UINT count)
 {
     parameter_slot_t* parameter = slot(handle);
-    if (!parameter || !values || parameter->description.type == effect::parameter_type_t::texture)
+    if (!parameter || !values || effect::is_texture(parameter->description.type))
         return D3DERR_INVALIDCALL;
-    const UINT used = std::min<UINT>(count, effect::value_count(parameter->description.type));
-    std::copy(values, values + used, parameter->description.value.begin());
+    std::vector<float>& held = parameter->description.value;
+    const std::size_t used = std::min<std::size_t>(count, held.size());
+    std::copy(values, values + used, held.begin());
+    return S_OK;
+}
+
+HRESULT ID3DXEffect::SetValue(D3DXHANDLE handle, const void* data, UINT bytes)
+{
+    parameter_slot_t* parameter = slot(handle);
+    if (!parameter || !data || effect::is_texture(parameter->description.type))
+        return D3DERR_INVALIDCALL;
+    std::vector<float>& held = parameter->description.value;
+    if (bytes > held.size() * sizeof(float))
+        return D3DERR_INVALIDCALL;
+    std::memcpy(held.data(), data, bytes);
+    return S_OK;
+}
+
+HRESULT ID3DXEffect::GetValue(D3DXHANDLE handle, void* data, UINT bytes) const
+{
+    const parameter_slot_t* parameter = slot(handle);
+    if (!parameter || !data || effect::is_texture(parameter->description.type))
+        return D3DERR_INVALIDCALL;
+    const std::vector<float>& held = parameter->description.value;
+    if (bytes > held.size() * sizeof(float))
+        return D3DERR_INVALIDCALL;
+    std::memcpy(data, held.data(), bytes);
     return S_OK;
 }
 
@@ -148,7 +180,7 @@ HRESULT ID3DXEffect::SetBool(D3DXHANDLE parameter, BOOL value) { return SetFloat
 HRESULT ID3DXEffect::SetTexture(D3DXHANDLE handle, IDirect3DBaseTexture9* texture)
 {
     parameter_slot_t* parameter = slot(handle);
-    if (!parameter || parameter->description.type != effect::parameter_type_t::texture)
+    if (!parameter || !effect::is_texture(parameter->description.type))
         return D3DERR_INVALIDCALL;
     if (texture)
         texture->AddRef();
@@ -163,8 +195,9 @@ HRESULT ID3DXEffect::GetFloatArray(D3DXHANDLE handle, float* values, UINT count)
     const parameter_slot_t* parameter = slot(handle);
     if (!parameter || !values)
         return D3DERR_INVALIDCALL;
-    const UINT used = std::min<UINT>(count, effect::value_count(parameter->description.type));
-    std::copy(parameter->description.value.begin(), parameter->description.value.begin() + used, values);
+    const std::vector<float>& held = parameter->description.value;
+    const std::size_t used = std::min<std::size_t>(count, held.size());
+    std::copy(held.begin(), held.begin() + std::ptrdiff_t(used), values);
     return S_OK;
 }
 
@@ -176,7 +209,8 @@ void ID3DXEffect::fill_uniforms(const effect::pass_t& pass, d3d9::shader_program
         uniform.name = parameter.description.name;
         uniform.kind = uniform_kind(parameter.description.type);
         uniform.value = parameter.description.value;
-        if (uniform.kind == d3d9::uniform_kind_t::sampler) {
+        uniform.elements = parameter.description.elements;
+        if (effect::is_texture(parameter.description.type)) {
             const auto bound = std::find_if(pass.textures.begin(), pass.textures.end(), [&](const auto& binding) {
                 return &parameters_[binding.parameter] == &parameter;
             });
@@ -218,8 +252,6 @@ HRESULT ID3DXEffect::BeginPass(UINT index)
     pass_ = static_cast<int>(index);
     for (const effect::state_assignment_t& assignment : pass.states)
         device_->SetRenderState(assignment.state, assignment.value);
-    for (const effect::texture_binding_t& binding : pass.textures)
-        device_->SetTexture(binding.stage, parameters_[binding.parameter].texture);
     return CommitChanges();
 }
 
@@ -227,9 +259,24 @@ HRESULT ID3DXEffect::CommitChanges()
 {
     if (pass_ < 0)
         return D3DERR_INVALIDCALL;
+    const effect::pass_t& pass = techniques_[technique_index_].passes[static_cast<std::size_t>(pass_)];
+    // Textures set since the pass began reach their stages too. A stage several parameters name
+    // takes the first of them that holds a texture.
+    for (std::size_t i = 0; i < pass.textures.size(); ++i) {
+        const DWORD stage = pass.textures[i].stage;
+        const auto first = std::find_if(pass.textures.begin(), pass.textures.end(),
+                                        [&](const auto& binding) { return binding.stage == stage; });
+        if (first != pass.textures.begin() + std::ptrdiff_t(i))
+            continue;
+        IDirect3DBaseTexture9* texture = nullptr;
+        for (auto binding = first; binding != pass.textures.end() && !texture; ++binding)
+            if (binding->stage == stage)
+                texture = parameters_[binding->parameter].texture;
+        device_->SetTexture(stage, texture);
+    }
     d3d9::shader_program_t* program = programs_[technique_index_][static_cast<std::size_t>(pass_)].get();
     if (program)
-        fill_uniforms(techniques_[technique_index_].passes[static_cast<std::size_t>(pass_)], *program);
+        fill_uniforms(pass, *program);
     return device_->SetShaderProgram(program);
 }
 

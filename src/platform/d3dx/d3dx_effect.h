@@ -27,6 +27,8 @@ public:
     D3DXHANDLE GetTechniqueByName(const char* name) const;
     D3DXHANDLE GetTechnique(UINT index) const;
     HRESULT SetTechnique(D3DXHANDLE technique);
+    // D3DX takes a name where a handle stands; here the name has a call of its own.
+    HRESULT SetTechniqueByName(const char* name);
     D3DXHANDLE GetCurrentTechnique() const { return technique_; }
 
     HRESULT SetFloat(D3DXHANDLE parameter, float value);
@@ -37,6 +39,10 @@ public:
     HRESULT SetBool(D3DXHANDLE parameter, BOOL value);
     HRESULT SetTexture(D3DXHANDLE parameter, IDirect3DBaseTexture9* texture);
     HRESULT GetFloatArray(D3DXHANDLE parameter, float* values, UINT count) const;
+    // Raw bytes from the parameter's first value (an array's whole storage); more than it holds
+    // is refused.
+    HRESULT SetValue(D3DXHANDLE parameter, const void* data, UINT bytes);
+    HRESULT GetValue(D3DXHANDLE parameter, void* data, UINT bytes) const;
 
     HRESULT Begin(UINT* passes, DWORD flags);
     HRESULT BeginPass(UINT pass);

@@ -238,6 +238,15 @@ D3DXMATRIX* D3DXMatrixPerspectiveFovLH(D3DXMATRIX* out, float fov_y, float aspec
     return out;
 }
 
+D3DXMATRIX* D3DXMatrixOrthoOffCenterLH(D3DXMATRIX* out, float l, float r, float b, float t, float zn, float zf)
+{
+    *out = D3DXMATRIX(2 / (r - l), 0, 0, 0,
+                      0, 2 / (t - b), 0, 0,
+                      0, 0, 1 / (zf - zn), 0,
+                      (l + r) / (l - r), (t + b) / (b - t), zn / (zn - zf), 1);
+    return out;
+}
+
 D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3DXVECTOR3* at, const D3DXVECTOR3* up)
 {
     D3DXVECTOR3 z = *at - *eye, x, y;
@@ -378,4 +387,31 @@ D3DXVECTOR3* D3DXPlaneIntersectLine(D3DXVECTOR3* out, const D3DXPLANE* plane, co
         return nullptr;
     *out = *v1 + direction * (-D3DXPlaneDotCoord(plane, v1) / along);
     return out;
+}
+
+BOOL D3DXBoxBoundProbe(const D3DXVECTOR3* minimum, const D3DXVECTOR3* maximum, const D3DXVECTOR3* position,
+                       const D3DXVECTOR3* direction)
+{
+    // Slab test: the ray's parameter range inside every pair of planes, from 0 on.
+    const float low[3] = {minimum->x, minimum->y, minimum->z};
+    const float high[3] = {maximum->x, maximum->y, maximum->z};
+    const float start[3] = {position->x, position->y, position->z};
+    const float step[3] = {direction->x, direction->y, direction->z};
+    float enter = 0, leave = FLT_MAX;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (step[axis] == 0) {
+            if (start[axis] < low[axis] || start[axis] > high[axis])
+                return FALSE;
+            continue;
+        }
+        float near_t = (low[axis] - start[axis]) / step[axis];
+        float far_t = (high[axis] - start[axis]) / step[axis];
+        if (near_t > far_t)
+            std::swap(near_t, far_t);
+        enter = std::max(enter, near_t);
+        leave = std::min(leave, far_t);
+        if (enter > leave)
+            return FALSE;
+    }
+    return TRUE;
 }

@@ -111,6 +111,9 @@ D3DXMATRIX* D3DXMatrixRotationYawPitchRoll(D3DXMATRIX* out, float yaw, float pit
 D3DXMATRIX* D3DXMatrixRotationAxis(D3DXMATRIX* out, const D3DXVECTOR3* axis, float angle);
 // Left-handed perspective: depth 0 at `near_z`, 1 at `far_z`; w takes the view-space z.
 D3DXMATRIX* D3DXMatrixPerspectiveFovLH(D3DXMATRIX* out, float fov_y, float aspect, float near_z, float far_z);
+// Left-handed orthographic projection of the view-space box (l..r, b..t, zn..zf) onto x and y
+// from -1 to 1 and depth from 0 to 1.
+D3DXMATRIX* D3DXMatrixOrthoOffCenterLH(D3DXMATRIX* out, float l, float r, float b, float t, float zn, float zf);
 // Left-handed view from the eye towards the look-at point, +z into the screen.
 D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3DXVECTOR3* at, const D3DXVECTOR3* up);
 // Null for a singular matrix (out is then left as it was); the determinant goes to `determinant`
@@ -136,6 +139,11 @@ D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVI
 D3DXVECTOR3* D3DXVec3ProjectArray(D3DXVECTOR3* out, UINT out_stride, const D3DXVECTOR3* in, UINT in_stride,
                                   const D3DVIEWPORT9* viewport, const D3DXMATRIX* projection, const D3DXMATRIX* view,
                                   const D3DXMATRIX* world, UINT count);
+
+// Whether the ray from `position` along `direction` (any length, not behind the start) meets
+// the box from `minimum` to `maximum`; a start inside the box meets it.
+BOOL D3DXBoxBoundProbe(const D3DXVECTOR3* minimum, const D3DXVECTOR3* maximum, const D3DXVECTOR3* position,
+                       const D3DXVECTOR3* direction);
 
 D3DXPLANE* D3DXPlaneFromPointNormal(D3DXPLANE* out, const D3DXVECTOR3* point, const D3DXVECTOR3* normal);
 // The plane through three points, its normal the unit cross product (v2 - v1) x (v3 - v1); all

@@ -3,6 +3,7 @@
 // indices, one attribute per face and an attribute table. The data lives in memory; a subset is
 // drawn from it with DrawIndexedPrimitiveUP, so meshes work on every backend of the device.
 #include "platform/d3d9/device.h"
+#include "platform/d3dx/d3dx_math.h"
 
 #include <cstddef>
 #include <vector>
@@ -82,6 +83,14 @@ HRESULT D3DXCreateMeshFVF(DWORD faces, DWORD vertices, DWORD options, DWORD fvf,
                           ID3DXMesh** out);
 HRESULT D3DXCreateMesh(DWORD faces, DWORD vertices, DWORD options, const D3DVERTEXELEMENT9* declaration,
                        IDirect3DDevice9* device, ID3DXMesh** out);
+
+// The nearest face of the attribute's subset that the ray from `position` along `direction`
+// meets at any distance (not behind the start): `hit`, and when hit the face, its barycentric
+// u and v (the point is v0 + u (v1 - v0) + v (v2 - v0)) and the distance in direction lengths.
+// The list of every hit is not kept here: `all_hits` must be null; `hit_count` gets 0 or 1.
+HRESULT D3DXIntersectSubset(ID3DXMesh* mesh, DWORD attribute, const D3DXVECTOR3* position,
+                            const D3DXVECTOR3* direction, BOOL* hit, DWORD* face, float* u, float* v, float* distance,
+                            void** all_hits, DWORD* hit_count);
 
 namespace orvane::platform::d3dx {
 

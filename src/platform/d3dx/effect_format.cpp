@@ -2,6 +2,7 @@
 
 #include "platform/d3dx/image.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <span>
@@ -81,7 +82,11 @@ constexpr std::pair<std::string_view, parameter_type_t> type_names[] = {
     {"float3", parameter_type_t::float3},    {"float4", parameter_type_t::float4},
     {"float4x4", parameter_type_t::float4x4}, {"int", parameter_type_t::int1},
     {"bool", parameter_type_t::bool1},       {"texture", parameter_type_t::texture},
+    {"textureCUBE", parameter_type_t::texture_cube},
 };
+
+// The most elements an array parameter may have.
+constexpr unsigned max_array_elements = 1024;
 
 bool same_upper(std::string_view text, std::string_view upper)
 {
@@ -123,6 +128,9 @@ public:
                     return false;
             } else if (word == "technique") {
                 if (!read_technique())
+                    return false;
+            } else if (word == "common") {
+                if (!read_common())
                     return false;
             } else if (!read_parameter(word)) {
                 return false;
@@ -233,6 +241,19 @@ private:
         for (const parameter_t& other : out_.parameters)
             if (other.name == parameter.name)
                 return fail("parameter declared twice");
+        if (punct('[')) {
+            const bool arrayable = parameter.type == parameter_type_t::float1 ||
+                                   parameter.type == parameter_type_t::float4 || parameter.type == parameter_type_t::int1;
+            float elements = 0;
+            if (!arrayable)
+                return fail("only float, float4 and int parameters can be arrays");
+            if (!number(elements) || !expect(']'))
+                return false;
+            if (!(elements >= 1 && elements <= float(max_array_elements)) || elements != float(int(elements)))
+                return fail("array size out of range");
+            parameter.elements = unsigned(elements);
+        }
+        parameter.value.assign(std::size_t(value_count(parameter.type)) * std::max(parameter.elements, 1u), 0.0f);
         if (punct(':')) {
             parameter.semantic = std::string(identifier());
             if (parameter.semantic.empty())
@@ -242,6 +263,8 @@ private:
             const unsigned count = value_count(parameter.type);
             if (count == 0)
                 return fail("a texture has no value");
+            if (parameter.elements > 0)
+                return fail("an array has no value");
             if (parameter.type == parameter_type_t::bool1 && !punct('{')) {
                 const std::string_view word = identifier();
                 if (word != "true" && word != "false")
@@ -278,9 +301,30 @@ private:
         for (const shader_t& other : out_.shaders)
             if (other.name == shader.name)
                 return fail("shader declared twice");
+        shader.line = line_;
+        std::string body;
+        if (!read_body(body))
+            return false;
+        shader.source = common_ + body;
+        out_.shaders.push_back(std::move(shader));
+        return true;
+    }
+
+    // Text put before every shader body that follows it.
+    bool read_common()
+    {
+        std::string body;
+        if (!read_body(body))
+            return false;
+        common_ += body;
+        common_ += '\n';
+        return true;
+    }
+
+    bool read_body(std::string& body)
+    {
         if (!expect('{'))
             return false;
-        shader.line = line_;
         const std::size_t start = at_;
         int depth = 1;
         for (; at_ < text_.size(); ++at_) {
@@ -294,9 +338,8 @@ private:
         }
         if (depth != 0)
             return fail("shader body is not closed");
-        shader.source = std::string(text_.substr(start, at_ - start));
+        body = std::string(text_.substr(start, at_ - start));
         ++at_;
-        out_.shaders.push_back(std::move(shader));
         return true;
     }
 
@@ -362,7 +405,7 @@ private:
                 const std::string_view parameter = identifier();
                 std::size_t found = out_.parameters.size();
                 for (std::size_t i = 0; i < out_.parameters.size(); ++i)
-                    if (out_.parameters[i].name == parameter && out_.parameters[i].type == parameter_type_t::texture)
+                    if (out_.parameters[i].name == parameter && is_texture(out_.parameters[i].type))
                         found = i;
                 if (found == out_.parameters.size())
                     return fail("pass names a missing texture parameter");
@@ -398,6 +441,7 @@ private:
     std::size_t at_ = 0;
     std::size_t line_ = 1;
     bool failed_ = false;
+    std::string common_;
     std::string error_;
 };
 
@@ -410,9 +454,15 @@ unsigned value_count(parameter_type_t type)
     case parameter_type_t::float3: return 3;
     case parameter_type_t::float4: return 4;
     case parameter_type_t::float4x4: return 16;
-    case parameter_type_t::texture: return 0;
+    case parameter_type_t::texture:
+    case parameter_type_t::texture_cube: return 0;
     default: return 1;
     }
+}
+
+bool is_texture(parameter_type_t type)
+{
+    return type == parameter_type_t::texture || type == parameter_type_t::texture_cube;
 }
 
 HRESULT read_effect(std::string_view text, std::string_view name, description_t& out, std::string& error)

@@ -3,8 +3,10 @@
 // structure with GLSL bodies:
 //
 //   float4x4 WorldViewProj : WORLDVIEWPROJECTION;   // parameters: type, name, semantic, default
-//   float4 Tint = {1, 1, 1, 1};                      //   (float, float2-4, float4x4, int, bool, texture)
-//   texture Base;
+//   float4 Tint = {1, 1, 1, 1};                      //   (float, float2-4, float4x4, int, bool, texture,
+//   texture Base;                                    //    textureCUBE)
+//   float4 Rows[4];                                  // arrays of float, float4 and int, set whole
+//   common { ...GLSL... }                            // functions put before every later body
 //   vertex_shader LitVS { ...GLSL... }               // shader bodies, braces balanced
 //   pixel_shader LitPS { ...GLSL... }
 //   technique Lit {
@@ -24,16 +26,19 @@
 
 namespace orvane::platform::d3dx::effect {
 
-enum class parameter_type_t { float1, float2, float3, float4, float4x4, int1, bool1, texture };
+enum class parameter_type_t { float1, float2, float3, float4, float4x4, int1, bool1, texture, texture_cube };
 
-// Values a parameter of the type holds (0 for textures).
+// Values one element of the type holds (0 for textures).
 unsigned value_count(parameter_type_t type);
+bool is_texture(parameter_type_t type);
 
 struct parameter_t {
     std::string name;
     std::string semantic;
     parameter_type_t type = parameter_type_t::float1;
-    std::array<float, 16> value{};
+    unsigned elements = 0; // 0: not an array
+    // value_count(type) x max(elements, 1) values; an int array holds the 32-bit words it was given.
+    std::vector<float> value;
 };
 
 struct shader_t {

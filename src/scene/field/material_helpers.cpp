@@ -48,6 +48,17 @@ void MakeScrollMatrix(D3DXMATRIX* out, bool warp, float speed_u, float speed_v, 
     out->_32 = v;
 }
 
+D3DXMATRIX StageTextureTransform(DWORD stage)
+{
+    D3DXMATRIX matrix;
+    D3DXMatrixIdentity(&matrix);
+    DWORD flags = 0;
+    if (IDirect3DDevice9* device = D3D_GetDevice();
+        device && SUCCEEDED(device->GetTextureStageState(stage, D3DTSS_TEXTURETRANSFORMFLAGS, &flags)) && flags != 0)
+        device->GetTransform(D3DTRANSFORMSTATETYPE(D3DTS_TEXTURE0 + stage), &matrix);
+    return matrix;
+}
+
 namespace {
 
 // Render states changed for one draw, put back in the order they were first changed.

@@ -17,6 +17,8 @@ std::string JoinToFolder(std::string_view folder_path, std::string_view file_pat
 HRESULT SetSubsetNormals(ID3DXMesh* mesh, std::span<const std::uint32_t> vertices, const D3DXVECTOR3& normal);
 // The texture transform of a scrolling texture at `time` seconds; the warp shrinks and turns it.
 void MakeScrollMatrix(D3DXMATRIX* out, bool warp, float speed_u, float speed_v, double time, bool wide);
+// A texture stage's transform while its transform flags use one, else the identity.
+D3DXMATRIX StageTextureTransform(DWORD stage);
 // Draws the subset under the overrides of its material (the common settings its owned record
 // carries) and its render group; `mirrored` and `flip` swap the culling passes.
 HRESULT DrawSubsetWithStates(D3DMesh* container, const SModelSubset& subset, bool mirrored, bool flip);

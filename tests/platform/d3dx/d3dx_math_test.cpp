@@ -291,3 +291,39 @@ TEST(D3dxMath, TransformCoordArrayHonoursBothStridesAndWorksInPlace)
     expect_near(in[1].position, {9, 20, 35});
     EXPECT_EQ(in[1].tag, 8) << "the bytes between the points stay";
 }
+
+TEST(D3dxMath, OrthoOffCenterMapsTheBoxOntoTheUnitCube)
+{
+    D3DXMATRIX ortho;
+    D3DXMatrixOrthoOffCenterLH(&ortho, -2, 6, 1, 3, 10, 30);
+    const std::pair<D3DXVECTOR3, D3DXVECTOR3> cases[] = {
+        {{-2, 1, 10}, {-1, -1, 0}}, {{6, 3, 30}, {1, 1, 1}}, {{2, 2, 20}, {0, 0, 0.5f}}};
+    for (const auto& [in, out] : cases) {
+        D3DXVECTOR3 q;
+        D3DXVec3TransformCoord(&q, &in, &ortho);
+        EXPECT_NEAR(q.x, out.x, 1e-6f);
+        EXPECT_NEAR(q.y, out.y, 1e-6f);
+        EXPECT_NEAR(q.z, out.z, 1e-6f);
+    }
+}
+
+TEST(D3dxMath, BoxProbeMeetsBoxesAheadOnly)
+{
+    const D3DXVECTOR3 low(0, 0, 0), high(1, 1, 1);
+    struct case_t {
+        D3DXVECTOR3 start, direction;
+        BOOL hit;
+    };
+    const case_t cases[] = {
+        {{-1, 0.5f, 0.5f}, {1, 0, 0}, TRUE},     // ahead
+        {{-1, 0.5f, 0.5f}, {-1, 0, 0}, FALSE},   // behind
+        {{0.5f, 0.5f, 0.5f}, {0, 0, 1}, TRUE},   // from inside
+        {{-1, 2, 0.5f}, {1, 0, 0}, FALSE},       // passes above
+        {{-1, -1, 0.5f}, {1, 1, 0}, TRUE},       // through the corner's diagonal
+        {{2, 0.5f, 0.5f}, {0, 1, 0}, FALSE},     // parallel outside the slab
+        {{-100, 0.5f, 0.5f}, {0.01f, 0, 0}, TRUE}, // short direction, any length
+    };
+    for (const case_t& c : cases)
+        EXPECT_EQ(D3DXBoxBoundProbe(&low, &high, &c.start, &c.direction), c.hit)
+            << c.start.x << " " << c.start.y << " " << c.start.z;
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace effect = orvane::platform::d3dx::effect;
 
 namespace {
@@ -66,6 +68,10 @@ TEST_F(Effect, DamagedFilesAreRefusedWithALine)
         {"/* open", "comment is not closed"},
         {"bool B = maybe;", "true or false"},
         {"$", "expected a parameter"},
+        {"float4x4 M[2];", "only float, float4 and int"},
+        {"float A[0];", "array size out of range"},
+        {"float A[2] = 1;", "an array has no value"},
+        {"common { void f() {", "not closed"},
     };
     for (const auto& [text, message] : cases) {
         effect::description_t d;
@@ -118,4 +124,65 @@ TEST_F(Effect, PassesSetStatesAndProgramAndEndRestores)
     device->GetRenderState(D3DRS_ALPHABLENDENABLE, &blend);
     EXPECT_EQ(blend, 1u); // not restored: the caller asked for that
     fx->Release();
+}
+
+TEST_F(Effect, ArraysTakeRawBytesAndCubeTexturesAndCommonTextReachTheProgram)
+{
+    const std::string text = "int Words[3];\nfloat Rows[5];\nfloat4 Pairs[2];\ntextureCUBE Sky;\ntexture Base;\n"
+                             "common { float twice(float x) { return 2.0 * x; } }\n"
+                             "vertex_shader V { void main() { gl_Position = vec4(twice(1.0)); } }\n"
+                             "pixel_shader P { void main() { out_colour = vec4(1.0); } }\n"
+                             "technique T { pass A { VertexShader = V; PixelShader = P; Texture[0] = Base; "
+                             "Texture[0] = Sky; } }\n";
+    effect::description_t d;
+    std::string error;
+    ASSERT_EQ(effect::read_effect(text, "arrays.fx", d, error), S_OK) << error;
+    EXPECT_EQ(d.parameters[0].elements, 3u);
+    EXPECT_EQ(d.parameters[1].value.size(), 5u);
+    EXPECT_EQ(d.parameters[2].value.size(), 8u);
+    EXPECT_EQ(d.parameters[3].type, effect::parameter_type_t::texture_cube);
+    EXPECT_NE(d.shaders[0].source.find("twice"), std::string::npos) << "common text before each body";
+    EXPECT_NE(d.shaders[1].source.find("twice"), std::string::npos);
+
+    ID3DXEffect* fx = create(text);
+    ASSERT_NE(fx, nullptr);
+    const D3DXHANDLE words = fx->GetParameterByName(nullptr, "Words");
+    // Words as given, even those that are no number as floats (INT_MAX is a NaN's bits).
+    const std::int32_t given[3] = {2147483647, 1, -5};
+    ASSERT_EQ(fx->SetValue(words, given, sizeof given), S_OK);
+    std::int32_t back[3] = {};
+    ASSERT_EQ(fx->GetValue(words, back, sizeof back), S_OK);
+    EXPECT_EQ(std::memcmp(given, back, sizeof given), 0);
+    EXPECT_EQ(fx->SetValue(words, given, sizeof given + 4), D3DERR_INVALIDCALL) << "more than the parameter holds";
+    const float rows[5] = {1, 2, 3, 4, 5};
+    ASSERT_EQ(fx->SetFloatArray(fx->GetParameterByName(nullptr, "Rows"), rows, 5), S_OK);
+    float rows_back[5] = {};
+    fx->GetFloatArray(fx->GetParameterByName(nullptr, "Rows"), rows_back, 5);
+    EXPECT_EQ(rows_back[4], 5.0f);
+    EXPECT_EQ(fx->SetTechniqueByName("T"), S_OK);
+    EXPECT_EQ(fx->SetTechniqueByName("Missing"), D3DERR_INVALIDCALL);
+
+    // A stage two parameters name takes the first that holds a texture.
+    IDirect3DCubeTexture9* cube = nullptr;
+    ASSERT_EQ(device->CreateCubeTexture(4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &cube, nullptr), S_OK);
+    IDirect3DTexture9* plain = nullptr;
+    ASSERT_EQ(device->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &plain, nullptr), S_OK);
+    fx->SetTexture(fx->GetParameterByName(nullptr, "Sky"), cube);
+    ASSERT_EQ(fx->Begin(nullptr, 0), S_OK);
+    ASSERT_EQ(fx->BeginPass(0), S_OK);
+    IDirect3DBaseTexture9* bound = nullptr;
+    device->GetTexture(0, &bound);
+    EXPECT_EQ(bound, cube);
+    if (bound)
+        bound->Release();
+    fx->SetTexture(fx->GetParameterByName(nullptr, "Base"), plain);
+    ASSERT_EQ(fx->CommitChanges(), S_OK);
+    device->GetTexture(0, &bound);
+    EXPECT_EQ(bound, plain) << "textures set after the pass began reach the stage at the commit";
+    if (bound)
+        bound->Release();
+    fx->End();
+    fx->Release();
+    cube->Release();
+    plain->Release();
 }

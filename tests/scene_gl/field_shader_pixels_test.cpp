@@ -1,0 +1,257 @@
+// The field effects on the GL device: the normal-map technique with a flat normal map lights a
+// quad as the fixed pipeline does, and the shadow map darkens the ground exactly under a caster.
+#include "device/d3d/d3deffect.h"
+#include "foundation/settings.h"
+#include "meshes/mesh_source.h"
+#include "scene/field/field_map.h"
+#include "scene/field/field_subset_draw.h"
+#include "scene/field/model.h"
+#include "scene/field/normal_map_effect.h"
+#include "scene/field/shader_caps.h"
+#include "scene/field/shadow_map.h"
+
+#include <stb_image_write.h>
+
+#include "../device/d3d_gl/gl_app_fixture.h"
+
+#include <fstream>
+
+namespace orvane::test {
+namespace {
+
+using scene::field_render_state;
+
+std::string sample_shader(const char* name) { return std::string(ORVANE_SAMPLE_DATA) + "/game00/shader/" + name; }
+
+class FieldShaderPixels : public d3d_app_gl_test {
+protected:
+    void SetUp() override
+    {
+        create_device(320, 240);
+        ASSERT_NE(device, nullptr);
+        scene::install_shader_caps({[] { return true; }, [] { return true; }});
+        field_render_state() = {};
+        saved_bump_ = settings.bump_enable;
+        settings.bump_enable = 1;
+    }
+    void TearDown() override
+    {
+        if (map)
+            map->Release();
+        field_render_state() = {};
+        scene::install_shader_caps({});
+        settings.bump_enable = saved_bump_;
+        d3d_app_gl_test::TearDown();
+    }
+
+    void png(const char* name, int size, const std::function<std::array<std::uint8_t, 4>(int, int)>& texel) const
+    {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const auto c = texel(x, y);
+                rgba.insert(rgba.end(), c.begin(), c.end());
+            }
+        stbi_write_png((folder / name).string().c_str(), size, size, 4, rgba.data(), size * 4);
+    }
+    scene::CModel* load(const char* name, const std::string& source, const std::string& text)
+    {
+        const std::string x = tools::mesh_model_from_text(source, std::string(name) + ".mesh");
+        std::ofstream(folder / (std::string(name) + ".x"), std::ios::binary) << x;
+        scene::CXFileExtend extension;
+        EXPECT_TRUE(extension.ParseText(text.data(), text.size()));
+        map = new scene::CFieldMap;
+        return map->Load((folder / (std::string(name) + ".x")).string().c_str(), &extension, nullptr, nullptr, false);
+    }
+    void begin_frame(const D3DXVECTOR3& eye, const D3DXVECTOR3& look_at)
+    {
+        EXPECT_EQ(D3D_SetRenderTarget(nullptr), S_OK);
+        EXPECT_EQ(device->BeginScene(), S_OK);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+        D3D_SetCamera(eye, look_at, D3DXVECTOR3(0, 1, 0));
+        D3D_SetPerspective(0.9f, 320.0f / 240.0f, 1, 100);
+        device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+    }
+    // Where a point is drawn, in whole pixels.
+    static std::pair<int, int> pixel_of(const D3DXVECTOR3& p)
+    {
+        const D3DApp& app = *D3D_GetApp();
+        D3DXVECTOR3 screen;
+        D3DXVec3Project(&screen, &p, &app.viewport, &app.projection, &app.view, nullptr);
+        return {int(screen.x), int(screen.y)};
+    }
+
+    void write_plate_textures() const
+    {
+        png("plate.png", 4, [](int x, int y) {
+            return (x + y) % 2 ? std::array<std::uint8_t, 4>{230, 150, 40, 255}
+                               : std::array<std::uint8_t, 4>{40, 170, 160, 255};
+        });
+        png("flat.png", 4, [](int, int) { return std::array<std::uint8_t, 4>{128, 128, 255, 128}; });
+    }
+
+    scene::CFieldMap* map = nullptr;
+
+private:
+    std::uint32_t saved_bump_ = 1;
+};
+
+int channel(D3DCOLOR c, int shift) { return int((c >> shift) & 0xFF); }
+
+// A checkered plate facing the camera, with a flat normal map beside it.
+constexpr const char* plate_source = "frame Top\nmesh Plate\nmaterial plate 0.9 0.8 0.7 1 plate.png\n"
+                                     "vertex -2 -1.5 0 0 0 -1 0 1\nvertex -2 1.5 0 0 0 -1 0 0\n"
+                                     "vertex 2 1.5 0 0 0 -1 1 0\nvertex 2 -1.5 0 0 0 -1 1 1\nface 0 0 1 2 3\n";
+
+TEST_F(FieldShaderPixels, AFlatNormalMapLightsAsTheFixedPipeline)
+{
+    write_plate_textures();
+    scene::CModel* model = load("plate", plate_source, "@material plate @normalmap flat.png");
+    ASSERT_NE(model, nullptr);
+    const auto frame = [&](bool shaders) {
+        if (shaders) {
+            auto holder = std::make_unique<scene::SFieldEffectHolder>();
+            EXPECT_EQ(D3D_LoadEffect(&holder->effect, sample_shader("NormalMap.fx").c_str()), S_OK);
+            field_render_state().normal_map_effect = std::move(holder);
+        } else {
+            field_render_state().normal_map_effect.reset();
+        }
+        begin_frame(D3DXVECTOR3(0, 0, -5), D3DXVECTOR3(0, 0, 0));
+        D3DLIGHT9 light{};
+        light.Type = D3DLIGHT_DIRECTIONAL;
+        light.Diffuse = {0.8f, 0.7f, 0.6f, 1};
+        light.Ambient = {0.1f, 0.1f, 0.1f, 1};
+        light.Direction = {0.4f, -0.3f, 1};
+        device->SetLight(0, &light);
+        device->LightEnable(0, TRUE);
+        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+        device->SetRenderState(D3DRS_AMBIENT, 0xFF202830);
+        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        EXPECT_EQ(model->Draw(1, scene::all_layers, 0xFFFFFFFF, nullptr), S_OK);
+        EXPECT_EQ(device->EndScene(), S_OK);
+        return read_render_target(device);
+    };
+    const target_pixels fixed = frame(false);
+    const target_pixels shaded = frame(true);
+    ASSERT_EQ(field_render_state().normal_map_effect->technique, 2) << "the normal-map technique drew";
+    int covered = 0, worst = 0;
+    for (std::size_t i = 0; i < fixed.values.size(); ++i) {
+        covered += (fixed.values[i] & 0xFFFFFF) != 0;
+        for (const int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(channel(fixed.values[i], shift) - channel(shaded.values[i], shift)));
+    }
+    EXPECT_GT(covered, 10000) << "the plate fills much of the screen";
+    EXPECT_LE(worst, 3) << "the same light, texture and material";
+}
+
+TEST_F(FieldShaderPixels, EveryTechniqueOfTheSampleEffectDraws)
+{
+    write_plate_textures();
+    scene::CModel* model = load("plate", plate_source, "@material plate @normalmap flat.png");
+    ASSERT_NE(model, nullptr);
+    auto holder = std::make_unique<scene::SFieldEffectHolder>();
+    ASSERT_EQ(D3D_LoadEffect(&holder->effect, sample_shader("NormalMap.fx").c_str()), S_OK);
+    field_render_state().normal_map_effect = std::move(holder);
+    D3DMesh& plate = *static_cast<D3DMesh*>(model->mesh->root->pMeshContainer);
+    ASSERT_NE(plate.textures[0], nullptr);
+    for (int technique = 0; technique < 8; ++technique) {
+        begin_frame(D3DXVECTOR3(0, 0, -5), D3DXVECTOR3(0, 0, 0));
+        D3DLIGHT9 light{};
+        light.Type = D3DLIGHT_DIRECTIONAL;
+        light.Diffuse = {1, 1, 1, 1};
+        light.Direction = {0, 0, 1};
+        device->SetLight(0, &light);
+        device->LightEnable(0, TRUE);
+        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        D3DXMATRIX identity;
+        D3DXMatrixIdentity(&identity);
+        D3D_SetTransform(D3DTS_WORLD, &identity);
+        ASSERT_EQ(scene::SelectNormalMapTechnique(technique), S_OK) << technique;
+        D3DTexture* texture = plate.textures[0];
+        ASSERT_EQ(scene::SetNormalMapParams({texture, texture, texture, nullptr, texture, 0.06f, 0.02f, 0.03f}), S_OK);
+        EXPECT_EQ(plate.drawn_mesh()->DrawSubset(0), S_OK);
+        scene::EndNormalMapPass();
+        EXPECT_EQ(device->EndScene(), S_OK);
+        EXPECT_NE(read_render_target(device).at(160, 120) & 0xFFFFFF, 0u) << "technique " << technique << " drew";
+    }
+}
+
+TEST_F(FieldShaderPixels, ACasterDarkensExactlyTheGroundInItsShadow)
+{
+    png("ground.png", 4, [](int, int) { return std::array<std::uint8_t, 4>{200, 200, 200, 255}; });
+    png("roof.png", 4, [](int, int) { return std::array<std::uint8_t, 4>{220, 30, 30, 255}; });
+    // The ground at y = 0 receives only; the roof at y = 2 over x and z from -0.5 to 0.5 casts only.
+    const std::string source =
+        "frame Top\nmesh Scene\nmaterial ground 1 1 1 1 ground.png\nmaterial roof 1 1 1 1 roof.png\n"
+        "vertex -6 0 -6 0 1 0 0 1\nvertex -6 0 6 0 1 0 0 0\nvertex 6 0 6 0 1 0 1 0\nvertex 6 0 -6 0 1 0 1 1\n"
+        "vertex -0.5 2 -0.5 0 1 0 0 1\nvertex -0.5 2 0.5 0 1 0 0 0\nvertex 0.5 2 0.5 0 1 0 1 0\n"
+        "vertex 0.5 2 -0.5 0 1 0 1 1\nface 0 0 1 2 3\nface 1 4 5 6 7\n";
+    scene::CModel* model = load("scene", source, "@material ground @caster 0\n@material roof @receiver 0");
+    ASSERT_NE(model, nullptr);
+    auto shadow = std::make_shared<scene::CShadowMap>();
+    ASSERT_EQ(shadow->LoadEffect(sample_shader("ShadowMap.fx").c_str()), S_OK);
+    ASSERT_EQ(shadow->CreateTargets(512, 512), S_OK);
+    shadow->ComputeReceiverBox(model);
+    shadow->strength = 0.5f;
+    shadow->bias = 0.002f;
+    field_render_state().shadow_map = shadow;
+
+    // Light from the upper left: the roof's shadow lies over x from 1.5 to 2.5.
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Diffuse = {1, 1, 1, 1};
+    light.Direction = {1, -1, 0};
+    const auto frame = [&](bool shadows) {
+        begin_frame(D3DXVECTOR3(0, 9, -7), D3DXVECTOR3(1, 0, 0));
+        device->SetLight(0, &light);
+        device->LightEnable(0, TRUE);
+        device->SetRenderState(D3DRS_LIGHTING, FALSE);
+        device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        EXPECT_EQ(model->Draw(1, scene::all_layers, 0xFFFFFFFF, nullptr), S_OK);
+        if (shadows) {
+            shadow->light = light;
+            shadow->BeginCasterPass();
+            EXPECT_EQ(shadow->BeginCasterTarget(), S_OK);
+            field_render_state().pass_id = scene::field_pass::shadow_caster;
+            EXPECT_EQ(model->Draw(1, scene::all_layers, 0xFFFFFFFF, nullptr), S_OK);
+            shadow->EndCasterPass();
+            shadow->BeginReceiverPass();
+            field_render_state().pass_id = scene::field_pass::shadow_receiver;
+            EXPECT_EQ(model->Draw(1, scene::all_layers, 0xFFFFFFFF, nullptr), S_OK);
+            field_render_state().pass_id = 0;
+            shadow->EndReceiverPass();
+            shadow->RestoreStates();
+        }
+        EXPECT_EQ(device->EndScene(), S_OK);
+        return read_render_target(device);
+    };
+    const target_pixels plain = frame(false);
+    const target_pixels shadowed = frame(true);
+
+    constexpr float margin = 0.1f;
+    int inside = 0, outside = 0;
+    for (float x = -3; x <= 5; x += 0.125f)
+        for (float z = -2; z <= 2; z += 0.125f) {
+            const bool in_shadow = x > 1.5f + margin && x < 2.5f - margin && std::fabs(z) < 0.5f - margin;
+            const bool lit = x < 1.5f - margin || x > 2.5f + margin || std::fabs(z) > 0.5f + margin;
+            const auto [px, py] = pixel_of(D3DXVECTOR3(x, 0, z));
+            if (px < 0 || py < 0 || px >= 320 || py >= 240)
+                continue;
+            const D3DCOLOR before = plain.at(px, py), after = shadowed.at(px, py);
+            if (channel(before, 16) != channel(before, 8))
+                continue; // the red roof covers the ground here
+            if (in_shadow) {
+                ++inside;
+                EXPECT_NEAR(channel(after, 8), channel(before, 8) / 2, 2) << "ground " << x << " " << z;
+            } else if (lit) {
+                ++outside;
+                EXPECT_EQ(after, before) << "ground " << x << " " << z;
+            }
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_GT(outside, 200);
+}
+
+} // namespace
+} // namespace orvane::test
