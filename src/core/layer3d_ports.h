@@ -105,6 +105,11 @@ public:
     virtual CEffect* play_effect(const SEffectRequest& /*request*/) { return nullptr; }
     // Passes a size (or other value) on to an effect a caller keeps.
     virtual void set_effect_param(CEffect* /*effect*/, float /*value*/) {}
+    // Moves an effect a caller keeps.
+    virtual void set_effect_position(CEffect* /*effect*/, const D3DXVECTOR3& /*position*/) {}
+    // An effect a caller keeps joins the registry (unless it joined when made) as its owner's:
+    // the loops update and draw it but never delete it.
+    virtual void adopt_effect(CEffect* /*effect*/) {}
     // The standard smoke puff.
     virtual void spawn_smoke_puff(const D3DXVECTOR3& /*position*/, float /*size*/) {}
     // A ring of smoke that registers itself; the drift may be null.

@@ -138,5 +138,23 @@ TEST_F(EffectPortTest, numbered_effects_and_the_catalogue_calls_go_through_the_f
     EXPECT_TRUE(EffectSlots.empty());
 }
 
+TEST_F(EffectPortTest, a_kept_effect_is_adopted_once_and_moved)
+{
+    auto& port = core::effect_port();
+    probe_effect made(log, "made", 5, 0); // not registered when made
+    port.adopt_effect(&made);
+    EXPECT_EQ(made.flags & (effect_registered | effect_owner_held), effect_registered | effect_owner_held);
+    EXPECT_EQ(EffectSlots, (std::vector<CEffect*>{&made}));
+
+    auto* joined = new probe_effect(log, "joined", 5); // registered itself
+    port.adopt_effect(joined);
+    port.adopt_effect(nullptr);
+    EXPECT_EQ(EffectSlots, (std::vector<CEffect*>{&made, joined}));
+    EXPECT_NE(joined->flags & effect_owner_held, 0u);
+    port.remove_effect(joined);
+    EXPECT_EQ(EffectGroupCount[5], 1);
+    made.Unregister();
+}
+
 } // namespace
 } // namespace orvane::test

@@ -42,6 +42,19 @@ public:
         if (effect)
             effect->SetParam(value);
     }
+    void set_effect_position(CEffect* effect, const D3DXVECTOR3& position) override
+    {
+        if (effect)
+            effect->SetPosition(position);
+    }
+    void adopt_effect(CEffect* effect) override
+    {
+        if (!effect)
+            return;
+        if ((effect->flags & effect_registered) == 0)
+            effect->Register(1);
+        effect->flags |= effect_owner_held;
+    }
     void spawn_smoke_puff(const D3DXVECTOR3& position, float size) override
     {
         catalogue().SpawnSmokePuff(position, size);
