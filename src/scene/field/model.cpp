@@ -87,7 +87,7 @@ void CModel::UpdateGroupLayerTable()
     }
 }
 
-void CModel::place_frames()
+void CModel::PlaceFrames()
 {
     mesh->world = local * world;
     D3D_UpdateFrameMatrices(mesh->root, &mesh->world);

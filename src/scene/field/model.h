@@ -47,6 +47,8 @@ public:
     HRESULT Draw(int group, int layer, std::uint32_t mask, void* user);
     // Appends the subsets of the current pass to the sorting context (the current user value).
     void CollectSorted();
+    // Root matrix = local x world, and the frame matrices below it.
+    void PlaceFrames();
 
     // core::field_model_t
     void clear_draw_hook() override;
@@ -65,8 +67,6 @@ public:
     void* hook_value = nullptr;
 
 private:
-    // Root matrix = local x world, and the frame matrices below it.
-    void place_frames();
     HRESULT draw_frames(d3d::frame_t* frame);
     void collect_frames(d3d::frame_t* frame, std::vector<SModelSortEntry>& entries, const D3DXMATRIX& view);
 };
@@ -92,5 +92,10 @@ struct model_layer_t {
     std::array<std::int32_t, model_group_count> layers;
 };
 model_layer_t& model_layer();
+
+// Waits for pending skinning jobs, or passes once through the skinning lock, before meshes are touched.
+void WaitForSkinning();
+// A subset drawn the model layer's own way: its material, its base texture on stage 0, the mesh.
+HRESULT DrawSubsetPlainly(D3DMesh* container, const SModelSubset& subset);
 
 } // namespace orvane::scene

@@ -79,7 +79,9 @@ HRESULT walk_pass_subsets(d3d::frame_t* frame, bool any_layer, const Visit& visi
     return S_OK;
 }
 
-void wait_for_workers()
+} // namespace
+
+void WaitForSkinning()
 {
     if (d3d::skinning_jobs_pending())
         d3d::wait_skinning_jobs();
@@ -87,7 +89,18 @@ void wait_for_workers()
         d3d::touch_skinning_lock();
 }
 
-} // namespace
+HRESULT DrawSubsetPlainly(D3DMesh* container, const SModelSubset& subset)
+{
+    IDirect3DDevice9* device = D3D_GetDevice();
+    if (!device)
+        return E_FAIL;
+    const auto i = std::size_t(subset.subset);
+    device->SetMaterial(&container->pMaterials[i].MatD3D);
+    const D3DTexture* texture = i < container->textures.size() ? container->textures[i] : nullptr;
+    if (const HRESULT result = device->SetTexture(0, texture ? texture->texture : nullptr); FAILED(result))
+        log_printf("%s: %s", "D3D_SetTexture", hresult_text(result));
+    return container->drawn_mesh()->DrawSubset(DWORD(i));
+}
 
 bool CModel::IsInView() const
 {
@@ -120,16 +133,10 @@ bool CModel::IsInView() const
 
 HRESULT CModel::draw_frames(d3d::frame_t* frame)
 {
-    IDirect3DDevice9* device = D3D_GetDevice();
-    return walk_pass_subsets(frame, false, [this, device](d3d::frame_t* at, D3DMesh* container, SModelSubset& subset) {
+    return walk_pass_subsets(frame, false, [this](d3d::frame_t* at, D3DMesh* container, SModelSubset& subset) {
         if (subset.draw && subset.draw(this, at, container, &subset, model_layer().user) != 0)
             return S_OK;
-        const auto i = std::size_t(subset.subset);
-        device->SetMaterial(&container->pMaterials[i].MatD3D);
-        const D3DTexture* texture = i < container->textures.size() ? container->textures[i] : nullptr;
-        if (const HRESULT result = device->SetTexture(0, texture ? texture->texture : nullptr); FAILED(result))
-            log_printf("%s: %s", "D3D_SetTexture", hresult_text(result));
-        return container->drawn_mesh()->DrawSubset(DWORD(i));
+        return DrawSubsetPlainly(container, subset);
     });
 }
 
@@ -142,8 +149,8 @@ HRESULT CModel::Draw(int group, int layer, std::uint32_t mask, void* user)
     state.layer = layer;
     state.mask = mask;
     state.user = user;
-    place_frames();
-    wait_for_workers();
+    PlaceFrames();
+    WaitForSkinning();
     if (draw_hook && draw_hook(this, 1, group, layer, mask, user, hook_value) != 0)
         return S_OK;
     HRESULT result = S_OK;
@@ -182,7 +189,7 @@ void CModel::CollectSorted()
     auto* context = static_cast<SModelSortContext*>(model_layer().user);
     if (!mesh || !context || !IsInView())
         return;
-    place_frames();
+    PlaceFrames();
     const mirrored_cull_t cull(flags & mirrored);
     collect_frames(mesh->root, context->entries, context->view);
 }

@@ -55,7 +55,7 @@ HRESULT CModel::Update(double elapsed, void* context)
     if (!mesh)
         return S_OK;
     mesh->AdvanceAnimation(step);
-    place_frames();
+    PlaceFrames();
     state.user = context;
     state.mask = 0xFFFFFFFFu;
     state.update_elapsed = step * speed;
