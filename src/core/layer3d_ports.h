@@ -110,6 +110,8 @@ public:
     // An effect a caller keeps joins the registry (unless it joined when made) as its owner's:
     // the loops update and draw it but never delete it.
     virtual void adopt_effect(CEffect* /*effect*/) {}
+    // Sets how far into its life (seconds) an effect a caller made stands.
+    virtual void set_effect_time(CEffect* /*effect*/, double /*seconds*/) {}
     // The standard smoke puff.
     virtual void spawn_smoke_puff(const D3DXVECTOR3& /*position*/, float /*size*/) {}
     // A ring of smoke that registers itself; the drift may be null.

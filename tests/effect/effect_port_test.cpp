@@ -131,6 +131,9 @@ TEST_F(EffectPortTest, numbered_effects_and_the_catalogue_calls_go_through_the_f
     const D3DXVECTOR3 position(1, 2, 3);
     port.spawn_smoke_puff(position, 6.0f);
     EXPECT_EQ(port.make_smoke(position, 4.0f, 0xA0F0F0F0, nullptr, 0.015, 1.0f, 0.0f), &smoke);
+    port.set_effect_time(&smoke, 0.4);
+    port.set_effect_time(nullptr, 1.0);
+    EXPECT_EQ(smoke.time, 0.4);
     EXPECT_EQ(catalogue.calls, (std::vector<std::string>{
                                    "SpawnSmokePuff((1, 2, 3), 6)",
                                    "CSmoke((1, 2, 3), 4, 0xA0F0F0F0, null, 0.015, 1, 0)",

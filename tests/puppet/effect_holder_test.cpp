@@ -1,44 +1,15 @@
 // The effect holder against a recording effect port: started at the first visible placement,
 // moved and sized with the puppet, removed at alpha 16 or below and started again afterwards.
-#include "core/layer3d_ports.h"
 #include "puppet_node.h"
+#include "recording_effect_port.h"
 #include "scene/puppet/effect_holder.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <sstream>
 
 namespace orvane::test {
 namespace {
-
-// Writes every call; its effects are tokens the holder only hands back.
-class recording_effect_port_t final : public core::effect_port_t {
-public:
-    CEffect* play_effect(const SEffectRequest& request) override
-    {
-        calls << "play " << request.id << " at " << request.position.x << " scale " << request.scale << " facing "
-              << request.direction.x << " variant " << request.variant << " overlay " << overlay << ';';
-        return answer;
-    }
-    void set_effect_param(CEffect*, float value) override { calls << "param " << value << ';'; }
-    void set_effect_position(CEffect*, const D3DXVECTOR3& position) override { calls << "move " << position.x << ';'; }
-    void adopt_effect(CEffect*) override { calls << "adopt;"; }
-    void remove_effect(CEffect*) override { calls << "remove;"; }
-    bool exchange_effect_overlay(bool on) override { return std::exchange(overlay, on); }
-
-    std::string take()
-    {
-        std::string text = calls.str();
-        calls.str("");
-        return text;
-    }
-
-    std::ostringstream calls;
-    int token = 0;
-    CEffect* answer = reinterpret_cast<CEffect*>(&token);
-    bool overlay = false;
-};
 
 class PuppetEffectHolder : public testing::Test {
 protected:

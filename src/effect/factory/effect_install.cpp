@@ -55,6 +55,11 @@ public:
             effect->Register(1);
         effect->flags |= effect_owner_held;
     }
+    void set_effect_time(CEffect* effect, double seconds) override
+    {
+        if (effect)
+            effect->time = seconds;
+    }
     void spawn_smoke_puff(const D3DXVECTOR3& position, float size) override
     {
         catalogue().SpawnSmokePuff(position, size);
