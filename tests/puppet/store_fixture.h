@@ -40,7 +40,8 @@ inline void write_puppet_document(std::string_view json)
 
 inline void remove_puppet_document() { std::filesystem::remove(puppet_document_path()); }
 
-// Lengths by motion name; a missing name has none (length 0, and it does not play).
+// Lengths by motion name; a missing name has none (length 0, and it does not play). It writes
+// what it plays, the steps it advances by and where it is placed and drawn.
 class script_holder_t final : public puppet::holder_t {
 public:
     void keep_alive(std::vector<std::shared_ptr<void>>&) override {}
@@ -67,9 +68,20 @@ public:
         return starts(name);
     }
     void stop() override { calls << "stop;"; }
-    void advance(double dt) override { advanced += dt; }
-    void place(const render::params_t*, const float[3], const float[2], const float[3], std::uint32_t) override {}
-    void render(const render::params_t&, std::int32_t, puppet::render_param_t&) override {}
+    bool needs_fine_steps() const override { return fine; }
+    void advance(double dt) override { steps.push_back(dt); }
+    void place(const render::params_t* params, const float position[3], const float scale[2], const float[3],
+               std::uint32_t colour) override
+    {
+        std::ostringstream text;
+        text << "place " << position[0] << ' ' << position[1] << ' ' << position[2] << ' ' << scale[0] << ' '
+             << scale[1] << ' ' << std::hex << colour << (params && params->camera ? " camera;" : ";");
+        drawn += text.str();
+    }
+    void render(const render::params_t& params, std::int32_t, puppet::render_param_t&) override
+    {
+        drawn += "p" + std::to_string(params.pass) + " ";
+    }
 
     std::string take()
     {
@@ -81,7 +93,9 @@ public:
     std::map<std::string, double> lengths;
     std::ostringstream calls;
     int length_questions = 0;
-    double advanced = 0;
+    bool fine = false;
+    std::vector<double> steps;
+    std::string drawn;
 
 private:
     bool starts(std::string_view name) const { return lengths.count(std::string(name)) != 0; }

@@ -12,12 +12,15 @@ namespace orvane::puppet {
 
 namespace {
 
-// The random phases' own generator, apart from the rules' numbers; seeded at first use.
+// The random phases' own generator, seeded at first use from the drawing's generator: taking
+// its seed from the rules' seed source would move the rules' numbers whenever a puppet first
+// plays, and a recorded run would then depend on when that happens.
 Xorshift::xorshift_t<64>& phase_random()
 {
     static Xorshift::xorshift_t<64> generator = [] {
         Xorshift::xorshift_t<64> made;
-        made.reseed();
+        Xorshift::xorshift128_t& drawing = effect_random();
+        made.set(std::uint64_t(drawing.next()) << 32 | drawing.next() | 1);
         return made;
     }();
     return generator;
