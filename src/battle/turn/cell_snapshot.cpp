@@ -23,20 +23,23 @@ void refresh_snapshot(cell_snapshot_t& snapshot, const unit_map_t& units)
     snapshot.entries.clear();
     snapshot.entries.reserve(units.size());
     for (const auto& [id, object] : units)
-        if (auto unit = std::dynamic_pointer_cast<unit::unit_t>(object))
-            snapshot.entries.push_back({unit, cell_index(*unit)});
+        if (object && object->is_unit()) {
+            auto unit = std::static_pointer_cast<unit::unit_t>(object);
+            snapshot.entries.push_back({unit, unit.get(), cell_index(*unit), unit->area.x0, unit->area.y0});
+        }
 }
 
 moves_t collect_moves(cell_snapshot_t& snapshot)
 {
     moves_t moves;
     for (cell_snapshot_t::entry_t& entry : snapshot.entries) {
-        const std::shared_ptr<unit::unit_t> unit = entry.unit.lock();
-        if (!unit)
+        if (entry.unit.expired() || (entry.live->area.x0 == entry.x && entry.live->area.y0 == entry.y))
             continue;
-        const std::int32_t cell = cell_index(*unit);
+        entry.x = entry.live->area.x0;
+        entry.y = entry.live->area.y0;
+        const std::int32_t cell = cell_index(*entry.live);
         if (cell != entry.cell) {
-            moves.units[unit->unit_id] = {unit, entry.cell};
+            moves.units[entry.live->unit_id] = {entry.unit, entry.cell};
             entry.cell = cell;
         }
     }

@@ -27,10 +27,10 @@ walked_moves_t walk_moves(const moves_t& moves, NpcMoved&& npc_moved)
         const std::shared_ptr<unit::unit_t> moved = entry.unit.lock();
         if (!moved)
             continue;
-        if (dynamic_cast<unit::player_unit_t*>(moved.get())) {
+        if (moved->kind() == unit::object_kind::player) {
             if (!walked.player)
                 walked = {moved.get(), entry.old_cell, walked.npc_system};
-        } else if (dynamic_cast<unit::npc_unit_t*>(moved.get())) {
+        } else if (moved->is_npc()) {
             walked.npc_system = moved->system;
             npc_moved(*moved, battle::cell_index(*moved), entry.old_cell);
         }

@@ -20,7 +20,6 @@
 #include "battle/turn/sight_orders.h"
 #include "battle/turn/unit_activation.h"
 #include "battle/unit/player_unit.h"
-#include "battle/unit/valet_unit.h"
 #include "data/row_layouts.h"
 
 namespace orvane::battle::logic {
@@ -85,7 +84,7 @@ void wake_touched_units(system_t& system, const unit::unit_t& mover)
 // A companion keeps the cell of the unit ahead of it in the party.
 const unit::unit_t* unit_ahead_of_companion(unit::unit_t& unit, std::shared_ptr<unit::unit_t>& holder)
 {
-    if (!(unit.side_flags & unit::side_companion) || !dynamic_cast<unit::valet_unit_t*>(&unit))
+    if (!(unit.side_flags & unit::side_companion) || unit.kind() != unit::object_kind::valet)
         return nullptr;
     holder = leader_of(*unit.system, unit, true, true, false);
     return holder.get();

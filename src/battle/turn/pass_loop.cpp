@@ -8,10 +8,8 @@
 #include "battle/turn/floor_ended.h"
 #include "battle/turn/pass_order.h"
 #include "battle/turn/reactions.h"
-#include "battle/unit/enemy_unit.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
-#include "battle/unit/valet_unit.h"
 #include "data/run_records.h"
 
 namespace orvane::battle {
@@ -31,9 +29,7 @@ void for_each_side_unit(system_t& system, std::int32_t mode, Visit&& visit)
 {
     std::vector<std::shared_ptr<unit::unit_t>> side;
     for (const auto& [id, object] : system.units) {
-        const bool member = is_valet_side(mode) ? dynamic_cast<unit::valet_unit_t*>(object.get()) != nullptr
-                                                : dynamic_cast<unit::enemy_unit_t*>(object.get()) != nullptr;
-        if (member)
+        if (object && object->kind() == (is_valet_side(mode) ? unit::object_kind::valet : unit::object_kind::enemy))
             side.push_back(std::static_pointer_cast<unit::unit_t>(object));
     }
     for (const std::shared_ptr<unit::unit_t>& unit : side)
@@ -50,9 +46,8 @@ void run_woken_units(pass_context_t& context)
         const auto found = system.units.find(std::uint32_t(id));
         if (found == system.units.end())
             continue;
-        auto npc = std::dynamic_pointer_cast<unit::npc_unit_t>(found->second);
-        if (npc && npc->race->one_hp())
-            run_unit_turn(context, npc, 0, 1, 1, 0);
+        if (found->second && found->second->is_npc() && found->second->race->one_hp())
+            run_unit_turn(context, std::static_pointer_cast<unit::unit_t>(found->second), 0, 1, 1, 0);
     }
     system.wake_queue.reset();
 }

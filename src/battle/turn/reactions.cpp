@@ -3,9 +3,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"
-#include "battle/unit/enemy_unit.h"
-#include "battle/unit/player_unit.h"
-#include "battle/unit/valet_unit.h"
+#include "battle/unit/unit.h"
 
 namespace orvane::battle {
 
@@ -42,7 +40,7 @@ bool perform(pass_context_t& context, const reaction_t& record, unit::unit_t& ac
 
 bool first_reaction_fits(const reaction_t& record, const unit::unit_t& actor)
 {
-    return dynamic_cast<const unit::enemy_unit_t*>(&actor) ||
+    return actor.kind() == unit::object_kind::enemy ||
            (record.skill_row && std::uint32_t(record.skill_row->id) >> 24 == reaction_skill_class);
 }
 
@@ -58,7 +56,7 @@ void run_first_reaction(pass_context_t& context)
         const std::unique_ptr<reaction_t> record = std::move(*it);
         queue.erase(it);
         const bool performed = perform(context, *record, *actor, *target, reaction_form::valet_or_enemy);
-        if (dynamic_cast<unit::enemy_unit_t*>(actor.get()))
+        if (actor->kind() == unit::object_kind::enemy)
             actor->ai().hug_begun = false;
         if (performed)
             context.reaction_pending = true;
@@ -75,9 +73,9 @@ void drain_reactions(pass_context_t& context, std::int32_t mode)
         const std::shared_ptr<unit::unit_t> actor = record->actor.lock(), target = record->target.lock();
         if (!actor || !target)
             continue;
-        const bool valet = dynamic_cast<unit::valet_unit_t*>(actor.get());
-        const bool enemy = dynamic_cast<unit::enemy_unit_t*>(actor.get());
-        if (dynamic_cast<unit::player_unit_t*>(actor.get()))
+        const bool valet = actor->kind() == unit::object_kind::valet;
+        const bool enemy = actor->kind() == unit::object_kind::enemy;
+        if (actor->kind() == unit::object_kind::player)
             perform(context, *record, *actor, *target, reaction_form::player);
         else if (valet || enemy)
             perform(context, *record, *actor, *target, reaction_form::valet_or_enemy);

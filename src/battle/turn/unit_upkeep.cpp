@@ -165,8 +165,8 @@ void begin_npc_cycle(unit::unit_t& unit)
 
 void refresh_hiding_of(unit::unit_t& unit, order_list_t& out)
 {
-    if (auto* npc = dynamic_cast<unit::npc_unit_t*>(&unit))
-        npc->refresh_hiding(out, false, nullptr);
+    if (unit.is_npc())
+        static_cast<unit::npc_unit_t&>(unit).refresh_hiding(out, false, nullptr);
 }
 
 } // namespace
@@ -218,8 +218,8 @@ order_list_t reset_controllers_at_turn_end(system_t& system)
 {
     ++act::log_sequence;
     for (const auto& [id, object] : system.units)
-        if (auto* unit = dynamic_cast<unit::unit_t*>(object.get()))
-            unit->controller().new_turn();
+        if (object && object->is_unit())
+            static_cast<unit::unit_t&>(*object).controller().new_turn();
     order_list_t orders;
     if (const std::shared_ptr<unit::player_unit_t> player = get_player_unit(system)) {
         log_t& controller = player->controller();

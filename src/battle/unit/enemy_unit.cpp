@@ -30,6 +30,7 @@ bool may_carry_random_item(const enemy_unit_t& enemy)
 
 enemy_unit_t::enemy_unit_t(const object_init_t& init) : npc_unit_t(init)
 {
+    kind_ = object_kind::enemy;
     if (init.fresh_spawn) {
         reseed();
         unit_state_t& state = change_state();

@@ -21,7 +21,10 @@ int refresh_answer(int decision)
     return decision == logic::hide_now || decision == logic::hide_reveal ? 0 : decision - 2;
 }
 
-npc_unit_t::npc_unit_t(const object_init_t& init) : unit_t(init) {}
+npc_unit_t::npc_unit_t(const object_init_t& init) : unit_t(init)
+{
+    kind_ = object_kind::npc;
+}
 
 std::vector<stratum::cell_pos> npc_unit_t::route_points() const
 {

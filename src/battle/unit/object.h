@@ -34,6 +34,11 @@ public:
     std::int32_t& top;
 };
 
+// The class an object was made as, set by each class's constructor before anything else runs
+// (so it answers as a cast would, even during construction): the turn step tells the sides
+// apart on every pass without casting.
+enum class object_kind : std::uint8_t { floor_object, unit, npc, enemy, valet, player };
+
 class object_t : public std::enable_shared_from_this<object_t> {
 public:
     explicit object_t(const object_init_t& init);
@@ -72,6 +77,17 @@ public:
     std::shared_ptr<void> hide_handle;
     const info::unitinf_t* const base_race;
     const info::unitinf_t* race;
+
+    object_kind kind() const { return kind_; }
+    bool is_unit() const { return kind_ != object_kind::floor_object; }
+    // An enemy, a valet or another computer-driven unit.
+    bool is_npc() const
+    {
+        return kind_ == object_kind::npc || kind_ == object_kind::enemy || kind_ == object_kind::valet;
+    }
+
+protected:
+    object_kind kind_ = object_kind::floor_object;
 };
 
 } // namespace orvane::battle::unit

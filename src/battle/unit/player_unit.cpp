@@ -21,7 +21,10 @@ constexpr std::int32_t player_floor_condition_id = 0x2400001E;
 
 } // namespace
 
-player_unit_t::player_unit_t(const object_init_t& init) : unit_t(init) {}
+player_unit_t::player_unit_t(const object_init_t& init) : unit_t(init)
+{
+    kind_ = object_kind::player;
+}
 
 void player_unit_t::hand_over_to_actor()
 {

@@ -35,6 +35,7 @@ unit_t::unit_t(const object_init_t& init)
       area{init.x, init.z, init.x + size, init.z + size}, dir(init.dir), side_flags(init.side_flags),
       log_controller(init.log), ai_controller(init.ai), pc_controller(init.pc), general(init.general)
 {
+    kind_ = object_kind::unit;
     hug.owned = init.hug;
     hug.held_in = init.held_in;
 }
@@ -293,9 +294,9 @@ bool unit_t::check_pc_mark()
 
 logic::log_t& unit_t::controller()
 {
-    if (dynamic_cast<const npc_unit_t*>(this))
+    if (is_npc())
         return ai();
-    if (dynamic_cast<const player_unit_t*>(this))
+    if (kind() == object_kind::player)
         return pc();
     if (!log_controller)
         log_controller = std::make_shared<logic::log_t>();

@@ -57,6 +57,7 @@ valet_unit_t::valet_unit_t(const object_init_t& init)
     : npc_unit_t(init), member_id(base_race->id), member_arg(init.member_arg), chain_order(init.chain_order),
       chain_flag(init.chain_flag), able(base_race->valet_able())
 {
+    kind_ = object_kind::valet;
     advance_valet_revision();
     auto& members = data::change_party_record().members;
     if (const auto found = members.find(member_id); found != members.end()) {

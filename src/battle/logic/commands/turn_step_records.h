@@ -28,7 +28,12 @@ enum FLICK_WEAPON : std::int32_t { flick_none = 0, flick_used = 1 };
 struct cell_snapshot_t {
     struct entry_t {
         std::weak_ptr<unit::unit_t> unit;
+        // The same unit, read only while `unit` has not expired, and its corner when the cell
+        // was taken: the comparison after every unit's turn costs no reference count, and no
+        // cell index while the unit stands still.
+        unit::unit_t* live = nullptr;
         std::int32_t cell = -1;
+        std::int32_t x = 0, y = 0;
     };
     std::uint32_t counter = 0;
     std::vector<entry_t> entries;
