@@ -14,7 +14,7 @@ struct range_work_t {
     stratum::cell_box target_box;
     bool target_fixed = false;
     bool front_rule = false; // the user has passive kind 26, and both switches are on
-    shared_units_t floor_units; // the unit map's units, taken once for every area
+    unit_ptrs_t floor_units; // the unit map's units, taken once for every area
 
     shared_units_t units_on(std::span<const stratum::cell_pos> cells, bool every_side) const
     {

@@ -158,12 +158,13 @@ bool is_target_unit(const target_context_t& context, unit::unit_t& candidate, st
         && footprint_hit(candidate.area, context.user, context.corridor_lines, cells);
 }
 
-shared_units_t floor_units(const system_t& system)
+unit_ptrs_t floor_units(const system_t& system)
 {
-    shared_units_t units;
+    unit_ptrs_t units;
+    units.reserve(system.units.size());
     for (const auto& [id, object] : system.units)
-        if (auto* unit = dynamic_cast<unit::unit_t*>(object.get()))
-            units.emplace_back(object, unit);
+        if (object && object->is_unit())
+            units.push_back(static_cast<unit::unit_t*>(object.get()));
     return units;
 }
 
@@ -172,7 +173,7 @@ shared_units_t units_on_cells(const target_context_t& context, std::span<const c
     return units_on_cells(context, floor_units(*context.user.system), cells, every_side);
 }
 
-shared_units_t units_on_cells(const target_context_t& context, const shared_units_t& floor_units,
+shared_units_t units_on_cells(const target_context_t& context, const unit_ptrs_t& floor_units,
                               std::span<const cell_pos> cells, bool every_side)
 {
     shared_units_t found;
@@ -194,12 +195,12 @@ shared_units_t units_on_cells(const target_context_t& context, const shared_unit
         x0 = std::min<std::int64_t>(x0, at.x);
         x1 = std::max<std::int64_t>(x1, at.x);
     }
-    for (const auto& unit : floor_units) {
+    for (unit::unit_t* unit : floor_units) {
         const cell_box& box = unit->area;
-        if (box.x1 <= x0 || x1 < box.x0 || box.y1 <= y0 || y1 < box.y0 || (skip_user && unit.get() == &context.user))
+        if (box.x1 <= x0 || x1 < box.x0 || box.y1 <= y0 || y1 < box.y0 || (skip_user && unit == &context.user))
             continue;
         if (is_target_unit(context, *unit, rule, cells))
-            found.push_back(unit);
+            found.push_back(std::static_pointer_cast<unit::unit_t>(unit->shared_from_this()));
     }
     return found;
 }
