@@ -1,8 +1,12 @@
 // 1,000 sprite puppets advanced one engine sub-step at a time (resting motions, a played motion
 // with a timed event once a second each), against advancing the same sprite holders in a plain
 // loop: the cost of the animation node over its holder. One iteration is one sub-step.
+// And 1,000 puppets prepared for a frame (request lists, camera pull, projection, blob-shadow
+// appends) against appending the same 1,000 squares, computed beforehand, to the shadow batch.
+// One iteration is one frame.
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
+#include "core/has_3d.h"
 #include "documents/json_document.h"
 #include "platform/d3d9/present_parameters.h"
 #include "platform/fs/folders.h"
@@ -19,6 +23,8 @@
 namespace {
 
 using orvane::puppet::implement_t;
+namespace core = orvane::core;
+namespace render = orvane::render;
 
 constexpr int puppet_count = 1000;
 constexpr double step_seconds = 1.0 / 60;
@@ -109,7 +115,85 @@ void holder_steps(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * puppet_count);
 }
 
+render::camera_info_t frame_camera()
+{
+    render::camera_info_t camera;
+    camera.eye = {0, 5, -20};
+    camera.viewport = {0, 0, 640, 480, 0, 1};
+    D3DXMATRIX view, projection;
+    const D3DXVECTOR3 eye = camera.eye, at(0, 0, 0), up(0, 1, 0);
+    D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+    D3DXMatrixPerspectiveFovLH(&projection, 0.8f, 4.0f / 3, 1, 100);
+    D3DXMatrixMultiply(&camera.view_projection, &view, &projection);
+    return camera;
+}
+
+// The drawing the scene does between frames, without a device.
+void empty_batch(core::ROUND_SHADOW::shadow_t& batch)
+{
+    batch.vertices.clear();
+    batch.indices.clear();
+    ++batch.draw_count;
+}
+
+void puppet_frames(benchmark::State& state)
+{
+    null_device_t device;
+    write_puppet_data();
+    core::has_3d_t part;
+    std::vector<std::shared_ptr<implement_t>> puppets;
+    std::vector<std::shared_ptr<void>> requests;
+    const float no_offset[3] = {0, 0, 0};
+    for (int index = 0; index < puppet_count; ++index) {
+        auto node = std::make_shared<implement_t>(nullptr, nullptr, part.implement.get(), 'S',
+                                                  orvane::string_t("bench"), 1.0f, make_holder(), true);
+        node->base_position[0] = float(index % 40) - 20;
+        node->base_position[2] = float(index / 40);
+        requests.push_back(node->add_shared_value(0.75));
+        auto lift = std::make_shared<float>(0.5f);
+        requests.push_back(lift);
+        node->pull_maximum = std::make_unique<std::vector<std::weak_ptr<float>>>(1, lift);
+        node->set_shadow(1.5f, 60, no_offset);
+        puppets.push_back(std::move(node));
+    }
+    const render::camera_info_t camera = frame_camera();
+    core::ROUND_SHADOW::shadow_t& batch = *puppets.front()->shadow->geometry();
+    for (auto _ : state) {
+        for (auto& node : puppets) {
+            node->update_pull();
+            node->prepare(&camera);
+        }
+        benchmark::DoNotOptimize(batch.vertices.data());
+        empty_batch(batch);
+    }
+    state.SetItemsProcessed(state.iterations() * puppet_count);
+}
+
+void shadow_appends(benchmark::State& state)
+{
+    core::ROUND_SHADOW::shadow_t batch(nullptr);
+    std::vector<std::array<core::ROUND_SHADOW::vertex_t, 4>> squares(puppet_count);
+    for (int index = 0; index < puppet_count; ++index) {
+        const float x = float(index % 40) - 20, z = float(index / 40);
+        squares[std::size_t(index)] = {{{x - 0.75f, 0.2f, z - 0.75f, 0x80FFFFFF, 0, 0},
+                                        {x - 0.75f, 0.2f, z + 0.75f, 0x80FFFFFF, 0, 1},
+                                        {x + 0.75f, 0.2f, z - 0.75f, 0x80FFFFFF, 1, 0},
+                                        {x + 0.75f, 0.2f, z + 0.75f, 0x80FFFFFF, 1, 1}}};
+    }
+    for (auto _ : state) {
+        for (const auto& square : squares) {
+            const core::ROUND_SHADOW::vertex_t corners[4] = {square[0], square[1], square[2], square[3]};
+            batch.add_quad(corners);
+        }
+        benchmark::DoNotOptimize(batch.vertices.data());
+        empty_batch(batch);
+    }
+    state.SetItemsProcessed(state.iterations() * puppet_count);
+}
+
 } // namespace
 
 BENCHMARK(puppet_steps);
 BENCHMARK(holder_steps);
+BENCHMARK(puppet_frames);
+BENCHMARK(shadow_appends);

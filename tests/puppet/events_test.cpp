@@ -1,6 +1,7 @@
 // Firing the events of a motion: smoke at a located point with the overlay switch on for the
 // creation, the handler with its owner, a sound by name; and the store loaded from the data
 // file again once its last holder went.
+#include "fixed_locater.h"
 #include "recording_effect_port.h"
 #include "store_fixture.h"
 
@@ -11,21 +12,6 @@
 
 namespace orvane::test {
 namespace {
-
-class fixed_locater_t final : public puppet::locater_t {
-public:
-    explicit fixed_locater_t(D3DXVECTOR3 at) : at_(at) {}
-    D3DXMATRIX matrix() override { return {}; }
-    D3DXVECTOR3 position() override { return at_; }
-    D3DXVECTOR3 forward() override { return {0, 0, 1}; }
-    D3DXVECTOR3 scale() override { return {1, 1, 1}; }
-    D3DXQUATERNION rotation() override { return {0, 0, 0, 1}; }
-    D3DXVECTOR3 translation() override { return at_; }
-    bool decompose(D3DXVECTOR3&, D3DXQUATERNION&, D3DXVECTOR3&) override { return false; }
-
-private:
-    D3DXVECTOR3 at_;
-};
 
 // Point 1 lies at (1, 2, 3); every other index locates nothing.
 class event_node_t final : public puppet::event_host_t {

@@ -312,10 +312,10 @@ TEST_F(PuppetNodeHolders, DrawnThroughTheRenderContainerOfThe3DLayer)
     script_holder_t& holder = *made;
     auto node = make(std::move(made));
     node->base_position[0] = 1;
-    node->offset[1] = 0.5f; // half its height up
+    node->offset[1] = 1; // lifted by its full height: not pulled toward the camera
     part.implement->renders.add(node);
     core::render_3d_pass(*part.implement, {}, {});
-    EXPECT_EQ(holder.drawn, "place 1 1 0 2 2 ffffffff camera;p0 p1 p2 p3 p4 p5 p6 p7 ");
+    EXPECT_EQ(holder.drawn, "place 1 2 0 2 2 ffffffff camera;p0 p1 p2 p3 p4 p5 p6 p7 ");
     core::install_layer3d_device_port(nullptr);
 }
 

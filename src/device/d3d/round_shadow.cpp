@@ -6,14 +6,15 @@
 
 namespace orvane::core::ROUND_SHADOW {
 
-bool shadow_t::add_quad(const vertex_t (&corners)[4])
+bool shadow_t::add_quad(const vertex_t (&corners)[4], std::uint32_t layers)
 {
     const std::size_t first = vertices.size();
     if (first + 4 > 0x10000)
         return false;
     vertices.insert(vertices.end(), corners, corners + 4);
     const auto index = [first](std::size_t corner) { return std::uint16_t(first + corner); };
-    indices.insert(indices.end(), {index(0), index(1), index(2), index(2), index(1), index(3)});
+    for (std::uint32_t layer = 0; layer < layers; ++layer)
+        indices.insert(indices.end(), {index(0), index(1), index(2), index(2), index(1), index(3)});
     return true;
 }
 

@@ -24,9 +24,9 @@ class shadow_t : public SHADOW::shadow_t {
 public:
     explicit shadow_t(std::shared_ptr<graphic::texture_t> texture) : texture(std::move(texture)) {}
 
-    // Appends one quad (corners in strip order); false when the batch cannot index more
-    // vertices with 16 bits.
-    bool add_quad(const vertex_t (&corners)[4]);
+    // Appends one quad (corners in strip order), its triangles indexed `layers` times so that it
+    // draws that many times over; false when the batch cannot index more vertices with 16 bits.
+    bool add_quad(const vertex_t (&corners)[4], std::uint32_t layers = 1);
     // Draws the batch once per frame number, then empties it.
     void draw(const render::params_t& params) override;
 
@@ -35,7 +35,8 @@ public:
     std::shared_ptr<graphic::texture_t> texture;
     std::uint32_t colour = 0xFFFFFFFF;
     std::int64_t last_frame = -1;
-    std::uint32_t draw_count = 0;
+    // Moves with every draw; -1 before the first. Appenders compare it to add once a drawing.
+    std::int32_t draw_count = -1;
 };
 
 } // namespace orvane::core::ROUND_SHADOW

@@ -1,5 +1,6 @@
 #include "scene/puppet/implement.h"
 
+#include "device/d3d/graphic_states.h"
 #include "scene/puppet/make_holder.h"
 
 #include <cmath>
@@ -10,6 +11,13 @@ namespace {
 
 constexpr std::int32_t basic_priority = INT_MIN;
 constexpr std::int32_t stand_priority = INT_MIN + 1;
+
+// A new list referring to the same values.
+template <class List>
+std::unique_ptr<List> copy_list(const std::unique_ptr<List>& list)
+{
+    return list ? std::make_unique<List>(*list) : nullptr;
+}
 
 int draw_hook_of_node(scene::CModel*, int phase, int group, int layer, std::uint32_t mask, void*, void* node)
 {
@@ -43,6 +51,8 @@ implement_t::implement_t(puppet_t* owner, core::core_t* advance_host, core::has_
 {
     priority = standard_advance_order;
     set_depth(1.0f);
+    if (category == 'E')
+        invert_revision = 0;
     if (default_passives)
         add_default_passives();
 }
@@ -65,6 +75,22 @@ implement_t::implement_t(const implement_t& source, std::unique_ptr<holder_t> ho
     ground_height = source.ground_height;
     alpha = source.alpha;
     visible = source.visible;
+    colour = source.colour;
+    brightness = source.brightness;
+    opacity = source.opacity;
+    colour_list = copy_list(source.colour_list);
+    brightness_list = copy_list(source.brightness_list);
+    opacity_list = copy_list(source.opacity_list);
+    invert_revision = 0;
+    pull = source.pull;
+    pull_maximum = copy_list(source.pull_maximum);
+    pull_additive = copy_list(source.pull_additive);
+    effective_base_pull = source.effective_base_pull;
+    base_pull = source.base_pull;
+    motion_pull = source.motion_pull;
+    render_param_extra = source.render_param_extra;
+    if (source.shadow)
+        set_shadow(source.shadow->size(), source.shadow->opacity_percent(), source.shadow->offset());
     restore_passive(true);
 }
 
@@ -104,28 +130,12 @@ void implement_t::set_render_callback(render_callback_t callback)
     holder_->set_render_callback(this, render_callback);
 }
 
-bool implement_t::model_render_hook(bool before, std::int32_t group, std::int32_t layer, std::uint32_t mask)
-{
-    if (!owner)
-        return false;
-    if (render_callback) {
-        model_render_callback_param_t param;
-        param.puppet = owner;
-        param.before = before;
-        param.group = group;
-        param.layer = layer;
-        param.mask = mask;
-        if (render_callback(param))
-            return true;
-    }
-    return false;
-}
-
 void implement_t::advance(const advancer::state_t& state)
 {
     if (!state.running)
         return;
     const double dt = state.advance_dt;
+    update_pull();
     if (after_pose_ && !plays_returning()) {
         after_pose_->countdown -= dt;
         if (after_pose_->countdown <= 0)
@@ -147,23 +157,6 @@ void implement_t::step(double dt)
     if (!passives_dirty_ && !plays_returning() && !passives_.empty() && passives_.front().expired())
         restore_passive(false);
     holder_->advance(dt);
-}
-
-void implement_t::prepare(const render::camera_info_t* camera)
-{
-    // The neutral appearance: white, opaque, unpulled.
-    height = size * height_factor;
-    width = size * width_factor;
-    world_position[0] = width * offset[0] + base_position[0];
-    world_position[1] = height * offset[1] + base_position[1];
-    world_position[2] = width * offset[2] + base_position[2];
-    visible = true;
-    alpha = 255;
-    render::params_t params;
-    params.camera = camera;
-    const float scale[2] = {width, height};
-    const float extra[3] = {0, 0, ground_height};
-    holder_->place(camera ? &params : nullptr, world_position, scale, extra, 0xFFFFFFFF);
 }
 
 void implement_t::render(const render::params_t& params)

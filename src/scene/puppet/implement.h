@@ -5,9 +5,11 @@
 // its render node.
 #include "core/advancer.h"
 #include "core/render_node.h"
+#include "scene/puppet/appearance.h"
 #include "scene/puppet/apply_part.h"
 #include "scene/puppet/events.h"
 #include "scene/puppet/holder.h"
+#include "scene/puppet/shadow.h"
 #include "scene/puppet/store.h"
 
 #include <climits>
@@ -20,6 +22,10 @@ namespace orvane::core {
 class core_t;
 class has_3d_implement_t;
 } // namespace orvane::core
+
+namespace orvane::graphic {
+class invert_stage_scope;
+}
 
 namespace orvane::puppet {
 
@@ -41,6 +47,9 @@ public:
     using entry_t = puppet::entry_t;
     using anime_inf_t = puppet::anime_inf_t;
     using anime_src_t = puppet::anime_src_t;
+    using shadow_t = puppet::shadow_t;
+    template <class T>
+    using value_list_t = puppet::value_list_t<T>;
 
     // A resting animation request; the requester keeps it alive by holding it.
     struct passive_t {
@@ -106,17 +115,35 @@ public:
     std::unique_ptr<locater_t> add_event(const string_t& frame);
     std::unique_ptr<locater_t> locater_by_index(std::int32_t index) override;
 
+    // Appearance: an opacity request the caller changes to fade the puppet and drops to end it.
+    std::shared_ptr<double> add_shared_value(double value);
+    // The camera pull's base (NaN keeps it) and the published placement's extra pull (NaN as 0).
+    void set_scale(float base, float extra);
+    void update_pull();
+    void add_invert(std::weak_ptr<bool> request);
+    void add_inverts(const std::vector<std::weak_ptr<bool>>& requests, bool drop_duplicates);
+    std::vector<std::shared_ptr<bool>> invert_requests() const;
+    void set_mirrored(bool mirrored) { holder_->set_mirrored(mirrored); }
+    // Advances the holder and places it at once, outside the frame's drawing.
+    void advance_holder(double dt);
+    // A round shadow of `size` times the width under the puppet (none for a size of 0 or less).
+    void set_shadow(float size, float opacity_percent, const float offset[3]);
+
     void set_render_callback(render_callback_t callback);
     // The model holder's draw hook around each model pass; true skips the pass.
     bool model_render_hook(bool before, std::int32_t group, std::int32_t layer, std::uint32_t mask);
 
     void advance(const advancer::state_t& state) override;
     void step(double dt);
+    // The render node's preparation: the holder's placement, then the shadow.
     void prepare(const render::camera_info_t* camera) override;
     void render(const render::params_t& params) override;
-    bool has_render_param() const override { return false; }
-    void get_render_param(placement_t&) const override {}
-    bool is_inverted() const override { return false; }
+    // Combines the requests and places the holder; `camera` null outside the frame's drawing.
+    void prepare_holder(const render::camera_info_t* camera);
+    bool has_render_param() const override { return published_ != nullptr; }
+    void get_render_param(placement_t& out) const override;
+    // The newest live request decides.
+    bool is_inverted() const override;
 
     holder_t& holder() override { return *holder_; }
     const entry_t& entry() const { return *entry_; }
@@ -143,6 +170,25 @@ public:
     std::int32_t alpha = 0;
     bool visible = false;
 
+    // The combined appearance and its requests.
+    std::uint32_t colour = 0xFFFFFFFF;
+    float brightness = 1;
+    float opacity = 1;
+    std::unique_ptr<value_list_t<colour_request_t>> colour_list;
+    std::unique_ptr<value_list_t<float>> brightness_list;
+    std::unique_ptr<value_list_t<double>> opacity_list;
+    std::int32_t invert_revision = 1;
+
+    // The camera pull in multiples of the height, with its requests.
+    float pull = 1;
+    std::unique_ptr<std::vector<std::weak_ptr<float>>> pull_maximum;
+    std::unique_ptr<std::vector<std::weak_ptr<float>>> pull_additive;
+    float effective_base_pull = 1;
+    float base_pull = 1;
+    float motion_pull = std::numeric_limits<float>::quiet_NaN();
+    float render_param_extra = 0;
+    std::shared_ptr<shadow_t> shadow;
+
 private:
     bool returns_to_passive() const override { return playing_ && playing_->returns_to_passive; }
     bool restarts() const override { return playing_ && playing_->restart; }
@@ -152,6 +198,8 @@ private:
     const puppet::event_handler_t& handler() const override { return event_handler; }
 
     void add_default_passives();
+    // The motion's pull override, else the base pull; the pull follows a change.
+    void settle_base_pull();
     anime_inf_t& find_anime(const string_t& name, anime_kind_t kind);
     // A new motion state over `motion`, replacing the current one without its end.
     void install_motion(const anime_inf_t& motion, double minimum_time);
@@ -172,6 +220,13 @@ private:
     std::deque<std::weak_ptr<passive_t>> passives_;
     bool passives_dirty_ = false;
     std::shared_ptr<passive_t> basic_, stand_;
+    struct published_t {
+        float lift, width, height;
+        float position[3];
+    };
+    std::unique_ptr<published_t> published_;
+    mutable std::vector<std::weak_ptr<bool>> invert_requests_;
+    std::unique_ptr<graphic::invert_stage_scope> inversion_;
 };
 
 } // namespace orvane::puppet

@@ -51,6 +51,8 @@ implement_t::play_result_t implement_t::play(const string_t& name, bool /*flag*/
 
 bool implement_t::begin_motion(const anime_inf_t& motion)
 {
+    motion_pull = motion.pull;
+    settle_base_pull();
     if (plays_returning()) {
         after_pose_.reset();
         if (!motion.after_pose.view().empty())

@@ -170,7 +170,7 @@ TEST_F(render_pass_3d, blob_shadows_draw_once_per_frame_darkening_without_depth_
     render::params_t same_frame{&core::camera_info(), 0, layer.render_frame, false, false};
     shadow->draw(same_frame);
     EXPECT_EQ(recorder->draws.size(), 1u);
-    EXPECT_EQ(shadow->draw_count, 2u);
+    EXPECT_EQ(shadow->draw_count, 1); // -1 before the first drawing
     EXPECT_EQ(shadow->indices.size(), 6u);
 }
 
