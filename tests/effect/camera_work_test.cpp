@@ -4,6 +4,7 @@
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/camera_work.h"
+#include "effect/toolkit/effect_view.h"
 
 #include <cmath>
 
@@ -87,7 +88,8 @@ protected:
         ResetCameraWork();
         effect_hooks() = {};
         effect::install_camera_work();
-        effect_hooks().refresh_view = [this] { ++view_refreshes; };
+        // A view the camera work has not taken.
+        GetEffectView().distance = -1;
     }
     void TearDown() override
     {
@@ -104,8 +106,6 @@ protected:
         key.values = {1, 2, 3, 0, 0, 0, 0, 1, 0, yaw, pitch, 0, distance};
         return key;
     }
-
-    int view_refreshes = 0;
 };
 
 TEST_F(CameraWorkTest, a_held_work_sets_the_view_from_its_sampled_key)
@@ -126,7 +126,8 @@ TEST_F(CameraWorkTest, a_held_work_sets_the_view_from_its_sampled_key)
     EXPECT_NEAR(app->eye.z, 3 - 10 * std::cos(yaw), 1e-4f);
     EXPECT_EQ(app->look_at, D3DXVECTOR3(1, 2, 3));
     EXPECT_EQ(app->up, D3DXVECTOR3(0, 1, 0));
-    EXPECT_EQ(view_refreshes, 1);
+    EXPECT_NEAR(GetEffectView().distance, 10, 1e-4f) << "the effects' camera is taken again";
+    EXPECT_NEAR(GetEffectView().yaw, yaw, 1e-4f);
 
     effect_hooks().advance_camera_work(1.5);
     expect_key(work.current, camera_key(half_pi, 0, 10), "the end");
@@ -162,7 +163,7 @@ TEST_F(CameraWorkTest, without_a_hold_or_keys_the_view_is_left_alone)
     HoldCameraWork();
     ApplyCameraWork();
     EXPECT_EQ(D3D_GetApp()->eye, D3DXVECTOR3(5, 5, 5)) << "no keys";
-    EXPECT_EQ(view_refreshes, 0);
+    EXPECT_EQ(GetEffectView().distance, -1);
 }
 
 TEST_F(CameraWorkTest, the_last_release_empties_the_track_and_clearing_the_effects_resets_it)

@@ -127,6 +127,14 @@ TEST_F(Settings, AbsentValuesLeaveEveryDefault)
     EXPECT_EQ(settings.wnd_color, 0x99FFFFFFu);
     EXPECT_EQ(settings.wnd_color_hsv, (wnd_color_hsv_t{0, 0, 255, 153}));
     EXPECT_TRUE(settings.user_account.empty());
+    EXPECT_EQ(settings.field_reduce, 0);
+}
+
+TEST_F(Settings, TheFieldReductionLevelIsReadAtStartUp)
+{
+    ASSERT_TRUE(reg_write_dword("main", "FieldReduce", 2));
+    read_startup_settings();
+    EXPECT_EQ(settings.field_reduce, 2);
 }
 
 TEST_F(Settings, VolumesAbove100FallBackToTheirOwnDefaultExceptTheMaster)

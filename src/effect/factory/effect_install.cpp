@@ -7,6 +7,7 @@
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/camera_work.h"
+#include "effect/toolkit/effect_view.h"
 #include "foundation/installed_part.h"
 
 #include <utility>
@@ -78,6 +79,7 @@ void install_effects()
     static effect_engine_port_t port;
     core::install_effect_port(&port);
     install_camera_work();
+    install_effect_view();
 }
 
 } // namespace orvane::effect

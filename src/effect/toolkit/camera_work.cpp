@@ -2,7 +2,7 @@
 
 #include "device/d3d/d3d_app.h"
 #include "effect/registry/effect_hooks.h"
-#include "foundation/installed_part.h"
+#include "effect/toolkit/effect_view.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void ApplyCameraWork()
     D3DXVECTOR3 eye;
     D3DXVec3TransformCoord(&eye, &origin, &placed);
     D3D_SetCamera(eye, target, vector_at(key, up_x));
-    orvane::run_if(effect_hooks().refresh_view);
+    GetEffectView().RefreshCamera();
 }
 
 void HoldCameraWork()

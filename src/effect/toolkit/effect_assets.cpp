@@ -1,0 +1,177 @@
+#include "effect/toolkit/effect_assets.h"
+
+#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3d_texture.h"
+#include "device/d3d/d3dobject.h"
+#include "foundation/file_find.h"
+#include "foundation/file_read.h"
+#include "foundation/path_table.h"
+#include "foundation/settings.h"
+#include "platform/d3dx/texture_from_file.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t image_header_bytes = 2048;
+
+// Direct3D's numbers of the formats the table names that the device layer makes no texture of.
+constexpr D3DFORMAT D3DFMT_R8G8B8 = D3DFORMAT(20);
+constexpr D3DFORMAT D3DFMT_X4R4G4B4 = D3DFORMAT(30);
+constexpr D3DFORMAT D3DFMT_A8B8G8R8 = D3DFORMAT(32);
+constexpr D3DFORMAT D3DFMT_X8B8G8R8 = D3DFORMAT(33);
+constexpr D3DFORMAT D3DFMT_A2R10G10B10 = D3DFORMAT(35);
+constexpr D3DFORMAT D3DFMT_A16B16G16R16 = D3DFORMAT(36);
+constexpr D3DFORMAT D3DFMT_A8P8 = D3DFORMAT(40);
+constexpr D3DFORMAT D3DFMT_P8 = D3DFORMAT(41);
+// Beyond 2^31 the divisor no longer fits the device layer's word.
+constexpr std::int32_t largest_reduction_level = 31;
+
+// A backslash or a drive first, or this system's own root.
+bool is_path(const char* name)
+{
+    return name[0] == '\\' || name[0] == '/' || (name[0] != '\0' && name[1] == ':');
+}
+
+// The path of a texture name, or empty when the name does not resolve.
+std::string effect_texture_path(const char* name)
+{
+    if (is_path(name))
+        return name;
+    const char* path = orvane::resolve_resource_path(orvane::data_path_table, effect_path::texture, name);
+    return path ? path : "";
+}
+
+bool file_exists(const std::string& path)
+{
+    return orvane::find_first_file_any(std::string_view(path), nullptr, nullptr);
+}
+
+D3DFORMAT image_format(const char* path, std::uint32_t limit)
+{
+    std::uint32_t size = 0;
+    const orvane::file_bytes bytes = orvane::read_whole_file_a(path, &size, limit);
+    D3DXIMAGE_INFO info{};
+    if (!bytes || FAILED(D3DXGetImageInfoFromFileInMemory(bytes.get(), size, &info)))
+        return D3DFMT_UNKNOWN;
+    return info.Format;
+}
+
+bool is_one_of(D3DFORMAT format, std::initializer_list<D3DFORMAT> formats)
+{
+    return std::find(formats.begin(), formats.end(), format) != formats.end();
+}
+
+} // namespace
+
+D3DFORMAT effect_texture_format(D3DFORMAT back_buffer, D3DFORMAT image)
+{
+    if (is_one_of(back_buffer, {D3DFMT_R8G8B8, D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_A8B8G8R8, D3DFMT_X8B8G8R8})) {
+        if (is_one_of(image, {D3DFMT_A2B10G10R10, D3DFMT_A2R10G10B10, D3DFMT_A16B16G16R16, D3DFMT_A8P8, D3DFMT_P8}))
+            return D3DFMT_A8R8G8B8;
+        return image;
+    }
+    if (is_one_of(back_buffer, {D3DFMT_R5G6B5, D3DFMT_X1R5G5B5, D3DFMT_A1R5G5B5, D3DFMT_A4R4G4B4, D3DFMT_X4R4G4B4})) {
+        if (is_one_of(image, {D3DFMT_R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_X8B8G8R8}))
+            return D3DFMT_R5G6B5;
+        if (is_one_of(image, {D3DFMT_A8R8G8B8, D3DFMT_A2B10G10R10, D3DFMT_A8B8G8R8, D3DFMT_A2R10G10B10,
+                              D3DFMT_A16B16G16R16, D3DFMT_A8P8}))
+            return D3DFMT_A4R4G4B4;
+        if (image == D3DFMT_P8)
+            return D3DFMT_A1R5G5B5;
+        return image;
+    }
+    return is_one_of(image, {D3DFMT_A8P8, D3DFMT_P8}) ? D3DFMT_A8R8G8B8 : image;
+}
+
+
+effect_reduction_scope::effect_reduction_scope()
+{
+    const std::int32_t level = std::min(orvane::settings.field_reduce, largest_reduction_level);
+    D3D_TextureLoadSettings().reduction = level > 0 ? UINT(1) << level : 1;
+}
+
+effect_reduction_scope::~effect_reduction_scope()
+{
+    D3D_TextureLoadSettings().reduction = 1;
+}
+
+bool load_effect_texture(D3DTexture*& slot, const char* name)
+{
+    slot = nullptr;
+    if (!name)
+        return false;
+    const std::string path = effect_texture_path(name);
+    if (path.empty())
+        return false;
+    if (D3DTexture* loaded = D3D_FindTexture(path.c_str(), false, D3DFMT_UNKNOWN)) {
+        loaded->AddRef();
+        slot = loaded;
+        return true;
+    }
+    effect_reduction_scope reduced;
+    return SUCCEEDED(D3D_LoadTexture(path.c_str(), &slot, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED));
+}
+
+D3DFORMAT ChooseEffectTextureFormat(const char* path)
+{
+    D3DFORMAT image = image_format(path, image_header_bytes);
+    if (image == D3DFMT_UNKNOWN)
+        image = image_format(path, 0);
+    const D3DApp* app = D3D_GetApp();
+    return effect_texture_format(app ? app->present_params.BackBufferFormat : D3DFMT_UNKNOWN, image);
+}
+
+bool LoadEffectXObject(D3DObject*& slot, const char* fileName, const char* key)
+{
+    slot = nullptr;
+    if (key) {
+        if (D3DObject* loaded = D3D_FindObject(key)) {
+            loaded->AddRef();
+            slot = loaded;
+            return true;
+        }
+    }
+    const char* first = orvane::resolve_resource_path(orvane::data_path_table, effect_path::mesh, fileName);
+    std::string path = first ? first : "";
+    if (!file_exists(path)) {
+        const char* second = orvane::resolve_resource_path(orvane::data_path_table, effect_path::enemy_mesh, fileName);
+        path = second ? second : "";
+    }
+    effect_reduction_scope reduced;
+    const bool loaded = SUCCEEDED(D3D_CreateObjectFromFile(&slot, path.c_str()));
+    if (loaded && key)
+        slot->SetName(key);
+    return loaded;
+}
+
+CEffectAssets::~CEffectAssets()
+{
+    Clear();
+}
+
+void CEffectAssets::Clear()
+{
+    for (D3DTexture* texture : textures)
+        texture->Release();
+    textures.clear();
+    for (D3DObject* object : objects)
+        object->Release();
+    objects.clear();
+}
+
+void CEffectAssets::LoadTextures(std::initializer_list<const char*> names)
+{
+    effect_reduction_scope reduced;
+    for (const char* name : names) {
+        if (!name)
+            continue;
+        const std::string path = effect_texture_path(name);
+        D3DTexture* texture = nullptr;
+        if (!path.empty() &&
+            SUCCEEDED(D3D_LoadTexture(path.c_str(), &texture, 0, ChooseEffectTextureFormat(path.c_str()),
+                                      D3DPOOL_MANAGED)))
+            textures.push_back(texture);
+    }
+}
