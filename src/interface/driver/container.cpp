@@ -28,6 +28,7 @@ container_t::container_t(advancer::container_t& advancers, std::int32_t order_ke
 
 battle::presentation_command_ptr container_t::push(battle::presentation_command_ptr command)
 {
+    detail::report_push(*this, command);
     if (!detail_)
         return as_node(std::move(command));
     // Held for the start: a closing command may release the driver's working part.

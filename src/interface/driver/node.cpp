@@ -3,7 +3,26 @@
 #include "interface/driver/container.h"
 #include "interface/driver/tails.h"
 
+#include <utility>
+
 namespace orvane::driver {
+
+namespace {
+
+push_observer_t* push_observer = nullptr;
+
+} // namespace
+
+push_observer_t* observe_pushes(push_observer_t* observer)
+{
+    return std::exchange(push_observer, observer);
+}
+
+void detail::report_push(const battle::command_chain_t& onto, const battle::presentation_command_ptr& command)
+{
+    if (push_observer)
+        push_observer->pushed(onto, command);
+}
 
 node_ptr as_node(battle::presentation_command_ptr command)
 {
@@ -19,6 +38,7 @@ node_t::~node_t()
 
 battle::presentation_command_ptr node_t::push(battle::presentation_command_ptr command)
 {
+    detail::report_push(*this, command);
     node_ptr node = as_node(std::move(command));
     if (!finished()) {
         successors_.push_back(node);

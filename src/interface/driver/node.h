@@ -38,6 +38,22 @@ public:
 // The driver's own node of a pushed command: null and foreign nodes become dummies.
 node_ptr as_node(battle::presentation_command_ptr command);
 
+// Sees every push into a driver or onto a node as it is asked for: the command as given (a null
+// or foreign one before it becomes a dummy) and what it is pushed onto. For tracing chains.
+class push_observer_t {
+public:
+    virtual ~push_observer_t() = default;
+    virtual void pushed(const battle::command_chain_t& onto, const battle::presentation_command_ptr& command) = 0;
+};
+
+// Installs the one observer of the program (null: none); answers the one it replaces.
+push_observer_t* observe_pushes(push_observer_t* observer);
+
+namespace detail {
+// Tells the observer, if there is one.
+void report_push(const battle::command_chain_t& onto, const battle::presentation_command_ptr& command);
+} // namespace detail
+
 // One command. Owned by whoever built it until it is pushed, by its predecessor until that
 // finishes, and by its driver while it runs.
 class node_t : public battle::presentation_command_t, public has_push_t, public std::enable_shared_from_this<node_t> {

@@ -1,12 +1,16 @@
 // The player's commands driven through the floor controller with the game's rules behind the
 // turn step, from the kit's seeds: a step, an attack, a standstill and a step give a fixed
-// transcript of orders, units and streams.
+// transcript of orders, units and streams. Every played turn pushes the same command chains
+// whether its orders go into the recording presentation or into the real one (the facade over
+// its drivers): one golden of the chains per turn serves both.
 #include "battle/control/controller_fixture.h"
 
 #include "battle/act/action.h"
+#include "battle/kit/chain_dump.h"
 #include "battle/kit/golden.h"
 #include "battle/kit/order_dump.h"
 #include "battle/kit/stream_audit.h"
+#include "battle/kit/tracing_presentation.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/rules/game_rules.h"
@@ -18,8 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -28,10 +35,22 @@ namespace {
 
 constexpr std::int32_t east = 2;
 
-class RuleTurns : public ControllerTest {
+const std::filesystem::path goldens = ORVANE_CONTROL_GOLDENS;
+
+// Where the played orders go: the recording presentation or the real one.
+enum class shown_by { recording, facade };
+
+std::string shown_name(const testing::TestParamInfo<shown_by>& info)
+{
+    return info.param == shown_by::recording ? "Recording" : "Facade";
+}
+
+class RuleTurns : public ControllerTest, public testing::WithParamInterface<shown_by> {
 protected:
     void SetUp() override
     {
+        if (GetParam() == shown_by::facade)
+            tracing.emplace();
         ControllerTest::SetUp();
         battle::logic::install_game_rules();
         battle::install_game_turn_rules();
@@ -53,6 +72,12 @@ protected:
         attack.element = -1;
     }
 
+    void TearDown() override
+    {
+        ControllerTest::TearDown();
+        tracing.reset();
+    }
+
     fixture_floor_t build_floor() override
     {
         return build_fixture_floor(system(), {"#######", "#p..e.#", "#######"},
@@ -71,33 +96,50 @@ protected:
         return text;
     }
 
-    info::skillinf_t attack{};
-};
+    // What the presentation has written so far; its pushes are among the lines.
+    const std::vector<std::string>& presentation_lines() const
+    {
+        return tracing ? tracing->pushes : presentation.calls;
+    }
 
-TEST_F(RuleTurns, AStepAnAttackAStandstillAndAStepGiveAFixedTranscript)
-{
-    std::string transcript;
-    const auto command = [&](const char* name, const std::function<void(battle::order_list_t&)>& drive) {
+    // Drives one turn into the transcript; the chains its orders pushed must be the golden
+    // `chains`.
+    void play(const std::string& name, const std::string& chains,
+              const std::function<void(battle::order_list_t&)>& drive)
+    {
+        const std::size_t mark = presentation_lines().size();
         battle::order_list_t orders;
         drive(orders);
-        transcript += std::string(name) + "\n" + dump_orders(orders) + units();
+        transcript += name + "\n" + dump_orders(orders) + units();
         acknowledge_turn();
-    };
-    command("step", [&](battle::order_list_t& orders) { controller().drive_turn(orders, player(), false, input, east); });
-    command("attack", [&](battle::order_list_t& orders) {
+        expect_golden(goldens / "chains" / (chains + ".txt"), chain_dump(presentation_lines(), mark));
+    }
+
+    info::skillinf_t attack{};
+    std::string transcript;
+    std::optional<tracing_presentation_port_t> tracing;
+};
+
+TEST_P(RuleTurns, AStepAnAttackAStandstillAndAStepGiveAFixedTranscript)
+{
+    play("step", "rule_turns_1_step",
+         [&](battle::order_list_t& orders) { controller().drive_turn(orders, player(), false, input, east); });
+    play("attack", "rule_turns_2_attack", [&](battle::order_list_t& orders) {
         controller().drive_record_turn(orders, player(), false, input,
                                        std::make_shared<battle::turn_command_t>(&attack, 0, std::weak_ptr<battle::unit::object_t>{},
                                                                                 std::uint8_t(0)));
     });
-    command("still", [&](battle::order_list_t& orders) {
-        controller().drive_still_turn(orders, player(), false, input, east);
-    });
-    command("step", [&](battle::order_list_t& orders) { controller().drive_turn(orders, player(), false, input, east); });
+    play("still", "rule_turns_3_still",
+         [&](battle::order_list_t& orders) { controller().drive_still_turn(orders, player(), false, input, east); });
+    play("step", "rule_turns_4_step",
+         [&](battle::order_list_t& orders) { controller().drive_turn(orders, player(), false, input, east); });
     for (std::size_t i = 0; i < data::stream_count; ++i)
         transcript += "stream " + std::string(stream_name(i)) + " state=" +
                       std::to_string(data::dungeon_record().streams[i].x) + "\n";
-    expect_golden(std::filesystem::path(ORVANE_CONTROL_GOLDENS) / "rule_turns.txt", transcript);
+    expect_golden(goldens / "rule_turns.txt", transcript);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShownBy, RuleTurns, testing::Values(shown_by::recording, shown_by::facade), shown_name);
 
 // The player walks east from one room through a door into the next, where two foes wait.
 class RuleSightWalk : public RuleTurns {
@@ -117,16 +159,15 @@ protected:
     }
 };
 
-TEST_F(RuleSightWalk, FiveStepsThroughTwoRoomsGiveFixedSightOrders)
+TEST_P(RuleSightWalk, FiveStepsThroughTwoRoomsGiveFixedSightOrders)
 {
-    std::string transcript;
-    for (int step = 1; step <= 5; ++step) {
-        battle::order_list_t orders;
-        controller().drive_turn(orders, player(), false, input, east);
-        transcript += "step " + std::to_string(step) + "\n" + dump_orders(orders) + units();
-        acknowledge_turn();
-    }
-    expect_golden(std::filesystem::path(ORVANE_CONTROL_GOLDENS) / "sight_walk.txt", transcript);
+    for (int step = 1; step <= 5; ++step)
+        play("step " + std::to_string(step), "sight_walk_" + std::to_string(step),
+             [&](battle::order_list_t& orders) { controller().drive_turn(orders, player(), false, input, east); });
+    expect_golden(goldens / "sight_walk.txt", transcript);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShownBy, RuleSightWalk, testing::Values(shown_by::recording, shown_by::facade),
+                         shown_name);
 
 } // namespace
