@@ -9,29 +9,34 @@ namespace {
 constexpr float parallel_limit = 1e-6f;
 constexpr float pi = 3.14159265f;
 
-// The turn from a to b about their common normal; parallel or opposite directions turn about a
-// fallback axis (by 0 or by a half turn).
+// The turn from a to b about their common normal.
 D3DXMATRIX step_rotation(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
 {
     D3DXVECTOR3 axis;
-    D3DXVec3Cross(&axis, &a, &b);
     float angle = 0;
-    if (D3DXVec3Length(&axis) < parallel_limit) {
-        D3DXVECTOR3 up(0, 1, 0), forward(0, 0, 1);
-        D3DXVec3Cross(&axis, &up, &a);
-        if (D3DXVec3Length(&axis) < parallel_limit)
-            D3DXVec3Cross(&axis, &forward, &a);
-    } else {
-        angle = std::asin(D3DXVec3Length(&axis));
-    }
-    if (D3DXVec3Dot(&a, &b) < 0)
-        angle = pi - angle;
+    axis_angle_between(a, b, axis, angle);
     D3DXMATRIX rotation;
     D3DXMatrixRotationAxis(&rotation, &axis, angle);
     return rotation;
 }
 
 } // namespace
+
+void axis_angle_between(const D3DXVECTOR3& from, const D3DXVECTOR3& to, D3DXVECTOR3& axis, float& angle)
+{
+    D3DXVec3Cross(&axis, &from, &to);
+    angle = 0;
+    if (D3DXVec3Length(&axis) < parallel_limit) {
+        D3DXVECTOR3 up(0, 1, 0), forward(0, 0, 1);
+        D3DXVec3Cross(&axis, &up, &from);
+        if (D3DXVec3Length(&axis) < parallel_limit)
+            D3DXVec3Cross(&axis, &forward, &from);
+    } else {
+        angle = std::asin(D3DXVec3Length(&axis));
+    }
+    if (D3DXVec3Dot(&from, &to) < 0)
+        angle = pi - angle;
+}
 
 D3DXMATRIX* rotation_between(D3DXMATRIX* out, const D3DXVECTOR3* from_first, const D3DXVECTOR3* from_second,
                              const D3DXVECTOR3* to_first, const D3DXVECTOR3* to_second)

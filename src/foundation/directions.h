@@ -3,6 +3,11 @@
 
 namespace orvane {
 
+// The axis (from x to) and angle that turn the unit direction `from` into `to`: asin of the
+// axis length, or pi minus it when they point apart; parallel or opposite directions give an
+// axis perpendicular to `from` and the angle 0 or pi.
+void axis_angle_between(const D3DXVECTOR3& from, const D3DXVECTOR3& to, D3DXVECTOR3& axis, float& angle);
+
 // The rotation that turns `from_first` into `to_first` and then the turned `from_second` into
 // `to_second` (directions are unit vectors); returns out.
 D3DXMATRIX* rotation_between(D3DXMATRIX* out, const D3DXVECTOR3* from_first, const D3DXVECTOR3* from_second,

@@ -32,6 +32,40 @@ D3DXVECTOR3 unit(float x, float y, float z)
 
 } // namespace
 
+TEST(AxisAngleBetween, CrossProductAxisAndAngleWithTheParallelFallbacks)
+{
+    struct case_t {
+        const char* name;
+        D3DXVECTOR3 from, to;
+        D3DXVECTOR3 axis;
+        float angle;
+    };
+    const float pi = 3.14159265f;
+    const case_t cases[] = {
+        {"a quarter turn", {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, pi / 2},
+        {"an eighth", {0, 1, 0}, unit(1, 1, 0), {0, 0, -std::sqrt(0.5f)}, pi / 4},
+        // Apart: pi minus the angle of the sine.
+        {"three eighths", {0, 1, 0}, unit(1, -1, 0), {0, 0, -std::sqrt(0.5f)}, 3 * pi / 4},
+        // Parallel: an axis across +Y's fallback, no turn; opposite: a half turn.
+        {"the same", {1, 0, 0}, {1, 0, 0}, {0, 0, -1}, 0},
+        {"opposite", {1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, pi},
+        {"along +Y itself", {0, 1, 0}, {0, 1, 0}, {-1, 0, 0}, 0},
+    };
+    for (const case_t& c : cases) {
+        D3DXVECTOR3 axis;
+        float angle = -1;
+        axis_angle_between(c.from, c.to, axis, angle);
+        SCOPED_TRACE(c.name);
+        expect_near(axis, c.axis);
+        EXPECT_NEAR(angle, c.angle, 1e-5f);
+        if (c.angle > 0 && c.angle < pi) {
+            D3DXMATRIX rotation;
+            D3DXMatrixRotationAxis(&rotation, &axis, angle);
+            expect_near(turned(c.from, rotation), c.to);
+        }
+    }
+}
+
 TEST(RotationBetween, EqualPairsGiveTheIdentity)
 {
     D3DXVECTOR3 a = unit(1, 2, 3), b = unit(-1, 0, 2);

@@ -2,6 +2,26 @@
 
 #include <cmath>
 
+D3DXQUATERNION* D3DXQuaternionRotationAxis(D3DXQUATERNION* out, const D3DXVECTOR3* axis, float angle)
+{
+    D3DXVECTOR3 unit;
+    D3DXVec3Normalize(&unit, axis);
+    const float sine = std::sin(angle / 2);
+    *out = {unit.x * sine, unit.y * sine, unit.z * sine, std::cos(angle / 2)};
+    return out;
+}
+
+D3DXQUATERNION* D3DXQuaternionMultiply(D3DXQUATERNION* out, const D3DXQUATERNION* first, const D3DXQUATERNION* second)
+{
+    const D3DXQUATERNION& a = *first;
+    const D3DXQUATERNION& b = *second;
+    *out = {b.w * a.x + b.x * a.w + b.y * a.z - b.z * a.y, //
+            b.w * a.y - b.x * a.z + b.y * a.w + b.z * a.x, //
+            b.w * a.z + b.x * a.y - b.y * a.x + b.z * a.w, //
+            b.w * a.w - b.x * a.x - b.y * a.y - b.z * a.z};
+    return out;
+}
+
 D3DXQUATERNION* D3DXQuaternionNormalize(D3DXQUATERNION* out, const D3DXQUATERNION* q)
 {
     const float length = std::sqrt(q->x * q->x + q->y * q->y + q->z * q->z + q->w * q->w);
@@ -97,4 +117,40 @@ HRESULT D3DXMatrixDecompose(D3DXVECTOR3* scale, D3DXQUATERNION* rotation, D3DXVE
     D3DXQuaternionRotationMatrix(rotation, &pure);
     D3DXQuaternionNormalize(rotation, rotation);
     return S_OK;
+}
+
+D3DXMATRIX* D3DXMatrixTransformation(D3DXMATRIX* out, const D3DXVECTOR3* scaling_center,
+                                     const D3DXQUATERNION* scaling_rotation, const D3DXVECTOR3* scaling,
+                                     const D3DXVECTOR3* rotation_center, const D3DXQUATERNION* rotation,
+                                     const D3DXVECTOR3* translation)
+{
+    const D3DXVECTOR3 origin(0, 0, 0);
+    const D3DXVECTOR3& sc = scaling_center ? *scaling_center : origin;
+    const D3DXVECTOR3& rc = rotation_center ? *rotation_center : origin;
+    D3DXMATRIX to_scaling_center, axes, axes_back, scale, from_scaling_center, to_rotation_center, turn,
+        from_rotation_center, move;
+    D3DXMatrixTranslation(&to_scaling_center, -sc.x, -sc.y, -sc.z);
+    D3DXMatrixTranslation(&from_scaling_center, sc.x, sc.y, sc.z);
+    D3DXMatrixIdentity(&axes);
+    D3DXMatrixIdentity(&axes_back);
+    if (scaling_rotation) {
+        const D3DXQUATERNION& q = *scaling_rotation;
+        const D3DXQUATERNION inverse(-q.x, -q.y, -q.z, q.w);
+        D3DXMatrixRotationQuaternion(&axes, scaling_rotation);
+        D3DXMatrixRotationQuaternion(&axes_back, &inverse);
+    }
+    D3DXMatrixIdentity(&scale);
+    if (scaling)
+        D3DXMatrixScaling(&scale, scaling->x, scaling->y, scaling->z);
+    D3DXMatrixTranslation(&to_rotation_center, -rc.x, -rc.y, -rc.z);
+    D3DXMatrixTranslation(&from_rotation_center, rc.x, rc.y, rc.z);
+    D3DXMatrixIdentity(&turn);
+    if (rotation)
+        D3DXMatrixRotationQuaternion(&turn, rotation);
+    D3DXMatrixIdentity(&move);
+    if (translation)
+        D3DXMatrixTranslation(&move, translation->x, translation->y, translation->z);
+    *out = to_scaling_center * axes_back * scale * axes * from_scaling_center * to_rotation_center * turn *
+           from_rotation_center * move;
+    return out;
 }
