@@ -12,6 +12,7 @@ inline constexpr DWORD D3DXMESH_32BIT = 0x001;
 inline constexpr DWORD D3DXMESH_DYNAMIC = 0x600; // vertex and index buffers dynamic
 inline constexpr DWORD D3DXMESH_VB_DYNAMIC = 0x200;
 inline constexpr DWORD D3DXMESH_MANAGED = 0x220;
+inline constexpr DWORD D3DXMESH_SYSTEMMEM = 0x110;
 inline constexpr UINT MAX_FVF_DECL_SIZE = MAXD3DDECLLENGTH + 1;
 
 struct D3DXATTRIBUTERANGE {
@@ -44,6 +45,10 @@ public:
     HRESULT UnlockAttributeBuffer();
 
     HRESULT GetAttributeTable(D3DXATTRIBUTERANGE* table, DWORD* count) const;
+    // Three entries a face: the face across each edge (corner k to corner k + 1), 0xFFFFFFFF for
+    // none. Vertices whose positions lie within `epsilon` of each other in every coordinate count
+    // as one point; an edge shared by more than two faces pairs its faces in face order.
+    HRESULT GenerateAdjacency(FLOAT epsilon, DWORD* adjacency) const;
     HRESULT SetAttributeTable(const D3DXATTRIBUTERANGE* table, DWORD count);
     HRESULT DrawSubset(DWORD attribute);
 
