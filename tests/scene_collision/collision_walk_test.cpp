@@ -109,6 +109,26 @@ TEST_F(WalkTest, AnInnerCornerStopsTheBodyOnItsBisector)
     expect_near(cornered.position, {4 - radius, 0, 4 - radius}, 1e-3f, "diagonal");
 }
 
+TEST_F(WalkTest, AnObtuseInnerCornerPushesTheBodyOnAlongTheWallItFollows)
+{
+    // A room cut at its top right by a wall at 45 degrees: the inner corner at (4, 2) opens to 135
+    // degrees. A body just below it walking straight at the wall x = 4 would end nearer the slanted
+    // wall than its radius: it is stopped where the two walls' offsets cross and pushed 0.17 on
+    // along the wall x = 4, the one edge its heading does not run against.
+    const std::string source = "frame Top\nmesh Room\nmaterial floor 1 1 1 1\n"
+                               "vertex 0 0 0\nvertex 0 0 4\nvertex 2 0 4\nvertex 4 0 2\nvertex 4 0 0\n"
+                               "face 0 0 1 2\nface 0 0 2 3\nface 0 0 3 4\n";
+    CCollision* room = load("cut", source);
+    ASSERT_NE(room, nullptr);
+    SWalkState body = placed_at(room, {3.88f, 0, 1.97f});
+    expect_near(body.position, {3.88f, 0, 1.97f}, 1e-5f, "placed");
+    const D3DXVECTOR3 step(0.08f, 0, 0);
+    room->Move(&body, &step);
+    const float crossing_z = 6.0f - radius * std::sqrt(2.0f) - (4.0f - radius);
+    expect_near(body.position, {4 - radius, 0, crossing_z - 0.17f}, 1e-4f, "pushed");
+    EXPECT_GE(body.faces[4], 0);
+}
+
 TEST_F(WalkTest, AnOutwardCornerIsRoundedAtTheRadius)
 {
     CCollision* ell = load("ell", floor_cells_source({{0, 0}, {1, 0}, {0, 1}}, 2.0f));
