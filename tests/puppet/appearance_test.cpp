@@ -3,7 +3,9 @@
 // the depth key and the newest invert request.
 #include "store_fixture.h"
 
+#include "device/d3d/graphic_states.h"
 #include "device/d3d/render_pass_3d.h"
+#include "scene/puppet/make_holder.h"
 #include "scene/puppet/implement.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +285,43 @@ TEST_F(PuppetAppearance, TheNewestLiveInvertRequestDecides)
     EXPECT_EQ(node->invert_requests(), (std::vector<std::shared_ptr<bool>>{on, again}));
     EXPECT_FALSE(node->is_inverted());
     EXPECT_EQ(node->invert_revision, 4);
+}
+
+TEST_F(PuppetAppearance, TheModelHookInvertsTheNamedGroupsUntilItsNextCall)
+{
+    scene::model_draw_hook_t hook = puppet::node_model_draw_hook();
+    ASSERT_NE(hook, nullptr);
+    auto inverted = std::make_shared<bool>(true);
+    node->add_invert(inverted);
+    // Without an owner (a duplicate before its handle) the hook does nothing.
+    EXPECT_EQ(hook(nullptr, 1, 1, 0, 0, nullptr, node.get()), 0);
+    EXPECT_EQ(graphic::shader_path_enabled(), 1);
+    int owner_token = 0;
+    node->owner = reinterpret_cast<puppet::puppet_t*>(&owner_token);
+    for (auto [group, inverts] : {std::pair{1, true}, {3, true}, {4, false}, {7, false}, {8, true}, {11, true}, {12, false}}) {
+        EXPECT_EQ(hook(nullptr, 1, group, 0, 0, nullptr, node.get()), 0);
+        EXPECT_EQ(graphic::shader_path_enabled(), inverts ? 0 : 1) << group;
+        hook(nullptr, 0, group, 0, 0, nullptr, node.get()); // after the pass: restored
+        EXPECT_EQ(graphic::shader_path_enabled(), 1) << group;
+    }
+    *inverted = false;
+    hook(nullptr, 1, 1, 0, 0, nullptr, node.get());
+    EXPECT_EQ(graphic::shader_path_enabled(), 1);
+    // The render callback is asked first; its true skips the pass.
+    *inverted = true;
+    std::vector<std::string> asked;
+    node->set_render_callback([&](const puppet::render_callback_param_t& param) {
+        const auto& model = static_cast<const puppet::model_render_callback_param_t&>(param);
+        asked.push_back(std::to_string(model.before) + " " + std::to_string(model.group));
+        return model.group == 2;
+    });
+    EXPECT_EQ(hook(nullptr, 1, 2, 0, 0, nullptr, node.get()), 1);
+    EXPECT_EQ(graphic::shader_path_enabled(), 1);
+    EXPECT_EQ(hook(nullptr, 1, 1, 0, 0, nullptr, node.get()), 0);
+    EXPECT_EQ(graphic::shader_path_enabled(), 0);
+    hook(nullptr, 0, 1, 0, 0, nullptr, node.get());
+    EXPECT_EQ(asked, (std::vector<std::string>{"1 2", "1 1", "0 1"}));
+    EXPECT_EQ(graphic::shader_path_enabled(), 1);
 }
 
 } // namespace
