@@ -1,6 +1,7 @@
 #pragma once
 // One mesh from a whole X file: every mesh of the file placed by its frames and joined.
 #include "platform/d3dx/d3dx_buffer.h"
+#include "platform/d3dx/d3dx_hierarchy.h"
 #include "platform/d3dx/d3dx_mesh.h"
 
 // The meshes of every frame (depth first: a frame, its children, then its siblings), their
