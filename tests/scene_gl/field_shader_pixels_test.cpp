@@ -1,85 +1,19 @@
 // The field effects on the GL device: the normal-map technique with a flat normal map lights a
 // quad as the fixed pipeline does, and the shadow map darkens the ground exactly under a caster.
 #include "device/d3d/d3deffect.h"
-#include "foundation/settings.h"
-#include "meshes/mesh_source.h"
-#include "scene/field/field_map.h"
+#include "field_gl_fixture.h"
 #include "scene/field/field_subset_draw.h"
-#include "scene/field/model.h"
 #include "scene/field/normal_map_effect.h"
-#include "scene/field/shader_caps.h"
 #include "scene/field/shadow_map.h"
-
-#include <stb_image_write.h>
-
-#include "../device/d3d_gl/gl_app_fixture.h"
-
-#include <fstream>
 
 namespace orvane::test {
 namespace {
 
 using scene::field_render_state;
 
-std::string sample_shader(const char* name) { return std::string(ORVANE_SAMPLE_DATA) + "/game00/shader/" + name; }
-
-class FieldShaderPixels : public d3d_app_gl_test {
+class FieldShaderPixels : public field_gl_test {
 protected:
-    void SetUp() override
-    {
-        create_device(320, 240);
-        ASSERT_NE(device, nullptr);
-        scene::install_shader_caps({[] { return true; }, [] { return true; }});
-        field_render_state() = {};
-        saved_bump_ = settings.bump_enable;
-        settings.bump_enable = 1;
-    }
-    void TearDown() override
-    {
-        if (map)
-            map->Release();
-        field_render_state() = {};
-        scene::install_shader_caps({});
-        settings.bump_enable = saved_bump_;
-        d3d_app_gl_test::TearDown();
-    }
-
-    void png(const char* name, int size, const std::function<std::array<std::uint8_t, 4>(int, int)>& texel) const
-    {
-        std::vector<std::uint8_t> rgba;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const auto c = texel(x, y);
-                rgba.insert(rgba.end(), c.begin(), c.end());
-            }
-        stbi_write_png((folder / name).string().c_str(), size, size, 4, rgba.data(), size * 4);
-    }
-    scene::CModel* load(const char* name, const std::string& source, const std::string& text)
-    {
-        const std::string x = tools::mesh_model_from_text(source, std::string(name) + ".mesh");
-        std::ofstream(folder / (std::string(name) + ".x"), std::ios::binary) << x;
-        scene::CXFileExtend extension;
-        EXPECT_TRUE(extension.ParseText(text.data(), text.size()));
-        map = new scene::CFieldMap;
-        return map->Load((folder / (std::string(name) + ".x")).string().c_str(), &extension, nullptr, nullptr, false);
-    }
-    void begin_frame(const D3DXVECTOR3& eye, const D3DXVECTOR3& look_at)
-    {
-        EXPECT_EQ(D3D_SetRenderTarget(nullptr), S_OK);
-        EXPECT_EQ(device->BeginScene(), S_OK);
-        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-        D3D_SetCamera(eye, look_at, D3DXVECTOR3(0, 1, 0));
-        D3D_SetPerspective(0.9f, 320.0f / 240.0f, 1, 100);
-        device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
-    }
-    // Where a point is drawn, in whole pixels.
-    static std::pair<int, int> pixel_of(const D3DXVECTOR3& p)
-    {
-        const D3DApp& app = *D3D_GetApp();
-        D3DXVECTOR3 screen;
-        D3DXVec3Project(&screen, &p, &app.viewport, &app.projection, &app.view, nullptr);
-        return {int(screen.x), int(screen.y)};
-    }
+    void SetUp() override { open(320, 240); }
 
     void write_plate_textures() const
     {
@@ -87,16 +21,9 @@ protected:
             return (x + y) % 2 ? std::array<std::uint8_t, 4>{230, 150, 40, 255}
                                : std::array<std::uint8_t, 4>{40, 170, 160, 255};
         });
-        png("flat.png", 4, [](int, int) { return std::array<std::uint8_t, 4>{128, 128, 255, 128}; });
+        solid_png("flat.png", {128, 128, 255, 128});
     }
-
-    scene::CFieldMap* map = nullptr;
-
-private:
-    std::uint32_t saved_bump_ = 1;
 };
-
-int channel(D3DCOLOR c, int shift) { return int((c >> shift) & 0xFF); }
 
 // A checkered plate facing the camera, with a flat normal map beside it.
 constexpr const char* plate_source = "frame Top\nmesh Plate\nmaterial plate 0.9 0.8 0.7 1 plate.png\n"
@@ -179,8 +106,8 @@ TEST_F(FieldShaderPixels, EveryTechniqueOfTheSampleEffectDraws)
 
 TEST_F(FieldShaderPixels, ACasterDarkensExactlyTheGroundInItsShadow)
 {
-    png("ground.png", 4, [](int, int) { return std::array<std::uint8_t, 4>{200, 200, 200, 255}; });
-    png("roof.png", 4, [](int, int) { return std::array<std::uint8_t, 4>{220, 30, 30, 255}; });
+    solid_png("ground.png", {200, 200, 200, 255});
+    solid_png("roof.png", {220, 30, 30, 255});
     // The ground at y = 0 receives only; the roof at y = 2 over x and z from -0.5 to 0.5 casts only.
     const std::string source =
         "frame Top\nmesh Scene\nmaterial ground 1 1 1 1 ground.png\nmaterial roof 1 1 1 1 roof.png\n"

@@ -142,6 +142,11 @@ HRESULT ID3DXMesh::SetAttributeTable(const D3DXATTRIBUTERANGE* table, DWORD coun
             table[i].VertexStart > vertices_ || table[i].VertexCount > vertices_ - table[i].VertexStart)
             return D3DERR_INVALIDCALL;
     table_.assign(table, table + count);
+    table_by_attribute_.resize(count);
+    for (DWORD i = 0; i < count; ++i)
+        table_by_attribute_[i] = i;
+    std::stable_sort(table_by_attribute_.begin(), table_by_attribute_.end(),
+                     [this](std::size_t a, std::size_t b) { return table_[a].AttribId < table_[b].AttribId; });
     return S_OK;
 }
 
@@ -154,8 +159,11 @@ HRESULT ID3DXMesh::DrawSubset(DWORD attribute)
         return layout;
     const bool wide = (options_ & D3DXMESH_32BIT) != 0;
     const std::size_t index_size = wide ? 4 : 2;
-    for (const D3DXATTRIBUTERANGE& range : table_) {
-        if (range.AttribId != attribute || range.FaceCount == 0)
+    const auto first = std::partition_point(table_by_attribute_.begin(), table_by_attribute_.end(),
+                                            [&](std::size_t i) { return table_[i].AttribId < attribute; });
+    for (auto at = first; at != table_by_attribute_.end() && table_[*at].AttribId == attribute; ++at) {
+        const D3DXATTRIBUTERANGE& range = table_[*at];
+        if (range.FaceCount == 0)
             continue;
         // Indices are absolute; the vertex range only narrows what the draw may touch.
         const HRESULT result = device_->DrawIndexedPrimitiveUP(
@@ -211,6 +219,7 @@ HRESULT ID3DXMesh::clone(DWORD options, std::vector<D3DVERTEXELEMENT9> elements,
     }
     copy->attributes_ = attributes_;
     copy->table_ = table_;
+    copy->table_by_attribute_ = table_by_attribute_;
     *out = copy;
     return S_OK;
 }

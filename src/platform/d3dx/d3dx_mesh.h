@@ -80,6 +80,9 @@ private:
     std::vector<std::byte> index_memory_;
     std::vector<DWORD> attributes_;
     std::vector<D3DXATTRIBUTERANGE> table_;
+    // The table's positions ordered by attribute (table order within one), so that drawing every
+    // subset of a mesh with many does not scan the table once a subset.
+    std::vector<std::size_t> table_by_attribute_;
 };
 
 // A mesh of that size in the layout of an FVF code or a declaration; the device may be null

@@ -1,5 +1,6 @@
 #include "platform/d3d9/null_device.h"
 #include "platform/d3dx/d3dx_line.h"
+#include "platform/d3dx/d3dx_mesh.h"
 #include "platform/d3dx/d3dx_quad_batch.h"
 
 #include <cmath>
@@ -144,6 +145,30 @@ TEST_F(drawing_test, a_quad_batch_draws_once_per_run_of_one_texture)
     EXPECT_EQ(recorder->draws.size(), 2u) << "nothing left to draw";
     a->Release();
     b->Release();
+}
+
+TEST_F(drawing_test, a_subset_draws_each_range_of_its_attribute_in_table_order)
+{
+    ID3DXMesh* mesh = nullptr;
+    ASSERT_EQ(D3DXCreateMeshFVF(6, 18, 0, D3DFVF_XYZ, device, &mesh), S_OK);
+    // Attributes out of order, attribute 2 in two ranges, attribute 1 in an empty one.
+    const D3DXATTRIBUTERANGE table[] = {
+        {2, 0, 1, 0, 3}, {0, 1, 2, 3, 6}, {1, 3, 0, 9, 0}, {2, 3, 3, 9, 9},
+    };
+    ASSERT_EQ(mesh->SetAttributeTable(table, DWORD(std::size(table))), S_OK);
+    const struct {
+        DWORD attribute;
+        std::vector<UINT> primitives;
+    } cases[] = {{2, {1, 3}}, {0, {2}}, {1, {}}, {7, {}}};
+    for (const auto& c : cases) {
+        recorder->draws.clear();
+        EXPECT_EQ(mesh->DrawSubset(c.attribute), S_OK);
+        std::vector<UINT> drawn;
+        for (const auto& draw : recorder->draws)
+            drawn.push_back(draw.primitive_count);
+        EXPECT_EQ(drawn, c.primitives) << "attribute " << c.attribute;
+    }
+    mesh->Release();
 }
 
 } // namespace
