@@ -37,6 +37,7 @@ inline constexpr std::uint32_t under_water = 0x4000000;
 inline constexpr std::uint32_t glare = 0x8000000;
 inline constexpr std::uint32_t shadow_caster = 0x10000000;
 inline constexpr std::uint32_t shadow_receiver = 0x20000000;
+inline constexpr std::uint32_t shadows = shadow_caster | shadow_receiver;
 // What every first load of a field path adds.
 inline constexpr std::uint32_t every_field = background | sky | glare | shadow_caster | shadow_receiver;
 } // namespace field_feature
@@ -61,6 +62,9 @@ struct SFieldRenderState {
     std::array<D3DTexture*, texture_count> textures{}; // one count each
     // 0 the scene, 0x20 the reflection, 0x4000000 the under-water view, with a shadow sub-pass bit.
     std::uint32_t pass_id = 0;
+    // The base side of the targets at the last preparation; the shadow map is made again when
+    // it moves.
+    UINT target_base = 0;
     core::field_render_hook_t render_hook = nullptr;
     void* hook_user = nullptr;
     D3DXVECTOR3 water_point{0, 0, 0};

@@ -29,13 +29,6 @@ constexpr std::uint32_t vertex_shader_flags =
 constexpr std::uint32_t reported_flags =
     block_t::reflection | block_t::second_layer | block_t::bump | block_t::normal_map | block_t::cube_map;
 
-bool depth_has_stencil()
-{
-    const D3DApp* application = D3D_GetApp();
-    return application &&
-           platform::d3d9::format_info(application->present_params.AutoDepthStencilFormat).stencil_bits > 0;
-}
-
 // The block of the material's name, else of its texture's file name, else none.
 const block_t* find_block(const CXFileExtend* extension, const D3DMesh& container, DWORD material)
 {
@@ -151,7 +144,7 @@ std::uint32_t FilterMaterialFlags(std::uint32_t flags)
         flags &= ~pixel_shader_flags;
     if (!can_use_vs20())
         flags &= ~vertex_shader_flags;
-    if (!depth_has_stencil())
+    if (!DepthHasStencil())
         flags &= ~std::uint32_t(block_t::pocket | block_t::clip);
     return flags;
 }
@@ -206,6 +199,13 @@ HRESULT BindFieldMaterial(CModel*, d3d::frame_t*, D3DMesh* container, SModelSubs
         }
     }
     return S_OK;
+}
+
+bool DepthHasStencil()
+{
+    const D3DApp* application = D3D_GetApp();
+    return application &&
+           platform::d3d9::format_info(application->present_params.AutoDepthStencilFormat).stencil_bits > 0;
 }
 
 } // namespace orvane::scene

@@ -30,6 +30,8 @@ std::vector<std::string> AnimationFrameFiles(const std::string& base_texture, st
 // The flags the device allows: the shader-only bits without shader 2.0, pocket and clip without
 // a stencil buffer.
 std::uint32_t FilterMaterialFlags(std::uint32_t flags);
+// The back buffer's depth format has stencil bits.
+bool DepthHasStencil();
 
 // Grows the layout of the container's meshes by the elements the flags need and fills them;
 // false when the mesh could not be copied into the new layout (it keeps its own).

@@ -15,8 +15,6 @@ namespace orvane::scene {
 
 namespace {
 
-constexpr std::uint32_t shadow_features = field_feature::shadow_caster | field_feature::shadow_receiver;
-
 // The sampler filters read at the start of the pass.
 struct filters_t {
     DWORD minification = D3DTEXF_POINT;
@@ -235,7 +233,7 @@ int scene_pass_t::run()
 
     CShadowMap* shadow = state_.shadow_map.get();
     const bool other_view = (state_.pass_id & (field_pass::reflection | field_pass::under_water)) != 0;
-    const bool shadowed = shadow && has(shadow_features) && !other_view;
+    const bool shadowed = shadow && has(field_feature::shadows) && !other_view;
     if (shadowed)
         device_.GetLight(0, &shadow->light);
     for (int run = 0; run < (shadowed ? 3 : 1); ++run)

@@ -1,0 +1,142 @@
+// The field frame on the GL device: the pipe background turns with the camera's yaw, the sphere
+// with its pitch, the landscape covers the frame up to its horizon, and the glare brightens the
+// dark around a white square.
+#include "device/d3d/d3d_texture.h"
+#include "field_gl_fixture.h"
+#include "scene/field/field_background.h"
+#include "scene/field/field_frame.h"
+
+#include <numbers>
+
+namespace orvane::test {
+namespace {
+
+using scene::field_render_state;
+using scene::SFieldRenderState;
+namespace background = scene::field_background;
+
+constexpr D3DCOLOR pure_red = 0xFF0000, pure_blue = 0x0000FF, pure_green = 0x00FF00, pure_yellow = 0xFFFF00;
+
+class FieldFramePixels : public field_gl_test {
+protected:
+    void SetUp() override
+    {
+        open(320, 240);
+        setting.bg_color = 0xFFFFFFFF;
+        setting.perspective[graphic::_FLDPERS::fov] = std::numbers::pi_v<float> / 2;
+        setting.perspective[graphic::_FLDPERS::aspect] = 320.0f / 240.0f;
+        saved_glare_ = settings.glare_enable;
+    }
+    void TearDown() override
+    {
+        settings.glare_enable = saved_glare_;
+        field_gl_test::TearDown();
+    }
+
+    // An 8 x 8 background image of two halves, side by side or one over the other.
+    void background_image(D3DCOLOR first, D3DCOLOR second, bool side_by_side)
+    {
+        const auto bytes = [](D3DCOLOR c) {
+            return std::array<std::uint8_t, 4>{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255};
+        };
+        png("background.png", 8, [&](int x, int y) { return bytes((side_by_side ? x : y) < 4 ? first : second); });
+        D3DTexture*& image = field_render_state().textures[SFieldRenderState::background];
+        ASSERT_EQ(D3D_LoadTexture((folder / "background.png").string().c_str(), &image, 0, D3DFMT_UNKNOWN,
+                                  D3DPOOL_MANAGED),
+                  S_OK);
+        field_render_state().features |= scene::field_feature::background;
+    }
+    target_pixels frame(const D3DXVECTOR3& eye, const D3DXVECTOR3& look_at)
+    {
+        begin_frame(eye, look_at);
+        device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+        EXPECT_EQ(scene::DrawFieldMap(nullptr, &setting, nullptr, map), 0);
+        EXPECT_EQ(device->EndScene(), S_OK);
+        return read_render_target(device);
+    }
+
+    core::SFieldSetting setting;
+
+private:
+    std::uint32_t saved_glare_ = 1;
+};
+
+TEST_F(FieldFramePixels, APipeBackgroundTurnsWithTheCamerasYaw)
+{
+    background_image(pure_red, pure_blue, true);
+    setting.bg_form = background::pipe;
+    // A quarter turn of view shows a quarter of the image: its left half looking along +z, its
+    // right half looking back.
+    EXPECT_EQ(frame({0, 0, 0}, {0, 0, 1}).at(160, 120) & 0xFFFFFF, pure_red);
+    EXPECT_EQ(frame({0, 0, 0}, {0, 0, -1}).at(160, 120) & 0xFFFFFF, pure_blue);
+}
+
+TEST_F(FieldFramePixels, ASphereBackgroundFollowsTheCamerasPitch)
+{
+    background_image(pure_green, pure_yellow, false);
+    setting.bg_form = background::sphere;
+    const target_pixels level = frame({0, 0, 0}, {0, 0, 1});
+    EXPECT_EQ(level.at(160, 30) & 0xFFFFFF, pure_green) << "the image's upper half above the horizon";
+    EXPECT_EQ(level.at(160, 210) & 0xFFFFFF, pure_yellow);
+    const target_pixels down = frame({0, 0, 0}, {0, -std::sqrt(3.0f), 1});
+    EXPECT_EQ(down.at(160, 30) & 0xFFFFFF, pure_yellow) << "looking down shows the lower half";
+}
+
+TEST_F(FieldFramePixels, TheLandscapeCoversTheFrameUpToItsHorizon)
+{
+    background_image(pure_green, pure_green, true);
+    setting.bg_form = background::landscape;
+    setting.bg_color = 0xFFFFFFFF;
+    // Looking ahead and slightly down: ground below the horizon, the clear colour above it.
+    const target_pixels ahead = frame({0, 5, -10}, {0, 0, 0});
+    EXPECT_EQ(ahead.at(160, 5) & 0xFFFFFF, 0xFFFFFFu & 0xFFFFFF);
+    EXPECT_EQ(ahead.at(160, 235) & 0xFFFFFF, pure_green);
+    // Looking down steeply the horizon lies above the frame: the ground covers all of it.
+    const target_pixels down = frame({0, 30, -1}, {0, 0, 0});
+    for (const auto& [x, y] : {std::pair{2, 2}, {317, 2}, {160, 120}, {2, 237}, {317, 237}})
+        EXPECT_EQ(down.at(x, y) & 0xFFFFFF, pure_green) << x << " " << y;
+    // Looking up the horizon lies below the frame: nothing of the ground is drawn.
+    const target_pixels up = frame({0, 1, 0}, {0, 20, 5});
+    for (const auto& [x, y] : {std::pair{2, 2}, {160, 120}, {317, 237}})
+        EXPECT_EQ(up.at(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << " " << y;
+}
+
+TEST_F(FieldFramePixels, TheGlareBrightensTheDarkAroundAWhiteSquare)
+{
+    solid_png("white.png", {255, 255, 255, 255});
+    const std::string source = "frame Top\nmesh Square\nmaterial white 1 1 1 1 white.png\n"
+                               "vertex -1 -1 0 0 0 -1 0 1\nvertex -1 1 0 0 0 -1 0 0\n"
+                               "vertex 1 1 0 0 0 -1 1 0\nvertex 1 -1 0 0 0 -1 1 1\nface 0 0 1 2 3\n";
+    ASSERT_NE(load("square", source, ""), nullptr);
+    scene::CModel::UpdateGroupLayerTable();
+    setting.bg_color = 0xFF000000;
+    setting.glare_intensity = 2.0f;
+    setting.glare_length = 0.1f;
+    setting.glare_directions = 4;
+    setting.glare_steps = 2;
+    settings.glare_enable = 1;
+    const auto lit_frame = [&] {
+        begin_frame({0, 0, -5}, {0, 0, 0});
+        device->SetRenderState(D3DRS_LIGHTING, FALSE);
+        device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+        scene::DrawFieldMap(nullptr, &setting, nullptr, map);
+        EXPECT_EQ(device->EndScene(), S_OK);
+        return read_render_target(device);
+    };
+    const target_pixels with_glare = lit_frame();
+    ASSERT_NE(field_render_state().textures[SFieldRenderState::glare], nullptr);
+    settings.glare_enable = 0;
+    const target_pixels plain = lit_frame();
+    ASSERT_EQ(field_render_state().textures[SFieldRenderState::glare], nullptr);
+
+    // The square's corner toward the lower right, then a little beyond it along the streak.
+    const auto [cx, cy] = pixel_of(D3DXVECTOR3(1, -1, 0));
+    EXPECT_EQ(plain.at(cx + 6, cy + 6) & 0xFFFFFF, 0u) << "dark beside the square without glare";
+    EXPECT_GT(channel(with_glare.at(cx + 6, cy + 6), 8), 20) << "the streak reaches past the corner";
+    EXPECT_LT(channel(with_glare.at(2, 2), 8), 10) << "the far corner of the frame stays dark";
+    EXPECT_GT(channel(plain.at(160, 120), 8), 250);
+    EXPECT_GT(channel(with_glare.at(160, 120), 8), 200) << "the square itself stays bright";
+}
+
+} // namespace
+} // namespace orvane::test
