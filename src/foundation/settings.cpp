@@ -122,6 +122,7 @@ void read_startup_settings()
     reg_read_value(main_key, "TextureFilterMin", &settings.texture_filter_min, 4);
     reg_read_value(main_key, "TextureFilterMag", &settings.texture_filter_mag, 4);
     reg_read_value(main_key, "FieldReduce", &settings.field_reduce, 4);
+    reg_read_value(main_key, "CharReduce", &settings.char_reduce, 4);
 
     limit_volume(settings.sound_volume, default_sound_volume);
     limit_volume(settings.music_volume, default_music_volume);

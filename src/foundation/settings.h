@@ -49,8 +49,9 @@ struct settings_t {
     std::uint32_t glare_enable = 1;
     std::uint32_t bump_enable = 1;
     std::uint32_t reflect_level = 1;
-    // Field and effect textures load at 1 / 2^n of their size (n > 0).
+    // Field and effect textures, and character sprites, load at 1 / 2^n of their size (n > 0).
     std::int32_t field_reduce = 0;
+    std::int32_t char_reduce = 0;
     wnd_color_hsv_t wnd_color_hsv = {0, 0, 255, 153};
     std::uint32_t wnd_color = 0x99FFFFFF;
     std::uint32_t balloon_enable = 1;

@@ -128,13 +128,16 @@ TEST_F(Settings, AbsentValuesLeaveEveryDefault)
     EXPECT_EQ(settings.wnd_color_hsv, (wnd_color_hsv_t{0, 0, 255, 153}));
     EXPECT_TRUE(settings.user_account.empty());
     EXPECT_EQ(settings.field_reduce, 0);
+    EXPECT_EQ(settings.char_reduce, 0);
 }
 
-TEST_F(Settings, TheFieldReductionLevelIsReadAtStartUp)
+TEST_F(Settings, TextureReductionsAreReadAtStartUp)
 {
-    ASSERT_TRUE(reg_write_dword("main", "FieldReduce", 2));
+    ASSERT_TRUE(reg_write_dword("main", "FieldReduce", 1));
+    ASSERT_TRUE(reg_write_dword("main", "CharReduce", 2));
     read_startup_settings();
-    EXPECT_EQ(settings.field_reduce, 2);
+    EXPECT_EQ(settings.field_reduce, 1);
+    EXPECT_EQ(settings.char_reduce, 2);
 }
 
 TEST_F(Settings, VolumesAbove100FallBackToTheirOwnDefaultExceptTheMaster)

@@ -412,6 +412,11 @@ D3DTextureLoadSettings& D3D_TextureLoadSettings()
 
 namespace orvane::d3d {
 
+UINT reduction_divisor(std::int32_t exponent)
+{
+    return exponent <= 0 ? 1u : 1u << std::min<std::int32_t>(exponent, 31);
+}
+
 void backup_default_pool_textures()
 {
     critical_section_guard_t lock(&d3d_lock());

@@ -91,6 +91,19 @@ D3DTextureLoadSettings& D3D_TextureLoadSettings();
 
 namespace orvane::d3d {
 
+// The load divisor of a reduction setting: 2 to its power (at most 2^31); 1 for 0 or less.
+UINT reduction_divisor(std::int32_t exponent);
+
+// Loads made while it lives are reduced by the setting's divisor; the divisor is back at 1
+// afterwards, whether the load worked or not.
+class scoped_load_reduction {
+public:
+    explicit scoped_load_reduction(std::int32_t exponent) { D3D_TextureLoadSettings().reduction = reduction_divisor(exponent); }
+    ~scoped_load_reduction() { D3D_TextureLoadSettings().reduction = 1; }
+    scoped_load_reduction(const scoped_load_reduction&) = delete;
+    scoped_load_reduction& operator=(const scoped_load_reduction&) = delete;
+};
+
 // The device-reset steps for every default-pool texture: back up and let go of the device
 // texture; afterwards make it again and fill it from the backup. Restoring stops at the first
 // failure and answers it.

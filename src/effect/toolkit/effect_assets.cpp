@@ -25,8 +25,6 @@ constexpr D3DFORMAT D3DFMT_A2R10G10B10 = D3DFORMAT(35);
 constexpr D3DFORMAT D3DFMT_A16B16G16R16 = D3DFORMAT(36);
 constexpr D3DFORMAT D3DFMT_A8P8 = D3DFORMAT(40);
 constexpr D3DFORMAT D3DFMT_P8 = D3DFORMAT(41);
-// Beyond 2^31 the divisor no longer fits the device layer's word.
-constexpr std::int32_t largest_reduction_level = 31;
 
 // A backslash or a drive first, or this system's own root.
 bool is_path(const char* name)
@@ -86,17 +84,6 @@ D3DFORMAT effect_texture_format(D3DFORMAT back_buffer, D3DFORMAT image)
 }
 
 
-effect_reduction_scope::effect_reduction_scope()
-{
-    const std::int32_t level = std::min(orvane::settings.field_reduce, largest_reduction_level);
-    D3D_TextureLoadSettings().reduction = level > 0 ? UINT(1) << level : 1;
-}
-
-effect_reduction_scope::~effect_reduction_scope()
-{
-    D3D_TextureLoadSettings().reduction = 1;
-}
-
 bool load_effect_texture(D3DTexture*& slot, const char* name)
 {
     slot = nullptr;
@@ -110,7 +97,7 @@ bool load_effect_texture(D3DTexture*& slot, const char* name)
         slot = loaded;
         return true;
     }
-    effect_reduction_scope reduced;
+    orvane::d3d::scoped_load_reduction reduced(orvane::settings.field_reduce);
     return SUCCEEDED(D3D_LoadTexture(path.c_str(), &slot, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED));
 }
 
@@ -139,7 +126,7 @@ bool LoadEffectXObject(D3DObject*& slot, const char* fileName, const char* key)
         const char* second = orvane::resolve_resource_path(orvane::data_path_table, effect_path::enemy_mesh, fileName);
         path = second ? second : "";
     }
-    effect_reduction_scope reduced;
+    orvane::d3d::scoped_load_reduction reduced(orvane::settings.field_reduce);
     const bool loaded = SUCCEEDED(D3D_CreateObjectFromFile(&slot, path.c_str()));
     if (loaded && key)
         slot->SetName(key);
@@ -163,7 +150,7 @@ void CEffectAssets::Clear()
 
 void CEffectAssets::LoadTextures(std::initializer_list<const char*> names)
 {
-    effect_reduction_scope reduced;
+    orvane::d3d::scoped_load_reduction reduced(orvane::settings.field_reduce);
     for (const char* name : names) {
         if (!name)
             continue;

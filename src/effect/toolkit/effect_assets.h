@@ -19,15 +19,6 @@ inline constexpr int enemy_mesh = 26;    // "mesh\enemy\%s" ".x"
 inline constexpr int effect_model = 27;  // "mesh\effect\%s" ".x"
 } // namespace effect_path
 
-// max(1, trunc(2 ^ FieldReduce)) while it lives, 1 after it.
-class effect_reduction_scope {
-public:
-    effect_reduction_scope();
-    ~effect_reduction_scope();
-    effect_reduction_scope(const effect_reduction_scope&) = delete;
-    effect_reduction_scope& operator=(const effect_reduction_scope&) = delete;
-};
-
 // A name starting with a backslash or with a colon second is a path already; others resolve
 // through the texture folder. True when the slot holds a texture afterwards (null otherwise).
 bool load_effect_texture(D3DTexture*& slot, const char* name);

@@ -104,6 +104,18 @@ TEST_F(texture_cache_test, without_a_device_nothing_is_created)
     EXPECT_EQ(texture, nullptr);
 }
 
+TEST(texture_reduction, divisors_of_reduction_settings_and_their_scope)
+{
+    const std::pair<std::int32_t, UINT> cases[] = {{-2, 1}, {0, 1}, {1, 2}, {3, 8}, {31, 0x80000000u}, {40, 0x80000000u}};
+    for (const auto& [exponent, divisor] : cases)
+        EXPECT_EQ(orvane::d3d::reduction_divisor(exponent), divisor) << exponent;
+    {
+        orvane::d3d::scoped_load_reduction reduced(2);
+        EXPECT_EQ(D3D_TextureLoadSettings().reduction, 4u);
+    }
+    EXPECT_EQ(D3D_TextureLoadSettings().reduction, 1u);
+}
+
 TEST_F(texture_cache_test, sizes_of_reduced_images_and_texture_coordinates_of_their_source_rectangles)
 {
     write("wide.png", solid_png(64, 32, 0xFFFFFFFF));
