@@ -1,6 +1,7 @@
 #include "core/field_setting.h"
 
 #include "core/display_aspect.h"
+#include "core/field_camera.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -33,6 +34,15 @@ bool SmoothFieldPerspective(SFieldSetting& setting, double elapsed, double step,
             value += static_cast<float>((target[i] - value) / (k / (elapsed / step) + 1.0));
         moving = moving || std::fabs(target[i] - value) > 0.01f;
     }
+    return moving;
+}
+
+bool SFieldSetting::ApproachCamera(const graphic::raw_camera_t& goal, double dt)
+{
+    damp_camera(camera, goal, follow_rates, dt);
+    bool moving = false;
+    for (int i = 0; i < graphic::raw_camera_t::count; ++i)
+        moving = moving || (follow_rates[std::size_t(i)] > 1.0f && std::fabs(goal[i] - camera[i]) > 0.01f);
     return moving;
 }
 

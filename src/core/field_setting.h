@@ -14,6 +14,10 @@ namespace orvane::core {
 struct SFieldSetting {
     SFieldSetting();
 
+    // Moves the camera toward `goal` by the follow rates (damp_camera's step); true while a
+    // component that follows smoothly is still more than 0.01 from its goal.
+    bool ApproachCamera(const graphic::raw_camera_t& goal, double dt);
+
     std::string bg_image;
     float bg_scale_u = 1.0f, bg_scale_v = 1.0f;
     std::uint32_t bg_color = 0;

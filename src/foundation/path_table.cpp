@@ -215,6 +215,14 @@ const char16_t* resolve_write_path_into_v(char16_t* buffer, const path_row<char1
     return resolve(buffer, table, category, args);
 }
 
+std::string resolve_data_name(int category, std::string_view name)
+{
+    if (!name.empty() && (name.front() == '/' || name.front() == '\\'))
+        return std::string(name);
+    const char* resolved = resolve_resource_path(data_path_table, category, name);
+    return resolved ? resolved : "";
+}
+
 const char16_t* temp_file_path(char16_t* buffer, const char* name)
 {
     return resolve_write_path_into(buffer, write_path_table, 3, product::product_code, name);

@@ -48,6 +48,10 @@ const char* resolve_resource_path_into_v(char* buffer, const path_row<char>* tab
 const char16_t* resolve_write_path_into_v(char16_t* buffer, const path_row<char16_t>* table,
                                           int category, std::initializer_list<path_arg> args);
 
+// A data file's path from a name: a full path (one starting with a separator) as it is, any other
+// name resolved in the category of the data table; empty for a category the table lacks.
+std::string resolve_data_name(int category, std::string_view name);
+
 template <typename... Args>
 const char* resolve_resource_path(const path_row<char>* table, int category, const Args&... args)
 {

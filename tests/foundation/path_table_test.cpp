@@ -50,6 +50,14 @@ TEST(PathTable, DataCategoriesFormatTheirPatterns)
     }
 }
 
+TEST(PathTable, DataNamesThatAreFullPathsStayAsTheyAre)
+{
+    EXPECT_EQ(resolve_data_name(21, "/tmp/field.x"), "/tmp/field.x");
+    EXPECT_EQ(resolve_data_name(21, "\\share\\field.x"), "\\share\\field.x");
+    EXPECT_EQ(resolve_data_name(21, "map\\cave"), narrow_folder() + "mesh\\map\\cave.x");
+    EXPECT_EQ(resolve_data_name(-5, "cave"), "");
+}
+
 TEST(PathTable, WriteCategoriesStartInTheirFolders)
 {
     EXPECT_EQ(std::u16string(resolve_write_path(write_path_table, 1, 7)), write_base() + u"save\\save007.dat");

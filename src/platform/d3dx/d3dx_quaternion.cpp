@@ -100,6 +100,25 @@ D3DXMATRIX* D3DXMatrixTransformationSRT(D3DXMATRIX* out, const D3DXVECTOR3* scal
     return out;
 }
 
+D3DXQUATERNION* D3DXQuaternionRotationYawPitchRoll(D3DXQUATERNION* out, float yaw, float pitch, float roll)
+{
+    const float sy = std::sin(yaw * 0.5f), cy = std::cos(yaw * 0.5f);
+    const float sp = std::sin(pitch * 0.5f), cp = std::cos(pitch * 0.5f);
+    const float sr = std::sin(roll * 0.5f), cr = std::cos(roll * 0.5f);
+    out->x = sy * cp * sr + cy * sp * cr;
+    out->y = sy * cp * cr - cy * sp * sr;
+    out->z = cy * cp * sr - sy * sp * cr;
+    out->w = cy * cp * cr + sy * sp * sr;
+    return out;
+}
+
+D3DXMATRIX* D3DXMatrixAffineTransformation(D3DXMATRIX* out, float scaling, const D3DXVECTOR3* centre,
+                                           const D3DXQUATERNION* rotation, const D3DXVECTOR3* translation)
+{
+    const D3DXVECTOR3 uniform(scaling, scaling, scaling);
+    return D3DXMatrixTransformation(out, nullptr, nullptr, &uniform, centre, rotation, translation);
+}
+
 HRESULT D3DXMatrixDecompose(D3DXVECTOR3* scale, D3DXQUATERNION* rotation, D3DXVECTOR3* translation,
                             const D3DXMATRIX* m)
 {

@@ -21,6 +21,13 @@ D3DXMATRIX* D3DXMatrixTransformation(D3DXMATRIX* out, const D3DXVECTOR3* scaling
                                      const D3DXQUATERNION* scaling_rotation, const D3DXVECTOR3* scaling,
                                      const D3DXVECTOR3* rotation_center, const D3DXQUATERNION* rotation,
                                      const D3DXVECTOR3* translation);
+// The rotation of D3DXMatrixRotationYawPitchRoll: roll about z, then pitch about x, then yaw
+// about y.
+D3DXQUATERNION* D3DXQuaternionRotationYawPitchRoll(D3DXQUATERNION* out, float yaw, float pitch, float roll);
+// Uniform scaling, then the rotation about `centre`, then the translation; a null centre,
+// rotation or translation leaves that step out.
+D3DXMATRIX* D3DXMatrixAffineTransformation(D3DXMATRIX* out, float scaling, const D3DXVECTOR3* centre,
+                                           const D3DXQUATERNION* rotation, const D3DXVECTOR3* translation);
 // Fails (E_FAIL) for a matrix with a zero scale.
 HRESULT D3DXMatrixDecompose(D3DXVECTOR3* scale, D3DXQUATERNION* rotation, D3DXVECTOR3* translation,
                             const D3DXMATRIX* m);

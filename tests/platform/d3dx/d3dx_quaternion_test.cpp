@@ -101,4 +101,48 @@ TEST(D3dxQuaternion, TheTransformationComposesItsPartsInD3dxOrder)
     }
 }
 
+TEST(D3dxQuaternion, YawPitchRollTurnsAsTheMatrixOfTheSameAngles)
+{
+    const float angles[][3] = {{0, 0, 0}, {1.2f, 0, 0}, {0, -0.7f, 0}, {0, 0, 2.5f}, {0.3f, 0.9f, -1.4f}, {-2.8f, 1.1f, 0.6f}};
+    for (const auto& a : angles) {
+        D3DXQUATERNION q;
+        D3DXQuaternionRotationYawPitchRoll(&q, a[0], a[1], a[2]);
+        D3DXMATRIX from_quaternion, expected;
+        D3DXMatrixRotationQuaternion(&from_quaternion, &q);
+        D3DXMatrixRotationYawPitchRoll(&expected, a[0], a[1], a[2]);
+        expect_matrix(from_quaternion, expected, "yaw pitch roll");
+    }
+}
+
+TEST(D3dxQuaternion, AffineTransformationScalesTurnsAboutItsCentreAndMoves)
+{
+    D3DXQUATERNION quarter;
+    D3DXQuaternionRotationYawPitchRoll(&quarter, 1.5707964f, 0, 0);
+    const D3DXVECTOR3 centre(1, 0, 0), move(0, 5, 0);
+    D3DXMATRIX scale, to_origin, turn, back, translation;
+    D3DXMatrixScaling(&scale, 2, 2, 2);
+    D3DXMatrixTranslation(&to_origin, -1, 0, 0);
+    D3DXMatrixRotationQuaternion(&turn, &quarter);
+    D3DXMatrixTranslation(&back, 1, 0, 0);
+    D3DXMatrixTranslation(&translation, 0, 5, 0);
+    struct case_t {
+        const char* what;
+        const D3DXVECTOR3* centre;
+        const D3DXQUATERNION* rotation;
+        const D3DXVECTOR3* translation;
+        D3DXMATRIX expected;
+    };
+    const case_t cases[] = {
+        {"all steps", &centre, &quarter, &move, scale * to_origin * turn * back * translation},
+        {"no centre", nullptr, &quarter, &move, scale * turn * translation},
+        {"no rotation", &centre, nullptr, &move, scale * translation},
+        {"scaling alone", nullptr, nullptr, nullptr, scale},
+    };
+    for (const case_t& c : cases) {
+        D3DXMATRIX m;
+        D3DXMatrixAffineTransformation(&m, 2, c.centre, c.rotation, c.translation);
+        expect_matrix(m, c.expected, c.what);
+    }
+}
+
 } // namespace
