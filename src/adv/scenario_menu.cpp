@@ -199,9 +199,11 @@ CMenuItem* CMenu::GetItem(int index)
 
 bool CMenu::GetItemRect(RECT* rect, int index) const
 {
-    if (index >= count())
-        return false;
+    // A negative index is the cursor's row, which must be a row too (a menu without rows, or
+    // one whose cursor another menu took, has none).
     const int row = index < 0 ? cursor : index;
+    if (row < 0 || row >= count())
+        return false;
     const int top = innerRect.top + row * itemHeight - scroll;
     rect->left = innerRect.left;
     rect->right = innerRect.right;

@@ -272,7 +272,7 @@ void CMenu::Update(double dt)
     }
     const int part = part_under(*menu, at);
     RECT cursor_row{};
-    const bool on_cursor_row = menu->count() > 0 && menu->GetItemRect(&cursor_row, -1) && contains(cursor_row, at);
+    const bool on_cursor_row = menu->GetItemRect(&cursor_row, -1) && contains(cursor_row, at);
     app::request_cursor(part != no_part || on_cursor_row ? 2 : key != 0 ? 0 : 1);
 
     bool from_mouse = false;

@@ -214,6 +214,48 @@ TEST_F(ScenarioMenu, ItemRectsAreClippedToTheContent)
     EXPECT_THROW(menu->GetItem(3), std::out_of_range);
 }
 
+TEST_F(ScenarioMenu, NegativeIndexesMeanTheCursorRowWhenThereIsOne)
+{
+    adv::CMenu* menu = make_menu({0, 0, 0});
+    menu->height = 45;
+    menu->Layout();
+    const RECT untouched{-7, -7, -7, -7};
+    struct case_t {
+        const char* what;
+        int cursor, scroll, index;
+        bool written;
+        int top, bottom; // relative to the list's top
+    };
+    const int h = menu->itemHeight, list = menu->innerRect.bottom - menu->innerRect.top;
+    const case_t cases[] = {
+        {"-1 is the cursor's row", 1, 0, -1, true, h, 2 * h},
+        {"any negative index is", 2, 0, -5, true, 2 * h, std::min(3 * h, list)},
+        {"no cursor: no row", -1, 0, -1, false, 0, 0},
+        {"the row count is no row", 0, 0, 3, false, 0, 0},
+        {"a row scrolled wholly above lies on the top", 0, 3 * h, 0, true, 0, 0},
+        {"a row scrolled wholly below lies on the bottom", 2, -3 * h, 2, true, list, list},
+    };
+    for (const case_t& c : cases) {
+        menu->cursor = c.cursor;
+        menu->scroll = c.scroll;
+        RECT rect = untouched;
+        EXPECT_EQ(menu->GetItemRect(&rect, c.index), c.written) << c.what;
+        if (c.written) {
+            EXPECT_EQ(rect.top - menu->innerRect.top, c.top) << c.what;
+            EXPECT_EQ(rect.bottom - menu->innerRect.top, c.bottom) << c.what;
+        } else {
+            EXPECT_EQ(rect.top, untouched.top) << c.what;
+            EXPECT_EQ(rect.bottom, untouched.bottom) << c.what;
+        }
+    }
+    // A menu without rows has no cursor row either.
+    adv::CMenu* empty = make_menu({});
+    RECT rect = untouched;
+    for (int index : {-1, 0, -3})
+        EXPECT_FALSE(empty->GetItemRect(&rect, index)) << index;
+    EXPECT_EQ(rect.left, untouched.left);
+}
+
 } // namespace
 
 namespace {

@@ -19,8 +19,10 @@ d3d::font_descriptor_t make_member(std::uint8_t charset, std::uint8_t pitch_and_
     font.lfCharSet = charset;
     font.lfQuality = antialiased ? ANTIALIASED_QUALITY : NONANTIALIASED_QUALITY;
     font.lfPitchAndFamily = pitch_and_family;
+    // Cut to whole characters and always ended: a Japanese face name never loses half a
+    // character.
     if (face)
-        std::strncpy(font.lfFaceName, face, sizeof font.lfFaceName - 1);
+        std::memcpy(font.lfFaceName, face, platform::text::whole_character_length(face, sizeof font.lfFaceName - 1));
     member.baseline_shift = baseline_shift;
     member.flags = flags;
     return member;

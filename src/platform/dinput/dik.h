@@ -15,6 +15,7 @@ inline constexpr std::uint8_t DIK_NUMPAD7 = 0x47;
 inline constexpr std::uint8_t DIK_NUMPAD8 = 0x48;
 inline constexpr std::uint8_t DIK_NUMPAD9 = 0x49;
 inline constexpr std::uint8_t DIK_NUMPAD4 = 0x4B;
+inline constexpr std::uint8_t DIK_NUMPAD5 = 0x4C;
 inline constexpr std::uint8_t DIK_NUMPAD6 = 0x4D;
 inline constexpr std::uint8_t DIK_NUMPAD1 = 0x4F;
 inline constexpr std::uint8_t DIK_NUMPAD2 = 0x50;

@@ -77,6 +77,18 @@ std::string cp932_to_utf8(std::string_view narrow)
     return utf16_to_utf8(cp932_to_utf16(narrow));
 }
 
+std::size_t whole_character_length(std::string_view text, std::size_t limit)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t size = is_lead_byte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+        if (at + size > limit)
+            break;
+        at += size;
+    }
+    return at;
+}
+
 int compare_no_case(std::string_view a, std::string_view b)
 {
     std::size_t n = std::min(a.size(), b.size());

@@ -25,6 +25,10 @@ constexpr bool is_lead_byte(unsigned char byte)
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// The bytes of the longest run of whole characters at the start of the text that fits in
+// `limit` bytes (a two-byte character is never split).
+std::size_t whole_character_length(std::string_view text, std::size_t limit);
+
 // Case-insensitive comparison (ASCII letters only; the second byte of a two-byte character
 // is never folded). Returns <0, 0 or >0.
 int compare_no_case(std::string_view a, std::string_view b);

@@ -62,6 +62,33 @@ TEST(FontSet, LongFaceNameIsCutAndTerminated)
     }
 }
 
+TEST(FontSet, JapaneseFaceNamesAreCutBetweenCharacters)
+{
+    // "あ" is two bytes in code page 932; a single-byte prefix shifts where the cut falls.
+    const std::string kana = "\x82\xa0";
+    struct case_t {
+        std::string face;
+        std::string kept;
+    };
+    std::string fifteen, sixteen, twenty;
+    for (int i = 0; i < 15; ++i)
+        fifteen += kana;
+    sixteen = fifteen + kana;
+    for (int i = 0; i < 20; ++i)
+        twenty += kana;
+    const case_t cases[] = {
+        {"a" + fifteen, "a" + fifteen}, // 31 bytes: all of it
+        {sixteen, fifteen},             // 32 bytes: the last character would not fit whole
+        {twenty, fifteen},              // 40 bytes
+        {"ab" + fifteen, "ab" + fifteen.substr(0, 28)},
+    };
+    for (const case_t& c : cases) {
+        const auto set = init_font_set(SHIFTJIS_CHARSET, 0, 0.0f, 0, c.face.c_str());
+        EXPECT_EQ(logfont_face_name(set.members[0].logfont), c.kept) << c.face.size();
+        EXPECT_EQ(set.members[0].logfont.lfFaceName[31], '\0');
+    }
+}
+
 } // namespace
 
 TEST(ProgramFontSets, FiveSetsWithTheirCharsetsPitchesAndFaces)

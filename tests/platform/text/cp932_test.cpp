@@ -48,6 +48,24 @@ TEST(Cp932, LeadBytes)
     }
 }
 
+TEST(Cp932, WholeCharacterLengthNeverSplitsAPair)
+{
+    struct Case {
+        std::string text;
+        std::size_t limit, length;
+    } cases[] = {
+        {"abc", 2, 2},
+        {"abc", 9, 3},
+        {"a\x82\xa0", 2, 1},    // the pair would need bytes 2 and 3
+        {"a\x82\xa0", 3, 3},
+        {"\x82\xa0\x82\xa2", 3, 2},
+        {"a\x82", 9, 2},        // a lead byte at the end stands alone
+        {"", 5, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(whole_character_length(c.text, c.limit), c.length) << c.text << " in " << c.limit;
+}
+
 TEST(Cp932, CompareNoCaseFoldsAsciiButNotTrailBytes)
 {
     EXPECT_EQ(compare_no_case("Data\\Script.SCB", "data\\script.scb"), 0);
