@@ -228,8 +228,8 @@ TEST_F(ScenarioMenu, NegativeIndexesMeanTheCursorRowWhenThereIsOne)
     };
     const int h = menu->itemHeight, list = menu->innerRect.bottom - menu->innerRect.top;
     const case_t cases[] = {
-        {"-1 is the cursor's row", 1, 0, -1, true, h, 2 * h},
-        {"any negative index is", 2, 0, -5, true, 2 * h, std::min(3 * h, list)},
+        {"-1 is the cursor's row", 1, 0, -1, true, h, std::min(2 * h, list)},
+        {"any negative index is", 0, 0, -5, true, 0, h},
         {"no cursor: no row", -1, 0, -1, false, 0, 0},
         {"the row count is no row", 0, 0, 3, false, 0, 0},
         {"a row scrolled wholly above lies on the top", 0, 3 * h, 0, true, 0, 0},
