@@ -15,7 +15,7 @@ namespace {
 using graphic::raw_camera_t;
 using namespace pellis;
 
-constexpr float degree = std::numbers::pi_v<float> / 180;
+constexpr float turn_degree = std::numbers::pi_v<float> / 180;
 
 // Input states fed straight into the device record, over a 640 x 480 window on the null device.
 class FreeCameraInput : public d3d_app_test {
@@ -140,8 +140,8 @@ TEST_F(FreeCameraInput, RightDragsTurnAndPressesOutsideStartNothing)
     poll();
     platform::dinput::set_pointer_position(110, 104);
     EXPECT_TRUE(DragFieldCamera(state, 1.0 / 60));
-    EXPECT_NEAR(field_setting().camera[raw_camera_t::yaw], 2.5f * degree, 1e-6f);
-    EXPECT_NEAR(field_setting().camera[raw_camera_t::pitch], 0.5f * degree, 1e-6f);
+    EXPECT_NEAR(field_setting().camera[raw_camera_t::yaw], 2.5f * turn_degree, 1e-6f);
+    EXPECT_NEAR(field_setting().camera[raw_camera_t::pitch], 0.5f * turn_degree, 1e-6f);
     // Letting go ends the drag; a press outside the client area starts none.
     poll();
     input->mouse.rgbButtons[1] = 0;

@@ -13,7 +13,7 @@ namespace {
 
 using namespace pellis;
 
-constexpr float degree = std::numbers::pi_v<float> / 180;
+constexpr float facing_degree = std::numbers::pi_v<float> / 180;
 
 TEST(SceneObjectColour, ChannelsBecomeBytes)
 {
@@ -141,38 +141,38 @@ TEST_F(SceneSpriteObject, TheDirectionSchemePicksTheAnimationAndItsMirroring)
     const auto object = walker(4);
     ASSERT_NE(object, nullptr);
     EXPECT_FLOAT_EQ(object->sprite()->pixels_per_unit, 40);
-    object->SetYaw(100 * degree);
+    object->SetYaw(100 * facing_degree);
     object->PlayAnimation("STAND_%d", true, 0);
     EXPECT_EQ(object->sprite()->anime_name, "STAND_1");
     EXPECT_TRUE(object->sprite()->flags & scene::ISprite::flag_mirror_x);
-    object->SetYaw(260 * degree);
+    object->SetYaw(260 * facing_degree);
     object->Update(0);
     EXPECT_EQ(object->sprite()->anime_name, "STAND_1");
     EXPECT_FALSE(object->sprite()->flags & scene::ISprite::flag_mirror_x);
     // From 269 degrees the side-on facing stays on its side through 160-200 degrees.
     for (float relative : {190.0f, 165.0f, 199.0f}) {
-        object->SetYaw(relative * degree);
+        object->SetYaw(relative * facing_degree);
         object->Update(0);
-        EXPECT_NEAR(object->facing() / degree, 181, 1e-3f) << relative;
+        EXPECT_NEAR(object->facing() / facing_degree, 181, 1e-3f) << relative;
         EXPECT_FALSE(object->sprite()->flags & scene::ISprite::flag_mirror_x) << relative;
     }
     // Relative to the camera's yaw.
-    field_setting().camera[graphic::raw_camera_t::yaw] = 90 * degree;
-    object->SetYaw(190 * degree);
+    field_setting().camera[graphic::raw_camera_t::yaw] = 90 * facing_degree;
+    object->SetYaw(190 * facing_degree);
     object->Update(0);
-    EXPECT_NEAR(object->facing() / degree, 91, 1e-3f);
+    EXPECT_NEAR(object->facing() / facing_degree, 91, 1e-3f);
 }
 
 TEST_F(SceneSpriteObject, AnotherDirectionContinuesTheAnimationAndAnotherPatternRestartsIt)
 {
     const auto object = walker(4);
     ASSERT_NE(object, nullptr);
-    object->SetYaw(100 * degree);
+    object->SetYaw(100 * facing_degree);
     object->PlayAnimation("STAND_%d", true, 0);
     object->Update(0.3);
     const double played = object->sprite()->total_time;
     EXPECT_GT(played, 0.0);
-    object->SetYaw(10 * degree); // the front: index 3
+    object->SetYaw(10 * facing_degree); // the front: index 3
     object->Update(0);
     EXPECT_EQ(object->sprite()->anime_name, "STAND_3");
     EXPECT_DOUBLE_EQ(object->sprite()->total_time, played);
