@@ -114,6 +114,11 @@ private:
     // in order `across(face, edge)`, whose true answer visits the neighbour before the next edge.
     template <class Enter, class Across>
     void walk_faces(int start, const walk_query_t& query, Enter enter, Across across);
+    // A new search: the marks cleared and no nearest distance yet.
+    void begin_search();
+    // walk_faces for searches over edges: `across` sees each (face, edge) once, marked first.
+    template <class Across>
+    void walk_new_edges(int start, const walk_query_t& query, Across across);
     std::pair<int, D3DXVECTOR3> search_floor(int start, const walk_query_t& query, bool inside_only);
     // One step of the body (collision_walk_step.cpp): the floor face it ends on, or -1.
     int resolved_step(SWalkState& state, const D3DXVECTOR3& displacement);

@@ -192,10 +192,27 @@ std::pair<int, D3DXVECTOR3> CCollision::ResolvePosition(const walk_query_t& quer
     return chosen;
 }
 
-std::pair<int, D3DXVECTOR3> CCollision::search_floor(int start, const walk_query_t& query, bool inside_only)
+void CCollision::begin_search()
 {
     clear_marks();
     nearest_distance_ = FLT_MAX;
+}
+
+template <class Across>
+void CCollision::walk_new_edges(int start, const walk_query_t& query, Across across)
+{
+    begin_search();
+    walk_faces(start, query, [](std::size_t) {}, [&](std::size_t face, int edge) {
+        if (edge_marked(face, edge))
+            return false;
+        mark_edge(face, edge);
+        return across(face, edge);
+    });
+}
+
+std::pair<int, D3DXVECTOR3> CCollision::search_floor(int start, const walk_query_t& query, bool inside_only)
+{
+    begin_search();
     std::pair<int, D3DXVECTOR3> best{-1, query.target};
     walk_faces(
         start, query,
@@ -232,71 +249,57 @@ std::pair<int, D3DXVECTOR3> CCollision::SearchFloorNear(int start, const walk_qu
 std::pair<int, int> CCollision::SearchWall(int start, const walk_query_t& query, const D3DXVECTOR3& line_start,
                                            const D3DXVECTOR3& direction)
 {
-    clear_marks();
-    nearest_distance_ = FLT_MAX;
     std::pair<int, int> wall{-1, -1};
     const float radius = query.state.radius;
-    walk_faces(
-        start, query, [](std::size_t) {},
-        [&](std::size_t face, int edge) {
-            if (edge_marked(face, edge))
-                return false;
-            mark_edge(face, edge);
-            if (!is_open(face, edge))
-                return true;
-            const D3DXVECTOR3& normal = face_frames_[face].edge_normals[edge];
-            if (!(D3DXVec3Dot(&normal, &direction) < 0.0f))
-                return false;
-            const D3DXVECTOR3 inward(normal.x * radius, 0.0f, normal.z * radius);
-            D3DXVECTOR3 on_move, on_edge;
-            float s = 0.0f, t = 0.0f;
-            ClosestPointsOnLines(&on_move, &on_edge, &s, &t, line_start, query.target,
-                                 positions_[corner(face, edge)] + inward,
-                                 positions_[corner(face, (edge + 1) % 3)] + inward);
-            const D3DXVECTOR3 gap = on_edge - on_move;
-            const float distance = D3DXVec3Dot(&gap, &gap);
-            const float reach = radius / face_frames_[face].normal.y;
-            if (s >= 0.0f && s <= 1.0f && t >= 0.0f && t <= 1.0f && distance <= reach * reach &&
-                distance < nearest_distance_) {
-                nearest_distance_ = distance;
-                wall = {static_cast<int>(face), edge};
-            }
+    walk_new_edges(start, query, [&](std::size_t face, int edge) {
+        if (!is_open(face, edge))
+            return true;
+        const D3DXVECTOR3& normal = face_frames_[face].edge_normals[edge];
+        if (!(D3DXVec3Dot(&normal, &direction) < 0.0f))
             return false;
-        });
+        const D3DXVECTOR3 inward(normal.x * radius, 0.0f, normal.z * radius);
+        D3DXVECTOR3 on_move, on_edge;
+        float s = 0.0f, t = 0.0f;
+        ClosestPointsOnLines(&on_move, &on_edge, &s, &t, line_start, query.target,
+                             positions_[corner(face, edge)] + inward,
+                             positions_[corner(face, (edge + 1) % 3)] + inward);
+        const D3DXVECTOR3 gap = on_edge - on_move;
+        const float distance = D3DXVec3Dot(&gap, &gap);
+        const float reach = radius / face_frames_[face].normal.y;
+        if (s >= 0.0f && s <= 1.0f && t >= 0.0f && t <= 1.0f && distance <= reach * reach &&
+            distance < nearest_distance_) {
+            nearest_distance_ = distance;
+            wall = {static_cast<int>(face), edge};
+        }
+        return false;
+    });
     return wall;
 }
 
 std::pair<int, int> CCollision::SearchCorner(int start, const walk_query_t& query)
 {
-    clear_marks();
-    nearest_distance_ = FLT_MAX;
     std::pair<int, int> found{-1, -1};
     const D3DXVECTOR3& from = query.state.position;
     const D3DXVECTOR3 along = query.target - from;
     const float along_xz = along.x * along.x + along.z * along.z;
-    walk_faces(
-        start, query, [](std::size_t) {},
-        [&](std::size_t face, int edge) {
-            if (edge_marked(face, edge))
-                return false;
-            mark_edge(face, edge);
-            const std::uint16_t vertex = corner(face, edge);
-            if (outline_[vertex].corner_value < 0.0f) {
-                const D3DXVECTOR3& v = positions_[vertex];
-                float t = along_xz > 0.0f ? ((v.x - from.x) * along.x + (v.z - from.z) * along.z) / along_xz : 0.0f;
-                t = std::fmax(0.0f, std::fmin(1.0f, t));
-                const D3DXVECTOR3 nearest = from + along * t;
-                if (horizontal_distance_squared(nearest, v) < query.radius_squared) {
-                    const D3DXVECTOR3 gap = nearest - v;
-                    const float distance = D3DXVec3Dot(&gap, &gap);
-                    if (distance < nearest_distance_) {
-                        nearest_distance_ = distance;
-                        found = {static_cast<int>(face), edge};
-                    }
+    walk_new_edges(start, query, [&](std::size_t face, int edge) {
+        const std::uint16_t vertex = corner(face, edge);
+        if (outline_[vertex].corner_value < 0.0f) {
+            const D3DXVECTOR3& v = positions_[vertex];
+            float t = along_xz > 0.0f ? ((v.x - from.x) * along.x + (v.z - from.z) * along.z) / along_xz : 0.0f;
+            t = std::fmax(0.0f, std::fmin(1.0f, t));
+            const D3DXVECTOR3 nearest = from + along * t;
+            if (horizontal_distance_squared(nearest, v) < query.radius_squared) {
+                const D3DXVECTOR3 gap = nearest - v;
+                const float distance = D3DXVec3Dot(&gap, &gap);
+                if (distance < nearest_distance_) {
+                    nearest_distance_ = distance;
+                    found = {static_cast<int>(face), edge};
                 }
             }
-            return true;
-        });
+        }
+        return true;
+    });
     return found;
 }
 

@@ -2,13 +2,13 @@
 
 #include "device/d3d/d3d_texture.h"
 #include "foundation/settings.h"
+#include "platform/text/cp932.h"
 #include "scene/objects/model_object.h"
 #include "scene/objects/sprite_facing.h"
 #include "scene/sprite/sprite.h"
 
 #include <cmath>
 #include <numbers>
-#include <strings.h>
 
 namespace pellis {
 namespace {
@@ -21,14 +21,12 @@ constexpr float degrees_per_radian = static_cast<float>(180 / std::numbers::pi);
 constexpr float field_pixels_per_unit = 40.0f;
 constexpr int field_sprite_group = 1;
 
-bool equal_ignoring_case(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
-
+// The first `count` characters of both, letter case ignored.
 bool prefix_equal_ignoring_case(const std::string& a, const std::string& b, std::size_t count)
 {
-    return a.size() >= count && b.size() >= count && strncasecmp(a.c_str(), b.c_str(), count) == 0;
+    return a.size() >= count && b.size() >= count &&
+           orvane::platform::text::compare_no_case(std::string_view(a).substr(0, count),
+                                                   std::string_view(b).substr(0, count)) == 0;
 }
 
 } // namespace
@@ -97,7 +95,7 @@ void CSpriteObj::Update(double dt)
         name = pattern_with_direction(requested_, direction.index);
         cut = 2;
     }
-    if (!requested_.empty() && (current_.empty() || !equal_ignoring_case(current_, name))) {
+    if (!requested_.empty() && (current_.empty() || orvane::platform::text::compare_no_case(current_, name) != 0)) {
         // The same animation seen from another side goes on where it was.
         const std::size_t stem = name.size() >= cut ? name.size() - cut : 0;
         const double from = !current_.empty() && prefix_equal_ignoring_case(current_, name, stem) ? sprite_->total_time : start;
