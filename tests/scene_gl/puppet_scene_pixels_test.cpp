@@ -14,7 +14,7 @@
 namespace orvane::test {
 namespace {
 
-constexpr D3DCOLOR red = 0xFFFF0000, grey_floor = 0xFF808080, blue_wall = 0xFF0000FF;
+constexpr D3DCOLOR puppet_red = 0xFFFF0000, grey_floor = 0xFF808080, blue_wall = 0xFF0000FF;
 
 class PuppetScenePixels : public scene3d_gl_test {
 protected:
@@ -38,7 +38,7 @@ protected:
     // An opaque red cell standing on its foot point, shown as a resting motion.
     void make_puppet(float size)
     {
-        D3DTexture* texture = texture_64([](int, int) { return red; });
+        D3DTexture* texture = texture_64([](int, int) { return puppet_red; });
         sprite_file_builder file;
         file.cells = {{0, 1, 0, 0, 64, 64, -32, -64}};
         file.animes = {{"SHOW", "p1"}};
@@ -78,7 +78,7 @@ protected:
         const POINT centre = screen_of(point);
         int run = 0;
         for (int x = 0; x < 640; ++x)
-            run += at(x, centre.y) == (red & 0xFFFFFF) ? 1 : 0;
+            run += at(x, centre.y) == (puppet_red & 0xFFFFFF) ? 1 : 0;
         return run;
     }
 
@@ -100,7 +100,7 @@ TEST_F(PuppetScenePixels, HalfOpacityBlendsWithTheSceneBehind)
     EXPECT_NEAR(int(mixed >> 8 & 0xFF), 0x80 / 2, 6) << std::hex << mixed;
     *fade = 1;
     draw();
-    EXPECT_EQ(at(middle.x, middle.y), red & 0xFFFFFF);
+    EXPECT_EQ(at(middle.x, middle.y), puppet_red & 0xFFFFFF);
 }
 
 TEST_F(PuppetScenePixels, APulledPuppetDrawsInFrontKeepingItsSize)

@@ -66,10 +66,21 @@ namespace orvane::core {
 
 void apply_field_ambient_and_fog(const SFieldSetting& setting)
 {
+    apply_field_ambient(setting);
+    apply_field_fog(setting);
+}
+
+void apply_field_ambient(const SFieldSetting& setting)
+{
+    if (IDirect3DDevice9* device = D3D_GetDevice())
+        device->SetRenderState(D3DRS_AMBIENT, field_ambient_color(setting));
+}
+
+void apply_field_fog(const SFieldSetting& setting)
+{
     IDirect3DDevice9* device = D3D_GetDevice();
     if (!device)
         return;
-    device->SetRenderState(D3DRS_AMBIENT, field_ambient_color(setting));
     device->SetRenderState(D3DRS_FOGENABLE, setting.fog ? TRUE : FALSE);
     if (!setting.fog)
         return;

@@ -16,5 +16,8 @@ namespace orvane::core {
 // fog when the device refuses it), its colour, range fog, and start and end moved with the
 // camera distance beyond the follow distance.
 void apply_field_ambient_and_fog(const SFieldSetting& setting);
+// Each half of it on its own.
+void apply_field_ambient(const SFieldSetting& setting);
+void apply_field_fog(const SFieldSetting& setting);
 
 } // namespace orvane::core

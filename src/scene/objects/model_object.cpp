@@ -1,26 +1,18 @@
 #include "scene/objects/model_object.h"
 
-#include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dobject.h"
-#include "foundation/file_find.h"
-#include "foundation/path_table.h"
-#include "foundation/settings.h"
 #include "platform/d3dx/d3dx_quaternion.h"
 #include "scene/field/field_map.h"
 #include "scene/field/model.h"
-#include "scene/field/xfile_extend.h"
+#include "scene/objects/field_map_load.h"
 
 #include <cmath>
-#include <filesystem>
-#include <optional>
 
 namespace pellis {
 namespace {
 
 using orvane::scene::CFieldMap;
 using orvane::scene::CModel;
-
-constexpr int mesh_category = 21;
 
 void ignore_event(D3DObject*, const char*, void*, std::uintptr_t) {}
 
@@ -60,24 +52,9 @@ void CModelObj::Unload()
 bool CModelObj::Load(const char* name)
 {
     Unload();
-    auto* map = new CFieldMap();
-    CModel* loaded = nullptr;
-    {
-        orvane::d3d::scoped_load_reduction reduced(orvane::settings.field_reduce);
-        const std::string path = orvane::resolve_data_name(mesh_category, name ? name : "");
-        // The side text is read when there is one; a faulty one (its error is in the log) binds
-        // every material plain, as a missing one does.
-        const std::string side = std::filesystem::path(path).replace_extension("txt").string();
-        orvane::pak_find_record_a found;
-        std::optional<orvane::scene::CXFileExtend> text;
-        if (orvane::find_first_file_any(side, &found, nullptr) && !text.emplace().Load(side.c_str()))
-            text.reset();
-        loaded = map->Load(path.c_str(), text ? &*text : nullptr, nullptr, nullptr, true);
-    }
-    if (!loaded) {
-        map->Release();
+    CFieldMap* map = load_field_map(name, {.unique = true});
+    if (!map)
         return false;
-    }
     map_ = map;
     // Only this object advances the model.
     map_->model->flags &= ~CModel::animated;
