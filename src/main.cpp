@@ -9,6 +9,7 @@
 #include "adv/scenario_message_port.h"
 #include "adv/scenario_picture_port.h"
 #include "adv/scenario_reset.h"
+#include "adv/scenario_layers.h"
 #include "adv/scenario_services.h"
 #include "adv/read_pages.h"
 #include "adv/save_snapshot.h"
@@ -52,6 +53,7 @@
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
 #include "interface/commands/presentation_port.h"
+#include "scene/efftest/efftest_port.h"
 #include "scene/field/field_scene_port.h"
 #include "scene/field/shader_caps.h"
 #include "scene/field_port/scene_field_loader.h"
@@ -139,6 +141,7 @@ void start_game_scripts()
     effect::install_effects();
     scene::install_scene_field_loader();
     scene::install_field_scene_port();
+    pellis::install_efftest_port([](const char* layer) { adv::CaptureLayer(layer, nullptr, 1.0, 0); });
     scene::install_shader_caps({&app::can_use_vs20, &app::can_use_ps20});
     Interface::install_presentation();
     battle::install_bt_text_sources();

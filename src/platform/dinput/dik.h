@@ -4,8 +4,15 @@
 #include <cstdint>
 
 inline constexpr std::uint8_t DIK_ESCAPE = 0x01;
+// The digit row: DIK_1 0x02 to DIK_9 0x0A, then DIK_0.
+inline constexpr std::uint8_t DIK_1 = 0x02;
+inline constexpr std::uint8_t DIK_0 = 0x0B;
 inline constexpr std::uint8_t DIK_BACK = 0x0E;
+inline constexpr std::uint8_t DIK_TAB = 0x0F;
 inline constexpr std::uint8_t DIK_RETURN = 0x1C;
+inline constexpr std::uint8_t DIK_H = 0x23;
+inline constexpr std::uint8_t DIK_Z = 0x2C;
+inline constexpr std::uint8_t DIK_C = 0x2E;
 inline constexpr std::uint8_t DIK_LCONTROL = 0x1D;
 inline constexpr std::uint8_t DIK_LSHIFT = 0x2A;
 inline constexpr std::uint8_t DIK_RSHIFT = 0x36;
