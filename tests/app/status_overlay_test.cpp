@@ -1,11 +1,13 @@
 #include "app/status_overlay.h"
 
 #include "device/d3d/font_fixture.h"
+#include "device/d3d/glyph_quads.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace orvane::app {
 namespace {
@@ -60,31 +62,40 @@ protected:
     }
 };
 
+// The first vertex of every quad drawn so far, in order, the queued glyphs drawn first.
+std::vector<test::recorded_vertex_t> first_vertices(const platform::d3d9::null_renderer_t& recorder)
+{
+    d3d::flush_glyph_quads();
+    std::vector<test::recorded_vertex_t> firsts;
+    for (const auto& draw : recorder.draws)
+        for (std::size_t at = 0; at + 4 * sizeof(test::recorded_vertex_t) <= draw.vertices.size();
+             at += 4 * sizeof(test::recorded_vertex_t)) {
+            test::recorded_vertex_t vertex;
+            std::memcpy(&vertex, draw.vertices.data() + at, sizeof vertex);
+            firsts.push_back(vertex);
+        }
+    return firsts;
+}
+
 TEST_F(StatusOverlayDraw, DrawsOnlyWhileSwitchedOnWithAShadowFirst)
 {
     draw_status_overlay(facts());
-    EXPECT_TRUE(recorder->draws.empty());
+    EXPECT_TRUE(first_vertices(*recorder).empty());
     EXPECT_EQ(d3d::font_count(), 0u);
 
     status_overlay_on = 1;
     draw_status_overlay(facts());
-    ASSERT_FALSE(recorder->draws.empty());
-    ASSERT_EQ(recorder->draws.size() % 2, 0u);
-    const std::size_t half = recorder->draws.size() / 2;
-    auto first_vertex = [&](std::size_t draw) {
-        float xy[2];
-        D3DCOLOR colour;
-        std::memcpy(xy, recorder->draws[draw].vertices.data(), sizeof xy);
-        std::memcpy(&colour, recorder->draws[draw].vertices.data() + 16, sizeof colour);
-        return std::make_tuple(xy[0], xy[1], colour);
-    };
-    const auto [shadow_x, shadow_y, shadow] = first_vertex(0);
-    const auto [text_x, text_y, text] = first_vertex(half);
-    EXPECT_EQ(shadow, 0xFF000000u);
-    EXPECT_EQ(text, 0xFF00FF00u);
-    EXPECT_FLOAT_EQ(shadow_x - text_x, 2.0f);
-    EXPECT_FLOAT_EQ(shadow_y - text_y, 2.0f);
-    EXPECT_FLOAT_EQ(text_x, 3.5f);
+    // The text twice, quad for quad: the shadow's quads first.
+    const auto quads = first_vertices(*recorder);
+    ASSERT_FALSE(quads.empty());
+    ASSERT_EQ(quads.size() % 2, 0u);
+    const auto& shadow = quads[0];
+    const auto& text = quads[quads.size() / 2];
+    EXPECT_EQ(shadow.colour, 0xFF000000u);
+    EXPECT_EQ(text.colour, 0xFF00FF00u);
+    EXPECT_FLOAT_EQ(shadow.x - text.x, 2.0f);
+    EXPECT_FLOAT_EQ(shadow.y - text.y, 2.0f);
+    EXPECT_FLOAT_EQ(text.x, 3.5f);
     EXPECT_EQ(recorder->draws[0].state.render[D3DRS_ALPHABLENDENABLE], 1u);
 
     // The font is made once and kept.

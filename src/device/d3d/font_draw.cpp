@@ -179,8 +179,6 @@ HRESULT D3DFont::Draw(float x, float y, const POINT* offsets, int offset_count, 
         }
         }
     }
-    if (const HRESULT flushed = flush_glyph_quads(); SUCCEEDED(result))
-        result = flushed;
     if (current)
         *current = colour;
     if (FAILED(result))

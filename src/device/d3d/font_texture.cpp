@@ -1,5 +1,7 @@
 #include "device/d3d/font_texture.h"
 
+#include "device/d3d/glyph_quads.h"
+
 namespace orvane::d3d {
 
 HRESULT font_texture_t::create(IDirect3DDevice9* device, UINT width, UINT height, D3DFORMAT format,
@@ -32,6 +34,7 @@ font_texture_t::font_texture_t(IDirect3DTexture9* texture, UINT image_width, UIN
 
 font_texture_t::~font_texture_t()
 {
+    forget_glyph_texture(*this);
     if (texture_)
         texture_->Release();
 }

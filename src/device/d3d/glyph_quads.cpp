@@ -3,10 +3,13 @@
 #include "device/d3d/font_environment.h"
 #include "foundation/error_text.h"
 #include "foundation/log.h"
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/held_back_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvane::d3d {
@@ -227,8 +230,21 @@ batch_t* joinable_batch(const batch_key_t& key, const float_rect_t& bounds, int 
     return nullptr;
 }
 
-// Queues the incoming quads, with the bounds given, under the key.
-HRESULT queue_incoming(const batch_key_t& key, const float_rect_t& bounds)
+// The queue as the device sees it: drawn before the device's next call that could change what
+// it draws, so text drawn line after line, with nothing else between, goes in a draw a texture.
+class held_back_glyphs_t final : public orvane::platform::d3d9::held_back_drawing_t {
+public:
+    void draw_now() override
+    {
+        if (const HRESULT result = flush_glyph_quads(); FAILED(result))
+            log_printf("%s: %s", "D3DFont::Draw", orvane::hresult_text(result));
+    }
+};
+held_back_glyphs_t held_back_glyphs;
+
+// Queues the incoming quads, with the bounds given, under the key, and holds them back on the
+// device.
+HRESULT queue_incoming(IDirect3DDevice9& device, const batch_key_t& key, const float_rect_t& bounds)
 {
     const int quads = static_cast<int>(incoming.size() / 4);
     batch_t* batch = joinable_batch(key, bounds, quads);
@@ -245,6 +261,7 @@ HRESULT queue_incoming(const batch_key_t& key, const float_rect_t& bounds)
     }
     batch->vertices.insert(batch->vertices.end(), incoming.begin(), incoming.end());
     batch->area.add(bounds);
+    device.hold_back(held_back_glyphs);
     return S_OK;
 }
 
@@ -252,18 +269,19 @@ HRESULT queue_incoming(const batch_key_t& key, const float_rect_t& bounds)
 
 HRESULT flush_glyph_quads()
 {
-    if (open_batches == 0)
+    // Taken off the queue first: the draws' own device calls find nothing held back.
+    const std::size_t count = std::exchange(open_batches, 0);
+    if (count == 0)
         return S_OK;
     IDirect3DDevice9* device = font_environment().device;
     HRESULT result = device ? S_OK : E_FAIL;
-    for (std::size_t i = 0; i < open_batches; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         batch_t& batch = batches[i];
         if (SUCCEEDED(result))
             result = draw_batch(device, batch);
         batch.vertices.clear();
         batch.area.clear();
     }
-    open_batches = 0;
     return result;
 }
 
@@ -315,11 +333,14 @@ HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad,
     const float_rect_t bounds =
         make_quads(dest, texture_coordinates(texture, source.left, source.top, source.right, source.bottom),
                    quad.colour, transform.angle, offsets, offset_count);
-    return queue_incoming(key, bounds);
+    return queue_incoming(*device, key, bounds);
 }
 
 HRESULT draw_texture_rect(const font_texture_t& texture, const RECT& destination, const RECT& source, D3DCOLOR colour)
 {
+    IDirect3DDevice9* device = font_environment().device;
+    if (!device)
+        return E_FAIL;
     const POINT origin{0, 0};
     const float_rect_t dest{static_cast<float>(destination.left), static_cast<float>(destination.top),
                             static_cast<float>(destination.right), static_cast<float>(destination.bottom)};
@@ -328,9 +349,16 @@ HRESULT draw_texture_rect(const font_texture_t& texture, const RECT& destination
                    texture_coordinates(texture, static_cast<float>(source.left), static_cast<float>(source.top),
                                        static_cast<float>(source.right), static_cast<float>(source.bottom)),
                    colour, 0.0f, &origin, 1);
-    if (const HRESULT result = queue_incoming({&texture}, bounds); FAILED(result))
-        return result;
-    return flush_glyph_quads();
+    return queue_incoming(*device, {&texture}, bounds);
+}
+
+void forget_glyph_texture(const font_texture_t& texture)
+{
+    for (std::size_t i = 0; i < open_batches; ++i)
+        if (batches[i].key.texture == &texture) {
+            flush_glyph_quads();
+            return;
+        }
 }
 
 } // namespace orvane::d3d

@@ -22,8 +22,11 @@ struct glyph_quad_t {
 
 // Queues the source rectangle of the texture at the pen once per offset, clipped to the clip
 // rectangle. Queued glyphs of one texture and stage state go in one indexed draw, made at
-// `flush_glyph_quads`; a glyph may join the draw of earlier glyphs of its texture and state when
-// nothing queued between them overlaps it. A failure of an earlier draw comes back here.
+// `flush_glyph_quads`, which the device calls itself before anything else that could change
+// what they draw (so text drawn call after call, with nothing else between, shares its draws); a
+// glyph may join the draw of earlier glyphs of its texture and state when nothing queued between
+// them overlaps it. A failure of an earlier draw made here comes back here; one made by the
+// device is logged.
 HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad, const RECT& clip,
                         const glyph_transform_t& transform, const POINT* offsets, int offset_count);
 
@@ -31,8 +34,11 @@ HRESULT draw_glyph_quad(const font_texture_t& texture, const glyph_quad_t& quad,
 // glyphs wait calls this first.
 HRESULT flush_glyph_quads();
 
-// Draws the source rectangle of the texture stretched over the destination rectangle, after
+// Queues the source rectangle of the texture stretched over the destination rectangle, after
 // the queued glyphs.
 HRESULT draw_texture_rect(const font_texture_t& texture, const RECT& destination, const RECT& source, D3DCOLOR colour);
+
+// Draws the queued glyphs if any of them reads the texture, which is about to go.
+void forget_glyph_texture(const font_texture_t& texture);
 
 } // namespace orvane::d3d

@@ -50,9 +50,6 @@ HRESULT D3DFont_UserIcon::Draw(const RECT& rect, int icon, D3DCOLOR colour) cons
     IDirect3DDevice9* device = orvane::d3d::font_environment().device;
     if (!device)
         return E_FAIL;
-    // Glyphs queued before the icon are drawn under the sampler state they were queued with.
-    if (const HRESULT flushed = orvane::d3d::flush_glyph_quads(); FAILED(flushed))
-        return flushed;
     const bool unscaled = rect.right - rect.left == size;
     device->SetSamplerState(0, D3DSAMP_MINFILTER, unscaled ? D3DTEXF_POINT : D3DTEXF_LINEAR);
     device->SetSamplerState(0, D3DSAMP_MAGFILTER, unscaled ? D3DTEXF_POINT : D3DTEXF_LINEAR);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 using namespace orvane::platform::d3d9;
 
@@ -91,6 +92,7 @@ IDirect3DDevice9::IDirect3DDevice9(IDirect3D9* direct3d, const D3DPRESENT_PARAME
 
 IDirect3DDevice9::~IDirect3DDevice9()
 {
+    draw_held_back();
     release_swap_chain_surfaces();
     for (auto& [fvf, declaration] : fvf_declarations_)
         declaration->Release();
@@ -167,8 +169,23 @@ void IDirect3DDevice9::forget(const void* object)
     }
 }
 
+void IDirect3DDevice9::hold_back(held_back_drawing_t& drawing)
+{
+    if (held_back_ != &drawing)
+        draw_held_back();
+    held_back_ = &drawing;
+}
+
+void IDirect3DDevice9::draw_held_back()
+{
+    // Forgotten before it draws, so that the calls it makes draw straight away.
+    if (held_back_drawing_t* drawing = std::exchange(held_back_, nullptr))
+        drawing->draw_now();
+}
+
 void IDirect3DDevice9::bring_memory_up_to_date(IDirect3DSurface9& surface)
 {
+    draw_held_back();
     if (surface.memory_stale) {
         renderer_->read_back(surface);
         surface.memory_stale = false;
@@ -181,6 +198,7 @@ HRESULT IDirect3DDevice9::TestCooperativeLevel() { return S_OK; }
 
 HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* params)
 {
+    draw_held_back();
     if (!params || in_scene_)
         return D3DERR_INVALIDCALL;
     release_swap_chain_surfaces();
@@ -222,6 +240,7 @@ HRESULT IDirect3DDevice9::BeginScene()
 
 HRESULT IDirect3DDevice9::EndScene()
 {
+    draw_held_back();
     if (!in_scene_)
         return D3DERR_INVALIDCALL;
     in_scene_ = false;
@@ -230,6 +249,7 @@ HRESULT IDirect3DDevice9::EndScene()
 
 HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const void*)
 {
+    draw_held_back();
     if (in_scene_)
         return D3DERR_INVALIDCALL;
     renderer_->present(*back_buffer_);
@@ -239,6 +259,7 @@ HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const void*)
 HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z,
                                 DWORD stencil)
 {
+    draw_held_back();
     if ((count != 0 && !rects) || (flags & ~(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) != 0)
         return D3DERR_INVALIDCALL;
     if ((flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) && !state_.depth_stencil)
@@ -275,6 +296,7 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
 
 HRESULT IDirect3DDevice9::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
 {
+    draw_held_back();
     if (!is_render_state(state))
         return D3DERR_INVALIDCALL;
     if (state_.render[state] != value) {
@@ -294,6 +316,7 @@ HRESULT IDirect3DDevice9::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value)
 
 HRESULT IDirect3DDevice9::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value)
 {
+    draw_held_back();
     if (sampler >= sampler_count || !is_sampler_state(type))
         return D3DERR_INVALIDCALL;
     if (state_.sampler[sampler][type] != value) {
@@ -313,6 +336,7 @@ HRESULT IDirect3DDevice9::GetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE typ
 
 HRESULT IDirect3DDevice9::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value)
 {
+    draw_held_back();
     if (stage >= stage_count || !is_stage_state(type))
         return D3DERR_INVALIDCALL;
     if (state_.stage[stage][type] != value) {
@@ -332,6 +356,7 @@ HRESULT IDirect3DDevice9::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATE
 
 HRESULT IDirect3DDevice9::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix)
 {
+    draw_held_back();
     D3DMATRIX* slot = transform_slot(state_, state);
     if (!matrix || !slot)
         return D3DERR_INVALIDCALL;
@@ -362,6 +387,7 @@ HRESULT IDirect3DDevice9::MultiplyTransform(D3DTRANSFORMSTATETYPE state, const D
 
 HRESULT IDirect3DDevice9::SetViewport(const D3DVIEWPORT9* viewport)
 {
+    draw_held_back();
     if (!viewport || !state_.render_targets[0])
         return D3DERR_INVALIDCALL;
     const D3DSURFACE_DESC& target = state_.render_targets[0]->desc();
@@ -378,6 +404,7 @@ HRESULT IDirect3DDevice9::GetViewport(D3DVIEWPORT9* viewport) { return copy_out(
 
 HRESULT IDirect3DDevice9::SetScissorRect(const RECT* rect)
 {
+    draw_held_back();
     if (!rect)
         return D3DERR_INVALIDCALL;
     state_.scissor = *rect;
@@ -389,6 +416,7 @@ HRESULT IDirect3DDevice9::GetScissorRect(RECT* rect) { return copy_out(state_.sc
 
 HRESULT IDirect3DDevice9::SetLight(DWORD index, const D3DLIGHT9* light)
 {
+    draw_held_back();
     if (!light || light->Type < D3DLIGHT_POINT || light->Type > D3DLIGHT_DIRECTIONAL)
         return D3DERR_INVALIDCALL;
     state_.lights[index].light = *light;
@@ -407,6 +435,7 @@ HRESULT IDirect3DDevice9::GetLight(DWORD index, D3DLIGHT9* light)
 
 HRESULT IDirect3DDevice9::LightEnable(DWORD index, BOOL enable)
 {
+    draw_held_back();
     auto found = state_.lights.find(index);
     if (found == state_.lights.end())
         found = state_.lights.emplace(index, light_slot_t{default_light(), false}).first;
@@ -426,6 +455,7 @@ HRESULT IDirect3DDevice9::GetLightEnable(DWORD index, BOOL* enable)
 
 HRESULT IDirect3DDevice9::SetMaterial(const D3DMATERIAL9* material)
 {
+    draw_held_back();
     if (!material)
         return D3DERR_INVALIDCALL;
     state_.material = *material;
@@ -437,6 +467,7 @@ HRESULT IDirect3DDevice9::GetMaterial(D3DMATERIAL9* material) { return copy_out(
 
 HRESULT IDirect3DDevice9::SetClipPlane(DWORD index, const float* plane)
 {
+    draw_held_back();
     if (!plane || index >= clip_plane_count)
         return D3DERR_INVALIDCALL;
     std::copy(plane, plane + 4, state_.clip_planes[index].begin());
@@ -544,6 +575,7 @@ HRESULT IDirect3DDevice9::CreateVertexDeclaration(const D3DVERTEXELEMENT9* eleme
 
 HRESULT IDirect3DDevice9::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture)
 {
+    draw_held_back();
     if (stage >= sampler_count)
         return D3DERR_INVALIDCALL;
     if (state_.textures[stage] != texture) {
@@ -555,6 +587,7 @@ HRESULT IDirect3DDevice9::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture
 
 HRESULT IDirect3DDevice9::GetTexture(DWORD stage, IDirect3DBaseTexture9** texture)
 {
+    draw_held_back();
     if (stage >= sampler_count)
         return D3DERR_INVALIDCALL;
     return hand_out(state_.textures[stage], texture);
@@ -562,6 +595,7 @@ HRESULT IDirect3DDevice9::GetTexture(DWORD stage, IDirect3DBaseTexture9** textur
 
 HRESULT IDirect3DDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)
 {
+    draw_held_back();
     if (index >= render_target_count || (index == 0 && !surface) || (surface && !surface->is_render_target()))
         return D3DERR_INVALIDCALL;
     state_.render_targets[index] = surface;
@@ -589,6 +623,7 @@ HRESULT IDirect3DDevice9::GetRenderTarget(DWORD index, IDirect3DSurface9** surfa
 
 HRESULT IDirect3DDevice9::SetDepthStencilSurface(IDirect3DSurface9* surface)
 {
+    draw_held_back();
     if (surface && !surface->is_depth_stencil())
         return D3DERR_INVALIDCALL;
     state_.depth_stencil = surface;
@@ -617,6 +652,7 @@ HRESULT IDirect3DDevice9::GetBackBuffer(UINT swap_chain, UINT index, D3DBACKBUFF
 HRESULT IDirect3DDevice9::UpdateSurface(IDirect3DSurface9* source, const RECT* source_rect, IDirect3DSurface9* dest,
                                         const POINT* dest_point)
 {
+    draw_held_back();
     if (!source || !dest || source->desc().Pool != D3DPOOL_SYSTEMMEM || dest->desc().Pool != D3DPOOL_DEFAULT ||
         source->desc().Format != dest->desc().Format || dest->is_depth_stencil())
         return D3DERR_INVALIDCALL;
@@ -636,6 +672,7 @@ HRESULT IDirect3DDevice9::UpdateSurface(IDirect3DSurface9* source, const RECT* s
 
 HRESULT IDirect3DDevice9::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3DBaseTexture9* dest)
 {
+    draw_held_back();
     if (!source || !dest || source->pool() != D3DPOOL_SYSTEMMEM || dest->pool() != D3DPOOL_DEFAULT ||
         source->GetType() != dest->GetType() || source->format() != dest->format() ||
         source->GetLevelCount() < dest->GetLevelCount())
@@ -657,6 +694,7 @@ HRESULT IDirect3DDevice9::UpdateTexture(IDirect3DBaseTexture9* source, IDirect3D
 HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9* source, const RECT* source_rect, IDirect3DSurface9* dest,
                                       const RECT* dest_rect, D3DTEXTUREFILTERTYPE filter)
 {
+    draw_held_back();
     if (!source || !dest || source == dest || source->desc().Pool != D3DPOOL_DEFAULT ||
         dest->desc().Pool != D3DPOOL_DEFAULT || !dest->is_render_target() ||
         format_info(source->desc().Format).compressed || source->is_depth_stencil() || filter > D3DTEXF_LINEAR)
@@ -672,6 +710,7 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9* source, const RECT* sou
 
 HRESULT IDirect3DDevice9::ColorFill(IDirect3DSurface9* surface, const RECT* rect, D3DCOLOR colour)
 {
+    draw_held_back();
     if (!surface || surface->desc().Pool != D3DPOOL_DEFAULT || surface->is_depth_stencil() ||
         format_info(surface->desc().Format).compressed)
         return D3DERR_INVALIDCALL;
@@ -690,6 +729,7 @@ HRESULT IDirect3DDevice9::ColorFill(IDirect3DSurface9* surface, const RECT* rect
 
 HRESULT IDirect3DDevice9::GetRenderTargetData(IDirect3DSurface9* render_target, IDirect3DSurface9* dest)
 {
+    draw_held_back();
     if (!render_target || !dest || !render_target->is_render_target() || dest->desc().Pool != D3DPOOL_SYSTEMMEM ||
         render_target->desc().Format != dest->desc().Format || render_target->desc().Width != dest->desc().Width ||
         render_target->desc().Height != dest->desc().Height)
@@ -726,12 +766,14 @@ IDirect3DVertexDeclaration9* IDirect3DDevice9::declaration_for_fvf(DWORD fvf)
 
 HRESULT IDirect3DDevice9::SetShaderProgram(orvane::platform::d3d9::shader_program_t* program)
 {
+    draw_held_back();
     state_.program = program;
     return S_OK;
 }
 
 HRESULT IDirect3DDevice9::SetFVF(DWORD fvf)
 {
+    draw_held_back();
     if (fvf == state_.fvf && state_.declaration)
         return S_OK;
     IDirect3DVertexDeclaration9* declaration = nullptr;
@@ -746,10 +788,15 @@ HRESULT IDirect3DDevice9::SetFVF(DWORD fvf)
     return S_OK;
 }
 
-HRESULT IDirect3DDevice9::GetFVF(DWORD* fvf) { return copy_out(state_.fvf, fvf); }
+HRESULT IDirect3DDevice9::GetFVF(DWORD* fvf)
+{
+    draw_held_back();
+    return copy_out(state_.fvf, fvf);
+}
 
 HRESULT IDirect3DDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration)
 {
+    draw_held_back();
     state_.declaration = declaration;
     state_.fvf = 0;
     for (const auto& [fvf, own] : fvf_declarations_)
@@ -761,11 +808,13 @@ HRESULT IDirect3DDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* decl
 
 HRESULT IDirect3DDevice9::GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration)
 {
+    draw_held_back();
     return hand_out(state_.declaration, declaration);
 }
 
 HRESULT IDirect3DDevice9::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride)
 {
+    draw_held_back();
     if (stream >= stream_count)
         return D3DERR_INVALIDCALL;
     state_.streams[stream] = {buffer, offset, stride};
@@ -774,6 +823,7 @@ HRESULT IDirect3DDevice9::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* b
 
 HRESULT IDirect3DDevice9::GetStreamSource(UINT stream, IDirect3DVertexBuffer9** buffer, UINT* offset, UINT* stride)
 {
+    draw_held_back();
     if (stream >= stream_count || !offset || !stride)
         return D3DERR_INVALIDCALL;
     *offset = state_.streams[stream].offset;
@@ -783,11 +833,16 @@ HRESULT IDirect3DDevice9::GetStreamSource(UINT stream, IDirect3DVertexBuffer9** 
 
 HRESULT IDirect3DDevice9::SetIndices(IDirect3DIndexBuffer9* buffer)
 {
+    draw_held_back();
     state_.indices = buffer;
     return S_OK;
 }
 
-HRESULT IDirect3DDevice9::GetIndices(IDirect3DIndexBuffer9** buffer) { return hand_out(state_.indices, buffer); }
+HRESULT IDirect3DDevice9::GetIndices(IDirect3DIndexBuffer9** buffer)
+{
+    draw_held_back();
+    return hand_out(state_.indices, buffer);
+}
 
 HRESULT IDirect3DDevice9::draw(draw_call_t& call)
 {
@@ -803,6 +858,7 @@ HRESULT IDirect3DDevice9::draw(draw_call_t& call)
 
 HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start_vertex, UINT primitive_count)
 {
+    draw_held_back();
     const UINT count = vertices_for_primitives(type, primitive_count);
     const stream_source_t& stream = state_.streams[0];
     if (count == 0 || !stream.buffer)
@@ -826,6 +882,7 @@ HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start_vertex
 HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT base_vertex, UINT min_index,
                                                UINT vertex_count, UINT start_index, UINT primitive_count)
 {
+    draw_held_back();
     const UINT count = vertices_for_primitives(type, primitive_count);
     const stream_source_t& stream = state_.streams[0];
     if (count == 0 || !stream.buffer || !state_.indices || vertex_count == 0)
@@ -857,6 +914,7 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT base_v
 HRESULT IDirect3DDevice9::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitive_count, const void* vertices,
                                           UINT stride)
 {
+    draw_held_back();
     const UINT count = vertices_for_primitives(type, primitive_count);
     if (count == 0 || !vertices)
         return D3DERR_INVALIDCALL;
@@ -877,6 +935,7 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT min
                                                  UINT primitive_count, const void* indices, D3DFORMAT index_format,
                                                  const void* vertices, UINT stride)
 {
+    draw_held_back();
     const UINT count = vertices_for_primitives(type, primitive_count);
     if (count == 0 || !indices || !vertices || vertex_count == 0 ||
         (index_format != D3DFMT_INDEX16 && index_format != D3DFMT_INDEX32))

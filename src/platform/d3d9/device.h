@@ -3,6 +3,7 @@
 // call, with a backend (GL or null) doing the drawing.
 #include "platform/d3d9/d3d9_types.h"
 #include "platform/d3d9/device_cursor.h"
+#include "platform/d3d9/held_back_drawing.h"
 #include "platform/d3d9/renderer.h"
 #include "platform/d3d9/resources.h"
 #include "platform/d3d9/state.h"
@@ -122,6 +123,12 @@ public:
     void bring_memory_up_to_date(IDirect3DSurface9& surface);
     // Called by a resource or declaration as it goes: bindings hold no references.
     void forget(const void* object);
+    // The layer's own: drawing held back until the next call that sets state, draws, clears,
+    // copies, locks, ends the scene, presents or reads a binding the held-back draws change
+    // (stage textures, vertex input). The device has it drawn once, just before that call
+    // acts, then forgets it; the caller holds back again when it queues more. Holding back
+    // another piece first draws the one held.
+    void hold_back(orvane::platform::d3d9::held_back_drawing_t& drawing);
 
 private:
     ~IDirect3DDevice9() override;
@@ -129,6 +136,7 @@ private:
     void create_swap_chain_surfaces();
     void release_swap_chain_surfaces();
     void mark(std::uint32_t bits) { dirty_ |= bits; }
+    void draw_held_back();
     HRESULT draw(orvane::platform::d3d9::draw_call_t& call);
     IDirect3DVertexDeclaration9* declaration_for_fvf(DWORD fvf);
     IDirect3DSurface9* new_surface(UINT width, UINT height, D3DFORMAT format, DWORD usage, D3DPOOL pool,
@@ -145,5 +153,6 @@ private:
     IDirect3DSurface9* auto_depth_stencil_ = nullptr;
     std::map<DWORD, IDirect3DVertexDeclaration9*> fvf_declarations_;
     bool in_scene_ = false;
+    orvane::platform::d3d9::held_back_drawing_t* held_back_ = nullptr;
     orvane::platform::d3d9::device_cursor_t cursor_;
 };

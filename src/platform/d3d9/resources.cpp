@@ -80,8 +80,7 @@ HRESULT IDirect3DSurface9::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DW
     const bool compressed = format_info(desc_.Format).compressed;
     if (compressed && (area.left % 4 != 0 || area.top % 4 != 0))
         return D3DERR_INVALIDCALL;
-    if (memory_stale)
-        device()->bring_memory_up_to_date(*this);
+    device()->bring_memory_up_to_date(*this); // also draws what is held back into it
     locked->Pitch = static_cast<INT>(pitch());
     locked->pBits = compressed ? texel(static_cast<UINT>(area.left) / 4, static_cast<UINT>(area.top) / 4)
                                : texel(static_cast<UINT>(area.left), static_cast<UINT>(area.top));

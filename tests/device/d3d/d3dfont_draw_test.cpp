@@ -49,7 +49,7 @@ TEST_F(FontDraw, MixedTextSitsAtThePenAndAdvancesByCells)
     EXPECT_FLOAT_EQ(kana[0].y, 19.5f);
     EXPECT_FLOAT_EQ(kana[3].x, 17.5f + 16);
     EXPECT_FLOAT_EQ(kana[3].y, 19.5f + 18);
-    EXPECT_EQ(recorder->draws[1].indices, (std::vector<std::uint32_t>{0, 1, 3, 3, 2, 0}));
+    EXPECT_EQ(drawn()[1].indices, (std::vector<std::uint32_t>{0, 1, 3, 3, 2, 0}));
 }
 
 TEST_F(FontDraw, GlyphCacheCellsHoldTheirCharactersCoverage)
@@ -101,7 +101,7 @@ TEST_F(FontDraw, ColourTagsAndThePendingColour)
     EXPECT_EQ(vertices(1)[0].colour, 0x8000FF00u);
     EXPECT_EQ(vertices(2)[0].colour, 0x80FFFFFFu);
 
-    recorder->draws.clear();
+    forget_drawn();
     const std::string text = "A[FF0000]B";
     const POINT origin{0, 0};
     D3DCOLOR pending = 0xFF00FF00, current = 0;
@@ -121,7 +121,7 @@ TEST_F(FontDraw, IconTagsDrawFromTheSheetAndTakeOneCell)
     EXPECT_FLOAT_EQ(vertices(0)[0].x, 9.5f);
 
     use_icon_sheet();
-    recorder->draws.clear();
+    forget_drawn();
     ASSERT_EQ(draw(font, "{5}A", 10, 20, 0, 0x80FF0000), S_OK);
     ASSERT_EQ(quad_count(), 2u);
     const auto icon = vertices(0);
@@ -133,12 +133,12 @@ TEST_F(FontDraw, IconTagsDrawFromTheSheetAndTakeOneCell)
     EXPECT_EQ(icon[0].colour, 0x80FFFFFFu);
     EXPECT_FLOAT_EQ(vertices(1)[0].x, 25.5f);
 
-    recorder->draws.clear();
+    forget_drawn();
     ASSERT_EQ(draw(font, "{5}A", 10, 20, draw_flag_icons_advance_only | draw_flag_grey_icons), S_OK);
     ASSERT_EQ(quad_count(), 1u);
     EXPECT_FLOAT_EQ(vertices(0)[0].x, 25.5f);
 
-    recorder->draws.clear();
+    forget_drawn();
     ASSERT_EQ(draw(font, "{5}", 0, 0, draw_flag_grey_icons, 0xFF204080), S_OK);
     EXPECT_EQ(vertices(0)[0].colour, 0xFF505050u);
 }
@@ -158,7 +158,7 @@ TEST_F(FontDraw, AngleTagsTurnAndShiftUntilCleared)
     EXPECT_FLOAT_EQ(plain[0].y, plain[1].y);
     EXPECT_FLOAT_EQ(plain[0].y, 99.5f);
 
-    recorder->draws.clear();
+    forget_drawn();
     ASSERT_EQ(draw(font, "<90>A", 0, 0), S_OK); // without the flag the tag is text
     EXPECT_EQ(quad_count(), 5u);
 }
@@ -171,7 +171,7 @@ TEST_F(FontDraw, AnsiFontsSkipDoubleByteCharactersByACell)
     const RECT a = font->shared->ascii['A' - ascii_first];
     EXPECT_FLOAT_EQ(vertices(0)[0].x, 9.5f + 16);
     // An ANSI font advances printable characters by their atlas width.
-    recorder->draws.clear();
+    forget_drawn();
     ASSERT_EQ(draw(font, "AA", 10, 0), S_OK);
     EXPECT_FLOAT_EQ(vertices(1)[0].x, 9.5f + (a.right - a.left - 2));
 }
@@ -211,9 +211,9 @@ TEST_F(FontDraw, GlyphsShareTheirTexturesDrawUnlessAGlyphInBetweenOverlapsThem)
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(draw(font, c.text, 10, 20), S_OK); // rasterising a glyph draws what waits
-        recorder->draws.clear();
+        forget_drawn();
         ASSERT_EQ(draw(font, c.text, 10, 20), S_OK);
-        EXPECT_EQ(recorder->draws.size(), c.draws);
+        EXPECT_EQ(drawn().size(), c.draws);
         ASSERT_EQ(quad_count(), c.lefts.size());
         for (std::size_t quad = 0; quad < c.lefts.size(); ++quad) {
             EXPECT_FLOAT_EQ(vertices(quad)[0].x, c.lefts[quad]) << "quad " << quad;
@@ -223,12 +223,43 @@ TEST_F(FontDraw, GlyphsShareTheirTexturesDrawUnlessAGlyphInBetweenOverlapsThem)
     }
 }
 
+TEST_F(FontDraw, LinesDrawnCallAfterCallShareADrawUntilTheDeviceChanges)
+{
+    D3DFont* font = create_font("ＭＳ ゴシック", 16);
+    ASSERT_EQ(device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE), S_OK);
+    ASSERT_EQ(draw(font, "AB", 0, 0), S_OK);
+    ASSERT_EQ(draw(font, "AB", 0, 20), S_OK);
+    EXPECT_TRUE(recorder->draws.empty()) << "held back for the next line";
+
+    // A state change draws both lines first, under the state they were drawn with.
+    ASSERT_EQ(device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE), S_OK);
+    ASSERT_EQ(recorder->draws.size(), 1u);
+    EXPECT_EQ(quad_count(), 4u);
+    EXPECT_EQ(draw_of(0).state.render[D3DRS_ALPHABLENDENABLE], static_cast<DWORD>(FALSE));
+
+    ASSERT_EQ(draw(font, "AB", 0, 40), S_OK);
+    ASSERT_EQ(quad_count(), 6u);
+    EXPECT_EQ(drawn().size(), 2u);
+    EXPECT_EQ(draw_of(4).state.render[D3DRS_ALPHABLENDENABLE], static_cast<DWORD>(TRUE));
+    EXPECT_FLOAT_EQ(vertices(4)[0].y, 39.5f);
+}
+
+TEST_F(FontDraw, ReleasingAFontDrawsTheGlyphsQueuedFromItFirst)
+{
+    D3DFont* font = create_font("ＭＳ ゴシック", 16);
+    ASSERT_EQ(draw(font, "A", 0, 0), S_OK);
+    ASSERT_TRUE(recorder->draws.empty());
+    D3D_ReleaseAllFonts();
+    ASSERT_EQ(recorder->draws.size(), 1u);
+    EXPECT_EQ(quad_count(), 1u);
+}
+
 TEST_F(FontDraw, TextOutsideTheTargetDrawsNothingAndPartlyOutsideIsClipped)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16);
     EXPECT_EQ(draw(font, "AB", 641, 0), S_OK);
     EXPECT_EQ(draw(font, "AB", 0, 481), S_OK);
-    EXPECT_TRUE(recorder->draws.empty());
+    EXPECT_TRUE(drawn().empty());
 
     ASSERT_EQ(draw(font, "田", 0, 470), S_OK);
     const auto clipped = vertices(0);

@@ -1,5 +1,6 @@
 #include "font_fixture.h"
 
+#include "device/d3d/glyph_quads.h"
 #include "platform/text/cp932.h"
 
 #include <cstring>
@@ -42,17 +43,29 @@ constexpr std::size_t quad_bytes = 4 * sizeof(recorded_vertex_t);
 
 } // namespace
 
+const std::vector<platform::d3d9::draw_record_t>& font_test::drawn() const
+{
+    d3d::flush_glyph_quads();
+    return recorder->draws;
+}
+
+void font_test::forget_drawn()
+{
+    d3d::flush_glyph_quads();
+    recorder->draws.clear();
+}
+
 std::size_t font_test::quad_count() const
 {
     std::size_t count = 0;
-    for (const auto& draw : recorder->draws)
+    for (const auto& draw : drawn())
         count += draw.vertices.size() / quad_bytes;
     return count;
 }
 
 const platform::d3d9::draw_record_t& font_test::draw_of(std::size_t quad) const
 {
-    for (const auto& draw : recorder->draws) {
+    for (const auto& draw : drawn()) {
         const std::size_t quads = draw.vertices.size() / quad_bytes;
         if (quad < quads)
             return draw;

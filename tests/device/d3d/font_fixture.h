@@ -46,6 +46,10 @@ protected:
     HRESULT draw(D3DFont* font, const std::string& utf8, float x, float y, std::uint32_t flags = 0,
                  D3DCOLOR base = 0xFFFFFFFF);
     d3d::text_size_t measure(D3DFont* font, const std::string& utf8, std::uint32_t flags = 0);
+    // The draws made so far, the glyphs still queued drawn first (as the device's next call would).
+    const std::vector<platform::d3d9::draw_record_t>& drawn() const;
+    // Forgets the draws made so far, the queued glyphs among them.
+    void forget_drawn();
     // Quads in the order drawn, whichever draw holds them: runs of glyphs of one texture and
     // state go in one draw.
     std::size_t quad_count() const;
