@@ -1,0 +1,61 @@
+// The effect test scene opened by a test script: the figure walked with recorded keys into the
+// walls and round the field's outward corner, pictured, and the test ended by a still right
+// click or by Escape, after which the script goes on with the result set.
+#include "e2e/golden_check.h"
+#include "e2e/run_expectations.h"
+#include "e2e/script_checks.h"
+#include "e2e/suite_runs.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+std::string efftest_recording(const char* name)
+{
+    return test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / name);
+}
+
+bool logged(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(EffTestSuite, TheFigureWalksRoundTheCornerAndAStillRightClickEndsTheTest)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_suite(install, "efftest", efftest_recording("efftest_walk.txt"));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    EXPECT_TRUE(logged(run.log_lines, "efftest: begun"));
+    EXPECT_TRUE(logged(run.log_lines, "efftest: ended"));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 2u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "efftest_right_wall");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "efftest_round_the_corner");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+TEST(EffTestSuite, EscapeEndsTheTestAtOnce)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_suite(install, "efftest",
+                                    std::string(e2e::until_the_script_quits) + "60 key Escape down\n"
+                                                                               "62 key Escape up\n");
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    EXPECT_TRUE(logged(run.log_lines, "efftest: ended"));
+    install.keep_output_of_failure();
+}
+
+} // namespace
