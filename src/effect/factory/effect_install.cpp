@@ -7,6 +7,7 @@
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/camera_work.h"
+#include "effect/toolkit/effect_lights.h"
 #include "effect/toolkit/effect_view.h"
 #include "foundation/installed_part.h"
 
@@ -80,6 +81,7 @@ void install_effects()
     core::install_effect_port(&port);
     install_camera_work();
     install_effect_view();
+    install_effect_lights();
 }
 
 } // namespace orvane::effect

@@ -12,29 +12,11 @@ SBillboardDesc::SBillboardDesc(const D3DXVECTOR3& position, float width, float h
 {
 }
 
-namespace {
-
-constexpr float byte_scale = 1.0f / 255.0f;
-
-template <typename Value, typename Shape>
-bool keeps_value(const STweenSlot<Value, Shape>& slot)
-{
-    return slot.interpolator == &TweenKeep<Value, Shape>;
-}
-
-D3DXVECTOR4 colour_components(std::uint32_t argb)
-{
-    return {float(argb >> 16 & 0xFFu) * byte_scale, float(argb >> 8 & 0xFFu) * byte_scale,
-            float(argb & 0xFFu) * byte_scale, float(argb >> 24) * byte_scale};
-}
-
-} // namespace
-
 CBillboard::CBillboard(const SBillboardDesc& desc, double lifetime, std::int32_t group)
     : group(group),
       initial(desc),
       lifetime(lifetime),
-      initialAlpha(float(desc.colour >> 24) * byte_scale),
+      initialAlpha(ColorToFloat4(desc.colour).w),
       updateMask(EffectOverlay ? 2 : 1),
       current(desc)
 {
@@ -90,8 +72,8 @@ std::uint32_t CBillboard::RunTweens(std::uint32_t which)
         note(particle_hold::rotation, rotationTween.evaluate(current.rotation, initial.rotation, age, lifetime));
     if (which & particle_hold::colour) {
         bool on = true;
-        if (!keeps_value(colorTween)) {
-            const D3DXVECTOR4 start = colour_components(initial.colour);
+        if (!TweenKeeps(colorTween)) {
+            const D3DXVECTOR4 start = ColorToFloat4(initial.colour);
             D3DXVECTOR4 value = start;
             on = colorTween.evaluate(value, start, age, lifetime);
             current.colour = ColorFromFloat4(value.x, value.y, value.z, value.w);
@@ -101,7 +83,7 @@ std::uint32_t CBillboard::RunTweens(std::uint32_t which)
     // After the colour, so the alpha byte is always the alpha tween's.
     if (which & particle_hold::alpha) {
         bool on = true;
-        if (!keeps_value(alphaTween)) {
+        if (!TweenKeeps(alphaTween)) {
             float value = initialAlpha;
             on = alphaTween.evaluate(value, initialAlpha, age, lifetime);
             current.colour = (current.colour & 0x00FFFFFFu) | unit_to_byte(value) << 24;

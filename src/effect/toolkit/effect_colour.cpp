@@ -19,6 +19,13 @@ std::uint32_t unit_to_byte(float value)
     return std::uint32_t(unit_range(value) * 255.0f);
 }
 
+D3DXVECTOR4 ColorToFloat4(std::uint32_t argb)
+{
+    constexpr float full = 255.0f;
+    return {float(argb >> 16 & 0xFFu) / full, float(argb >> 8 & 0xFFu) / full, float(argb & 0xFFu) / full,
+            float(argb >> 24) / full};
+}
+
 std::uint32_t ColorFromFloat4(float r, float g, float b, float a)
 {
     return unit_to_byte(a) << 24 | unit_to_byte(r) << 16 | unit_to_byte(g) << 8 | unit_to_byte(b);

@@ -2,6 +2,7 @@
 // Colour words of the particles (ARGB, alpha in the top byte) and the fog factor that
 // pre-transformed vertices carry in their specular alpha.
 #include "effect/registry/effect_fog.h"
+#include "platform/d3dx/d3dx_math.h"
 
 #include <cstdint>
 
@@ -9,6 +10,8 @@
 std::uint32_t unit_to_byte(float value);
 // Each byte trunc(component x 255): a << 24 | r << 16 | g << 8 | b.
 std::uint32_t ColorFromFloat4(float r, float g, float b, float a);
+// R, G, B, A of the colour word, each byte / 255.
+D3DXVECTOR4 ColorToFloat4(std::uint32_t argb);
 // Alpha kept; each colour byte c becomes c x a / 255 (remainder dropped).
 std::uint32_t PremultiplyColor(std::uint32_t argb);
 // The colour with its alpha byte replaced by the fog factor at that depth (limited to 0..1,

@@ -36,6 +36,13 @@ struct STweenSlot {
     }
 };
 
+// Whether nobody animates the slot.
+template <typename Value, typename Shape>
+bool TweenKeeps(const STweenSlot<Value, Shape>& slot)
+{
+    return slot.interpolator == &TweenKeep<Value, Shape>;
+}
+
 using SFloatTween = STweenSlot<float>;
 using SVector2Tween = STweenSlot<D3DXVECTOR2>;
 using SVector3Tween = STweenSlot<D3DXVECTOR3>;
