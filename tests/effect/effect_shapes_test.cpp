@@ -19,12 +19,8 @@ protected:
     void SetUp() override
     {
         ParticleTest::SetUp();
-        effect_random() = Xorshift::xorshift128_t{0x12345678, 0x9ABCDEF0, 0x0F1E2D3C, 0x4B5A6978};
-        const D3DVIEWPORT9 viewport{0, 0, 640, 480, 0, 1};
-        D3D_SetViewport(&viewport);
-        D3D_SetPerspective(shapes_pi / 3, 4.0f / 3.0f, 1, 100);
-        D3D_SetCamera({0, 5, -10}, {0, 0, 0}, {0, 1, 0});
-        RefreshEffectView();
+        seed_effect_random();
+        look({0, 5, -10}, {0, 0, 0});
     }
     // The live particles of a group's batch, in its order.
     static std::vector<CBillboard*> group_particles(std::int32_t group)

@@ -1,6 +1,6 @@
 // The play-effect factory: ids outside the table and the table's holes build nothing, the
 // wrappers' request, the direction helpers and the effects' own generator.
-#include "effect/factory/direction.h"
+#include "effect/toolkit/direction.h"
 #include "effect/factory/play_effect.h"
 #include "foundation/random.h"
 #include "probe_effect.h"

@@ -7,10 +7,12 @@
 #include "effect/toolkit/billboard.h"
 #include "effect/toolkit/effect_view.h"
 #include "effect/toolkit/vertex_mgr.h"
+#include "foundation/random.h"
 #include "platform/d3d9/null_renderer.h"
 #include "probe_effect.h"
 
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,20 @@ protected:
     }
 
     platform::d3d9::null_renderer_t& renderer() const { return *platform::d3d9::null_renderer_of(device); }
+    // A 640 x 480 view of 60 degrees from the eye, and the effect view taken from it.
+    static void look(const D3DXVECTOR3& eye, const D3DXVECTOR3& at)
+    {
+        const D3DVIEWPORT9 viewport{0, 0, 640, 480, 0, 1};
+        D3D_SetViewport(&viewport);
+        D3D_SetPerspective(std::numbers::pi_v<float> / 3, 4.0f / 3.0f, 1, 100);
+        D3D_SetCamera(eye, at, {0, 1, 0});
+        RefreshEffectView();
+    }
+    // The effects' generator at a fixed state.
+    static void seed_effect_random()
+    {
+        effect_random() = Xorshift::xorshift128_t{0x12345678, 0x9ABCDEF0, 0x0F1E2D3C, 0x4B5A6978};
+    }
     // A texture of its own, one reference held by the test until it gives it to a particle.
     D3DTexture* made_texture(UINT width = 4, UINT height = 4) const
     {

@@ -1,4 +1,5 @@
 #include "effect/toolkit/billboard_kinds.h"
+#include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_mesh.h"
 #include "effect/toolkit/effect_draws.h"
@@ -81,7 +82,7 @@ bool C3DModel::SpawnMeshShards(const char* textureName, std::int32_t group, cons
         const float a = shard_angle(), b = shard_angle();
         auto* shard = new CTriangle(SBillboardDesc(centre, 1.0f, 1.0f, 0, 0xFFFFFFFF, {0, 0, 1, 1}), shard_lifetime,
                                     group);
-        shard->axis = {std::cos(a) * std::cos(b), std::sin(a), std::cos(a) * std::sin(b)};
+        DirectionFromAngles(&shard->axis, a, b);
         if (!register_effect_primitive(shard))
             continue;
         load_effect_texture(shard->texture, textureName);

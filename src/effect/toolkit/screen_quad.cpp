@@ -9,14 +9,12 @@ bool project_to_screen(const EffectView& view, const D3DXMATRIX& to_clip, const 
 {
     D3DXVECTOR4 clip;
     D3DXVec3Transform(&clip, &position, &to_clip);
-    if (clip.z < 0)
-        return false;
     out.w = clip.w;
     out.rhw = 1.0f / clip.w;
     out.x = (clip.x * out.rhw + view.offsetX) * view.halfWidth;
     out.y = (view.offsetY - clip.y * out.rhw) * view.halfHeight;
     out.z = clip.z * out.rhw;
-    return true;
+    return clip.z >= 0;
 }
 
 void pivot_offsets(const D3DXVECTOR2& pivot, float hw, float hh, screen_quad_t& quad)

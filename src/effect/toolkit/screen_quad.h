@@ -10,8 +10,8 @@ struct screen_point_t {
     float w = 1;
 };
 
-// The point through the matrix into clip space and onto the view's viewport; false when it lies
-// behind the near plane (clip Z < 0).
+// The point through the matrix into clip space and onto the view's viewport, filled in either
+// way; false when it lies behind the near plane (clip Z < 0).
 bool project_to_screen(const EffectView& view, const D3DXMATRIX& to_clip, const D3DXVECTOR3& position,
                        screen_point_t& out);
 

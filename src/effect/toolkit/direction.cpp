@@ -1,14 +1,8 @@
-#include "effect/factory/direction.h"
+#include "effect/toolkit/direction.h"
 
-#include "foundation/random.h"
+#include "effect/toolkit/effect_draws.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr float full_turn = 6.2831855f;
-
-} // namespace
 
 D3DXVECTOR3* DirectionFromAngles(D3DXVECTOR3* out, float elevation, float azimuth)
 {
@@ -19,8 +13,7 @@ D3DXVECTOR3* DirectionFromAngles(D3DXVECTOR3* out, float elevation, float azimut
 
 D3DXVECTOR3* RandomDirection(D3DXVECTOR3* out)
 {
-    auto& generator = orvane::effect_random();
-    const float elevation = orvane::random_range(generator, 0.0f, 1.0f) * full_turn;
-    const float azimuth = orvane::random_range(generator, 0.0f, 1.0f) * full_turn;
+    const float elevation = effect_unit() * effect_turn;
+    const float azimuth = effect_unit() * effect_turn;
     return DirectionFromAngles(out, elevation, azimuth);
 }
