@@ -2,7 +2,7 @@
 // group's vertex batch every frame, against the same 40,000 vertices made once and drawn with the
 // same 40 indexed user-memory draws: the cost of the batch (the walk, the projection and the
 // vertex writes) over the draws it ends in. One iteration is one frame.
-#include "common/gl_app_device.h"
+#include "effect/effect_bench_view.h"
 #include "device/d3d/d3d_texture.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/effect_view.h"
@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -24,13 +23,8 @@ class billboard_field {
 public:
     billboard_field()
     {
-        if (!orvane::bench::open_gl_app_device(true))
+        if (!orvane::bench::open_effect_bench_view())
             return;
-        const D3DVIEWPORT9 full{0, 0, 1280, 720, 0, 1};
-        D3D_SetViewport(&full);
-        D3D_SetPerspective(std::numbers::pi_v<float> / 4, 16.0f / 9.0f, 1.0f, 200.0f);
-        D3D_SetCamera(D3DXVECTOR3(0, 12, -30), D3DXVECTOR3(0, 0, 10), D3DXVECTOR3(0, 1, 0));
-        RefreshEffectView();
         for (int run = 0; run < texture_runs; ++run) {
             D3DTexture* texture = nullptr;
             if (FAILED(D3D_CreateTexture(&texture, 16, 16, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED)))

@@ -2,7 +2,7 @@
 // against the same strips written once from prepared arrays and drawn with the same user-memory
 // draws: the cost of the rebuilds, projections and vertex writes over the draws they end in. One
 // iteration is one frame.
-#include "common/gl_app_device.h"
+#include "effect/effect_bench_view.h"
 #include "effect/lightning/beam.h"
 #include "effect/lightning/ribbon.h"
 #include "effect/lightning/thunder.h"
@@ -13,7 +13,6 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -25,13 +24,8 @@ class storm {
 public:
     storm()
     {
-        if (!orvane::bench::open_gl_app_device(true))
+        if (!orvane::bench::open_effect_bench_view())
             return;
-        const D3DVIEWPORT9 full{0, 0, 1280, 720, 0, 1};
-        D3D_SetViewport(&full);
-        D3D_SetPerspective(std::numbers::pi_v<float> / 4, 16.0f / 9.0f, 1.0f, 200.0f);
-        D3D_SetCamera(D3DXVECTOR3(0, 12, -30), D3DXVECTOR3(0, 0, 10), D3DXVECTOR3(0, 1, 0));
-        RefreshEffectView();
         for (int i = 0; i < bolt_count; ++i) {
             const float x = float(i % 20 - 10), z = float(i / 20) * 2;
             auto* bolt = new CEffectThunder({x, 8, z}, {x + 0.5f, 4, z}, {x, 0, z}, 0.1f, 0.3f, 0);
@@ -107,7 +101,9 @@ void begin_storm_frame(IDirect3DDevice9* device)
     device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
 }
 
-void rebuilt_bolts_and_beams(benchmark::State& state)
+// One frame after another drawn by the scene's drawing.
+template <void (storm::*DrawFrame)()>
+void storm_frames(benchmark::State& state)
 {
     storm scene;
     if (!scene.ready()) {
@@ -117,23 +113,7 @@ void rebuilt_bolts_and_beams(benchmark::State& state)
     IDirect3DDevice9* device = D3D_GetDevice();
     for (auto _ : state) {
         begin_storm_frame(device);
-        scene.draw_effects();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * (bolt_count + beam_count));
-}
-
-void prepared_strips(benchmark::State& state)
-{
-    storm scene;
-    if (!scene.ready()) {
-        state.SkipWithError("no GL device");
-        return;
-    }
-    IDirect3DDevice9* device = D3D_GetDevice();
-    for (auto _ : state) {
-        begin_storm_frame(device);
-        scene.draw_prepared();
+        (scene.*DrawFrame)();
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * (bolt_count + beam_count));
@@ -141,5 +121,5 @@ void prepared_strips(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(rebuilt_bolts_and_beams)->Unit(benchmark::kMillisecond);
-BENCHMARK(prepared_strips)->Unit(benchmark::kMillisecond);
+BENCHMARK(storm_frames<&storm::draw_effects>)->Name("rebuilt_bolts_and_beams")->Unit(benchmark::kMillisecond);
+BENCHMARK(storm_frames<&storm::draw_prepared>)->Name("prepared_strips")->Unit(benchmark::kMillisecond);
