@@ -155,6 +155,15 @@ constexpr std::array field_fields{
     view<std::uint8_t>("stop_permissions", 38),
 };
 
+constexpr std::array actor_fields{
+    ROW_FIELD(actorinf_t, id),        ROW_FIELD(actorinf_t, kind),         ROW_FIELD(actorinf_t, number),
+    ROW_FIELD(actorinf_t, model_name), ROW_FIELD(actorinf_t, passive_name), ROW_FIELD(actorinf_t, param_a),
+    ROW_FIELD(actorinf_t, param_b),   ROW_FIELD(actorinf_t, scale),        ROW_FIELD(actorinf_t, event_scale),
+    ROW_FIELD(actorinf_t, offset_y),  ROW_FIELD(actorinf_t, offset_z),     ROW_FIELD(actorinf_t, motion_base),
+    ROW_FIELD(actorinf_t, width),     ROW_FIELD(actorinf_t, height),       ROW_FIELD(actorinf_t, figure_x),
+    ROW_FIELD(actorinf_t, figure_y),  ROW_FIELD(actorinf_t, flags),
+};
+
 const std::array layouts{
     fld_layout_t{"btUnit", sizeof(unitinf_t), unit_fields},
     fld_layout_t{"btSkill", sizeof(skillinf_t), skill_fields},
@@ -186,6 +195,7 @@ const std::array layouts{
     fld_layout_t{"btDropped", sizeof(droppedinf_t), dropped_fields},
     fld_layout_t{"btRoom", sizeof(roominf_t), room_fields},
     fld_layout_t{"btField", sizeof(fieldinf_t), field_fields},
+    fld_layout_t{"btActor", sizeof(actorinf_t), actor_fields},
 };
 
 // Every described field lies inside its row.
@@ -206,6 +216,7 @@ static_assert(fields_fit(basic_skill_fields, sizeof(basicskillinf_t)) &&
 static_assert(fields_fit(floor_fields, sizeof(floorinf_t)) && fields_fit(passive_fields, sizeof(passiveinf_t)));
 static_assert(fields_fit(difficulty_fields, sizeof(difficultyinf_t)) && fields_fit(dropped_fields, sizeof(droppedinf_t)));
 static_assert(fields_fit(room_fields, sizeof(roominf_t)) && fields_fit(field_fields, sizeof(fieldinf_t)));
+static_assert(fields_fit(actor_fields, sizeof(actorinf_t)));
 
 } // namespace
 

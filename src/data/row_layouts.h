@@ -511,9 +511,52 @@ struct fieldinf_t {
     };
 };
 
+// How a unit, trap or floor item is shown: the kind of its puppet and what that puppet is made
+// of ("btActor"). The names are loose bytes of fixed width, not always NUL-terminated.
+struct actorinf_t {
+    std::int32_t id;
+    std::int32_t kind;   // 'E' effect, 'M' model, 'S' sprite, 'A' parts figure; others: empty
+    std::int32_t number; // character number, effect id; -1 with 'S' the item sprite
+    char model_name[24];
+    char passive_name[12];
+    float param_a; // 'E': first effect parameter; 'M': 0 or more the enemy folder, below 0 objects
+    float param_b;
+    float scale;
+    float event_scale;
+    float offset_y;
+    float offset_z;
+    float motion_base;
+    float width;  // in cells; NaN: the default
+    float height; // NaN: the default
+    float figure_x;
+    float figure_y;
+    std::uint32_t flags;
+
+    static constexpr std::uint32_t aura_one_flag = 0x01;
+    static constexpr std::uint32_t run_once_flag = 0x02;
+    static constexpr std::uint32_t hover_flag = 0x04;
+    static constexpr std::uint32_t fixed_facing_flag = 0x08;
+    static constexpr std::uint32_t text_marker_flag = 0x10;
+    static constexpr std::uint32_t aura_three_flag = 0x20;
+    static constexpr std::uint32_t aura_four_flag = 0x40;
+
+    // The names up to their NUL or their field's end.
+    std::string_view model_text() const { return {model_name, ::strnlen(model_name, sizeof model_name)}; }
+    std::string_view passive_text() const { return {passive_name, ::strnlen(passive_name, sizeof passive_name)}; }
+};
+
 #pragma pack(pop)
 
 // Offsets the callers rely on.
+static_assert(sizeof(actorinf_t) == 96);
+static_assert(offsetof(actorinf_t, kind) == 0x04 && offsetof(actorinf_t, number) == 0x08);
+static_assert(offsetof(actorinf_t, model_name) == 0x0C && offsetof(actorinf_t, passive_name) == 0x24);
+static_assert(offsetof(actorinf_t, param_a) == 0x30 && offsetof(actorinf_t, scale) == 0x38);
+static_assert(offsetof(actorinf_t, event_scale) == 0x3C && offsetof(actorinf_t, offset_y) == 0x40);
+static_assert(offsetof(actorinf_t, motion_base) == 0x48 && offsetof(actorinf_t, width) == 0x4C);
+static_assert(offsetof(actorinf_t, height) == 0x50 && offsetof(actorinf_t, figure_x) == 0x54);
+static_assert(offsetof(actorinf_t, flags) == 0x5C);
+
 static_assert(sizeof(unitinf_t) == 76);
 static_assert(offsetof(unitinf_t, graphic_id) == 8 && offsetof(unitinf_t, kind) == 12);
 static_assert(offsetof(unitinf_t, size) == 16 && offsetof(unitinf_t, sub_kind) == 20);

@@ -51,6 +51,38 @@ constexpr char battle_turns[] = "ticks 800\n"
                                 "600 key Down down\n"
                                 "608 key Down up\n";
 
+// A recording of turns played slower: each burst of input (events at most 25 ticks apart) keeps its
+// own timing, and the time from the first burst to each later one and to the end grows by the
+// factor. The actors' motions take their time on screen, and a key pressed while the presentation
+// still plays is not taken as the next turn's. `after` ticks more play at the end.
+std::string paced(const std::string& recording, long factor = 3, long after = 0)
+{
+    constexpr long burst_gap = 25;
+    std::istringstream lines(recording);
+    std::string line;
+    std::string out;
+    long first = -1, last = -1, burst_start = 0, burst_moved = 0, ticks = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string head;
+        fields >> head;
+        if (head == "ticks") {
+            fields >> ticks;
+            continue;
+        }
+        const long tick = std::stol(head);
+        if (first < 0)
+            first = tick;
+        if (last < 0 || tick - last > burst_gap) {
+            burst_start = tick;
+            burst_moved = first + (tick - first) * factor;
+        }
+        last = tick;
+        out += std::to_string(burst_moved + (tick - burst_start)) + line.substr(head.size()) + "\n";
+    }
+    return "ticks " + std::to_string(first + (ticks - first) * factor + after) + "\n" + out;
+}
+
 // The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
 std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves)
 {
@@ -297,7 +329,7 @@ turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*s
 // save bytes.
 TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSameOnEveryRun)
 {
-    expect_turns_replay("battle", battle_turns, "battle_turns",
+    expect_turns_replay("battle", paced(battle_turns), "battle_turns",
                         [](const std::vector<std::string>&, const std::filesystem::path& newest) {
                             return battle_golden_lines(newest);
                         });
@@ -307,7 +339,8 @@ TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSame
 // monsters placed around the player: Return strikes the ooze ahead (south), which splits; with
 // Tab held, Down turns the player south again (a bitten player faces its biter), and Return
 // strikes the half that took the ooze's place, which falls; Space with Return stays three times; then
-// the developers' word "win" (typed with the Applications key held) fells every enemy left.
+// the developers' word "win" (typed with the Applications key held) fells every enemy left, and a
+// last stay starts the turn whose automatic save shows the floor without them.
 // A standstill recorded at the tick: Space held while Return is tapped.
 std::string standstill_at(int tick)
 {
@@ -328,7 +361,12 @@ const std::string effect_turns = std::string("ticks 1100\n"
                                  standstill_at(600) + standstill_at(720) + standstill_at(840) +
                                  "940 key Application down\n"
                                  "960 text win\n"
-                                 "980 key Application up\n";
+                                 "980 key Application up\n" + standstill_at(1060);
+
+// Many monsters act between the player's turns here, and the word fells fifteen of them, each
+// with its own death shown.
+constexpr long crowded_pace = 6;
+constexpr long falls_ticks = 2400;
 
 // What the effects' golden holds besides the units and the party record: the party's inventory,
 // the floor's objects (row, cell and, for an item, its count) and the floor's alarm.
@@ -390,7 +428,7 @@ std::vector<std::string> saved_fight_lines(const std::filesystem::path& save)
 // make the golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_effects", effect_turns, "battle_effects",
+    expect_turns_replay("battle_effects", paced(effect_turns, crowded_pace, falls_ticks), "battle_effects",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
                             std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
@@ -412,7 +450,7 @@ const std::string strike_then_stay_turns = std::string("ticks 600\n"
 // second run gives the same saves.
 TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_fight", strike_then_stay_turns, "battle_fight",
+    expect_turns_replay("battle_fight", paced(strike_then_stay_turns), "battle_fight",
                         suite_lines_then("battle_fight: ", saved_fight_lines));
 }
 // The recorded player turns of the suite "battle_capture", on the first floor with a cave
@@ -457,7 +495,7 @@ const std::string action_turns = std::string("ticks 700\n"
 // golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheActionKeysSwapThePlayerWithTheUnitAheadAndRallyACompanionTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_actions", action_turns, "battle_actions",
+    expect_turns_replay("battle_actions", paced(action_turns), "battle_actions",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_actions: ");
                             std::ranges::copy(battle_golden_lines(newest), std::back_inserter(lines));
@@ -478,7 +516,7 @@ const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_
 // golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_reach", reach_turns, "battle_reach",
+    expect_turns_replay("battle_reach", paced(reach_turns), "battle_reach",
                         suite_lines_then("battle_reach: ", battle_golden_lines));
 }
 
@@ -517,7 +555,7 @@ std::vector<std::string> headed_floor_lines(std::string_view head, const std::fi
 // golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheHazardsLayTrapsRamThePlayerAndTheChieftainsSideLeavesWithItTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_hazards", hazard_turns, "battle_hazards",
+    expect_turns_replay("battle_hazards", paced(hazard_turns), "battle_hazards",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_hazards: ");
                             std::ranges::copy(headed_floor_lines("after the ram: ", newest.parent_path() / "save101.dat"),
@@ -585,7 +623,7 @@ const std::string curse_turns =
 // the golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheHexWispCursesTheWornArmourTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_curse", curse_turns, "battle_curse",
+    expect_turns_replay("battle_curse", paced(curse_turns), "battle_curse",
                         suite_lines_then("battle_curse: ", [](const std::filesystem::path& save) {
                             return headed_floor_lines("", save);
                         }));
@@ -594,8 +632,8 @@ TEST(ScriptSuites, TheHexWispCursesTheWornArmourTheSameOnEveryRun)
 // The recorded player turns of the suite "battle_hold", on the first floor with a grotto
 // strangler ahead of the player (south) and a moss crawler two cells off: Space with Return
 // stays six times, the sixth once the turns the held player could not act in have played.
-const std::string hold_turns = "ticks 1300\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
-                               standstill_at(540) + standstill_at(620) + standstill_at(1000);
+const std::string hold_turns = "ticks 3600\n" + standstill_at(300) + standstill_at(600) + standstill_at(900) +
+                               standstill_at(1200) + standstill_at(1500) + standstill_at(2000) + standstill_at(2600);
 
 // The strangler's grip holds the player, brought onto its cell, and the hold counts down its
 // turns; when it ends the player is put down on a free cell off the strangler's, the hold gone

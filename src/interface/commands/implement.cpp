@@ -1,6 +1,7 @@
 #include "interface/commands/implement.h"
 
 #include "core/core.h"
+#include "core/has_3d.h"
 #include "core/layer3d_ports.h"
 
 namespace orvane::Interface {
@@ -27,6 +28,18 @@ void implement_t::advance(const advancer::state_t& /*state*/)
 {
     if (follow_focus)
         follow_focus();
+}
+
+core::has_3d_implement_t* implement_t::scene() const
+{
+    return layer.implement.get();
+}
+
+preload_cache_t& implement_t::preloads()
+{
+    if (!preloads_)
+        preloads_ = std::make_unique<preload_cache_t>(scene());
+    return *preloads_;
 }
 
 bool implement_t::script_events_pending() const

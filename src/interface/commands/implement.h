@@ -3,6 +3,7 @@
 // the scene-light slots; it is itself an advance node of the dungeon core, after every other.
 #include "core/advancer.h"
 #include "foundation/pre_shared.h"
+#include "interface/actors/preload_cache.h"
 #include "interface/driver/container.h"
 #include "platform/d3d9/d3d9_types.h"
 
@@ -50,6 +51,10 @@ public:
     void shake_camera(float amplitude, double duration);
     // Lights the scene while the holder lives, in the first free slot (nothing when none is).
     void light(std::weak_ptr<void> holder, const D3DLIGHT9& light, double fade_in, double fade_out);
+    // The scene the puppets of this floor live in (null without a 3D layer).
+    core::has_3d_implement_t* scene() const;
+    // The puppets made ahead of their rows' first actors, made on first use.
+    preload_cache_t& preloads();
 
     core::core_t& core;
     core::has_3d_t& layer;
@@ -62,6 +67,9 @@ public:
     // Which orbit (3 to 5) and perspective (0, 1) components a call changed.
     std::array<bool, 3> orbit_changed{};
     std::array<bool, 2> extra_changed{};
+
+private:
+    std::unique_ptr<preload_cache_t> preloads_;
 };
 
 } // namespace orvane::Interface

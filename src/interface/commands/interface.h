@@ -48,6 +48,10 @@ public:
                                                           float height) override;
     battle::presentation_command_ptr shake(float amplitude, double seconds) override;
 
+    // Puppets of actor rows made ahead, and the motion timing read from them.
+    void preload_actor(std::int32_t row_id) override;
+    battle::motion_values_t kind_motion_values(std::int32_t row_id, const char* motion) const override;
+
     // Entries of the presentation series that the battle's seam does not carry.
     battle::presentation_command_ptr look_at(float x, float y, float z, float damping);
     // Fractional cell coordinates at a height (NaN: the floor).

@@ -106,6 +106,8 @@ public:
     // `flag` does not change the playback.
     play_result_t play(const string_t& name, bool flag, double minimum_time);
     double motion_length(const string_t& name);
+    // The record of motion `name` as `play` plays it (made up where the data has none).
+    const anime_inf_t& play_record(const string_t& name) { return find_anime(name, anime_kind_t::play); }
     // An empty name answers a passive that is no request.
     std::shared_ptr<passive_t> add_passive(const string_t& name, const passive_object_t* callback,
                                            std::int32_t priority, bool flag);

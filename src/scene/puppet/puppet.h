@@ -25,6 +25,7 @@ public:
         return node_ptr->play(name, flag, minimum_time);
     }
     double motion_length(const string_t& name) { return node_ptr->motion_length(name); }
+    const implement_t::anime_inf_t& play_record(const string_t& name) { return node_ptr->play_record(name); }
     std::shared_ptr<implement_t::passive_t> add_passive(const string_t& name, std::int32_t priority, bool flag)
     {
         return node_ptr->add_passive(name, nullptr, priority, flag);

@@ -1,0 +1,83 @@
+// The sample game's actor rows: one for every image its units, traps and items name, a puppet
+// resource for every row and a puppet record for every unit's.
+#include "documents/fld_text_table.h"
+#include "documents/json_document.h"
+#include "documents/row_layouts.h"
+#include "interface/actors/actor_puppet.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Row>
+std::vector<Row> sample_rows(const char* data_name)
+{
+    const std::string path = std::string(ORVANE_SAMPLE_DATA) + "/game00/data/" + data_name + ".tsv";
+    const std::vector<std::uint8_t> image =
+        tools::fld_table_from_text(*tools::find_row_layout(data_name), test::read_file_bytes(path), path);
+    std::vector<Row> rows((image.size() - 16) / sizeof(Row));
+    std::memcpy(rows.data(), image.data() + 16, rows.size() * sizeof(Row));
+    return rows;
+}
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
+// The source a resource path is built from, in the folder of its kind.
+bool has_source(const Interface::actorinf_t& row)
+{
+    const std::string path = lower(std::string(Interface::puppet_path(row).view()));
+    const fs::path data(ORVANE_SAMPLE_DATA);
+    switch (row.kind) {
+    case 'S': return fs::exists(data / "game01/sprite" / (path + ".sprite"));
+    case 'A': return fs::exists(data / "game00/articulated" / (path + ".parts"));
+    case 'M':
+        return fs::exists(data / "game00/mesh" / (path + ".mesh")) || fs::exists(data / "game00/mesh" / (path + ".boxes"));
+    default: return false;
+    }
+}
+
+TEST(SampleActorRows, EveryShownThingHasARowWithAResourceAndAPuppetRecord)
+{
+    std::map<std::int32_t, Interface::actorinf_t> rows;
+    for (const Interface::actorinf_t& row : sample_rows<Interface::actorinf_t>("btActor"))
+        rows.emplace(row.id, row);
+    for (const info::unitinf_t& unit : sample_rows<info::unitinf_t>("btUnit"))
+        EXPECT_EQ(rows.count(unit.image_id()), 1u) << "unit " << unit.id << " image " << unit.image_id();
+
+    const std::string puppets = test::read_file_bytes(std::string(ORVANE_SAMPLE_DATA) + "/game00/data/btPuppet.json");
+    std::uint32_t flags = 0;
+    for (const auto& [id, row] : rows) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(has_source(row)) << Interface::puppet_path(row).view();
+        // Units move; items and floor objects only stand.
+        std::string key = std::string(Interface::puppet_path(row).view());
+        if (key.starts_with("UNIT\\") || key.starts_with("ENEMY\\")) {
+            key.insert(key.find('\\'), "\\");
+            EXPECT_NE(puppets.find("\"" + key + "\""), std::string::npos) << key;
+        }
+        flags |= row.flags;
+    }
+    for (const std::uint32_t flag : {1u, 4u, 8u, 16u, 32u, 64u})
+        EXPECT_NE(flags & flag, 0u) << flag;
+}
+
+} // namespace
