@@ -65,7 +65,9 @@ void load_message_font()
     LOGFONTA stored{};
     std::uint32_t size = 0;
     MESSAGE_FONT_DESC& setting = message_font_setting();
-    if (reg_read_value("main", "MessageFont", &stored, sizeof stored, &size) && size == sizeof stored) {
+    // A face that fills its 32 bytes has no end: the fonts made from it would read past it.
+    if (reg_read_value("main", "MessageFont", &stored, sizeof stored, &size) && size == sizeof stored &&
+        std::memchr(stored.lfFaceName, 0, sizeof stored.lfFaceName) != nullptr) {
         stored.lfHeight = 0;
         stored.lfWidth = 0;
         setting.logfont = stored;

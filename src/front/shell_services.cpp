@@ -3,12 +3,13 @@
 #include "app/frame_overlays.h"
 #include "app/window_services.h"
 #include "data/save_store.h"
-#include "foundation/log.h"
 #include "foundation/version.h"
 #include "front/about_box.h"
+#include "front/message_page.h"
 #include "front/messagebox.h"
 #include "front/save_load_menu.h"
 #include "front/session_actions.h"
+#include "front/settings_dialog.h"
 #include "front/system_actions.h"
 #include "front/system_menu.h"
 #include "front/toplevel_hooks.h"
@@ -56,8 +57,8 @@ void install_shell_services()
     services.ask_quit_game = [](HWND) { ask_quit_game(); };
     services.can_toggle_system_menu = can_toggle_system_menu;
     services.toggle_system_menu = toggle_system_menu;
-    // The settings dialog is not built yet.
-    services.open_settings_dialog = [](UINT command) { log_printf("settings dialog %u: not available", command); };
+    install_message_page();
+    services.open_settings_dialog = [](UINT command) { open_settings_dialog(static_cast<int>(command)); };
     services.close_toplevel_menus = close_all_toplevel_menus;
     services.save_load_command = [](UINT command, int mode, int quick) {
         exec_saveload_command(int(command), mode, quick);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane::test {
@@ -15,6 +16,8 @@ public:
 
     // The next turn types `text` into every edit field.
     void type(std::string text) { typed_ = std::move(text); }
+    // The next turn moves the trackbar `control` to `position`.
+    void slide(int control, int position) { slid_ = {control, position}; }
     // One turn, with `press` the command pressed in it.
     void turn(std::optional<int> press = std::nullopt)
     {
@@ -23,6 +26,7 @@ public:
         texts.clear();
         dialog_.body(*this);
         typed_.reset();
+        slid_.reset();
         ++turns_;
     }
 
@@ -59,6 +63,15 @@ public:
         selected = (selected + 1) % static_cast<int>(items.size()); // a press picks the next item
         return true;
     }
+    bool slider(int control, std::string_view, int minimum, int maximum, int& position) override
+    {
+        const int before = position;
+        if (slid_ && slid_->first == control && enabled_)
+            position = slid_->second;
+        if (take(control))
+            position = position >= maximum ? minimum : position + 1;
+        return position != before;
+    }
     bool begin_tab_bar(int) override { return true; }
     bool tab(int command, std::string_view) override
     {
@@ -67,6 +80,7 @@ public:
         return shown_tab == command;
     }
     void end_tab_bar() override {}
+    void select_tab(int command) override { shown_tab = command; }
     void table(int, const std::vector<column_t>& columns, const std::vector<std::vector<std::string>>& rows) override
     {
         table_columns = columns;
@@ -98,6 +112,7 @@ private:
     const platform::win::dialog_t& dialog_;
     std::optional<int> press_;
     std::optional<std::string> typed_;
+    std::optional<std::pair<int, int>> slid_;
     bool enabled_ = true;
     int turns_ = 0;
 };

@@ -301,3 +301,12 @@ TEST(SettingDefaults, TheImageCacheIsOnByDefaultFromOneGibibyteOfMemory)
                                            {16384 * mib, 1u}})
         EXPECT_EQ(orvane::default_enable_image_cache(memory), expected) << memory / mib;
 }
+
+// Hue 15° into each sector, saturation 200, value 180: p = 38, q = 144, t = 74.
+TEST(WindowColour, EachSectorOfTheHueAndNoSaturation)
+{
+    const std::uint32_t sectors[] = {0x4DB44A26, 0x4D90B426, 0x4D26B44A, 0x4D2690B4, 0x4D4A26B4, 0x4DB42690};
+    for (std::int32_t sector = 0; sector < 6; ++sector)
+        EXPECT_EQ(hsv_to_color({sector * 60 + 15, 200, 180, 77}), sectors[sector]) << sector;
+    EXPECT_EQ(hsv_to_color({200, 0, 180, 77}), 0x4DB4B4B4u);
+}

@@ -4,6 +4,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -126,6 +127,49 @@ bool is_font_installed(std::string_view face_cp932)
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
     return installed;
+}
+
+std::vector<face_family_t> list_scalable_faces()
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, nullptr);
+    FcFontSet* fonts = FcFontList(config(), pattern, objects);
+    std::map<std::string, face_family_t> families;
+    for (int at = 0; fonts && at < fonts->nfont; ++at) {
+        FcChar8* family = nullptr;
+        FcChar8* style = nullptr;
+        if (FcPatternGetString(fonts->fonts[at], FC_FAMILY, 0, &family) != FcResultMatch ||
+            FcPatternGetString(fonts->fonts[at], FC_STYLE, 0, &style) != FcResultMatch)
+            continue;
+        const std::string family_utf8 = reinterpret_cast<const char*>(family);
+        const std::string name = text::utf8_to_cp932(family_utf8);
+        if (name.empty() || text::cp932_to_utf8(name) != family_utf8)
+            continue;
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(fonts->fonts[at], FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(fonts->fonts[at], FC_SLANT, 0, &slant);
+        face_family_t& entry = families[name];
+        entry.name = name;
+        face_style_t added{text::utf8_to_cp932(reinterpret_cast<const char*>(style)), FcWeightToOpenType(weight),
+                           slant != FC_SLANT_ROMAN};
+        const bool known = std::any_of(entry.styles.begin(), entry.styles.end(),
+                                       [&](const face_style_t& s) { return s.name == added.name; });
+        if (!known)
+            entry.styles.push_back(std::move(added));
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::vector<face_family_t> listed;
+    for (auto& [name, family] : families) {
+        std::stable_sort(family.styles.begin(), family.styles.end(),
+                         [](const face_style_t& a, const face_style_t& b) { return a.weight < b.weight; });
+        listed.push_back(std::move(family));
+    }
+    return listed;
 }
 
 } // namespace orvane::platform::gdiplus

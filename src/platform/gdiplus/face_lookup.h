@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::platform::gdiplus {
 
@@ -21,6 +22,20 @@ std::string_view substitute_family(std::string_view face_utf8);
 // The font file for a face name in code page 932, a weight (400 normal, 700 bold) and an
 // italic flag, through fontconfig's matching; empty when fontconfig knows no font at all.
 std::optional<face_file_t> find_face_file(std::string_view face_cp932, int weight, bool italic);
+
+// An installed scalable family and its styles, as a font chooser offers them. Names are code
+// page 932 (a family that code page cannot write is left out).
+struct face_style_t {
+    std::string name;
+    int weight = 400; // 100-900 as Windows counts
+    bool slanted = false;
+};
+struct face_family_t {
+    std::string name;
+    std::vector<face_style_t> styles; // lightest first
+};
+// Sorted by name; every family at most once.
+std::vector<face_family_t> list_scalable_faces();
 
 // Whether a face of that name (or its stand-in) is installed, without fallbacks.
 bool is_font_installed(std::string_view face_cp932);

@@ -72,11 +72,17 @@ public:
     // A drop-down list of items; true when the choice changed. The open list is at least as
     // wide as its longest item with a scroll bar beside it. A scripted press picks the next item.
     virtual bool combo(int control, std::string_view label, const std::vector<std::string>& items, int& selected) = 0;
+    // A trackbar over minimum..maximum with a tick at every step; true when the position
+    // changed. A scripted press moves it one step right, from the right end back to the left.
+    virtual bool slider(int control, std::string_view label, int minimum, int maximum, int& position) = 0;
     // Page tabs: `tab` is true while its page is the one shown (drawn before the next tab);
     // pressing its command shows it.
     virtual bool begin_tab_bar(int control) = 0;
     virtual bool tab(int command, std::string_view label) = 0;
     virtual void end_tab_bar() = 0;
+    // The next tab bar shows the page of that tab's command; until it does, no other tab of the
+    // bar answers true.
+    virtual void select_tab(int command) = 0;
     // A list of rows under a header, filling the rest of the window and scrolling; each
     // column's width in pixels (0 fits it to its texts). Texts are code page 932.
     struct column_t {

@@ -259,6 +259,20 @@ public:
         }
         return changed;
     }
+    bool slider(int control, std::string_view label, int minimum, int maximum, int& position) override
+    {
+        const std::string utf8 = shown_label(label);
+        surface_.want_text(utf8);
+        place();
+        last_control_ = control;
+        ImGui::PushID(control);
+        const int before = position;
+        ImGui::SliderInt(utf8.c_str(), &position, minimum, maximum, "%d", ImGuiSliderFlags_AlwaysClamp);
+        ImGui::PopID();
+        if (take(control))
+            position = position >= maximum ? minimum : position + 1;
+        return position != before;
+    }
     bool begin_tab_bar(int control) override
     {
         place();
@@ -268,15 +282,21 @@ public:
     {
         const std::string utf8 = shown_label(label);
         surface_.want_text(utf8);
-        const ImGuiTabItemFlags flags = take(command) ? ImGuiTabItemFlags_SetSelected : 0;
+        if (take(command))
+            selecting_ = command;
+        const ImGuiTabItemFlags flags = selecting_ == command ? ImGuiTabItemFlags_SetSelected : 0;
         ImGui::PushID(command);
         const bool shown = ImGui::BeginTabItem(utf8.c_str(), nullptr, flags);
         ImGui::PopID();
         if (shown)
             ImGui::EndTabItem();
-        return shown;
+        // The bar takes a selection in its next layout: the tab shown meanwhile is not reported.
+        if (shown && selecting_ == command)
+            selecting_.reset();
+        return shown && !selecting_;
     }
     void end_tab_bar() override { ImGui::EndTabBar(); }
+    void select_tab(int command) override { selecting_ = command; }
     void table(int control, const std::vector<column_t>& columns,
                const std::vector<std::vector<std::string>>& rows) override
     {
@@ -343,6 +363,7 @@ private:
     int last_control_ = 0;
     std::optional<int> pressed_;
     std::optional<int> result_;
+    std::optional<int> selecting_;
     bool consumed_ = false;
     bool first_ = true;
     bool same_line_ = false;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -162,6 +163,44 @@ TEST_F(Dialog, AScriptedPressOfADropDownListPicksTheNextItem)
     run_modal_dialog(window, dialog);
     EXPECT_EQ(selected, 0) << "b, then c, then round to a";
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Dialog, AScriptedPressOfATrackbarStepsRightAndWrapsAtTheEnd)
+{
+    int position = 3;
+    int changes = 0;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        changes += frame.slider(41, "bar", 2, 4, position) ? 1 : 0;
+    });
+    for (int answer : {41, 41, keep_open, IDOK})
+        queue_dialog_answer(answer);
+    run_modal_dialog(window, dialog);
+    EXPECT_EQ(position, 2) << "4, then round to 2";
+    EXPECT_EQ(changes, 2);
+}
+
+// A tab asked for in the first turn is the only one reported until the bar shows it, and a
+// pressed tab replaces it.
+TEST_F(Dialog, ASelectedTabIsTheOneShownUntilAnotherIsPressed)
+{
+    std::vector<int> shown;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        if (frame.first_turn())
+            frame.select_tab(52);
+        int now = 0;
+        if (frame.begin_tab_bar(50)) {
+            for (int tab : {51, 52, 53})
+                if (frame.tab(tab, "tab " + std::to_string(tab)))
+                    now = tab;
+            frame.end_tab_bar();
+        }
+        if (now != 0 && (shown.empty() || shown.back() != now))
+            shown.push_back(now);
+    });
+    for (int answer : {keep_open, keep_open, 53, keep_open, keep_open, IDOK})
+        queue_dialog_answer(answer);
+    run_modal_dialog(window, dialog);
+    EXPECT_EQ(shown, (std::vector<int>{52, 53}));
 }
 
 TEST_F(Dialog, TheNestedLoopDispatchesPostedMessagesAndFiresTimersButNotPaint)
