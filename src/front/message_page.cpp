@@ -81,13 +81,13 @@ struct page_state_t {
     double last_tick = 0;
 };
 
-page_state_t& page()
+page_state_t& message_page_state()
 {
     static page_state_t state;
     return state;
 }
 
-void help(platform::win::dialog_frame_t& frame, const char* utf8)
+void message_help(platform::win::dialog_frame_t& frame, const char* utf8)
 {
     app::balloon_tip(frame, utf8_to_cp932(utf8));
 }
@@ -96,7 +96,7 @@ int window_alpha() { return settings.wnd_color_hsv[3]; }
 
 void show_controls_from_settings()
 {
-    page_state_t& state = page();
+    page_state_t& state = message_page_state();
     for (std::size_t at = 0; at < checks.size(); ++at)
         state.checked[at] = settings.*checks[at].value != 0;
     state.auto_level = auto_level_of_unit(settings.msg_auto_unit);
@@ -116,13 +116,13 @@ std::optional<int> number_in(const std::string& text)
 
 void draw_opacity(platform::win::dialog_frame_t& frame)
 {
-    page_state_t& state = page();
+    page_state_t& state = message_page_state();
     int alpha = window_alpha();
     if (frame.slider(opacity_trackbar, utf8_to_cp932("透明度"), 0, 255, alpha)) {
         set_window_opacity(alpha);
         state.opacity_text = std::to_string(window_alpha());
     }
-    help(frame, opacity_help);
+    message_help(frame, opacity_help);
     frame.same_line();
     if (frame.edit_text(opacity_edit, "##opacity", state.opacity_text)) {
         // Limited to three digits; anything else puts the value shown back.
@@ -131,12 +131,12 @@ void draw_opacity(platform::win::dialog_frame_t& frame)
                 set_window_opacity(*typed);
         state.opacity_text = std::to_string(window_alpha());
     }
-    help(frame, opacity_help);
+    message_help(frame, opacity_help);
 }
 
 void draw_speeds(platform::win::dialog_frame_t& frame)
 {
-    page_state_t& state = page();
+    page_state_t& state = message_page_state();
     const double now = query_clock();
     state.sample.advance(std::llround((now - state.last_tick) * 1e6), settings.text_speed);
     state.last_tick = now;
@@ -144,7 +144,7 @@ void draw_speeds(platform::win::dialog_frame_t& frame)
     int speed = static_cast<int>(std::min<std::uint32_t>(settings.text_speed, 12));
     if (frame.slider(text_speed_trackbar, utf8_to_cp932("遅い … 速い"), 0, 12, speed))
         settings.text_speed = static_cast<std::uint32_t>(speed);
-    help(frame, "メッセージの表示速度を調整します。");
+    message_help(frame, "メッセージの表示速度を調整します。");
     frame.text(state.sample.text());
 
     if (frame.slider(auto_speed_trackbar, utf8_to_cp932(auto_levels[std::size_t(state.auto_level)].label), 0, 4,
@@ -152,7 +152,7 @@ void draw_speeds(platform::win::dialog_frame_t& frame)
         settings.msg_auto_unit = auto_levels[std::size_t(state.auto_level)].unit;
         settings.msg_auto_interval = auto_levels[std::size_t(state.auto_level)].interval;
     }
-    help(frame, "自動送りモードの時、次のメッセージへ進める速さを調整します。");
+    message_help(frame, "自動送りモードの時、次のメッセージへ進める速さを調整します。");
 }
 
 } // namespace
@@ -215,17 +215,17 @@ void set_window_opacity(int alpha)
 void open_message_page()
 {
     show_controls_from_settings();
-    page().sample.restart();
-    page().last_tick = query_clock();
+    message_page_state().sample.restart();
+    message_page_state().last_tick = query_clock();
 }
 
 void draw_message_page(platform::win::dialog_frame_t& frame)
 {
-    page_state_t& state = page();
+    page_state_t& state = message_page_state();
     draw_speeds(frame);
     for (std::size_t at = 0; at < checks.size(); ++at) {
         frame.check_box(checks[at].control, utf8_to_cp932(checks[at].label), state.checked[at]);
-        help(frame, checks[at].help);
+        message_help(frame, checks[at].help);
     }
     draw_opacity(frame);
     const std::string face(logfont_face_name(adv::message_font_setting().logfont));
@@ -233,11 +233,11 @@ void draw_message_page(platform::win::dialog_frame_t& frame)
     frame.same_line();
     if (frame.button(message_font_button, utf8_to_cp932("変更")))
         change_message_font();
-    help(frame, "メッセージウィンドウに表示する文字のフォントを変更します。\r\n表示する高さがおかしい場合、『縦方向の位置』を調整してください。\r\n次のメッセージから有効になります。");
+    message_help(frame, "メッセージウィンドウに表示する文字のフォントを変更します。\r\n表示する高さがおかしい場合、『縦方向の位置』を調整してください。\r\n次のメッセージから有効になります。");
     frame.same_line();
     if (frame.button(font_offset_button, utf8_to_cp932("調整")))
         run_font_offset_dialog();
-    help(frame, "メッセージウィンドウに表示する文字の縦方向の位置を調整します。\r\n次のメッセージから有効になります。");
+    message_help(frame, "メッセージウィンドウに表示する文字の縦方向の位置を調整します。\r\n次のメッセージから有効になります。");
     frame.same_line();
     frame.text(std::to_string(font_offset_percent(face, true)));
     if (reset_page_confirmed(frame, reset_message_page_button))
@@ -247,7 +247,7 @@ void draw_message_page(platform::win::dialog_frame_t& frame)
 void close_message_page()
 {
     for (std::size_t at = 0; at < checks.size(); ++at)
-        settings.*checks[at].value = page().checked[at] ? 1 : 0;
+        settings.*checks[at].value = message_page_state().checked[at] ? 1 : 0;
     const settings_t defaults;
     for (const stored_value_t& stored : stored_values)
         reg_store_dword("main", stored.name, settings.*stored.value, defaults.*stored.value);

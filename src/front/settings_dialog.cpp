@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<const char*, 5> tab_captions = {"サウンド", "メッセージ", "ボイス", "その他", "動作環境"};
 
-std::array<settings_page_t, 5>& pages()
+std::array<settings_page_t, 5>& installed_settings_pages()
 {
     static std::array<settings_page_t, 5> installed;
     return installed;
@@ -28,7 +28,7 @@ void run_page_part(const std::function<void()>& part)
 
 } // namespace
 
-settings_page_t& settings_page(int tab) { return pages().at(static_cast<std::size_t>(tab)); }
+settings_page_t& settings_page(int tab) { return installed_settings_pages().at(static_cast<std::size_t>(tab)); }
 
 int settings_tab_of_command(int command)
 {
