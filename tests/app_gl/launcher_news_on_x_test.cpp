@@ -1,5 +1,6 @@
 // The launcher's news tab on screen, showing the sample game's own page offline.
 #include "app/launcher.h"
+#include "dialog_picture.h"
 #include "e2e/golden_check.h"
 #include "foundation/path_table.h"
 #include "foundation/settings.h"
@@ -9,7 +10,6 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -41,16 +41,6 @@ private:
     std::filesystem::path page_;
 };
 
-tools::rgba_image_t picture_of_last_dialog()
-{
-    int width = 0, height = 0;
-    const auto picture = platform::win::last_dialog_picture(width, height);
-    tools::rgba_image_t image{width, height, {}};
-    for (const std::uint32_t pixel : picture)
-        image.pixels.insert(image.pixels.end(), {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), 0xFF});
-    return image;
-}
-
 // The page's heading once, its paragraph and list items wrapped inside the box, each item after
 // its bullet (tests/app_gl/goldens/launcher_news.golden; ORVANE_KEEP_PICTURE=<file.png> keeps
 // the picture to look at).
@@ -71,14 +61,9 @@ TEST(LauncherOnScreen, TheNewsTabShowsTheSamplePageWrappedInItsBox)
     platform::win::keep_dialog_pictures(true);
     EXPECT_EQ(platform::win::run_modal_dialog(window, dialog), IDCANCEL);
     platform::win::keep_dialog_pictures(false);
-    const tools::rgba_image_t picture = picture_of_last_dialog();
+    const tools::rgba_image_t picture = test::last_dialog_image();
     ASSERT_EQ(picture.width, 1280);
-    if (const char* keep = std::getenv("ORVANE_KEEP_PICTURE")) {
-        std::vector<std::uint8_t> rgb;
-        for (std::size_t at = 0; at < picture.pixels.size(); at += 4)
-            rgb.insert(rgb.end(), picture.pixels.begin() + std::ptrdiff_t(at), picture.pixels.begin() + std::ptrdiff_t(at) + 3);
-        stbi_write_png(keep, picture.width, picture.height, 3, rgb.data(), picture.width * 3);
-    }
+    test::keep_picture_if_asked(picture);
     e2e::expect_matches_golden(picture, "launcher_news");
     settings = settings_t{};
 }

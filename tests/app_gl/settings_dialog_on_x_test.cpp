@@ -1,0 +1,63 @@
+// The settings dialog's message page and the vertical-offset dialog on screen
+// (tests/app_gl/goldens/settings_*.golden; ORVANE_KEEP_PICTURE=<file.png> keeps the picture).
+#include "dialog_picture.h"
+#include "e2e/golden_check.h"
+#include "foundation/registry.h"
+#include "foundation/settings.h"
+#include "front/font_offset_dialog.h"
+#include "front/message_page.h"
+#include "front/settings_dialog.h"
+#include "platform/text/cp932.h"
+#include "platform/win/dialog.h"
+#include "platform/win/window.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace orvane;
+
+// Runs the dialog for a few turns (the font takes the characters shown) and keeps its picture.
+tools::rgba_image_t picture_after_turns(platform::win::dialog_t dialog)
+{
+    HWND window = platform::win::create_main_window("settings", 1280, 720, DefWindowProc);
+    EXPECT_NE(window, nullptr);
+    // The pointer off the dialog, wherever an earlier test left it: no control shows hovered.
+    SDL_WarpMouseGlobal(0, 0);
+    dialog.body = [body = dialog.body, turns = 0](platform::win::dialog_frame_t& frame) mutable {
+        body(frame);
+        if (++turns == 4)
+            frame.end(IDCANCEL);
+    };
+    platform::win::keep_dialog_pictures(true);
+    platform::win::run_modal_dialog(window, dialog);
+    platform::win::keep_dialog_pictures(false);
+    const tools::rgba_image_t picture = test::last_dialog_image();
+    test::keep_picture_if_asked(picture);
+    return picture;
+}
+
+// The whole sample at speed 12, the middle automatic level, the default opacity.
+TEST(SettingsDialogOnScreen, TheMessagePage)
+{
+    settings = settings_t{};
+    settings.text_speed = 12;
+    front::install_message_page();
+    front::settings_frame_t shown(front::settings_command_message);
+    platform::win::dialog_t dialog;
+    dialog.title = platform::text::utf8_to_cp932("環境設定");
+    dialog.body = [&shown](platform::win::dialog_frame_t& frame) { shown.draw(frame); };
+    const tools::rgba_image_t picture = picture_after_turns(dialog);
+    shown.close();
+    e2e::expect_matches_golden(picture, "settings_message_page");
+    reg_delete_value(settings_key::product, "main", "TextSpeed");
+    settings = settings_t{};
+}
+
+TEST(SettingsDialogOnScreen, TheOffsetDialog)
+{
+    e2e::expect_matches_golden(picture_after_turns(front::font_offset_dialog()), "settings_font_offset");
+}
+
+} // namespace
