@@ -184,11 +184,12 @@ template <typename Locater>
 struct locater_position_t {
     std::shared_ptr<Locater> locater;
 
-    void operator()(D3DXVECTOR3& out) const
-    {
-        const float* position = locater->position();
-        out = D3DXVECTOR3(position[0], position[1], position[2]);
-    }
+    void operator()(D3DXVECTOR3& out) const { out = as_vector(locater->position()); }
+
+private:
+    // Locaters answer three floats or a vector by value; a vector is copied, never pointed into.
+    static D3DXVECTOR3 as_vector(const float* position) { return {position[0], position[1], position[2]}; }
+    static D3DXVECTOR3 as_vector(const D3DXVECTOR3& position) { return position; }
 };
 
 } // namespace orvane::battle::act

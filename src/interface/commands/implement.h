@@ -3,6 +3,8 @@
 // the scene-light slots; it is itself an advance node of the dungeon core, after every other.
 #include "core/advancer.h"
 #include "foundation/pre_shared.h"
+#include "interface/actors/actor_stage.h"
+#include "interface/actors/actor_table.h"
 #include "interface/actors/preload_cache.h"
 #include "interface/driver/container.h"
 #include "platform/d3d9/d3d9_types.h"
@@ -21,7 +23,9 @@ namespace orvane::Interface {
 
 class interface_t;
 
-class implement_t : public advancer::node_t, public pre_shared::enable_pre_shared_from_this<implement_t> {
+class implement_t : public advancer::node_t,
+                    public actor_stage_t,
+                    public pre_shared::enable_pre_shared_from_this<implement_t> {
 public:
     static constexpr std::int32_t order_key = 2147483645;
     static constexpr std::int32_t main_driver_key = -2147483646;
@@ -52,7 +56,7 @@ public:
     // Lights the scene while the holder lives, in the first free slot (nothing when none is).
     void light(std::weak_ptr<void> holder, const D3DLIGHT9& light, double fade_in, double fade_out);
     // The scene the puppets of this floor live in (null without a 3D layer).
-    core::has_3d_implement_t* scene() const;
+    core::has_3d_implement_t* scene() const override;
     // The puppets made ahead of their rows' first actors, made on first use.
     preload_cache_t& preloads();
 
@@ -67,6 +71,8 @@ public:
     // Which orbit (3 to 5) and perspective (0, 1) components a call changed.
     std::array<bool, 3> orbit_changed{};
     std::array<bool, 2> extra_changed{};
+    // The actors of this floor's units.
+    actor_table_t actors{*this};
 
 private:
     std::unique_ptr<preload_cache_t> preloads_;

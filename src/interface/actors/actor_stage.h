@@ -1,0 +1,66 @@
+#pragma once
+// What an actor asks of the presentation that owns it: the scene its puppet lives in, and the
+// displays that later work builds (auras, markers, the world stop, the companion panels, the
+// cockpit's darkness). Until then each answers as if its display showed nothing.
+#include <cstdint>
+
+namespace orvane::core {
+class has_3d_implement_t;
+}
+
+namespace orvane::Interface {
+
+class actor_t;
+
+class aura_seam_t {
+public:
+    virtual ~aura_seam_t() = default;
+    // An aura of the kind with its parameter on the actor; switched on or off by kind.
+    virtual void set_aura(actor_t& /*actor*/, std::int32_t /*kind*/, float /*parameter*/) {}
+    virtual void switch_aura(actor_t& /*actor*/, std::int32_t /*kind*/, bool /*on*/) {}
+};
+
+class world_stop_seam_t {
+public:
+    virtual ~world_stop_seam_t() = default;
+    // While the world stands still, a new actor that takes part is inverted too.
+    virtual void attach_world_stop(actor_t& /*actor*/) {}
+};
+
+class valet_panel_seam_t {
+public:
+    virtual ~valet_panel_seam_t() = default;
+    virtual void remove_valet_panel(std::int32_t /*unit*/, std::int32_t /*value*/) {}
+};
+
+// The dark overlay's state: while lit, models are drawn without its light and in its ambient.
+struct dark_state_t {
+    bool lit = false;
+    std::int32_t light_slot = -1;
+    std::uint32_t ambient = 0;
+};
+
+class cockpit_seam_t {
+public:
+    virtual ~cockpit_seam_t() = default;
+    virtual dark_state_t dark_state() const { return {}; }
+};
+
+class marker_seam_t {
+public:
+    virtual ~marker_seam_t() = default;
+    // The room number of a cell, -1 outside every room.
+    virtual std::int32_t room_at(std::int32_t /*x*/, std::int32_t /*y*/) const { return -1; }
+};
+
+class actor_stage_t : public aura_seam_t,
+                      public world_stop_seam_t,
+                      public valet_panel_seam_t,
+                      public cockpit_seam_t,
+                      public marker_seam_t {
+public:
+    // Null without a 3D layer.
+    virtual core::has_3d_implement_t* scene() const = 0;
+};
+
+} // namespace orvane::Interface
