@@ -4,6 +4,7 @@
 #include "field_draw_fixture.h"
 #include "scene/field/field_frame.h"
 #include "scene/field/field_resources.h"
+#include "scene/field/field_scene_port.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,19 @@ TEST_F(FieldFrame, TheHookSeesTheReflectionUnderWaterAndScenePassesThenTheClosin
     ASSERT_EQ(recorder->clears.size(), 3u) << "the reflection, the under-water view and the background";
     EXPECT_EQ(recorder->clears[1].call.colour, 0xFFFFFFFFu) << "under water clears to white";
     EXPECT_EQ(field_render_state().pass_id, 0u);
+}
+
+TEST_F(FieldFrame, ThePortDrawsTheWholeFrameOverTheScreenRectangle)
+{
+    scene::field_scene_port_t port;
+    port.set_render_hook(&FieldFrame::recording_hook, nullptr);
+    recorder->clears.clear();
+    port.draw_field_map(*map, setting, RECT{0, 0, 320, 240});
+    ASSERT_FALSE(stages().empty());
+    EXPECT_EQ(stages().back(), (stage_t{15, 0, false}));
+    ASSERT_EQ(recorder->clears.size(), 1u) << "the background colour";
+    EXPECT_EQ(stages().front().stage, 32);
+    EXPECT_EQ(stages().front().viewport_width, 320u) << "the scene pass draws into the screen rectangle";
 }
 
 TEST(MirrorFieldCamera, ReflectsEyeAndLookAtInTheWaterPlane)

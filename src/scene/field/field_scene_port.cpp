@@ -1,5 +1,6 @@
 #include "scene/field/field_scene_port.h"
 
+#include "scene/field/field_frame.h"
 #include "scene/field/field_map.h"
 #include "scene/field/model.h"
 
@@ -16,6 +17,11 @@ void field_scene_port_t::set_render_hook(core::field_render_hook_t hook, void* u
     SFieldRenderState& state = field_render_state();
     state.render_hook = hook;
     state.hook_user = user;
+}
+
+void field_scene_port_t::draw_field_map(core::field_map_t& map, const core::SFieldSetting& live, const RECT& screen)
+{
+    DrawFieldMap(nullptr, &live, &screen, static_cast<CFieldMap*>(&map));
 }
 
 void field_scene_port_t::update_models(double dt) { CModel::UpdateAll(dt, nullptr); }

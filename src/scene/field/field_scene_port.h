@@ -12,6 +12,8 @@ public:
     // Also the hook of the fields' shared render state.
     void set_render_hook(core::field_render_hook_t hook, void* user) override;
     void update_models(double dt) override;
+    // The whole field frame into the back buffer over the screen rectangle.
+    void draw_field_map(core::field_map_t& map, const core::SFieldSetting& live, const RECT& screen) override;
 };
 
 // Puts one process-wide port behind the 3D layer.
