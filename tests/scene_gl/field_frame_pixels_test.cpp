@@ -1,11 +1,12 @@
 // The field frame on the GL device: the pipe background turns with the camera's yaw, the sphere
-// with its pitch, the landscape covers the frame up to its horizon, and the glare brightens the
-// dark around a white square.
+// with its pitch, the landscape covers the frame up to its horizon, the glare brightens the
+// dark around a white square, and the reflection target mirrors what lies above the water.
 #include "device/d3d/d3d_texture.h"
 #include "field_gl_fixture.h"
 #include "scene/field/field_background.h"
 #include "scene/field/field_frame.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace orvane::test {
@@ -136,6 +137,58 @@ TEST_F(FieldFramePixels, TheGlareBrightensTheDarkAroundAWhiteSquare)
     EXPECT_LT(channel(with_glare.at(2, 2), 8), 10) << "the far corner of the frame stays dark";
     EXPECT_GT(channel(plain.at(160, 120), 8), 250);
     EXPECT_GT(channel(with_glare.at(160, 120), 8), 200) << "the square itself stays bright";
+}
+
+TEST_F(FieldFramePixels, ASquareAboveTheWaterIsMirroredInTheReflectionAndOneBelowItIsClippedAway)
+{
+    solid_png("red.png", {255, 0, 0, 255});
+    solid_png("green.png", {0, 255, 0, 255});
+    // Two squares facing the camera: red above the water plane y = 0, green below it.
+    const std::string source = "frame Top\nmesh Squares\nmaterial red 1 1 1 1 red.png\nmaterial green 1 1 1 1 green.png\n"
+                               "vertex -1 1 0 0 0 -1 0 1\nvertex -1 3 0 0 0 -1 0 0\n"
+                               "vertex 1 3 0 0 0 -1 1 0\nvertex 1 1 0 0 0 -1 1 1\n"
+                               "vertex -1 -3 0 0 0 -1 0 1\nvertex -1 -1 0 0 0 -1 0 0\n"
+                               "vertex 1 -1 0 0 0 -1 1 0\nvertex 1 -3 0 0 0 -1 1 1\n"
+                               "face 0 0 1 2 3\nface 1 4 5 6 7\n";
+    ASSERT_NE(load("squares", source, ""), nullptr);
+    scene::CModel::UpdateGroupLayerTable();
+    SFieldRenderState& state = field_render_state();
+    state.water_point = D3DXVECTOR3(0, 0, 0);
+    state.water_normal = D3DXVECTOR3(0, 1, 0);
+    D3DXPlaneFromPointNormal(&state.water_plane, &state.water_point, &state.water_normal);
+    state.features |= scene::field_feature::reflection;
+    const std::uint32_t saved_level = settings.reflect_level;
+    settings.reflect_level = 2; // a quarter of the 256 base, doubled
+    setting.bg_color = 0xFF0000FF;
+
+    begin_frame({0, 2, -8}, {0, 0, 0});
+    device->SetRenderState(D3DRS_LIGHTING, FALSE);
+    device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+    const auto upper = pixel_of(D3DXVECTOR3(0, 2, 0));
+    const auto lower = pixel_of(D3DXVECTOR3(0, -2, 0));
+    scene::DrawFieldMap(nullptr, &setting, nullptr, map);
+    const target_pixels screen = read_render_target(device);
+    D3DTexture* reflection = state.textures[SFieldRenderState::reflection];
+    ASSERT_NE(reflection, nullptr);
+    ASSERT_EQ(reflection->tex_width, 128u);
+    ASSERT_EQ(D3D_SetRenderTarget(reflection), S_OK);
+    const target_pixels reflected = read_render_target(device);
+    EXPECT_EQ(device->EndScene(), S_OK);
+    settings.reflect_level = saved_level;
+
+    // The reflection's clip plane is off again for the scene: both squares are on screen.
+    EXPECT_EQ(screen.at(upper.first, upper.second) & 0xFFFFFF, pure_red);
+    EXPECT_EQ(screen.at(lower.first, lower.second) & 0xFFFFFF, pure_green);
+    // The reflection target covers the frame: a screen pixel at the same fraction of its sides.
+    const auto in_reflection = [&](std::pair<int, int> pixel) {
+        return reflected.at(pixel.first * 128 / 320, pixel.second * 128 / 240) & 0xFFFFFF;
+    };
+    EXPECT_EQ(in_reflection(lower), pure_red) << "the red square mirrored where the water shows it";
+    EXPECT_EQ(in_reflection(upper), pure_blue) << "the clear colour above it";
+    EXPECT_EQ(std::count_if(reflected.values.begin(), reflected.values.end(),
+                            [](D3DCOLOR c) { return channel(c, 8) > 128; }),
+              0)
+        << "the green square below the water is clipped away";
 }
 
 } // namespace

@@ -537,10 +537,14 @@ void build_uniforms(const device_state_t& state, const vertex_inputs_t& inputs,
     }
     packed_colour(rs[D3DRS_TEXTUREFACTOR], out.texture_factor);
 
+    // A plane that is off keeps every point (w = 1 gives a distance of one): some renderers
+    // clip by the distances the vertex stage writes whether the plane is enabled or not.
     if (!inputs.pretransformed)
-        for (DWORD i = 0; i < clip_plane_count; ++i)
+        for (DWORD i = 0; i < clip_plane_count; ++i) {
+            const bool enabled = (rs[D3DRS_CLIPPLANEENABLE] >> i) & 1;
             for (int k = 0; k < 4; ++k)
-                out.clip_planes[i][k] = state.clip_planes[i][k];
+                out.clip_planes[i][k] = enabled ? state.clip_planes[i][k] : (k == 3 ? 1.0f : 0.0f);
+        }
 
     key.alpha_test[0] = rs[D3DRS_ALPHATESTENABLE] != 0;
     key.alpha_test[1] = static_cast<std::int32_t>(rs[D3DRS_ALPHAFUNC]);

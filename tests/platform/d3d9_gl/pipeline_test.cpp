@@ -327,6 +327,10 @@ TEST_F(transformed_test, a_user_clip_plane_cuts_geometry_in_world_space)
     lit_square(10.0f);
     EXPECT_EQ(pixel(8, 16), 0xFFFFFFFFu);
     EXPECT_EQ(pixel(24, 16), 0u);
+    // Turned off, the plane cuts nothing, though it is still set.
+    device->SetRenderState(D3DRS_CLIPPLANEENABLE, 0);
+    lit_square(10.0f);
+    EXPECT_EQ(pixel(24, 16), 0xFFFFFFFFu);
 }
 
 } // namespace
