@@ -1,5 +1,6 @@
-// The field's lit materials: the device lights in object space per pixel, with a normal map,
-// parallax, reflection, cube map and water variants. Texture stages: the base texture on 0, the
+// The field's lit materials: the device lights in object space, per vertex for the plain
+// materials as the fixed pipeline lights them, per pixel with a normal map and in the parallax,
+// reflection, cube map and water variants. Texture stages: the base texture on 0, the
 // normal map on 1, the reflection target or cube map on 2 (the under-water view on 2, or on 0
 // when a reflection takes 2).
 float4x4 mWV;
@@ -38,7 +39,15 @@ common {
         vec3 ambient_sum = vec3(0.0), diffuse_sum = vec3(0.0);
         specular = vec3(0.0);
         vec3 to_eye = normalize(vEyePos.xyz - position);
+        // Up to the last light that is on only: a software rasterizer runs the body of every
+        // iteration it enters, skipped or not.
+        int count = 0;
         for (int i = 0; i < 8; ++i) {
+            int type = LightObj[i * 26];
+            if (type >= 1 && type <= 3)
+                count = i + 1;
+        }
+        for (int i = 0; i < count; ++i) {
             int at = i * 26;
             int type = LightObj[at];
             if (type < 1 || type > 3)
@@ -114,34 +123,47 @@ vertex_shader FieldVS {
     }
 }
 
-pixel_shader DefaultPS {
-    in vec3 position_os;
-    in vec3 normal_os;
-    in vec2 uv0;
-    in float view_z;
-    in vec4 vertex_colour;
+// The plain techniques stand in for the fixed pipeline, which lights per vertex: so do they.
+vertex_shader LitVS {
+    out vec2 uv0;
+    out vec2 uv1;
+    out float view_z;
+    out vec4 lit;
+    out vec3 lit_specular;
     void main()
     {
-        vec3 specular;
-        vec4 colour = lit_colour(position_os, normalize(normal_os), vertex_colour, specular) * texture(DecaleTex, uv0);
-        out_colour = fogged(vec4(min(colour.rgb + specular, 1.0), colour.a), view_z);
+        vec4 view = vec4(in_position, 1.0) * mWV;
+        gl_Position = to_gl_clip(view * mP);
+        view_z = view.z;
+        uv0 = stage_coordinate(in_texcoord0, mTex0);
+        uv1 = stage_coordinate(in_texcoord0, mTex1);
+        lit = lit_colour(in_position, normalize(in_normal), in_diffuse, lit_specular);
+    }
+}
+
+pixel_shader DefaultPS {
+    in vec2 uv0;
+    in float view_z;
+    in vec4 lit;
+    in vec3 lit_specular;
+    void main()
+    {
+        vec4 colour = lit * texture(DecaleTex, uv0);
+        out_colour = fogged(vec4(min(colour.rgb + lit_specular, 1.0), colour.a), view_z);
     }
 }
 
 pixel_shader Default2PS {
-    in vec3 position_os;
-    in vec3 normal_os;
     in vec2 uv0;
     in vec2 uv1;
     in float view_z;
-    in vec4 vertex_colour;
+    in vec4 lit;
+    in vec3 lit_specular;
     void main()
     {
-        vec3 specular;
-        vec4 lit = lit_colour(position_os, normalize(normal_os), vertex_colour, specular);
         vec4 first = texture(DecaleTex, uv0), second = texture(DecaleTex, uv1);
         float alpha = clamp(2.0 * clamp(2.0 * lit.a * first.a, 0.0, 1.0) * second.a, 0.0, 1.0);
-        out_colour = fogged(vec4(min(lit.rgb * first.rgb * second.rgb + specular, 1.0), alpha), view_z);
+        out_colour = fogged(vec4(min(lit.rgb * first.rgb * second.rgb + lit_specular, 1.0), alpha), view_z);
     }
 }
 
@@ -260,11 +282,11 @@ pixel_shader WaterUnderPS {
 }
 
 technique DefaultMap {
-    pass P0 { VertexShader = FieldVS; PixelShader = DefaultPS; Texture[0] = DecaleTex; }
+    pass P0 { VertexShader = LitVS; PixelShader = DefaultPS; Texture[0] = DecaleTex; }
 }
 
 technique DefaultMap2 {
-    pass P0 { VertexShader = FieldVS; PixelShader = Default2PS; Texture[0] = DecaleTex; }
+    pass P0 { VertexShader = LitVS; PixelShader = Default2PS; Texture[0] = DecaleTex; }
 }
 
 technique NormalMap {
