@@ -43,6 +43,7 @@
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/game_turn_rules.h"
+#include "camp/system/switch_port.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -154,6 +155,8 @@ void start_game_scripts()
     battle::install_control_port(&turn_saves);
     static set_up_saves_t set_up_saves;
     battle::install_set_up_save_port(&set_up_saves);
+    static camp::party_switch_port_t camp_switches;
+    battle::install_party_switch_port(&camp_switches);
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
         return host && !host->stack.empty();

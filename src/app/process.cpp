@@ -39,6 +39,12 @@ std::vector<CProcess*>::const_iterator CProcess::Find(std::string_view name)
     return found.base();
 }
 
+CProcess* CProcess::Topmost(std::string_view name)
+{
+    const auto above = Find(name);
+    return above == stack().begin() ? nullptr : *(above - 1);
+}
+
 CProcess* CProcess::Top()
 {
     return stack().empty() ? nullptr : stack().back();

@@ -47,6 +47,8 @@ public:
     // the stack when none has it.
     static std::vector<CProcess*>::const_iterator Find(std::string_view name);
     static CProcess* Top();
+    // The topmost process of that name, or null.
+    static CProcess* Topmost(std::string_view name);
     // Moves the process to the top, the ones above it moving down in their order; none when the
     // process is not on the stack.
     static CProcess* BringToTop(CProcess* process);

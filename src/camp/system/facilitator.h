@@ -1,0 +1,39 @@
+#pragma once
+// The mode a camp visit opens in. The system asks its facility for the screen's panels and its
+// first menu, and the flags tell which process keeps running beneath the camp.
+#include "data/camp_io.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::core {
+class core_t;
+}
+
+namespace orvane::camp {
+
+class system_t;
+class money_viewer_t;
+
+class facilitator_t {
+public:
+    facilitator_t() = default;
+    facilitator_t(const facilitator_t&) = delete;
+    facilitator_t& operator=(const facilitator_t&) = delete;
+    virtual ~facilitator_t() = default;
+
+    virtual std::shared_ptr<void> make_status_viewer(system_t& /*system*/) { return {}; }
+    virtual std::shared_ptr<money_viewer_t> make_money_viewer(system_t& /*system*/) { return {}; }
+    virtual std::shared_ptr<void> make_balloon_viewer(system_t& /*system*/) { return {}; }
+    virtual void open_first_menu(system_t& system) = 0;
+
+    // Opened by a scenario script: the dungeon is not kept running beneath.
+    bool opened_by_scenario = false;
+    // The scenario keeps running beneath, brought to the top for its updates.
+    bool over_scenario = false;
+};
+
+// Opens the facility of `kind` from the dungeon; the running camp, or empty when none opened.
+std::shared_ptr<core::core_t> open_facility_by_kind(std::shared_ptr<io_t> io, std::int32_t kind, std::int32_t number);
+
+} // namespace orvane::camp

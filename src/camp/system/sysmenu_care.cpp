@@ -1,0 +1,42 @@
+#include "camp/system/sysmenu_care.h"
+
+#include "app/process.h"
+#include "app/window_services.h"
+#include "camp/system/camp_system.h"
+
+namespace orvane::camp {
+
+sysmenu_care_t::sysmenu_care_t()
+{
+    auto& add = app::window_services().add_toplevel_hook;
+    if (!add)
+        return;
+    add(&sysmenu_care_t::on_toplevel, &registered);
+    registered = true;
+}
+
+sysmenu_care_t::~sysmenu_care_t()
+{
+    auto& remove = app::window_services().remove_toplevel_hook;
+    if (registered && remove)
+        remove(&sysmenu_care_t::on_toplevel, &registered);
+}
+
+void sysmenu_care_t::on_toplevel(bool opening, void* /*user*/)
+{
+    if (opening)
+        return;
+    CProcess* const camp = CProcess::Topmost("Camp");
+    if (camp && CProcess::BringToTop(camp) && camp_holder().body && focused_menu_refresher())
+        focused_menu_refresher()();
+    if (CProcess* const system_menu = CProcess::Topmost("SystemMenu"))
+        CProcess::BringToTop(system_menu);
+}
+
+std::function<void()>& focused_menu_refresher()
+{
+    static std::function<void()> refresher;
+    return refresher;
+}
+
+} // namespace orvane::camp
