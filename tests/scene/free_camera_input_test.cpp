@@ -87,8 +87,9 @@ TEST_F(FreeCameraInput, StickAndKeysMakeADirection)
         std::pair<int, int> out{-1, -1};
         const std::pair<int, int>* got = GetStickDirection(out);
         EXPECT_EQ(got != nullptr, c.some) << c.what;
-        if (got)
+        if (got) {
             EXPECT_EQ(*got, c.direction) << c.what;
+        }
     }
 }
 

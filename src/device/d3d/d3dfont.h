@@ -132,4 +132,12 @@ std::map<int, std::shared_ptr<D3DFont_UserIcon>>& icon_sheet_cache();
 CRITICAL_SECTION& font_lock();
 std::size_t font_count();
 
+// Holds the font lock for a scope.
+struct font_lock_guard {
+    font_lock_guard() { EnterCriticalSection(&font_lock()); }
+    ~font_lock_guard() { LeaveCriticalSection(&font_lock()); }
+    font_lock_guard(const font_lock_guard&) = delete;
+    font_lock_guard& operator=(const font_lock_guard&) = delete;
+};
+
 } // namespace orvane::d3d

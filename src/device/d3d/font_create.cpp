@@ -37,11 +37,6 @@ std::vector<std::weak_ptr<D3DFont::SSharedObject>>& shared_registry()
     return registry;
 }
 
-struct font_lock_guard {
-    font_lock_guard() { EnterCriticalSection(&font_lock()); }
-    ~font_lock_guard() { LeaveCriticalSection(&font_lock()); }
-};
-
 // The exponent × 100 that thickens thin smooth glyphs: 60 up to height 25, rising to none at 35.
 std::uint32_t contrast_for(const LOGFONTA& font)
 {

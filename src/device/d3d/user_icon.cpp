@@ -22,11 +22,6 @@ D3DFont_UserIcon& default_sheet()
     return sheet;
 }
 
-struct font_lock_guard {
-    font_lock_guard() { EnterCriticalSection(&orvane::d3d::font_lock()); }
-    ~font_lock_guard() { LeaveCriticalSection(&orvane::d3d::font_lock()); }
-};
-
 } // namespace
 
 D3DFont_UserIcon::D3DFont_UserIcon(const char* name, int icon_size) : texture(load_sheet(name)), size(icon_size)
@@ -62,14 +57,14 @@ HRESULT D3DFont_UserIcon::Draw(const RECT& rect, int icon, D3DCOLOR colour) cons
 
 bool D3D_SetDefaultUserIcon(const char* name, int columns, int rows, int size)
 {
-    font_lock_guard guard;
+    orvane::d3d::font_lock_guard guard;
     default_sheet() = D3DFont_UserIcon(load_sheet(name), columns, rows, size);
     return static_cast<bool>(default_sheet().texture);
 }
 
 void D3D_ClearDefaultUserIcon()
 {
-    font_lock_guard guard;
+    orvane::d3d::font_lock_guard guard;
     default_sheet() = D3DFont_UserIcon(nullptr, 16, 16, 16);
 }
 
