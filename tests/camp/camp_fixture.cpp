@@ -11,6 +11,37 @@ std::shared_ptr<fake_node_t> attach_node(system_t& system, const node_path_t& pa
     return node;
 }
 
+fake_menu_t::fake_menu_t(std::weak_ptr<node_t> self, system_t& system, const node_path_t& parent, int rows,
+                         bool command_menu)
+    : menu_node_t(std::move(self), system, parent), rows(rows), command_menu(command_menu)
+{
+    if (rows >= 0)
+        build();
+}
+
+void fake_menu_t::build()
+{
+    builds_over_list.push_back(list != nullptr);
+    open_list(25, position, visible_rows, -1, 0, {[this](widget::menu::menu_t& list) {
+        for (int row = 0; row < rows; ++row)
+            list.add_text_row(0, "row", any::CAny(std::int64_t(10 * (row + 1))), 0xFFFFFFFF, 0);
+    }});
+}
+
+void fake_menu_t::choose(menu2::CMenu2Item*, const any::CAny& value, const inputter::state_t&, bool)
+{
+    chosen.push_back(value.integer());
+}
+
+void fake_menu_t::on_cursor(const any::CAny* value, holders_t& holders)
+{
+    cursor_values.push_back(value ? value->integer() : -1);
+    holders_at_cursor.push_back(holders.size());
+    auto holder = std::make_shared<int>(0);
+    last_holder = holder;
+    holders.push_back(holder);
+}
+
 int recording_process_t::Update(double elapsed)
 {
     CProcess* camp = CProcess::Topmost("Camp");

@@ -180,13 +180,26 @@ protected:
             std::erase_if(hooks, [&](const hook_t& hook) { return hook.callback == callback && hook.user == user; });
             ++removals;
         };
-        focused_menu_refresher() = [this] { ++refreshes; };
     }
     void TearDown() override
     {
         CampTest::TearDown();
         app::reset_window_services();
-        focused_menu_refresher() = nullptr;
+    }
+    // A camp opened by the scenario over it, whose first menu is a fake menu.
+    void open_with_menu()
+    {
+        auto facility = std::make_shared<fake_facility_t>([this](system_t& system) {
+            menu = pre_shared::make_pre_shared<fake_menu_t>(system, node_path_t{});
+        });
+        facility->opened_by_scenario = facility->over_scenario = true;
+        ASSERT_TRUE(open_camp(facility));
+    }
+    // The focused menu's cursor views shown again since it opened.
+    int refreshes() const
+    {
+        const auto live = menu.lock();
+        return live ? static_cast<int>(live->cursor_values.size()) - 1 : -1;
     }
     void notify(bool opening)
     {
@@ -196,12 +209,12 @@ protected:
 
     std::vector<hook_t> hooks;
     int removals = 0;
-    int refreshes = 0;
+    std::weak_ptr<fake_menu_t> menu;
 };
 
 TEST_F(SystemMenuCare, ClosingPutsTheCampBackBelowARemainingSystemMenu)
 {
-    ASSERT_TRUE(open_with_node(true, true));
+    open_with_menu();
     ASSERT_EQ(hooks.size(), 1u);
     recording_process_t system_menu("SystemMenu");
     recording_process_t scenario("Script");
@@ -209,20 +222,20 @@ TEST_F(SystemMenuCare, ClosingPutsTheCampBackBelowARemainingSystemMenu)
 
     notify(true);
     EXPECT_EQ(stack_names(), "Camp,SystemMenu,Script");
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(refreshes(), 0);
 
     notify(false);
     EXPECT_EQ(stack_names(), "Script,Camp,SystemMenu");
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes(), 1);
 }
 
 TEST_F(SystemMenuCare, ClosingWithoutSystemMenuLeavesTheCampOnTop)
 {
-    ASSERT_TRUE(open_with_node(true, true));
+    open_with_menu();
     recording_process_t scenario("Script");
     notify(false);
     EXPECT_EQ(stack_names(), "Script,Camp");
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes(), 1);
 }
 
 TEST_F(SystemMenuCare, HookGoesWithTheCamp)

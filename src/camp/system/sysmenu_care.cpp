@@ -3,6 +3,7 @@
 #include "app/process.h"
 #include "app/window_services.h"
 #include "camp/system/camp_system.h"
+#include "camp/system/menu_node.h"
 
 namespace orvane::camp {
 
@@ -27,16 +28,10 @@ void sysmenu_care_t::on_toplevel(bool opening, void* /*user*/)
     if (opening)
         return;
     CProcess* const camp = CProcess::Topmost("Camp");
-    if (camp && CProcess::BringToTop(camp) && camp_holder().body && focused_menu_refresher())
-        focused_menu_refresher()();
+    if (camp && CProcess::BringToTop(camp) && camp_holder().body)
+        refresh_focused_menu();
     if (CProcess* const system_menu = CProcess::Topmost("SystemMenu"))
         CProcess::BringToTop(system_menu);
-}
-
-std::function<void()>& focused_menu_refresher()
-{
-    static std::function<void()> refresher;
-    return refresher;
 }
 
 } // namespace orvane::camp

@@ -1,8 +1,6 @@
 #pragma once
 // Puts the camp back on top when the system menu (or another top-level menu) has closed over
 // it, keeping a remaining "SystemMenu" above it.
-#include <functional>
-
 namespace orvane::camp {
 
 class sysmenu_care_t {
@@ -17,8 +15,5 @@ public:
 
     bool registered = false;
 };
-
-// Refreshes the most recently focused camp menu; the menu nodes install it.
-std::function<void()>& focused_menu_refresher();
 
 } // namespace orvane::camp

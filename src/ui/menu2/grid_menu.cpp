@@ -431,6 +431,12 @@ void CMenu2::keep_cursor_in_view()
     scroll_ = std::clamp(scroll_, 0, std::max(RowCount() - rows, 0));
 }
 
+void CMenu2::SetScroll(int first_row)
+{
+    scroll_ = first_row;
+    dirty_ |= dirty_cursor_items;
+}
+
 void CMenu2::ApplyPendingChanges()
 {
     if (!(dirty_ & (dirty_layout | dirty_cursor_items)))

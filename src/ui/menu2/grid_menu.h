@@ -59,6 +59,7 @@ public:
     void SetChoiceInputLimit(int limit) { choice_limit_ = limit; }
     // A decision on an item without a value is reported as a cancel.
     void SetValuelessDecisionCancels(bool on) { valueless_cancels_ = on; }
+    bool ValuelessDecisionCancels() const { return valueless_cancels_; }
     // Commands the menu refuses, by command number (bit n for command n).
     void SetInputMask(std::uint32_t refused) { refused_inputs_ = refused; }
 
@@ -103,6 +104,8 @@ public:
     };
     layout_t GetLayout();
     int GetScroll() const { return scroll_; }
+    // The first row in view; the next layout keeps the cursor in view and the rows in range.
+    void SetScroll(int first_row);
     void ApplyPendingChanges();
     std::uint32_t DirtyFlags() const { return dirty_; }
     // The rectangle of a cell in layout units.

@@ -253,7 +253,12 @@ void menu_t::set_row(int row)
     grid_.SetCursor(0, row < 0 ? row_count() + row : row);
 }
 
-void menu_t::place_cursor() { set_row(initial_row_); }
+void menu_t::place_cursor()
+{
+    set_row(initial_row_);
+    if (!std::isnan(scroll_))
+        grid_.SetScroll(static_cast<int>(scroll_));
+}
 
 void menu_t::set_line_spacing(int percent)
 {

@@ -89,8 +89,14 @@ public:
     // 0 first, -1 last (negative from the end), cursor_row keeps the cursor; applied at the first
     // update unless the one-time placement is switched off.
     void set_initial_row(int row) { initial_row_ = row; }
+    // The row setting still to apply; cursor_row once the list has placed its cursor.
+    int initial_row() const { return place_once_ ? initial_row_ : cursor_row; }
     void set_row(int row);
-    void set_scroll(float scroll);
+    // The first row in view, applied with the row setting (the view still follows the cursor);
+    // NaN leaves the view to the cursor.
+    void set_scroll(float scroll) { scroll_ = scroll; }
+    // The scroll setting still to apply; NaN once the list has placed its cursor.
+    float scroll_setting() const { return place_once_ ? scroll_ : unset; }
     void set_one_time_placement(bool on) { place_once_ = on; }
     void set_line_spacing(int percent);
     void set_cursor_appearance_flag(bool on);
@@ -141,6 +147,7 @@ private:
     D3DCOLOR row_colour_;
     int spacing_percent_ = 120;
     int initial_row_ = 0;
+    float scroll_ = unset;
     bool place_once_ = true;
     bool reactivate_ = false;
     std::shared_ptr<D3DFont> font_;
