@@ -26,6 +26,8 @@ public:
     virtual std::shared_ptr<money_viewer_t> make_money_viewer(system_t& /*system*/) { return {}; }
     virtual std::shared_ptr<void> make_balloon_viewer(system_t& /*system*/) { return {}; }
     virtual void open_first_menu(system_t& system) = 0;
+    // Whether the command menus show help balloons.
+    virtual bool uses_balloon() { return true; }
 
     // Opened by a scenario script: the dungeon is not kept running beneath.
     bool opened_by_scenario = false;

@@ -1,0 +1,38 @@
+#pragma once
+// The general camp: opened by the scenario (over it, with a blurred copy of the screen behind
+// its menus) or from the dungeon (the dungeon keeps running beneath).
+#include "camp/system/command_facility.h"
+#include "core/draw_node.h"
+#include "ui/menu2/bokeh.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::camp {
+
+class camp_t : public static_youkon_facilitator_t,
+               public draw::node_t,
+               public std::enable_shared_from_this<camp_t> {
+public:
+    enum class opened_t { by_scenario, from_dungeon };
+
+    // Makes every later list and frame wear the camp's skin.
+    explicit camp_t(opened_t opened);
+
+    // Registers the backdrop outside the dungeon (once), then opens the command menu.
+    void open_first_menu(system_t& system) override;
+    bool uses_balloon() override { return false; }
+    void fill_commands(io_t& io, bool flag, command_rows_t& menu) override;
+    underfoot_t* pending_lists() override;
+    void clear_pending_lists() override;
+
+    void draw(graphic::context_t& context) override;
+
+    // What the scenario learns when the camp ends.
+    std::int32_t exit_code = 0;
+    bool backdrop_registered = false;
+    std::shared_ptr<menu2::CVirtual> blur;
+    underfoot_t pending;
+};
+
+} // namespace orvane::camp
