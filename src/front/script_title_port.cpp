@@ -1,16 +1,26 @@
 #include "front/script_title_port.h"
 
+#include "adv/game_start.h"
+#include "adv/resource_categories.h"
+#include "adv/scenario_progress.h"
+#include "device/d3d/d3dfont.h"
 #include "foundation/data_file.h"
 #include "foundation/log.h"
+#include "foundation/path_table.h"
 #include "front/title_draw.h"
 #include "front/title_flags.h"
 #include "front/title_me_menu.h"
 #include "front/title_process.h"
 #include "front/title_state.h"
+#include "script/script_files.h"
+#include "script/script_stack.h"
 #include "script/title_port.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvane::front {
 
@@ -53,8 +63,27 @@ std::optional<std::string> format_with_number(const char* format, int n)
     return out;
 }
 
+// The gallery's script and the label it falls back to.
+constexpr const char* gallery_script = "title_cg";
+constexpr const char* gallery_default_label = "normal";
+
 class script_title_port_t final : public script::title_port {
 public:
+    BOOL LoadUserIcon(const char* sheet, int columns, int rows, int size) override
+    {
+        if (sheet == nullptr || *sheet == '\0') {
+            D3D_ClearDefaultUserIcon();
+            return FALSE;
+        }
+        return D3D_SetDefaultUserIcon(resolve_data_name(adv::picture_category, sheet).c_str(), columns, rows, size);
+    }
+    void ReleaseUserIcon() override { D3D_ClearDefaultUserIcon(); }
+    std::string GetUserIconPath() override { return d3d::describe_default_user_icon().path; }
+    script::USERICONINF GetUserIconInfo() override
+    {
+        const d3d::user_icon_description_t sheet = d3d::describe_default_user_icon();
+        return {sheet.columns, sheet.rows, sheet.size};
+    }
     bool LoadTitleScranbleData(const char* file) override
     {
         const auto bytes = read_title_data(file);
@@ -74,7 +103,20 @@ public:
         load_title_names(*bytes);
         return true;
     }
+    bool LoadTitlePageData(const char* file) override
+    {
+        const auto bytes = read_title_data(file);
+        if (!load_title_pages(bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>())) {
+            log_printf("Title: LoadPage error.");
+            return false;
+        }
+        return true;
+    }
     bool LoadTitleFlagData(int slot) override { return load_title_flags(slot); }
+    int GetSave99Flag(int item) override { return title_entry_bits(item); }
+    void SetSave99Flag(int item, int value) override { set_title_entry_bits(item, value); }
+    bool SetFullCompFlag(bool save) override { return front::SetFullCompFlag(save); }
+    bool CheckFullCompFlag() override { return front::CheckFullCompFlag(); }
     bool CheckFlag(const char* file) override { return FindFlag(file != nullptr ? file : ""); }
     bool LoadTitleBalloonData(const char* file) override { return load_title_balloons(file); }
     void InitTitle() override { InitTitleData(); }
@@ -124,8 +166,26 @@ public:
         open_me_menu(item, {label1, label2, label3, label4, label5, label6, label7, label8});
     }
     void MeCall(int variant, const char* label) override { call_me_variant(variant, label); }
+    void CallVisual(int item, const char*, const char*, const char*) override
+    {
+        const title_flags_t& flags = title_flags();
+        if (item < 0 || std::size_t(item) >= flags.names.size())
+            return;
+        release_title_balloon();
+        if (!script::ScriptLabelExists(std::string(gallery_script), gallery_default_label))
+            return;
+        const std::vector<std::string_view> files = title_entry_names(flags.names[std::size_t(item)]);
+        std::string label = files.empty() ? std::string() : std::string(files.front());
+        if (label.empty() || !script::ScriptLabelExists(std::string(gallery_script), label))
+            label = gallery_default_label;
+        adv::CallScriptLabel(script::script_file_path(gallery_script), label);
+    }
     void SetTitleMode(int mode) override { title_pages().mode = mode; }
+    void SetTitlePageMax(int last_page) override { set_title_page_max(last_page); }
     void SetTitlePage(int page) override { set_title_page(page); }
+    int GetTitleMode() override { return title_pages().mode; }
+    int GetTitlePage() override { return current_title_page(); }
+    void InterruptSkip() override { adv::scenario_progress().replayStop = true; }
     void BackTitlePage() override { step_title_page(-1); }
     void NextTitlePage() override { step_title_page(1); }
 };

@@ -155,6 +155,47 @@ bool SetFullCompFlag(bool save)
     return true;
 }
 
+bool CheckFullCompFlag()
+{
+    const title_flags_t& flags = title_flags();
+    if (flags.names.empty())
+        return false;
+    for (std::size_t i = 0; i < flags.names.size(); ++i) {
+        if (i >= flags.bits.size()) {
+            log_printf("Title: CheckFullCompFlag error: %d < %d", int(flags.bits.size()), int(i));
+            return false;
+        }
+        bool all_seen = true;
+        const bool whole = walk_names(flags.names[i], [&](int index, std::string_view token) {
+            const bool counts = !token.empty() && token.front() != '*';
+            all_seen = all_seen && (!counts || (flags.bits[i] & (1u << index)) != 0);
+            return false;
+        });
+        if (!whole) {
+            log_printf("Title: CheckFullCompFlag error: item(\"%s\") %d", flags.names[i].c_str(), 0);
+            return false;
+        }
+        if (!all_seen)
+            return false;
+    }
+    return true;
+}
+
+int title_entry_bits(int entry)
+{
+    const title_flags_t& flags = title_flags();
+    return entry >= 0 && std::size_t(entry) < flags.bits.size() ? flags.bits[std::size_t(entry)] : 0;
+}
+
+void set_title_entry_bits(int entry, int bits)
+{
+    title_flags_t& flags = title_flags();
+    if (entry < 0 || std::size_t(entry) >= flags.bits.size())
+        return;
+    flags.bits[std::size_t(entry)] = std::uint8_t(bits);
+    save_title_flags();
+}
+
 bool scramble_title_words(title_scramble_t& header, std::size_t byte_count, std::uint8_t* bytes, std::uint32_t key)
 {
     if (bytes == nullptr)
@@ -255,6 +296,40 @@ title_pages_t& title_pages()
 {
     static title_pages_t pages;
     return pages;
+}
+
+bool load_title_pages(std::span<const std::uint8_t> words)
+{
+    title_pages_t& state = title_pages();
+    const std::size_t count = words.size() / 4;
+    if (count == 0) {
+        state.last_pages.clear();
+        return false;
+    }
+    if (state.last_pages.size() < count)
+        state.last_pages.resize(count, -1);
+    for (std::size_t i = 0; i < count; ++i)
+        state.last_pages[i] = load_le<std::int32_t>(words.data() + 4 * i);
+    state.mode = -1;
+    return true;
+}
+
+void set_title_page_max(int last_page)
+{
+    title_pages_t& state = title_pages();
+    if (state.mode < 0)
+        return;
+    if (std::size_t(state.mode) >= state.last_pages.size())
+        state.last_pages.resize(std::size_t(state.mode) + 1, -1);
+    state.last_pages[std::size_t(state.mode)] = last_page;
+}
+
+int current_title_page()
+{
+    const title_pages_t& state = title_pages();
+    if (state.mode < 0 || std::size_t(state.mode) >= state.pages.size())
+        return -1;
+    return state.pages[std::size_t(state.mode)];
 }
 
 void set_title_page(int page)

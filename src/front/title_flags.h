@@ -31,6 +31,14 @@ bool SetMeFlag(std::string_view name, bool save);
 bool FindFlag(std::string_view name);
 // Marks every name of every entry.
 bool SetFullCompFlag(bool save);
+// Whether every name of every entry is marked (names starting with "*" and empty ones do not
+// count); false without entries, with an entry beyond the marks or with a ninth name (each of
+// the last two logged).
+bool CheckFullCompFlag();
+// An entry's mark byte, 0 for an entry out of range; the setter keeps the low 8 bits and writes
+// the file, and does nothing out of range.
+int title_entry_bits(int entry);
+void set_title_entry_bits(int entry, int bits);
 // Writes the seen names, scrambled under a new seed; false with nothing seen, no key, or a
 // failed write.
 bool save_title_flags();
@@ -72,6 +80,13 @@ struct title_pages_t {
     std::vector<int> pages;
 };
 title_pages_t& title_pages();
+// The last page of each mode from little-endian words, one a mode (the table grows to hold
+// them); the mode goes back to -1. No whole word empties the table and answers false.
+bool load_title_pages(std::span<const std::uint8_t> words);
+// The current mode's last page (the table grows as needed); nothing while the mode is negative.
+void set_title_page_max(int last_page);
+// The current mode's page; -1 while the mode is negative or has no page yet.
+int current_title_page();
 void set_title_page(int page);
 // Turns the current mode's page by `delta`, from before the first page to the last and past the
 // last to the first.

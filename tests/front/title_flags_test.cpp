@@ -6,6 +6,8 @@
 #include "front/script_title_port.h"
 #include "script/title_port.h"
 
+#include "adv/scenario_progress.h"
+#include "device/d3d/font_environment.h"
 #include "foundation/data_file.h"
 #include "foundation/little_endian.h"
 #include "foundation/log.h"
@@ -259,6 +261,130 @@ TEST_F(TitleFlags, TheScriptsLoadAndAskThroughTheirBindings)
     EXPECT_FALSE(port.LoadTitleFlagData(flag_file));
     EXPECT_TRUE(front::title_flags().bits.empty());
     EXPECT_FALSE(port.CheckFlag("bg01"));
+    script::ports::title.uninstall();
+}
+
+TEST_F(TitleFlags, EveryNameSeenIsCheckedEntryByEntry)
+{
+    use_entries({"cg01+cg02", "*locked+bg01"});
+    front::title_flags().bits.assign(2, 0);
+    EXPECT_FALSE(front::CheckFullCompFlag());
+    front::title_flags().bits = {0x3, 0x1}; // the "*" name marked, the other not
+    EXPECT_FALSE(front::CheckFullCompFlag());
+    front::title_flags().bits = {0x3, 0x2}; // "*locked" never counts
+    EXPECT_TRUE(front::CheckFullCompFlag());
+    ASSERT_TRUE(front::SetFullCompFlag(false));
+    EXPECT_TRUE(front::CheckFullCompFlag());
+
+    use_entries({"x", "a+b+c+d+e+f+g+h+i"});
+    front::title_flags().bits = {0x1, 0xFF};
+    EXPECT_FALSE(front::CheckFullCompFlag());
+    EXPECT_NE(log_text().find("Title: CheckFullCompFlag error: item(\"a+b+c+d+e+f+g+h+i\") 0"), std::string::npos);
+    use_entries({"x", "y"});
+    front::title_flags().bits = {0x1};
+    EXPECT_FALSE(front::CheckFullCompFlag());
+    EXPECT_NE(log_text().find("Title: CheckFullCompFlag error: 1 < 1"), std::string::npos);
+    use_entries({});
+    EXPECT_FALSE(front::CheckFullCompFlag());
+}
+
+TEST_F(TitleFlags, EntryMarkBytesAreReadAndWrittenWithinRange)
+{
+    front::install_script_title_port();
+    script::title_port& port = *script::ports::title.operator->();
+    ASSERT_TRUE(front::SetMeFlag("cg02", false));
+    for (int out_of_range : {-1, 4, 1000}) {
+        EXPECT_EQ(port.GetSave99Flag(out_of_range), 0) << out_of_range;
+        port.SetSave99Flag(out_of_range, 1);
+    }
+    EXPECT_FALSE(stored().has_value()); // nothing written out of range
+    EXPECT_EQ(front::title_flags().bits, (std::vector<std::uint8_t>{0x2, 0, 0, 0}));
+    port.SetSave99Flag(2, 0x1C3);
+    EXPECT_EQ(port.GetSave99Flag(2), 0xC3);
+    EXPECT_TRUE(stored().has_value()); // the setter writes the file
+    script::ports::title.uninstall();
+}
+
+TEST_F(TitleFlags, PageTablesLoadGrowAndAnswer)
+{
+    front::install_script_title_port();
+    script::title_port& port = *script::ports::title.operator->();
+    std::vector<std::uint8_t> words(3 * 4 + 2, 0); // a two-byte remainder is ignored
+    store_le<std::int32_t>(words.data(), 2);
+    store_le<std::int32_t>(words.data() + 4, -1);
+    store_le<std::int32_t>(words.data() + 8, 5);
+    front::title_pages() = {1, {}, {}};
+    ASSERT_TRUE(front::load_title_pages(words));
+    EXPECT_EQ(front::title_pages().last_pages, (std::vector<int>{2, -1, 5}));
+    EXPECT_EQ(port.GetTitleMode(), -1);
+    EXPECT_EQ(port.GetTitlePage(), -1); // no mode
+
+    port.SetTitleMode(4);
+    EXPECT_EQ(port.GetTitlePage(), -1); // the mode has no page yet
+    port.SetTitlePageMax(3);
+    EXPECT_EQ(front::title_pages().last_pages, (std::vector<int>{2, -1, 5, -1, 3}));
+    port.NextTitlePage();
+    EXPECT_EQ(port.GetTitlePage(), 3); // from no page, the next is past the last: the last page
+    port.NextTitlePage();
+    EXPECT_EQ(port.GetTitlePage(), 1);
+    port.BackTitlePage();
+    EXPECT_EQ(port.GetTitlePage(), 3);
+    port.SetTitleMode(-1);
+    port.SetTitlePageMax(9); // nothing without a mode
+    EXPECT_EQ(front::title_pages().last_pages.size(), 5u);
+
+    // A failed load empties the page table and keeps the entries.
+    EXPECT_FALSE(port.LoadTitlePageData("no_such_pages"));
+    EXPECT_NE(log_text().find("Title: LoadPage error."), std::string::npos);
+    EXPECT_TRUE(front::title_pages().last_pages.empty());
+    EXPECT_EQ(front::title_flags().names.size(), 4u);
+    EXPECT_FALSE(front::load_title_pages(std::vector<std::uint8_t>{1, 2, 3}));
+    script::ports::title.uninstall();
+}
+
+TEST_F(TitleFlags, ScriptBindingsForCompletionAndSkipping)
+{
+    front::install_script_title_port();
+    script::title_port& port = *script::ports::title.operator->();
+    use_entries({"cg01", "*x+bg01"});
+    front::title_flags().bits.assign(2, 0);
+    EXPECT_FALSE(port.CheckFullCompFlag());
+    EXPECT_TRUE(port.SetFullCompFlag(false));
+    EXPECT_TRUE(port.CheckFullCompFlag());
+    EXPECT_EQ(front::title_flags().bits, (std::vector<std::uint8_t>{0x1, 0x2}));
+
+    adv::scenario_progress().replayStop = false;
+    port.InterruptSkip();
+    EXPECT_TRUE(adv::scenario_progress().replayStop);
+    adv::scenario_progress() = {};
+
+    port.CallVisual(-1, "", "", ""); // out of range: nothing happens, nothing is logged
+    port.CallVisual(2, nullptr, nullptr, nullptr);
+    EXPECT_EQ(log_text().find("title_cg"), std::string::npos);
+    script::ports::title.uninstall();
+}
+
+TEST_F(TitleFlags, UserIconSheetsLoadByResolvedNameAndReleaseOnAnEmptyOne)
+{
+    front::install_script_title_port();
+    script::title_port& port = *script::ports::title.operator->();
+    std::vector<std::string> asked;
+    d3d::font_environment().load_texture = [&](const std::string& name, UINT) {
+        asked.push_back(name);
+        return std::shared_ptr<d3d::font_texture_t>(); // no device here: every load fails
+    };
+    EXPECT_EQ(port.GetUserIconPath(), "");
+    const script::USERICONINF none = port.GetUserIconInfo();
+    EXPECT_EQ(none.div_x + none.div_y + none.size, 0);
+    EXPECT_FALSE(port.LoadUserIcon("/abs/icons.png", 4, 4, 16));
+    EXPECT_FALSE(port.LoadUserIcon("sheets\\icons", 4, 4, 16));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "/abs/icons.png"); // a full path as it is
+    EXPECT_NE(asked[1].find("bmp\\sheets\\icons."), std::string::npos) << asked[1]; // the picture category
+    EXPECT_FALSE(port.LoadUserIcon("", 4, 4, 16));
+    EXPECT_FALSE(port.LoadUserIcon(nullptr, 4, 4, 16));
+    EXPECT_EQ(asked.size(), 2u); // an empty name loads nothing
+    d3d::font_environment() = {};
     script::ports::title.uninstall();
 }
 

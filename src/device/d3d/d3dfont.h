@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class D3DFont_UserIcon;
@@ -112,6 +113,7 @@ public:
     HRESULT Draw(const RECT& rect, int icon, D3DCOLOR colour) const;
 
     std::shared_ptr<orvane::d3d::font_texture_t> texture;
+    std::string path; // the file the default sheet came from; empty for other sheets
     int columns = 1;
     int rows = 1;
     int size = 16;
@@ -127,6 +129,13 @@ namespace orvane::d3d {
 
 // The icon sheet drawn when a call names none.
 const D3DFont_UserIcon& default_user_icon();
+// A copy of the default sheet's file and layout, taken under the font lock; an empty path and
+// zeros without a sheet.
+struct user_icon_description_t {
+    std::string path;
+    int columns = 0, rows = 0, size = 0;
+};
+user_icon_description_t describe_default_user_icon();
 // Sheets by number, filled by the widget layer under the font lock.
 std::map<int, std::shared_ptr<D3DFont_UserIcon>>& icon_sheet_cache();
 CRITICAL_SECTION& font_lock();

@@ -59,6 +59,8 @@ bool D3D_SetDefaultUserIcon(const char* name, int columns, int rows, int size)
 {
     orvane::d3d::font_lock_guard guard;
     default_sheet() = D3DFont_UserIcon(load_sheet(name), columns, rows, size);
+    if (default_sheet().texture)
+        default_sheet().path = name;
     return static_cast<bool>(default_sheet().texture);
 }
 
@@ -71,6 +73,15 @@ void D3D_ClearDefaultUserIcon()
 namespace orvane::d3d {
 
 const D3DFont_UserIcon& default_user_icon() { return default_sheet(); }
+
+user_icon_description_t describe_default_user_icon()
+{
+    font_lock_guard guard;
+    const D3DFont_UserIcon& sheet = default_sheet();
+    if (!sheet.texture)
+        return {};
+    return {sheet.path, sheet.columns, sheet.rows, sheet.size};
+}
 
 std::map<int, std::shared_ptr<D3DFont_UserIcon>>& icon_sheet_cache()
 {

@@ -143,6 +143,24 @@ TEST_F(FontDraw, IconTagsDrawFromTheSheetAndTakeOneCell)
     EXPECT_EQ(vertices(0)[0].colour, 0xFF505050u);
 }
 
+TEST_F(FontDraw, TheDefaultSheetDescribesItsFileUntilReleased)
+{
+    EXPECT_EQ(describe_default_user_icon().path, "");
+    use_icon_sheet();
+    const user_icon_description_t loaded = describe_default_user_icon();
+    EXPECT_EQ(loaded.path, "icons");
+    EXPECT_EQ(loaded.columns, 4);
+    EXPECT_EQ(loaded.rows, 4);
+    EXPECT_EQ(loaded.size, 16);
+    font_environment().load_texture = [](const std::string&, UINT) { return std::shared_ptr<font_texture_t>(); };
+    EXPECT_FALSE(D3D_SetDefaultUserIcon("missing", 2, 2, 8)); // a failed load leaves no sheet
+    EXPECT_EQ(describe_default_user_icon().path, "");
+    EXPECT_EQ(describe_default_user_icon().size, 0);
+    use_icon_sheet();
+    D3D_ClearDefaultUserIcon();
+    EXPECT_EQ(describe_default_user_icon().path, "");
+}
+
 TEST_F(FontDraw, AngleTagsTurnAndShiftUntilCleared)
 {
     D3DFont* font = create_font("ＭＳ ゴシック", 16);
