@@ -1,6 +1,7 @@
 #include "device/d3d/d3d_app.h"
 #include "foundation/log.h"
 #include "model_fixture.h"
+#include "scene/field/field_scene_pass.h"
 
 #include <gtest/gtest.h>
 
@@ -238,16 +239,18 @@ TEST_F(ModelTest, TheRegistryLayerTableCoversEveryModel)
     subset_setup() = layered(6, 2);
     auto* b = new CModel;
     ASSERT_EQ(b->Load(mesh_file("b", three_material_source()).c_str(), nullptr, nullptr, false, &recording_hook), S_OK);
-    const auto& table = scene::model_layer().layers;
-    EXPECT_EQ(table[1], 0) << "blue keeps the default group 1, layer 0";
-    EXPECT_EQ(table[3], 4);
-    EXPECT_EQ(table[6], 2);
-    EXPECT_EQ(table[0], -1);
+    // Models only mark the table; it is made again when it is read.
+    EXPECT_TRUE(scene::model_layer().layers_stale);
+    EXPECT_EQ(scene::GetGroupMaxLayer(1), 0) << "blue keeps the default group 1, layer 0";
+    EXPECT_FALSE(scene::model_layer().layers_stale);
+    EXPECT_EQ(scene::GetGroupMaxLayer(3), 4);
+    EXPECT_EQ(scene::GetGroupMaxLayer(6), 2);
+    EXPECT_EQ(scene::GetGroupMaxLayer(0), -1);
     a->Release();
-    EXPECT_EQ(table[3], 1) << "only b's green is left in group 3";
-    EXPECT_EQ(table[6], 2);
+    EXPECT_EQ(scene::GetGroupMaxLayer(3), 1) << "only b's green is left in group 3";
+    EXPECT_EQ(scene::GetGroupMaxLayer(6), 2);
     b->Release();
-    EXPECT_EQ(table[6], -1);
+    EXPECT_EQ(scene::GetGroupMaxLayer(6), -1);
 }
 
 TEST_F(ModelTest, TheViewTestHonoursPlanesFogAndScreenMargins)

@@ -399,6 +399,7 @@ int DrawFieldScene(CFieldMap* map)
 
 int GetGroupMaxLayer(int group)
 {
+    CModel::RefreshGroupLayerTable();
     return group >= 0 && group < model_group_count ? model_layer().layers[std::size_t(group)] : -1;
 }
 

@@ -43,7 +43,7 @@ CModel::~CModel()
         mesh->Release();
     }
     std::erase(model_layer().registry, this);
-    UpdateGroupLayerTable();
+    model_layer().layers_stale = true;
 }
 
 LONG CModel::Release()
@@ -72,9 +72,16 @@ void fill_layers(d3d::frame_t* frame, std::array<std::int32_t, model_group_count
 
 } // namespace
 
+void CModel::RefreshGroupLayerTable()
+{
+    if (model_layer().layers_stale)
+        UpdateGroupLayerTable();
+}
+
 void CModel::UpdateGroupLayerTable()
 {
     model_layer_t& state = model_layer();
+    state.layers_stale = false;
     state.layers.fill(-1);
     for (const CModel* model : state.registry) {
         SModelBounds* bounds = bounds_of(model->mesh);

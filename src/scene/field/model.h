@@ -40,6 +40,9 @@ public:
     // Advances every animated model on the model clock; always 0.
     static int UpdateAll(double elapsed, void* context);
     static void UpdateGroupLayerTable();
+    // Recomputes the layer table when models came or went since it was last made; made and
+    // destroyed models only mark it, so a floor of many models comes and goes in linear time.
+    static void RefreshGroupLayerTable();
     void SetMatrix(const D3DXMATRIX& world);
     HRESULT SetAnimation(int index, double transition);
     bool IsInView() const;
@@ -88,8 +91,10 @@ struct model_layer_t {
     // The hook of the load in progress.
     material_hook_t material_hook = nullptr;
     void* material_user = nullptr;
-    // Highest layer of each group over every registered model.
+    // Highest layer of each group over every registered model; read through
+    // `CModel::RefreshGroupLayerTable` once `layers_stale` is set.
     std::array<std::int32_t, model_group_count> layers;
+    bool layers_stale = false;
 };
 model_layer_t& model_layer();
 

@@ -157,6 +157,7 @@ HRESULT CModel::Draw(int group, int layer, std::uint32_t mask, void* user)
     {
         const mirrored_cull_t cull(flags & mirrored);
         if (layer == all_layers) {
+            RefreshGroupLayerTable();
             const SModelBounds* bounds = bounds_of(mesh);
             const int last = bounds && group >= 0 && group < model_group_count ? bounds->layers[std::size_t(group)] : -1;
             for (int each = 0; each <= last && SUCCEEDED(result); ++each) {

@@ -165,7 +165,7 @@ HRESULT CModel::Load(const char* path, void* context, const D3DXMATRIX* placemen
     const HRESULT result = prepare_frames(this, mesh->root, bounds);
     state.material_hook = nullptr;
     state.material_user = nullptr;
-    UpdateGroupLayerTable();
+    state.layers_stale = true;
     bounds.centre = (bounds.minimum + bounds.maximum) * 0.5f;
     const D3DXVECTOR3 extent = bounds.maximum - bounds.minimum;
     bounds.radius = D3DXVec3Length(&extent) * 0.5f;
