@@ -70,6 +70,9 @@ bool has_3d_implement_t::load_field(const has_3d_t::field_callback_t& callback)
 {
     clear_model_hooks();
     models.clear();
+    // The old floor's map goes first: the maps' shared render state is reset by the first map
+    // made while none lives, so a floor never keeps the water, shadows or targets of the last.
+    field_map.reset();
     field_map = scene_port().make_field_map();
 
     bool answer = false;

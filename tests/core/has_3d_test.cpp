@@ -41,12 +41,18 @@ struct fake_scene : core::scene_port_t {
     core::field_map_ptr make_field_map() override
     {
         ++maps_made;
-        return core::scene_port_t::make_field_map();
+        live_at_making.push_back(live_maps);
+        ++live_maps;
+        const core::field_map_ptr made = core::scene_port_t::make_field_map();
+        // Shares the map's life; counts it down as the last holder lets go.
+        return core::field_map_ptr(made.get(), [this, made](core::field_map_t*) { --live_maps; });
     }
     void update_models(double dt) override { model_updates.push_back(dt); }
     bool hooked() const { return hook_ != nullptr; }
 
     int maps_made = 0;
+    int live_maps = 0;
+    std::vector<int> live_at_making; // maps alive as each map was made
     std::vector<double> model_updates;
 };
 
@@ -150,11 +156,13 @@ TEST_F(Layer3d, LoadFieldSetsUpTheLayerForTheNewField)
     scene.draw_field_map(*layer.field_map, layer.field.live, RECT{0, 0, 1280, 720});
     EXPECT_EQ(device.stages, (std::vector<int>{1, 5, 6, 14, 9, 13, 15}));
 
-    // The next field lets go of the models' hooks.
+    // The next field lets go of the models' hooks, and of the old map before it makes its own.
     EXPECT_FALSE(part.load_field(nullptr));
     EXPECT_EQ(animated->hook_clears, 1);
     EXPECT_EQ(still->hook_clears, 1);
     EXPECT_TRUE(layer.models.empty());
+    EXPECT_EQ(scene.live_at_making, (std::vector<int>{0, 0}));
+    EXPECT_EQ(scene.live_maps, 1);
 }
 
 TEST_F(Layer3d, FieldThatFailsStillLeavesALayerReadyToDraw)
