@@ -15,10 +15,10 @@ public:
     virtual void SceneSetVisible(bool /*visible*/) { return not_available<void>("_SceneSetVisible"); }
     virtual void SceneRelease() { return not_available<void>("_SceneRelease"); }
     virtual void SceneExec(bool /*flag*/) { return not_available<void>("_SceneExec"); }
-    virtual void SceneSetInfo(int /*type*/, int /*a*/, int /*b*/, int /*c*/, const char* /*texture*/) {
+    virtual void SceneSetInfo(int /*type*/, float /*a*/, float /*b*/, double /*c*/, const char* /*texture*/) {
         return not_available<void>("_SceneSetInfo");
     }
-    virtual void SceneSetArea(int /*a*/, int /*b*/, int /*c*/) { return not_available<void>("_SceneSetArea"); }
+    virtual void SceneSetArea(float /*a*/, float /*b*/, float /*c*/) { return not_available<void>("_SceneSetArea"); }
     virtual void SceneSetCamera(double /*seconds*/, double /*angle_1*/, double /*angle_2*/, double /*angle_3*/) {
         return not_available<void>("_SceneSetCamera");
     }

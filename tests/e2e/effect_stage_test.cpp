@@ -1,5 +1,6 @@
-// The effect stage of the recorded runs: numbered effects played alone. Until the id table fills
-// the factory's handlers, playing every id leaves the screen and the log as they were.
+// The effect suite's recorded run: numbered effects played alone on the effect stage (until the
+// id table fills the factory's handlers, playing every id leaves the screen and the log as they
+// were), then the scripts' ambient scene over the scenario, shown until it is released.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"
@@ -8,41 +9,87 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 using namespace orvane;
 
 namespace {
 
-TEST(EffectStage, PlayingEveryIdLeavesTheScreenAndTheLogAsTheyWere)
-{
+struct effect_suite_run_t {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "effects",
+    e2e::program_run_t run;
+    std::vector<tools::rgba_image_t> shots;
+};
+
+class EffectStage : public testing::Test {
+protected:
+    // One run serves every test of the suite.
+    static void SetUpTestSuite()
+    {
+        suite = std::make_unique<effect_suite_run_t>();
+        suite->run = e2e::run_suite(suite->install, "effects",
                                     std::string(e2e::until_the_script_quits) +
                                         "60 key PrintScreen down\n"
                                         "61 key PrintScreen up\n"
                                         "120 key PrintScreen down\n"
-                                        "121 key PrintScreen up\n");
-    e2e::expect_normal_run(install, run);
-    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+                                        "121 key PrintScreen up\n"
+                                        "190 key PrintScreen down\n"
+                                        "191 key PrintScreen up\n"
+                                        "250 key PrintScreen down\n"
+                                        "251 key PrintScreen up\n"
+                                        "310 key PrintScreen down\n"
+                                        "311 key PrintScreen up\n");
+        for (const auto& file : suite->install.screenshots())
+            suite->shots.push_back(e2e::read_screenshot(file));
+    }
+    static void TearDownTestSuite() { suite.reset(); }
 
-    const auto playing = std::find(run.log_lines.begin(), run.log_lines.end(), "effects: playing");
-    ASSERT_NE(playing, run.log_lines.end());
-    ASSERT_NE(std::next(playing), run.log_lines.end());
+    void TearDown() override { suite->install.keep_output_of_failure(); }
+
+    static inline std::unique_ptr<effect_suite_run_t> suite;
+};
+
+TEST_F(EffectStage, TheRunEndsNormallyWithEveryCheckPassed)
+{
+    e2e::expect_normal_run(suite->install, suite->run);
+    e2e::expect_script_passed(e2e::read_script_report(suite->run.log_lines));
+    EXPECT_EQ(suite->shots.size(), 5u);
+}
+
+TEST_F(EffectStage, PlayingEveryIdLeavesTheScreenAndTheLogAsTheyWere)
+{
+    const auto& lines = suite->run.log_lines;
+    const auto playing = std::find(lines.begin(), lines.end(), "effects: playing");
+    ASSERT_NE(playing, lines.end());
+    ASSERT_NE(std::next(playing), lines.end());
     EXPECT_EQ(*std::next(playing), "effects: played") << "nothing is logged while the ids play";
 
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
-    try {
-        const auto before = e2e::read_screenshot(shots[0]);
-        const auto after = e2e::read_screenshot(shots[1]);
-        // The stage's own background, not the title or the scenario beneath it.
-        EXPECT_EQ(before.pixel(640, 360) >> 8, 0x203040u);
-        EXPECT_EQ(before.pixels, after.pixels);
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
-    install.keep_output_of_failure();
+    ASSERT_GE(suite->shots.size(), 2u);
+    const auto& before = suite->shots[0];
+    const auto& after = suite->shots[1];
+    // The stage's own background, not the title or the scenario beneath it.
+    EXPECT_EQ(before.pixel(640, 360) >> 8, 0x203040u);
+    EXPECT_EQ(before.pixels, after.pixels);
+}
+
+TEST_F(EffectStage, TheAmbientSceneShowsOverTheScenarioUntilItIsReleased)
+{
+    const auto& lines = suite->run.log_lines;
+    const auto shown = std::find(lines.begin(), lines.end(), "effects: scene");
+    ASSERT_NE(shown, lines.end());
+    const auto released_line = std::find(shown, lines.end(), "effects: scene released");
+    ASSERT_NE(released_line, lines.end());
+    for (auto line = std::next(shown); line != released_line; ++line)
+        EXPECT_TRUE(line->starts_with("check: ")) << "nothing but the checks is logged while the scene runs: " << *line;
+
+    ASSERT_EQ(suite->shots.size(), 5u);
+    const auto& bare = suite->shots[2];
+    const auto& scene = suite->shots[3];
+    const auto& released = suite->shots[4];
+    EXPECT_NE(scene.pixels, bare.pixels) << "the flakes show";
+    e2e::expect_matches_golden(scene, "effects_ambient_scene");
+    EXPECT_EQ(released.pixels, bare.pixels) << "no flake is left";
 }
 
 } // namespace

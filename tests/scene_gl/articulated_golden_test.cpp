@@ -7,6 +7,7 @@
 #include "e2e/golden_check.h"
 
 #include "../device/d3d_gl/gl_app_fixture.h"
+#include "../device/d3d_gl/render_target_image.h"
 #include "../scene/articulated_files.h"
 
 namespace orvane::test {
@@ -35,16 +36,6 @@ protected:
         d3d_app_gl_test::TearDown();
     }
 
-    tools::rgba_image_t screenshot()
-    {
-        const target_pixels pixels = read_render_target(device);
-        tools::rgba_image_t image{int(pixels.width), int(pixels.height), {}};
-        for (const D3DCOLOR value : pixels.values)
-            image.pixels.insert(image.pixels.end(), {std::uint8_t(value >> 16), std::uint8_t(value >> 8),
-                                                     std::uint8_t(value), 0xFF});
-        return image;
-    }
-
     std::shared_ptr<CArticulated> character;
 };
 
@@ -71,7 +62,7 @@ TEST_F(ArticulatedGolden, TheTinkerAtFixedTimesMatchesItsGoldens)
             character->Render(preprocess, {});
         }
         ASSERT_EQ(device->EndScene(), S_OK);
-        e2e::expect_matches_golden(screenshot(), c.golden);
+        e2e::expect_matches_golden(render_target_image(device), c.golden);
     }
 }
 

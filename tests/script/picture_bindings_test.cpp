@@ -3,9 +3,9 @@
 // commands.
 #include "script/picture_port.h"
 
+#include "call_recorder.h"
 #include "script_fixture.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +14,7 @@ using namespace orvane;
 namespace {
 
 // Every call as text, the numbers written as they arrived.
-class picture_recorder_t : public script::picture_port {
+class picture_recorder_t : public script::picture_port, public test::call_recorder_t {
 public:
     picture_recorder_t() { script::ports::picture.install(this); }
     ~picture_recorder_t() override { script::ports::picture.uninstall(); }
@@ -41,18 +41,6 @@ public:
     {
         record("_playmovie", movie);
         return false;
-    }
-
-    std::vector<std::string> calls;
-
-private:
-    template <class... Args>
-    void record(const char* name, const Args&... args)
-    {
-        std::ostringstream out;
-        out << name;
-        ((out << ' ' << args), ...);
-        calls.push_back(out.str());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "effect/registry/effect_fog.h"
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/frame_loops.h"
+#include "effect/scene/ambient_bindings.h"
 #include "effect/toolkit/camera_work.h"
 #include "effect/toolkit/effect_lights.h"
 #include "effect/toolkit/effect_view.h"
@@ -82,6 +83,7 @@ void install_effects()
     install_camera_work();
     install_effect_view();
     install_effect_lights();
+    install_ambient_port();
 }
 
 } // namespace orvane::effect

@@ -1,5 +1,8 @@
 -- The effect stage of the recorded runs: numbered effects played alone on a fixed camera. The
 -- recording takes a picture at frame 60, before any effect is played, and another at frame 120.
+-- Then the ambient scene over the scenario: pictures at frame 190 of the bare scenario, at frame
+-- 250 of the scene's flakes and at frame 310 after the scene was released (one a second, so that
+-- their names keep their order).
 
 local function wait_until_frame(last)
   while frame() < last do
@@ -7,7 +10,7 @@ local function wait_until_frame(last)
   end
 end
 
-label "top" (function()
+local function effect_stage()
   _TestEffectStage(true)
   wait_until_frame(90)
   print("effects: playing")
@@ -26,5 +29,28 @@ label "top" (function()
   check("no id hands an effect back before the id table is filled", handed_back == 0, handed_back)
   wait_until_frame(150)
   _TestEffectStage(false)
+end
+
+-- Flakes at a fractional rate in a smaller box, seen from a scene camera turned a little.
+local function ambient_scene()
+  check("no scene runs or shows before the first exec", not _SceneIsActive() and not _SceneIsVisible())
+  wait_until_frame(200)
+  _SceneSetInfo(0, 1.5, 3, 2.5, "")
+  _SceneSetArea(20, 15, -15)
+  _SceneSetCamera(0, 10, -5, 0)
+  _SceneSetFov(70)
+  _SceneExec(true)
+  check("the scene runs and shows", _SceneIsActive() and _SceneIsVisible())
+  print("effects: scene")
+  wait_until_frame(280)
+  _SceneRelease()
+  check("the released scene neither runs nor shows", not _SceneIsActive() and not _SceneIsVisible())
+  print("effects: scene released")
+  wait_until_frame(330)
+end
+
+label "top" (function()
+  effect_stage()
+  ambient_scene()
   finish_checks()
 end)
