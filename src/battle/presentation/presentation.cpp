@@ -1,6 +1,7 @@
 #include "battle/presentation/presentation.h"
 
 #include "foundation/installed_part.h"
+#include "foundation/log.h"
 #include "foundation/ovd_value.h"
 #include "foundation/ovd_writer.h"
 
@@ -36,7 +37,13 @@ std::vector<std::uint8_t> encode_marker_list(const std::set<std::uint32_t>& unit
 std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes)
 {
     std::set<std::uint32_t> units;
-    const ovd::value_t list = ovd::decode(bytes.data(), bytes.data() + bytes.size(), false);
+    ovd::decode_fault_t fault;
+    const ovd::value_t list = ovd::decode(bytes.data(), bytes.data() + bytes.size(), false, &fault);
+    // A damaged list is read as none rather than as the part before the damage.
+    if (fault.reason) {
+        log_printf("marker list: %s at byte %zu; no markers read", fault.reason, fault.offset);
+        return units;
+    }
     for (std::size_t i = 0; list.is_array() && i < list.size(); ++i)
         if (const ovd::read_t<std::int32_t> unit = list[i].view().as_int(); unit.ok)
             units.insert(std::uint32_t(unit.value));

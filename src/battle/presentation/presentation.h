@@ -24,7 +24,8 @@ namespace orvane::battle {
 class system_t;
 
 // The encoded array of the marked units' ids (i32, ascending), and its reading: what is not
-// such an array, and elements that are no numbers, give nothing.
+// such an array, and elements that are no numbers, give nothing; a damaged array gives nothing
+// and logs one line.
 std::vector<std::uint8_t> encode_marker_list(const std::set<std::uint32_t>& units);
 std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes);
 
@@ -652,7 +653,7 @@ public:
     {
         return finished_command();
     }
-    // The listed units' actors evaluate their map markers again.
+    // The listed units' actors forget their map markers.
     virtual presentation_command_ptr refresh_markers(std::vector<std::uint32_t> /*units*/) { return finished_command(); }
 
     // Two units combining: A's animation towards B over the duration; an actor put on a cell.

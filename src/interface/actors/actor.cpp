@@ -16,7 +16,6 @@ namespace {
 constexpr std::int32_t passive_priority = 0x80007fff;
 constexpr std::int32_t hungry_priority = 2;
 constexpr std::int32_t text_marker_display = 3;
-constexpr std::int32_t always_shown_display = 13;
 constexpr std::int32_t aura_slots = 13;
 
 std::optional<Xorshift::xorshift_t<64>>& facing_generator()
@@ -79,7 +78,7 @@ actor_t::actor_t(std::weak_ptr<actor_t> self, const unit_actor_init_t& record, c
 {
     marker.kind = record.marker_kind;
     marker.display_kind = (row->flags & actorinf_t::text_marker_flag) ? text_marker_display : record.marker_kind;
-    marker.always_shown = marker.display_kind == always_shown_display;
+    marker.known = marker.display_kind == marker_t::always_shown;
     marker.unit_id = unit_id;
     marker.actor = weak_self();
     if (row->flags & actorinf_t::fixed_facing_flag)
@@ -242,8 +241,6 @@ void actor_t::set_cell(std::int32_t x, std::int32_t y)
     marker.room = presentation->room_at(x, y);
 }
 
-void actor_t::set_floating(bool /*on*/) {}
-
 void actor_t::rebuild_puppet(std::int32_t new_row_id, float new_scale, std::int32_t display_kind)
 {
     std::array<bool, aura_slots> present{};
@@ -286,7 +283,7 @@ void actor_t::rebuild_puppet(std::int32_t new_row_id, float new_scale, std::int3
     set_floating(row->flags & actorinf_t::hover_flag);
     if (display_kind != 0)
         marker.display_kind = display_kind;
-    if (marker.display_kind < 1 || marker.display_kind > 6)
+    if (!marker.remembered_kind())
         marker.known = false;
 }
 

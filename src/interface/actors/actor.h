@@ -6,6 +6,7 @@
 #include "interface/actors/actor_puppet.h"
 #include "interface/actors/actor_records.h"
 #include "interface/actors/actor_stage.h"
+#include "interface/actors/marker.h"
 
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace orvane::Interface {
 class conditions_t;
 class footer_t;
 class aura_t;
-class floating_t;
+class alpha_fade_t;
 class connect_bogey_t;
 class stop_passive_t;
 class invert_color_t;
@@ -93,7 +94,22 @@ public:
     std::tuple<std::shared_ptr<D3DXVECTOR3>, bool, const D3DXVECTOR3*> display_position() const;
     // With the flag clear, puts the puppet on the floor at the grid position; the actor stays.
     void snap_puppet(bool flag, float x, float y);
+    // A new cell and its room for the marker (nothing when it is the cell it has).
     void set_cell(std::int32_t x, std::int32_t y);
+
+    class floating_t;
+    // Conceals (fading out, or at once) an actor that can be concealed, or reveals a concealed
+    // one; at once also forgets its marker.
+    void ignite(bool reveal, bool immediate);
+    // From opaque to `target` within `fade_in`, back within the `fade_out` that ends at `total`.
+    void time_alpha(double target, double total, double fade_in, double fade_out);
+    // Hovering up and down, one cycle every 2 pi seconds.
+    void set_floating(bool on);
+    // The base scale moved to `target` over the seconds, from the scale the puppet shows now; at
+    // once for 0 or less.
+    void scale(float target, double duration);
+    // The base scale, applied when it changes.
+    void set_base_scale(float value);
 
     // A new puppet of the row at `scale`, keeping place, facing and factors (nothing without the
     // row); a display kind of 0 keeps the marker's.
@@ -112,7 +128,7 @@ public:
     float facing_bias = 0.0f;
     float tilt = 0.0f;
     float facing = 0.0f;
-    std::weak_ptr<void> conceal_fade;
+    std::weak_ptr<alpha_fade_t> conceal_fade;
     std::shared_ptr<double> concealment;
     std::uint8_t concealable;
     std::shared_ptr<void> hungry_handle;
@@ -154,8 +170,6 @@ public:
     std::vector<std::weak_ptr<D3DXVECTOR3>> position_overrides;
 
 private:
-    // Hovering by the row's flag; the hover node comes with the markers.
-    void set_floating(bool on);
     puppet::implement_t& node() const { return *puppet->node_ptr; }
     void place_puppet(const D3DXVECTOR3& at);
     mutable std::array<float, 2> scales_{};

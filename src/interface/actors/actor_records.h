@@ -1,6 +1,6 @@
 #pragma once
 // The records around an actor: the read-only questions its live self or its residuum answer, the
-// residuum, the creation record, and the radar marker it carries.
+// residuum and the creation record.
 #include "interface/actors/actor_rows.h"
 #include "platform/d3dx/d3dx_math.h"
 
@@ -71,21 +71,6 @@ public:
     std::uint32_t direction = 0;
     std::uint8_t puppet_flag = 0;
     std::uint8_t effect_puppet_flag = 0;
-};
-
-// The radar's marker of an actor; its displays come with the radar.
-struct marker_t {
-    static constexpr std::int32_t unset = std::int32_t(0x80000000u);
-
-    std::int32_t kind = 0;
-    std::int32_t display_kind = 0;
-    bool always_shown = false;
-    std::array<std::int32_t, 2> cell{unset, unset};
-    std::int32_t room = -2;
-    std::int32_t unit_id = 0;
-    std::weak_ptr<actor_t> actor;
-    bool known = false;
-    bool party_mark = false;
 };
 
 } // namespace orvane::Interface

@@ -1,16 +1,19 @@
 #pragma once
-// What an actor asks of the presentation that owns it: the scene its puppet lives in, and the
-// displays that later work builds (auras, markers, the world stop, the companion panels, the
-// cockpit's darkness). Until then each answers as if its display showed nothing.
+// What an actor asks of the presentation that owns it: the scene its puppet lives in, the core
+// its timed nodes run in, its markers' shared state, and the displays that later work builds
+// (auras, the world stop, the companion panels, the cockpit's darkness). Until then each answers
+// as if its display showed nothing.
 #include <cstdint>
 
 namespace orvane::core {
+class core_t;
 class has_3d_implement_t;
-}
+} // namespace orvane::core
 
 namespace orvane::Interface {
 
 class actor_t;
+struct marker_book_t;
 
 class aura_seam_t {
 public:
@@ -50,7 +53,8 @@ class marker_seam_t {
 public:
     virtual ~marker_seam_t() = default;
     // The room number of a cell, -1 outside every room.
-    virtual std::int32_t room_at(std::int32_t /*x*/, std::int32_t /*y*/) const { return -1; }
+    virtual std::int32_t room_at(std::int32_t x, std::int32_t y) const = 0;
+    virtual marker_book_t& marker_book() = 0;
 };
 
 class actor_stage_t : public aura_seam_t,
@@ -61,6 +65,7 @@ class actor_stage_t : public aura_seam_t,
 public:
     // Null without a 3D layer.
     virtual core::has_3d_implement_t* scene() const = 0;
+    virtual core::core_t& node_core() const = 0;
 };
 
 } // namespace orvane::Interface

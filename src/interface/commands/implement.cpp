@@ -1,5 +1,6 @@
 #include "interface/commands/implement.h"
 
+#include "battle/stratum/floor_holder.h"
 #include "core/core.h"
 #include "core/has_3d.h"
 #include "core/layer3d_ports.h"
@@ -40,6 +41,12 @@ preload_cache_t& implement_t::preloads()
     if (!preloads_)
         preloads_ = std::make_unique<preload_cache_t>(scene());
     return *preloads_;
+}
+
+std::int32_t implement_t::room_at(std::int32_t x, std::int32_t y) const
+{
+    const stratum::stratum_t* floor = floors ? floors->floor() : nullptr;
+    return floor ? stratum::room_at(floor->view(), {x, y}).first : -1;
 }
 
 bool implement_t::script_events_pending() const

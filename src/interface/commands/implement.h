@@ -5,6 +5,7 @@
 #include "foundation/pre_shared.h"
 #include "interface/actors/actor_stage.h"
 #include "interface/actors/actor_table.h"
+#include "interface/actors/marker.h"
 #include "interface/actors/preload_cache.h"
 #include "interface/driver/container.h"
 #include "platform/d3d9/d3d9_types.h"
@@ -18,6 +19,10 @@ namespace orvane::core {
 class core_t;
 class has_3d_t;
 } // namespace orvane::core
+
+namespace orvane::stratum {
+class floor_holder_t;
+}
 
 namespace orvane::Interface {
 
@@ -59,6 +64,10 @@ public:
     core::has_3d_implement_t* scene() const override;
     // The puppets made ahead of their rows' first actors, made on first use.
     preload_cache_t& preloads();
+    core::core_t& node_core() const override { return core; }
+    // The room of a cell on the floor of `floors`; -1 without a floor.
+    std::int32_t room_at(std::int32_t x, std::int32_t y) const override;
+    marker_book_t& marker_book() override { return markers; }
 
     core::core_t& core;
     core::has_3d_t& layer;
@@ -73,6 +82,9 @@ public:
     std::array<bool, 2> extra_changed{};
     // The actors of this floor's units.
     actor_table_t actors{*this};
+    marker_book_t markers;
+    // The floor whose rooms the markers name; set by the dungeon that makes the presentation.
+    const stratum::floor_holder_t* floors = nullptr;
 
 private:
     std::unique_ptr<preload_cache_t> preloads_;

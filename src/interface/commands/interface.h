@@ -52,7 +52,22 @@ public:
     void preload_actor(std::int32_t row_id) override;
     battle::motion_values_t kind_motion_values(std::int32_t row_id, const char* motion) const override;
 
+    // The known-unit set as a save keeps it, and a saved set read back: its units go to the
+    // restoring code and the presentation's set is left empty.
+    std::vector<std::uint8_t> encoded_markers() override;
+    void restore_markers(std::span<const std::uint8_t> bytes, std::set<std::uint32_t>& units) override;
+    // The listed units' markers forgotten.
+    battle::presentation_command_ptr refresh_markers(std::vector<std::uint32_t> units) override;
+    battle::presentation_command_ptr time_alpha(std::int32_t unit, double alpha, double duration, double fade_in,
+                                                double fade_out) override;
+
     // Entries of the presentation series that the battle's seam does not carry.
+    // The player's sight: every marker learns whether its unit is in `seen` and is updated; the
+    // known-unit set is rebuilt from the known markers; then the radar's refresh (`keep` leaves
+    // the map's seen cells).
+    void refresh_sight(const std::set<std::uint32_t>& seen, bool keep);
+    // The radar's refresh after the markers changed; the radar entries complete it.
+    void refresh_radar_markers(bool /*keep*/) {}
     battle::presentation_command_ptr look_at(float x, float y, float z, float damping);
     // Fractional cell coordinates at a height (NaN: the floor).
     battle::presentation_command_ptr focus_camera_at(float x, float y, float height);

@@ -11,7 +11,9 @@ class presentation_port_t : public battle::presentation_port_t {
 public:
     std::shared_ptr<battle::presentation_t> make(battle::system_t& system) override
     {
-        return std::make_shared<interface_t>(system, system, &system.world);
+        auto facade = std::make_shared<interface_t>(system, system, &system.world);
+        facade->impl->floors = system.stratum_holder.get();
+        return facade;
     }
 };
 

@@ -14,16 +14,20 @@ namespace orvane::test {
 
 class test_stage_t : public Interface::actor_stage_t {
 public:
-    explicit test_stage_t(core::has_3d_implement_t* scene) : scene_(scene) {}
+    test_stage_t(core::core_t& core, core::has_3d_implement_t* scene) : core_(core), scene_(scene) {}
     core::has_3d_implement_t* scene() const override { return scene_; }
+    core::core_t& node_core() const override { return core_; }
+    Interface::marker_book_t& marker_book() override { return markers; }
     Interface::dark_state_t dark_state() const override { return dark; }
     std::int32_t room_at(std::int32_t x, std::int32_t /*y*/) const override { return x / 10; }
     void remove_valet_panel(std::int32_t unit, std::int32_t /*value*/) override { removed_panels.push_back(unit); }
 
     Interface::dark_state_t dark;
     std::vector<std::int32_t> removed_panels;
+    Interface::marker_book_t markers;
 
 private:
+    core::core_t& core_;
     core::has_3d_implement_t* scene_;
 };
 
@@ -35,7 +39,7 @@ protected:
         mode->on_activate();
         stratum::grid_width = 20;
         stratum::grid_height = 10;
-        stage = std::make_unique<test_stage_t>(mode->implement.get());
+        stage = std::make_unique<test_stage_t>(*mode, mode->implement.get());
         table = std::make_unique<Interface::actor_table_t>(*stage);
     }
     void TearDown() override
