@@ -14,8 +14,15 @@ class scripted_frame_t : public platform::win::dialog_frame_t {
 public:
     explicit scripted_frame_t(const platform::win::dialog_t& dialog) : dialog_(dialog) {}
 
-    // The next turn types `text` into every edit field.
-    void type(std::string text) { typed_ = std::move(text); }
+    // The next turn types `text` into the edit field `control`, or into every one without it.
+    void type(std::string text, std::optional<int> control = std::nullopt)
+    {
+        typed_ = std::move(text);
+        typed_into_ = control;
+    }
+    // The pointer holds the trackbar `control` down from the next turn on, until released.
+    void hold(int control) { held_control_ = control; }
+    void release() { held_control_.reset(); }
     // The next turn moves the trackbar `control` to `position`.
     void slide(int control, int position) { slid_ = {control, position}; }
     // One turn, with `press` the command pressed in it.
@@ -36,14 +43,16 @@ public:
     bool button(int command, std::string_view) override { return take(command); }
     bool check_box(int command, std::string_view, bool& checked) override
     {
+        last_control_ = command;
         if (!take(command))
             return false;
         checked = !checked;
         return true;
     }
-    bool edit_text(int, std::string_view, std::string& text) override
+    bool edit_text(int control, std::string_view, std::string& text) override
     {
-        if (!typed_)
+        last_control_ = control;
+        if (!typed_ || (typed_into_ && *typed_into_ != control))
             return false;
         text = *typed_;
         return true;
@@ -65,6 +74,7 @@ public:
     }
     bool slider(int control, std::string_view, int minimum, int maximum, int& position) override
     {
+        last_control_ = control;
         const int before = position;
         if (slid_ && slid_->first == control && enabled_)
             position = slid_->second;
@@ -72,6 +82,7 @@ public:
             position = position >= maximum ? minimum : position + 1;
         return position != before;
     }
+    bool held() const override { return enabled_ && held_control_ && *held_control_ == last_control_; }
     bool begin_tab_bar(int) override { return true; }
     bool tab(int command, std::string_view) override
     {
@@ -112,7 +123,10 @@ private:
     const platform::win::dialog_t& dialog_;
     std::optional<int> press_;
     std::optional<std::string> typed_;
+    std::optional<int> typed_into_;
     std::optional<std::pair<int, int>> slid_;
+    std::optional<int> held_control_;
+    int last_control_ = 0;
     bool enabled_ = true;
     int turns_ = 0;
 };

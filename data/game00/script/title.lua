@@ -1,6 +1,6 @@
 -- The title's items: "choose" gets the menu's result ("Result": 1 "はじめから", 2 "つづきから",
--- 3 "終了", 4 the steps into the dungeon), "gallery" the dawn background once the scene has
--- shown it.
+-- 3 "終了", 4 the steps into the dungeon, 5 "環境設定"), "gallery" the dawn background once the
+-- scene has shown it.
 
 -- A new game: the game state starts afresh (the record of a game played before goes), then the
 -- global script's party comes, reported in the log.
@@ -27,6 +27,12 @@ label "choose" (function()
     _LoadMenu()
     coroutine.yield()
     print("title: load menu closed")
+    ActiveMouse()
+    return "r"
+  elseif chosen == 5 then
+    -- The settings dialog runs to its end inside the call.
+    _OpenConfig()
+    print("title: settings closed")
     ActiveMouse()
     return "r"
   end

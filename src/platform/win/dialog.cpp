@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <cfloat>
 #include <deque>
 #include <map>
@@ -27,9 +28,9 @@ namespace {
 constexpr const char* answers_variable = "ORVANE_DIALOG_ANSWERS";
 constexpr Uint32 turn_wait_ms = 15;
 
-std::deque<int>& answer_queue()
+std::deque<scripted_answer_t>& answer_queue()
 {
-    static std::deque<int> queue;
+    static std::deque<scripted_answer_t> queue;
     return queue;
 }
 
@@ -39,7 +40,8 @@ std::vector<shown_dialog_t>& shown()
     return dialogs;
 }
 
-// The harness's answers for a whole run: "6,1,2". Anything that is not a number is skipped.
+// The harness's answers for a whole run: "6,1,2", an edit's text as "1251=128" (UTF-8, up to
+// the next comma). An entry that does not start with a number is skipped.
 void read_answer_variable_once()
 {
     static bool read = false;
@@ -49,19 +51,24 @@ void read_answer_variable_once()
     for (const char* at = value; at && *at;) {
         char* end = nullptr;
         const long command = std::strtol(at, &end, 10);
-        if (end != at)
-            answer_queue().push_back(static_cast<int>(command));
-        at = *end ? end + 1 : end;
+        const char* entry_end = std::strchr(end, ',');
+        if (!entry_end)
+            entry_end = end + std::strlen(end);
+        if (end != at && *end == '=')
+            answer_queue().push_back({static_cast<int>(command), text::utf8_to_cp932(std::string(static_cast<const char*>(end) + 1, entry_end))});
+        else if (end != at)
+            answer_queue().push_back({static_cast<int>(command), std::nullopt});
+        at = *entry_end ? entry_end + 1 : entry_end;
     }
 }
 
-std::optional<int> next_scripted_answer()
+std::optional<scripted_answer_t> next_scripted_answer()
 {
     if (answer_queue().empty())
         return std::nullopt;
-    const int command = answer_queue().front();
+    scripted_answer_t answer = std::move(answer_queue().front());
     answer_queue().pop_front();
-    return command;
+    return answer;
 }
 
 // The loop's view of the window while the dialog runs: input goes to the dialog, the close box
@@ -114,11 +121,14 @@ std::optional<int> dispatch_posted_messages(std::vector<MSG>& deferred)
     return quit;
 }
 
-// The command pressed in this turn by a script, a key, the close box or, for nobody, the default.
-std::optional<int> command_of_turn(const dialog_t& dialog, modal_input_t& input)
+// The command pressed in this turn by a script, a key, the close box or, for nobody, the default;
+// a scripted answer may carry the text it types.
+std::optional<int> command_of_turn(const dialog_t& dialog, modal_input_t& input, std::optional<std::string>& typed)
 {
-    if (auto answer = next_scripted_answer())
-        return answer;
+    if (auto answer = next_scripted_answer()) {
+        typed = std::move(answer->text);
+        return answer->command;
+    }
     const bool cancel = std::exchange(input.close_requested, false) ||
                         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
     if (cancel && dialog.cancel_command != 0)
@@ -139,13 +149,14 @@ int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& 
         if (auto code = dispatch_posted_messages(deferred))
             quit = code;
         surface.begin_turn();
-        std::optional<int> pressed = command_of_turn(dialog, input);
+        std::optional<std::string> typed;
+        std::optional<int> pressed = command_of_turn(dialog, input, typed);
         if (quit && !pressed)
             pressed = dialog.cancel_command != 0 ? dialog.cancel_command : dialog.default_command;
         const bool unattended = !pressed && headless_display();
         if (unattended)
             pressed = dialog.default_command;
-        frame.start(pressed, first);
+        frame.start(pressed, first, std::move(typed));
 
         ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
                                  ImGuiWindowFlags_NoSavedSettings;
@@ -216,7 +227,9 @@ int run_modal_dialog(HWND, const dialog_t& dialog)
     return result;
 }
 
-void queue_dialog_answer(int command) { answer_queue().push_back(command); }
+void queue_dialog_answer(int command) { answer_queue().push_back({command, std::nullopt}); }
+
+void queue_dialog_text(int control, std::string text) { answer_queue().push_back({control, std::move(text)}); }
 
 std::size_t pending_dialog_answers() { return answer_queue().size(); }
 

@@ -10,9 +10,11 @@
 // Before the main window exists the early window is shown for the dialog and hidden after it.
 //
 // Answering without a person: each loop turn takes the next entry of the scripted answer queue,
-// if any, as the command pressed in that turn. Tests fill the queue with queue_dialog_answer;
-// a run of the program takes the comma-separated command numbers of the environment variable
-// ORVANE_DIALOG_ANSWERS (read once, at the first dialog). A scripted command that no button of
+// if any, as the command pressed in that turn; an entry with a text types it into that edit
+// field in place of what it held. Tests fill the queue with queue_dialog_answer and
+// queue_dialog_text; a run of the program takes the comma-separated entries of the environment
+// variable ORVANE_DIALOG_ANSWERS (read once, at the first dialog): command numbers, or
+// "<control>=<UTF-8 text>" for a field. A scripted command that no button of
 // the dialog takes ends the dialog with that value. With the queue empty on a display nobody
 // sees (the "offscreen" and "dummy" drivers) the default command is pressed, and the dialog
 // ends with it unless a button ended it otherwise. Every dialog is logged through debug_output
@@ -51,7 +53,7 @@ public:
     virtual bool button(int command, std::string_view label) = 0;
     // Toggles `checked` on a press; true when it changed.
     virtual bool check_box(int command, std::string_view label, bool& checked) = 0;
-    // A one-line edit field; true when the text changed.
+    // A one-line edit field; true when the text changed (also by a scripted text).
     virtual bool edit_text(int control, std::string_view label, std::string& text) = 0;
     // A progress bar filled to `fraction` (0-1); a negative fraction shows work of unknown length.
     virtual void progress(float fraction) = 0;
@@ -75,6 +77,8 @@ public:
     // A trackbar over minimum..maximum with a tick at every step; true when the position
     // changed. A scripted press moves it one step right, from the right end back to the left.
     virtual bool slider(int control, std::string_view label, int minimum, int maximum, int& position) = 0;
+    // True while the pointer holds the last control drawn down (a trackbar's thumb being dragged).
+    virtual bool held() const { return false; }
     // Page tabs: `tab` is true while its page is the one shown (drawn before the next tab);
     // pressing its command shows it.
     virtual bool begin_tab_bar(int control) = 0;
@@ -111,7 +115,12 @@ struct dialog_t {
 int run_modal_dialog(HWND owner, const dialog_t& dialog);
 
 // The scripted answer queue.
+struct scripted_answer_t {
+    int command = 0;
+    std::optional<std::string> text; // code page 932: typed into the edit field `command`
+};
 void queue_dialog_answer(int command);
+void queue_dialog_text(int control, std::string cp932);
 std::size_t pending_dialog_answers();
 void clear_dialog_answers();
 

@@ -86,9 +86,10 @@ class imgui_frame_t : public dialog_frame_t {
 public:
     explicit imgui_frame_t(dialog_surface_t& surface) : surface_(surface) {}
 
-    void start(std::optional<int> pressed, bool first)
+    void start(std::optional<int> pressed, bool first, std::optional<std::string> typed = std::nullopt)
     {
         pressed_ = pressed;
+        typed_ = std::move(typed);
         consumed_ = false;
         first_ = first;
         same_line_ = false;
@@ -164,6 +165,10 @@ public:
         ImGui::PopID();
         if (changed)
             cp932 = text::utf8_to_cp932(utf8.c_str());
+        if (take(control) && typed_ && *typed_ != cp932) {
+            cp932 = *typed_;
+            return true;
+        }
         return changed;
     }
     void progress(float fraction) override
@@ -273,6 +278,7 @@ public:
             position = position >= maximum ? minimum : position + 1;
         return position != before;
     }
+    bool held() const override { return ImGui::IsItemActive(); }
     bool begin_tab_bar(int control) override
     {
         place();
@@ -362,6 +368,7 @@ private:
     std::map<int, double> hover_started_;
     int last_control_ = 0;
     std::optional<int> pressed_;
+    std::optional<std::string> typed_; // code page 932
     std::optional<int> result_;
     std::optional<int> selecting_;
     bool consumed_ = false;

@@ -179,6 +179,25 @@ TEST_F(Dialog, AScriptedPressOfATrackbarStepsRightAndWrapsAtTheEnd)
     EXPECT_EQ(changes, 2);
 }
 
+// A scripted text replaces what the field holds and counts as a change once; the same text
+// again changes nothing, and a bare press of the field neither changes it nor ends the dialog.
+TEST_F(Dialog, AScriptedTextIsTypedIntoItsEditField)
+{
+    std::string text = "153";
+    std::vector<std::string> changes;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        if (frame.edit_text(42, "field", text))
+            changes.push_back(text);
+    });
+    queue_dialog_text(42, "128");
+    queue_dialog_text(42, "128");
+    queue_dialog_answer(42);
+    queue_dialog_text(42, text::utf8_to_cp932("ａ"));
+    queue_dialog_answer(IDOK);
+    EXPECT_EQ(run_modal_dialog(window, dialog), IDOK);
+    EXPECT_EQ(changes, (std::vector<std::string>{"128", text::utf8_to_cp932("ａ")}));
+}
+
 // A tab asked for in the first turn is the only one reported until the bar shows it, and a
 // pressed tab replaces it.
 TEST_F(Dialog, ASelectedTabIsTheOneShownUntilAnotherIsPressed)

@@ -1,0 +1,80 @@
+// The settings dialog opened from the sample title's "環境設定": on its message page the text
+// speed goes to the fastest and the window's opacity to 128; both are stored, and the scene
+// started afterwards shows its first page whole at once in the new colour.
+#include "e2e/golden_check.h"
+#include "e2e/run_expectations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+// The launcher's start; in the dialog the tab "メッセージ" (pressed twice: the bar takes it in its
+// next turn), the text speed from 8 to 12 in four steps, the opacity typed, "閉じる".
+constexpr char answers[] = "1,41013,41013,1253,1253,1253,1253,1251=128,1";
+
+// "環境設定" beside "つづきから" once the items have risen, "はじめから" after the dialog; pictures
+// as the first page comes up and once the speaker has faded in.
+constexpr char recording[] = "ticks 260\n"
+                             "5 move 910 530\n"
+                             "60 button left down\n62 button left up\n"
+                             "150 move 640 440\n"
+                             "160 button left down\n162 button left up\n"
+                             "163 key PrintScreen down\n164 key PrintScreen up\n"
+                             "165 key PrintScreen down\n166 key PrintScreen up\n"
+                             "167 key PrintScreen down\n168 key PrintScreen up\n"
+                             "230 key PrintScreen down\n231 key PrintScreen up\n";
+
+// The first page's line, white on the window.
+int text_pixels(const tools::rgba_image_t& shot)
+{
+    int count = 0;
+    for (int y = 592; y < 632; ++y)
+        for (int x = 255; x < 490; ++x)
+            if (const std::uint32_t rgba = shot.pixel(x, y);
+                (rgba >> 24) > 0xE0 && ((rgba >> 16) & 0xFF) > 0xE0 && ((rgba >> 8) & 0xFF) > 0xE0)
+                ++count;
+    return count;
+}
+
+TEST(SettingsDialog, MessageSettingsFromTheTitleReachTheNextSceneAndTheStore)
+{
+    e2e::sample_install_t install;
+    const e2e::dialog_answers_t dialog_answers(answers);
+    const auto run = e2e::run_replay(install, recording, std::chrono::seconds(90));
+    e2e::expect_normal_run(install, run);
+
+    auto line = run.log_lines.begin();
+    for (const char* start : {"title: chose 5", "title: settings closed", "title: chose 1"}) {
+        line = std::find_if(line, run.log_lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        if (line == run.log_lines.end()) {
+            ADD_FAILURE() << "no \"" << start << "\" in its place:\n" << e2e::joined(run.log_lines);
+            break;
+        }
+    }
+    EXPECT_EQ(install.main_setting("TextSpeed"), 12u);
+    EXPECT_EQ(install.main_setting("WndColor"), 0x80FFFFFFu);
+
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 4u);
+    try {
+        const auto settled = e2e::read_screenshot(shots[3]);
+        const int whole = text_pixels(settled);
+        EXPECT_GT(whole, 200) << "the line is shown";
+        const auto first = std::find_if(shots.begin(), shots.begin() + 3, [](const auto& shot) {
+            return text_pixels(e2e::read_screenshot(shot)) > 0;
+        });
+        ASSERT_NE(first, shots.begin() + 3) << "no line as the page came up";
+        EXPECT_EQ(text_pixels(e2e::read_screenshot(*first)), whole) << "the line came up a character at a time";
+        e2e::expect_matches_golden(settled, "settings_message_window");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+} // namespace
