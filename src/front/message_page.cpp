@@ -2,6 +2,7 @@
 
 #include "adv/message_font.h"
 #include "app/balloon_tip.h"
+#include "front/edit_number.h"
 #include "front/font_offset.h"
 #include "front/font_offset_dialog.h"
 #include "front/message_font_chooser.h"
@@ -14,7 +15,6 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -103,17 +103,6 @@ void show_controls_from_settings()
     state.opacity_text = std::to_string(window_alpha());
 }
 
-// The number an edit holds, when it holds nothing else.
-std::optional<int> number_in(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
-}
-
 void draw_opacity(platform::win::dialog_frame_t& frame)
 {
     page_state_t& state = message_page_state();
@@ -127,7 +116,7 @@ void draw_opacity(platform::win::dialog_frame_t& frame)
     if (frame.edit_text(opacity_edit, "##opacity", state.opacity_text)) {
         // Limited to three digits; anything else puts the value shown back.
         if (state.opacity_text.size() <= 3)
-            if (const auto typed = number_in(state.opacity_text))
+            if (const auto typed = edit_number<int>(state.opacity_text))
                 set_window_opacity(*typed);
         state.opacity_text = std::to_string(window_alpha());
     }

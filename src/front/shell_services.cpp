@@ -9,6 +9,7 @@
 #include "front/messagebox.h"
 #include "front/save_load_menu.h"
 #include "front/session_actions.h"
+#include "front/sound_page.h"
 #include "front/settings_dialog.h"
 #include "front/system_actions.h"
 #include "front/system_menu.h"
@@ -57,6 +58,7 @@ void install_shell_services()
     services.ask_quit_game = [](HWND) { ask_quit_game(); };
     services.can_toggle_system_menu = can_toggle_system_menu;
     services.toggle_system_menu = toggle_system_menu;
+    install_sound_page();
     install_message_page();
     services.open_settings_dialog = [](UINT command) { open_settings_dialog(static_cast<int>(command)); };
     services.close_toplevel_menus = close_all_toplevel_menus;

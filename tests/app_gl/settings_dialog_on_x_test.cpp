@@ -1,4 +1,4 @@
-// The settings dialog's message page and the vertical-offset dialog on screen
+// The settings dialog's sound and message pages and the vertical-offset dialog on screen
 // (tests/app_gl/goldens/settings_*.golden; ORVANE_KEEP_PICTURE=<file.png> keeps the picture).
 #include "dialog_picture.h"
 #include "e2e/golden_check.h"
@@ -7,6 +7,7 @@
 #include "front/font_offset_dialog.h"
 #include "front/message_page.h"
 #include "front/settings_dialog.h"
+#include "front/sound_page.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
@@ -38,20 +39,38 @@ tools::rgba_image_t picture_after_turns(platform::win::dialog_t dialog)
     return picture;
 }
 
+// The settings dialog shown on the page of the command; the page closes after.
+tools::rgba_image_t settings_page_picture(int command)
+{
+    front::settings_frame_t shown(command);
+    platform::win::dialog_t dialog;
+    dialog.title = platform::text::utf8_to_cp932("環境設定");
+    dialog.body = [&shown](platform::win::dialog_frame_t& frame) { shown.draw(frame); };
+    const tools::rgba_image_t picture = picture_after_turns(dialog);
+    shown.close();
+    return picture;
+}
+
 // The whole sample at speed 12, the middle automatic level, the default opacity.
 TEST(SettingsDialogOnScreen, TheMessagePage)
 {
     settings = settings_t{};
     settings.text_speed = 12;
     front::install_message_page();
-    front::settings_frame_t shown(front::settings_command_message);
-    platform::win::dialog_t dialog;
-    dialog.title = platform::text::utf8_to_cp932("環境設定");
-    dialog.body = [&shown](platform::win::dialog_frame_t& frame) { shown.draw(frame); };
-    const tools::rgba_image_t picture = picture_after_turns(dialog);
-    shown.close();
-    e2e::expect_matches_golden(picture, "settings_message_page");
+    e2e::expect_matches_golden(settings_page_picture(front::settings_command_message), "settings_message_page");
     reg_delete_value(settings_key::product, "main", "TextSpeed");
+    settings = settings_t{};
+}
+
+// The default volumes, the music row muted; without the background voices' archive their row
+// is left out.
+TEST(SettingsDialogOnScreen, TheSoundPage)
+{
+    settings = settings_t{};
+    settings.music_mute = 1;
+    front::install_sound_page();
+    e2e::expect_matches_golden(settings_page_picture(front::settings_command_sound), "settings_sound_page");
+    reg_delete_value(settings_key::product, "main", "MusicMute");
     settings = settings_t{};
 }
 

@@ -4,6 +4,7 @@
 #include "device/sound/volume.h"
 #include "device/sound/volume_reduction.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane::test {
@@ -28,6 +29,35 @@ TEST(VolumeScales, Conversions)
 }
 
 using ChannelLevels = SoundTest;
+
+// Every channel level over a table of master and channel values: the music level linear, the
+// others on the 3320 · log10 curve (truncated; 0 below -9999), computed here from the rule; the
+// products may round the other way, so a level may differ by one.
+TEST_F(ChannelLevels, LevelsOverMasterAndChannelValues)
+{
+    const auto curve = [](double x) {
+        if (x <= 0.0)
+            return 0;
+        if (x >= 1.0)
+            return 10000;
+        const int b = static_cast<int>(3320.0 * std::log10(x));
+        return b >= 0 ? 10000 : b < -9999 ? 0 : b + 10000;
+    };
+    auto& s = settings;
+    for (const std::uint32_t master : {0u, 1u, 50u, 100u, 150u})
+        for (const std::uint32_t channel : {0u, 1u, 35u, 50u, 95u, 100u}) {
+            s.master_volume = master;
+            s.music_volume = s.sound_volume = s.voice_volume = s.back_volume = channel;
+            const double x = std::clamp(double(master) * channel / 10000.0, 0.0, 1.0);
+            EXPECT_NEAR(music_volume_level(100.0), std::clamp(static_cast<int>(x * 10000.0), 0, 10000), 1)
+                << master << " " << channel;
+            for (auto level : {se_volume_level, voice_volume_level, back_volume_level})
+                EXPECT_NEAR(level(100.0), curve(x), 1) << master << " " << channel;
+        }
+    s.master_volume = 50;
+    s.sound_volume = 95;
+    EXPECT_EQ(se_volume_level(100.0), 8927);
+}
 
 TEST_F(ChannelLevels, DefaultsAndMute)
 {
