@@ -1,6 +1,9 @@
 // The presentation's known-unit set through the battle's seam: the sight refresh, the save and
 // its restore, and the marker and alpha commands.
 #include "actor_fixture.h"
+#include "hand_floor.h"
+
+#include "battle/stratum/floor_holder.h"
 
 #include "foundation/log.h"
 #include "foundation/ovd_writer.h"
@@ -124,6 +127,25 @@ TEST_F(MarkerSave, TheAlphaCommandTimesTheActorsAlphaWhenItRuns)
     step(0.1);
     EXPECT_EQ(puppet::combine_opacity(actor->puppet->node_ptr->opacity_list), 0.5f);
     run(facade->time_alpha(9, 0.5, 1.0, 0.0, 0.0)); // no actor: nothing
+}
+
+TEST_F(MarkerSave, MarkersTakeTheirRoomsFromTheDungeonsFloor)
+{
+    const auto actor = make(1, 1);
+    EXPECT_EQ(actor->marker.room, -1); // no floor yet
+    stratum::floor_holder_t holder;
+    ASSERT_TRUE(holder.create(nullptr, nullptr, [](ROGUE::CRogueMap& map) {
+        draw_hand_floor(map, {"#########", "#11+++22#", "#11###22#", "#########"},
+                        {{{ROGUE::Block::east, 3, 1}}, {{ROGUE::Block::west, 5, 1}}});
+    }));
+    presentation().floors = &holder;
+    const std::array<std::int32_t, 3> cells[] = {{1, 2, 0}, {4, 1, -1}, {6, 2, 1}}; // x, y, room
+    for (const auto& [x, y, room] : cells) {
+        actor->set_cell(x, y);
+        EXPECT_EQ(actor->marker.room, room) << x;
+    }
+    presentation().floors = nullptr;
+    stratum::set_grid_size(0, 0);
 }
 
 } // namespace
