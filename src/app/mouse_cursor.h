@@ -41,6 +41,7 @@ public:
 struct mouse_cursor_t {
     // The settings the cursor follows; start-up and the settings dialog set them.
     std::uint32_t cursor_image = 2; // CursorImage: the entry of the table
+    std::uint32_t startup_cursor_image = 2; // the entry in force at start, the settings' default
     bool hardware = true;           // HWCursor
     bool auto_move = true;          // CursorAutoMove
     std::int32_t speed = 4;         // CursorSpeed: the glide covers 1/speed of the rest per step

@@ -59,7 +59,7 @@ void load_cursor_settings()
     auto& cursor = mouse_cursor();
     if (!cursor.cursor_table.empty() && settings.cursor_image >= cursor.cursor_table.size())
         settings.cursor_image = static_cast<std::uint32_t>(cursor.cursor_table.size() - 1);
-    cursor.cursor_image = settings.cursor_image;
+    cursor.cursor_image = cursor.startup_cursor_image = settings.cursor_image;
     cursor.auto_move = settings.cursor_auto_move != 0;
     cursor.speed = static_cast<std::int32_t>(settings.cursor_speed);
 }

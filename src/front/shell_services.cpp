@@ -7,6 +7,7 @@
 #include "front/about_box.h"
 #include "front/message_page.h"
 #include "front/messagebox.h"
+#include "front/other_page.h"
 #include "front/save_load_menu.h"
 #include "front/session_actions.h"
 #include "front/sound_page.h"
@@ -60,6 +61,7 @@ void install_shell_services()
     services.toggle_system_menu = toggle_system_menu;
     install_sound_page();
     install_message_page();
+    install_other_page();
     services.open_settings_dialog = [](UINT command) { open_settings_dialog(static_cast<int>(command)); };
     services.close_toplevel_menus = close_all_toplevel_menus;
     services.save_load_command = [](UINT command, int mode, int quick) {

@@ -6,6 +6,7 @@
 #include "foundation/settings.h"
 #include "front/font_offset_dialog.h"
 #include "front/message_page.h"
+#include "front/other_page.h"
 #include "front/settings_dialog.h"
 #include "front/sound_page.h"
 #include "platform/text/cp932.h"
@@ -71,6 +72,15 @@ TEST(SettingsDialogOnScreen, TheSoundPage)
     front::install_sound_page();
     e2e::expect_matches_golden(settings_page_picture(front::settings_command_sound), "settings_sound_page");
     reg_delete_value(settings_key::product, "main", "MusicMute");
+    settings = settings_t{};
+}
+
+// The default settings in window mode, without a Direct3D device: no filter is offered.
+TEST(SettingsDialogOnScreen, TheOtherPage)
+{
+    settings = settings_t{};
+    front::install_other_page();
+    e2e::expect_matches_golden(settings_page_picture(front::settings_command_other), "settings_other_page");
     settings = settings_t{};
 }
 

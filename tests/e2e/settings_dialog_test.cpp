@@ -1,6 +1,7 @@
-// The settings dialog opened from the sample title's "環境設定": on its message page the text
-// speed goes to the fastest and the window's opacity to 128; both are stored, and the scene
-// started afterwards shows its first page whole at once in the new colour.
+// The settings dialog opened from the sample title's "環境設定": on its sound page the music is
+// muted, on its message page the text speed goes to the fastest and the window's opacity to 128;
+// all are stored, and the scene started afterwards shows its first page whole at once in the new
+// colour.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 
@@ -13,9 +14,10 @@ using namespace orvane;
 
 namespace {
 
-// The launcher's start; in the dialog the tab "メッセージ" (pressed twice: the bar takes it in its
-// next turn), the text speed from 8 to 12 in four steps, the opacity typed, "閉じる".
-constexpr char answers[] = "1,41013,41013,1253,1253,1253,1253,1251=128,1";
+// The launcher's start; in the dialog, which opens on "サウンド", the music's mute box; the tab
+// "メッセージ" (pressed twice: the bar takes it in its next turn), the text speed from 8 to 12 in
+// four steps, the opacity typed, "閉じる".
+constexpr char answers[] = "1,1235,41013,41013,1253,1253,1253,1253,1251=128,1";
 
 // "環境設定" beside "つづきから" once the items have risen, "はじめから" after the dialog; pictures
 // as the first page comes up and once the speaker has faded in.
@@ -41,7 +43,7 @@ int text_pixels(const tools::rgba_image_t& shot)
     return count;
 }
 
-TEST(SettingsDialog, MessageSettingsFromTheTitleReachTheNextSceneAndTheStore)
+TEST(SettingsDialog, SoundAndMessageSettingsFromTheTitleAreStoredAndReachTheNextScene)
 {
     e2e::sample_install_t install;
     const e2e::dialog_answers_t dialog_answers(answers);
@@ -56,6 +58,7 @@ TEST(SettingsDialog, MessageSettingsFromTheTitleReachTheNextSceneAndTheStore)
             break;
         }
     }
+    EXPECT_EQ(install.main_setting("MusicMute"), 1u);
     EXPECT_EQ(install.main_setting("TextSpeed"), 12u);
     EXPECT_EQ(install.main_setting("WndColor"), 0x80FFFFFFu);
 

@@ -591,6 +591,12 @@ inline constexpr DWORD D3DPTEXTURECAPS_MIPMAP = 0x00004000;
 inline constexpr DWORD D3DPMISCCAPS_PERSTAGECONSTANT = 0x00008000;
 inline constexpr DWORD D3DPMISCCAPS_SEPARATEALPHABLEND = 0x00020000;
 inline constexpr DWORD D3DPRASTERCAPS_ANISOTROPY = 0x00020000;
+inline constexpr DWORD D3DPTFILTERCAPS_MINFPOINT = 0x00000100;
+inline constexpr DWORD D3DPTFILTERCAPS_MINFLINEAR = 0x00000200;
+inline constexpr DWORD D3DPTFILTERCAPS_MINFANISOTROPIC = 0x00000400;
+inline constexpr DWORD D3DPTFILTERCAPS_MAGFPOINT = 0x01000000;
+inline constexpr DWORD D3DPTFILTERCAPS_MAGFLINEAR = 0x02000000;
+inline constexpr DWORD D3DPTFILTERCAPS_MAGFANISOTROPIC = 0x04000000;
 
 constexpr DWORD D3DVS_VERSION(DWORD major, DWORD minor) { return 0xFFFE0000u | (major << 8) | minor; }
 constexpr DWORD D3DPS_VERSION(DWORD major, DWORD minor) { return 0xFFFF0000u | (major << 8) | minor; }
@@ -605,6 +611,7 @@ struct D3DCAPS9 {
     DWORD PrimitiveMiscCaps;
     DWORD RasterCaps;
     DWORD TextureCaps;
+    DWORD TextureFilterCaps;
     DWORD MaxTextureWidth;
     DWORD MaxTextureHeight;
     DWORD MaxAnisotropy;

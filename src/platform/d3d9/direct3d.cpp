@@ -97,6 +97,8 @@ HRESULT IDirect3D9::GetDeviceCaps(UINT adapter, D3DDEVTYPE type, D3DCAPS9* caps)
     caps->PrimitiveMiscCaps = D3DPMISCCAPS_PERSTAGECONSTANT | D3DPMISCCAPS_SEPARATEALPHABLEND;
     caps->RasterCaps = D3DPRASTERCAPS_ANISOTROPY;
     caps->TextureCaps = D3DPTEXTURECAPS_MIPMAP;
+    caps->TextureFilterCaps = D3DPTFILTERCAPS_MINFPOINT | D3DPTFILTERCAPS_MINFLINEAR | D3DPTFILTERCAPS_MINFANISOTROPIC |
+                              D3DPTFILTERCAPS_MAGFPOINT | D3DPTFILTERCAPS_MAGFLINEAR | D3DPTFILTERCAPS_MAGFANISOTROPIC;
     caps->MaxTextureWidth = caps->MaxTextureHeight = 8192;
     caps->MaxAnisotropy = 16;
     caps->MaxTextureBlendStages = drawn_stage_count;
