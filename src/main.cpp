@@ -34,6 +34,7 @@
 #include "app/startup_steps.h"
 #include "app/update_check.h"
 #include "app/window_placement.h"
+#include "battle/bindings/battle_globals.h"
 #include "battle/bindings/floor_set_up.h"
 #include "battle/bindings/script_ports.h"
 #include "battle/camp_io/camp_item_answers.h"
@@ -43,6 +44,7 @@
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/game_turn_rules.h"
+#include "camp/system/scenario_opening.h"
 #include "camp/system/switch_port.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
@@ -157,6 +159,7 @@ void start_game_scripts()
     battle::install_set_up_save_port(&set_up_saves);
     static camp::party_switch_port_t camp_switches;
     battle::install_party_switch_port(&camp_switches);
+    battle::camp_opener() = camp::open_scenario_facility;
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
         return host && !host->stack.empty();

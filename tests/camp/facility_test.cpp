@@ -3,6 +3,7 @@
 #include "adv/system_flags.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/facilities.h"
+#include "camp/system/scenario_opening.h"
 #include "core/fake_ports.h"
 #include "ui/widget/globals.h"
 
@@ -222,6 +223,36 @@ TEST_F(Facilities, AFirstMenuThatIsNotAdoptedRefusesAndTheCampEnds)
         EXPECT_EQ(camp_holder().body->Draw(), 0);
         EXPECT_FALSE(camp_holder().body);
     }
+}
+
+TEST_F(Facilities, TheScenarioOpensEachKind)
+{
+    install_command_menu();
+    struct kind_case_t {
+        std::int32_t kind;
+        std::function<bool(facilitator_t&)> is_kind;
+    };
+    const kind_case_t cases[] = {
+        {1, [](facilitator_t& f) { return dynamic_cast<camp_t*>(&f) && f.over_scenario; }},
+        {2, [](facilitator_t& f) { auto* shop = dynamic_cast<shop_t*>(&f); return shop && shop->mode == 0; }},
+        {3, [](facilitator_t& f) { return dynamic_cast<refinery_t*>(&f) != nullptr; }},
+        {4, [](facilitator_t& f) { return dynamic_cast<storage_t*>(&f) != nullptr; }},
+        {5, [](facilitator_t& f) { return dynamic_cast<delivery_t*>(&f) != nullptr; }},
+        {6, [](facilitator_t& f) { auto* shop = dynamic_cast<shop_t*>(&f); return shop && shop->mode == 2; }},
+        {7, [](facilitator_t& f) { return dynamic_cast<barn_t*>(&f) != nullptr; }},
+    };
+    for (const kind_case_t& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(open_scenario_facility(c.kind, {}));
+        EXPECT_TRUE(c.is_kind(*running_camp()->facility));
+        // A second opening while the camp runs is refused.
+        EXPECT_FALSE(open_scenario_facility(c.kind, {}));
+        command_menus.back().lock()->suicide();
+        EXPECT_EQ(camp_holder().body->Draw(), 0);
+    }
+    EXPECT_FALSE(open_scenario_facility(0, {}));
+    EXPECT_FALSE(open_scenario_facility(8, {}));
+    EXPECT_FALSE(camp_holder().body);
 }
 
 } // namespace

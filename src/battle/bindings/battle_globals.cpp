@@ -59,16 +59,22 @@ int get_zako_level(lua_State* L)
     return 2;
 }
 
-// The camp's facilities are not there yet: nothing opens.
+// The facility of the kind through the camp's opener; false for other kinds and while no
+// camp is installed.
 int open_camp(lua_State* L)
 {
     const lua_Integer kind = luaL_optinteger(L, 1, 0);
-    const std::vector<std::int32_t> items = takes_items(kind) ? item_ids(L, 2) : std::vector<std::int32_t>{};
-    if (kind >= 1 && kind <= 7)
-        logstream::instance() << "battle\\globals(1): warning: _DAT_Camp. facility " << kind << " with "
-                              << items.size() << " items cannot open: there is no camp yet." << log_endl;
+    std::vector<std::int32_t> items = takes_items(kind) ? item_ids(L, 2) : std::vector<std::int32_t>{};
+    bool opened = false;
+    if (kind >= 1 && kind <= 7) {
+        if (const camp_opener_t& opener = camp_opener())
+            opened = opener(std::int32_t(kind), std::move(items));
+        else
+            logstream::instance() << "battle\\globals(1): warning: _DAT_Camp. facility " << kind << " with "
+                                  << items.size() << " items cannot open: there is no camp yet." << log_endl;
+    }
     lua_settop(L, 0);
-    lua_pushboolean(L, 0);
+    lua_pushboolean(L, opened);
     return 1;
 }
 
@@ -142,6 +148,12 @@ int try_add_youriki_rank(lua_State* L)
 }
 
 } // namespace
+
+camp_opener_t& camp_opener()
+{
+    static camp_opener_t opener;
+    return opener;
+}
 
 void register_battle_globals(lua_State* L)
 {

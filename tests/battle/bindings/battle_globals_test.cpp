@@ -1,4 +1,5 @@
 // The dungeon's functions on the script globals, set once per script state.
+#include "battle/bindings/battle_globals.h"
 #include "battle/bindings/storage_settings.h"
 #include "bindings_fixture.h"
 #include "data/fixture_data.h"
@@ -43,6 +44,26 @@ TEST_F(BattleGlobals, TheCampOpensNothingYet)
     EXPECT_EQ(results("return _DAT_Camp(2, {3, 'x', 5})"), "false");
     EXPECT_NE(log_text().find("_DAT_Camp. facility 2 with 2 items"), std::string::npos) << log_text();
     EXPECT_NE(results("return _DAT_Camp('x')").find("error"), std::string::npos) << "not an integer";
+}
+
+TEST_F(BattleGlobals, TheCampsOpenerGetsTheKindAndTheShopsGoods)
+{
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> calls;
+    bool answer = true;
+    battle::camp_opener() = [&](std::int32_t kind, std::vector<std::int32_t> goods) {
+        calls.emplace_back(kind, std::move(goods));
+        return answer;
+    };
+    EXPECT_EQ(results("return _DAT_Camp(2, {3, 'x', 5})"), "true");
+    EXPECT_EQ(results("return _DAT_Camp(6, 9)"), "true");
+    EXPECT_EQ(results("return _DAT_Camp(3, {4})"), "true");
+    answer = false;
+    EXPECT_EQ(results("return _DAT_Camp(1)"), "false");
+    EXPECT_EQ(results("return _DAT_Camp(8)"), "false");
+    EXPECT_EQ(results("return _DAT_Camp()"), "false");
+    battle::camp_opener() = nullptr;
+    using call_t = std::pair<std::int32_t, std::vector<std::int32_t>>;
+    EXPECT_EQ(calls, (std::vector<call_t>{{2, {3, 5}}, {6, {9}}, {3, {}}, {1, {}}}));
 }
 
 TEST_F(BattleGlobals, ValetsAddedAndListed)

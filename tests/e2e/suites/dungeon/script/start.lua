@@ -10,7 +10,7 @@ label "top" (function()
   check("difficulty 1 takes the easy table", BTL_GetDropInfName() == "droppedinf_nml_dungeon_t+droppedinf_easy_t",
         BTL_GetDropInfName())
   check("exactly two zeros", select("#", BTL_GetZakoLevel()) == 2 and BTL_GetZakoLevel() == 0)
-  check("no camp opens yet", _DAT_Camp(2, {3, "x", 5}) == false)
+  check("no facility of an unknown kind opens", _DAT_Camp(9, {3, "x", 5}) == false)
   check("no saved floor", not BTL_HasRestore() and not BTL_RestoreData())
   BTL_SetLatestResult(0)
   check("an unset result outside a dungeon", BTL_GetLatestResult() == -1)
