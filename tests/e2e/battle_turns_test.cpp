@@ -161,11 +161,15 @@ using turns_golden_t = std::function<std::vector<std::string>(const std::vector<
 // A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
 // and no battle port missing, its golden holds what `golden_lines` reads, and a second run of the
 // recording gives the same save bytes.
+// The longest recordings (7,500 ticks among fifteen drawn monsters) take most of two minutes on a
+// two-core machine under the software renderer.
+constexpr std::chrono::seconds recorded_turns_limit{300};
+
 void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
                          const turns_golden_t& golden_lines)
 {
     e2e::sample_install_t install;
-    const auto one = run_suite(install, suite, recording, std::chrono::seconds(120));
+    const auto one = run_suite(install, suite, recording, recorded_turns_limit);
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
     expect_no_missing_port(one.log_lines);
@@ -181,7 +185,7 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
-    const auto two = e2e::run_replay(install, recording, std::chrono::seconds(120));
+    const auto two = e2e::run_replay(install, recording, recorded_turns_limit);
     e2e::expect_normal_run(install, two);
     EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
     install.keep_output_of_failure();
