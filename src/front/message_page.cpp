@@ -9,6 +9,7 @@
 #include "front/settings_dialog.h"
 #include "front/settings_page_reset.h"
 #include "foundation/clock.h"
+#include "foundation/dword_settings.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "platform/gdiplus/logfont.h"
@@ -31,23 +32,19 @@ constexpr std::array<std::int64_t, 13> text_delays = {115000, 95000, 80000, 6500
                                                        20000,  15000, 10000, 5000,  2500,  0};
 constexpr std::int64_t sample_pause = 500000;
 
-struct stored_value_t {
-    const char* name;
-    std::uint32_t settings_t::*value;
-};
 // In the order the page stores them.
-constexpr std::array<stored_value_t, 10> stored_values = {{
-    {"MsgSkipUnseen", &settings_t::msg_skip_unseen},
-    {"MsgSkipLowCancel", &settings_t::msg_skip_low_cancel},
-    {"MsgUseRuby", &settings_t::msg_use_ruby},
-    {"TextSpeed", &settings_t::text_speed},
-    {"MsgAutoInterval", &settings_t::msg_auto_interval},
-    {"MsgAutoUnit", &settings_t::msg_auto_unit},
-    {"MsgAutoNoVoiceToSkip", &settings_t::msg_auto_no_voice_to_skip},
-    {"MsgAlreadyColor", &settings_t::msg_already_color},
-    {"MsgBtnAutoHide", &settings_t::msg_btn_auto_hide},
-    {"WndColor", &settings_t::wnd_color},
-}};
+constexpr std::array<dword_setting_t, 10> stored_values = {
+    dword_setting("MsgSkipUnseen"),
+    dword_setting("MsgSkipLowCancel"),
+    dword_setting("MsgUseRuby"),
+    dword_setting("TextSpeed"),
+    dword_setting("MsgAutoInterval"),
+    dword_setting("MsgAutoUnit"),
+    dword_setting("MsgAutoNoVoiceToSkip"),
+    dword_setting("MsgAlreadyColor"),
+    dword_setting("MsgBtnAutoHide"),
+    dword_setting("WndColor"),
+};
 
 // The check boxes, read into their settings only as the page closes.
 struct check_t {
@@ -238,7 +235,7 @@ void close_message_page()
     for (std::size_t at = 0; at < checks.size(); ++at)
         settings.*checks[at].value = message_page_state().checked[at] ? 1 : 0;
     const settings_t defaults;
-    for (const stored_value_t& stored : stored_values)
+    for (const dword_setting_t& stored : stored_values)
         reg_store_dword("main", stored.name, settings.*stored.value, defaults.*stored.value);
     store_wnd_color_hsv();
 }
@@ -246,13 +243,13 @@ void close_message_page()
 void reset_message_page()
 {
     const settings_t defaults;
-    for (const stored_value_t& stored : stored_values)
+    for (const dword_setting_t& stored : stored_values)
         settings.*stored.value = defaults.*stored.value;
     settings.wnd_color_hsv = defaults.wnd_color_hsv;
     show_controls_from_settings();
     reg_delete_value(settings_key::product, "main", "MessageFont");
     adv::load_message_font();
-    for (const stored_value_t& stored : stored_values)
+    for (const dword_setting_t& stored : stored_values)
         reg_delete_value(settings_key::product, "main", stored.name);
     reg_delete_value(settings_key::product, "main", "WndColorHSV");
 }

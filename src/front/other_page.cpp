@@ -6,6 +6,7 @@
 #include "app/window_placement.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/image_cache.h"
+#include "foundation/dword_settings.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "foundation/system_helpers.h"
@@ -65,27 +66,23 @@ constexpr std::array<help_t, 12> other_page_help = {{
     {pause_inactive_check, "デスクトップやほかのウィンドウをクリックするなどして\r\nゲームを非アクティブにしたときに、ゲームの進行を一時的に停止します。"},
 }};
 
-struct stored_t {
-    const char* name;
-    std::uint32_t settings_t::*value;
-};
 // Stored with the store rule as the page closes, in this order, each against its built-in
 // default; `EnableImageCache` and `CursorImage` have defaults of their own, `PauseInactive` is
 // stored in window mode only.
-constexpr std::array<stored_t, 12> plain_stored = {{
-    {"BalloonEnable", &settings_t::balloon_enable},
-    {"BalloonTime", &settings_t::balloon_time},
-    {"AdvEffectEnable", &settings_t::adv_effect_enable},
-    {"ShadowEnable", &settings_t::shadow_enable},
-    {"GlareEnable", &settings_t::glare_enable},
-    {"BumpEnable", &settings_t::bump_enable},
-    {"ReflectLevel", &settings_t::reflect_level},
-    {"CursorAutoMove", &settings_t::cursor_auto_move},
-    {"CursorSpeed", &settings_t::cursor_speed},
-    {"HSceneSkip", &settings_t::h_scene_skip},
-    {"WindowDisguiseType", &settings_t::window_disguise_type},
-    {"FullScreenDisguiseType", &settings_t::full_screen_disguise_type},
-}};
+constexpr std::array<dword_setting_t, 12> plain_stored = {
+    dword_setting("BalloonEnable"),
+    dword_setting("BalloonTime"),
+    dword_setting("AdvEffectEnable"),
+    dword_setting("ShadowEnable"),
+    dword_setting("GlareEnable"),
+    dword_setting("BumpEnable"),
+    dword_setting("ReflectLevel"),
+    dword_setting("CursorAutoMove"),
+    dword_setting("CursorSpeed"),
+    dword_setting("HSceneSkip"),
+    dword_setting("WindowDisguiseType"),
+    dword_setting("FullScreenDisguiseType"),
+};
 constexpr std::array<const char*, 15> reset_deleted = {
     "BalloonEnable", "BalloonTime",  "AdvEffectEnable", "EnableImageCache", "ShadowEnable",
     "GlareEnable",   "BumpEnable",   "ReflectLevel",    "CursorAutoMove",   "CursorSpeed",
@@ -307,7 +304,7 @@ void close_other_page()
     if (windowed())
         settings.pause_inactive = state.pause_inactive ? 1 : 0;
     const settings_t defaults;
-    for (const stored_t& stored : plain_stored)
+    for (const dword_setting_t& stored : plain_stored)
         reg_store_dword("main", stored.name, settings.*stored.value, defaults.*stored.value);
     reg_store_dword("main", "EnableImageCache", settings.enable_image_cache, image_cache_default());
     reg_store_dword("main", "CursorImage", settings.cursor_image, startup_cursor_image());

@@ -5,6 +5,7 @@
 #include "device/sound/services.h"
 #include "device/sound/volume.h"
 #include "foundation/disk_find.h"
+#include "foundation/dword_settings.h"
 #include "foundation/path_table.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
@@ -39,24 +40,20 @@ constexpr std::array<sound_row_texts_t, 5> sound_row_texts = {{
     {"バックボイス", "バックボイスの音量を調整します。", "バックボイスを鳴らさないようにします。"},
 }};
 
-struct stored_volume_t {
-    const char* name;
-    std::uint32_t settings_t::*value;
-};
 // In the order the page stores them; each with its default of settings_t.
-constexpr std::array<stored_volume_t, 11> stored_volumes = {{
-    {"MasterVolume", &settings_t::master_volume},
-    {"SoundVolume", &settings_t::sound_volume},
-    {"MusicVolume", &settings_t::music_volume},
-    {"VoiceVolume", &settings_t::voice_volume},
-    {"BackVolume", &settings_t::back_volume},
-    {"MasterMute", &settings_t::master_mute},
-    {"SoundMute", &settings_t::sound_mute},
-    {"MusicMute", &settings_t::music_mute},
-    {"VoiceMute", &settings_t::voice_mute},
-    {"BackMute", &settings_t::back_mute},
-    {"VoicePower", &settings_t::voice_power},
-}};
+constexpr std::array<dword_setting_t, 11> stored_volumes = {
+    dword_setting("MasterVolume"),
+    dword_setting("SoundVolume"),
+    dword_setting("MusicVolume"),
+    dword_setting("VoiceVolume"),
+    dword_setting("BackVolume"),
+    dword_setting("MasterMute"),
+    dword_setting("SoundMute"),
+    dword_setting("MusicMute"),
+    dword_setting("VoiceMute"),
+    dword_setting("BackMute"),
+    dword_setting("VoicePower"),
+};
 
 std::optional<bool>& back_voice_archive_answer()
 {
@@ -160,7 +157,7 @@ void close_sound_page()
     rows.voice.stop_preview();
     rows.sound.stop_preview();
     const settings_t defaults;
-    for (const stored_volume_t& stored : stored_volumes)
+    for (const dword_setting_t& stored : stored_volumes)
         reg_store_dword("main", stored.name, settings.*stored.value, defaults.*stored.value);
 }
 
@@ -172,7 +169,7 @@ void reset_sound_page()
     settings.voice_power = 0;
     voice_power_checked() = false;
     reg_delete_value(settings_key::product, "main", "MusicDevice");
-    for (const stored_volume_t& stored : stored_volumes)
+    for (const dword_setting_t& stored : stored_volumes)
         reg_delete_value(settings_key::product, "main", stored.name);
 }
 
