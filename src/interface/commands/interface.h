@@ -57,6 +57,11 @@ public:
     std::vector<std::uint8_t> encoded_markers() override;
     void restore_markers(std::span<const std::uint8_t> bytes, std::set<std::uint32_t>& units) override;
     // The listed units' markers forgotten.
+    // A notice box at once; a question box (opening on yes) once `after` has finished. The handle
+    // lives until the box is answered.
+    std::shared_ptr<void> notice_box(string_t text) override;
+    std::shared_ptr<void> query_box(battle::presentation_command_ptr after, string_t question, string_t second,
+                                    std::function<void(bool)> answer) override;
     battle::presentation_command_ptr refresh_markers(std::vector<std::uint32_t> units) override;
     battle::presentation_command_ptr time_alpha(std::int32_t unit, double alpha, double duration, double fade_in,
                                                 double fade_out) override;

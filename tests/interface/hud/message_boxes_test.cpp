@@ -1,5 +1,6 @@
 // The notice and question boxes: rows made from the texts, the answers by list, by the Y and N
-// keys, the sounds and continuations, and the core's teardown.
+// keys, the sounds and continuations, the core's teardown, and the battle's entries that open
+// them.
 #include "facade_fixture.h"
 
 #include "battle/text/bt_text.h"
@@ -218,6 +219,36 @@ TEST_F(MessageBoxes, AHeldKeyDoesNotAnswerAgain)
     advance_lists();
     EXPECT_TRUE(answers.empty());
     EXPECT_NE(box->owner, nullptr);
+}
+
+TEST_F(MessageBoxes, TheBattlesNoticeEntryShowsABoxThatLivesUntilAnswered)
+{
+    std::weak_ptr<void> handle = facade->notice_box(string_t("Stuck"));
+    ASSERT_FALSE(handle.expired());
+    auto* box = static_cast<Interface::notice_msgbox_t*>(handle.lock().get());
+    box->menu->on_decide(input_state, nullptr, nullptr, true);
+    EXPECT_TRUE(handle.expired());
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+}
+
+TEST_F(MessageBoxes, TheBattlesQuestionOpensOnceTheCommandBeforeItHasFinished)
+{
+    const battle::presentation_command_ptr before = facade->wait(0.5);
+    facade->container()->push(before);
+    std::weak_ptr<void> handle =
+        facade->query_box(before, string_t("Leave?"), string_t(), [this](bool yes) { answers.push_back(yes); });
+    ASSERT_FALSE(handle.expired()) << "the floor waits on the question before it shows";
+    const auto shown_boxes = [&] { return mode->owned_nodes.size(); };
+    const std::size_t before_shown = shown_boxes();
+    step(0.2);
+    EXPECT_EQ(shown_boxes(), before_shown);
+    step(0.4);
+    ASSERT_EQ(shown_boxes(), before_shown + 1) << "the box opened";
+    input.keys[DIK_N] = true;
+    advance_lists();
+    advance_lists();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(handle.expired()) << "answered, the floor goes on";
 }
 
 } // namespace
