@@ -301,17 +301,20 @@ void menu_t::relayout()
     float width = params_.width;
     if (is_unset(width)) {
         width = least_width;
-        for (int row = 0; row < row_count(); ++row) {
-            const std::string& label = grid_.GetItem(0, row)->text;
+        // Every row, and the heading, fits inside the frame with its text and right-hand text.
+        const auto fit = [&](const std::string& text, const std::string& right) {
             d3d::text_size_t a, b;
             if (font_) {
-                font_->MeasureText(&a, label.data(), label.data() + label.size(), 0, icons_.get());
-                font_->MeasureText(&b, rows_[row].right.data(), rows_[row].right.data() + rows_[row].right.size(), 0,
-                                   icons_.get());
+                font_->MeasureText(&a, text.data(), text.data() + text.size(), 0, icons_.get());
+                font_->MeasureText(&b, right.data(), right.data() + right.size(), 0, icons_.get());
             }
-            const float gap = rows_[row].right.empty() ? 0 : column_gap;
+            const float gap = right.empty() ? 0 : column_gap;
             width = std::max(width, static_cast<float>(a.cx + b.cx) + gap + 2 * (padding + text_inset));
-        }
+        };
+        for (int row = 0; row < row_count(); ++row)
+            fit(grid_.GetItem(0, row)->text, rows_[row].right);
+        if (!title_.empty())
+            fit(title_, title_right_);
     }
     const float title_height = title_.empty() ? 0 : pitch;
     const float height = static_cast<float>(std::max(rows, 1)) * pitch + title_height + 2 * padding;
