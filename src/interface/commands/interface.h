@@ -3,6 +3,7 @@
 // presentation object's drivers. Entries of displays that are not built yet keep the seam's
 // null answers, which here are commands that do nothing when run.
 #include "battle/presentation/presentation.h"
+#include "interface/actors/flat_puppet.h"
 #include "interface/commands/implement.h"
 #include "platform/d3d9/d3d9_types.h"
 
@@ -81,6 +82,11 @@ public:
     // Lights the scene while the holder lives; nothing for a null holder.
     battle::presentation_command_ptr light(std::shared_ptr<void> holder, const D3DLIGHT9& light, double fade_in,
                                            double fade_out);
+    // A race's sprite figure for a screen outside the field, at a screen position and scale, drawn
+    // by the core at `priority` while the caller holds it. Without the race's row or its sprite
+    // the figure draws nothing and is not registered.
+    static std::shared_ptr<puppet_t> load_puppet(core::core_t& core, std::int32_t race, const D3DXVECTOR2& position,
+                                                 float scale, draw::priority_id priority, double alpha);
     // Calls `callback` once, in the first sub-step in which the main driver is idle. The node
     // keeps itself; the answer need not be kept.
     std::shared_ptr<void> wait_drive(const std::function<void()>& callback);

@@ -1,0 +1,109 @@
+// A unit's sprite figure for screens outside the field: the race's character sprite standing
+// at a screen position, bobbing gently for races that hover.
+#include "core/advancer.h"
+#include "core/core.h"
+#include "core/draw_node.h"
+#include "core/view_rect.h"
+#include "interface/actors/actor_rows.h"
+#include "interface/commands/interface.h"
+#include "scene/sprite/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace orvane::Interface {
+
+namespace {
+
+constexpr const char* stand_labels[] = {"STAND_1", "RUN_1", "BASIC_1"};
+constexpr std::uint32_t stand_play_flags = 0x18;
+constexpr float figure_draw_value = 1.0f;
+constexpr double bob_radians_per_second = 2.0;
+constexpr double bob_pixels = 5.0;
+
+std::uint32_t clamped_alpha_byte(double value)
+{
+    if (!(value > 0))
+        return 0;
+    return value >= 255 ? 255 : static_cast<std::uint32_t>(value);
+}
+
+void set_alpha_byte(scene::ISprite& sprite, std::uint32_t alpha)
+{
+    sprite.color = (sprite.color & 0x00FFFFFFu) | alpha << 24;
+}
+
+class sprite_figure_t : public draw::node_t,
+                        public advancer::node_t,
+                        public puppet_t,
+                        public pre_shared::enable_pre_shared_from_this<sprite_figure_t> {
+public:
+    sprite_figure_t(std::weak_ptr<sprite_figure_t> self, draw::priority_id priority, const D3DXVECTOR2& position)
+        : draw::node_t(priority, figure_draw_value), enable_pre_shared_from_this(std::move(self)), position(position)
+    {
+    }
+
+    // Rounded here, unlike the alpha the figure is made with.
+    void set_alpha(double alpha) override
+    {
+        if (sprite)
+            set_alpha_byte(*sprite, clamped_alpha_byte(alpha * 255 + 0.5));
+    }
+    void draw() override
+    {
+        if (!sprite || (sprite->color >> 24) == 0)
+            return;
+        sprite->set_visible(true);
+        sprite->Draw(true);
+        sprite->set_visible(false);
+    }
+    void draw(graphic::context_t& /*context*/) override { draw(); }
+    void advance(const advancer::state_t& state) override
+    {
+        phase += bob_radians_per_second * state.dt;
+        sprite->x = position.x;
+        sprite->y = static_cast<float>(position.y + std::sin(phase) * bob_pixels * core::view_scale());
+    }
+
+    std::unique_ptr<scene::ISprite> sprite;
+    D3DXVECTOR2 position;
+    double phase = 0;
+};
+
+void start_standing(scene::ISprite& sprite)
+{
+    for (const char* label : stand_labels)
+        if (sprite.Play(label, stand_play_flags, 0.0))
+            return;
+}
+
+} // namespace
+
+std::shared_ptr<puppet_t> interface_t::load_puppet(core::core_t& core, std::int32_t race, const D3DXVECTOR2& position,
+                                                   float scale, draw::priority_id priority, double alpha)
+{
+    auto figure = pre_shared::make_pre_shared<sprite_figure_t>(priority, position);
+    const actorinf_t* row = find_actorinf(race);
+    if (!row)
+        return figure;
+    char name[32];
+    std::snprintf(name, sizeof name, "unit\\ch%03d", row->number);
+    figure->sprite = scene::ISprite::Create(name, 3);
+    if (!figure->sprite)
+        return figure;
+    scene::ISprite& sprite = *figure->sprite;
+    start_standing(sprite);
+    sprite.x = position.x;
+    sprite.y = position.y;
+    std::fill(std::begin(sprite.scale), std::end(sprite.scale), scale);
+    sprite.rotation = 0;
+    sprite.filter = scene::ISprite::filter_linear;
+    set_alpha_byte(sprite, clamped_alpha_byte(alpha * 255));
+    core.draws.add(figure);
+    if (row->flags & actorinf_t::hover_flag)
+        core.advancers.add(figure);
+    return figure;
+}
+
+} // namespace orvane::Interface
