@@ -38,12 +38,15 @@
 #include "battle/bindings/floor_set_up.h"
 #include "battle/bindings/script_ports.h"
 #include "battle/camp_io/camp_item_answers.h"
+#include "battle/camp_io/floor_io.h"
 #include "battle/control/control_port.h"
 #include "battle/control/floor_start.h"
 #include "battle/logic/rules/game_rules.h"
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/game_turn_rules.h"
+#include "camp/menus/command_menu.h"
+#include "camp/system/facilitator.h"
 #include "camp/system/scenario_opening.h"
 #include "camp/system/switch_port.h"
 #include "data/save_store.h"
@@ -106,13 +109,21 @@ public:
 };
 
 // The floor controller's automatic save after a turn: the scenario's save request for the live
-// dungeon, written at once with a snapshot and without the location text.
+// dungeon, written at once with a snapshot and without the location text. Its menu and shortcut
+// keys open the camp over the floor's party; the controller holds the camp's core weakly and
+// waits until the camp has ended.
 class turn_saves_t : public battle::control_port_t {
 public:
     void write_save() override
     {
         const battle::system_t* system = battle::current_system();
         adv::request_save(true, true, false, {system != nullptr, system && system->save_disabled});
+    }
+    std::shared_ptr<void> open_facility(battle::main_t& /*controller*/, std::int32_t kind, std::int32_t number) override
+    {
+        // The party interface's mode names the opening: 2 the menu key's camp, 3 a shortcut.
+        constexpr std::int32_t camp_kind = 1;
+        return camp::open_facility_by_kind(battle::io_t::create(kind == camp_kind ? 2 : 3), kind, number);
     }
 };
 
@@ -160,6 +171,7 @@ void start_game_scripts()
     static camp::party_switch_port_t camp_switches;
     battle::install_party_switch_port(&camp_switches);
     battle::camp_opener() = camp::open_scenario_facility;
+    camp::install_command_menu();
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
         return host && !host->stack.empty();

@@ -7,6 +7,7 @@
 #include "adv/message_draw.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/nested_updates.h"
 #include "adv/read_pages.h"
 #include "adv/save_snapshot.h"
 #include "adv/scenario_layers.h"
@@ -70,7 +71,7 @@ void track_wheel(scenario_state_t& state, bool cooling)
     const DIApplication* device = DIApplication::current();
     if (!settings.wheel_enable || !device || device->wheelNotch <= 0)
         return;
-    if (state.inputLocked || cooling || system_modal_open())
+    if (state.inputLocked || cooling || system_modal_open() || nested_scenario_updates() > 0)
         reset_wheel(state);
     else
         state.wheelBaseline += device->mouse.lZ;
@@ -322,9 +323,13 @@ void read_input_and_run_script(scenario_state_t& state, double& seconds, bool co
         CreateWaitingSprite();
     }
     UpdateProcessBelow(seconds);
-    SendPadKeysToLinks(seconds);
+    // Updated beneath the camp, the scene animates and its script runs, but the player's keys,
+    // clicks and wheel are the camp's.
+    const bool beneath_another_mode = nested_scenario_updates() > 0;
+    if (!beneath_another_mode)
+        SendPadKeysToLinks(seconds);
 
-    const frame_input_t input(DIApplication::current());
+    const frame_input_t input(beneath_another_mode ? nullptr : DIApplication::current());
     const bool modal = system_modal_open();
     bool had_input = false;
     if (!cooling && !modal && input.pad_pressed(3)) {
@@ -349,7 +354,7 @@ void read_input_and_run_script(scenario_state_t& state, double& seconds, bool co
     const POINT pointer = ClientPointer();
     UpdateButtonBarAutoHide(pointer, seconds);
     bool bar_took_input = false;
-    if (!state.releaseLatch) {
+    if (!state.releaseLatch && !beneath_another_mode) {
         bool handled = false;
         if (hooks.backlog_update)
             hooks.backlog_update(pointer, seconds, handled);

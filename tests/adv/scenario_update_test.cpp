@@ -1,6 +1,7 @@
 #include "adv/scenario_update.h"
 
 #include "adv/message_commands.h"
+#include "adv/nested_updates.h"
 #include "adv/read_pages.h"
 #include "adv/scenario_layers.h"
 #include "adv/system_flags.h"
@@ -274,6 +275,25 @@ TEST_F(ScenarioUpdate, ACancelInputDuringAClickWaitReachesTheScriptProcess)
     frame(0.01, press::right_click);
     EXPECT_EQ(process.cancel_input, 1);
     EXPECT_EQ(state.clickWait, 0);
+}
+
+TEST_F(ScenarioUpdate, BeneathTheCampTheSceneTakesNoKeyButItsTextStillReveals)
+{
+    CScriptProcess process;
+    process.cancel_label = "cancelled";
+    page("あ");
+    {
+        const adv::nested_scenario_update_t beneath_the_camp;
+        frame(1.0);
+        for (const press given : {press::enter, press::right_click, press::click, press::wheel_down})
+            frame(0.01, given);
+        EXPECT_FALSE(page_left());
+        EXPECT_EQ(process.cancel_input, 0);
+        EXPECT_NE(state.clickWait, 0);
+    }
+    // Back on its own, the page was revealed meanwhile and the next key leaves it.
+    frame(0.01, press::enter);
+    EXPECT_TRUE(page_left());
 }
 
 TEST_F(ScenarioUpdate, AnAdvanceNeedsTheScenarioFreeAndAClickNeedsThePointerInTheWindow)

@@ -198,6 +198,47 @@ TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
     first.keep_output_of_failure();
 }
 
+// A key tapped at a tick (down, up two ticks later).
+std::string tap(int tick, std::string_view key)
+{
+    const std::string name(key);
+    return std::to_string(tick) + " key " + name + " down\n" + std::to_string(tick + 2) + " key " + name + " up\n";
+}
+
+// The camp suite's visits, each over a page of its own in a period of 100 ticks: a screenshot
+// of the open facility at 60, Return at 70 (its first command refuses), Escape at 80 (the camp
+// closes), Return at 100 and 120 (the page's text completed and the page left). In the first
+// visit, the general camp, the screenshot comes at 30, then Down and Return choose the disabled
+// next-member command, whose refusal notice is shown at 50 and closed by Return at 56; the
+// notice's input hold is over by the Escape at 80.
+constexpr const char* camp_visit_goldens[] = {"camp_general",  "camp_refusal",  "camp_shop",     "camp_refinery",
+                                              "camp_storage",  "camp_delivery", "camp_exchange", "camp_barn"};
+
+TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverReachTheScene)
+{
+    std::string recording = std::string(until_the_script_quits) + tap(30, "PrintScreen") + tap(36, "Down") +
+                            tap(40, "Return") + tap(50, "PrintScreen") + tap(56, "Return");
+    for (int visit = 0; visit < 7; ++visit) {
+        const int start = visit * 100;
+        if (visit > 0)
+            recording += tap(start + 60, "PrintScreen") + tap(start + 70, "Return");
+        recording += tap(start + 80, "Escape") + tap(start + 100, "Return") + tap(start + 120, "Return");
+    }
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "camp", recording, std::chrono::seconds(90));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), std::size(camp_visit_goldens));
+    try {
+        for (std::size_t shot = 0; shot < shots.size(); ++shot)
+            e2e::expect_matches_golden(e2e::read_screenshot(shots[shot]), camp_visit_goldens[shot]);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
 TEST(ScriptSuites, ReportLinesAreReadAsChecks)
 {
     const auto report = e2e::read_script_report({"start: top", "check: first: ok", "check: second: failed: 3 != 4",

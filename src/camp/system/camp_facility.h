@@ -28,7 +28,9 @@ public:
 
     void draw(graphic::context_t& context) override;
 
-    // What the scenario learns when the camp ends.
+    // What the scenario learns when the camp ends: the player asked to save or to load.
+    static constexpr std::int32_t exit_save = 1;
+    static constexpr std::int32_t exit_load = 2;
     std::int32_t exit_code = 0;
     bool backdrop_registered = false;
     std::shared_ptr<menu2::CVirtual> blur;

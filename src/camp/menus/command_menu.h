@@ -1,0 +1,55 @@
+#pragma once
+// The camp's first menu: a column of the facility's commands at the left of the screen, from
+// which every other camp menu opens. The facility decides which commands exist and which are
+// enabled; this menu shows them and carries out the chosen one through its command table.
+#include "camp/system/command_facility.h"
+#include "camp/system/menu_node.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::camp {
+
+class command_menu_t final : public menu_node_t, private command_rows_t {
+public:
+    // Made through make_pre_shared with an empty path; the camp adopts it when its list opens.
+    // The camp's facility must be a command facility (std::bad_cast otherwise).
+    command_menu_t(std::weak_ptr<node_t> self, system_t& system, const node_path_t& parent_path);
+
+    void build() override;
+    // Rows carry the command's id, negated when it is disabled.
+    void choose(menu2::CMenu2Item* item, const any::CAny& value, const inputter::state_t& input, bool fresh) override;
+    bool is_command_menu() const override { return true; }
+
+    // The commands of the table.
+    void next_member(const inputter::state_t& input);
+    void load(const inputter::state_t& input);
+    void save(const inputter::state_t& input);
+    void ask_return_to_title(const inputter::state_t& input);
+    void close(const inputter::state_t& input);
+
+    command_facilitator_t& commands;
+    // The box the menu opened last; it goes with the menu.
+    std::shared_ptr<void> box;
+
+private:
+    void add_command(std::int32_t id, bool enabled, D3DCOLOR colour) override;
+    // Shows element 3 of the command's text: why it is refused.
+    void refuse(std::int32_t id);
+    // Load (2) and save (1) leave a camp the scenario opened with that exit code; true when
+    // they did.
+    bool leave_scenario_camp(std::int32_t exit_code, const inputter::state_t& input);
+    void open_front_menu(bool opened, const inputter::state_t& input);
+    void on_return_answer(bool yes);
+
+    widget::menu::menu_t* filling = nullptr;
+};
+
+// Makes the command menus of the camp's facilities from now on.
+void install_command_menu();
+
+// The title's notice was dismissed: closes every camp menu from `menu` (when it still lives)
+// and takes the player back to the title.
+void return_title_callback(const std::weak_ptr<command_menu_t>& menu);
+
+} // namespace orvane::camp

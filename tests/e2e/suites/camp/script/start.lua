@@ -1,0 +1,37 @@
+-- The camp over the running scene. `_DAT_Camp` opens the general camp over a page of the scene,
+-- then each facility (kinds 2-7) over a page of its own. The scene's cancel label is set, so an
+-- Escape reaching the scene would end the page's wait. In each period of 100 ticks the recording
+-- takes a screenshot of the open camp at 60, presses Return at 70 (the first command, whose menu
+-- is not built, refuses) and Escape at 80 (the camp closes; neither key reaches the scene), then
+-- Return at 100 and 120 (completing the page's text where the camp held the scene, and leaving
+-- the page). In the general camp Down and Return choose the disabled next-member command instead:
+-- its refusal notice is shown, and Return closes the notice alone.
+-- Scripts see a key one frame after its tick.
+
+local PERIOD = 100
+
+-- Opens the facility over a page and waits until the page is left.
+local function visit(number, kind, goods)
+  local member = DAT_GetSigned(0)
+  check("facility " .. kind .. " opens", _DAT_Camp(kind, goods))
+  check("no second camp while facility " .. kind .. " runs", _DAT_Camp(1) == false)
+  page(number, "Visiting facility " .. kind .. ".")
+  local period_start = (number - 1) * PERIOD
+  check("the camp's keys did not reach the scene after facility " .. kind,
+        frame() >= period_start + 101 and not _IsCancelInput(), frame())
+  check("the active member stays after facility " .. kind, DAT_GetSigned(0) == member, DAT_GetSigned(0))
+end
+
+label "top" (function()
+  _SetCancelLabel("top")
+  check("no camp without a kind", _DAT_Camp() == false)
+  check("no camp of an unknown kind", _DAT_Camp(9, {3, "x", 5}) == false)
+  visit(1, 1)
+  visit(2, 2, {1, "x", 2})
+  visit(3, 3)
+  visit(4, 4)
+  visit(5, 5)
+  visit(6, 6, 1)
+  visit(7, 7)
+  finish_checks()
+end)
