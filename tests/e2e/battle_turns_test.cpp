@@ -7,6 +7,7 @@
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "foundation/ovd_value.h"
+#include "images/golden_image.h"
 
 #include <gtest/gtest.h>
 
@@ -586,6 +587,48 @@ TEST(ScriptSuites, TheShiftRuneWarpsThePartyThatStepsOntoItTheSameOnEveryRun)
                         suite_lines_then("battle_warp: ", [](const std::filesystem::path& save) {
                             return headed_floor_lines("", save);
                         }));
+}
+
+// The recorded player turns of the suite "battle_exit", on the first floor with a warp stone
+// ahead of the player (south): Down held for a moment steps onto it and its question opens (a
+// picture), N answers no (a second picture).
+const std::string exit_turns = "ticks 600\n"
+                               "300 key Down down\n"
+                               "306 key Down up\n"
+                               "420 key PrintScreen down\n"
+                               "421 key PrintScreen up\n"
+                               "450 key N down\n"
+                               "452 key N up\n"
+                               "520 key PrintScreen down\n"
+                               "521 key PrintScreen up\n";
+
+// A floor exit asks first: the player stepping onto the warp stone sees its question over the
+// floor (against its golden); N closes it and the player stays on the stone, on the same floor.
+TEST(ScriptSuites, AWarpStoneAsksBeforeLeavingAndNoKeepsThePlayerOnTheFloor)
+{
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "battle_exit", exit_turns, recorded_turns_limit);
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    expect_no_missing_port(run.log_lines);
+    const auto placed = lines_starting(run.log_lines, "battle_exit: player at ");
+    ASSERT_EQ(placed.size(), 2u) << e2e::joined(run.log_lines);
+    EXPECT_NE(placed[0], placed[1]) << "the player stepped onto the stone";
+    EXPECT_TRUE(lines_starting(run.log_lines, "grotto: entering floor 1002").empty()) << e2e::joined(run.log_lines);
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 2u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "battle_exit_question");
+        const tools::golden_image_t asked =
+            tools::golden_from_image(e2e::read_screenshot(shots[0]), tools::default_golden_cell);
+        const tools::golden_image_t answered =
+            tools::golden_from_image(e2e::read_screenshot(shots[1]), tools::default_golden_cell);
+        EXPECT_FALSE(tools::compare_golden(answered, asked, tools::default_golden_tolerance).matches())
+            << "the box is gone once answered";
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
 }
 
 // The traps of a save's floor (the sample's trap rows are 0x01xxxxxx), each with its row, its
