@@ -6,18 +6,15 @@
 #include "core/view_rect.h"
 #include "interface/actors/actor_rows.h"
 #include "interface/commands/interface.h"
-#include "scene/sprite/sprite.h"
+#include "interface/hud/unit_sprite.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace orvane::Interface {
 
 namespace {
 
-constexpr const char* stand_labels[] = {"STAND_1", "RUN_1", "BASIC_1"};
-constexpr std::uint32_t stand_play_flags = 0x18;
 constexpr float figure_draw_value = 1.0f;
 constexpr double bob_radians_per_second = 2.0;
 constexpr double bob_pixels = 5.0;
@@ -71,13 +68,6 @@ public:
     double phase = 0;
 };
 
-void start_standing(scene::ISprite& sprite)
-{
-    for (const char* label : stand_labels)
-        if (sprite.Play(label, stand_play_flags, 0.0))
-            return;
-}
-
 } // namespace
 
 std::shared_ptr<puppet_t> interface_t::load_puppet(core::core_t& core, std::int32_t race, const D3DXVECTOR2& position,
@@ -87,18 +77,14 @@ std::shared_ptr<puppet_t> interface_t::load_puppet(core::core_t& core, std::int3
     const actorinf_t* row = find_actorinf(race);
     if (!row)
         return figure;
-    char name[32];
-    std::snprintf(name, sizeof name, "unit\\ch%03d", row->number);
-    figure->sprite = scene::ISprite::Create(name, 3);
+    figure->sprite = load_unit_sprite(row->number);
     if (!figure->sprite)
         return figure;
     scene::ISprite& sprite = *figure->sprite;
-    start_standing(sprite);
     sprite.x = position.x;
     sprite.y = position.y;
     std::fill(std::begin(sprite.scale), std::end(sprite.scale), scale);
     sprite.rotation = 0;
-    sprite.filter = scene::ISprite::filter_linear;
     set_alpha_byte(sprite, clamped_alpha_byte(alpha * 255));
     core.draws.add(figure);
     if (row->flags & actorinf_t::hover_flag)
