@@ -53,6 +53,7 @@
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "effect/factory/effect_install.h"
+#include "effect/scene/ambient_bindings.h"
 #include "effect/stage/effect_stage.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"
@@ -68,6 +69,7 @@
 #include "front/script_menu_port.h"
 #include "front/script_title_port.h"
 #include "front/script_shell_port.h"
+#include "front/staff_process.h"
 #include "front/shell_services.h"
 #include "front/startup_page.h"
 #include "platform/d3d9/present_overlay.h"
@@ -172,6 +174,7 @@ void start_game_scripts()
     battle::install_party_switch_port(&camp_switches);
     battle::camp_opener() = camp::open_scenario_facility;
     camp::install_command_menu();
+    effect::staffroll_starter() = front::begin_staffroll;
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();
         return host && !host->stack.empty();

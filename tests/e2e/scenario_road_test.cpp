@@ -76,7 +76,8 @@ e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, std::
             line = tick + " move " + std::to_string(x * width / 1280) + " " + std::to_string(y * width / 1280);
         recording += line + "\n";
     }
-    return run_suite(install, "scenario", recording, std::chrono::seconds(120));
+    // The road takes 1,780 frames with the scene's staff roll.
+    return run_suite(install, "scenario", recording, std::chrono::seconds(180));
 }
 
 // What the road gives at every window size: the scene's state dumps (the backlog over the
@@ -179,7 +180,7 @@ TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
     ASSERT_EQ(saved_readings.size(), 1u) << e2e::joined(saved.log_lines);
 
     install.move_game_elsewhere();
-    const auto loaded = e2e::run_replay(install, road_part(980, 1260), std::chrono::seconds(120));
+    const auto loaded = e2e::run_replay(install, road_part(1460, 1740), std::chrono::seconds(120));
     e2e::expect_normal_run(install, loaded);
     e2e::expect_script_passed(e2e::read_script_report(loaded.log_lines));
     EXPECT_EQ(lines_starting(loaded.log_lines, "readings: "), saved_readings) << e2e::joined(loaded.log_lines);

@@ -14,7 +14,7 @@ namespace {
 
 // The pointer starts off the items, so the first Down takes the item nearest to it: the first
 // of the menu. The cursor's own clicks choose from there on.
-constexpr char recording[] = "ticks 1000\n"
+constexpr char recording[] = "ticks 1480\n"
                              "5 move 100 100\n"
                              "60 key PrintScreen down\n"
                              "61 key PrintScreen up\n"
@@ -34,18 +34,19 @@ constexpr char recording[] = "ticks 1000\n"
                              // rebuilt title begins (the choice's keys moved it).
                              "600 move 640 470\n"
                              "620 key Return down\n621 key Return up\n"
-                             "690 key PrintScreen down\n"
-                             "691 key PrintScreen up\n"
-                             "700 key Down down\n"
-                             "701 key Down up\n"
-                             "710 key Return down\n"
-                             "711 key Return up\n"
-                             "760 key Escape down\n"
-                             "761 key Escape up\n"
-                             "800 key Down down\n"
-                             "801 key Down up\n"
-                             "810 key Return down\n"
-                             "811 key Return up\n";
+                             // The scene's staff roll (the first: it runs whole, 480 frames).
+                             "1170 key PrintScreen down\n"
+                             "1171 key PrintScreen up\n"
+                             "1180 key Down down\n"
+                             "1181 key Down up\n"
+                             "1190 key Return down\n"
+                             "1191 key Return up\n"
+                             "1240 key Escape down\n"
+                             "1241 key Escape up\n"
+                             "1280 key Down down\n"
+                             "1281 key Down up\n"
+                             "1290 key Return down\n"
+                             "1291 key Return up\n";
 
 // Where the gallery's thumbnail lies: its dawn sky, or the backdrop's sea without it.
 constexpr int gallery_x = 1100, gallery_y = 648;

@@ -56,6 +56,11 @@ int write_sprite(std::span<const std::string_view> args, std::ostream&, std::ost
     return convert_named("write-sprite", args, errors);
 }
 
+int write_staffroll(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
+{
+    return convert_named("write-staffroll", args, errors);
+}
+
 int compile_script_command(std::span<const std::string_view> args, std::ostream&, std::ostream& errors)
 {
     return convert_named("compile-script", args, errors);
@@ -74,6 +79,7 @@ constexpr command command_table[] = {
     {"write-box-model", "<source.boxes> <model.x>", write_box_model},
     {"write-parts", "<source.parts> <folder>", write_parts},
     {"write-sprite", "<source.sprite> <file.spr>", write_sprite},
+    {"write-staffroll", "<source.staffroll> <roll.dat>", write_staffroll},
     {"compile-script", "<source.lua> <script.scb>", compile_script_command},
     {"build-game", "<data folder> <program folder>", build_game_command},
     {"print-layout", "<seed: 32 hex digits> <key> <mode> [<table sources>]", print_layout_command},

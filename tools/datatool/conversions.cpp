@@ -11,6 +11,7 @@
 #include "scripts/script_source.h"
 #include "sounds/tone_source.h"
 #include "sprites/sprite_source.h"
+#include "staffroll/staff_roll_source.h"
 #include "title/title_table_source.h"
 
 #include <bit>
@@ -116,6 +117,12 @@ std::vector<std::uint8_t> make_title_key(std::string_view text, const std::files
     return title_key_from_text(text, source.string());
 }
 
+std::vector<std::uint8_t> make_staff_roll(std::string_view text, const std::filesystem::path& source)
+{
+    const auto records = staff_records_from_text(text, source.string());
+    return record_bytes(records.data(), records.size());
+}
+
 std::vector<named_file_t> make_parts(std::string_view text, const std::filesystem::path& source)
 {
     return parts_files_from_text(text, source.string());
@@ -144,6 +151,7 @@ constexpr conversion_t conversion_table[] = {
     {"", ".titleanims", ".dat", make_title_anims},
     {"", ".titletexts", ".dat", make_title_texts},
     {"", ".titlekey", ".dat", make_title_key},
+    {"write-staffroll", ".staffroll", ".dat", make_staff_roll},
     {"write-parts", ".parts", "", nullptr, make_parts},
 };
 

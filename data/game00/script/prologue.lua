@@ -1,5 +1,6 @@
 -- The sample game's first scene, entered from the title's "はじめから": Aoi and Ren on the hill
--- from dawn to dusk, a choice of where to go, one page for each road, and back to the title.
+-- from dawn to dusk, a choice of where to go, one page for each road, a staff roll and back to
+-- the title.
 -- The save point is the scene's start, so a load replays it to the saved page.
 
 -- `_select` and `_branch` take sixteen texts after their numbers; the unused ones are empty.
@@ -61,6 +62,16 @@ label "evening" (function()
   _name("語り手")
   _text("こうして、丘の一日が終わった。")
   _page(1, 0, false)
+  coroutine.yield()
+  -- The ending roll runs on the music's time, so the theme starts afresh under it; the scene's
+  -- pictures go first, so the roll's last frame, kept as the background, is all that stays.
+  for _, layer in ipairs({"Dusk", "s_aoi", "s_ren"}) do
+    _clear(layer)
+  end
+  _playmusic(0, 0, 100)
+  _playmusic(1, 1, 100)
+  print("prologue: staff roll " .. tostring(_BeginStaffroll("staffroll", true)))
+  -- Resumed once the roll has ended.
   coroutine.yield()
   _playmusic(0, 0, 100)
   print("prologue: ended")

@@ -35,9 +35,21 @@ public:
         ::SceneSetCamera(float(angle_1), float(angle_2), float(angle_3), seconds);
     }
     void SceneSetFov(double degrees) override { ::SceneSetFov(float(degrees)); }
+    bool BeginStaffroll(const char* staff_data, bool flag) override
+    {
+        if (!staffroll_starter())
+            return script::ambient_port::BeginStaffroll(staff_data, flag);
+        return staffroll_starter()(staff_data, flag);
+    }
 };
 
 } // namespace
+
+std::function<bool(const char*, bool)>& staffroll_starter()
+{
+    static std::function<bool(const char*, bool)> starter;
+    return starter;
+}
 
 void install_ambient_port()
 {
