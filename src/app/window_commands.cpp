@@ -29,8 +29,6 @@
 
 namespace orvane::app {
 
-std::uint32_t battle_text_visible = 1;
-
 namespace {
 
 constexpr char main_key[] = "main";
@@ -116,9 +114,9 @@ void toggle_disguise(WORD command)
 
 void toggle_battle_texts(HWND window)
 {
-    battle_text_visible = battle_text_visible ? 0 : 1;
+    settings.btl_text_visible = settings.btl_text_visible ? 0 : 1;
     // Stored when it leaves the default, and afterwards whenever it changes.
-    reg_store_dword(main_key, "BtlTextVisible", battle_text_visible, 1);
+    reg_store_dword(main_key, "BtlTextVisible", settings.btl_text_visible, settings_t{}.btl_text_visible);
     PostMessage(window, WM_APP_SETTINGS_CHANGED, 0, 0);
 }
 

@@ -38,9 +38,6 @@ inline constexpr WORD command_battle_texts = 1337;
 inline constexpr UINT first_load_slot_command = 40200;
 inline constexpr UINT first_save_slot_command = 40400;
 
-// The `BtlTextVisible` option, toggled by F12.
-extern std::uint32_t battle_text_visible;
-
 // Carries out the command; answers what the window procedure returns for it (a command that is
 // not possible now goes to the default procedure).
 LRESULT run_window_command(HWND window, WPARAM wparam, LPARAM lparam);

@@ -52,7 +52,10 @@ inline constexpr dword_setting_t startup_dwords[] = {
     {"BumpEnable", &settings_t::bump_enable},
     {"ReflectLevel", &settings_t::reflect_level},
     {"BtlSkipEnable", &settings_t::btl_skip_enable},
+    {"BtlTextVisible", &settings_t::btl_text_visible},
+    {"BtlReopen", &settings_t::btl_reopen},
     {"BtlExclamation", &settings_t::btl_exclamation},
+    {"BtlSortMode", &settings_t::btl_sort_mode},
 };
 
 // Read after the colour: the values that follow `WndColor` in the start-up order.

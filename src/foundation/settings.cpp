@@ -1,6 +1,7 @@
 #include "foundation/settings.h"
 
 #include "foundation/dword_settings.h"
+#include "foundation/log.h"
 #include "foundation/registry.h"
 
 #include <algorithm>
@@ -64,6 +65,11 @@ void read_startup_settings()
     reg_read_value(main_key, "FieldReduce", &settings.field_reduce, 4);
     reg_read_value(main_key, "CharReduce", &settings.char_reduce, 4);
 
+    if (settings.btl_sort_mode > last_btl_sort_mode) {
+        log_printf("settings: BtlSortMode %u is no sorting mode; the default %u is used", settings.btl_sort_mode,
+                   settings_t{}.btl_sort_mode);
+        settings.btl_sort_mode = settings_t{}.btl_sort_mode;
+    }
     limit_volume(settings.sound_volume, default_sound_volume);
     limit_volume(settings.music_volume, default_music_volume);
     limit_volume(settings.voice_volume, default_voice_volume);

@@ -68,11 +68,18 @@ struct settings_t {
     std::uint32_t texture_filter_min = 1;
     std::uint32_t texture_filter_mag = 1;
     std::uint32_t wheel_enable = 1; // set by the launcher's display settings
-    std::uint32_t btl_skip_enable = 0; // non-zero: the dungeon always plays its turns fast
-    std::uint32_t btl_exclamation = 0; // non-zero: enemies sighted for the first time are marked
+    // The battle options, read at start-up and changed in place by F12 and the camp's lists.
+    std::uint32_t btl_skip_enable = 0;  // non-zero: the dungeon always plays its turns fast
+    std::uint32_t btl_text_visible = 1; // non-zero: the battle log's texts are shown (F12)
+    std::uint32_t btl_reopen = 1;       // kept and stored; nothing else reads it
+    std::uint32_t btl_exclamation = 0;  // non-zero: enemies sighted for the first time are marked
+    std::uint32_t btl_sort_mode = 2;    // the camp's sorting: 0 never, 1 not in the dungeon, 2 on request, 3 always
 };
 
 extern settings_t settings;
+
+// The highest camp sorting mode; a stored one above it reads as the default.
+inline constexpr std::uint32_t last_btl_sort_mode = 3;
 
 // The defaults of the volumes that fall back when a stored value is above 100.
 inline constexpr std::uint32_t default_sound_volume = 95;

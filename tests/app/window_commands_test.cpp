@@ -31,12 +31,13 @@ bool greyed(HMENU menu, UINT item, UINT by = MF_BYCOMMAND)
 TEST_F(Window, F12StoresTheBattleTextsOnlyOnceTheyLeftTheDefault)
 {
     command(command_battle_texts);
-    EXPECT_EQ(battle_text_visible, 0u);
+    // The settings record is the one live value the camp's options read too.
+    EXPECT_EQ(settings.btl_text_visible, 0u);
     EXPECT_EQ(stored("BtlTextVisible"), std::optional<std::uint32_t>(0));
     command(command_battle_texts);
+    EXPECT_EQ(settings.btl_text_visible, 1u);
     EXPECT_EQ(stored("BtlTextVisible"), std::optional<std::uint32_t>(1));
     EXPECT_EQ(posted(WM_APP_SETTINGS_CHANGED).size(), 2u);
-    battle_text_visible = 1;
 }
 
 TEST_F(Window, CaptureFormatCommandsSetAndStoreTheFormat)

@@ -131,6 +131,37 @@ TEST_F(Settings, AbsentValuesLeaveEveryDefault)
     EXPECT_EQ(settings.char_reduce, 0);
 }
 
+TEST_F(Settings, TheBattleOptionsAreReadAtStartUpAndASortModeBeyond3ReadsAsTheDefault)
+{
+    struct option_t {
+        const char* name;
+        std::uint32_t settings_t::*value;
+        std::uint32_t fresh;
+        std::uint32_t stored;
+    };
+    const option_t options[] = {
+        {"BtlSkipEnable", &settings_t::btl_skip_enable, 0, 1},   {"BtlTextVisible", &settings_t::btl_text_visible, 1, 0},
+        {"BtlReopen", &settings_t::btl_reopen, 1, 0},            {"BtlExclamation", &settings_t::btl_exclamation, 0, 1},
+        {"BtlSortMode", &settings_t::btl_sort_mode, 2, 3},
+    };
+    read_startup_settings();
+    for (const option_t& option : options)
+        EXPECT_EQ(settings.*option.value, option.fresh) << option.name;
+    for (const option_t& option : options)
+        ASSERT_TRUE(reg_write_dword("main", option.name, option.stored));
+    read_startup_settings();
+    for (const option_t& option : options)
+        EXPECT_EQ(settings.*option.value, option.stored) << option.name;
+
+    ASSERT_TRUE(reg_write_dword("main", "BtlSortMode", 4));
+    log_start();
+    read_startup_settings();
+    EXPECT_EQ(settings.btl_sort_mode, 2u);
+    const std::string logged = test::read_file_bytes(log_file_path());
+    EXPECT_NE(logged.find("settings: BtlSortMode 4 is no sorting mode; the default 2 is used\r\n"), std::string::npos)
+        << logged;
+}
+
 TEST_F(Settings, TextureReductionsAreReadAtStartUp)
 {
     ASSERT_TRUE(reg_write_dword("main", "FieldReduce", 1));
