@@ -76,6 +76,16 @@ void read_startup_settings()
     limit_volume(settings.back_volume, default_back_volume);
 }
 
+void store_battle_options()
+{
+    constexpr dword_setting_t battle_options[] = {dword_setting("BtlSkipEnable"), dword_setting("BtlTextVisible"),
+                                                  dword_setting("BtlReopen"), dword_setting("BtlExclamation"),
+                                                  dword_setting("BtlSortMode")};
+    const settings_t defaults;
+    for (const dword_setting_t& option : battle_options)
+        reg_store_dword(main_key, option.name, settings.*option.value, defaults.*option.value);
+}
+
 void settle_network_options(const std::function<bool()>& ask_connect_network)
 {
     if (!reg_value_exists(main_key, "ConnectNetwork")) {

@@ -101,6 +101,10 @@ void read_startup_settings();
 // `AutoUpdate` is not stored it takes the value of `ConnectNetwork` and is stored.
 void settle_network_options(const std::function<bool()>& ask_connect_network);
 
+// Stores BtlSkipEnable, BtlTextVisible, BtlReopen, BtlExclamation and BtlSortMode, in this order,
+// each by the store rule against its default.
+void store_battle_options();
+
 // Writes `WndColorHSV` unless it is the default and nothing is stored: 1, 0 or -1 as
 // reg_store_dword.
 int store_wnd_color_hsv();

@@ -30,6 +30,7 @@ constexpr std::uint32_t balloon_time_step = 500;
 constexpr std::array<const char*, 4> cursor_speed_names = {"瞬時", "高速", "中速", "低速"};
 constexpr std::array<const char*, 4> disguise_names = {"偽装しない", "全面真っ黒にする", "メモ帳を装う", "タスクトレイに格納"};
 constexpr std::size_t full_screen_disguises = 3;
+constexpr std::array<const char*, 4> sort_mode_names = {"整頓しない", "ダンジョンでは整頓しない", "整頓できる", "自動で整頓する"};
 
 struct filter_level_t {
     const char* name;
@@ -51,7 +52,7 @@ struct help_t {
     int control;
     const char* text; // UTF-8
 };
-constexpr std::array<help_t, 12> other_page_help = {{
+constexpr std::array<help_t, 16> other_page_help = {{
     {balloon_check, "特定のメニューで説明が吹き出しで表示されます。"},
     {balloon_time_trackbar, "説明ウィンドウを表示するまでの時間を調整します。"},
     {cursor_auto_move_check, "メニューが表示されたときに自動的にマウスカーソルが移動します。"},
@@ -64,6 +65,10 @@ constexpr std::array<help_t, 12> other_page_help = {{
     {window_disguise_combo, "ウィンドウモード時の偽装の種類です。\r\nゲーム中にF1を押すと偽装します。"},
     {full_screen_disguise_combo, "フルスクリーン時の偽装の種類です。\r\nゲーム中にF1を押すと偽装します。"},
     {pause_inactive_check, "デスクトップやほかのウィンドウをクリックするなどして\r\nゲームを非アクティブにしたときに、ゲームの進行を一時的に停止します。"},
+    {battle_skip_check, "敵と接近中や、何かの上に乗ってもスキップ状態を解除しません。"},
+    {battle_text_check, "敵の残りＨＰや、罠の名前などを常に表示します。"},
+    {battle_sort_combo, "道具を整頓するかどうかを決めます。\r\n\r\n整頓しない\t\t整頓コマンドが表示されません。\r\nダンジョンでは整頓しない\tダンジョン内では整頓コマンドが表示されません。\r\n整頓できる\t\t整頓コマンドが表示されます。\r\n自動で整頓する\t\t道具一覧を開くたびに自動で整頓します。\r\n\r\nShiftキーを押しながら道具一覧を開いたときは この設定を無視し、整頓コマンドを表示します。"},
+    {battle_exclamation_check, "通路で敵と遭遇した時に、！マークを表示し一瞬立ち止まります。"},
 }};
 
 // Stored with the store rule as the page closes, in this order, each against its built-in
@@ -92,6 +97,9 @@ struct page_state_t {
     bool pause_inactive = false;
     bool scenario_effects = true;
     bool image_cache = false;
+    bool battle_skip = false;
+    bool battle_text = true;
+    bool battle_exclamation = false;
     std::vector<int> min_levels, mag_levels;
     int min_choice = -1, mag_choice = -1;
 };
@@ -240,12 +248,32 @@ void draw_checks(platform::win::dialog_frame_t& frame)
     help(frame, image_cache_check);
 }
 
+// The sorting mode changes at once; the three boxes are read as the page closes.
+void draw_battle_group(platform::win::dialog_frame_t& frame)
+{
+    page_state_t& state = other_page_state();
+    frame.check_box(battle_skip_check, utf8_to_cp932("バトル中のスキップを常時有効"), state.battle_skip);
+    help(frame, battle_skip_check);
+    frame.check_box(battle_text_check, utf8_to_cp932("ユニット情報の表示を常時有効"), state.battle_text);
+    help(frame, battle_text_check);
+    frame.check_box(battle_exclamation_check, utf8_to_cp932("遭遇時にびっくりして立ち止まる"), state.battle_exclamation);
+    help(frame, battle_exclamation_check);
+    int mode = static_cast<int>(settings.btl_sort_mode);
+    if (frame.combo(battle_sort_combo, utf8_to_cp932("整頓"), names_of(sort_mode_names.data(), sort_mode_names.size()),
+                    mode) && mode >= 0)
+        settings.btl_sort_mode = static_cast<std::uint32_t>(mode);
+    help(frame, battle_sort_combo);
+}
+
 void show_checks_from_settings()
 {
     page_state_t& state = other_page_state();
     state.pause_inactive = settings.pause_inactive != 0 || !windowed();
     state.scenario_effects = settings.adv_effect_enable != 0;
     state.image_cache = settings.enable_image_cache != 0;
+    state.battle_skip = settings.btl_skip_enable != 0;
+    state.battle_text = settings.btl_text_visible != 0;
+    state.battle_exclamation = settings.btl_exclamation != 0;
 }
 
 } // namespace
@@ -292,6 +320,7 @@ void draw_other_page(platform::win::dialog_frame_t& frame)
     draw_filter(frame, filter_mag_combo, "フィルタ(max)", state.mag_levels, state.mag_choice,
                 &settings_t::texture_filter_mag, "TextureFilterMag");
     draw_checks(frame);
+    draw_battle_group(frame);
     if (reset_page_confirmed(frame, reset_other_page_button))
         reset_other_page();
 }
@@ -299,6 +328,10 @@ void draw_other_page(platform::win::dialog_frame_t& frame)
 void close_other_page()
 {
     const page_state_t& state = other_page_state();
+    settings.btl_skip_enable = state.battle_skip ? 1 : 0;
+    settings.btl_text_visible = state.battle_text ? 1 : 0;
+    settings.btl_exclamation = state.battle_exclamation ? 1 : 0;
+    store_battle_options();
     settings.adv_effect_enable = state.scenario_effects ? 1 : 0;
     settings.enable_image_cache = state.image_cache ? 1 : 0;
     if (windowed())
@@ -336,8 +369,15 @@ void reset_other_page()
     settings.adv_effect_enable = defaults.adv_effect_enable;
     settings.enable_image_cache = image_cache_default();
     settings.h_scene_skip = defaults.h_scene_skip;
-    show_checks_from_settings();
     for (const char* name : reset_deleted)
+        reg_delete_value(settings_key::product, "main", name);
+    // The battle options; BtlReopen has no control and keeps its value.
+    settings.btl_skip_enable = defaults.btl_skip_enable;
+    settings.btl_text_visible = defaults.btl_text_visible;
+    settings.btl_exclamation = defaults.btl_exclamation;
+    settings.btl_sort_mode = defaults.btl_sort_mode;
+    show_checks_from_settings();
+    for (const char* name : {"BtlSkipEnable", "BtlTextVisible", "BtlExclamation", "BtlSortMode"})
         reg_delete_value(settings_key::product, "main", name);
 }
 

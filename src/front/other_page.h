@@ -1,7 +1,7 @@
 #pragma once
 // The "その他" page of the settings dialog: the mouse cursor's glide and image, the help balloons,
-// the window disguises, the texture filters, the image cache, pausing while inactive and the
-// scenario's effects.
+// the window disguises, the texture filters, the image cache, pausing while inactive, the
+// scenario's effects and the battle options.
 #include "platform/d3d9/d3d9_types.h"
 #include "platform/win/dialog.h"
 
@@ -24,6 +24,10 @@ inline constexpr int filter_min_combo = 1214;
 inline constexpr int filter_mag_combo = 1215;
 inline constexpr int reset_other_page_button = 1216;
 inline constexpr int image_cache_check = 1352;
+inline constexpr int battle_skip_check = 1336;
+inline constexpr int battle_text_check = 1337;
+inline constexpr int battle_exclamation_check = 1358;
+inline constexpr int battle_sort_combo = 1359;
 
 // The balloon delay's label, code page 932: "表示まで 1.5秒" for 1500 ms.
 std::string balloon_time_label(std::uint32_t balloon_time);

@@ -22,7 +22,8 @@ constexpr const char* other_page_values[] = {
     "BalloonEnable", "BalloonTime",      "AdvEffectEnable", "EnableImageCache", "ShadowEnable",
     "GlareEnable",   "BumpEnable",       "ReflectLevel",    "CursorAutoMove",   "CursorSpeed",
     "CursorImage",   "HSceneSkip",       "WindowDisguiseType", "FullScreenDisguiseType", "PauseInactive",
-    "TextureFilterMin", "TextureFilterMag"};
+    "TextureFilterMin", "TextureFilterMag", "BtlSkipEnable", "BtlTextVisible", "BtlReopen", "BtlExclamation",
+    "BtlSortMode"};
 
 std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
 
@@ -211,6 +212,43 @@ TEST_F(OtherPage, ClosingStoresOnlyWhatLeftItsDefaultOrWasStoredAndTwiceChangesN
     EXPECT_EQ(reg_read_main_dword("AdvEffectEnable", 1), 0u);
     EXPECT_EQ(reg_read_main_dword("LimitDifferenceCG", 0), 1u) << "the page has no box for it";
     reg_delete_value(settings_key::product, "main", "LimitDifferenceCG");
+}
+
+// The battle options: the sorting mode changes at once, the three boxes as the page closes, when
+// all five are stored by the store rule (BtlReopen, without a box, with its live value); the reset
+// puts the four back and deletes their values.
+TEST_F(OtherPage, TheBattleOptionsAreReadAsThePageClosesAndTheSortingModeAtOnce)
+{
+    settings.btl_reopen = 0;
+    ASSERT_TRUE(reg_write_dword("main", "BtlTextVisible", 1));
+    auto& page_frame = opened();
+    page_frame.turn(front::battle_sort_combo); // "整頓できる" to the next, "自動で整頓する"
+    EXPECT_EQ(settings.btl_sort_mode, 3u) << "at once";
+    page_frame.turn(front::battle_skip_check);
+    page_frame.turn(front::battle_exclamation_check);
+    EXPECT_EQ(settings.btl_skip_enable, 0u) << "read as the page closes";
+    front::close_other_page();
+    EXPECT_EQ(settings.btl_skip_enable, 1u);
+    EXPECT_EQ(settings.btl_exclamation, settings_t{}.btl_exclamation != 0 ? 0u : 1u);
+    EXPECT_EQ(reg_read_main_dword("BtlSkipEnable", 0), 1u);
+    EXPECT_EQ(reg_read_main_dword("BtlSortMode", 0), 3u);
+    EXPECT_EQ(reg_read_main_dword("BtlReopen", 1), 0u) << "kept without a box, stored by the rule";
+    EXPECT_EQ(reg_read_main_dword("BtlTextVisible", 0), 1u) << "at its default but stored before";
+    EXPECT_EQ(reg_value_exists("main", "BtlExclamation"), settings.btl_exclamation != settings_t{}.btl_exclamation);
+
+    front::open_other_page();
+    platform::win::queue_dialog_answer(IDYES);
+    page_frame.turn(front::reset_other_page_button);
+    EXPECT_EQ(settings.btl_skip_enable, 0u);
+    EXPECT_EQ(settings.btl_sort_mode, 2u);
+    EXPECT_EQ(settings.btl_exclamation, settings_t{}.btl_exclamation);
+    EXPECT_EQ(settings.btl_reopen, 0u);
+    for (const char* name : {"BtlSkipEnable", "BtlTextVisible", "BtlExclamation", "BtlSortMode"})
+        EXPECT_FALSE(reg_value_exists("main", name)) << name;
+    EXPECT_TRUE(reg_value_exists("main", "BtlReopen"));
+    // The boxes show the defaults again: closing now stores nothing new.
+    front::close_other_page();
+    EXPECT_FALSE(reg_value_exists("main", "BtlSkipEnable"));
 }
 
 } // namespace
