@@ -6,11 +6,13 @@
 #include "app/scripted_frame.h"
 #include "app/window_placement.h"
 #include "device/d3d/d3d_app.h"
+#include "device/d3d/image_cache.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "foundation/system_helpers.h"
 #include "platform/text/cp932.h"
 #include "platform/win/window.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,34 @@ TEST_F(OtherPage, ClosingStoresOnlyWhatLeftItsDefaultOrWasStoredAndTwiceChangesN
     EXPECT_EQ(reg_read_main_dword("AdvEffectEnable", 1), 0u);
     EXPECT_EQ(reg_read_main_dword("LimitDifferenceCG", 0), 1u) << "the page has no box for it";
     reg_delete_value(settings_key::product, "main", "LimitDifferenceCG");
+}
+
+// A 1 x 1 24-bit bitmap, which the image cache decodes and keeps.
+std::string one_pixel_bitmap()
+{
+    const unsigned char bytes[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                                   1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0, 0, 0, 0, 0,
+                                   0, 0, 0, 0, 0x20, 0x40, 0x80, 0};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+TEST_F(OtherPage, SwitchingTheImageCacheOffEmptiesItAsThePageCloses)
+{
+    D3D_ClearImageCache();
+    test::temp_folder folder;
+    const auto image = folder.path() / "pixel.bmp";
+    test::write_file_bytes(image, one_pixel_bitmap());
+    ASSERT_NE(D3D_ReadImage(image.string().c_str(), true).data, nullptr);
+    ASSERT_EQ(D3D_GetImageCacheStats().entries, 1u);
+    settings.enable_image_cache = 1;
+    auto& page_frame = opened();
+    front::close_other_page();
+    EXPECT_EQ(D3D_GetImageCacheStats().entries, 1u) << "kept while the cache stays on";
+    front::open_other_page();
+    page_frame.turn(front::image_cache_check);
+    front::close_other_page();
+    EXPECT_EQ(settings.enable_image_cache, 0u);
+    EXPECT_EQ(D3D_GetImageCacheStats().entries, 0u);
 }
 
 // The battle options: the sorting mode changes at once, the three boxes as the page closes, when
