@@ -84,6 +84,15 @@ std::string paced(const std::string& recording, long factor = 3, long after = 0)
     return "ticks " + std::to_string(first + (ticks - first) * factor + after) + "\n" + out;
 }
 
+// The recording with a screenshot taken at the tick, before its first event.
+std::string with_screenshot_at(long tick, const std::string& recording)
+{
+    const std::size_t first_event = recording.find('\n') + 1;
+    const std::string at = std::to_string(tick);
+    return recording.substr(0, first_event) + at + " key PrintScreen down\n" + std::to_string(tick + 1) +
+           " key PrintScreen up\n" + recording.substr(first_event);
+}
+
 // The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
 std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves)
 {
@@ -167,7 +176,7 @@ using turns_golden_t = std::function<std::vector<std::string>(const std::vector<
 constexpr std::chrono::seconds recorded_turns_limit{300};
 
 void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
-                         const turns_golden_t& golden_lines)
+                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens = {})
 {
     e2e::sample_install_t install;
     const auto one = run_suite(install, suite, recording, recorded_turns_limit);
@@ -180,6 +189,10 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     ASSERT_FALSE(newest.empty()) << e2e::joined(one.log_lines);
     try {
         e2e::expect_matches_text_golden(golden_lines(one.log_lines, newest), golden);
+        const auto shots = install.screenshots();
+        EXPECT_EQ(shots.size(), shot_goldens.size());
+        for (std::size_t index = 0; index < std::min(shots.size(), shot_goldens.size()); ++index)
+            e2e::expect_matches_golden(e2e::read_screenshot(shots[index]), shot_goldens[index]);
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
@@ -331,13 +344,14 @@ turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*s
 // standstill on the sample dungeon's first floor through the floor controller, the turn step
 // and the rules; every turn ends in an automatic save. The newest holds the golden's units and
 // party record, no battle port is missing, and a second run of the recording gives the same
-// save bytes.
+// save bytes. A screenshot before the first turn shows the party and the monsters standing on
+// their cells.
 TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSameOnEveryRun)
 {
-    expect_turns_replay("battle", paced(battle_turns), "battle_turns",
-                        [](const std::vector<std::string>&, const std::filesystem::path& newest) {
-                            return battle_golden_lines(newest);
-                        });
+    expect_turns_replay(
+        "battle", with_screenshot_at(150, paced(battle_turns)), "battle_turns",
+        [](const std::vector<std::string>&, const std::filesystem::path& newest) { return battle_golden_lines(newest); },
+        {"battle_floor_start"});
 }
 
 // The recorded player turns of the suite "battle_effects", on the first floor with the effects'

@@ -9,6 +9,7 @@
 #include "battle/unit/player_unit.h"
 #include "core/field_camera.h"
 #include "core/has_3d.h"
+#include "data/run_records.h"
 #include "foundation/logstream.h"
 #include "foundation/pre_shared.h"
 
@@ -49,6 +50,8 @@ void show_first_pass(system_t& system, unit::player_unit_t& player)
     // The floor's start, ahead of everything the first pass and the turns push.
     ui.container()->push(ui.callback({}));
     snap_camera(system);
+    if (system.restored_markers)
+        ui.refresh_party_marks(*system.restored_markers, data::dungeon_record().display_flags & 1);
     ++act::log_sequence;
     order_list_t orders;
     turn_rules().on_player_moved(orders, player, stratum::to_grid_no({player.area.x0, player.area.y0}), stratum::no_cell,

@@ -46,6 +46,9 @@ public:
     // Keeps an object kept alive with a unit alive with that unit's actor instead, until the
     // actor's orders have played.
     virtual void keep_alive(std::int32_t /*unit_id*/, std::shared_ptr<void> /*attachment*/) {}
+    // Marks every actor whose unit is in `units` (the restored floor's marked units) and no
+    // other; `reveal` is the dungeon's map-reveal flag for the radar.
+    virtual void refresh_party_marks(const std::set<std::uint32_t>& /*units*/, bool /*reveal*/) {}
     // A pause of the presentation.
     virtual presentation_command_ptr wait(double /*seconds*/) { return finished_command(); }
 

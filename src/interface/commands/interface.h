@@ -7,8 +7,13 @@
 #include "interface/commands/implement.h"
 #include "platform/d3d9/d3d9_types.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace orvane::Interface {
 
@@ -51,6 +56,7 @@ public:
 
     // Puppets of actor rows made ahead, and the motion timing read from them.
     void preload_actor(std::int32_t row_id) override;
+    void add_unit_actor(std::int32_t row_id) override { preload_actor(row_id); }
     battle::motion_values_t kind_motion_values(std::int32_t row_id, const char* motion) const override;
 
     // The known-unit set as a save keeps it, and a saved set read back: its units go to the
@@ -66,6 +72,18 @@ public:
     battle::presentation_command_ptr refresh_markers(std::vector<std::uint32_t> units) override;
     battle::presentation_command_ptr time_alpha(std::int32_t unit, double alpha, double duration, double fade_in,
                                                 double fade_out) override;
+    // The actors of the units: made and removed when the driver reaches the command, asked for
+    // their size and motions at once.
+    battle::presentation_command_ptr create_actor(std::shared_ptr<const battle::unit_actor_init_t> record) override;
+    battle::presentation_command_ptr remove_actor(std::int32_t unit) override;
+    std::array<float, 2> actor_size(std::int32_t unit) const override;
+    std::optional<battle::motion_values_t> actor_motion_values(std::int32_t unit, const char* motion) const override;
+    double motion_length(std::int32_t unit, const char* motion) const override;
+    // Every actor's puppet adds what it must keep loaded.
+    void collect_actor_resources(std::vector<std::shared_ptr<void>>& resources) override;
+    // The unit's actor holds the object; without an actor it is let go.
+    void keep_alive(std::int32_t unit, std::shared_ptr<void> attachment) override;
+    void refresh_party_marks(const std::set<std::uint32_t>& units, bool reveal) override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the

@@ -4,6 +4,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dobject.h"
 #include "device/d3d/graphic_scopes.h"
+#include "foundation/file_find.h"
 #include "foundation/log.h"
 #include "foundation/numeric.h"
 #include "foundation/path_table.h"
@@ -172,8 +173,11 @@ CModel* load_model_file(const std::string& path, std::int32_t unique)
     textures.mip_levels = settings.mip_map != 0 ? 3 : 1;
     auto* loader = new scene::CFieldMap();
     std::optional<scene::CXFileExtend> text;
-    // A missing text, or a faulty one (its error is in the log), binds every material plain.
-    if (!text.emplace().Load(std::filesystem::path(path).replace_extension("txt").string().c_str()))
+    // A missing text, or a faulty one (its error is in the log), binds every material plain; a
+    // model without one is no fault, so it is looked for before it is read.
+    const std::string side = std::filesystem::path(path).replace_extension("txt").string();
+    pak_find_record_a found;
+    if (!find_first_file_any(side, &found, nullptr) || !text.emplace().Load(side.c_str()))
         text.reset();
     CModel* model = nullptr;
     CModel* loaded = loader->Load(path.c_str(), text ? &*text : nullptr, nullptr, nullptr, unique == 1);

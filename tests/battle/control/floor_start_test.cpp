@@ -7,11 +7,14 @@
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
+#include "data/run_records.h"
 #include "support/temp_folder.h"
 #include "foundation/log.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -42,6 +45,26 @@ TEST_F(FirstPass, OrdersOfSeveralSecondsEndWithinTheCall)
     EXPECT_EQ(rules.calls, Lines{"moved " + std::to_string(cell) + " -1 1 0"});
     EXPECT_TRUE(system().initialized);
     EXPECT_EQ(system().pending_start, nullptr);
+}
+
+// A restored floor's marked units are marked on their actors before the pass, with the map's
+// reveal flag; a fresh floor has none to mark.
+TEST_F(FirstPass, ARestoredFloorsMarksReachTheActorsBeforeThePass)
+{
+    start_pending();
+    battle::on_initialized(system());
+    EXPECT_TRUE(presentation.calls_of("refresh_party_marks").empty());
+
+    data::change_dungeon_record().display_flags = 0x3;
+    system().restored_markers = std::make_unique<std::set<std::uint32_t>>(std::set<std::uint32_t>{7, 3});
+    start_pending();
+    mark_calls();
+    battle::on_initialized(system());
+    data::change_dungeon_record().display_flags = 0;
+    const Lines shown_calls = calls_since_mark();
+    ASSERT_GE(shown_calls.size(), 3u);
+    EXPECT_EQ(shown_calls[2], "refresh_party_marks [3 7] 1");
+    EXPECT_EQ(rules.calls.size(), 2u) << "the pass follows";
 }
 
 TEST_F(FirstPass, ASecondCallOnlySetsTheFlag)

@@ -136,6 +136,11 @@ void recording_presentation_t::keep_alive(std::int32_t unit_id, std::shared_ptr<
     kept_alive.push_back(std::move(attachment));
 }
 
+void recording_presentation_t::refresh_party_marks(const std::set<std::uint32_t>& units, bool reveal)
+{
+    calls_.push_back(call_line("refresh_party_marks", std::vector<std::int32_t>(units.begin(), units.end()), reveal));
+}
+
 battle::presentation_command_ptr recording_presentation_t::wait(double seconds)
 {
     auto command = record_command(call_line("wait", seconds));

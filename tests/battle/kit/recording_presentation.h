@@ -58,6 +58,8 @@ public:
     void set_log_display(bool first, bool second) override;
     void collect_actor_resources(std::vector<std::shared_ptr<void>>& resources) override;
     void keep_alive(std::int32_t unit_id, std::shared_ptr<void> attachment) override;
+    // "refresh_party_marks [3 5] 1"
+    void refresh_party_marks(const std::set<std::uint32_t>& units, bool reveal) override;
     battle::presentation_command_ptr wait(double seconds) override;
 
     // Idle while every playback command has finished.
