@@ -14,6 +14,7 @@ implement_t::implement_t(std::weak_ptr<implement_t> self, core::core_t& core, co
       second_driver(std::make_shared<driver::container_t>(core.advancers, second_driver_key)), facade(facade)
 {
     priority = order_key;
+    follow_focus = [this] { focus.follow(); };
     core.advancers.add(std::shared_ptr<implement_t>(self));
 }
 

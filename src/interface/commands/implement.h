@@ -5,6 +5,7 @@
 #include "foundation/pre_shared.h"
 #include "interface/actors/actor_stage.h"
 #include "interface/actors/actor_table.h"
+#include "interface/actors/camera_focus.h"
 #include "interface/actors/marker.h"
 #include "interface/actors/preload_cache.h"
 #include "interface/driver/container.h"
@@ -82,6 +83,10 @@ public:
     std::array<bool, 2> extra_changed{};
     // The actors of this floor's units.
     actor_table_t actors{*this};
+    // The camera's focus actor; `follow_focus` runs its follow.
+    camera_focus_t focus{actors, *this};
+    // The actor the head-up display shows, which the camera's snap falls back on.
+    std::weak_ptr<actor_t> current_actor;
     marker_book_t markers;
     // The floor whose rooms the markers name; set by the dungeon that makes the presentation.
     const stratum::floor_holder_t* floors = nullptr;

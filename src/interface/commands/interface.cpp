@@ -43,7 +43,37 @@ battle::presentation_command_ptr interface_t::join_tails(battle::command_contain
 battle::presentation_command_ptr interface_t::join_actors(battle::command_container_t container,
                                                           std::vector<std::int32_t> units)
 {
-    return driver_of(container).join_tails(is_actors_t(std::move(units)));
+    const bool main = container == battle::command_container_t::main;
+    if (units.size() == 1)
+        return main ? select_actor_commands(units.front()) : select_actor_waits(units.front());
+    if (main)
+        return select_actor_commands(units);
+    return second_driver->join_tails(is_actors_t(std::move(units)));
+}
+
+battle::presentation_command_ptr interface_t::select_actor_commands(std::int32_t unit)
+{
+    return main_driver->join_tails(is_actor_t(unit));
+}
+
+battle::presentation_command_ptr interface_t::select_actor_commands(std::int32_t unit, std::int32_t other)
+{
+    return main_driver->join_tails(is_actors_t(unit, other));
+}
+
+battle::presentation_command_ptr interface_t::select_actor_commands(const std::vector<std::int32_t>& units)
+{
+    return main_driver->join_tails(is_actors_t(units));
+}
+
+battle::presentation_command_ptr interface_t::select_actor_waits(std::int32_t unit)
+{
+    return second_driver->join_tails(is_actor_t(unit));
+}
+
+battle::presentation_command_ptr interface_t::select_actor_waits(std::int32_t unit, std::int32_t other)
+{
+    return second_driver->join_tails(is_actors_t(unit, other));
 }
 
 battle::presentation_command_ptr interface_t::wait(double seconds)

@@ -29,8 +29,17 @@ public:
     battle::command_chain_ptr main_container() override { return impl->main_driver; }
     battle::command_chain_ptr second_container() override { return impl->second_driver; }
     battle::presentation_command_ptr join_tails(battle::command_container_t container) override;
+    // The main container's joins go to `select_actor_commands`, the second's to
+    // `select_actor_waits`; several units as one sorted set.
     battle::presentation_command_ptr join_actors(battle::command_container_t container,
                                                  std::vector<std::int32_t> units) override;
+    // A join that starts once the unit's (units') running commands in the main driver, or waits
+    // in the second, have finished, and every running odd wait with them; a second unit 0 is none.
+    battle::presentation_command_ptr select_actor_commands(std::int32_t unit);
+    battle::presentation_command_ptr select_actor_commands(std::int32_t unit, std::int32_t other);
+    battle::presentation_command_ptr select_actor_commands(const std::vector<std::int32_t>& units);
+    battle::presentation_command_ptr select_actor_waits(std::int32_t unit);
+    battle::presentation_command_ptr select_actor_waits(std::int32_t unit, std::int32_t other);
 
     battle::presentation_command_ptr wait(double seconds) override;
     battle::presentation_command_ptr wait_watch(std::weak_ptr<void> watched) override;
@@ -53,6 +62,15 @@ public:
     battle::presentation_command_ptr focus_camera_on_unit(std::int32_t unit, std::array<std::int32_t, 2> cell,
                                                           float height) override;
     battle::presentation_command_ptr shake(float amplitude, double seconds) override;
+    // The camera's focus actor: the unit's (`regard`), none (`end_regard`); the head-up display's
+    // current actor; the camera put on the focus or, without an active follow, on the current
+    // actor at once.
+    battle::presentation_command_ptr regard(std::int32_t unit) override { return focus_unit(unit); }
+    battle::presentation_command_ptr end_regard() override { return release_focus(); }
+    battle::presentation_command_ptr focus_unit(std::int32_t unit);
+    battle::presentation_command_ptr release_focus();
+    battle::presentation_command_ptr set_focus_actor(std::int32_t unit) override;
+    battle::presentation_command_ptr snap_camera();
 
     // Puppets of actor rows made ahead, and the motion timing read from them.
     void preload_actor(std::int32_t row_id) override;
