@@ -171,15 +171,28 @@ using turns_golden_t = std::function<std::vector<std::string>(const std::vector<
 // A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
 // and no battle port missing, its golden holds what `golden_lines` reads, and a second run of the
 // recording gives the same save bytes.
-// The longest recordings (7,500 ticks among fifteen drawn monsters) take most of two minutes on a
-// two-core machine under the software renderer.
-constexpr std::chrono::seconds recorded_turns_limit{300};
+// A run's limit grows with its recording: a replay draws its frames as fast as it can, and under
+// the software renderer the floor takes about 60 ms of processor time a tick, so a loaded machine
+// needed nearly 100 ms a tick (the 7,500 ticks of the effects' recording most of twelve minutes).
+std::chrono::seconds recorded_turns_limit(std::string_view recording)
+{
+    constexpr std::chrono::seconds least{300};
+    constexpr std::chrono::milliseconds per_tick{100};
+    std::istringstream first_line{std::string(recording.substr(0, recording.find('\n')))};
+    std::string head;
+    long ticks = 0;
+    first_line >> head >> ticks;
+    if (head != "ticks")
+        return least;
+    return std::max(least, std::chrono::duration_cast<std::chrono::seconds>(per_tick * ticks));
+}
 
 void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
                          const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens = {})
 {
+    const std::chrono::seconds limit = recorded_turns_limit(recording);
     e2e::sample_install_t install;
-    const auto one = run_suite(install, suite, recording, recorded_turns_limit);
+    const auto one = run_suite(install, suite, recording, limit);
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
     expect_no_missing_port(one.log_lines);
@@ -199,7 +212,7 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
-    const auto two = e2e::run_replay(install, recording, recorded_turns_limit);
+    const auto two = e2e::run_replay(install, recording, limit);
     e2e::expect_normal_run(install, two);
     EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
     install.keep_output_of_failure();
@@ -621,7 +634,7 @@ const std::string exit_turns = "ticks 600\n"
 TEST(ScriptSuites, AWarpStoneAsksBeforeLeavingAndNoKeepsThePlayerOnTheFloor)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "battle_exit", exit_turns, recorded_turns_limit);
+    const auto run = run_suite(install, "battle_exit", exit_turns, recorded_turns_limit(exit_turns));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     expect_no_missing_port(run.log_lines);
