@@ -187,11 +187,21 @@ std::chrono::seconds recorded_turns_limit(std::string_view recording)
     return std::max(least, std::chrono::duration_cast<std::chrono::seconds>(per_tick * ticks));
 }
 
+// A suite whose goldens are all text plays in a window of a quarter of the pixels: the rules do
+// not depend on the picture, and the software renderer's cost is mostly its pixels.
+void use_small_window(const e2e::sample_install_t& install)
+{
+    install.set_main_setting("ScreenWidth", 640);
+    install.set_main_setting("ScreenHeight", 360);
+}
+
 void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
                          const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens = {})
 {
     const std::chrono::seconds limit = recorded_turns_limit(recording);
     e2e::sample_install_t install;
+    if (shot_goldens.empty())
+        use_small_window(install);
     const auto one = run_suite(install, suite, recording, limit);
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
@@ -270,6 +280,7 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
 {
     constexpr std::size_t radar_variable = 5;
     e2e::sample_install_t install;
+    use_small_window(install);
     const auto run = run_suite(install, "battle",
                                "ticks 800\n"
                                "300 key End down\n"
@@ -321,6 +332,7 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
 TEST(ScriptSuites, APlayerWalkingOntoItsCompanionTradesCellsWithIt)
 {
     e2e::sample_install_t install;
+    use_small_window(install);
     // Two taps, the second once the first step has played: a step taken in the moment the last
     // one's playback ends would defer that one's save to the end of the walk.
     const auto run = run_suite(install, "battle",
