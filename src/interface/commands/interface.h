@@ -90,6 +90,15 @@ public:
     battle::presentation_command_ptr refresh_markers(std::vector<std::uint32_t> units) override;
     battle::presentation_command_ptr time_alpha(std::int32_t unit, double alpha, double duration, double fade_in,
                                                 double fade_out) override;
+    // Every actor's marker marked as its unit is in the set or not, and updated.
+    battle::presentation_command_ptr marker(std::vector<std::uint32_t> units) override;
+    battle::presentation_command_ptr marker_blind(bool blind) override;
+    // The unit's marker hidden while `watched` lives; the node linked to its marker while it lives.
+    battle::presentation_command_ptr hide_marker(std::int32_t unit, std::weak_ptr<void> watched) override;
+    battle::presentation_command_ptr link_to_actor(std::int32_t unit, battle::command_chain_ptr node) override;
+    // A concealable actor revealed (`shown`) or concealed, with its fade or, for a non-zero
+    // `at_once`, at once.
+    battle::presentation_command_ptr ignite_actor(std::int32_t unit, bool shown, std::int32_t at_once) override;
     // The actors of the units: made and removed when the driver reaches the command, asked for
     // their size and motions at once.
     battle::presentation_command_ptr create_actor(std::shared_ptr<const battle::unit_actor_init_t> record) override;

@@ -1,5 +1,7 @@
 // The facade's marker entries: the known-unit set saved and restored, the sight refresh, and the
-// commands that forget markers or time an actor's alpha.
+// commands that mark, hold, link, forget or blind markers, conceal actors or time their alpha.
+#include "interface/actors/weak_list.h"
+#include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 
 namespace orvane::Interface {
@@ -36,6 +38,44 @@ battle::presentation_command_ptr interface_t::refresh_markers(std::vector<std::u
             if (const std::shared_ptr<actor_t> actor = owner->actors.find_actor(std::int32_t(unit)))
                 actor->marker.reset(*owner);
     });
+}
+
+battle::presentation_command_ptr interface_t::marker(std::vector<std::uint32_t> units)
+{
+    auto marked = std::make_shared<const std::set<std::uint32_t>>(units.begin(), units.end());
+    return callback([owner = impl_raw, marked = std::move(marked)] {
+        owner->actors.for_each([&](actor_t& actor) {
+            actor.marker.marked = marked->contains(std::uint32_t(actor.marker.unit_id));
+            actor.marker.update(*owner);
+        });
+    });
+}
+
+battle::presentation_command_ptr interface_t::marker_blind(bool blind)
+{
+    return callback([blind] { set_marker_blind(blind); });
+}
+
+battle::presentation_command_ptr interface_t::hide_marker(std::int32_t unit, std::weak_ptr<void> watched)
+{
+    return std::make_shared<actor_callback_t>(impl_raw, unit,
+                                              [watched = std::move(watched)](actor_t& actor) { hold_marker(actor, watched); });
+}
+
+battle::presentation_command_ptr interface_t::link_to_actor(std::int32_t unit, battle::command_chain_ptr node)
+{
+    return std::make_shared<actor_callback_t>(impl_raw, unit, [watched = std::weak_ptr<void>(node)](actor_t& actor) {
+        if (watched.expired())
+            return;
+        drop_expired_back(actor.marker.linked);
+        actor.marker.linked.push_back(watched);
+    });
+}
+
+battle::presentation_command_ptr interface_t::ignite_actor(std::int32_t unit, bool shown, std::int32_t at_once)
+{
+    return std::make_shared<actor_callback_t>(impl_raw, unit,
+                                              [shown, at_once](actor_t& actor) { actor.ignite(shown, at_once != 0); });
 }
 
 battle::presentation_command_ptr interface_t::time_alpha(std::int32_t unit, double alpha, double duration,
