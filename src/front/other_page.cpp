@@ -93,7 +93,7 @@ constexpr std::array<const char*, 15> reset_deleted = {
     "GlareEnable",   "BumpEnable",   "ReflectLevel",    "CursorAutoMove",   "CursorSpeed",
     "CursorImage",   "HSceneSkip",   "WindowDisguiseType", "FullScreenDisguiseType", "PauseInactive"};
 
-struct page_state_t {
+struct other_page_state_t {
     bool pause_inactive = false;
     bool scenario_effects = true;
     bool image_cache = false;
@@ -104,9 +104,9 @@ struct page_state_t {
     int min_choice = -1, mag_choice = -1;
 };
 
-page_state_t& other_page_state()
+other_page_state_t& other_page_state()
 {
-    static page_state_t state;
+    static other_page_state_t state;
     return state;
 }
 
@@ -147,7 +147,7 @@ std::vector<std::string> names_of(const char* const* names, std::size_t count)
 
 void fill_filter_combos()
 {
-    page_state_t& state = other_page_state();
+    other_page_state_t& state = other_page_state();
     reg_read_value("main", "TextureFilterMin", &settings.texture_filter_min, 4);
     reg_read_value("main", "TextureFilterMag", &settings.texture_filter_mag, 4);
     const D3DApp* app = D3D_GetApp();
@@ -237,7 +237,7 @@ void draw_filter(platform::win::dialog_frame_t& frame, int control, const char* 
 
 void draw_checks(platform::win::dialog_frame_t& frame)
 {
-    page_state_t& state = other_page_state();
+    other_page_state_t& state = other_page_state();
     frame.set_enabled(windowed());
     frame.check_box(pause_inactive_check, utf8_to_cp932("非アクティブ時に一時停止する"), state.pause_inactive);
     help(frame, pause_inactive_check);
@@ -251,7 +251,7 @@ void draw_checks(platform::win::dialog_frame_t& frame)
 // The sorting mode changes at once; the three boxes are read as the page closes.
 void draw_battle_group(platform::win::dialog_frame_t& frame)
 {
-    page_state_t& state = other_page_state();
+    other_page_state_t& state = other_page_state();
     frame.check_box(battle_skip_check, utf8_to_cp932("バトル中のスキップを常時有効"), state.battle_skip);
     help(frame, battle_skip_check);
     frame.check_box(battle_text_check, utf8_to_cp932("ユニット情報の表示を常時有効"), state.battle_text);
@@ -267,7 +267,7 @@ void draw_battle_group(platform::win::dialog_frame_t& frame)
 
 void show_checks_from_settings()
 {
-    page_state_t& state = other_page_state();
+    other_page_state_t& state = other_page_state();
     state.pause_inactive = settings.pause_inactive != 0 || !windowed();
     state.scenario_effects = settings.adv_effect_enable != 0;
     state.image_cache = settings.enable_image_cache != 0;
@@ -311,7 +311,7 @@ void open_other_page()
 
 void draw_other_page(platform::win::dialog_frame_t& frame)
 {
-    page_state_t& state = other_page_state();
+    other_page_state_t& state = other_page_state();
     draw_cursor_group(frame);
     draw_balloon_group(frame);
     draw_disguise_group(frame);
@@ -327,7 +327,7 @@ void draw_other_page(platform::win::dialog_frame_t& frame)
 
 void close_other_page()
 {
-    const page_state_t& state = other_page_state();
+    const other_page_state_t& state = other_page_state();
     settings.btl_skip_enable = state.battle_skip ? 1 : 0;
     settings.btl_text_visible = state.battle_text ? 1 : 0;
     settings.btl_exclamation = state.battle_exclamation ? 1 : 0;
@@ -359,7 +359,7 @@ void reset_other_page()
     settings.full_screen_disguise_type = defaults.full_screen_disguise_type;
     apply_cursor_settings();
     // The combos show the linear filter; the filters in use stay until the page opens again.
-    page_state_t& state = other_page_state();
+    other_page_state_t& state = other_page_state();
     state.min_choice = choice_of_level(state.min_levels, default_filter_level);
     state.mag_choice = choice_of_level(state.mag_levels, default_filter_level);
     for (const char* name : {"TextureFilterMin", "TextureFilterMag"})

@@ -5,6 +5,7 @@
 #include "data/save_store.h"
 #include "foundation/version.h"
 #include "front/about_box.h"
+#include "front/disguise.h"
 #include "front/message_page.h"
 #include "front/messagebox.h"
 #include "front/other_page.h"
@@ -59,6 +60,7 @@ void install_shell_services()
     services.ask_quit_game = [](HWND) { ask_quit_game(); };
     services.can_toggle_system_menu = can_toggle_system_menu;
     services.toggle_system_menu = toggle_system_menu;
+    install_disguise_services();
     install_sound_page();
     install_message_page();
     install_other_page();

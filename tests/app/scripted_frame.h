@@ -57,6 +57,14 @@ public:
         text = *typed_;
         return true;
     }
+    bool edit_box(int control, std::string& text, bool caret_to_end) override
+    {
+        caret_asked = caret_asked || caret_to_end;
+        return edit_text(control, {}, text);
+    }
+    bool begin_menu_bar() override { return true; }
+    void end_menu_bar() override {}
+    bool command(int command) override { return take(command); }
     void progress(float fraction) override { last_progress = fraction; }
     void same_line() override {}
     void set_enabled(bool enabled) override { enabled_ = enabled; }
@@ -105,6 +113,7 @@ public:
 
     std::vector<std::string> texts; // this turn's texts
     std::optional<float> last_progress;
+    bool caret_asked = false; // an edit box asked for its caret at the end
     std::optional<int> result;
     std::vector<std::pair<std::string, int>> tips; // text and delay of each tip asked for
     std::optional<int> shown_tab;

@@ -133,8 +133,14 @@ std::optional<int> command_of_turn(const dialog_t& dialog, modal_input_t& input,
                         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
     if (cancel && dialog.cancel_command != 0)
         return dialog.cancel_command;
-    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-        ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false))
+    for (const accelerator_key_t& key : dialog.accelerators) {
+        const int function_key = key.virtual_key - static_cast<int>(VK_F1);
+        if (function_key >= 0 && function_key < 12 && ImGui::IsKeyPressed(SDL_SCANCODE_F1 + function_key, false))
+            return key.command;
+    }
+    const bool enter = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+                       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
+    if (enter && !dialog.fills_window) // a window-filling dialog's Enter belongs to its text
         return dialog.default_command;
     return std::nullopt;
 }
@@ -160,7 +166,12 @@ int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& 
 
         ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
                                  ImGuiWindowFlags_NoSavedSettings;
-        if (dialog.position) {
+        if (dialog.fills_window) {
+            ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f), ImGuiCond_Always);
+            ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize, ImGuiCond_Always);
+            flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_MenuBar;
+        } else if (dialog.position) {
             const ImVec2 corner(static_cast<float>(dialog.position->x), static_cast<float>(dialog.position->y));
             ImGui::SetNextWindowPos(corner, ImGuiCond_Always);
             flags |= ImGuiWindowFlags_NoTitleBar;
@@ -169,7 +180,8 @@ int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& 
             ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
         }
         bool open = true;
-        ImGui::Begin(title.c_str(), dialog.cancel_command != 0 && !dialog.position ? &open : nullptr, flags);
+        const bool close_box = dialog.cancel_command != 0 && !dialog.position && !dialog.fills_window;
+        ImGui::Begin(title.c_str(), close_box ? &open : nullptr, flags);
         if (dialog.body)
             dialog.body(frame);
         frame.finish();

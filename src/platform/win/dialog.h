@@ -62,8 +62,9 @@ public:
     // While false, the controls drawn next are greyed and ignore presses, scripted or not (a
     // scripted press of a greyed control does not end the dialog); every turn starts enabled.
     virtual void set_enabled(bool enabled) = 0;
-    // Menu rows: true when the item was chosen in this turn (a greyed item never is). A
-    // submenu's rows are drawn between a true begin_submenu and end_submenu.
+    // Menu rows: true when the item was chosen in this turn (a greyed item never is); a tab in
+    // the label parts it from the name of its key. A submenu's rows are drawn between a true
+    // begin_submenu and end_submenu.
     virtual bool menu_item(int command, std::string_view label, bool checked, bool enabled) = 0;
     virtual void separator() = 0;
     virtual bool begin_submenu(std::string_view label, bool enabled) = 0;
@@ -95,8 +96,25 @@ public:
     };
     virtual void table(int control, const std::vector<column_t>& columns,
                        const std::vector<std::vector<std::string>>& rows) = 0;
+    // A multi-line edit box filling the rest of the window; true when the text changed (also
+    // by a scripted text for `control`). With `caret_to_end` the box takes the keys with its
+    // caret after the last character, scrolled into view.
+    virtual bool edit_box(int control, std::string& text, bool /*caret_to_end*/) { return edit_text(control, {}, text); }
+    // The menu bar of a dialog that fills the window: its submenus go between a true begin and
+    // the end.
+    virtual bool begin_menu_bar() { return false; }
+    virtual void end_menu_bar() {}
+    // True when the command was pressed in this turn by a script, an accelerator or nobody,
+    // without a control of its own.
+    virtual bool command(int) { return false; }
     // Ends the dialog with the result (EndDialog) once the turn is over.
     virtual void end(int result) = 0;
+};
+
+// A key that presses a command while the dialog has the keys (an accelerator table's row).
+struct accelerator_key_t {
+    int virtual_key = 0; // VK_F1 ... VK_F12
+    int command = 0;
 };
 
 struct dialog_t {
@@ -107,6 +125,10 @@ struct dialog_t {
     int cancel_command = IDCANCEL;
     // The top-left corner in client pixels; centred when none. A placed dialog has no title bar.
     std::optional<POINT> position;
+    // The dialog covers the whole client area, with a menu bar and without a title bar; Enter
+    // does not press its default command (it belongs to the dialog's text).
+    bool fills_window = false;
+    std::vector<accelerator_key_t> accelerators;
     std::function<void(dialog_frame_t&)> body;
 };
 

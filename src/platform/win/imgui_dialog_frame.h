@@ -195,10 +195,14 @@ public:
     }
     bool menu_item(int command, std::string_view label, bool checked, bool enabled) override
     {
-        const std::string utf8 = shown_label(label);
+        // A tab parts the item's text from its key's name, shown at the right.
+        const std::size_t tab = label.find('\t');
+        const std::string utf8 = shown_label(label.substr(0, tab));
+        const std::string key = tab == std::string_view::npos ? std::string() : shown_label(label.substr(tab + 1));
         surface_.want_text(utf8);
+        surface_.want_text(key);
         ImGui::PushID(command);
-        const bool clicked = ImGui::MenuItem(utf8.c_str(), nullptr, checked, enabled);
+        const bool clicked = ImGui::MenuItem(utf8.c_str(), key.empty() ? nullptr : key.c_str(), checked, enabled);
         ImGui::PopID();
         return enabled && (clicked || take(command));
     }
@@ -330,6 +334,33 @@ public:
         }
         ImGui::EndTable();
     }
+    bool edit_box(int control, std::string& cp932, bool caret_to_end) override
+    {
+        edit_box_state_t box{without_carriage_returns(text::cp932_to_utf8(cp932)), caret_pending_ || caret_to_end};
+        surface_.want_text(box.utf8);
+        place();
+        last_control_ = control;
+        ImGui::PushID(control);
+        if (caret_to_end)
+            ImGui::SetKeyboardFocusHere();
+        const ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackResize |
+                                          (box.caret_pending ? ImGuiInputTextFlags_CallbackAlways : 0);
+        const bool changed = ImGui::InputTextMultiline("##edit", box.utf8.data(), box.utf8.capacity() + 1,
+                                                       ImVec2(-FLT_MIN, -FLT_MIN), flags, edit_box_callback, &box);
+        ImGui::PopID();
+        caret_pending_ = box.caret_pending; // the box gets the keys a turn after it asked for them
+        box.utf8.resize(std::char_traits<char>::length(box.utf8.c_str()));
+        if (changed)
+            cp932 = text::utf8_to_cp932(box.utf8);
+        if (take(control) && typed_ && *typed_ != cp932) {
+            cp932 = *typed_;
+            return true;
+        }
+        return changed;
+    }
+    bool begin_menu_bar() override { return ImGui::BeginMenuBar(); }
+    void end_menu_bar() override { ImGui::EndMenuBar(); }
+    bool command(int command) override { return take(command); }
     void end(int result) override
     {
         if (!result_)
@@ -337,6 +368,24 @@ public:
     }
 
 private:
+    struct edit_box_state_t {
+        std::string utf8;
+        bool caret_pending = false;
+    };
+    // Grows the text as it is typed into, and puts the caret at the end once the box has the keys.
+    static int edit_box_callback(ImGuiInputTextCallbackData* data)
+    {
+        auto* box = static_cast<edit_box_state_t*>(data->UserData);
+        if (data->EventFlag == ImGuiInputTextFlags_CallbackResize) {
+            box->utf8.resize(static_cast<std::size_t>(data->BufTextLen));
+            data->Buf = box->utf8.data();
+        } else if (data->EventFlag == ImGuiInputTextFlags_CallbackAlways) {
+            data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+            box->caret_pending = false;
+        }
+        return 0;
+    }
+
     // A greyed control takes its press and does nothing with it, so the dialog stays.
     bool take(int command)
     {
@@ -375,6 +424,7 @@ private:
     bool first_ = true;
     bool same_line_ = false;
     bool disabled_ = false;
+    bool caret_pending_ = false;
     unsigned controls_ = 0;
     std::string first_text_;
 };

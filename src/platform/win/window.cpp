@@ -257,6 +257,18 @@ HWND create_main_window(const char* title, int client_width, int client_height, 
     return handle;
 }
 
+void set_window_title(HWND window, const std::string& utf8)
+{
+    if (auto* sdl = reinterpret_cast<SDL_Window*>(window))
+        SDL_SetWindowTitle(sdl, utf8.c_str());
+}
+
+std::string window_title(HWND window)
+{
+    auto* sdl = reinterpret_cast<SDL_Window*>(window);
+    return sdl ? SDL_GetWindowTitle(sdl) : std::string();
+}
+
 bool set_screen_mode(HWND window, screen_mode_t mode)
 {
     auto* sdl = reinterpret_cast<SDL_Window*>(window);

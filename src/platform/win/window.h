@@ -4,6 +4,7 @@
 #include "platform/win/messages.h"
 
 #include <functional>
+#include <string>
 
 union SDL_Event;
 
@@ -33,6 +34,10 @@ HWND create_main_window(const char* title, int client_width, int client_height, 
 enum class screen_mode_t { windowed, full_screen, desktop };
 bool set_screen_mode(HWND window, screen_mode_t mode);
 screen_mode_t screen_mode(HWND window);
+
+// The title shown on the window's frame (UTF-8).
+void set_window_title(HWND window, const std::string& utf8);
+std::string window_title(HWND window);
 
 // Gives the window a client area of that size.
 bool set_client_size(HWND window, int width, int height);

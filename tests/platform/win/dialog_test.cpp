@@ -292,6 +292,41 @@ TEST_F(Dialog, EscapeCancelsAndInputNeverReachesTheMainWindow)
     EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), WM_KEYDOWN), 0);
 }
 
+// A window-filling editor: its key presses its command, and a scripted text goes into its box.
+TEST_F(Dialog, AWindowFillingEditorTakesItsAcceleratorAndScriptedText)
+{
+    std::string text = "memo";
+    bool caret_asked = false;
+    dialog_t dialog;
+    dialog.title = "editor";
+    dialog.fills_window = true;
+    dialog.accelerators = {{static_cast<int>(VK_F1), 41027}};
+    dialog.body = [&](dialog_frame_t& frame) {
+        if (frame.begin_menu_bar()) {
+            if (frame.begin_submenu("File", true)) {
+                frame.menu_item(41003, "Exit\tAlt+F4", false, true);
+                frame.end_submenu();
+            }
+            frame.end_menu_bar();
+        }
+        caret_asked = caret_asked || frame.first_turn();
+        frame.edit_box(1300, text, frame.first_turn());
+        if (frame.first_turn()) {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = SDLK_F1;
+            event.key.keysym.scancode = SDL_SCANCODE_F1;
+            SDL_PushEvent(&event);
+        }
+        if (frame.command(41027))
+            frame.end(41027);
+    };
+    queue_dialog_text(1300, "typed");
+    EXPECT_EQ(run_modal_dialog(window, dialog), 41027) << "F1, not nobody's default";
+    EXPECT_EQ(text, "typed");
+    EXPECT_TRUE(caret_asked);
+}
+
 TEST_F(Dialog, ADialogOpensAMessageBoxFromItsBody)
 {
     int inner = 0;
