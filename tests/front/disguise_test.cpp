@@ -178,6 +178,24 @@ TEST_F(WindowDisguise, TheBlackScreenClearsTheFrameAndTheWindowModeEditorHidesIt
     EXPECT_EQ(full_screen_editor.icon(), front::notepad_icon);
 }
 
+TEST_F(WindowDisguise, TheWindowTitleIsReplacedWhileDisguisedAndComesBack)
+{
+    HWND window = platform::win::early_window();
+    if (!window)
+        GTEST_SKIP() << "no video driver: no window to title";
+    platform::win::set_window_title(window, "game");
+    configure(1, 1, false);
+    ASSERT_TRUE(front::create_disguise());
+    EXPECT_EQ(platform::win::window_title(window), "");
+    front::remove_current_disguise();
+    EXPECT_EQ(platform::win::window_title(window), "game");
+    {
+        front::notepad_disguise_t editor(true);
+        EXPECT_EQ(platform::win::window_title(window), front::notepad_title);
+    }
+    EXPECT_EQ(platform::win::window_title(window), "game");
+}
+
 TEST_F(WindowDisguise, TheEditorShowsTheMemoWithCrLfAndSavesWhatWasTyped)
 {
     configure(2, 2, false);
