@@ -111,6 +111,13 @@ public:
     // The unit's actor holds the object; without an actor it is let go.
     void keep_alive(std::int32_t unit, std::shared_ptr<void> attachment) override;
     void refresh_party_marks(const std::set<std::uint32_t>& units, bool reveal) override;
+    // Whether the unit's actor is on screen: it has one, and no show or hide request keeps it
+    // hidden (`is_actor_hidden`).
+    bool is_actor_shown(std::int32_t unit) const override;
+    bool is_actor_hidden(std::int32_t unit) const;
+    // The unit's actor fades out over half a second (at once with `at_once`) and leaves the
+    // table; without an actor the command finishes at once.
+    battle::presentation_command_ptr dead(std::int32_t unit, bool at_once) override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the
