@@ -16,6 +16,7 @@
 #include "front/system_actions.h"
 #include "front/system_menu.h"
 #include "front/toplevel_hooks.h"
+#include "front/voice_page.h"
 #include "platform/text/cp932.h"
 
 namespace orvane::front {
@@ -63,6 +64,7 @@ void install_shell_services()
     install_disguise_services();
     install_sound_page();
     install_message_page();
+    install_voice_page();
     install_other_page();
     services.open_settings_dialog = [](UINT command) { open_settings_dialog(static_cast<int>(command)); };
     services.close_toplevel_menus = close_all_toplevel_menus;

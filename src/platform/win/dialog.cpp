@@ -166,11 +166,17 @@ int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& 
 
         ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
                                  ImGuiWindowFlags_NoSavedSettings;
+        const bool titled = !dialog.fills_window && (!dialog.position || dialog.centred_on_position);
         if (dialog.fills_window) {
             ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f), ImGuiCond_Always);
             ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize, ImGuiCond_Always);
             flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_MenuBar;
+        } else if (dialog.position && dialog.centred_on_position) {
+            // The window's middle sits half a title bar above the client area's.
+            const ImVec2 middle(static_cast<float>(dialog.position->x),
+                                static_cast<float>(dialog.position->y) - ImGui::GetFrameHeight() * 0.5f);
+            ImGui::SetNextWindowPos(middle, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
         } else if (dialog.position) {
             const ImVec2 corner(static_cast<float>(dialog.position->x), static_cast<float>(dialog.position->y));
             ImGui::SetNextWindowPos(corner, ImGuiCond_Always);
@@ -180,7 +186,7 @@ int run_turns(const dialog_t& dialog, dialog_surface_t& surface, modal_input_t& 
             ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5f, 0.5f));
         }
         bool open = true;
-        const bool close_box = dialog.cancel_command != 0 && !dialog.position && !dialog.fills_window;
+        const bool close_box = dialog.cancel_command != 0 && titled;
         ImGui::Begin(title.c_str(), close_box ? &open : nullptr, flags);
         if (dialog.body)
             dialog.body(frame);

@@ -125,6 +125,8 @@ struct dialog_t {
     int cancel_command = IDCANCEL;
     // The top-left corner in client pixels; centred when none. A placed dialog has no title bar.
     std::optional<POINT> position;
+    // The position is instead where the dialog's client area is centred, under its title bar.
+    bool centred_on_position = false;
     // The dialog covers the whole client area, with a menu bar and without a title bar; Enter
     // does not press its default command (it belongs to the dialog's text).
     bool fills_window = false;
