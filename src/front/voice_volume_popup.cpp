@@ -133,17 +133,23 @@ void voice_volume_popup_t::level_preview()
         preview_->SetVolume(voice_preview_attenuation(record_.volume));
 }
 
+platform::win::dialog_t voice_volume_dialog(voice_volume_popup_t& popup, int row, POINT centre)
+{
+    platform::win::dialog_t dialog;
+    dialog.title = row_caption(row);
+    dialog.default_command = IDOK;
+    dialog.cancel_command = IDCANCEL;
+    dialog.position = centre;
+    dialog.centred_on_position = true;
+    dialog.body = [&popup](platform::win::dialog_frame_t& frame) { popup.draw(frame); };
+    return dialog;
+}
+
 int run_voice_volume_popup(voice_volume_record_t& record)
 {
     voice_volume_popup_t popup(record);
     const platform::dinput::pointer_position_t pointer = platform::dinput::pointer_position();
-    platform::win::dialog_t dialog;
-    dialog.title = row_caption(record.row);
-    dialog.default_command = IDOK;
-    dialog.cancel_command = IDCANCEL;
-    dialog.position = POINT{pointer.x, pointer.y};
-    dialog.centred_on_position = true;
-    dialog.body = [&popup](platform::win::dialog_frame_t& frame) { popup.draw(frame); };
+    const platform::win::dialog_t dialog = voice_volume_dialog(popup, record.row, POINT{pointer.x, pointer.y});
     return platform::win::run_modal_dialog(platform::win::early_window(), dialog) == IDOK ? 1 : 0;
 }
 

@@ -57,6 +57,9 @@ private:
 // The preview's attenuation for a pop-up volume of 0-100 at the cached voice level.
 long voice_preview_attenuation(int volume);
 
+// The pop-up's dialog, its client area centred on `centre` (client pixels).
+platform::win::dialog_t voice_volume_dialog(voice_volume_popup_t& popup, int row, POINT centre);
+
 // Runs the pop-up modally, its client area centred on the pointer: 1 with the record's volume
 // changed (OK), or 0 (cancelled or closed).
 int run_voice_volume_popup(voice_volume_record_t& record);

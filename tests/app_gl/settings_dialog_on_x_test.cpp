@@ -1,7 +1,8 @@
-// The settings dialog's sound and message pages and the vertical-offset dialog on screen
+// The settings dialog's pages, the voice volume pop-up and the vertical-offset dialog on screen
 // (tests/app_gl/goldens/settings_*.golden; ORVANE_KEEP_PICTURE=<file.png> keeps the picture).
 #include "dialog_picture.h"
 #include "e2e/golden_check.h"
+#include "adv/voice_speakers.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "front/font_offset_dialog.h"
@@ -9,6 +10,8 @@
 #include "front/other_page.h"
 #include "front/settings_dialog.h"
 #include "front/sound_page.h"
+#include "front/voice_page.h"
+#include "front/voice_volume_popup.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
@@ -82,6 +85,32 @@ TEST(SettingsDialogOnScreen, TheOtherPage)
     front::install_other_page();
     e2e::expect_matches_golden(settings_page_picture(front::settings_command_other), "settings_other_page");
     settings = settings_t{};
+}
+
+// The women switched off, " 砂宮 せるか" at 60 and switched off, stopping voices on advancing.
+TEST(SettingsDialogOnScreen, TheVoicePage)
+{
+    settings = settings_t{};
+    settings.voice_skip = 1;
+    reg_write_dword("voice", "female", 0);
+    reg_write_dword("voice", "SELKA", 60 | adv::voice_speaker_off | adv::voice_group_off);
+    adv::load_voice_settings();
+    front::install_voice_page();
+    e2e::expect_matches_golden(settings_page_picture(front::settings_command_voice), "settings_voice_page");
+    for (const char* name : {"female", "SELKA"})
+        reg_delete_value(settings_key::product, "voice", name);
+    reg_delete_value(settings_key::product, "main", "VoiceSkip");
+    adv::load_voice_settings();
+    settings = settings_t{};
+}
+
+// The pop-up of " 霜辻 ともれ" at 75, centred on a point right of the middle.
+TEST(SettingsDialogOnScreen, TheVoiceVolumePopUp)
+{
+    front::voice_volume_record_t record{2, true, 75};
+    front::voice_volume_popup_t popup(record);
+    e2e::expect_matches_golden(picture_after_turns(front::voice_volume_dialog(popup, record.row, POINT{800, 300})),
+                               "settings_voice_popup");
 }
 
 TEST(SettingsDialogOnScreen, TheOffsetDialog)
