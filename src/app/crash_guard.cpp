@@ -14,8 +14,6 @@
 #include "platform/win/dialog.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace orvane::app {
@@ -26,14 +24,6 @@ constexpr char main_key[] = "main";
 
 // The documents beside the program: both are optional.
 constexpr int document_category = 4;
-
-std::optional<std::string> read_log_file()
-{
-    std::ifstream file(log_file_path(), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Escapes every byte outside the unreserved characters (and ':'); `keep_escapes` leaves the
 // "%0D%0A" line breaks the body already carries.

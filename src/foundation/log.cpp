@@ -13,7 +13,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -44,6 +46,21 @@ const std::filesystem::path& log_file_path()
         log_path = platform::fs::native_path(resolve_write_path(write_path_table, 0, name));
     });
     return log_path;
+}
+
+std::optional<std::string> read_log_file()
+{
+    // A read error (a folder in the log's place) answers none rather than part of the file.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(log_file_path().c_str(), "rb"), std::fclose);
+    if (!file)
+        return std::nullopt;
+    std::string text;
+    char chunk[4096];
+    while (const std::size_t read = std::fread(chunk, 1, sizeof chunk, file.get()))
+        text.append(chunk, read);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return text;
 }
 
 void log_start()

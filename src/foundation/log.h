@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ extern std::int32_t log_enabled;
 
 // The log file: "<product code>.log" in the write folder, fixed on the first call.
 const std::filesystem::path& log_file_path();
+
+// The log file's bytes (code page 932 text); none when it cannot be read.
+std::optional<std::string> read_log_file();
 
 // Empties the log file and fixes its path; start-up calls this before the first line.
 void log_start();

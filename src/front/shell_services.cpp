@@ -15,6 +15,7 @@
 #include "front/settings_dialog.h"
 #include "front/system_actions.h"
 #include "front/system_menu.h"
+#include "front/system_page.h"
 #include "front/toplevel_hooks.h"
 #include "front/voice_page.h"
 #include "platform/text/cp932.h"
@@ -66,6 +67,7 @@ void install_shell_services()
     install_message_page();
     install_voice_page();
     install_other_page();
+    install_system_page();
     services.open_settings_dialog = [](UINT command) { open_settings_dialog(static_cast<int>(command)); };
     services.close_toplevel_menus = close_all_toplevel_menus;
     services.save_load_command = [](UINT command, int mode, int quick) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/d3d9/device.h"
+#include "platform/d3d9/driver_version.h"
 #include "platform/d3d9/formats.h"
 #include "platform/d3d9/gl_context.h"
 #include "platform/d3d9/gl_renderer.h"
@@ -58,6 +59,11 @@ HRESULT IDirect3D9::GetAdapterIdentifier(UINT adapter, DWORD, D3DADAPTER_IDENTIF
     std::snprintf(identifier->Description, sizeof identifier->Description, "%s",
                   current_backend() == backend_t::gl ? gl_renderer_description().c_str() : "null device");
     std::snprintf(identifier->DeviceName, sizeof identifier->DeviceName, "%s", "display0");
+    if (current_backend() == backend_t::gl) {
+        const driver_version_t version = gl_driver_version();
+        identifier->DriverVersionHighPart = version.high;
+        identifier->DriverVersionLowPart = version.low;
+    }
     return S_OK;
 }
 

@@ -48,6 +48,14 @@ public:
     // A read-only, scrolling text box of that many lines; a line longer than the box is wrapped
     // at its width.
     virtual void text_box(std::string_view text, int lines) = 0;
+    // The same box in colours of its own (0xRRGGBB) and the dialog's font at that pixel height
+    // (0 keeps its size).
+    struct text_box_look_t {
+        std::uint32_t text_rgb = 0;
+        std::uint32_t background_rgb = 0;
+        float pixel_height = 0;
+    };
+    virtual void styled_text_box(std::string_view text, int lines, const text_box_look_t&) { text_box(text, lines); }
     // True when the button was pressed in this turn: clicked, Enter on the default command, Esc
     // or the close box on the cancel command, or a scripted answer.
     virtual bool button(int command, std::string_view label) = 0;

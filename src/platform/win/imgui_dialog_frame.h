@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -112,18 +113,11 @@ public:
     }
     void text_box(std::string_view cp932, int lines) override
     {
-        std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
-        remember(utf8);
-        place();
-        ImGui::PushID(static_cast<int>(++controls_));
-        const float height = ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(lines);
-        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetStyleColorVec4(ImGuiCol_FrameBg));
-        ImGui::BeginChild("##box", ImVec2(text_box_width, height), true);
-        // At the box's right edge, left of its scroll bar.
-        ImGui::TextUnformatted(wrapped_text(utf8, ImGui::GetContentRegionAvail().x).c_str());
-        ImGui::EndChild();
-        ImGui::PopStyleColor();
-        ImGui::PopID();
+        draw_text_box(cp932, lines, ImGui::GetStyleColorVec4(ImGuiCol_FrameBg), ImGui::GetStyleColorVec4(ImGuiCol_Text), 0.0f);
+    }
+    void styled_text_box(std::string_view cp932, int lines, const text_box_look_t& look) override
+    {
+        draw_text_box(cp932, lines, colour_of(look.background_rgb), colour_of(look.text_rgb), look.pixel_height);
     }
     bool button(int command, std::string_view label) override
     {
@@ -386,6 +380,28 @@ private:
         return 0;
     }
 
+    static ImVec4 colour_of(std::uint32_t rgb)
+    {
+        return ImVec4(float(rgb >> 16 & 0xFF) / 255.0f, float(rgb >> 8 & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, 1.0f);
+    }
+    void draw_text_box(std::string_view cp932, int lines, ImVec4 background, ImVec4 colour, float pixel_height)
+    {
+        std::string utf8 = without_carriage_returns(text::cp932_to_utf8(cp932));
+        remember(utf8);
+        place();
+        ImGui::PushID(static_cast<int>(++controls_));
+        const float scale = pixel_height > 0.0f ? pixel_height / ImGui::GetFontSize() : 1.0f;
+        const float height = ImGui::GetTextLineHeightWithSpacing() * scale * static_cast<float>(lines);
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, background);
+        ImGui::PushStyleColor(ImGuiCol_Text, colour);
+        ImGui::BeginChild("##box", ImVec2(text_box_width, height), true);
+        ImGui::SetWindowFontScale(scale);
+        // At the box's right edge, left of its scroll bar.
+        ImGui::TextUnformatted(wrapped_text(utf8, ImGui::GetContentRegionAvail().x).c_str());
+        ImGui::EndChild();
+        ImGui::PopStyleColor(2);
+        ImGui::PopID();
+    }
     // A greyed control takes its press and does nothing with it, so the dialog stays.
     bool take(int command)
     {
