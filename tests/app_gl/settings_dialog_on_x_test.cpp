@@ -3,6 +3,7 @@
 #include "dialog_picture.h"
 #include "e2e/golden_check.h"
 #include "adv/voice_speakers.h"
+#include "foundation/log.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "front/font_offset_dialog.h"
@@ -10,14 +11,19 @@
 #include "front/other_page.h"
 #include "front/settings_dialog.h"
 #include "front/sound_page.h"
+#include "front/system_page.h"
 #include "front/voice_page.h"
 #include "front/voice_volume_popup.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
+#include "support/temp_folder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -111,6 +117,33 @@ TEST(SettingsDialogOnScreen, TheVoiceVolumePopUp)
     front::voice_volume_popup_t popup(record);
     e2e::expect_matches_golden(picture_after_turns(front::voice_volume_dialog(popup, record.row, POINT{800, 300})),
                                "settings_voice_popup");
+}
+
+// The machine's summary, then the log in its detailed view (a log of a few known lines). The
+// machine's own texts differ from one machine to the next: the golden covers the page's frame
+// and the log view, the summary is checked for its lines being there.
+TEST(SettingsDialogOnScreen, TheSystemPage)
+{
+    const auto saved_log = read_log_file();
+    std::string log;
+    for (int line = 1; line <= 30; ++line)
+        log += "log line " + std::to_string(line) + ": " + platform::text::utf8_to_cp932("動作環境") + "\r\n";
+    test::write_file_bytes(log_file_path(), log);
+    front::install_system_page();
+    front::settings_frame_t shown(front::settings_command_system);
+    platform::win::dialog_t dialog;
+    dialog.title = platform::text::utf8_to_cp932("環境設定");
+    dialog.body = [&shown, turns = 0](platform::win::dialog_frame_t& frame) mutable {
+        // The detailed view from the second turn on.
+        if (++turns == 2)
+            platform::win::queue_dialog_answer(front::detailed_view_check);
+        shown.draw(frame);
+    };
+    e2e::expect_matches_golden(picture_after_turns(dialog), "settings_system_page");
+    shown.close();
+    std::filesystem::remove(log_file_path());
+    if (saved_log)
+        test::write_file_bytes(log_file_path(), *saved_log);
 }
 
 TEST(SettingsDialogOnScreen, TheOffsetDialog)
