@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace orvane::core {
 class core_t;
@@ -28,6 +30,7 @@ class floor_holder_t;
 namespace orvane::Interface {
 
 class interface_t;
+class warp_t;
 
 class implement_t : public advancer::node_t,
                     public actor_stage_t,
@@ -90,6 +93,8 @@ public:
     marker_book_t markers;
     // The floor whose rooms the markers name; set by the dungeon that makes the presentation.
     const stratum::floor_holder_t* floors = nullptr;
+    // The warps made for the battle's warp records, kept while their records live.
+    std::vector<std::pair<std::weak_ptr<void>, std::shared_ptr<warp_t>>> warp_batches;
 
 private:
     std::unique_ptr<preload_cache_t> preloads_;

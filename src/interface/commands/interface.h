@@ -118,6 +118,13 @@ public:
     // The unit's actor fades out over half a second (at once with `at_once`) and leaves the
     // table; without an actor the command finishes at once.
     battle::presentation_command_ptr dead(std::int32_t unit, bool at_once) override;
+    // The warp's executor for the unit's actor kept, once the driver reaches the command, until
+    // the token has expired (nothing for a null warp or another unit's actor).
+    battle::presentation_command_ptr warp(std::int32_t unit, std::shared_ptr<warp_t> warp, std::shared_ptr<void> token);
+    // The same for the battle's warp record of an action (one warp per record; none once the
+    // record is turned off): from the actor's cell to the record's.
+    battle::presentation_command_ptr hold_warp_actor(std::int32_t unit, std::shared_ptr<void> warp,
+                                                     std::shared_ptr<int> token) override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the

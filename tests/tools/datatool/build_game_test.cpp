@@ -175,7 +175,8 @@ TEST(BuildGame, SampleGameHoldsWhatStartUpReads)
             mount(entry.path());
     for (const char16_t* path : {u"script\\_global.scb", u"script\\start.scb", u"bmp\\frame0.png", u"bmp\\frame1.png",
                                  u"bmp\\frame2.png", u"bmp\\frame3.png", u"bmp\\frame4.png", u"bmp\\cursor.png",
-                                 u"bmp\\MsgBack.png", u"sound\\se001.wav", u"sound\\se002.wav", u"sound\\se003.wav", u"sound\\se005.wav"})
+                                 u"bmp\\MsgBack.png", u"sound\\se001.wav", u"sound\\se002.wav", u"sound\\se003.wav", u"sound\\se005.wav",
+                                 u"sound\\sb036.wav"})
         EXPECT_NE(archived(path), "<missing>") << platform::text::utf16_to_utf8(path);
     // The scenario engine's tables: whole name records, and a frame layout of exactly 64 bytes.
     const std::string names = archived(u"data\\mainName.dat");
