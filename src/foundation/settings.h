@@ -72,7 +72,7 @@ struct settings_t {
     std::uint32_t btl_skip_enable = 0;  // non-zero: the dungeon always plays its turns fast
     std::uint32_t btl_text_visible = 1; // non-zero: the battle log's texts are shown (F12)
     std::uint32_t btl_reopen = 1;       // kept and stored; nothing else reads it
-    std::uint32_t btl_exclamation = 0;  // non-zero: enemies sighted for the first time are marked
+    std::uint32_t btl_exclamation = 1;  // non-zero: enemies sighted for the first time are marked
     std::uint32_t btl_sort_mode = 2;    // the camp's sorting: 0 never, 1 not in the dungeon, 2 on request, 3 always
 };
 

@@ -141,7 +141,7 @@ TEST_F(Settings, TheBattleOptionsAreReadAtStartUpAndASortModeBeyond3ReadsAsTheDe
     };
     const option_t options[] = {
         {"BtlSkipEnable", &settings_t::btl_skip_enable, 0, 1},   {"BtlTextVisible", &settings_t::btl_text_visible, 1, 0},
-        {"BtlReopen", &settings_t::btl_reopen, 1, 0},            {"BtlExclamation", &settings_t::btl_exclamation, 0, 1},
+        {"BtlReopen", &settings_t::btl_reopen, 1, 0},            {"BtlExclamation", &settings_t::btl_exclamation, 1, 0},
         {"BtlSortMode", &settings_t::btl_sort_mode, 2, 3},
     };
     read_startup_settings();

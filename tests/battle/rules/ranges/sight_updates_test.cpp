@@ -12,6 +12,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
+#include "foundation/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,22 @@ TEST_F(SightTest, SightingsAreKeptOnlyWithTheOption)
     EXPECT_TRUE(system().new_sightings.empty());
     EXPECT_TRUE(system().seen_before.empty());
     EXPECT_EQ(back.shown.size(), 4u);
+}
+
+TEST_F(SightTest, ThePlayersRecorderKeepsSightingsWithAFreshOptionsStore)
+{
+    const settings_t kept = settings;
+    settings = settings_t{};
+    build_two_rooms();
+    sight_recorder_t out_of_view;
+    update_sight_all(out_of_view, system(), player(), 1);
+    sight_recorder_t fresh = player_sight_recorder();
+    EXPECT_TRUE(fresh.exclamation);
+    run_room(fresh, 1);
+    EXPECT_FALSE(system().new_sightings.empty());
+    settings.btl_exclamation = 0;
+    EXPECT_FALSE(player_sight_recorder().exclamation);
+    settings = kept;
 }
 
 TEST_F(SightTest, AHidingEnemyShownAgainIsNoNewSighting)
