@@ -132,6 +132,22 @@ const T* any_cast(const CAny& value)
     return body && body->held_type() == typeid(T) ? &static_cast<const detail::any_body_t<T>*>(body)->value : nullptr;
 }
 
+// Whether the variant holds a body of exactly type T.
+template <typename T>
+bool holds(const CAny& value)
+{
+    return any_cast<T>(value) != nullptr;
+}
+
+// The held T; std::bad_cast when the variant holds anything else.
+template <typename T>
+const T& get(const CAny& value)
+{
+    if (const T* held = any_cast<T>(value))
+        return *held;
+    throw std::bad_cast();
+}
+
 } // namespace orvane::any
 
 namespace orvane {

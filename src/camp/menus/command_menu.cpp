@@ -4,6 +4,7 @@
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
 #include "camp/menus/command_services.h"
+#include "camp/menus/refusal_notice.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
 #include "camp/system/message_boxes.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int command_text_size = 25;
 constexpr list_position_t command_position{70, 133};
 constexpr std::int32_t close_command = 58;
-// Element 3 of a command's text says why it is refused.
-constexpr std::uint32_t refusal_element = 3;
 // The party switch of the camp's command.
 constexpr std::int32_t command_switch_mode = 3;
 
@@ -104,7 +103,7 @@ void command_menu_t::choose(menu2::CMenu2Item* /*item*/, const any::CAny& value,
 
 void command_menu_t::refuse(std::int32_t id)
 {
-    box = message_box_port().notice(*system, battle::get_bt_text_at(0, id, refusal_element), {}, 0.0f);
+    box = show_refusal(*system, id);
 }
 
 void command_menu_t::next_member(const inputter::state_t& input)

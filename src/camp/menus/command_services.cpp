@@ -53,6 +53,11 @@ void command_services_t::save_game(const adv::save_request_t& request)
     adv::save_game(request);
 }
 
+void command_services_t::save_now()
+{
+    adv::request_save(true, false, false, dungeon());
+}
+
 std::string command_services_t::location_text()
 {
     return data::save_location_text();

@@ -20,6 +20,8 @@ public:
     // The open dungeon, and whether its floor forbids saving.
     virtual adv::dungeon_save_state_t dungeon();
     virtual void save_game(const adv::save_request_t& request);
+    // Writes the automatic save now, as the dungeon or, without one, the scenario allows.
+    virtual void save_now();
     // The location text the save layer keeps for the dungeon's saves.
     virtual std::string location_text();
     // The name of the floor played now; empty when it has none.

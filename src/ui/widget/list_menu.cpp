@@ -143,9 +143,9 @@ void menu_t::set_row_text(std::string text, D3DCOLOR colour, std::uint32_t /*cel
     relayout();
 }
 
-void menu_t::set_row_text(std::string text, std::string right_text)
+void menu_t::set_row_text(std::string text, std::string right_text, D3DCOLOR colour)
 {
-    set_row_text(std::move(text));
+    set_row_text(std::move(text), colour);
     title_right_ = std::move(right_text);
 }
 
@@ -220,6 +220,13 @@ void menu_t::set_marker(any::CAny value)
     add_row(menu2::make_item_data(menu2::item_standard_button, "", row_colour_, std::move(value)), std::move(row));
 }
 
+void menu_t::clear_rows()
+{
+    grid_.ClearItems();
+    rows_.clear();
+    relayout();
+}
+
 int menu_t::row_count() const { return static_cast<int>(rows_.size()); }
 
 const any::CAny* menu_t::row_data(int row) const
@@ -236,6 +243,11 @@ const std::string& menu_t::right_text(int row) const
 {
     static const std::string none;
     return row >= 0 && row < row_count() ? rows_[row].right : none;
+}
+
+std::uint32_t menu_t::row_flags(int row) const
+{
+    return row >= 0 && row < row_count() ? rows_[row].flags : 0;
 }
 
 void menu_t::highlight_row(int row)

@@ -65,7 +65,8 @@ public:
 
     void set_icon_image(std::string_view name);
     void set_row_text(std::string text, D3DCOLOR colour = 0xFFFFFFFF, std::uint32_t cell_flags = 26);
-    void set_row_text(std::string text, std::string right_text);
+    // The title with a right-aligned second text in the same colour.
+    void set_row_text(std::string text, std::string right_text, D3DCOLOR colour = 0xFFFFFFFF);
     const std::string& title() const { return title_; }
 
     // A row of one text cell.
@@ -77,6 +78,8 @@ public:
                         std::uint32_t flags);
     // The close marker: a last row drawn with the marker images, carrying the value.
     void set_marker(any::CAny value);
+    // Removes every row, the marker too.
+    void clear_rows();
 
     int row_count() const;
     // The row's value, or null when it has none.
@@ -84,6 +87,8 @@ public:
     // The row counted from the first visible one.
     int visible_row(int row);
     const std::string& right_text(int row) const;
+    // The flags the row was added with; 0 outside the rows.
+    std::uint32_t row_flags(int row) const;
     void highlight_row(int row);
 
     // 0 first, -1 last (negative from the end), cursor_row keeps the cursor; applied at the first

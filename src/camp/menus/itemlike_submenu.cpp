@@ -1,0 +1,35 @@
+#include "camp/menus/itemlike_submenu.h"
+
+#include "camp/menus/command_services.h"
+#include "camp/menus/refusal_notice.h"
+
+namespace orvane::camp {
+
+namespace {
+
+std::int32_t command_id(const any::CAny* value)
+{
+    return value && value->kind() == any::CAny::kind_int ? static_cast<std::int32_t>(value->integer()) : 0;
+}
+
+} // namespace
+
+void itemlike_submenu_ex::choose(menu2::CMenu2Item* /*item*/, const any::CAny& value, const inputter::state_t& input,
+                                 bool alternative)
+{
+    const std::int32_t id = command_id(&value);
+    // The command may close this menu.
+    const std::shared_ptr<node_t> keep = shared_self();
+    const result_id result = run_command(id, input, alternative);
+    if (result >= result::nothing)
+        command_services().save_now();
+    if (!apply_result(result, input))
+        box = show_refusal(*system, id);
+}
+
+void itemlike_submenu_ex::on_cursor(const any::CAny* value, holders_t& shown)
+{
+    on_command_focus(command_id(value), shown);
+}
+
+} // namespace orvane::camp
