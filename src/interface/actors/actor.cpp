@@ -1,8 +1,10 @@
 #include "interface/actors/actor.h"
 
 #include "battle/stratum/grid_world.h"
+#include "interface/actors/bogey_spot.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_scopes.h"
+#include "foundation/numeric.h"
 #include "foundation/random.h"
 
 #include <cmath>
@@ -226,10 +228,20 @@ std::tuple<std::shared_ptr<D3DXVECTOR3>, bool, const D3DXVECTOR3*> actor_t::disp
 
 void actor_t::snap_puppet(bool flag, float x, float y)
 {
-    // The flag's placement beside a carrier comes with the actor links.
-    if (flag)
-        return;
-    const D3DXVECTOR3 at = stratum::point_to_world(stratum::grid_point(x, y));
+    stratum::grid_point spot(x, y);
+    if (flag) {
+        // Behind the cell's unit, facing the nearest of the eight directions of the puppet's yaw.
+        const bool own_facing = (row->flags & actorinf_t::fixed_facing_flag) || is_hugged();
+        const float yaw = own_facing ? facing : node().holder().direction - facing_bias;
+        const float turns = wrap_to_period(yaw, 2.0f * std::numbers::pi_v<float>) * 8.0f /
+                            (2.0f * std::numbers::pi_v<float>);
+        const std::int32_t direction = std::isnan(turns) ? -1 : std::int32_t(round_half_even(turns)) % 8;
+        spot = follow_spot(stratum::cell_of_point(spot), direction);
+        // No direction or no cell: the puppet stays where it is.
+        if (std::isnan(spot.x) || std::isnan(spot.y))
+            return;
+    }
+    const D3DXVECTOR3 at = stratum::point_to_world(spot);
     place_puppet({at.x, 0.0f, at.z});
 }
 

@@ -92,7 +92,8 @@ public:
     void set_hungry(bool on);
     // The last live position override (the radar shows that), else the world position.
     std::tuple<std::shared_ptr<D3DXVECTOR3>, bool, const D3DXVECTOR3*> display_position() const;
-    // With the flag clear, puts the puppet on the floor at the grid position; the actor stays.
+    // Puts the puppet on the floor at the grid position, or (flag set) at the spot behind that
+    // cell a bogey takes; the actor stays.
     void snap_puppet(bool flag, float x, float y);
     // A new cell and its room for the marker (nothing when it is the cell it has).
     void set_cell(std::int32_t x, std::int32_t y);
