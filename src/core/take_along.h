@@ -4,6 +4,7 @@
 #include "foundation/pre_shared.h"
 
 #include <memory>
+#include <vector>
 
 namespace orvane::core {
 
@@ -39,6 +40,59 @@ public:
 
 // Adds the node to the core's advance container; the core owns it until it ends itself.
 std::shared_ptr<implement_t> make(core_t& core, std::shared_ptr<holder_i> holder);
+
+template <class T = void>
+class take_along_holder_t;
+
+// A holder that knows the node carrying it.
+template <>
+class take_along_holder_t<void> : public holder_i {
+public:
+    // Whether the carrying node still runs (it has not ended itself).
+    bool running() const
+    {
+        const std::shared_ptr<implement_t> carrier = node.lock();
+        return carrier && carrier->owner != nullptr;
+    }
+
+    std::weak_ptr<implement_t> node;
+};
+
+// Passengers of type T, each kept while its owner lives; only the back is pruned, so an expired
+// entry before a live one stays until it is last.
+template <class T>
+class take_along_holder_t : public take_along_holder_t<void> {
+public:
+    struct entry_t {
+        std::weak_ptr<const void> owner;
+        T value;
+    };
+
+    bool empty() const override { return entries.empty(); }
+    void prune() override
+    {
+        while (!entries.empty() && entries.back().owner.expired())
+            entries.pop_back();
+    }
+
+    std::vector<entry_t> entries;
+};
+
+// The holder behind `link` when its node still runs (pruned), else a new one on a new node of
+// the core, stored in `link`.
+template <class Holder>
+std::shared_ptr<Holder> running_or_new(std::weak_ptr<Holder>& link, core_t& core)
+{
+    std::shared_ptr<Holder> holder = link.lock();
+    if (holder && holder->running()) {
+        holder->prune();
+        return holder;
+    }
+    holder = std::make_shared<Holder>();
+    holder->node = make(core, holder);
+    link = holder;
+    return holder;
+}
 
 } // namespace TAKE_ALONG_HOLDER
 

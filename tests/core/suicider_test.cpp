@@ -78,16 +78,7 @@ TEST(Suicider, OwningMovesANodeBetweenOwnersOnce)
 
 namespace {
 
-// Passengers tied to watched objects, as the presentation builds them.
-struct passenger_list : core::TAKE_ALONG_HOLDER::holder_i {
-    bool empty() const override { return watched.empty(); }
-    void prune() override
-    {
-        while (!watched.empty() && watched.back().expired())
-            watched.pop_back();
-    }
-    std::vector<std::weak_ptr<int>> watched;
-};
+using passenger_list = core::TAKE_ALONG_HOLDER::take_along_holder_t<int>;
 
 } // namespace
 
@@ -98,7 +89,7 @@ TEST(TakeAlong, NodeEndsItselfOnceEveryWatchedObjectHasGone)
     auto mode = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
     auto watched = std::make_shared<int>(1);
     auto holder = std::make_shared<passenger_list>();
-    holder->watched.push_back(watched);
+    holder->entries.push_back({watched, 7});
     std::weak_ptr<core::TAKE_ALONG_HOLDER::implement_t> node = core::TAKE_ALONG_HOLDER::make(*mode, holder);
     EXPECT_EQ(node.lock()->shared_self(), node.lock());
     mode->advance_frame(nullptr, false, 0.1);
@@ -107,4 +98,40 @@ TEST(TakeAlong, NodeEndsItselfOnceEveryWatchedObjectHasGone)
     mode->advance_frame(nullptr, false, 0.1);
     EXPECT_TRUE(node.expired());
     EXPECT_TRUE(mode->owned_nodes.empty());
+}
+
+TEST(TakeAlong, OnlyTheBackIsPrunedSoAnExpiredEntryWaitsUntilItIsLast)
+{
+    passenger_list holder;
+    auto early = std::make_shared<int>(1);
+    auto late = std::make_shared<int>(2);
+    holder.entries.push_back({early, 1});
+    holder.entries.push_back({late, 2});
+    early.reset();
+    holder.prune();
+    EXPECT_EQ(holder.entries.size(), 2u);
+    late.reset();
+    holder.prune();
+    EXPECT_TRUE(holder.empty());
+}
+
+TEST(TakeAlong, ARunningHolderIsReusedAndAnEndedOneReplaced)
+{
+    test::fake_input_port input;
+    test::fake_shell_port shell;
+    auto mode = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
+    std::weak_ptr<passenger_list> link;
+    auto owner = std::make_shared<int>(1);
+    const auto first = core::TAKE_ALONG_HOLDER::running_or_new(link, *mode);
+    EXPECT_TRUE(first->running());
+    first->entries.push_back({owner, 1});
+    EXPECT_EQ(core::TAKE_ALONG_HOLDER::running_or_new(link, *mode), first);
+    // Held past its node's end, the holder is not taken again.
+    owner.reset();
+    mode->advance_frame(nullptr, false, 0.1);
+    EXPECT_FALSE(first->running());
+    const auto second = core::TAKE_ALONG_HOLDER::running_or_new(link, *mode);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->running());
+    EXPECT_EQ(link.lock(), second);
 }

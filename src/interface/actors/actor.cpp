@@ -263,7 +263,6 @@ void actor_t::rebuild_puppet(std::int32_t new_row_id, float new_scale, std::int3
         return;
     std::shared_ptr<puppet::puppet_t> made =
         create_puppet(presentation->scene(), *new_row, world_stop_flag, new_scale, puppet_flag, true);
-    // The world stop's frozen pose and inversion move with their holders once those exist.
     puppet::implement_t& from = node();
     puppet::implement_t& to = *made->node_ptr;
     std::copy(std::begin(from.base_position), std::end(from.base_position), to.base_position);
@@ -287,6 +286,7 @@ void actor_t::rebuild_puppet(std::int32_t new_row_id, float new_scale, std::int3
     row_id = new_row_id;
     row = new_row;
     puppet = std::move(made);
+    renew_world_stop();
     size_factor = new_scale / creation_scale;
     puppet->advance_holder(0.0);
     for (std::size_t kind = 0; kind < present.size(); ++kind)

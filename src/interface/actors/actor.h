@@ -116,6 +116,9 @@ public:
     // row); a display kind of 0 keeps the marker's.
     void rebuild_puppet(std::int32_t row_id, float scale, std::int32_t display_kind);
     void rebind_attachments();
+    // While the token lives the puppet is inverted and, with `freeze`, holds the frozen pose;
+    // a rebuilt puppet takes both over. Nothing for no token.
+    void stop_world(const std::shared_ptr<const void>& token, bool freeze);
     // While the cockpit's darkness is lit, a model is drawn without its light and in its ambient.
     bool model_render_callback(const puppet::render_callback_param_t& param);
 
@@ -173,6 +176,8 @@ public:
 private:
     puppet::implement_t& node() const { return *puppet->node_ptr; }
     void place_puppet(const D3DXVECTOR3& at);
+    // The live world-stop entries registered again on a new puppet; expired ones dropped.
+    void renew_world_stop();
     mutable std::array<float, 2> scales_{};
 };
 
