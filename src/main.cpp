@@ -67,6 +67,7 @@
 #include "scene/sprite/sprite_install.h"
 #include "front/http_client.h"
 #include "front/script_menu_port.h"
+#include "front/script_online_port.h"
 #include "front/script_title_port.h"
 #include "front/script_shell_port.h"
 #include "front/staff_process.h"
@@ -158,6 +159,7 @@ void start_game_scripts()
     scene::install_scene_field_loader();
     scene::install_field_scene_port();
     pellis::install_efftest_port([](const char* layer) { adv::CaptureLayer(layer, nullptr, 1.0, 0); });
+    front::install_script_online_port();
     scene::install_shader_caps({&app::can_use_vs20, &app::can_use_ps20});
     Interface::install_presentation();
     battle::install_bt_text_sources();

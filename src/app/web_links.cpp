@@ -58,6 +58,21 @@ link_menu_changes_t link_menu_changes()
              {41022, menu_text("%sのページへ移動%s", version_product_name(), "(&P)")}}};
 }
 
+bool is_web_address(std::string_view address)
+{
+    for (const unsigned char c : address)
+        if (c <= 0x20 || c == 0x7F)
+            return false;
+    std::string_view rest;
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (address.size() >= scheme.size() && platform::text::compare_no_case(address.substr(0, scheme.size()), scheme) == 0)
+            rest = address.substr(scheme.size());
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    return !authority.empty() && authority.front() != ':';
+}
+
 std::optional<std::string> link_address(UINT command)
 {
     if (command == manual_command) {

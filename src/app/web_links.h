@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The Help menu's links: the maker's and the shops' web pages and the manual, opened in the
@@ -21,6 +22,10 @@ struct link_menu_changes_t {
     std::vector<link_menu_text_t> texts;
 };
 link_menu_changes_t link_menu_changes();
+
+// True for an absolute http:// or https:// address (scheme in any case) with a host and no
+// space or control character: the only addresses handed to the desktop's browser.
+bool is_web_address(std::string_view address);
 
 // The address a link command opens (a web address, or the manual's path); none for a command
 // that is no link.

@@ -85,11 +85,13 @@ bool post_multipart(http_client& client, const app::http_form_t& form)
     std::vector<std::string> file_headers;
     std::vector<std::string> file_bodies;
     std::uint64_t total = 0;
-    for (const auto& part : form.files) {
+    for (std::size_t index = 0; index < form.files.size(); ++index) {
+        const auto& part = form.files[index];
         const bool from_file = !part.file.empty();
-        // Only the file's own name: its folder would name the player's home on the server.
-        const std::string file_name = from_file ? part.file.filename().string() : format("%llx", static_cast<unsigned long long>(
-                                                                                         reinterpret_cast<std::uintptr_t>(part.data.data())));
+        // Only the file's own name: its folder would name the player's home on the server. A part in
+        // memory is named by its index, never its address, which would tell where our memory lies.
+        const std::string file_name =
+            from_file ? part.file.filename().string() : format("%llx", static_cast<unsigned long long>(index));
         auto bytes = from_file ? read_whole(part.file) : std::optional<std::string>(part.data);
         if (!bytes)
             return false;

@@ -28,7 +28,7 @@ std::string param(const char* key)
 
 TEST(LoginParams, AKeyStartsTheSearchAndNoKeyGoesOnWithIt)
 {
-    login_params() = {{"User", "ann"}, {"mode", "x"}, {"USER", "bob"}, {"user", "cid"}};
+    set_login_state({{"User", "ann"}, {"mode", "x"}, {"USER", "bob"}, {"user", "cid"}}, false);
     EXPECT_EQ(param("user"), "ann");
     EXPECT_EQ(param(nullptr), "bob");
     EXPECT_EQ(param(nullptr), "cid");
@@ -36,7 +36,7 @@ TEST(LoginParams, AKeyStartsTheSearchAndNoKeyGoesOnWithIt)
     EXPECT_EQ(param("MODE"), "x");
     EXPECT_EQ(param("user"), "ann"); // a key starts at the beginning again
     EXPECT_EQ(param("absent"), "(none)");
-    login_params().clear();
+    set_login_state({}, false);
 }
 
 TEST(Capabilities, ShadersNeedTheSettingAndADeviceOfVersion2)

@@ -30,9 +30,9 @@ TEST(AboutBox, TheVersionHasARevisionLetterOnlyWhenThereIsOneAndTheNicknameALine
 
 TEST(AboutBox, ShowsTheTextLineByLineAndOkEndsItWithZero)
 {
-    app::login_params() = {{"nickname", "rin"}};
+    app::set_login_state({{"nickname", "rin"}}, false);
     const auto dialog = front::about_dialog();
-    app::login_params().clear();
+    app::set_login_state({}, false);
     EXPECT_EQ(dialog.title, std::string(version_file_description()) + utf8_to_cp932("について"));
     test::scripted_frame_t frame(dialog);
     frame.turn();

@@ -210,7 +210,8 @@ TEST_F(HttpClient, MultipartPostSendsFilesThenFieldsWithAnExactLength)
     ASSERT_NE(memo, std::string::npos);
     const auto memo_name_end = body.find('"', memo + memo_start.size());
     const std::string memo_name = body.substr(memo + memo_start.size(), memo_name_end - memo - memo_start.size());
-    EXPECT_TRUE(std::regex_match(memo_name, std::regex("[0-9a-f]+"))) << memo_name;
+    // A part in memory is named by its index among the parts, never by where its bytes lie.
+    EXPECT_EQ(memo_name, "1");
 
     // The file's own name only: its folder would tell the server the player's home.
     EXPECT_EQ(body.find(folder.path().string()), std::string::npos);

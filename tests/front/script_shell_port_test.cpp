@@ -64,7 +64,7 @@ TEST_F(ScriptShellPort, ScriptsSwitchTheScreenMode)
 
 TEST_F(ScriptShellPort, ScriptsFindLoginParametersByKeyAndGoOnWithNil)
 {
-    app::login_params() = {{"Account", "ann"}, {"account", "bob"}};
+    app::set_login_state({{"Account", "ann"}, {"account", "bob"}}, false);
     EXPECT_EQ(results("return _GetLoginParam('ACCOUNT'), _GetLoginParam(nil), _GetLoginParam(nil)"), "ann,bob,nil");
-    app::login_params().clear();
+    app::set_login_state({}, false);
 }
