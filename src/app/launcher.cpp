@@ -1,5 +1,6 @@
 #include "app/launcher.h"
 
+#include "foundation/installed_part.h"
 #include "foundation/version.h"
 #include "platform/sys/clock.h"
 #include "platform/text/cp932.h"
@@ -105,7 +106,9 @@ platform::win::dialog_t launcher_dialog(launcher_t& launcher)
 int run_launcher()
 {
     launcher_t launcher;
-    return platform::win::run_modal_dialog(nullptr, launcher_dialog(launcher));
+    const int result = platform::win::run_modal_dialog(nullptr, launcher_dialog(launcher));
+    run_if(launcher_settings().end_settings_page);
+    return result;
 }
 
 } // namespace orvane::app

@@ -20,6 +20,8 @@ struct launcher_settings_t {
     std::function<void()> load_display_settings;
     std::function<bool()> display_modes_empty;
     std::function<void(platform::win::dialog_frame_t&)> draw_settings_page;
+    // The launcher ends: what the settings page started is waited for.
+    std::function<void()> end_settings_page;
 };
 launcher_settings_t& launcher_settings();
 

@@ -64,7 +64,7 @@ struct settings_t {
     std::uint32_t capture_format = 3; // 0 BMP, 1 JPEG, 3 PNG, 4 DDS, 6 DIB
     std::uint32_t connect_network = 1;
     std::uint32_t auto_update = 1;
-    std::string user_account; // at most 260 bytes; private: never logged
+    std::string user_account; // at most user_account_capacity bytes; private: never logged
     std::uint32_t texture_filter_min = 1;
     std::uint32_t texture_filter_mag = 1;
     std::uint32_t wheel_enable = 1; // set by the launcher's display settings
@@ -86,7 +86,9 @@ inline constexpr std::uint32_t default_sound_volume = 95;
 inline constexpr std::uint32_t default_music_volume = 35;
 inline constexpr std::uint32_t default_voice_volume = 100;
 inline constexpr std::uint32_t default_back_volume = 100;
-inline constexpr std::uint32_t user_account_capacity = 260;
+// The account record as the settings page packs it: its text (at most 1024 bytes) packed with
+// zlib's worst-case growth and the block header.
+inline constexpr std::uint32_t user_account_capacity = 1100;
 
 // `EnableImageCache` is on by default on machines with at least 1 GiB of memory.
 std::uint32_t default_enable_image_cache(std::uint64_t total_physical_memory);

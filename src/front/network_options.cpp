@@ -4,6 +4,7 @@
 #include "app/update_check.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
+#include "front/account_controls.h"
 #include "platform/text/cp932.h"
 
 namespace orvane::front {
@@ -35,6 +36,7 @@ void draw_network_options(platform::win::dialog_frame_t& frame)
         frame.check_box(auto_update_check, utf8_to_cp932("起動時にアップデートをチェックする(&U)"), auto_update);
     app::balloon_tip(frame, utf8_to_cp932("起動時に最新のアップデートがないかチェックします。"));
     frame.set_enabled(true);
+    account_controls().draw(frame, settings.connect_network != 0);
     if (!update_clicked)
         return;
     store("AutoUpdate", settings.auto_update, auto_update);

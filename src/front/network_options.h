@@ -1,6 +1,7 @@
 #pragma once
-// The network group of the launcher's settings page: whether the program may go online, and
-// whether it looks for an update at start. Changes are stored at once.
+// The network group of the launcher's settings page: whether the program may go online, whether
+// it looks for an update at start, and the account (account_controls.h). Changes are stored at
+// once.
 #include "platform/win/dialog.h"
 
 namespace orvane::front {

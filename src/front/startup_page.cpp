@@ -1,6 +1,7 @@
 #include "front/startup_page.h"
 
 #include "app/launcher.h"
+#include "front/account_controls.h"
 #include "front/display_settings.h"
 #include "front/network_options.h"
 #include "front/pad_selection.h"
@@ -26,6 +27,7 @@ void install_launcher_settings_page()
     parts.load_display_settings = load_display_settings;
     parts.display_modes_empty = [] { return display_group().resolutions.empty(); };
     parts.draw_settings_page = draw_startup_page;
+    parts.end_settings_page = [] { account_controls().end_page(); };
 }
 
 } // namespace orvane::front

@@ -52,11 +52,14 @@ public:
     bool edit_text(int control, std::string_view, std::string& text) override
     {
         last_control_ = control;
+        edit_left_ = false;
         if (!typed_ || (typed_into_ && *typed_into_ != control))
             return false;
         text = *typed_;
+        edit_left_ = true; // typed and left in the same turn
         return true;
     }
+    bool edit_left() const override { return edit_left_; }
     bool edit_box(int control, std::string& text, bool caret_to_end) override
     {
         caret_asked = caret_asked || caret_to_end;
@@ -137,6 +140,7 @@ private:
     std::optional<int> held_control_;
     int last_control_ = 0;
     bool enabled_ = true;
+    bool edit_left_ = false;
     int turns_ = 0;
 };
 

@@ -269,7 +269,7 @@ TEST_F(Settings, UserAccountIsReadButNeverLoggedAndItsFileIsPrivate)
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    store_binary("main", "UserAccount", std::string(261, 'x')); // too long: not read
+    store_binary("main", "UserAccount", std::string(user_account_capacity + 1, 'x')); // too long: not read
     read_startup_settings();
     EXPECT_TRUE(settings.user_account.empty());
 }

@@ -63,6 +63,11 @@ public:
     virtual bool check_box(int command, std::string_view label, bool& checked) = 0;
     // A one-line edit field; true when the text changed (also by a scripted text).
     virtual bool edit_text(int control, std::string_view label, std::string& text) = 0;
+    // The same field showing a dot for each character typed (a password field).
+    virtual bool edit_password(int control, std::string_view label, std::string& text) { return edit_text(control, label, text); }
+    // True in the turn the last edit field drawn lost the keys (EN_KILLFOCUS); a scripted text
+    // counts as typed and left in its turn.
+    virtual bool edit_left() const { return false; }
     // A progress bar filled to `fraction` (0-1); a negative fraction shows work of unknown length.
     virtual void progress(float fraction) = 0;
     // The next control goes on the same line as the last one.

@@ -147,6 +147,15 @@ public:
     }
     bool edit_text(int control, std::string_view label, std::string& cp932) override
     {
+        return edit_line(control, label, cp932, ImGuiInputTextFlags_None);
+    }
+    bool edit_password(int control, std::string_view label, std::string& cp932) override
+    {
+        return edit_line(control, label, cp932, ImGuiInputTextFlags_Password);
+    }
+    bool edit_left() const override { return edit_left_; }
+    bool edit_line(int control, std::string_view label, std::string& cp932, ImGuiInputTextFlags flags)
+    {
         const std::string label_utf8 = shown_label(label);
         std::string utf8 = text::cp932_to_utf8(cp932);
         surface_.want_text(label_utf8);
@@ -155,13 +164,19 @@ public:
         utf8.resize(utf8.size() + 256); // room to type into
         last_control_ = control;
         ImGui::PushID(control);
-        const bool changed = ImGui::InputText(label_utf8.c_str(), utf8.data(), utf8.size());
+        const bool changed = ImGui::InputText(label_utf8.c_str(), utf8.data(), utf8.size(), flags);
+        edit_left_ = ImGui::IsItemDeactivated();
         ImGui::PopID();
         if (changed)
             cp932 = text::utf8_to_cp932(utf8.c_str());
-        if (take(control) && typed_ && *typed_ != cp932) {
-            cp932 = *typed_;
-            return true;
+        if (flags & ImGuiInputTextFlags_Password)
+            std::fill(utf8.begin(), utf8.end(), '\0'); // no copy of a password outlives the turn
+        if (take(control) && typed_) {
+            edit_left_ = true;
+            if (*typed_ != cp932) {
+                cp932 = *typed_;
+                return true;
+            }
         }
         return changed;
     }
@@ -439,6 +454,7 @@ private:
     bool consumed_ = false;
     bool first_ = true;
     bool same_line_ = false;
+    bool edit_left_ = false;
     bool disabled_ = false;
     bool caret_pending_ = false;
     unsigned controls_ = 0;
