@@ -42,6 +42,7 @@
 #include "battle/control/control_port.h"
 #include "battle/control/floor_start.h"
 #include "battle/logic/rules/game_rules.h"
+#include "battle/presentation/presentation.h"
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/game_turn_rules.h"
@@ -114,7 +115,8 @@ public:
 // The floor controller's automatic save after a turn: the scenario's save request for the live
 // dungeon, written at once with a snapshot and without the location text. Its menu and shortcut
 // keys open the camp over the floor's party; the controller holds the camp's core weakly and
-// waits until the camp has ended.
+// waits until the camp has ended. Its exclamation and log view go to the live dungeon's
+// presentation.
 class turn_saves_t : public battle::control_port_t {
 public:
     void write_save() override
@@ -127,6 +129,23 @@ public:
         // The party interface's mode names the opening: 2 the menu key's camp, 3 a shortcut.
         constexpr std::int32_t camp_kind = 1;
         return camp::open_facility_by_kind(battle::io_t::create(kind == camp_kind ? 2 : 3), kind, number);
+    }
+    void pop_exclamation(std::int32_t cell) override
+    {
+        if (battle::presentation_t* presentation = live_presentation())
+            battle::presentation_port().pop_exclamation(*presentation, cell);
+    }
+    std::shared_ptr<void> open_log_view(std::int32_t delta) override
+    {
+        battle::presentation_t* presentation = live_presentation();
+        return presentation ? battle::presentation_port().open_log_view(*presentation, delta) : nullptr;
+    }
+
+private:
+    static battle::presentation_t* live_presentation()
+    {
+        battle::system_t* system = battle::current_system();
+        return system ? system->interface.get() : nullptr;
     }
 };
 

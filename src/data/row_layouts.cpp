@@ -164,6 +164,14 @@ constexpr std::array actor_fields{
     ROW_FIELD(actorinf_t, figure_y),  ROW_FIELD(actorinf_t, flags),
 };
 
+// The widget toolkit's image rows (64 bytes), described by offset: the toolkit reads them in
+// place and lies above this library.
+constexpr std::size_t image_row_size = 64;
+constexpr std::array image_fields{
+    view<std::uint32_t>("id", 0), view<std::int32_t>("icon", 4), view<char>("texture", 8, 32),
+    view<std::int32_t>("source", 40, 4), view<std::int32_t>("icon_size", 56),
+};
+
 const std::array layouts{
     fld_layout_t{"btUnit", sizeof(unitinf_t), unit_fields},
     fld_layout_t{"btSkill", sizeof(skillinf_t), skill_fields},
@@ -196,6 +204,7 @@ const std::array layouts{
     fld_layout_t{"btRoom", sizeof(roominf_t), room_fields},
     fld_layout_t{"btField", sizeof(fieldinf_t), field_fields},
     fld_layout_t{"btActor", sizeof(actorinf_t), actor_fields},
+    fld_layout_t{"btImage", image_row_size, image_fields},
 };
 
 // Every described field lies inside its row.
@@ -216,7 +225,7 @@ static_assert(fields_fit(basic_skill_fields, sizeof(basicskillinf_t)) &&
 static_assert(fields_fit(floor_fields, sizeof(floorinf_t)) && fields_fit(passive_fields, sizeof(passiveinf_t)));
 static_assert(fields_fit(difficulty_fields, sizeof(difficultyinf_t)) && fields_fit(dropped_fields, sizeof(droppedinf_t)));
 static_assert(fields_fit(room_fields, sizeof(roominf_t)) && fields_fit(field_fields, sizeof(fieldinf_t)));
-static_assert(fields_fit(actor_fields, sizeof(actorinf_t)));
+static_assert(fields_fit(actor_fields, sizeof(actorinf_t)) && fields_fit(image_fields, image_row_size));
 
 } // namespace
 

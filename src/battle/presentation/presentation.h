@@ -767,6 +767,14 @@ public:
     // Whether some entry of the operation guide is shown; shows or hides the guide.
     virtual bool operation_guide_shown() { return false; }
     virtual void set_operation_guide(bool /*on*/, float /*a*/, float /*b*/) {}
+    // The exclamation over a cell (its grid number) in the presentation's head-up display.
+    virtual void pop_exclamation(presentation_t& /*presentation*/, std::int32_t /*cell*/) {}
+    // The battle log's history as a list, opened at its first line for a `delta` above 0, else
+    // at its last; it stays open while the player has not closed it. Empty when nothing opened.
+    virtual std::shared_ptr<void> open_log_view(presentation_t& /*presentation*/, std::int32_t /*delta*/)
+    {
+        return {};
+    }
 };
 
 // The installed port, or the null presentation's.

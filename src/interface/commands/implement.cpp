@@ -11,7 +11,8 @@ implement_t::implement_t(std::weak_ptr<implement_t> self, core::core_t& core, co
                          interface_t* facade)
     : enable_pre_shared_from_this(self), core(core), layer(layer), extra(extra),
       main_driver(std::make_shared<driver::container_t>(core.advancers, main_driver_key)),
-      second_driver(std::make_shared<driver::container_t>(core.advancers, second_driver_key)), facade(facade)
+      second_driver(std::make_shared<driver::container_t>(core.advancers, second_driver_key)), facade(facade),
+      cockpit(std::make_shared<cockpit_t>(*this, core))
 {
     priority = order_key;
     follow_focus = [this] { focus.follow(); };

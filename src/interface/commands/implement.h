@@ -1,6 +1,7 @@
 #pragma once
-// The presentation object of one dungeon floor: it owns the two command drivers and lends out
-// the scene-light slots; it is itself an advance node of the dungeon core, after every other.
+// The presentation object of one dungeon floor: it owns the two command drivers and the cockpit
+// of the head-up display and lends out the scene-light slots; it is itself an advance node of
+// the dungeon core, after every other.
 #include "core/advancer.h"
 #include "foundation/pre_shared.h"
 #include "interface/actors/actor_stage.h"
@@ -9,6 +10,7 @@
 #include "interface/actors/marker.h"
 #include "interface/actors/preload_cache.h"
 #include "interface/driver/container.h"
+#include "interface/hud/cockpit.h"
 #include "platform/d3d9/d3d9_types.h"
 
 #include <array>
@@ -79,6 +81,8 @@ public:
     std::shared_ptr<driver::container_t> main_driver;
     std::shared_ptr<driver::container_t> second_driver;
     interface_t* facade;
+    // The head-up display's container, made with this object.
+    std::shared_ptr<cockpit_t> cockpit;
     // The camera's follow of its focus actor, run by every advance once the camera focus sets it.
     std::function<void()> follow_focus;
     // Which orbit (3 to 5) and perspective (0, 1) components a call changed.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -149,6 +150,10 @@ public:
     // Calls `callback` once, in the first sub-step in which the main driver is idle. The node
     // keeps itself; the answer need not be kept.
     std::shared_ptr<void> wait_drive(const std::function<void()>& callback);
+    // The battle log's history by key, each text without its markup: what the floor dump lists.
+    std::vector<battle::battle_log_entry_t> battle_log_entries() const override;
+    // The same history, "key: text\r\n" per message.
+    void dump_log(std::ostream& out) const;
 
     std::shared_ptr<implement_t> impl;
     implement_t* impl_raw;

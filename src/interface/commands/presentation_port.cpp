@@ -1,7 +1,9 @@
 #include "interface/commands/presentation_port.h"
 
+#include "battle/stratum/grid.h"
 #include "battle/system/system.h"
 #include "interface/commands/interface.h"
+#include "interface/hud/stable_log.h"
 
 namespace orvane::Interface {
 
@@ -14,6 +16,17 @@ public:
         auto facade = std::make_shared<interface_t>(system, system, &system.world);
         facade->impl->floors = system.stratum_holder.get();
         return facade;
+    }
+    void pop_exclamation(battle::presentation_t& presentation, std::int32_t cell) override
+    {
+        if (auto* facade = dynamic_cast<interface_t*>(&presentation))
+            facade->impl->cockpit->pop_exclamation(stratum::from_grid_no(cell));
+    }
+    // The controller watches the list, so it needs no continuation of its own.
+    std::shared_ptr<void> open_log_view(battle::presentation_t& presentation, std::int32_t delta) override
+    {
+        auto* facade = dynamic_cast<interface_t*>(&presentation);
+        return facade ? facade->impl->cockpit->open_stable_log(delta, {}) : nullptr;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "battle/text/bt_text.h"
 #include "core/core.h"
 #include "core/ports.h"
+#include "interface/hud/hud_list.h"
 #include "platform/dinput/dik.h"
 #include "ui/widget/globals.h"
 #include "ui/widget/list_menu.h"
@@ -47,14 +48,6 @@ std::shared_ptr<widget::menu::menu_t> make_box_menu(bool rows_carry_values, floa
     return menu;
 }
 
-void show_box_menu(core::core_t& core, const std::shared_ptr<widget::menu::menu_t>& menu)
-{
-    menu->set_priority(box_priority, box_depth);
-    menu->show();
-    core.draws.add(menu);
-    core.inputters.add(menu);
-}
-
 // A decided or cancelled box: the input is used up and held for a moment, and the box goes.
 void close_box(core::core_t& core, const inputter::state_t& input, suicider::node_t& box)
 {
@@ -81,16 +74,6 @@ void connect_box(widget::menu::menu_t& menu, std::weak_ptr<Box> self, OnDecide o
             close_box(box->core, input, *box);
         return true;
     };
-}
-
-// The menu may be the one whose callback closed the box: it stops drawing now and goes at the
-// core's next safe point. (The core's teardown runs no callback, so there it goes at once.)
-void retire_box_menu(core::core_t& core, std::shared_ptr<widget::menu::menu_t>& menu)
-{
-    if (!menu)
-        return;
-    menu->hide();
-    core.graveyard.push_back(std::move(menu));
 }
 
 bool newly_pressed(std::uint8_t key)
@@ -147,7 +130,7 @@ notice_msgbox_t::notice_msgbox_t(std::weak_ptr<notice_msgbox_t> self, core::core
     menu->set_row(-1);
     menu->grid().SetCursorAppearance(nullptr);
     connect_box(*menu, self, [](notice_msgbox_t& box, const any::CAny*) { box.answered = true; });
-    show_box_menu(core, menu);
+    show_hud_list(core, menu, box_priority, box_depth);
     suicider::own(core.owned_nodes, kept);
 }
 
@@ -159,7 +142,7 @@ void notice_msgbox_t::on_suicide(bool quiet)
         menu.reset();
         return;
     }
-    retire_box_menu(core, menu);
+    retire_hud_list(core, menu);
     if (!silent_)
         core::shell_port().play_sound(answered ? "se001" : "se002");
     if (on_close)
@@ -203,7 +186,7 @@ query_msgbox_t::query_msgbox_t(std::weak_ptr<query_msgbox_t> self, core::core_t&
             return;
         core::input_port().refresh_devices();
     };
-    show_box_menu(core, menu);
+    show_hud_list(core, menu, box_priority, box_depth);
     suicider::own(core.owned_nodes, std::shared_ptr<query_msgbox_t>(self));
 }
 
@@ -215,7 +198,7 @@ void query_msgbox_t::on_suicide(bool quiet)
         menu.reset();
         return;
     }
-    retire_box_menu(core, menu);
+    retire_hud_list(core, menu);
     core::shell_port().play_sound(answer ? "se001" : "se002");
     if (on_close)
         on_close(answer);

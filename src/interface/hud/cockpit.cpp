@@ -1,0 +1,26 @@
+#include "interface/hud/cockpit.h"
+
+#include "interface/actors/actor_stage.h"
+#include "interface/hud/exclamation.h"
+#include "interface/hud/satellite.h"
+#include "ui/widget/globals.h"
+
+namespace orvane::Interface {
+
+cockpit_t::cockpit_t(actor_stage_t& owner, core::core_t& core) : owner(&owner), core(&core)
+{
+    widget::frame_style_flag = true;
+}
+
+void cockpit_t::satellite(std::int32_t race, const D3DXVECTOR3& position, float value, const string_t& motion,
+                          double end, double fade_in, double fade_out)
+{
+    show_satellite(*core, owner->scene(), race, position, value, motion, end, fade_in, fade_out);
+}
+
+void cockpit_t::pop_exclamation(const stratum::cell_pos& cell)
+{
+    exclamation_t::pop(*core, cell);
+}
+
+} // namespace orvane::Interface

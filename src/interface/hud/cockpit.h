@@ -1,0 +1,92 @@
+#pragma once
+// The head-up display's container of one floor's presentation: slots for the status drawers,
+// companion panels, radar, battle log and overlays, which the HUD commands fill and address.
+// It is never advanced or drawn itself; its fields go in reverse order when it goes.
+#include "battle/stratum/grid.h"
+#include "foundation/rc_string.h"
+#include "interface/hud/log_record.h"
+#include "platform/d3dx/d3dx_math.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace orvane::core {
+class core_t;
+}
+
+namespace orvane::Interface {
+
+class actor_stage_t;
+class dynamic_log_t;
+class stable_log_t;
+class radar_t;
+class pc_drawer_t;
+class mp_drawer_t;
+class tp_drawer_t;
+class dp_drawer_t;
+class vl_drawer_t;
+class valet_relocater_t;
+class floor_drawer_t;
+class caption_drawer_t;
+class scope_t;
+class alert_t;
+class anacoustic_t;
+class loss_t;
+class dark_t;
+class miasma_t;
+
+class cockpit_t : public std::enable_shared_from_this<cockpit_t> {
+public:
+    // Sets the toolkit's alternative frame style for every frame made from then on.
+    cockpit_t(actor_stage_t& owner, core::core_t& core);
+    cockpit_t(const cockpit_t&) = delete;
+    cockpit_t& operator=(const cockpit_t&) = delete;
+
+    // The race's puppet shown at the position for `end` seconds, fading in and out.
+    void satellite(std::int32_t race, const D3DXVECTOR3& position, float value, const string_t& motion, double end,
+                   double fade_in, double fade_out);
+    // An exclamation mark over the cell.
+    void pop_exclamation(const stratum::cell_pos& cell);
+
+    // A message of the battle log, trimmed of white space: kept in the history unless empty, and
+    // shown in the dynamic log (an empty one only as a blank line while `watch` lives, which
+    // also keeps a line fresh).
+    void add_log(std::uint64_t key, const string_t& text, const std::weak_ptr<void>& watch);
+    // The history by key, equal keys in their order of arrival.
+    const std::vector<log_record_t>& sorted_log();
+    // The history as a list the player scrolls and closes (`on_close` then runs); empty when
+    // there is no message. Opens at its first row when `start_at_top` is above 0, else its last.
+    std::shared_ptr<stable_log_t> open_stable_log(int start_at_top, const std::function<void()>& on_close);
+
+    actor_stage_t* owner; // the presentation object that made it
+    core::core_t* core;
+    std::unordered_set<string_t> log_texts; // each message text once
+    std::vector<log_record_t> log_history;  // in arrival order until sorted
+    bool log_dirty = false;
+    std::weak_ptr<dynamic_log_t> dynamic_log;
+    std::shared_ptr<radar_t> radar;
+    std::shared_ptr<pc_drawer_t> pc_drawer;
+    std::shared_ptr<mp_drawer_t> mp_drawer;
+    std::shared_ptr<tp_drawer_t> tp_drawer;
+    std::weak_ptr<dp_drawer_t> dp_panel;
+    std::map<int, std::weak_ptr<vl_drawer_t>> valets_by_key;
+    std::map<int, std::weak_ptr<vl_drawer_t>> valets_by_unit;
+    std::weak_ptr<valet_relocater_t> relocater;
+    std::int32_t dp_value = 0;
+    std::shared_ptr<floor_drawer_t> floor_drawer;
+    std::shared_ptr<caption_drawer_t> caption_drawer;
+    std::weak_ptr<scope_t> scope_overlay;
+    std::weak_ptr<alert_t> alert_overlay;
+    std::weak_ptr<anacoustic_t> anacoustic_overlay;
+    std::weak_ptr<loss_t> loss_overlay;
+    std::weak_ptr<dark_t> dark_overlay;
+    std::unique_ptr<std::unordered_map<int, float>> dark_levels; // made on the first dark request
+    std::weak_ptr<miasma_t> miasma_overlay;
+};
+
+} // namespace orvane::Interface
