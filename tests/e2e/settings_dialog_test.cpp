@@ -4,6 +4,7 @@
 // colour. Opened again, its system page shows the log and copies it, and on its voice page the
 // women's voices go off, advancing stops the voices and the men's volume is set in its pop-up.
 #include "e2e/golden_check.h"
+#include "e2e/page_line_pixels.h"
 #include "e2e/run_expectations.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +33,6 @@ constexpr char recording[] = "ticks 260\n"
                              "167 key PrintScreen down\n168 key PrintScreen up\n"
                              "230 key PrintScreen down\n231 key PrintScreen up\n";
 
-// The first page's line, white on the window.
-int text_pixels(const tools::rgba_image_t& shot)
-{
-    int count = 0;
-    for (int y = 592; y < 632; ++y)
-        for (int x = 255; x < 490; ++x)
-            if (const std::uint32_t rgba = shot.pixel(x, y);
-                (rgba >> 24) > 0xE0 && ((rgba >> 16) & 0xFF) > 0xE0 && ((rgba >> 8) & 0xFF) > 0xE0)
-                ++count;
-    return count;
-}
-
 TEST(SettingsDialog, SoundAndMessageSettingsFromTheTitleAreStoredAndReachTheNextScene)
 {
     e2e::sample_install_t install;
@@ -67,13 +56,13 @@ TEST(SettingsDialog, SoundAndMessageSettingsFromTheTitleAreStoredAndReachTheNext
     ASSERT_EQ(shots.size(), 4u);
     try {
         const auto settled = e2e::read_screenshot(shots[3]);
-        const int whole = text_pixels(settled);
+        const int whole = e2e::first_line_pixels(settled);
         EXPECT_GT(whole, 200) << "the line is shown";
         const auto first = std::find_if(shots.begin(), shots.begin() + 3, [](const auto& shot) {
-            return text_pixels(e2e::read_screenshot(shot)) > 0;
+            return e2e::first_line_pixels(e2e::read_screenshot(shot)) > 0;
         });
         ASSERT_NE(first, shots.begin() + 3) << "no line as the page came up";
-        EXPECT_EQ(text_pixels(e2e::read_screenshot(*first)), whole) << "the line came up a character at a time";
+        EXPECT_EQ(e2e::first_line_pixels(e2e::read_screenshot(*first)), whole) << "the line came up a character at a time";
         e2e::expect_matches_golden(settled, "settings_message_window");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();

@@ -1,6 +1,7 @@
 // F1 during the sample scene's first page hides the game behind the text editor; the memo typed
 // there is kept in "memo.txt" when F1 and Yes restore the game, which goes on from the same page.
 #include "e2e/golden_check.h"
+#include "e2e/page_line_pixels.h"
 #include "e2e/run_expectations.h"
 #include "support/temp_folder.h"
 
@@ -24,18 +25,6 @@ constexpr char disguise_recording[] = "ticks 260\n"
                              "210 key F1 down\n211 key F1 up\n"
                              "230 key PrintScreen down\n231 key PrintScreen up\n";
 
-// The first page's line, white on the message window.
-int line_pixels(const tools::rgba_image_t& shot)
-{
-    int count = 0;
-    for (int y = 592; y < 632; ++y)
-        for (int x = 255; x < 490; ++x)
-            if (const std::uint32_t rgba = shot.pixel(x, y);
-                (rgba >> 24) > 0xE0 && ((rgba >> 16) & 0xFF) > 0xE0 && ((rgba >> 8) & 0xFF) > 0xE0)
-                ++count;
-    return count;
-}
-
 TEST(WindowDisguise, F1InTheSceneShowsTheEditorWhoseMemoIsKeptAndTheSceneGoesOn)
 {
     e2e::sample_install_t install;
@@ -47,9 +36,9 @@ TEST(WindowDisguise, F1InTheSceneShowsTheEditorWhoseMemoIsKeptAndTheSceneGoesOn)
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 2u);
     try {
-        const int before = line_pixels(e2e::read_screenshot(shots[0]));
+        const int before = e2e::first_line_pixels(e2e::read_screenshot(shots[0]));
         EXPECT_GT(before, 200) << "the first page's line is shown";
-        EXPECT_EQ(line_pixels(e2e::read_screenshot(shots[1])), before) << "the same page after the restore";
+        EXPECT_EQ(e2e::first_line_pixels(e2e::read_screenshot(shots[1])), before) << "the same page after the restore";
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
