@@ -138,7 +138,10 @@ TEST_F(PlayerView, HiddenActorsComeBackTogetherWhenTheirHandlesAreReleased)
                                       [](const auto& command) { return command->held != nullptr; });
     ASSERT_NE(release, shown().commands.end());
     const auto& held = *std::static_pointer_cast<std::vector<std::shared_ptr<void>>>((*release)->held);
-    EXPECT_EQ(held.size(), 2u);
+    // The two hide handles and the record of the foe's first sighting, which a fresh options
+    // store keeps.
+    EXPECT_EQ(held.size(), 3u);
+    EXPECT_EQ(std::count(held.begin(), held.end(), system().sighting_record.lock()), 1);
     EXPECT_FALSE(handle_f.expired() || handle_i.expired()) << "held by the release command until it runs";
     (*release)->held.reset();
     EXPECT_TRUE(handle_f.expired() && handle_i.expired());
