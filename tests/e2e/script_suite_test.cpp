@@ -239,6 +239,30 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
     install.keep_output_of_failure();
 }
 
+// The camp over the sample dungeon's first floor: Escape (the menu key) opens the general camp,
+// a screenshot shows its command menu over the floor, Down held moves the camp's cursor and not
+// the player, Escape closes the camp, the first shortcut key opens the shortcut list (which
+// refuses and ends at once) and Down held then walks the player; the close request checks that
+// the player walked one cell.
+TEST(ScriptSuites, TheDungeonsMenuKeyAndShortcutKeyOpenTheCampWhileTheFloorWaits)
+{
+    const std::string recording = "ticks 800\n" + tap(300, "Escape") + tap(360, "PrintScreen") +
+                                  "380 key Down down\n386 key Down up\n" + tap(420, "Escape") + tap(500, "1") +
+                                  "600 key Down down\n606 key Down up\n";
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "camp_dungeon", recording, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_dungeon");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
 TEST(ScriptSuites, ReportLinesAreReadAsChecks)
 {
     const auto report = e2e::read_script_report({"start: top", "check: first: ok", "check: second: failed: 3 != 4",
