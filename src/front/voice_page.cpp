@@ -8,7 +8,6 @@
 #include "front/settings_page_reset.h"
 #include "platform/text/cp932.h"
 
-#include <cstdio>
 #include <string>
 
 namespace orvane::front {
@@ -26,13 +25,6 @@ voice_page_view_t& page_view()
 const adv::voice_speaker_t& speaker_of(int row) { return adv::voice_speakers().at(static_cast<std::size_t>(row)); }
 
 adv::VOICE_SETTING& engine_copy(int row) { return adv::voice_settings().at(static_cast<std::size_t>(row)); }
-
-std::string row_help(const char* format, int row)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, format, voice_rows().at(static_cast<std::size_t>(row)).caption);
-    return utf8_to_cp932(text);
-}
 
 void refresh_row(int row, bool men_on, bool women_on)
 {
@@ -93,12 +85,12 @@ void draw_row(platform::win::dialog_frame_t& frame, int row)
     if (frame.check_box(speaker_of(row).controlId, utf8_to_cp932(voice_rows().at(static_cast<std::size_t>(row)).caption),
                         checked))
         on_row_checked(row, checked);
-    app::balloon_tip(frame, row_help("%sの音声をON/OFFします。", row));
+    app::balloon_tip(frame, voice_row_help("%sの音声をON/OFFします。", row));
     frame.same_line();
     frame.set_enabled(shown.button_enabled);
     if (frame.button(voice_row_button_base + row, shown.button_text))
         on_row_button(row);
-    app::balloon_tip(frame, row_help("%sの音量を調整します。", row));
+    app::balloon_tip(frame, voice_row_help("%sの音量を調整します。", row));
     frame.set_enabled(true);
 }
 

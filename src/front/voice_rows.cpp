@@ -4,6 +4,7 @@
 #include "foundation/registry.h"
 #include "front/sound_page.h"
 #include "front/volume_row.h"
+#include "platform/text/cp932.h"
 
 #include <cstdio>
 #include <map>
@@ -47,6 +48,13 @@ voice_row_view_t voice_row_view(int row, bool men_on, bool women_on)
     const bool group_on = speaker.female ? women_on : men_on;
     const bool speaker_on = (word & adv::voice_speaker_off) == 0;
     return {speaker_on, group_on, group_on && speaker_on, text};
+}
+
+std::string voice_row_help(const char* format, int row)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, voice_rows().at(static_cast<std::size_t>(row)).caption);
+    return platform::text::utf8_to_cp932(text);
 }
 
 std::optional<std::string> preview_voice_of_row(int row)

@@ -18,6 +18,10 @@ struct voice_row_t {
 };
 const std::array<voice_row_t, voice_row_count>& voice_rows();
 
+// A help text naming the row's speaker: `format` (UTF-8) with one %s for the caption, in code
+// page 932.
+std::string voice_row_help(const char* format, int row);
+
 // What a row shows: its box checked and enabled, its button enabled with its text (code page 932).
 struct voice_row_view_t {
     bool checked = true;

@@ -12,7 +12,6 @@
 #include "platform/win/window.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace orvane::front {
@@ -25,13 +24,6 @@ constexpr float loud_voice_gain = 2.0f;
 std::string row_caption(int row)
 {
     return platform::text::utf8_to_cp932(voice_rows().at(static_cast<std::size_t>(row)).caption);
-}
-
-std::string volume_help_of(int row)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, "%sの音量を調整します。", voice_rows().at(static_cast<std::size_t>(row)).caption);
-    return platform::text::utf8_to_cp932(text);
 }
 
 // The edit's number: an empty edit reads 0, other text that is no number reads none.
@@ -58,7 +50,7 @@ voice_volume_popup_t::~voice_volume_popup_t() { stop_preview(); }
 
 void voice_volume_popup_t::draw(platform::win::dialog_frame_t& frame)
 {
-    const std::string help = volume_help_of(record_.row);
+    const std::string help = voice_row_help("%sの音量を調整します。", record_.row);
     int position = record_.volume;
     const bool moved = frame.slider(voice_popup_trackbar, "##volume", 0, 100, position);
     const bool held = frame.held();
