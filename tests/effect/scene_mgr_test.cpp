@@ -131,8 +131,9 @@ TEST_F(SceneMgrTest, the_prewarm_runs_the_kinds_steps_each_spawning_a_tenth_of_a
         EXPECT_EQ(alive(*SceneMgr), std::size_t(c.steps * each)) << "slow particles all live through it";
         EXPECT_EQ(SceneMgr->time, 0.0);
         EXPECT_NEAR(GetSceneCamera().time, c.steps * 0.1, 1e-9);
-        if (c.kind == 3)
+        if (c.kind == 3) {
             EXPECT_EQ(alive(*SceneMgr), 200u) << "ten steps of twenty";
+        }
     }
 }
 
@@ -338,8 +339,9 @@ TEST_F(SceneMgrTest, the_alive_particles_draw_in_batches_of_a_full_buffer_under_
         EXPECT_EQ(draws[k].stride, 32u);
         EXPECT_EQ(draws[k].state.fvf, billboard_fvf);
         EXPECT_EQ(draws[k].state.textures[0], nullptr) << "ball_02 is not there: untextured";
-        if (k + 1 < draws.size())
+        if (k + 1 < draws.size()) {
             EXPECT_EQ(draws[k].primitive_count, 512u) << "full batches of 256 quads";
+        }
         quads += draws[k].primitive_count / 2;
     }
     EXPECT_GT(quads, 256u);
@@ -490,8 +492,9 @@ TEST_F(SceneMgrTest, the_streaks_draw_their_values_in_order)
         EXPECT_DOUBLE_EQ(made->lifetime, std::abs(100 / k) * (swaying ? 0.1 : 0.01));
         EXPECT_EQ(made->position.a, D3DXVECTOR3(dx, 10 - 50 - (h + 1), dz));
         EXPECT_EQ(made->position.interpolator, swaying ? &TweenSpiral : &TweenLerp3);
-        if (swaying)
+        if (swaying) {
             EXPECT_FLOAT_EQ(made->position.b.y, 9 / (6 * w));
+        }
     }
     SceneSetInfo(5, "", 2, 3, 1);
     EXPECT_FALSE(MakeSceneParticle(GetSceneInfo(), {0, 0, 0})) << "no other kind";

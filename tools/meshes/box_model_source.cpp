@@ -62,7 +62,7 @@ rect_t read_rect(const source_line_t& line, std::string_view text)
     }
     if (parts.size() != 4)
         line.fail("a texture rectangle is u0,v0,u1,v1");
-    const source_line_t values{line.path, line.number, parts};
+    const source_line_t values{line.path, line.number, parts, line.text};
     rect_t rect;
     for (std::size_t i = 0; i < 4; ++i)
         rect[i] = values.real(i, -texture_limit, texture_limit);

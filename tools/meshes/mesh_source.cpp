@@ -273,7 +273,7 @@ private:
             const std::size_t colon = pair.find(':');
             if (colon == std::string_view::npos)
                 line.fail("expected vertex:weight");
-            source_line_t parts{line.path, line.number, {pair.substr(0, colon), pair.substr(colon + 1)}};
+            source_line_t parts{line.path, line.number, {pair.substr(0, colon), pair.substr(colon + 1)}, line.text};
             skin.weights.emplace_back(parts.integer(0, 0, std::int32_t(mesh.vertices.size()) - 1),
                                       parts.real(1, 0, 1));
         }

@@ -58,8 +58,9 @@ TEST(MeshIntersect, TheNearestFaceOfTheSubsetAheadIsHit)
                   S_OK);
         EXPECT_EQ(hit, c.hit) << c.attribute << " from " << c.start.z;
         EXPECT_EQ(count, c.hit ? 1u : 0u);
-        if (c.hit)
+        if (c.hit) {
             EXPECT_FLOAT_EQ(distance, c.distance) << c.attribute << " from " << c.start.z;
+        }
     }
     D3DXVECTOR3 start(0, 0, 0), direction(0, 0, 1);
     BOOL hit = FALSE;
