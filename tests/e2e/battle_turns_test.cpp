@@ -497,6 +497,19 @@ TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryR
     expect_turns_replay("battle_fight", paced(strike_then_stay_turns), "battle_fight",
                         suite_lines_then("battle_fight: ", saved_fight_lines));
 }
+// A monster's death on screen: the ooze half the player strikes (south, carrying nothing, so no
+// dropped item covers its cell) fades out over half a second after its blow and is gone from the
+// floor. Screenshots halfway through the fade and after it, and the newest automatic save's units,
+// make the goldens.
+TEST(ScriptSuites, TheFoeThePlayerFellsFadesOutOnScreen)
+{
+    constexpr long mid_fade = 364;
+    constexpr long after_fade = 420;
+    expect_turns_replay("battle_fade", with_screenshot_at(mid_fade, with_screenshot_at(after_fade, paced(strike_then_stay_turns))),
+                        "battle_fade", suite_lines_then("battle_fade: ", battle_golden_lines),
+                        {"battle_fade_mid", "battle_fade_after"});
+}
+
 // The recorded player turns of the suite "battle_capture", on the first floor with a cave
 // pickpocket beside the grotto tamer: Space with Return stays four times.
 const std::string capture_turns =
