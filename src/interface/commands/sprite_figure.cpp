@@ -19,18 +19,6 @@ constexpr float figure_draw_value = 1.0f;
 constexpr double bob_radians_per_second = 2.0;
 constexpr double bob_pixels = 5.0;
 
-std::uint32_t clamped_alpha_byte(double value)
-{
-    if (!(value > 0))
-        return 0;
-    return value >= 255 ? 255 : static_cast<std::uint32_t>(value);
-}
-
-void set_alpha_byte(scene::ISprite& sprite, std::uint32_t alpha)
-{
-    sprite.color = (sprite.color & 0x00FFFFFFu) | alpha << 24;
-}
-
 class sprite_figure_t : public draw::node_t,
                         public advancer::node_t,
                         public puppet_t,

@@ -26,4 +26,16 @@ std::unique_ptr<scene::ISprite> load_unit_sprite(std::int32_t number)
     return sprite;
 }
 
+std::uint32_t clamped_alpha_byte(double value)
+{
+    if (!(value > 0))
+        return 0;
+    return value >= 255 ? 255 : static_cast<std::uint32_t>(value);
+}
+
+void set_alpha_byte(scene::ISprite& sprite, std::uint32_t alpha)
+{
+    sprite.color = (sprite.color & 0x00FFFFFFu) | alpha << 24;
+}
+
 } // namespace orvane::Interface

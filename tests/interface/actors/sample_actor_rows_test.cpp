@@ -60,17 +60,20 @@ TEST(SampleActorRows, EveryShownThingHasARowWithAResourceAndAPuppetRecord)
     std::map<std::int32_t, Interface::actorinf_t> rows;
     for (const Interface::actorinf_t& row : sample_rows<Interface::actorinf_t>("btActor"))
         rows.emplace(row.id, row);
-    for (const info::unitinf_t& unit : sample_rows<info::unitinf_t>("btUnit"))
+    std::set<std::int32_t> unit_images;
+    for (const info::unitinf_t& unit : sample_rows<info::unitinf_t>("btUnit")) {
         EXPECT_EQ(rows.count(unit.image_id()), 1u) << "unit " << unit.id << " image " << unit.image_id();
+        unit_images.insert(unit.image_id());
+    }
 
     const std::string puppets = test::read_file_bytes(std::string(ORVANE_SAMPLE_DATA) + "/game00/data/btPuppet.json");
     std::uint32_t flags = 0;
     for (const auto& [id, row] : rows) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(has_source(row)) << Interface::puppet_path(row).view();
-        // Units move; items and floor objects only stand.
+        // Units move; items, floor objects and the sprites that only pop up stand.
         std::string key = std::string(Interface::puppet_path(row).view());
-        if (key.starts_with("UNIT\\") || key.starts_with("ENEMY\\")) {
+        if (unit_images.count(id) != 0 && (key.starts_with("UNIT\\") || key.starts_with("ENEMY\\"))) {
             key.insert(key.find('\\'), "\\");
             EXPECT_NE(puppets.find("\"" + key + "\""), std::string::npos) << key;
         }

@@ -6,15 +6,13 @@
 #include "core/fake_ports.h"
 #include "core/view_rect.h"
 #include "d3d_app_fixture.h"
-#include "foundation/path_table.h"
 #include "interface/commands/interface.h"
 #include "scene/sprite/sprite.h"
-#include "sprite_file_builder.h"
+#include "unit_sprite_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,33 +27,14 @@ protected:
     {
         d3d_app_test::SetUp();
         core = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
-        folder_ = std::filesystem::path(program_folder()) / "sprite" / "unit";
-        std::filesystem::create_directories(folder_);
-        const std::vector<std::uint8_t> png = solid_png(8, 8, 0xFFFFFFFF);
-        write_file_bytes(folder_ / "figtest.png", std::string(png.begin(), png.end()));
     }
     void TearDown() override
     {
         core.reset();
-        for (const auto& file : written_)
-            std::filesystem::remove(file);
-        std::filesystem::remove(folder_ / "figtest.png");
         d3d_app_test::TearDown();
     }
 
-    // unit\ch<number>.spr with one animation of each label.
-    void write_sprite(int number, const std::vector<std::string>& labels)
-    {
-        sprite_file_builder file;
-        file.textures = {{"figtest.png", 0}}; // beside the sprite file
-        file.cells.push_back({0, 1, 0, 0, 8, 8, -4, -8});
-        for (const std::string& label : labels)
-            file.animes.push_back({label, "s30p1"});
-        char name[16];
-        std::snprintf(name, sizeof name, "ch%03d.spr", number);
-        written_.push_back(folder_ / name);
-        write_file_bytes(written_.back(), file.bytes());
-    }
+    void write_sprite(int number, const std::vector<std::string>& labels) { sprites.write(number, labels); }
     std::shared_ptr<Interface::puppet_t> figure(std::int32_t race, double alpha = 1.0)
     {
         return Interface::interface_t::load_puppet(*core, race, {100, 200}, 1.5f, 0x7fff8001, alpha);
@@ -77,8 +56,7 @@ protected:
     fake_input_port input;
     fake_shell_port shell;
     std::shared_ptr<core::core_t> core;
-    std::filesystem::path folder_;
-    std::vector<std::filesystem::path> written_;
+    unit_sprite_files sprites{"figtest.png"};
 };
 
 TEST_F(SpriteFigure, TheFigureStandsOrFallsBackToRunningOrItsBasicPose)
