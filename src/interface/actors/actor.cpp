@@ -2,6 +2,7 @@
 
 #include "battle/stratum/grid_world.h"
 #include "interface/actors/bogey_spot.h"
+#include "interface/actors/hug.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_scopes.h"
 #include "foundation/numeric.h"
@@ -121,7 +122,7 @@ actor_t::actor_t(std::weak_ptr<actor_t> self, const unit_actor_init_t& record, c
 actor_t::~actor_t()
 {
     if (const std::shared_ptr<hug_t> hug = hug_link.lock())
-        hug->release_now();
+        hug->release(true);
     if (const std::shared_ptr<residuum_map_t> map = residua.lock())
         map->try_emplace(unit_id, row, world_position, base_position_, scale(), height());
     while (!own_handles.empty())
@@ -162,10 +163,12 @@ void actor_t::update_position()
         place_puppet(world_position);
 }
 
-bool actor_t::is_hugged() const
+void actor_t::turn_puppet()
 {
-    const std::shared_ptr<hug_t> hug = hug_link.lock();
-    return hug && hug->holds(*this);
+    if ((row->flags & actorinf_t::fixed_facing_flag) || is_hugged())
+        return;
+    node().holder().direction = facing + facing_bias;
+    node().holder().tilt = tilt;
 }
 
 float actor_t::row_height() const
@@ -270,12 +273,9 @@ void actor_t::rebuild_puppet(std::int32_t new_row_id, float new_scale, std::int3
     to.holder().direction = from.holder().direction;
     to.holder().tilt = from.holder().tilt;
     to.set_scale(from.pull, 1.0f);
-    if (from.colour_list)
-        to.colour_list = std::make_unique<puppet::value_list_t<puppet::colour_request_t>>(*from.colour_list);
-    if (from.brightness_list)
-        to.brightness_list = std::make_unique<puppet::value_list_t<float>>(*from.brightness_list);
-    if (from.opacity_list)
-        to.opacity_list = std::make_unique<puppet::value_list_t<double>>(*from.opacity_list);
+    to.colour_list = puppet::copy_list(from.colour_list);
+    to.brightness_list = puppet::copy_list(from.brightness_list);
+    to.opacity_list = puppet::copy_list(from.opacity_list);
     to.width_factor = from.width_factor;
     to.height_factor = from.height_factor;
     if (to.category() == 'M' || to.category() == 'm')

@@ -26,14 +26,7 @@ class connect_bogey_t;
 class stop_passive_t;
 class invert_color_t;
 class fader_t;
-
-// A hug between two actors; the hug's own code releases it.
-class hug_t {
-public:
-    virtual ~hug_t() = default;
-    virtual bool holds(const actor_t& /*held*/) const { return false; }
-    virtual void release_now() {}
-};
+class hug_t;
 
 // A record that follows the actor's puppet and moves to a rebuilt one.
 class puppet_attachment_t {
@@ -77,6 +70,13 @@ public:
     void set_position(const D3DXVECTOR3& position);
     void update_position();
     bool is_hugged() const;
+    // This actor lifted and held by `holder` (nothing for none or the holder already holding it;
+    // another holder's hug released first); with `immediate`, held from the first frame.
+    void begin_hug(const std::shared_ptr<actor_t>& holder, bool immediate);
+    // A running hug released at once and a new one held from its first frame.
+    void resume_hug(const std::shared_ptr<actor_t>& holder);
+    // The puppet turned to the facing and tilt, unless its row fixes its facing or a hug holds it.
+    void turn_puppet();
     // The actor's height from its row: 1 when the row gives none.
     float row_height() const;
     // (width, height) by the row's size, the puppet's scales and the size factor; `extra` added
@@ -119,6 +119,13 @@ public:
     // While the token lives the puppet is inverted and, with `freeze`, holds the frozen pose;
     // a rebuilt puppet takes both over. Nothing for no token.
     void stop_world(const std::shared_ptr<const void>& token, bool freeze);
+    // `bogey` follows this actor behind it and mirrors its look while `bogey` keeps the link.
+    void connect_bogey(const std::shared_ptr<actor_t>& bogey);
+    // While the handle lives, the bogeys that follow this actor stop copying the motion (flag 1)
+    // and the colours (flag 2).
+    void pause_bogeys(const std::weak_ptr<void>& handle, std::int32_t flags);
+    // A handle that keeps the following bogeys still while it lives; empty when none follows.
+    std::shared_ptr<int> hold_bogeys();
     // While the cockpit's darkness is lit, a model is drawn without its light and in its ambient.
     bool model_render_callback(const puppet::render_callback_param_t& param);
 

@@ -2,6 +2,7 @@
 
 #include "battle/stratum/grid_world.h"
 #include "foundation/directions.h"
+#include "foundation/numeric.h"
 
 #include <cmath>
 #include <limits>
@@ -24,6 +25,30 @@ spot_t spot_of_vector(const D3DXVECTOR3& v)
 spot_t bogey_spot(float yaw, bool left)
 {
     return {yaw + (left ? bogey_left_angle : bogey_right_angle), 0.0f, bogey_distance};
+}
+
+namespace {
+
+constexpr float approach_seconds = 0.1f;
+constexpr float yaw_snap = 0.0017453292f; // 0.1 degree
+constexpr float linear_snap = 0.001f;
+
+float approach(float from, float difference, float to, float snap, float seconds)
+{
+    return std::fabs(difference) <= snap ? to : from + difference * seconds / approach_seconds;
+}
+
+} // namespace
+
+spot_t approach_spot(const spot_t& current, const spot_t& desired, double seconds)
+{
+    constexpr float turn = 2.0f * std::numbers::pi_v<float>;
+    const float dt = float(seconds);
+    const float yaw_difference =
+        wrap_to_period(desired.yaw - current.yaw + std::numbers::pi_v<float>, turn) - std::numbers::pi_v<float>;
+    return {approach(current.yaw, yaw_difference, desired.yaw, yaw_snap, dt),
+            approach(current.pitch, desired.pitch - current.pitch, desired.pitch, linear_snap, dt),
+            approach(current.distance, desired.distance - current.distance, desired.distance, linear_snap, dt)};
 }
 
 stratum::grid_point follow_spot(stratum::cell_pos cell, std::int32_t direction)

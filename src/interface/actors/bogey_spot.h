@@ -27,6 +27,9 @@ D3DXVECTOR3 spot_vector(const spot_t& spot);
 // The inverse of spot_vector; a zero vector gives the pitch pi/2.
 spot_t spot_of_vector(const D3DXVECTOR3& v);
 spot_t bogey_spot(float yaw, bool left);
+// `current` moved toward `desired` over `seconds`: each part by its difference x seconds / 0.1
+// (the yaw along the shorter arc), straight onto it once within 0.1 degree (the yaw) or 0.001.
+spot_t approach_spot(const spot_t& current, const spot_t& desired, double seconds);
 // The grid point where a bogey stands behind a unit on `cell` facing the 8-way direction:
 // NaN coordinates for a direction outside 0..7 or an unset coordinate.
 stratum::grid_point follow_spot(stratum::cell_pos cell, std::int32_t direction);

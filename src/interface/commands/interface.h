@@ -104,6 +104,11 @@ public:
     // their size and motions at once.
     battle::presentation_command_ptr create_actor(std::shared_ptr<const battle::unit_actor_init_t> record) override;
     battle::presentation_command_ptr remove_actor(std::int32_t unit) override;
+    // When the driver reaches it: the actors of the other units (ascending) follow the smallest
+    // unit's actor as its bogeys; nothing for fewer than two units or no actor for the smallest.
+    battle::presentation_command_ptr take_along(std::vector<std::int32_t> units) override;
+    // The newest live bogey connection: the bogey's row and unit, the target's unit.
+    take_along_link_t last_take_along() const override;
     std::array<float, 2> actor_size(std::int32_t unit) const override;
     std::optional<battle::motion_values_t> actor_motion_values(std::int32_t unit, const char* motion) const override;
     double motion_length(std::int32_t unit, const char* motion) const override;

@@ -20,6 +20,13 @@ struct value_list_t {
     std::int32_t revision = 1;
 };
 
+// A new list referring to the same values (none for none); a value list keeps its change key.
+template <class List>
+std::unique_ptr<List> copy_list(const std::unique_ptr<List>& list)
+{
+    return list ? std::make_unique<List>(*list) : nullptr;
+}
+
 // Red, green, blue and alpha, each 0 to 1.
 using colour_request_t = std::array<float, 4>;
 

@@ -12,13 +12,6 @@ namespace {
 constexpr std::int32_t basic_priority = INT_MIN;
 constexpr std::int32_t stand_priority = INT_MIN + 1;
 
-// A new list referring to the same values.
-template <class List>
-std::unique_ptr<List> copy_list(const std::unique_ptr<List>& list)
-{
-    return list ? std::make_unique<List>(*list) : nullptr;
-}
-
 int draw_hook_of_node(scene::CModel*, int phase, int group, int layer, std::uint32_t mask, void*, void* node)
 {
     return node && static_cast<implement_t*>(node)->model_render_hook(phase == 1, group, layer, mask) ? 1 : 0;

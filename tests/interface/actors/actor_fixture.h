@@ -6,6 +6,7 @@
 
 #include "battle/stratum/grid.h"
 #include "interface/actors/actor_table.h"
+#include "interface/actors/bogey.h"
 
 #include <memory>
 #include <vector>
@@ -41,10 +42,12 @@ protected:
         stratum::grid_height = 10;
         stage = std::make_unique<test_stage_t>(*mode, mode->implement.get());
         table = std::make_unique<Interface::actor_table_t>(*stage);
+        Interface::reset_bogey_connections();
     }
     void TearDown() override
     {
         table.reset();
+        Interface::reset_bogey_connections();
         FacadeTest::TearDown();
     }
 

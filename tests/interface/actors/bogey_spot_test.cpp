@@ -63,6 +63,37 @@ TEST(BogeySpot, TheBogeyStandsBehindOnTheRightOrWithTheFlagOnTheLeft)
     }
 }
 
+TEST(BogeySpot, ASpotApproachesItsTargetTheShortWayAndSnapsWhenClose)
+{
+    // Each part moves by its difference x dt / 0.1, the yaw's difference taken the short way
+    // round; within 0.1 degree (yaw) or 0.001 (pitch, distance) it lands on the target.
+    const struct {
+        Interface::spot_t from, to;
+        double dt;
+        Interface::spot_t want;
+    } rows[] = {
+        {{0.0f, 0.0f, 3.75f}, {1.0f, 0.5f, 2.75f}, 0.05, {0.5f, 0.25f, 3.25f}},
+        {{3.0f, 0.0f, 3.75f}, {-3.0f, 0.0f, 3.75f}, 0.05,
+         {3.0f + (2.0f * spot_pi - 6.0f) * 0.5f, 0.0f, 3.75f}}, // across +-pi, not back through 0
+        {{-3.0f, 0.0f, 3.75f}, {3.0f, 0.0f, 3.75f}, 0.025, {-3.0f - (2.0f * spot_pi - 6.0f) * 0.25f, 0.0f, 3.75f}},
+        {{0.0f, 0.0f, 3.75f}, {7.0f * spot_pi - 1.0f, 0.0f, 3.75f}, 0.05, {(spot_pi - 1.0f) * 0.5f, 0.0f, 3.75f}},
+        {{1.0f, 0.2f, 3.0f}, {1.0f + 0.0017f, 0.2f + 0.0009f, 3.0f - 0.001f}, 0.01,
+         {1.0f + 0.0017f, 0.2f + 0.0009f, 3.0f - 0.001f}},   // all within their snaps
+        {{0.0f, 0.0f, 1.0f}, {0.5f, 0.0f, 2.0f}, 0.3, {1.5f, 0.0f, 4.0f}}, // a long frame passes the target
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.from.yaw << " -> " << row.to.yaw << " dt " << row.dt);
+        const Interface::spot_t got = Interface::approach_spot(row.from, row.to, row.dt);
+        EXPECT_NEAR(got.yaw, row.want.yaw, 1e-5f);
+        EXPECT_NEAR(got.pitch, row.want.pitch, 1e-6f);
+        EXPECT_NEAR(got.distance, row.want.distance, 1e-6f);
+    }
+    // Snapped parts take the target exactly.
+    const Interface::spot_t near{1.0f, 0.2f, 3.0f};
+    const Interface::spot_t target{1.001f, 0.2005f, 3.0005f};
+    EXPECT_EQ(Interface::approach_spot(near, target, 0.01), target);
+}
+
 TEST(BogeySpot, TheFollowSpotIsBehindTheCellOnTheRightPerDirection)
 {
     for (std::int32_t direction = 0; direction < 8; ++direction) {
