@@ -1,0 +1,149 @@
+#pragma once
+// The commands that move one unit's actor over many frames: a walk or flight to a cell, a run
+// with the run motion, a launch into the air, a toss along an arc, a fall onto a floor, and a
+// move there and back. Each holds still while the core is not running, finds its actor again at
+// every step and finishes when the actor is gone.
+#include "battle/stratum/grid.h"
+#include "core/advancer.h"
+#include "interface/commands/actor_command.h"
+#include "platform/d3dx/d3dx_math.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::Interface {
+
+// a + (b - a) t, and a itself when a and b are the same point.
+D3DXVECTOR3 lerp_position(const D3DXVECTOR3& a, const D3DXVECTOR3& b, float t);
+
+class sustained_move_t : public sustained_actor_command_t, public advancer::node_t {
+public:
+    using sustained_actor_command_t::sustained_actor_command_t;
+
+    void advance(const advancer::state_t& state) final;
+
+protected:
+    virtual void step(actor_t& actor, double dt) = 0;
+};
+
+// A move over the floor to a cell's centre; the height stays. A negative duration is seconds
+// per cell, resolved at the start. Time left over at the end is spent by the actor's next
+// horizontal move.
+class horizontal_move_t : public sustained_move_t {
+public:
+    horizontal_move_t(implement_t* owner, std::int32_t unit_id, stratum::cell_pos cell, double duration,
+                      double exponent);
+
+    std::shared_ptr<int> camera_lead;
+    stratum::cell_pos target_cell;
+    D3DXVECTOR3 start{0.0f, 0.0f, 0.0f};
+    D3DXVECTOR3 target;
+    double elapsed = 0.0;
+    double boost_time;
+    double duration;
+    double exponent;
+
+protected:
+    void begin(actor_t& actor) override;
+    void end(actor_t* actor) override;
+    void step(actor_t& actor, double dt) override;
+};
+
+class fly_t final : public horizontal_move_t {
+public:
+    // `seconds` for the whole flight (below 0 as 0).
+    fly_t(implement_t* owner, std::int32_t unit_id, stratum::cell_pos cell, double seconds);
+};
+
+class run_t final : public horizontal_move_t {
+public:
+    static constexpr std::int32_t run_anime = 10;
+    // How long the run motion goes on after the arrival.
+    static constexpr double run_after_seconds = 0.1;
+
+    run_t(implement_t* owner, std::int32_t unit_id, stratum::cell_pos cell, double seconds_per_cell);
+
+    std::int32_t anime = run_anime;
+    std::shared_ptr<void> run_handle;
+
+protected:
+    void begin(actor_t& actor) override;
+    void end(actor_t* actor) override;
+};
+
+// Straight up from height 0 to 60 in 0.1 x sqrt(2.4) seconds.
+class launch_t final : public sustained_move_t {
+public:
+    launch_t(implement_t* owner, std::int32_t unit_id);
+
+    double elapsed = 0.0;
+    double duration;
+    double exponent = 1.0;
+    float from = 0.0f;
+    float to = 60.0f;
+
+protected:
+    void step(actor_t& actor, double dt) override;
+};
+
+// Up to `height` and down again along a parabola; a portion of 0.5 ends at the top.
+class toss_t final : public sustained_move_t {
+public:
+    toss_t(implement_t* owner, std::int32_t unit_id, float height, double duration, double portion);
+
+    double elapsed = 0.0;
+    double duration;
+    double portion;
+    double a, b, c;
+    double shift = 1.0;
+
+protected:
+    void step(actor_t& actor, double dt) override;
+};
+
+// Falls onto the floor height under gravity, 120 integration steps per second of game time
+// scaled by the time scale. A time scale that is not a positive number lands at once.
+class fall_t : public sustained_move_t {
+public:
+    static constexpr double gravity_default = 9.80665;
+
+    fall_t(implement_t* owner, std::int32_t unit_id, float floor, double time_scale);
+
+    float floor;
+    double gravity = gravity_default;
+    double speed = 0.0;
+    double accumulated = 0.0;
+    double time_scale;
+
+protected:
+    void step(actor_t& actor, double dt) override;
+    virtual void on_height(actor_t& /*actor*/, float /*y*/) {}
+};
+
+class subside_t final : public fall_t {
+public:
+    subside_t(implement_t* owner, std::int32_t unit_id, double time_scale) : fall_t(owner, unit_id, 0.0f, time_scale)
+    {
+    }
+};
+
+// To a point, a stay there, and on to a cell's centre: the legs end at t1, t2 and t3 seconds.
+class recipro_t final : public sustained_move_t {
+public:
+    recipro_t(implement_t* owner, std::int32_t unit_id, const stratum::cell_box& box, stratum::grid_point point, double go,
+              double stay, double back);
+
+    D3DXVECTOR3 start;
+    double t1;
+    D3DXVECTOR3 point;
+    double t2;
+    D3DXVECTOR3 cell_target;
+    double t3;
+    std::int32_t phase = 0;
+    double elapsed = 0.0;
+
+protected:
+    void step(actor_t& actor, double dt) override;
+};
+
+} // namespace orvane::Interface

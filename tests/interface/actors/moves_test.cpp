@@ -1,0 +1,272 @@
+// The movement commands on a manual sub-step clock: positions against time, expected values
+// computed from the moves' formulas; the run's leftover time spent by the next run, the booster,
+// the landings of falls without a positive time scale, and nothing moving while the core is not
+// running.
+#include "actor_fixture.h"
+
+#include "battle/stratum/grid_world.h"
+#include "interface/commands/moves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+constexpr double no_number = std::numeric_limits<double>::quiet_NaN();
+
+void expect_near(const D3DXVECTOR3& got, const D3DXVECTOR3& want)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-4f);
+    EXPECT_NEAR(got.y, want.y, 1e-4f);
+    EXPECT_NEAR(got.z, want.z, 1e-4f);
+}
+
+class Moves : public ActorTest {
+protected:
+    std::shared_ptr<Interface::actor_t> make_actor(std::int32_t unit, std::int32_t x = 5, std::int32_t y = 5)
+    {
+        return facade->impl->actors.create_actor(record(unit, 5, x, y));
+    }
+    template <class Command>
+    std::shared_ptr<Command> run(std::shared_ptr<Command> command)
+    {
+        facade->main_container()->push(command);
+        return command;
+    }
+    Interface::implement_t* owner() { return facade->impl_raw; }
+
+    actor_rows_file rows{{{.id = 5, .kind = 'S', .number = 5}}};
+};
+
+TEST_F(Moves, AFlightTakesItsSecondsOverAnyDistanceLinearlyAtItsHeight)
+{
+    const stratum::cell_pos targets[] = {{6, 5}, {9, 5}, {5, 1}, {1, 8}};
+    std::int32_t unit = 1;
+    for (const stratum::cell_pos cell : targets) {
+        SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);
+        const auto actor = make_actor(unit, 5, 5);
+        actor->set_position(actor->base_position() + D3DXVECTOR3(0.0f, 2.0f, 0.0f));
+        const D3DXVECTOR3 start = actor->base_position();
+        const D3DXVECTOR3 target = stratum::cell_pos_to_world(cell);
+        const auto fly = run(std::make_shared<Interface::fly_t>(owner(), unit++, cell, 1.0));
+        EXPECT_EQ(actor->marker.cell, (std::array<std::int32_t, 2>{cell.x, cell.y})) << "the marker moves at the start";
+        EXPECT_EQ(actor->camera_leads.size(), 1u);
+        for (int i = 1; i <= 4; ++i) {
+            step(0.25);
+            const float f = 0.25f * float(i);
+            expect_near(actor->base_position(), {start.x + (target.x - start.x) * f, 2.0f, start.z + (target.z - start.z) * f});
+        }
+        EXPECT_TRUE(fly->finished());
+        EXPECT_EQ(actor->carry_time, 0.0);
+        EXPECT_TRUE(actor->camera_leads[0].expired()) << "the camera lead ends with the move";
+    }
+}
+
+TEST_F(Moves, ARunTakesItsSecondsPerCellAndLeavesTheRestToTheNextRun)
+{
+    const struct {
+        stratum::cell_pos cell;
+        double per_cell;
+    } runs[] = {{{8, 5}, 0.25}, {{5, 9}, 0.1}, {{7, 7}, 0.2}};
+    std::int32_t unit = 1;
+    for (const auto& row : runs) {
+        SCOPED_TRACE(testing::Message() << row.cell.x << "," << row.cell.y << " " << row.per_cell);
+        const auto actor = make_actor(unit, 5, 5);
+        const D3DXVECTOR3 start = actor->base_position();
+        const D3DXVECTOR3 target = stratum::cell_pos_to_world({row.cell.x, row.cell.y});
+        const D3DXVECTOR3 way = target - start;
+        const double duration = row.per_cell * double(D3DXVec3Length(&way) / 5.0f);
+        const auto moving = run(std::make_shared<Interface::run_t>(owner(), unit++, row.cell, row.per_cell));
+        EXPECT_DOUBLE_EQ(moving->duration, duration);
+        // Near the end the core's booster may cut a frame into several sub-steps.
+        while (!moving->finished()) {
+            step(0.1);
+            const float f = float(std::min(moving->elapsed / duration, 1.0));
+            expect_near(actor->base_position(), start + way * f);
+        }
+        EXPECT_GE(moving->elapsed, duration);
+        EXPECT_EQ(actor->carry_time, moving->elapsed - duration);
+    }
+}
+
+TEST_F(Moves, AChainedRunSpendsAtMostAThirtiethOfTheLeftoverInItsStartingFrame)
+{
+    for (const double leftover : {0.05, 0.01}) {
+        SCOPED_TRACE(leftover);
+        const auto actor = make_actor(1, 5, 5);
+        actor->carry_time = leftover;
+        const D3DXVECTOR3 start = actor->base_position();
+        mode->step_again = false;
+        const auto moving = run(std::make_shared<Interface::run_t>(owner(), 1, stratum::cell_pos{7, 5}, 0.5));
+        const double spent = std::min(leftover, 1.0 / 30.0);
+        EXPECT_EQ(moving->elapsed, spent);
+        EXPECT_EQ(actor->carry_time, 0.0);
+        EXPECT_TRUE(mode->step_again) << "one more sub-step in this frame";
+        expect_near(actor->base_position(), start + D3DXVECTOR3(10.0f * float(spent / 1.0), 0.0f, 0.0f));
+        facade->impl->actors.delete_actor(1);
+        step();
+    }
+}
+
+TEST_F(Moves, TheBoosterIsAskedOnceShortlyBeforeTheEnd)
+{
+    // Duration 1: at 0.9 for 0.3 s; duration 0.1: at its midpoint for 0.25 s.
+    const struct {
+        double seconds, boost_at;
+    } moves[] = {{1.0, 0.9}, {0.1, 0.05}, {0.15, 0.075}};
+    std::int32_t unit = 1;
+    for (const auto& row : moves) {
+        SCOPED_TRACE(row.seconds);
+        make_actor(unit, 5, 5);
+        const auto fly = run(std::make_shared<Interface::fly_t>(owner(), unit++, stratum::cell_pos{6, 5}, row.seconds));
+        EXPECT_NEAR(fly->boost_time, row.boost_at, 1e-12);
+        step(row.boost_at * 0.5);
+        EXPECT_NE(fly->boost_time, std::numeric_limits<double>::infinity());
+        step(row.boost_at * 0.5 + 1e-9);
+        EXPECT_EQ(fly->boost_time, std::numeric_limits<double>::infinity()) << "asked";
+        step(row.seconds);
+    }
+}
+
+TEST_F(Moves, AMoveToNoCellLeavesTheActorAndAMoveWithoutAPositiveDurationArrivesAtOnce)
+{
+    const auto actor = make_actor(1, 5, 5);
+    const D3DXVECTOR3 start = actor->base_position();
+    const auto nowhere =
+        run(std::make_shared<Interface::fly_t>(owner(), 1, stratum::cell_pos{stratum::unset_coord, 5}, 1.0));
+    step();
+    EXPECT_TRUE(nowhere->finished());
+    EXPECT_EQ(actor->base_position(), start);
+    for (const double per_cell : {0.0, no_number, -1.0}) {
+        SCOPED_TRACE(per_cell);
+        const auto moving = run(std::make_shared<Interface::run_t>(owner(), 1, stratum::cell_pos{7, 5}, per_cell));
+        step(0.0);
+        EXPECT_TRUE(moving->finished());
+        EXPECT_EQ(actor->base_position(), stratum::cell_pos_to_world({7, 5}));
+        EXPECT_FALSE(std::isnan(actor->carry_time));
+        actor->set_position(start);
+    }
+}
+
+TEST_F(Moves, ALaunchReachesSixtyAfterItsTime)
+{
+    const auto actor = make_actor(1);
+    const auto launch = run(std::make_shared<Interface::launch_t>(owner(), 1));
+    const double duration = 0.1 * std::sqrt(2.4);
+    EXPECT_NEAR(launch->duration, 0.15491933, 1e-8);
+    step(0.05);
+    EXPECT_NEAR(actor->base_position().y, 60.0 * 0.05 / duration, 1e-4);
+    EXPECT_FALSE(launch->finished());
+    step(0.11);
+    EXPECT_EQ(actor->base_position().y, 60.0f);
+    EXPECT_TRUE(launch->finished());
+}
+
+TEST_F(Moves, ATossRisesToItsHeightAndLandsOrWithHalfItsPortionEndsOnTop)
+{
+    const auto actor = make_actor(1);
+    for (const double portion : {1.0, 0.5}) {
+        SCOPED_TRACE(portion);
+        const auto toss = run(std::make_shared<Interface::toss_t>(owner(), 1, 8.0f, 1.0, portion));
+        double elapsed = 0.0;
+        while (!toss->finished()) {
+            step(0.125);
+            elapsed += 0.125;
+            const double s = std::min(elapsed, 1.0) * portion;
+            EXPECT_NEAR(actor->base_position().y, 8.0 * 4.0 * s * (1.0 - s), 1e-4);
+        }
+        EXPECT_NEAR(actor->base_position().y, portion == 1.0 ? 0.0 : 8.0, 1e-4);
+    }
+}
+
+TEST_F(Moves, ASubsideFallsAHundredAndTwentyStepsASecondAndStopsOnTheFloor)
+{
+    const auto actor = make_actor(1);
+    actor->set_position(actor->base_position() + D3DXVECTOR3(0.0f, 10.0f, 0.0f));
+    const auto fall = run(std::make_shared<Interface::subside_t>(owner(), 1, 1.0));
+    // The same integration by hand.
+    double speed = 0.0;
+    double accumulated = 0.0;
+    float y = 10.0f;
+    int frames = 0;
+    while (!fall->finished() && frames < 200) {
+        step(0.05);
+        ++frames;
+        accumulated += 0.05;
+        while (accumulated >= 1.0 / 120.0 && y > 0.0f) {
+            speed += 9.80665 / 120.0;
+            accumulated -= 1.0 / 120.0;
+            y = std::max(0.0f, y - float(speed));
+        }
+        EXPECT_EQ(actor->base_position().y, y);
+    }
+    EXPECT_TRUE(fall->finished());
+    EXPECT_EQ(actor->base_position().y, 0.0f) << "exactly on the floor";
+}
+
+TEST_F(Moves, AFallWithoutAPositiveTimeScaleLandsAtTheFirstRunningStep)
+{
+    const auto actor = make_actor(1);
+    for (const double scale : {no_number, 0.0, -2.0}) {
+        SCOPED_TRACE(scale);
+        actor->set_position(actor->base_position() + D3DXVECTOR3(0.0f, 4.0f, 0.0f));
+        const auto fall = run(std::make_shared<Interface::subside_t>(owner(), 1, scale));
+        step(0.0);
+        EXPECT_TRUE(fall->finished());
+        EXPECT_EQ(actor->base_position().y, 0.0f);
+    }
+}
+
+TEST_F(Moves, ThereAndBackGoesStaysAndGoesOn)
+{
+    const auto actor = make_actor(1, 5, 5);
+    const D3DXVECTOR3 start = actor->base_position();
+    const stratum::grid_point point(6.5f, 5.0f);
+    const D3DXVECTOR3 there = stratum::point_to_world(point);
+    const D3DXVECTOR3 home = stratum::cell_to_world(stratum::cell_box::single({4, 5}));
+    const auto move = run(std::make_shared<Interface::recipro_t>(
+        owner(), 1, stratum::cell_box::single({4, 5}), point, 0.2, 0.2, 0.4));
+    const struct {
+        int phase;
+        D3DXVECTOR3 at;
+    } frames[] = {{1, Interface::lerp_position(start, there, 0.5f)},  {2, there},
+                  {2, there},
+                  {3, there},
+                  {3, Interface::lerp_position(there, home, 0.25f)}, {3, Interface::lerp_position(there, home, 0.5f)},
+                  {3, Interface::lerp_position(there, home, 0.75f)}, {4, home}};
+    for (const auto& frame : frames) {
+        step(0.1 + 1e-9);
+        EXPECT_EQ(move->phase, frame.phase);
+        expect_near(actor->base_position(), frame.at);
+    }
+    EXPECT_TRUE(move->finished());
+}
+
+TEST_F(Moves, NothingMovesWhileTheCoreIsNotRunningAndAGoneActorEndsTheMove)
+{
+    auto actor = make_actor(1, 5, 5);
+    const D3DXVECTOR3 start = actor->base_position();
+    const auto fly = run(std::make_shared<Interface::fly_t>(owner(), 1, stratum::cell_pos{8, 5}, 1.0));
+    const auto freeze = std::make_shared<int>(0);
+    mode->state_maker->freeze = freeze;
+    step(0.5);
+    EXPECT_EQ(actor->base_position(), start);
+    EXPECT_EQ(fly->elapsed, 0.0);
+    mode->state_maker->freeze.reset();
+    step(0.25);
+    EXPECT_EQ(fly->elapsed, 0.25);
+    const std::weak_ptr<int> lead = fly->camera_lead;
+    facade->impl->actors.delete_actor(1);
+    actor.reset();
+    step(0.25);
+    EXPECT_TRUE(fly->finished());
+    EXPECT_TRUE(lead.expired());
+}
+
+} // namespace
