@@ -1,9 +1,15 @@
 #pragma once
 // What an actor asks of the presentation that owns it: the scene its puppet lives in, the core
 // its timed nodes run in, its markers' shared state, and the displays that later work builds
-// (auras, the world stop, the companion panels, the cockpit's darkness). Until then each answers
-// as if its display showed nothing.
+// (auras, the world stop, the companion panels, the cockpit's darkness); and what the radar
+// reads of it. Until then each answers as if its display showed nothing.
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ROGUE {
+class CRogueMap;
+}
 
 namespace orvane::core {
 class core_t;
@@ -57,11 +63,23 @@ public:
     virtual marker_book_t& marker_book() = 0;
 };
 
+class radar_seam_t {
+public:
+    virtual ~radar_seam_t() = default;
+    // A count that moves whenever the actor table gains an actor.
+    virtual std::int32_t radar_actors_version() const { return 0; }
+    // Every actor of the floor, in table order.
+    virtual std::vector<std::weak_ptr<actor_t>> radar_actors() const { return {}; }
+    // The floor whose map the radar draws; null without one.
+    virtual ROGUE::CRogueMap* radar_floor() const { return nullptr; }
+};
+
 class actor_stage_t : public aura_seam_t,
                       public world_stop_seam_t,
                       public valet_panel_seam_t,
                       public cockpit_seam_t,
-                      public marker_seam_t {
+                      public marker_seam_t,
+                      public radar_seam_t {
 public:
     // Null without a 3D layer.
     virtual core::has_3d_implement_t* scene() const = 0;

@@ -51,6 +51,20 @@ std::int32_t implement_t::room_at(std::int32_t x, std::int32_t y) const
     return floor ? stratum::room_at(floor->view(), {x, y}).first : -1;
 }
 
+std::vector<std::weak_ptr<actor_t>> implement_t::radar_actors() const
+{
+    std::vector<std::weak_ptr<actor_t>> all;
+    all.reserve(actors.size());
+    actors.for_each([&](actor_t& actor) { all.push_back(actor.weak_self()); });
+    return all;
+}
+
+ROGUE::CRogueMap* implement_t::radar_floor() const
+{
+    const stratum::stratum_t* floor = floors ? floors->floor() : nullptr;
+    return floor ? floor->map.get() : nullptr;
+}
+
 bool implement_t::script_events_pending() const
 {
     return core.adventure && core.adventure->has_queued_calls();

@@ -74,6 +74,10 @@ public:
     // The room of a cell on the floor of `floors`; -1 without a floor.
     std::int32_t room_at(std::int32_t x, std::int32_t y) const override;
     marker_book_t& marker_book() override { return markers; }
+    std::int32_t radar_actors_version() const override { return actors.actors_made; }
+    std::vector<std::weak_ptr<actor_t>> radar_actors() const override;
+    // The map of the floor of `floors`; null without a floor.
+    ROGUE::CRogueMap* radar_floor() const override;
 
     core::core_t& core;
     core::has_3d_t& layer;

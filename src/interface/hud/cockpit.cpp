@@ -1,7 +1,9 @@
 #include "interface/hud/cockpit.h"
 
 #include "interface/actors/actor_stage.h"
+#include "core/core.h"
 #include "interface/hud/exclamation.h"
+#include "interface/hud/radar.h"
 #include "interface/hud/satellite.h"
 #include "ui/widget/globals.h"
 
@@ -21,6 +23,16 @@ void cockpit_t::satellite(std::int32_t race, const D3DXVECTOR3& position, float 
 void cockpit_t::pop_exclamation(const stratum::cell_pos& cell)
 {
     exclamation_t::pop(*core, cell);
+}
+
+void cockpit_t::set_radar_mode(std::int32_t mode)
+{
+    if (!radar) {
+        radar = std::make_shared<radar_t>(*owner);
+        core->advancers.add(radar);
+        core->draws.add(radar);
+    }
+    radar->set_mode(mode);
 }
 
 } // namespace orvane::Interface

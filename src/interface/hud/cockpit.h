@@ -52,6 +52,8 @@ public:
                    double fade_in, double fade_out);
     // An exclamation mark over the cell.
     void pop_exclamation(const stratum::cell_pos& cell);
+    // The radar, made on first use, in the mode (0 is taken as 2).
+    void set_radar_mode(std::int32_t mode);
 
     // A message of the battle log, trimmed of white space: kept in the history unless empty, and
     // shown in the dynamic log (an empty one only as a blank line while `watch` lives, which

@@ -12,16 +12,30 @@
 
 namespace orvane::test {
 
+IDirect3DDevice9* start_null_device_app()
+{
+    platform::d3d9::set_backend(platform::d3d9::backend_t::null);
+    if (!D3DApp::CreateDirect3D(false))
+        return nullptr;
+    D3DPRESENT_PARAMETERS params = platform::d3d9::make_present_parameters({.width = 640, .height = 480});
+    if (D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL) != S_OK)
+        return nullptr;
+    return D3D_GetDevice();
+}
+
+void stop_null_device_app()
+{
+    D3DApp::Release();
+    platform::d3d9::set_backend(platform::d3d9::backend_t::gl);
+}
+
 void d3d_app_test::SetUp()
 {
     log_start();
     settings = {};
     D3D_TextureLoadSettings() = {};
-    platform::d3d9::set_backend(platform::d3d9::backend_t::null);
-    ASSERT_TRUE(D3DApp::CreateDirect3D(false));
-    D3DPRESENT_PARAMETERS params = platform::d3d9::make_present_parameters({.width = 640, .height = 480});
-    ASSERT_EQ(D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL), S_OK);
-    device = D3D_GetDevice();
+    device = start_null_device_app();
+    ASSERT_NE(device, nullptr);
 }
 
 void d3d_app_test::TearDown()

@@ -10,6 +10,11 @@
 
 namespace orvane::test {
 
+// The application object with a null-backend device of 640 × 480 (null when it could not be
+// made), for fixtures of their own; the second call releases it.
+IDirect3DDevice9* start_null_device_app();
+void stop_null_device_app();
+
 // The application object with a null-backend device of 640 × 480, a fresh log, and image
 // files written into a temporary folder.
 class d3d_app_test : public testing::Test {
