@@ -2,6 +2,7 @@
 
 #include "battle/stratum/grid_world.h"
 #include "core/core.h"
+#include "foundation/numeric.h"
 #include "interface/actors/actor.h"
 #include "interface/actors/weak_list.h"
 #include "interface/commands/implement.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -96,7 +96,7 @@ void horizontal_move_t::begin(actor_t& actor)
         const float dz = target.z - start.z;
         duration = -duration * double(std::sqrt(dx * dx + dz * dz) / 5.0f);
     }
-    boost_time = std::min(std::nextafter(duration, -DBL_MAX), std::max(duration - boost_lead, duration * 0.5));
+    boost_time = std::min(next_double_down(duration), std::max(duration - boost_lead, duration * 0.5));
     if (actor.carry_time > 0.0) {
         const double carried = actor.carry_time;
         actor.carry_time = 0.0;

@@ -8,10 +8,14 @@
 #include "interface/commands/actor_command.h"
 #include "platform/d3dx/d3dx_math.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace orvane::Interface {
+
+class warp_t;
 
 // a + (b - a) t, and a itself when a and b are the same point.
 D3DXVECTOR3 lerp_position(const D3DXVECTOR3& a, const D3DXVECTOR3& b, float t);
@@ -145,5 +149,82 @@ public:
 protected:
     void step(actor_t& actor, double dt) override;
 };
+
+// A hop out from the actor's place and back home: out along an arc towards a point at the
+// distance in the angle's direction (or to `to`), waiting there until the out time ends, then
+// back along a smooth arc. The bogeys stay still meanwhile; the end cell and direction, when
+// given, become the new home and facing.
+class step_t final : public sustained_move_t {
+public:
+    struct shape_t {
+        stratum::grid_point from;
+        float angle = 0.0f;
+        // Column, row and direction (-1: the facing stays).
+        std::optional<std::array<std::int32_t, 3>> end;
+        float out_height = 0.0f;
+        float back_height = 0.0f;
+        double out_duration = 0.0;
+        double back_duration = 0.0;
+        float distance = 0.0f;
+        std::shared_ptr<warp_t> warp;
+        std::optional<stratum::grid_point> to;
+        double out_time = 0.0;
+    };
+    // `from`, `angle` and `distance` of a step from a cell in one of the eight directions (a
+    // diagonal's distance longer by sqrt 2; no angle outside 0..7).
+    static shape_t toward(stratum::cell_pos cell, std::int32_t direction, float distance);
+
+    step_t(implement_t* owner, std::int32_t unit_id, const shape_t& shape);
+
+    struct arc_t {
+        float a, b, c, shift;
+        float at(float t) const { return a * (t + shift) * (t + shift) + b * (t + shift) + c; }
+    };
+
+    std::optional<std::array<std::int32_t, 3>> end_cell;
+    D3DXVECTOR3 origin;
+    D3DXVECTOR3 target;
+    D3DXVECTOR3 home;
+    double out_elapsed = 0.0;
+    double out_duration;
+    double back_elapsed = 0.0;
+    double back_duration;
+    double out_countdown;
+    float out_height;
+    float back_height;
+    arc_t out_arc;
+    arc_t back_arc;
+    std::shared_ptr<warp_t> warp;
+    std::shared_ptr<void> warp_product;
+    std::shared_ptr<void> bogey_hold;
+
+protected:
+    void step(actor_t& actor, double dt) override;
+    void end(actor_t* actor) override;
+};
+
+// A move to a cell's centre in its time, with smoke puffs behind (at most one a sub-step, smaller
+// as it goes) when asked, turning to the direction at the end (-1 keeps the facing).
+class move2_t final : public sustained_move_t {
+public:
+    static constexpr double puff_interval = 0.025;
+
+    move2_t(implement_t* owner, std::int32_t unit_id, const stratum::cell_box& box, std::int32_t direction,
+            double duration, bool smoke);
+
+    D3DXVECTOR3 start;
+    D3DXVECTOR3 target;
+    double elapsed = 0.0;
+    double duration;
+    bool smoke;
+    double puff_timer = puff_interval;
+    std::int32_t direction;
+
+protected:
+    void step(actor_t& actor, double dt) override;
+};
+
+// The actor's facing turned to the direction's yaw, and its puppet with it unless held.
+void face_direction(actor_t& actor, std::int32_t direction);
 
 } // namespace orvane::Interface

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 using namespace orvane;
@@ -267,6 +269,178 @@ TEST_F(Moves, NothingMovesWhileTheCoreIsNotRunningAndAGoneActorEndsTheMove)
     step(0.25);
     EXPECT_TRUE(fly->finished());
     EXPECT_TRUE(lead.expired());
+}
+
+} // namespace
+
+namespace {
+
+// The smoke puffs asked for, with the overlay switch as it was for each.
+class puff_port_t final : public core::effect_port_t {
+public:
+    bool exchange_effect_overlay(bool on) override { return std::exchange(overlay, on); }
+    void spawn_smoke_puff(const D3DXVECTOR3& at, float size) override { puffs.push_back({at, size, overlay}); }
+
+    struct puff_t {
+        D3DXVECTOR3 at;
+        float size;
+        bool overlay;
+    };
+    std::vector<puff_t> puffs;
+    bool overlay = false;
+};
+
+class StepMoves : public Moves {
+protected:
+    void SetUp() override
+    {
+        Moves::SetUp();
+        core::install_effect_port(&port);
+    }
+    void TearDown() override
+    {
+        core::install_effect_port(nullptr);
+        Moves::TearDown();
+    }
+    // A hop east by one cell from (5, 5): out in 0.25 s up to 2, back in 0.25 s up to 1.5.
+    static Interface::step_t::shape_t hop_east(double out_time)
+    {
+        Interface::step_t::shape_t shape = Interface::step_t::toward({5, 5}, 2, 5.0f / 5.0f);
+        shape.out_height = 2.0f;
+        shape.back_height = std::numeric_limits<float>::quiet_NaN();
+        shape.out_duration = 0.25;
+        shape.back_duration = 0.25;
+        shape.out_time = out_time;
+        return shape;
+    }
+
+    puff_port_t port;
+};
+
+TEST_F(StepMoves, AHopGoesOutAlongItsArcWaitsComesBackSmoothlyAndTurnsAtItsEnd)
+{
+    const auto actor = make_actor(1, 5, 5);
+    Interface::step_t::shape_t shape = hop_east(0.375);
+    shape.end = std::array<std::int32_t, 3>{7, 5, 4};
+    const auto hop = run(std::make_shared<Interface::step_t>(owner(), 1, shape));
+    EXPECT_EQ(hop->back_height, 1.5f) << "three quarters of the way out";
+    const D3DXVECTOR3 origin = actor->base_position();
+    const D3DXVECTOR3 target = stratum::point_to_world({6.0f, 5.0f});
+    const D3DXVECTOR3 home = stratum::cell_pos_to_world({7, 5});
+    double clock = 0.0;
+    for (int frame = 1; frame <= 10; ++frame) {
+        step(0.0625);
+        clock += 0.0625;
+        SCOPED_TRACE(clock);
+        D3DXVECTOR3 want;
+        if (clock < 0.25) {
+            const float s = std::sqrt(float(clock / 0.25));
+            want = origin + (target - origin) * s;
+            want.y += 2.0f * 4.0f * s * (1.0f - s);
+        } else if (clock < 0.375) {
+            want = target;
+        } else if (clock - 0.3125 < 0.25) {
+            // The step that ends the out time is already the back phase's first.
+            const float u = float((clock - 0.3125) / 0.25);
+            want = target + (home - target) * (3.0f * u * u - 2.0f * u * u * u);
+            want.y += 1.5f * 4.0f * u * (1.0f - u);
+        } else {
+            want = home;
+        }
+        expect_near(actor->base_position(), want);
+    }
+    EXPECT_TRUE(hop->finished());
+    EXPECT_FLOAT_EQ(actor->facing, std::numbers::pi_v<float>) << "direction 4";
+    EXPECT_FLOAT_EQ(actor->puppet->node_ptr->holder().direction, std::numbers::pi_v<float>);
+}
+
+TEST_F(StepMoves, AHopWhoseOutTimeIsShorterTurnsBackBeforeItsTarget)
+{
+    const auto actor = make_actor(1, 5, 5);
+    const D3DXVECTOR3 origin = actor->base_position();
+    const auto hop = run(std::make_shared<Interface::step_t>(owner(), 1, hop_east(0.125)));
+    const D3DXVECTOR3 target = stratum::point_to_world({6.0f, 5.0f});
+    step(0.0625);
+    const float reached = (actor->base_position().x - origin.x) / (target.x - origin.x);
+    EXPECT_LT(reached, 1.0f);
+    step(0.0625);
+    EXPECT_EQ(hop->out_elapsed, 0.0625) << "the out time ended before the second out step";
+    EXPECT_EQ(hop->back_elapsed, 0.0625);
+    for (int i = 0; i < 4; ++i)
+        step(0.0625);
+    EXPECT_TRUE(hop->finished());
+    expect_near(actor->base_position(), origin);
+    EXPECT_EQ(actor->facing, 0.0f) << "no end: the facing stays";
+}
+
+TEST_F(StepMoves, AHopOrASmokeMoveWithoutATargetLeavesTheActorWhereItStood)
+{
+    const auto actor = make_actor(1, 5, 5);
+    const D3DXVECTOR3 start = actor->base_position();
+    Interface::step_t::shape_t no_angle = hop_east(0.375);
+    no_angle.angle = std::numeric_limits<float>::quiet_NaN();
+    Interface::step_t::shape_t no_home = Interface::step_t::toward({stratum::unset_coord, 5}, 2, 1.0f);
+    const std::shared_ptr<driver::node_t> moves[] = {
+        std::make_shared<Interface::step_t>(owner(), 1, no_angle),
+        std::make_shared<Interface::step_t>(owner(), 1, no_home),
+        std::make_shared<Interface::move2_t>(owner(), 1, stratum::cell_box::single({stratum::unset_coord, 5}), 2, 0.5,
+                                             true)};
+    for (const auto& move : moves) {
+        run(move);
+        step(0.1);
+        EXPECT_TRUE(move->finished());
+        EXPECT_EQ(actor->base_position(), start);
+    }
+    EXPECT_TRUE(port.puffs.empty());
+}
+
+TEST_F(StepMoves, TheBogeysOfAHoppingActorStayStillUntilItIsBack)
+{
+    const auto actor = make_actor(1, 5, 5);
+    const auto bogey = make_actor(2, 5, 5);
+    actor->connect_bogey(bogey);
+    const D3DXVECTOR3 still = bogey->base_position();
+    const auto hop = run(std::make_shared<Interface::step_t>(owner(), 1, hop_east(0.25)));
+    step(0.0625);
+    ASSERT_NE(hop->bogey_hold, nullptr);
+    const std::weak_ptr<void> hold = hop->bogey_hold;
+    for (int i = 0; i < 7; ++i) {
+        step(0.0625);
+        EXPECT_EQ(bogey->base_position(), still);
+    }
+    EXPECT_TRUE(hop->finished());
+    EXPECT_TRUE(hold.expired());
+}
+
+TEST_F(StepMoves, AMoveWithSmokeLeavesShrinkingPuffsAtMostOneASubStep)
+{
+    const auto actor = make_actor(1, 5, 5);
+    const D3DXVECTOR3 start = actor->base_position();
+    const D3DXVECTOR3 target = stratum::cell_to_world(stratum::cell_box::single({7, 5}));
+    const auto move =
+        run(std::make_shared<Interface::move2_t>(owner(), 1, stratum::cell_box::single({7, 5}), 6, 0.1, true));
+    double clock = 0.0;
+    std::size_t puffs = 0;
+    for (const double dt : {0.02, 0.06, 0.01, 0.05}) {
+        step(dt);
+        clock += dt;
+        SCOPED_TRACE(clock);
+        EXPECT_LE(port.puffs.size(), puffs + 1) << "never two in one sub-step";
+        if (clock < 0.1 && port.puffs.size() == puffs + 1) {
+            const auto& puff = port.puffs.back();
+            const double t = clock / 0.1;
+            expect_near(puff.at, start + (target - start) * float(t));
+            EXPECT_NEAR(puff.size, 6.0 - 5.0 * std::sqrt(t), 1e-5);
+            EXPECT_TRUE(puff.overlay);
+        }
+        puffs = port.puffs.size();
+    }
+    ASSERT_GE(port.puffs.size(), 2u);
+    EXPECT_LT(port.puffs[1].size, port.puffs[0].size);
+    EXPECT_FALSE(port.overlay) << "the switch is put back";
+    EXPECT_TRUE(move->finished());
+    EXPECT_EQ(actor->base_position(), target);
+    EXPECT_FLOAT_EQ(actor->facing, 6.0f * std::numbers::pi_v<float> / 4.0f);
 }
 
 } // namespace
