@@ -245,6 +245,24 @@ void fall_t::step(actor_t& actor, double dt)
         finish();
 }
 
+void drop_t::on_height(actor_t& actor, float y)
+{
+    if (y > 0.0f || clip || !actor.puppet)
+        return;
+    puppet::implement_t& node = *actor.puppet->node_ptr;
+    node.ground_height = std::numeric_limits<float>::quiet_NaN();
+    clip = std::make_shared<float>(0.0f);
+    if (!node.pull_maximum)
+        node.pull_maximum = std::make_unique<std::vector<std::weak_ptr<float>>>();
+    node.pull_maximum->push_back(clip);
+    node.update_pull();
+}
+
+void drop_t::end(actor_t*)
+{
+    clip.reset();
+}
+
 recipro_t::recipro_t(implement_t* owner, std::int32_t unit_id, const stratum::cell_box& box, stratum::grid_point at,
                      double go, double stay, double back)
     : sustained_move_t(owner, unit_id), start(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f), t1(go),

@@ -7,6 +7,7 @@
 #include "core/advancer.h"
 #include "interface/commands/actor_command.h"
 #include "platform/d3dx/d3dx_math.h"
+#include "scene/puppet/holder.h"
 
 #include <array>
 #include <cstdint>
@@ -131,6 +132,24 @@ public:
     }
 };
 
+// A fall through the floor to -52.5; once below the floor's height the puppet stops being pulled
+// towards the camera (a shared height of 0) until the drop ends.
+class drop_t final : public fall_t {
+public:
+    static constexpr float drop_floor = -52.5f;
+
+    drop_t(implement_t* owner, std::int32_t unit_id, double time_scale)
+        : fall_t(owner, unit_id, drop_floor, time_scale)
+    {
+    }
+
+    std::shared_ptr<float> clip;
+
+protected:
+    void on_height(actor_t& actor, float y) override;
+    void end(actor_t* actor) override;
+};
+
 // To a point, a stay there, and on to a cell's centre: the legs end at t1, t2 and t3 seconds.
 class recipro_t final : public sustained_move_t {
 public:
@@ -222,6 +241,32 @@ public:
 
 protected:
     void step(actor_t& actor, double dt) override;
+};
+
+// A jump along an arc `rise` above the straight line that lands the actor's locator 0 on the
+// other actor's locator (or place), following it while it moves.
+class dynamic_t final : public sustained_move_t {
+public:
+    dynamic_t(implement_t* owner, std::int32_t unit_id, std::int32_t other_unit, std::int32_t locator,
+              double duration, float rise);
+
+    std::weak_ptr<actor_t> other_actor;
+    std::unique_ptr<puppet::locater_t> other_locater;
+    std::unique_ptr<puppet::locater_t> own_locater;
+    double elapsed = 0.0;
+    double duration;
+    float rise;
+    D3DXVECTOR3 start;
+    D3DXVECTOR3 target;
+    D3DXVECTOR3 offset{0.0f, 0.0f, 0.0f};
+    float a = 0.0f, b = 0.0f, c = 0.0f, shift = 0.0f;
+
+protected:
+    void begin(actor_t& actor) override;
+    void step(actor_t& actor, double dt) override;
+
+private:
+    void fit_arc();
 };
 
 // The actor's facing turned to the direction's yaw, and its puppet with it unless held.

@@ -1,4 +1,4 @@
-// The hop out and back, and the move with smoke.
+// The hop out and back, the move with smoke, and the jump onto another actor.
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/grid_world.h"
 #include "core/layer3d_ports.h"
@@ -167,6 +167,91 @@ void move2_t::step(actor_t& actor, double dt)
     actor.set_position(target);
     if (direction != stratum::no_direction)
         face_direction(actor, direction);
+    finish();
+}
+
+} // namespace orvane::Interface
+
+namespace orvane::Interface {
+
+namespace {
+
+bool differs(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
+{
+    // NaN counts as different.
+    return !(a.x == b.x && a.y == b.y && a.z == b.z);
+}
+
+} // namespace
+
+dynamic_t::dynamic_t(implement_t* owner, std::int32_t unit_id, std::int32_t other_unit, std::int32_t locator,
+                     double duration, float rise)
+    : sustained_move_t(owner, unit_id), duration(duration), rise(rise),
+      start(no_coordinate, no_coordinate, no_coordinate), target(no_coordinate, no_coordinate, no_coordinate)
+{
+    if (const std::shared_ptr<actor_t> other = owner->actors.find_actor(other_unit)) {
+        other_actor = other;
+        if (other->puppet)
+            other_locater = other->puppet->node_ptr->locater_by_index(locator);
+    }
+}
+
+void dynamic_t::begin(actor_t& actor)
+{
+    start = actor.base_position();
+    own_locater = actor.puppet ? actor.puppet->node_ptr->locater_by_index(0) : nullptr;
+    if (other_locater)
+        target = other_locater->position();
+    else if (const std::shared_ptr<actor_t> other = other_actor.lock())
+        target = other->base_position();
+    else
+        target = start;
+    fit_arc();
+}
+
+void dynamic_t::fit_arc()
+{
+    const float y0 = start.y;
+    const float y1 = target.y + offset.y;
+    const float middle = ((y1 - y0) + rise) + y0;
+    const quadratic_t fit = fit_quadratic(0.0f, y0, 1.0f, y1, 0.5f, middle);
+    a = fit.a;
+    b = fit.b;
+    c = fit.c;
+    shift = float(fit.shift);
+}
+
+void dynamic_t::step(actor_t& actor, double dt)
+{
+    bool target_moved = false;
+    if (other_locater) {
+        const D3DXVECTOR3 now = other_locater->position();
+        if (differs(now, target)) {
+            target = now;
+            target_moved = true;
+        }
+    }
+    bool refit = target_moved;
+    if (own_locater) {
+        const D3DXVECTOR3 now = actor.base_position() - own_locater->position();
+        if (differs(now, offset)) {
+            offset = now;
+            refit = true;
+        }
+    }
+    if (refit)
+        fit_arc();
+    elapsed += dt;
+    const D3DXVECTOR3 end = target + offset;
+    if (duration > elapsed) {
+        const float s = float(std::min(1.0, elapsed / duration));
+        D3DXVECTOR3 at = lerp_position(start, end, s);
+        const float v = s + shift;
+        at.y = a * v * v + b * v + c;
+        actor.set_position(at);
+        return;
+    }
+    actor.set_position(end);
     finish();
 }
 

@@ -444,3 +444,62 @@ TEST_F(StepMoves, AMoveWithSmokeLeavesShrinkingPuffsAtMostOneASubStep)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Moves, ADropFallsThroughTheFloorAndStopsBeingPulledOnceBelowIt)
+{
+    const auto actor = make_actor(1);
+    actor->set_position(actor->base_position() + D3DXVECTOR3(0.0f, 3.0f, 0.0f));
+    puppet::implement_t& node = *actor->puppet->node_ptr;
+    node.set_scale(1.0f, 1.0f);
+    ASSERT_EQ(node.pull, 1.0f);
+    const auto drop = run(std::make_shared<Interface::drop_t>(owner(), 1, 1.0));
+    bool clipped_below_only = true;
+    int clipped_frames = 0;
+    while (!drop->finished()) {
+        step(0.05);
+        if (drop->finished())
+            break;
+        clipped_below_only = clipped_below_only && ((drop->clip != nullptr) == (actor->base_position().y <= 0.0f));
+        if (drop->clip) {
+            EXPECT_EQ(node.pull, 0.0f);
+            ++clipped_frames;
+        }
+    }
+    EXPECT_TRUE(clipped_below_only);
+    EXPECT_GT(clipped_frames, 0);
+    EXPECT_EQ(actor->base_position().y, -52.5f);
+    EXPECT_EQ(drop->clip, nullptr) << "released at the end";
+    node.update_pull();
+    EXPECT_EQ(node.pull, 1.0f);
+}
+
+TEST_F(Moves, AJumpOntoAnotherActorArcsRiseAboveTheLineAndLandsOnIt)
+{
+    const auto jumper = make_actor(1, 5, 5);
+    const auto other = make_actor(2, 8, 5);
+    const D3DXVECTOR3 start = jumper->base_position();
+    const D3DXVECTOR3 end = other->base_position();
+    const auto jump = run(std::make_shared<Interface::dynamic_t>(owner(), 1, 2, 0, 0.5, 4.0f));
+    for (int i = 1; i <= 4; ++i) {
+        step(0.125);
+        const float s = 0.25f * float(i);
+        SCOPED_TRACE(s);
+        if (i < 4) {
+            // The parabola through (0, 0), (0.5, 4) and (1, 0).
+            expect_near(jumper->base_position(), {start.x + (end.x - start.x) * s, 16.0f * s * (1.0f - s),
+                                                  start.z + (end.z - start.z) * s});
+        }
+    }
+    EXPECT_TRUE(jump->finished());
+    EXPECT_EQ(jumper->base_position(), end);
+    // Without the other actor it jumps on the spot.
+    const auto alone = run(std::make_shared<Interface::dynamic_t>(owner(), 1, 9, 0, 0.5, 4.0f));
+    step(0.25);
+    expect_near(jumper->base_position(), end + D3DXVECTOR3(0.0f, 4.0f, 0.0f));
+    step(0.25);
+    EXPECT_TRUE(alone->finished());
+}
+
+} // namespace
