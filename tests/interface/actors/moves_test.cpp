@@ -97,6 +97,24 @@ TEST_F(Moves, ARunTakesItsSecondsPerCellAndLeavesTheRestToTheNextRun)
     }
 }
 
+TEST_F(Moves, TheRunMotionIsKeptForATenthOfASecondAfterArrival)
+{
+    const auto actor = make_actor(1, 5, 5);
+    actor->motion_holders.push_back(std::make_shared<int>(0));
+    const auto moving = run(std::make_shared<Interface::run_t>(owner(), 1, stratum::cell_pos{6, 5}, 0.2));
+    ASSERT_NE(moving->run_handle, nullptr) << "a looping run passive for a row without the play-once flag";
+    EXPECT_EQ(static_cast<const puppet::implement_t::passive_t*>(moving->run_handle.get())->name.view(), "RUN");
+    EXPECT_TRUE(actor->motion_holders.empty());
+    const std::weak_ptr<void> motion = moving->run_handle;
+    while (!moving->finished())
+        step(0.05);
+    EXPECT_FALSE(motion.expired()) << "kept after the arrival";
+    step(0.05);
+    EXPECT_FALSE(motion.expired());
+    step(0.06);
+    EXPECT_TRUE(motion.expired()) << "let go 0.1 s later";
+}
+
 TEST_F(Moves, AChainedRunSpendsAtMostAThirtiethOfTheLeftoverInItsStartingFrame)
 {
     for (const double leftover : {0.05, 0.01}) {
