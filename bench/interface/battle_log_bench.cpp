@@ -2,57 +2,21 @@
 // to the cockpit's store and sorted, beside appending the same texts to a vector of strings and
 // one stable sort; the bytes each holds afterwards. Then the dynamic log with five live lines
 // drawn for 1,000 frames on the null device, beside the same five font texts drawn bare.
-#include "core/core.h"
+#include "actor_floor.h"
+#include "allocation_count.h"
+#include "null_device.h"
 #include "core/graphic_context.h"
-#include "core/has_3d.h"
-#include "core/has_adv.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/font_environment.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/cockpit.h"
 #include "interface/hud/dynamic_log.h"
-#include "platform/d3d9/null_renderer.h"
-#include "platform/d3d9/present_parameters.h"
 #include "ui/widget/font_text.h"
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
-
-// Heap bytes in use, counted by the program's allocation functions, for the bytes each log holds.
-namespace {
-std::atomic<std::int64_t> heap_bytes{0};
-}
-
-void* operator new(std::size_t size)
-{
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (!block)
-        throw std::bad_alloc();
-    heap_bytes += std::int64_t(malloc_usable_size(block));
-    return block;
-}
-
-void operator delete(void* block) noexcept
-{
-    if (!block)
-        return;
-    heap_bytes -= std::int64_t(malloc_usable_size(block));
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-    operator delete(block);
-}
 
 using namespace orvane;
 
@@ -62,20 +26,13 @@ constexpr std::size_t message_count = 100000;
 constexpr std::size_t run_length = 20; // 5,000 distinct values
 constexpr int frame_count = 1000;
 
-class log_mode_t : public core::core_t, public core::has_3d_t, public core::has_adv_t {
-public:
-    explicit log_mode_t(std::weak_ptr<core::core_t> self) : core::core_t(std::move(self), this, this) {}
-    bool has_queued_calls() const override { return false; }
-    bool run_queued_calls() override { return false; }
-};
-
 struct log_floor_t {
     log_floor_t()
     {
         mode->life_tokens.tokens.push_back(token);
         mode->advance_frame(nullptr, false, 0.0);
     }
-    std::shared_ptr<log_mode_t> mode = pre_shared::make_pre_shared<log_mode_t>();
+    std::shared_ptr<test_floor::floor_mode_t> mode = pre_shared::make_pre_shared<test_floor::floor_mode_t>();
     std::shared_ptr<int> token = std::make_shared<int>(1);
     Interface::interface_t facade{*mode, *mode, nullptr};
 };
@@ -104,7 +61,7 @@ void BM_AddLogAndSort(benchmark::State& state)
     log_floor_t floor;
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        const std::int64_t before = heap_bytes;
+        const std::int64_t before = heap_bytes_in_use();
         {
             Interface::cockpit_t cockpit(*floor.facade.impl, *floor.mode);
             // Each message arrives in a string of its own, as the log commands build them.
@@ -114,7 +71,7 @@ void BM_AddLogAndSort(benchmark::State& state)
             state.PauseTiming();
             // The dynamic log's five lines go first: the store alone is counted.
             suicider::flush(floor.mode->owned_nodes);
-            bytes = heap_bytes - before;
+            bytes = heap_bytes_in_use() - before;
             state.ResumeTiming();
         }
     }
@@ -127,50 +84,25 @@ void BM_PlainStringsAndSort(benchmark::State& state)
     const std::vector<message_t> messages = make_messages();
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        const std::int64_t before = heap_bytes;
+        const std::int64_t before = heap_bytes_in_use();
         std::vector<message_t> history;
         for (const message_t& message : messages)
             history.push_back({message.key, std::string(message.text)});
         std::stable_sort(history.begin(), history.end(),
                          [](const message_t& a, const message_t& b) { return a.key < b.key; });
         benchmark::DoNotOptimize(history.data());
-        bytes = heap_bytes - before;
+        bytes = heap_bytes_in_use() - before;
     }
     state.counters["bytes_held"] = double(bytes);
 }
 BENCHMARK(BM_PlainStringsAndSort)->Unit(benchmark::kMillisecond);
-
-// The application's null-backend device for the frames' drawing.
-struct null_device_t {
-    null_device_t()
-    {
-        platform::d3d9::set_backend(platform::d3d9::backend_t::null);
-        D3DApp::CreateDirect3D(false);
-        D3DPRESENT_PARAMETERS params = platform::d3d9::make_present_parameters(
-            {.width = 1280, .height = 720, .format = D3DFMT_A8R8G8B8});
-        D3D_GetApp()->SetDevice(&params, D3DDEVTYPE_HAL);
-        recorder = platform::d3d9::null_renderer_of(D3D_GetDevice());
-        d3d::font_environment().device = D3D_GetDevice();
-    }
-    ~null_device_t()
-    {
-        d3d::font_environment() = {};
-        D3DApp::Release();
-    }
-    void forget_draws()
-    {
-        if (recorder)
-            recorder->draws.clear();
-    }
-    platform::d3d9::null_renderer_t* recorder = nullptr;
-};
 
 const char* const line_texts[] = {"The tinker swings.", "The rat dodges.", "The rat bites the tinker.",
                                   "The tinker takes 4 damage.", "The rat is asleep."};
 
 void BM_DynamicLogFrames(benchmark::State& state)
 {
-    null_device_t device;
+    bench::null_device_t device;
     log_floor_t floor;
     Interface::cockpit_t cockpit(*floor.facade.impl, *floor.mode);
     const auto watch = std::make_shared<int>(0); // the lines stay live
@@ -195,7 +127,7 @@ BENCHMARK(BM_DynamicLogFrames)->Unit(benchmark::kMillisecond);
 
 void BM_BareTextFrames(benchmark::State& state)
 {
-    null_device_t device;
+    bench::null_device_t device;
     std::vector<std::shared_ptr<widget::font_text_t>> texts;
     float y = 720 - 96;
     for (const char* text : line_texts) {

@@ -1,9 +1,7 @@
 // A turn's worth of presentation: 2,000 commands in 60 chains (moment commands, waits of no
 // time and joins), pushed and driven until the main driver is idle, beside the same calls
 // answered by the null presentation, which runs nothing.
-#include "core/core.h"
-#include "core/has_3d.h"
-#include "core/has_adv.h"
+#include "actor_floor.h"
 #include "core/ports.h"
 #include "interface/commands/interface.h"
 
@@ -15,14 +13,6 @@ namespace {
 
 constexpr int chains = 60;
 constexpr int commands = 2000;
-
-// The dungeon's parts the facade needs: a core, a 3D layer and an empty script queue.
-class bench_mode_t : public core::core_t, public core::has_3d_t, public core::has_adv_t {
-public:
-    explicit bench_mode_t(std::weak_ptr<core::core_t> self) : core::core_t(std::move(self), this, this) {}
-    bool has_queued_calls() const override { return false; }
-    bool run_queued_calls() override { return false; }
-};
 
 // Per chain: a root, then callbacks with a wait of no time every fifth command; every tenth
 // chain is closed by a join over the chains so far. Answers how many commands were made.
@@ -45,7 +35,7 @@ int push_turn(battle::presentation_t& ui, int& counter)
 
 void BM_FacadeTurn(benchmark::State& state)
 {
-    auto mode = pre_shared::make_pre_shared<bench_mode_t>();
+    auto mode = pre_shared::make_pre_shared<test_floor::floor_mode_t>();
     auto token = std::make_shared<int>(1);
     mode->life_tokens.tokens.push_back(token);
     mode->advance_frame(nullptr, false, 0.0); // the skipped first frame

@@ -379,6 +379,35 @@ TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSame
         {"battle_floor_start"});
 }
 
+// With the option to always show the battle's texts off, the name of the trap beside the player
+// stands under it only while Ctrl, the fast-forward key, is held: a screenshot before it is
+// held and one while it is, each against its golden; the monsters' HP gauges show in both.
+TEST(ScriptSuites, WithTheTextsOptionOffCtrlShowsTheTrapsName)
+{
+    e2e::sample_install_t install;
+    install.set_main_setting("BtlTextVisible", 0);
+    const auto run = run_suite(install, "battle",
+                               "ticks 300\n"
+                               "150 key PrintScreen down\n"
+                               "151 key PrintScreen up\n"
+                               "200 key Left Ctrl down\n"
+                               "205 key PrintScreen down\n"
+                               "206 key PrintScreen up\n"
+                               "210 key Left Ctrl up\n",
+                               std::chrono::seconds(300));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 2u) << e2e::joined(run.log_lines);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "battle_texts_off");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "battle_texts_ctrl");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
 // The recorded player turns of the suite "battle_effects", on the first floor with the effects'
 // monsters placed around the player: Return strikes the ooze ahead (south), which splits; with
 // Tab held, Down turns the player south again (a bitten player faces its biter), and Return

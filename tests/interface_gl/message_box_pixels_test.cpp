@@ -8,6 +8,7 @@
 #include "ui/widget/globals.h"
 #include "ui/widget/list_menu.h"
 
+#include "screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +38,7 @@ protected:
         widget_gl_test::TearDown();
     }
 
-    tools::rgba_image_t screenshot() const
-    {
-        tools::rgba_image_t image{int(screen_width), int(screen_height), {}};
-        image.pixels.reserve(std::size_t(screen_width) * screen_height * 4);
-        for (const D3DCOLOR c : frame)
-            image.pixels.insert(image.pixels.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 0xFF});
-        return image;
-    }
+    tools::rgba_image_t screenshot() const { return screenshot_of(frame, int(screen_width), int(screen_height)); }
 
     fake_input_port input;
     fake_shell_port shell;

@@ -126,6 +126,11 @@ public:
     void pause_bogeys(const std::weak_ptr<void>& handle, std::int32_t flags);
     // A handle that keeps the following bogeys still while it lives; empty when none follows.
     std::shared_ptr<int> hold_bogeys();
+    // The footer's text, HP, or either by the row (text when the row shows text). A footer of
+    // another kind than the marker's display kind is replaced first.
+    void set_footer_text(const string_t& text);
+    void set_footer_hp(double hp, double max_hp, std::int32_t mode);
+    void set_footer_ex(const string_t& text, double hp, double max_hp, std::int32_t mode);
     // While the cockpit's darkness is lit, a model is drawn without its light and in its ambient.
     bool model_render_callback(const puppet::render_callback_param_t& param);
 
@@ -182,6 +187,7 @@ public:
 
 private:
     puppet::implement_t& node() const { return *puppet->node_ptr; }
+    footer_t& current_footer();
     void place_puppet(const D3DXVECTOR3& at);
     // The live world-stop entries registered again on a new puppet; expired ones dropped.
     void renew_world_stop();

@@ -112,6 +112,20 @@ public:
     std::array<float, 2> actor_size(std::int32_t unit) const override;
     std::optional<battle::motion_values_t> actor_motion_values(std::int32_t unit, const char* motion) const override;
     double motion_length(std::int32_t unit, const char* motion) const override;
+    // The footer under the unit's actor: a name; the HP (with the alternate look for mode 1); either
+    // by the actor's row (`unit_footer`'s flag is the mode); the party's gauges hidden while
+    // `watched` lives.
+    battle::presentation_command_ptr footer(std::int32_t unit, string_t name) override;
+    battle::presentation_command_ptr footer_hp(std::int32_t unit, double hp, double max_hp) override;
+    battle::presentation_command_ptr footer_hp(std::int32_t unit, double hp, double max_hp, std::int32_t mode) override;
+    battle::presentation_command_ptr footer_ex(std::int32_t unit, string_t text, double hp, double max_hp,
+                                               std::int32_t mode);
+    battle::presentation_command_ptr unit_footer(std::int32_t unit, string_t name, bool flag, double hp,
+                                                 double max_hp) override
+    {
+        return footer_ex(unit, std::move(name), hp, max_hp, flag ? 1 : 0);
+    }
+    battle::presentation_command_ptr link_node(std::weak_ptr<void> watched) override;
     // Every actor's puppet adds what it must keep loaded.
     void collect_actor_resources(std::vector<std::shared_ptr<void>>& resources) override;
     // The unit's actor holds the object; without an actor it is let go.

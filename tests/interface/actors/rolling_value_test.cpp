@@ -1,5 +1,5 @@
 // Rolling numbers: the first value at once, later ones counted toward, never past the target.
-#include "interface/hud/rolling_value.h"
+#include "interface/actors/rolling_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "interface/hud/rolling_value.h"
+#include "interface/actors/rolling_value.h"
 
 #include <algorithm>
 #include <cmath>
