@@ -20,10 +20,23 @@ graphic::matrix_ptr combine(const graphic::matrix_ptr& local, const graphic::mat
 
 } // namespace
 
+graphic::matrix_ptr has_bone_t::combined_transform(const graphic::matrix_ptr& parent) const
+{
+    if (!parent || transform == graphic::identity_matrix() || parent == graphic::identity_matrix())
+        return combine(transform, parent);
+    // Matrices are never changed once shared, and the kept pointers keep both alive.
+    if (!combined_ || combined_local_ != transform || combined_parent_ != parent) {
+        combined_ = combine(transform, parent);
+        combined_local_ = transform;
+        combined_parent_ = parent;
+    }
+    return combined_;
+}
+
 graphic::context_t has_bone_t::child_context(const graphic::context_t& parent) const
 {
     graphic::context_t child;
-    child.transform = combine(transform, parent.transform);
+    child.transform = combined_transform(parent.transform);
     const graphic::filter_choice_t filters = graphic::choose_filter(parent.filter, 0, child.transform);
     child.current_filter = filters.current_filter;
     child.filter = filters.filter;

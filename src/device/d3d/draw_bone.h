@@ -26,6 +26,12 @@ public:
 protected:
     virtual void prepare_children(graphic::context_t& /*child*/, graphic::context_t& /*parent*/) {}
     virtual void draw_children(graphic::context_t& child) = 0;
+
+private:
+    // The last combined transform, kept with the two it was made of: a node standing still under
+    // the same parent hands its children the same matrix every frame instead of a new one.
+    graphic::matrix_ptr combined_transform(const graphic::matrix_ptr& parent) const;
+    mutable graphic::matrix_ptr combined_, combined_local_, combined_parent_;
 };
 
 namespace detail {

@@ -42,6 +42,32 @@ graphic::matrix_ptr matrix(const D3DXMATRIX& m)
     return std::make_shared<D3DXMATRIXA16>(m);
 }
 
+// A node standing still under the same parent hands its children the same combined matrix
+// frame after frame; a new transform of either makes a new one.
+TEST_F(draw_bone_test, the_combined_transform_is_made_again_only_when_a_transform_changes)
+{
+    draw::has_children_t layer(0, 0.0f);
+    D3DXMATRIX m;
+    layer.transform = matrix(*D3DXMatrixScaling(&m, 2, 2, 1));
+    graphic::context_t parent;
+    parent.transform = matrix(*D3DXMatrixTranslation(&m, 10, 20, 0));
+    const graphic::matrix_ptr first = layer.child_context(parent).transform;
+    EXPECT_EQ(layer.child_context(parent).transform, first);
+
+    layer.transform = matrix(*D3DXMatrixScaling(&m, 3, 3, 1));
+    const graphic::matrix_ptr scaled = layer.child_context(parent).transform;
+    EXPECT_NE(scaled, first);
+    D3DXVECTOR3 point(1, 1, 0), placed;
+    D3DXVec3TransformCoord(&placed, &point, scaled.get());
+    EXPECT_EQ(placed, D3DXVECTOR3(13, 23, 0));
+
+    parent.transform = matrix(*D3DXMatrixTranslation(&m, 0, 5, 0));
+    const graphic::matrix_ptr moved = layer.child_context(parent).transform;
+    EXPECT_NE(moved, scaled);
+    D3DXVec3TransformCoord(&placed, &point, moved.get());
+    EXPECT_EQ(placed, D3DXVECTOR3(3, 8, 0));
+}
+
 TEST_F(draw_bone_test, the_child_context_combines_transform_opacity_blend_and_filter)
 {
     draw::has_children_t layer(0, 0.0f);
