@@ -75,6 +75,11 @@ void process_port_t::post_main_window_message(std::uint32_t message, std::uintpt
     PostMessage(platform::win::early_window(), message, wparam, lparam);
 }
 
+bool process_port_t::window_closing() const
+{
+    return closing != 0;
+}
+
 bool process_port_t::pause_inactive() const
 {
     return settings.pause_inactive != 0;

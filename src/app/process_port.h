@@ -20,6 +20,7 @@ public:
     void post_system_menu_command() override;
     void post_main_window_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam) override;
 
+    bool window_closing() const override;
     bool pause_inactive() const override;
     bool vsync_off() const override;
     bool modal_menu_open() const override;

@@ -112,6 +112,14 @@ public:
     virtual void adopt_effect(CEffect* /*effect*/) {}
     // Sets how far into its life (seconds) an effect a caller made stands.
     virtual void set_effect_time(CEffect* /*effect*/, double /*seconds*/) {}
+    // Replaces any running ambient particle scene with one of the kind and its default picture,
+    // its camera turned to the angles (degrees) over `transition` seconds; it runs until stopped.
+    virtual void start_ambient_scene(std::int32_t /*kind*/, float /*speed*/, float /*size*/, double /*rate*/,
+                                     const D3DXVECTOR3& /*angles*/, double /*transition*/)
+    {
+    }
+    // Deletes the running ambient particle scene, if any.
+    virtual void stop_ambient_scene() {}
     // The standard smoke puff.
     virtual void spawn_smoke_puff(const D3DXVECTOR3& /*position*/, float /*size*/) {}
     // A ring of smoke that registers itself; the drift may be null.

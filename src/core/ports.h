@@ -80,6 +80,8 @@ public:
     // Posts a message to the main window's queue.
     virtual void post_main_window_message(std::uint32_t /*message*/, std::uintptr_t /*wparam*/, std::intptr_t /*lparam*/) {}
 
+    // The main window is being closed: the program is about to end.
+    virtual bool window_closing() const { return false; }
     virtual bool pause_inactive() const { return false; } // the PauseInactive setting
     virtual bool vsync_off() const { return false; }      // the Vsync setting is 0
     // An in-game system menu is open.

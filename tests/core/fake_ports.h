@@ -52,6 +52,7 @@ struct fake_shell_port : core::shell_port_t {
 
     bool is_top(const CProcess*) const override { return on_top; }
     bool main_window_active() const override { return window_active; }
+    bool window_closing() const override { return closing; }
     bool pause_inactive() const override { return pause_when_inactive; }
     bool vsync_off() const override { return vsync_is_off; }
     bool modal_menu_open() const override { return menu_open; }
@@ -70,6 +71,7 @@ struct fake_shell_port : core::shell_port_t {
 
     bool on_top = true;
     bool window_active = true;
+    bool closing = false;
     bool pause_when_inactive = false;
     bool vsync_is_off = false;
     bool menu_open = false;

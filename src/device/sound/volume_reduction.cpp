@@ -72,6 +72,20 @@ void remove_volume_reduction(std::uint32_t id)
     r.dirty = true;
 }
 
+void set_volume_reduction(std::uint32_t id, double factor)
+{
+    if (id == 0 || std::isnan(factor))
+        return;
+    factor = std::clamp(factor, 0.0, 1.0);
+    auto& r = registry();
+    std::lock_guard guard(r.lock);
+    const auto found = r.requests.find(id);
+    if (found == r.requests.end() || found->second.factor == factor)
+        return;
+    found->second.factor = factor;
+    r.dirty = true;
+}
+
 volume_reduction_state current_volume_reduction()
 {
     auto& r = registry();

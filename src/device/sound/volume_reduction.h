@@ -17,6 +17,8 @@ struct volume_reduction_state {
 // The factor is clamped into [0, 1]; a NaN factor adds nothing and answers 0 (no request).
 std::uint32_t add_volume_reduction(double factor, std::uint32_t flags);
 void remove_volume_reduction(std::uint32_t id);
+// A live request takes a new factor, clamped into [0, 1]; a NaN factor or id 0 changes nothing.
+void set_volume_reduction(std::uint32_t id, double factor);
 
 // Whether music and sound are reduced now; the factors are then music_factor() and
 // sound_factor() (1.0 when nothing reduces them).

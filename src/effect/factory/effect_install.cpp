@@ -7,6 +7,7 @@
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/scene/ambient_bindings.h"
+#include "effect/scene/scene_mgr.h"
 #include "effect/toolkit/camera_work.h"
 #include "effect/toolkit/effect_lights.h"
 #include "effect/toolkit/effect_view.h"
@@ -63,6 +64,12 @@ public:
         if (effect)
             effect->time = seconds;
     }
+    void start_ambient_scene(std::int32_t kind, float speed, float size, double rate, const D3DXVECTOR3& angles,
+                             double transition) override
+    {
+        SceneStart(kind, speed, size, rate, angles, transition);
+    }
+    void stop_ambient_scene() override { SceneRelease(); }
     void spawn_smoke_puff(const D3DXVECTOR3& position, float size) override
     {
         catalogue().SpawnSmokePuff(position, size);

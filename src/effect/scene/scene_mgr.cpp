@@ -155,10 +155,15 @@ void SceneRelease()
     delete SceneMgr;
 }
 
-void SceneStartDefault()
+void SceneStart(std::int32_t kind, float speed, float size, double rate, const D3DXVECTOR3& angles, double duration)
 {
     SceneRelease();
-    SceneSetInfo(4, nullptr, 1.0f, 1.0f, 1.0);
-    SceneSetCamera(0, 0, 0, 0);
+    SceneSetInfo(kind, nullptr, speed, size, rate);
+    SceneSetCamera(angles.x, angles.y, angles.z, duration);
     SceneExec(true);
+}
+
+void SceneStartDefault()
+{
+    SceneStart(4, 1.0f, 1.0f, 1.0, D3DXVECTOR3(0, 0, 0), 0);
 }

@@ -58,6 +58,8 @@ extern CSceneMgr* SceneMgr;
 std::int32_t SceneExec(bool prewarm);
 // Deletes the manager, if one runs.
 void SceneRelease();
-// The dungeon's own scene: any manager deleted, then kind 4 with the default image, speed, size
-// and rate 1, the camera at once at angles 0, made and prewarmed.
+// Any manager deleted, then the kind with its default image, speed, size and rate, the camera
+// turned to the angles (degrees) over `duration` seconds, made and prewarmed.
+void SceneStart(std::int32_t kind, float speed, float size, double rate, const D3DXVECTOR3& angles, double duration);
+// The dungeon's own scene: kind 4 with speed, size and rate 1, the camera at once at angles 0.
 void SceneStartDefault();

@@ -4,6 +4,8 @@
 #include "core/core.h"
 #include "interface/hud/exclamation.h"
 #include "interface/hud/radar.h"
+#include "interface/hud/miasma.h"
+#include "interface/hud/poison_rain.h"
 #include "interface/hud/satellite.h"
 #include "ui/widget/globals.h"
 
@@ -33,6 +35,21 @@ void cockpit_t::set_radar_mode(std::int32_t mode)
         core->draws.add(radar);
     }
     radar->set_mode(mode);
+}
+
+void cockpit_t::miasma(int level, bool jump)
+{
+    std::shared_ptr<miasma_t> live = miasma_overlay.lock();
+    if (!live) {
+        live = miasma_t::make(*core);
+        miasma_overlay = live;
+    }
+    live->set_level(level, jump);
+}
+
+void cockpit_t::poison_rain(bool on)
+{
+    poison_rain_t::switch_rain(*core, on);
 }
 
 } // namespace orvane::Interface

@@ -59,6 +59,12 @@ public:
     // shown in the dynamic log (an empty one only as a blank line while `watch` lives, which
     // also keeps a line fresh).
     void add_log(std::uint64_t key, const string_t& text, const std::weak_ptr<void>& watch);
+    // The miasma (made on the first call, kept for the floor) rolls toward the level's opacity,
+    // or shows it at once with `jump`.
+    void miasma(int level, bool jump);
+    // Starts the poison rain unless it falls, or ends it.
+    void poison_rain(bool on);
+
     // The history by key, equal keys in their order of arrival.
     const std::vector<log_record_t>& sorted_log();
     // The history as a list the player scrolls and closes (`on_close` then runs); empty when

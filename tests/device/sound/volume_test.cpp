@@ -130,6 +130,23 @@ TEST_F(ChannelLevels, ReductionsLowerTheirChannels)
     EXPECT_EQ(add_volume_reduction(std::nan(""), reduce_music), 0u);
 }
 
+TEST_F(ChannelLevels, ARequestTakesANewFactorInPlace)
+{
+    const auto fading = add_volume_reduction(1.0, reduce_music);
+    EXPECT_FALSE(current_volume_reduction().music);
+    set_volume_reduction(fading, 0.25);
+    EXPECT_DOUBLE_EQ(music_factor(), 0.25);
+    set_volume_reduction(fading, -3.0);
+    EXPECT_DOUBLE_EQ(music_factor(), 0.0) << "clamped into [0, 1]";
+    set_volume_reduction(fading, std::nan(""));
+    EXPECT_DOUBLE_EQ(music_factor(), 0.0) << "a NaN factor changes nothing";
+    set_volume_reduction(fading, 1.0);
+    EXPECT_FALSE(current_volume_reduction().music);
+    remove_volume_reduction(fading);
+    set_volume_reduction(fading, 0.5);
+    EXPECT_FALSE(current_volume_reduction().music) << "a removed request stays gone";
+}
+
 TEST_F(ChannelLevels, DeviceCapSilencesEveryBufferAndRestoresThem)
 {
     const pcm_format_t mono16{1, 1, 44100, 88200, 2, 16};
