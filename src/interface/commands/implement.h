@@ -78,6 +78,8 @@ public:
     std::vector<std::weak_ptr<actor_t>> radar_actors() const override;
     // The map of the floor of `floors`; null without a floor.
     ROGUE::CRogueMap* radar_floor() const override;
+    // The unit's companion panel slides out (at once with a non-zero value).
+    void remove_valet_panel(std::int32_t unit, std::int32_t value) override { cockpit->remove_valet_panel(unit, value != 0); }
 
     core::core_t& core;
     core::has_3d_t& layer;

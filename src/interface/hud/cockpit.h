@@ -40,6 +40,19 @@ class loss_t;
 class dark_t;
 class miasma_t;
 
+// A companion panel's place in the sort: bound units by `order`, those with `order_last` after.
+struct valet_order_t {
+    int order = -1;
+    bool order_last = false;
+};
+
+// The player's values as the status drawers start from: current ones or their maxima.
+struct status_values_t {
+    double hp = 0;
+    int mp = 0;
+    int tp = 0;
+};
+
 class cockpit_t : public std::enable_shared_from_this<cockpit_t> {
 public:
     // Sets the toolkit's alternative frame style for every frame made from then on.
@@ -70,6 +83,27 @@ public:
     // The history as a list the player scrolls and closes (`on_close` then runs); empty when
     // there is no message. Opens at its first row when `start_at_top` is above 0, else its last.
     std::shared_ptr<stable_log_t> open_stable_log(int start_at_top, const std::function<void()>& on_close);
+
+    // The player's panel, the MP, TP, floor and caption drawers, replacing earlier ones.
+    void create_status_drawers(int character, int level, const status_values_t& values, const status_values_t& maxima,
+                               int floor);
+
+    // A companion's panel under its key (0: none); a live one is only brought up to date.
+    void add_valet_panel(int key, int level, bool jump, double hp, double max_hp);
+    // Binds the unit (0: none) to the panel of `key` with its sort order; with a key of 0 the
+    // unit is unbound and `key` learns the panel's key.
+    void bind_valet_unit(int unit, const valet_order_t& order, int& key, bool jump);
+    // The unit's panel slides out and the others close up.
+    void remove_valet_panel(int unit, bool jump);
+    // Asks for one arrangement at the next step, however often asked in between.
+    void relocate_valets(bool jump);
+    // The panels into their rows by their order and the DP panel shown or hidden.
+    void arrange_valets(bool jump);
+    // The live, registered panel, or null.
+    std::shared_ptr<vl_drawer_t> find_valet_by_key(int key) const;
+    std::shared_ptr<vl_drawer_t> find_valet_by_unit(int unit) const;
+    // The opacity the loss overlay asks the status panels for.
+    double loss_alpha() const;
 
     actor_stage_t* owner; // the presentation object that made it
     core::core_t* core;

@@ -59,13 +59,4 @@ public:
     double loss_alpha = 1.0;
 };
 
-// The HP panels' common base: the panel's image set and gauge layout.
-struct hp_images_t;
-struct hp_gauge_layout_t;
-class base_hp_drawer_t : public has_update_loss_t {
-public:
-    const hp_images_t* images = nullptr;
-    const hp_gauge_layout_t* gauge_layout = nullptr;
-};
-
 } // namespace orvane::Interface
