@@ -172,6 +172,15 @@ constexpr std::array image_fields{
     view<std::int32_t>("source", 40, 4), view<std::int32_t>("icon_size", 56),
 };
 
+// The image fonts' rows (124 bytes): the glyph sheet's image row, the glyph cell, the pen step,
+// the sheet's columns and the character each glyph draws.
+constexpr std::size_t charcode_row_size = 124;
+constexpr std::array charcode_fields{
+    view<std::uint32_t>("id", 0),           view<std::uint32_t>("image", 4),  view<std::int32_t>("glyph_width", 8),
+    view<std::int32_t>("glyph_height", 12), view<std::int32_t>("advance", 16), view<std::int32_t>("columns", 20),
+    view<char>("codes", 24, 100),
+};
+
 const std::array layouts{
     fld_layout_t{"btUnit", sizeof(unitinf_t), unit_fields},
     fld_layout_t{"btSkill", sizeof(skillinf_t), skill_fields},
@@ -205,6 +214,7 @@ const std::array layouts{
     fld_layout_t{"btField", sizeof(fieldinf_t), field_fields},
     fld_layout_t{"btActor", sizeof(actorinf_t), actor_fields},
     fld_layout_t{"btImage", image_row_size, image_fields},
+    fld_layout_t{"btChCode", charcode_row_size, charcode_fields},
 };
 
 // Every described field lies inside its row.
@@ -225,7 +235,8 @@ static_assert(fields_fit(basic_skill_fields, sizeof(basicskillinf_t)) &&
 static_assert(fields_fit(floor_fields, sizeof(floorinf_t)) && fields_fit(passive_fields, sizeof(passiveinf_t)));
 static_assert(fields_fit(difficulty_fields, sizeof(difficultyinf_t)) && fields_fit(dropped_fields, sizeof(droppedinf_t)));
 static_assert(fields_fit(room_fields, sizeof(roominf_t)) && fields_fit(field_fields, sizeof(fieldinf_t)));
-static_assert(fields_fit(actor_fields, sizeof(actorinf_t)) && fields_fit(image_fields, image_row_size));
+static_assert(fields_fit(actor_fields, sizeof(actorinf_t)) && fields_fit(image_fields, image_row_size) &&
+              fields_fit(charcode_fields, charcode_row_size));
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "ui/widget/image_text.h"
 
-#include <string>
+#include <charconv>
 
 namespace orvane::widget {
 
@@ -15,19 +15,21 @@ void image_text_t::set_value(int value) { assign(value_, value); }
 
 void image_text_t::set_leading_glyph(int glyph) { assign(leading_glyph_, glyph); }
 
-std::vector<int> image_text_t::glyphs() const
+glyph_run_t image_text_t::glyphs() const
 {
-    std::vector<int> glyphs;
+    glyph_run_t run;
     if (!font_)
-        return glyphs;
+        return run;
     if (leading_glyph_ >= 0 && leading_glyph_ < static_cast<int>(charcodeinf_t::code_count))
-        glyphs.push_back(leading_glyph_);
-    for (char c : std::to_string(value_)) {
-        const int glyph = font_->glyph_of(c);
+        run.glyph[run.count++] = leading_glyph_;
+    char digits[12];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value_);
+    for (const char* c = digits; c != written.ptr; ++c) {
+        const int glyph = font_->glyph_of(*c);
         if (glyph >= 0)
-            glyphs.push_back(glyph);
+            run.glyph[run.count++] = glyph;
     }
-    return glyphs;
+    return run;
 }
 
 float image_text_t::width() const

@@ -4,9 +4,20 @@
 #include "ui/widget/image_rows.h"
 #include "ui/widget/image_source.h"
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 namespace orvane::widget {
+
+// The glyphs of one number, held in place: a leading glyph, a sign and ten digits at the most.
+struct glyph_run_t {
+    std::array<int, 12> glyph{};
+    std::size_t count = 0;
+
+    const int* begin() const { return glyph.data(); }
+    const int* end() const { return glyph.data() + count; }
+    std::size_t size() const { return count; }
+};
 
 class image_text_t : public base_t {
 public:
@@ -17,8 +28,9 @@ public:
     void set_leading_glyph(int glyph);
     int value() const { return value_; }
 
-    // The glyphs drawn, leading glyph first; characters the font lacks are left out.
-    std::vector<int> glyphs() const;
+    // The glyphs drawn, leading glyph first; characters the font lacks are left out. Drawing
+    // every frame allocates nothing.
+    glyph_run_t glyphs() const;
     // Width and height in layout units.
     float width() const;
     float height() const;
