@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/ports.h"
 #include "device/sound/sound_cache.h"
+#include "interface/hud/layout_projection.h"
 #include "interface/hud/released_sounds.h"
 #include "interface/hud/sound_mute.h"
 #include "ui/widget/boxes.h"
@@ -12,9 +13,6 @@
 namespace orvane::Interface {
 
 namespace {
-
-constexpr float centre_x = 640.0f;
-constexpr float centre_y = 360.0f;
 
 template <class Overlay>
 std::shared_ptr<Overlay> ensure_overlay(std::weak_ptr<Overlay>& slot, core::core_t& core)
@@ -43,7 +41,7 @@ void release_siren(std::vector<DSSound*>& sounds)
 override_image_t::override_image_t(core::core_t& core, std::uint32_t picture, std::int32_t priority)
     : image(std::make_shared<widget::image_box_t>(picture))
 {
-    image->set_position(centre_x, centre_y);
+    image->set_position(layout_centre_x, layout_centre_y);
     image->set_opacity(0.0);
     image->set_priority(priority, 1.0f);
     core.draws.add(image);

@@ -7,6 +7,10 @@
 
 namespace orvane::Interface {
 
+// The layout's centre, where the screen-wide pictures stand.
+inline constexpr float layout_centre_x = 640.0f;
+inline constexpr float layout_centre_y = 360.0f;
+
 // A NaN coordinate gives NaN.
 D3DXVECTOR2 layout_point(const D3DXVECTOR3& world, const render::camera_info_t& camera);
 // With the camera of the frame last drawn.

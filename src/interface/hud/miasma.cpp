@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "data/config_documents.h"
+#include "interface/hud/layout_projection.h"
 #include "ui/widget/boxes.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace orvane::Interface {
 
 namespace {
 
-constexpr float haze_centre_x = 640.0f;
-constexpr float haze_centre_y = 360.0f;
 constexpr double roll_factor = 0.2;
 
 } // namespace
@@ -28,7 +27,7 @@ std::shared_ptr<miasma_t> miasma_t::make(core::core_t& core)
 miasma_t::miasma_t(core::core_t& core) : image(std::make_shared<widget::image_box_t>(picture))
 {
     value.set(0, false);
-    image->set_position(haze_centre_x, haze_centre_y);
+    image->set_position(layout_centre_x, layout_centre_y);
     image->set_opacity(0.0);
     image->set_priority(priority, 1.0f);
     core.draws.add(image);
