@@ -7,6 +7,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/graphic_scopes.h"
+#include "device/d3d/graphic_states.h"
 #include "interface/actors/actor.h"
 #include "interface/actors/actor_stage.h"
 #include "ui/menu2/image_texture.h"
@@ -65,60 +66,6 @@ bool linked_elsewhere(marker_t& marker)
     return std::any_of(marker.linked.begin(), marker.linked.end(),
                        [](const std::weak_ptr<void>& one) { return !one.expired(); });
 }
-
-// Device settings changed for the radar's draw, put back in reverse order afterwards; a setting
-// whose read fails is left alone. Samplers and texture stages are those of stage 0.
-class state_keeper_t {
-public:
-    explicit state_keeper_t(IDirect3DDevice9& device) : device_(device) {}
-    ~state_keeper_t()
-    {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-            set(it->kind, it->state, it->value);
-    }
-    state_keeper_t(const state_keeper_t&) = delete;
-    state_keeper_t& operator=(const state_keeper_t&) = delete;
-
-    void render(D3DRENDERSTATETYPE state, DWORD value) { keep(kind_t::render, DWORD(state), value); }
-    void sampler(D3DSAMPLERSTATETYPE state, DWORD value) { keep(kind_t::sampler, DWORD(state), value); }
-    void stage(D3DTEXTURESTAGESTATETYPE state, DWORD value) { keep(kind_t::stage, DWORD(state), value); }
-
-private:
-    enum class kind_t { render, sampler, stage };
-    struct saved_t {
-        kind_t kind;
-        DWORD state, value;
-    };
-
-    void keep(kind_t kind, DWORD state, DWORD value)
-    {
-        DWORD old = 0;
-        if (FAILED(get(kind, state, &old)))
-            return;
-        saved_.push_back({kind, state, old});
-        set(kind, state, value);
-    }
-    HRESULT get(kind_t kind, DWORD state, DWORD* value)
-    {
-        switch (kind) {
-        case kind_t::render: return device_.GetRenderState(D3DRENDERSTATETYPE(state), value);
-        case kind_t::sampler: return device_.GetSamplerState(0, D3DSAMPLERSTATETYPE(state), value);
-        case kind_t::stage: break;
-        }
-        return device_.GetTextureStageState(0, D3DTEXTURESTAGESTATETYPE(state), value);
-    }
-    void set(kind_t kind, DWORD state, DWORD value)
-    {
-        switch (kind) {
-        case kind_t::render: device_.SetRenderState(D3DRENDERSTATETYPE(state), value); return;
-        case kind_t::sampler: device_.SetSamplerState(0, D3DSAMPLERSTATETYPE(state), value); return;
-        case kind_t::stage: device_.SetTextureStageState(0, D3DTEXTURESTAGESTATETYPE(state), value); return;
-        }
-    }
-
-    IDirect3DDevice9& device_;
-    std::vector<saved_t> saved_;
-};
 
 } // namespace
 
@@ -197,8 +144,8 @@ radar_t::layout_t radar_t::draw_map()
     if (map && map->radar_map && device) {
         {
             // The map's colour alpha counts only where the stage modulates it.
-            state_keeper_t states(*device);
-            states.stage(D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+            graphic::state_stack_t states;
+            states.stage_state(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
             map->draw_radar_map(zoom, full);
         }
         width = map->drawn_width;
@@ -296,14 +243,15 @@ void radar_t::submit()
         texture = menu2::load_image_texture("battle\\radar");
     graphic::fvf_keeper_t format;
     graphic::texture_guard_t bound(0, texture ? static_cast<IDirect3DBaseTexture9*>(texture->plain_texture()) : nullptr);
-    state_keeper_t states(*device);
-    states.sampler(D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
-    states.sampler(D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
-    states.sampler(D3DSAMP_MIPFILTER, D3DTEXF_NONE);
-    states.sampler(D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
-    states.render(D3DRS_ALPHATESTENABLE, FALSE);
-    states.render(D3DRS_ALPHABLENDENABLE, TRUE);
-    states.render(D3DRS_CULLMODE, D3DCULL_NONE);
+    // A setting whose read fails is left alone; the rest go back in reverse order afterwards.
+    graphic::state_stack_t states;
+    states.sampler_state(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+    states.sampler_state(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+    states.sampler_state(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+    states.sampler_state(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+    states.render_state(D3DRS_ALPHATESTENABLE, FALSE);
+    states.render_state(D3DRS_ALPHABLENDENABLE, TRUE);
+    states.render_state(D3DRS_CULLMODE, D3DCULL_NONE);
     device->SetFVF(radar_vertex_format);
     device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, UINT(vertices.size()), UINT(indices.size() / 3),
                                    indices.data(), D3DFMT_INDEX16, vertices.data(), sizeof(vertex_t));
