@@ -275,22 +275,23 @@ std::string cell_text(std::pair<int, int> cell)
 // game variable 5 as it now stands and no turn taken. Then Down and Left, each held for a moment,
 // walk the player south and then west, a cell a turn while the key is held, each step ending in
 // its save; the floor's script functions read the player's cell where the newest save has it
-// (less the margin of 2).
+// (less the margin of 2). The recording is paced like the other recorded turns, so the second
+// step's key does not come while the first step still plays on screen.
 TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
 {
     constexpr std::size_t radar_variable = 5;
     e2e::sample_install_t install;
     use_small_window(install);
     const auto run = run_suite(install, "battle",
-                               "ticks 800\n"
-                               "300 key End down\n"
-                               "301 key End up\n"
-                               "400 key C down\n"
-                               "401 key C up\n"
-                               "500 key Down down\n"
-                               "506 key Down up\n"
-                               "600 key Left down\n"
-                               "606 key Left up\n",
+                               paced("ticks 800\n"
+                                     "300 key End down\n"
+                                     "301 key End up\n"
+                                     "400 key C down\n"
+                                     "401 key C up\n"
+                                     "500 key Down down\n"
+                                     "506 key Down up\n"
+                                     "600 key Left down\n"
+                                     "606 key Left up\n"),
                                std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
