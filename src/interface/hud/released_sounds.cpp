@@ -18,11 +18,13 @@ constexpr double gain_step = 0.1;
 
 using group_t = std::vector<DSSound*>;
 
+// Without a sound device its buffers are gone with it: nothing is left to release.
 void release_all(group_t& group)
 {
-    for (DSSound* sound : group)
-        if (sound)
-            sound->Release();
+    if (sound_device)
+        for (DSSound* sound : group)
+            if (sound)
+                sound->Release();
     group.clear();
 }
 
@@ -112,6 +114,10 @@ void release_sounds(std::vector<DSSound*> sounds)
 void fade_released_sounds()
 {
     released_list_t& list = released();
+    if (!sound_device) {
+        list.clear();
+        return;
+    }
     for (auto group = list.groups.begin(); group != list.groups.end();) {
         std::erase_if(*group, [](DSSound*& sound) { return !fade_one(sound); });
         group = group->empty() ? list.groups.erase(group) : std::next(group);

@@ -144,6 +144,17 @@ TEST_F(SoundOverlays, WhileTheWindowClosesReleasedSoundsStopAtOnce)
     sound->Release();
 }
 
+TEST_F(SoundOverlays, SoundsTheDeviceTookWithItAreDroppedUntouched)
+{
+    release_sounds({playing_sound(0), playing_sound(-500)});
+    sound_device->Release(); // deletes every buffer, as the device's teardown does
+    delete sound_device;
+    sound_device = nullptr;
+    fade_released_sounds();
+    EXPECT_EQ(released_sound_groups(), 0u);
+    EXPECT_EQ(released_sounds_timer(), 0u);
+}
+
 TEST_F(SoundOverlays, TheMuteCutsEffectsAtOnceAndFadesTheMusicUntilEveryHolderLetsGo)
 {
     std::shared_ptr<int> first = sound_mute_t::acquire(*core);
