@@ -3,7 +3,9 @@
 #include "battle/system/active_player.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
+#include "camp/menus/belongings_menu.h"
 #include "camp/menus/command_services.h"
+#include "camp/menus/lower_menu.h"
 #include "camp/menus/refusal_notice.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
@@ -36,6 +38,8 @@ struct command_entry_t {
 
 // The commands whose menus are built; any other id refuses with "se003".
 constexpr command_entry_t command_table[] = {
+    {48, &command_menu_t::belongings},
+    {50, &command_menu_t::at_hand},
     {54, &command_menu_t::next_member},
     {55, &command_menu_t::load},
     {56, &command_menu_t::save},
@@ -104,6 +108,19 @@ void command_menu_t::choose(menu2::CMenu2Item* /*item*/, const any::CAny& value,
 void command_menu_t::refuse(std::int32_t id)
 {
     box = show_refusal(*system, id);
+}
+
+void command_menu_t::belongings(const inputter::state_t& input)
+{
+    constexpr text_id belongings_title = 48;
+    open_plugin_menu(*this, std::make_unique<belongings_menu_t::plugin_t>(*system, belongings_title), input);
+}
+
+void command_menu_t::at_hand(const inputter::state_t& input)
+{
+    const underfoot_t* record = commands.pending_lists();
+    const bool opened = record && open_child<lower_menu_t>(input, *record);
+    play(opened ? "se001" : "se003");
 }
 
 void command_menu_t::next_member(const inputter::state_t& input)

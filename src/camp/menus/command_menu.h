@@ -22,6 +22,8 @@ public:
     bool is_command_menu() const override { return true; }
 
     // The commands of the table.
+    void belongings(const inputter::state_t& input);
+    void at_hand(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);
     void load(const inputter::state_t& input);
     void save(const inputter::state_t& input);

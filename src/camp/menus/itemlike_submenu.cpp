@@ -3,6 +3,9 @@
 #include "camp/menus/command_services.h"
 #include "camp/menus/refusal_notice.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace orvane::camp {
 
 namespace {
@@ -23,8 +26,9 @@ void itemlike_submenu_ex::choose(menu2::CMenu2Item* /*item*/, const any::CAny& v
     const result_id result = run_command(id, input, alternative);
     if (result >= result::nothing)
         command_services().save_now();
+    // A disabled row carries its command negated; the refusal is the command's.
     if (!apply_result(result, input))
-        box = show_refusal(*system, id);
+        box = show_refusal(*system, id == INT32_MIN ? 0 : std::abs(id));
 }
 
 void itemlike_submenu_ex::on_cursor(const any::CAny* value, holders_t& shown)

@@ -4,6 +4,7 @@
 #include "app/process_body.h"
 #include "battle/system/active_player.h"
 #include "camp/system/facilitator.h"
+#include "camp/system/viewers.h"
 #include "core/core.h"
 #include "data/camp_io.h"
 
@@ -27,9 +28,9 @@ public:
     facilitator_t* facility_ptr;
     // Set by menus that start visual effects; the effects then end with the camp.
     bool effects_used = false;
-    std::shared_ptr<void> status_viewer;
+    std::shared_ptr<status_viewer_t> status_viewer;
     std::shared_ptr<money_viewer_t> money_viewer;
-    std::shared_ptr<void> balloon_viewer;
+    std::shared_ptr<balloon_viewer_t> balloon_viewer;
     // Told when the shown party member changes; dead entries go at the next change.
     std::vector<std::weak_ptr<battle::player_observer_t>> switch_listeners;
 

@@ -14,6 +14,8 @@ namespace orvane::camp {
 
 class system_t;
 class money_viewer_t;
+class status_viewer_t;
+class balloon_viewer_t;
 
 class facilitator_t {
 public:
@@ -22,9 +24,9 @@ public:
     facilitator_t& operator=(const facilitator_t&) = delete;
     virtual ~facilitator_t() = default;
 
-    virtual std::shared_ptr<void> make_status_viewer(system_t& /*system*/) { return {}; }
+    virtual std::shared_ptr<status_viewer_t> make_status_viewer(system_t& /*system*/) { return {}; }
     virtual std::shared_ptr<money_viewer_t> make_money_viewer(system_t& /*system*/) { return {}; }
-    virtual std::shared_ptr<void> make_balloon_viewer(system_t& /*system*/) { return {}; }
+    virtual std::shared_ptr<balloon_viewer_t> make_balloon_viewer(system_t& /*system*/) { return {}; }
     virtual void open_first_menu(system_t& system) = 0;
     // Whether the command menus show help balloons.
     virtual bool uses_balloon() { return true; }
