@@ -145,6 +145,13 @@ public:
     // record is turned off): from the actor's cell to the record's.
     battle::presentation_command_ptr hold_warp_actor(std::int32_t unit, std::shared_ptr<void> warp,
                                                      std::shared_ptr<int> token) override;
+    // The radar's mode is set when the entry is made, not when its command runs: the floor
+    // controller asks the mode right after the change to decide whether to save. 0 is taken as
+    // 2; 1 answers without a radar. The refresh redraws the floor's map picture from its marks
+    // when there is a radar.
+    battle::presentation_command_ptr set_radar_mode(std::int32_t mode) override;
+    std::int32_t radar_mode() const override;
+    void refresh_radar() override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the

@@ -279,6 +279,19 @@ TEST_F(Radar, EveryDotAndPingGoesInOneDrawWithItsStatesPutBack)
     stop_null_device_app();
 }
 
+TEST_F(Radar, TheFacadeSetsTheModeAndAnswersIt)
+{
+    EXPECT_EQ(facade->radar_mode(), 1) << "no radar yet";
+    facade->refresh_radar();
+    EXPECT_EQ(facade->impl->cockpit->radar, nullptr) << "a refresh makes none";
+    // The mode answers as soon as the entry is made, before any container runs its command.
+    facade->set_radar_mode(0);
+    EXPECT_EQ(facade->radar_mode(), 2);
+    facade->set_radar_mode(3);
+    EXPECT_EQ(facade->radar_mode(), 3);
+    facade->refresh_radar(); // no floor: nothing to redraw
+}
+
 TEST_F(Radar, TheCockpitMakesItsRadarOnce)
 {
     Interface::cockpit_t& cockpit = *facade->impl->cockpit;
