@@ -239,6 +239,41 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
     install.keep_output_of_failure();
 }
 
+// The belongings in the camp over the scene (script camp_items): in each of two visits of 150
+// ticks Return opens the belongings at 30, Down at 40 and 46 reaches the sword, Return at 52
+// opens its action menu, a screenshot at 60 shows the list with the action menu (first visit),
+// Return at 70 equips the sword (takes it off in the second visit), Escape at 80 and 90 closes
+// the list and the camp, and Return at 110 and 130 leaves the page. Every action is saved at
+// once, as one automatic save.
+TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEachTime)
+{
+    std::string recording = std::string(until_the_script_quits) + tap(60, "PrintScreen");
+    for (int visit = 0; visit < 2; ++visit) {
+        const int start = visit * 150;
+        recording += tap(start + 30, "Return") + tap(start + 40, "Down") + tap(start + 46, "Down") +
+                     tap(start + 52, "Return") + tap(start + 70, "Return") + tap(start + 80, "Escape") +
+                     tap(start + 90, "Escape") + tap(start + 110, "Return") + tap(start + 130, "Return");
+    }
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "camp_items", recording, std::chrono::seconds(90));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    std::size_t automatic = 0;
+    for (const auto& save : install.saves()) {
+        const std::string name = save.filename().string();
+        automatic += name.size() == 11 && name.starts_with("save1") && name.ends_with(".dat") && name.substr(4, 3) <= "109";
+    }
+    EXPECT_EQ(automatic, 2u) << e2e::joined(run.log_lines);
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_belongings");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
 // The camp over the sample dungeon's first floor: Escape (the menu key) opens the general camp,
 // a screenshot shows its command menu over the floor, Down held moves the camp's cursor and not
 // the player, Escape closes the camp, the first shortcut key opens the shortcut list (which
