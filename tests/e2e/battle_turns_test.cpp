@@ -264,6 +264,43 @@ std::string saved_unit_cell(const std::filesystem::path& save, std::int64_t type
     return "none";
 }
 
+// How many things (floor items, traps, marks) lie on the floor in a save's battle state.
+std::size_t saved_lower_count(const std::filesystem::path& save)
+{
+    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
+    return ovd::decode(battle.data(), battle.data() + battle.size(), false)["lowers"].size();
+}
+
+// The thing at hand on the sample dungeon's first floor (suite camp_dungeon_items): a buckler laid
+// under the player is listed by the camp's command for what lies underfoot (Escape, Down, Return)
+// and picked up (Up three times, from equip round past the close marker and the swap, Return);
+// the camp then closes (Escape). The cursor does not pass the throws: the sample's throw preview
+// has no reach row for the buckler and would log a fault. The pick-up takes no
+// turn and is saved at once: the newest automatic save holds one thing fewer on the floor than the
+// floor's own first save, and the scripts find the buckler in the bag.
+TEST(ScriptSuites, TheCampPicksUpTheItemUnderfootAndSavesAtOnce)
+{
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "camp_dungeon_items",
+                               "ticks 700\n"
+                               "300 key Escape down\n302 key Escape up\n"
+                               "330 key Down down\n332 key Down up\n"
+                               "340 key Return down\n342 key Return up\n"
+                               "350 key Up down\n352 key Up up\n"
+                               "356 key Up down\n358 key Up up\n"
+                               "362 key Up down\n364 key Up up\n"
+                               "390 key Return down\n392 key Return up\n"
+                               "420 key Escape down\n422 key Escape up\n",
+                               std::chrono::seconds(120));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    EXPECT_EQ(lines_starting(run.log_lines, "camp items: "), std::vector<std::string>{"camp items: buckler laid true"});
+    const auto saves = automatic_saves(install.saves());
+    ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
+    EXPECT_EQ(saved_lower_count(saves[1]) + 1, saved_lower_count(saves[0]));
+    install.keep_output_of_failure();
+}
+
 // A cell of the floor grid as "x,z".
 std::string cell_text(std::pair<int, int> cell)
 {
