@@ -19,6 +19,7 @@ class has_3d_implement_t;
 namespace orvane::Interface {
 
 class actor_t;
+class camera_focus_t;
 struct marker_book_t;
 
 class aura_seam_t {
@@ -53,6 +54,8 @@ class cockpit_seam_t {
 public:
     virtual ~cockpit_seam_t() = default;
     virtual dark_state_t dark_state() const { return {}; }
+    // The camera's follow of its focus actor, which the scope's hole goes after; null without one.
+    virtual camera_focus_t* camera_focus() { return nullptr; }
 };
 
 class marker_seam_t {

@@ -80,6 +80,8 @@ public:
     ROGUE::CRogueMap* radar_floor() const override;
     // The unit's companion panel slides out (at once with a non-zero value).
     void remove_valet_panel(std::int32_t unit, std::int32_t value) override { cockpit->remove_valet_panel(unit, value != 0); }
+    dark_state_t dark_state() const override { return cockpit->dark_state(); }
+    camera_focus_t* camera_focus() override { return &focus; }
 
     core::core_t& core;
     core::has_3d_t& layer;

@@ -4,6 +4,7 @@
 // It is never advanced or drawn itself; its fields go in reverse order when it goes.
 #include "battle/stratum/grid.h"
 #include "foundation/rc_string.h"
+#include "interface/actors/actor_stage.h"
 #include "interface/hud/log_record.h"
 #include "platform/d3dx/d3dx_math.h"
 
@@ -102,8 +103,20 @@ public:
     // The live, registered panel, or null.
     std::shared_ptr<vl_drawer_t> find_valet_by_key(int key) const;
     std::shared_ptr<vl_drawer_t> find_valet_by_unit(int unit) const;
-    // The opacity the loss overlay asks the status panels for.
-    double loss_alpha() const;
+    // The opacity the loss overlay asks the status panels for: 1 without a live one.
+    double current_loss() const;
+
+    // The scope of the level while `holder` lives: a live scope of the same level takes the
+    // holder too, one of another level fades out and a new one shows (or fades in).
+    void scope(int level, const std::weak_ptr<void>& holder, bool shown);
+    // Fades the status panels out (`on`) or back in; `immediate` completes the fade at the next
+    // running advance. Restoring without a loss does nothing.
+    void loss(bool on, bool immediate);
+    // The key's darkness level (removed at 0 or less, NaN counts as 0); a fresh dark overlay
+    // shows the highest level left, the previous one fading out.
+    void dark(float level, int key);
+    // The live dark overlay's light slot and the base ambient the actors draw in.
+    dark_state_t dark_state() const;
 
     actor_stage_t* owner; // the presentation object that made it
     core::core_t* core;

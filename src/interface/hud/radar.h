@@ -5,6 +5,7 @@
 #include "core/advancer.h"
 #include "core/draw_node.h"
 #include "platform/d3d9/d3d9_types.h"
+#include "platform/d3dx/d3dx_math.h"
 
 #include <array>
 #include <cstdint>

@@ -79,7 +79,14 @@ void cockpit_t::add_valet_panel(int key, int level, bool jump, double hp, double
             panel->update_hp(false);
         return;
     }
-    valets_by_key[key] = pre_shared::make_pre_shared<vl_drawer_t>(*core, key, level, true, hp, max_hp);
+    const auto panel = pre_shared::make_pre_shared<vl_drawer_t>(*core, key, level, true, hp, max_hp);
+    valets_by_key[key] = panel;
+    // A panel made while the HUD is lost is as faded as the others; the loss only passes its
+    // value on when it changes.
+    if (const double loss = current_loss(); loss != panel->loss_alpha) {
+        panel->loss_alpha = loss;
+        panel->update_loss();
+    }
     relocate_valets(jump);
 }
 
@@ -163,7 +170,7 @@ void cockpit_t::arrange_valets(bool jump)
         if (dp->hide_timer >= 0)
             dp->show(jump);
     } else {
-        dp = pre_shared::make_pre_shared<dp_drawer_t>(*core, loss_alpha());
+        dp = pre_shared::make_pre_shared<dp_drawer_t>(*core, current_loss());
         dp_panel = dp;
         dp->show(jump);
     }
@@ -180,12 +187,6 @@ std::shared_ptr<vl_drawer_t> cockpit_t::find_valet_by_key(int key) const
 std::shared_ptr<vl_drawer_t> cockpit_t::find_valet_by_unit(int unit) const
 {
     return registered(valets_by_unit, unit);
-}
-
-double cockpit_t::loss_alpha() const
-{
-    // The loss overlay answers here once it exists; until then nothing fades the panels.
-    return 1.0;
 }
 
 } // namespace orvane::Interface
