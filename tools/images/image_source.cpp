@@ -106,6 +106,16 @@ void draw(const canvas_t& canvas, const source_line_t& line)
             for (int x = int(std::floor(cx - r)); x <= int(std::ceil(cx + r)); ++x)
                 if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r)
                     canvas.blend(x, y, c);
+    } else if (shape == "radial" && f.size() == 7) {
+        const double cx = line.real(1, -largest_side, largest_side), cy = line.real(2, -largest_side, largest_side);
+        const double inner = line.real(3, 0, largest_side), outer = line.real(4, inner, largest_side);
+        const colour_t from = colour(line, 5), to = colour(line, 6);
+        const double span = std::max(outer - inner, 1e-9);
+        for (int y = 0; y < canvas.image.height; ++y)
+            for (int x = 0; x < canvas.image.width; ++x) {
+                const double t = std::clamp((std::hypot(x + 0.5 - cx, y + 0.5 - cy) - inner) / span, 0.0, 1.0);
+                canvas.blend(x, y, mix(from, to, t));
+            }
     } else if (shape == "triangle" && f.size() == 8) {
         double p[6];
         for (std::size_t i = 0; i < 6; ++i)

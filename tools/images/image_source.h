@@ -22,6 +22,9 @@ struct rgba_image_t {
 //   outline <x> <y> <width> <height> <thickness> <colour>
 //   disc <centre x> <centre y> <radius> <colour>
 //   triangle <x1> <y1> <x2> <y2> <x3> <y3> <colour>
+//   radial <centre x> <centre y> <inner radius> <outer radius> <colour from> <colour to>
+//                                   over the whole image: the first colour inside the inner
+//                                   radius, the second from the outer one on
 // A pixel belongs to a disc or triangle when its centre lies inside. Faults name their line.
 rgba_image_t image_from_text(std::string_view text, std::string_view path);
 

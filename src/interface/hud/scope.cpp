@@ -157,6 +157,8 @@ void scope_t::draw(graphic::context_t& context)
     graphic::blend_keeper_t blend(graphic::default_blend()->id, -1);
     graphic::state_stack_t states;
     states.render_state(D3DRS_ALPHABLENDENABLE, TRUE);
+    // The shade's alpha counts with the hole's, so the vignette is translucent and fades.
+    states.stage_state(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
     graphic::fvf_keeper_t format;
     graphic::texture_guard_t bound(0, static_cast<IDirect3DBaseTexture9*>(hole->plain_texture()));
     device->SetFVF(vertex_format);

@@ -280,6 +280,38 @@ TEST_F(transformed_test, directional_light_gives_material_times_light_times_cosi
     EXPECT_TRUE(near_colour(pixel(16, 16), D3DCOLOR_ARGB(255, channel(1.0f), channel(0.5f), channel(0.25f))));
 }
 
+TEST_F(transformed_test, a_light_of_negative_colour_darkens_before_the_sum_is_clamped)
+{
+    D3DMATERIAL9 material{};
+    material.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+    material.Ambient = {1.0f, 1.0f, 1.0f, 1.0f};
+    device->SetMaterial(&material);
+    D3DLIGHT9 light{};
+    light.Type = D3DLIGHT_DIRECTIONAL;
+    light.Diffuse = {0.8f, 0.8f, 0.8f, 1.0f};
+    light.Direction = {0.0f, 0.0f, 1.0f}; // straight onto the square
+    device->SetLight(0, &light);
+    device->LightEnable(0, TRUE);
+    device->SetRenderState(D3DRS_AMBIENT, 0xFF404040);
+    lit_square(10.0f);
+    const D3DCOLOR bright = pixel(16, 16);
+
+    // The dark overlay's light: diffuse and ambient both -0.3, so the square loses 0.6.
+    D3DLIGHT9 dark{};
+    dark.Type = D3DLIGHT_DIRECTIONAL;
+    dark.Diffuse = {-0.3f, -0.3f, -0.3f, 0.0f};
+    dark.Ambient = {-0.3f, -0.3f, -0.3f, 0.0f};
+    dark.Direction = {0.0f, 0.0f, 1.0f};
+    device->SetLight(1, &dark);
+    device->LightEnable(1, TRUE);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    lit_square(10.0f);
+    // 64/255 + 0.8 clamps to white alone; with the dark light 64/255 - 0.3 + 0.8 - 0.3.
+    EXPECT_EQ(bright, 0xFFFFFFFFu);
+    const DWORD channel = static_cast<DWORD>(std::lround((64.0f / 255.0f + 0.2f) * 255.0f));
+    EXPECT_TRUE(near_colour(pixel(16, 16), D3DCOLOR_ARGB(255, channel, channel, channel)));
+}
+
 TEST_F(transformed_test, point_light_attenuates_with_distance)
 {
     D3DMATERIAL9 material{};

@@ -33,6 +33,10 @@ TEST(ImageSource, ShapesCoverThePixelsWhoseCentresLieInside)
         {"disc 4 4 2 #ffffff", 4, 4, 0xffffffff},
         {"disc 4 4 2 #ffffff", 5, 4, 0xffffffff},
         {"disc 4 4 2 #ffffff", 6, 6, 0x00000000},
+        {"radial 4 4 1 3 #00000000 #000000ff", 4, 4, 0x00000000},
+        {"radial 4 4 1 3 #00000000 #000000ff", 6, 4, 0x000000c6}, // its centre 2.55 from the disc's
+        {"radial 4 4 1 3 #00000000 #000000ff", 7, 4, 0x000000ff}, // beyond the outer radius
+        {"radial 4 4 1 3 #00000000 #000000ff", 0, 7, 0x000000ff}, // to the image's corners
         {"triangle 0 0 8 0 0 8 #0000ff", 1, 1, 0x0000ffff},
         {"triangle 0 0 0 8 8 0 #0000ff", 1, 1, 0x0000ffff}, // the other winding
         {"triangle 0 0 8 0 0 8 #0000ff", 6, 6, 0x00000000},
