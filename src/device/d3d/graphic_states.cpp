@@ -39,6 +39,17 @@ void state_stack_t::render_state(D3DRENDERSTATETYPE state, const DWORD* value)
         device->SetRenderState(state, *value);
 }
 
+void state_stack_t::force_render_state(D3DRENDERSTATETYPE state, DWORD value)
+{
+    IDirect3DDevice9* device = D3D_GetDevice();
+    if (!device)
+        return;
+    DWORD saved = 0;
+    if (SUCCEEDED(device->GetRenderState(state, &saved)))
+        saved_.push_back({kind_t::render, 0, DWORD(state), saved});
+    device->SetRenderState(state, value);
+}
+
 void state_stack_t::sampler_state(DWORD sampler, D3DSAMPLERSTATETYPE type, const DWORD* value)
 {
     IDirect3DDevice9* device = D3D_GetDevice();

@@ -21,6 +21,8 @@ public:
     // Saves the state, then sets it when a value is given.
     void render_state(D3DRENDERSTATETYPE state, const DWORD* value);
     void render_state(D3DRENDERSTATETYPE state, DWORD value) { render_state(state, &value); }
+    // Sets the state even when it could not be read; restored only when it was.
+    void force_render_state(D3DRENDERSTATETYPE state, DWORD value);
     void sampler_state(DWORD sampler, D3DSAMPLERSTATETYPE type, const DWORD* value);
     void sampler_state(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) { sampler_state(sampler, type, &value); }
     void stage_state(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value);

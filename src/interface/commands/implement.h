@@ -33,6 +33,7 @@ namespace orvane::Interface {
 
 class interface_t;
 class warp_t;
+class arrow_t;
 
 class implement_t : public advancer::node_t,
                     public actor_stage_t,
@@ -78,6 +79,8 @@ public:
     std::vector<std::weak_ptr<actor_t>> radar_actors() const override;
     // The map of the floor of `floors`; null without a floor.
     ROGUE::CRogueMap* radar_floor() const override;
+    // A targeting arrow in opaque red, drawn in the 3D layer while the caller holds it.
+    std::shared_ptr<arrow_t> make_arrow(const D3DXVECTOR3& from, const D3DXVECTOR3& to, float height);
     // The unit's companion panel slides out (at once with a non-zero value).
     void remove_valet_panel(std::int32_t unit, std::int32_t value) override { cockpit->remove_valet_panel(unit, value != 0); }
     dark_state_t dark_state() const override { return cockpit->dark_state(); }

@@ -152,6 +152,7 @@ public:
     battle::presentation_command_ptr set_radar_mode(std::int32_t mode) override;
     std::int32_t radar_mode() const override;
     void refresh_radar() override;
+    std::shared_ptr<void> make_arrow(std::array<float, 3> start, std::array<float, 3> end, float height) override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the

@@ -4,6 +4,7 @@
 #include "core/layer3d_ports.h"
 #include "foundation/numeric.h"
 #include "interface/actors/actor.h"
+#include "interface/commands/implement.h"
 #include "interface/commands/moves.h"
 #include "interface/commands/warp.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/formats.h"
+#include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/surface_ops.h"
 #include "platform/d3d9/vertex_format.h"
 
@@ -309,6 +310,8 @@ HRESULT IDirect3DDevice9::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
 HRESULT IDirect3DDevice9::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value)
 {
     if (!value || !is_render_state(state))
+        return D3DERR_INVALIDCALL;
+    if (const null_renderer_t* null = null_renderer_of(this); null && null->refused_render_state_reads.contains(state))
         return D3DERR_INVALIDCALL;
     *value = state_.render[state];
     return S_OK;
@@ -791,6 +794,8 @@ HRESULT IDirect3DDevice9::SetFVF(DWORD fvf)
 HRESULT IDirect3DDevice9::GetFVF(DWORD* fvf)
 {
     draw_held_back();
+    if (const null_renderer_t* null = null_renderer_of(this); null && null->refuse_fvf_read)
+        return D3DERR_INVALIDCALL;
     return copy_out(state_.fvf, fvf);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/d3d9/renderer.h"
 
 #include <cstddef>
+#include <set>
 #include <vector>
 
 namespace orvane::platform::d3d9 {
@@ -37,6 +38,10 @@ public:
     void color_fill(IDirect3DSurface9& surface, const RECT& rect, D3DCOLOR colour) override;
     void stretch_rect(IDirect3DSurface9& source, const RECT& source_rect, IDirect3DSurface9& dest,
                       const RECT& dest_rect, D3DTEXTUREFILTERTYPE filter) override;
+
+    // Reads the device then refuses, as a driver may, so that callers' fallbacks can be tested.
+    std::set<D3DRENDERSTATETYPE> refused_render_state_reads;
+    bool refuse_fvf_read = false;
 
     std::vector<draw_record_t> draws;
     std::vector<clear_record_t> clears;
