@@ -220,8 +220,12 @@ public:
     {
         return finished_command();
     }
-    // Restarts and ends the hug on the unit's actor.
-    virtual presentation_command_ptr resume_hug(std::int32_t /*unit*/) { return finished_command(); }
+    // The hug of the held unit's actor by the holder's made again from its first frame (a
+    // rebuilt actor's).
+    virtual presentation_command_ptr resume_hug(std::int32_t /*held*/, std::int32_t /*holder*/)
+    {
+        return finished_command();
+    }
     // The hug of a restored floor shown on both actors.
     virtual presentation_command_ptr begin_hug(std::int32_t /*holder*/, std::int32_t /*held*/)
     {

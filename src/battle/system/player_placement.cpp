@@ -58,16 +58,17 @@ bool take_entry_voice(std::int32_t row_id)
 }
 
 // The hug the new unit took over names the previous player: it names the new one now.
-void relink_player_hug(unit::unit_t& unit, std::int32_t previous_serial)
+std::shared_ptr<unit::hug_t> relink_player_hug(unit::unit_t& unit, std::int32_t previous_serial)
 {
     const std::shared_ptr<unit::hug_t> hug = unit.hug.owned ? unit.hug.owned : unit.hug.held_in.lock();
     if (!hug)
-        return;
+        return nullptr;
     for (unit::unit_ref_t* ref : {&hug->holder, &hug->held})
         if (ref->unit_id == previous_serial) {
             ref->unit_id = unit.unit_id;
             ref->target = shared_unit(unit);
         }
+    return hug;
 }
 
 // The conditions two passives grant: the ids kept without them, and the ids with their
@@ -236,11 +237,12 @@ create_player_result_t create_player(system_t& system, std::int32_t member_id, s
     }));
     if (may_speak(entry_mode) && row->speaks() && take_entry_voice(row->id))
         node = node->push(shown.voice(serial, entry_voice_kind));
-    if (player->hug.in_hug()) {
-        relink_player_hug(*player, previous_serial);
-        node = node->push(shown.resume_hug(serial));
-        node = node->push(shown.end_hug(serial));
-    }
+    // The new actor is shown in the hug, which then lets go: the held actor drops to its place.
+    if (player->hug.in_hug())
+        if (const std::shared_ptr<unit::hug_t> hug = relink_player_hug(*player, previous_serial)) {
+            node = node->push(shown.resume_hug(hug->held.unit_id, hug->holder.unit_id));
+            node = node->push(shown.end_hug(hug->held.unit_id));
+        }
     node = push_granted_conditions(system, node, *player);
     node = exchange_companion(system, node, *player, entry_mode);
 

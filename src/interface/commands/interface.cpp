@@ -35,6 +35,17 @@ driver::container_t& interface_t::driver_of(battle::command_container_t containe
     return container == battle::command_container_t::main ? *main_driver : *second_driver;
 }
 
+bool interface_t::advance_playback(double seconds)
+{
+    main_driver->drive_once(seconds);
+    const advancer::state_t state = driver::container_t::running_state(seconds);
+    core.advancers.for_each([&](advancer::node_t& node) {
+        if (const auto* command = dynamic_cast<const sustained_command_t*>(&node); command && command->owner == impl_raw)
+            node.advance(state);
+    });
+    return !main_driver->is_idle();
+}
+
 battle::presentation_command_ptr interface_t::join_tails(battle::command_container_t container)
 {
     return driver_of(container).join_tails();

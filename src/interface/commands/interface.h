@@ -25,7 +25,9 @@ public:
     interface_t& operator=(const interface_t&) = delete;
 
     bool playback_idle() const override { return main_driver->is_idle(); }
-    bool advance_playback(double seconds) override { return main_driver->drive_once(seconds); }
+    // The driver and the presentation's running commands (moves, fades) advanced by the seconds
+    // of game time, as a running sub-step would.
+    bool advance_playback(double seconds) override;
 
     battle::command_chain_ptr main_container() override { return impl->main_driver; }
     battle::command_chain_ptr second_container() override { return impl->second_driver; }
@@ -153,6 +155,44 @@ public:
     std::int32_t radar_mode() const override;
     void refresh_radar() override;
     std::shared_ptr<void> make_arrow(std::array<float, 3> start, std::array<float, 3> end, float height) override;
+
+    // The actor lifted to the height where it stands (nothing for NaN).
+    battle::presentation_command_ptr raise_actor(std::int32_t unit, float height) override;
+    // The movement commands of the unit's actor, made with their arguments in order: a run or
+    // flight to a cell, a toss along its arc, a launch, a fall onto the floor; hops from a box in
+    // a direction, toward a point (home where the actor stood), from a world place at an angle,
+    // and a bump from a box; a slide to a box, a move there and back, a jump onto another actor.
+    battle::presentation_command_ptr run(std::int32_t unit, std::array<std::int32_t, 2> cell,
+                                         double seconds_per_cell) override;
+    battle::presentation_command_ptr fly(std::int32_t unit, std::array<std::int32_t, 2> cell, double seconds) override;
+    battle::presentation_command_ptr toss(std::int32_t unit, float height, double seconds, double share) override;
+    battle::presentation_command_ptr launch(std::int32_t unit) override;
+    battle::presentation_command_ptr subside(std::int32_t unit, double time_scale) override;
+    battle::presentation_command_ptr step(std::int32_t unit, battle::cell_area_t box, std::int32_t facing,
+                                          battle::step_shape_t shape, float distance) override;
+    battle::presentation_command_ptr step_toward(std::int32_t unit, std::array<float, 2> point, std::int32_t facing,
+                                                 battle::step_shape_t shape) override;
+    battle::presentation_command_ptr step_from(std::int32_t unit, std::array<float, 3> place, float angle,
+                                               std::int32_t flag, double lead, double duration, double tail,
+                                               float distance) override;
+    battle::presentation_command_ptr step_box(std::int32_t unit, battle::cell_area_t box, std::int32_t direction,
+                                              std::int32_t flag, double lead, double duration, double tail,
+                                              float factor) override;
+    battle::presentation_command_ptr move2(std::int32_t unit, battle::cell_area_t box, std::int32_t facing,
+                                           double duration, bool smoke) override;
+    battle::presentation_command_ptr recipro(std::int32_t unit, battle::cell_area_t box, std::array<float, 2> point,
+                                             double go, double stay, double back) override;
+    battle::presentation_command_ptr dynamic(std::int32_t unit_a, std::int32_t kind_a, std::int32_t facing_1,
+                                             std::int32_t facing_2, std::int32_t unit_b, std::int32_t locator,
+                                             double duration) override;
+    // Hugs, when the driver reaches them and both actors exist: the holder lifts the held actor
+    // (`begin_hug`; `hug_entry` at once with `immediate`); a running hug released at once and
+    // the held actor held again from the first frame (`resume_hug`); the hug released with its
+    // drop (`end_hug`).
+    battle::presentation_command_ptr begin_hug(std::int32_t holder, std::int32_t held) override;
+    battle::presentation_command_ptr hug_entry(std::int32_t held, std::int32_t holder, bool immediate);
+    battle::presentation_command_ptr resume_hug(std::int32_t held, std::int32_t holder) override;
+    battle::presentation_command_ptr end_hug(std::int32_t unit) override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the

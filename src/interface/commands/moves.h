@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -175,6 +176,8 @@ protected:
 // given, become the new home and facing.
 class step_t final : public sustained_move_t {
 public:
+    // The warp shown with the step, asked for the actor at the step's start (none: null).
+    using warp_source_t = std::function<std::shared_ptr<warp_t>(actor_t&)>;
     struct shape_t {
         stratum::grid_point from;
         float angle = 0.0f;
@@ -185,13 +188,17 @@ public:
         double out_duration = 0.0;
         double back_duration = 0.0;
         float distance = 0.0f;
-        std::shared_ptr<warp_t> warp;
+        warp_source_t warp;
         std::optional<stratum::grid_point> to;
         double out_time = 0.0;
+        // Home is where the actor stands when the step starts, not `from`.
+        bool home_at_start = false;
     };
     // `from`, `angle` and `distance` of a step from a cell in one of the eight directions (a
     // diagonal's distance longer by sqrt 2; no angle outside 0..7).
     static shape_t toward(stratum::cell_pos cell, std::int32_t direction, float distance);
+    // The same from a grid point (a box's centre).
+    static shape_t toward_from(stratum::grid_point from, std::int32_t direction, float distance);
 
     step_t(implement_t* owner, std::int32_t unit_id, const shape_t& shape);
 
@@ -201,6 +208,7 @@ public:
     };
 
     std::optional<std::array<std::int32_t, 3>> end_cell;
+    bool home_at_start;
     D3DXVECTOR3 origin;
     D3DXVECTOR3 target;
     D3DXVECTOR3 home;
@@ -213,7 +221,7 @@ public:
     float back_height;
     arc_t out_arc;
     arc_t back_arc;
-    std::shared_ptr<warp_t> warp;
+    warp_source_t warp;
     std::shared_ptr<void> warp_product;
     std::shared_ptr<void> bogey_hold;
 

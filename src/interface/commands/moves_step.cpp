@@ -55,15 +55,20 @@ void face_direction(actor_t& actor, std::int32_t direction)
 
 step_t::shape_t step_t::toward(stratum::cell_pos cell, std::int32_t direction, float distance)
 {
+    return toward_from(stratum::cell_to_point(cell), direction, distance);
+}
+
+step_t::shape_t step_t::toward_from(stratum::grid_point from, std::int32_t direction, float distance)
+{
     shape_t shape;
-    shape.from = stratum::cell_to_point(cell);
+    shape.from = from;
     shape.angle = direction >= 0 && direction <= 7 ? float(direction) * 6.2831855f * 0.125f : no_coordinate;
     shape.distance = stratum::is_diagonal(direction) ? distance * 1.4142135f : distance;
     return shape;
 }
 
 step_t::step_t(implement_t* owner, std::int32_t unit_id, const shape_t& shape)
-    : sustained_move_t(owner, unit_id), end_cell(shape.end),
+    : sustained_move_t(owner, unit_id), end_cell(shape.end), home_at_start(shape.home_at_start),
       origin(no_coordinate, no_coordinate, no_coordinate),
       out_duration(at_least_smallest(shape.out_duration)),
       back_duration(std::isnan(shape.back_duration) ? default_back_duration
@@ -83,9 +88,11 @@ step_t::step_t(implement_t* owner, std::int32_t unit_id, const shape_t& shape)
 void step_t::step(actor_t& actor, double dt)
 {
     if (std::isnan(origin.x)) {
-        if (warp)
-            warp_product = warp->executor(*owner, actor);
+        if (const std::shared_ptr<warp_t> shown = warp ? warp(actor) : nullptr)
+            warp_product = shown->executor(*owner, actor);
         origin = actor.base_position();
+        if (home_at_start)
+            home = origin;
         target.y = origin.y + (home.y - origin.y) * 0.5f;
         if (end_cell)
             home = stratum::cell_pos_to_world({(*end_cell)[0], (*end_cell)[1]});

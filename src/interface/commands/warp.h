@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace orvane::battle {
+struct warp_command_t;
+}
+
 namespace orvane::Interface {
 
 class implement_t;
@@ -41,6 +45,11 @@ public:
     std::weak_ptr<executor_t> cache;
     std::uint8_t returns = 1;
 };
+
+// The warp of a battle's warp record for the actor: one per record while the record lives, none
+// once the record is turned off.
+std::shared_ptr<warp_t> record_warp(implement_t& owner, const std::shared_ptr<battle::warp_command_t>& record,
+                                    actor_t& actor);
 
 class warp_t::executor_t {
 public:

@@ -61,11 +61,15 @@ std::array<std::int32_t, 2> standing_cell(const actor_t& actor)
     return {cell.x, cell.y};
 }
 
-// The warp of a battle's warp record: from the actor's cell to the record's, facing the way
-// of the jump both ways; one per record while the record lives.
-std::shared_ptr<warp_t> batch_warp(implement_t& owner, const std::shared_ptr<battle::warp_command_t>& record,
-                                   actor_t& actor)
+} // namespace
+
+// From the actor's cell to the record's, facing the way of the jump both ways.
+std::shared_ptr<warp_t> record_warp(implement_t& owner, const std::shared_ptr<battle::warp_command_t>& record,
+                                    actor_t& actor)
 {
+    // A hug begun in the action turns the warp off, up to the moment it would start.
+    if (!record->enabled)
+        return nullptr;
     std::erase_if(owner.warp_batches, [](const auto& entry) { return entry.first.expired(); });
     for (const auto& [source, warp] : owner.warp_batches)
         if (source.lock() == record && warp->unit == actor.unit_id)
@@ -88,8 +92,6 @@ std::shared_ptr<warp_t> batch_warp(implement_t& owner, const std::shared_ptr<bat
     return warp;
 }
 
-} // namespace
-
 battle::presentation_command_ptr interface_t::warp(std::int32_t unit, std::shared_ptr<warp_t> warp,
                                                    std::shared_ptr<void> token)
 {
@@ -108,10 +110,7 @@ battle::presentation_command_ptr interface_t::hold_warp_actor(std::int32_t unit,
     auto record = std::static_pointer_cast<battle::warp_command_t>(std::move(warp));
     return std::make_shared<warp_hold_t>(
         impl_raw, unit,
-        [owner = impl_raw, record = std::move(record)](actor_t& actor) -> std::shared_ptr<warp_t> {
-            // A hug begun in the action turns the warp off, up to the moment it would start.
-            return record->enabled ? batch_warp(*owner, record, actor) : nullptr;
-        },
+        [owner = impl_raw, record = std::move(record)](actor_t& actor) { return record_warp(*owner, record, actor); },
         std::move(token));
 }
 

@@ -68,10 +68,8 @@ battle::presentation_command_ptr container_t::join_tails()
     return join_after(*this, running_tails(detail_.get(), nullptr));
 }
 
-bool container_t::drive_once(double dt)
+advancer::state_t container_t::running_state(double dt)
 {
-    if (!detail_)
-        return false;
     advancer::state_t state;
     state.dt = dt;
     state.advance_dt = dt;
@@ -79,8 +77,15 @@ bool container_t::drive_once(double dt)
     state.on_top = true;
     state.running = true;
     state.advancing = true;
+    return state;
+}
+
+bool container_t::drive_once(double dt)
+{
+    if (!detail_)
+        return false;
     const std::shared_ptr<detail::container_t> driver = detail_;
-    driver->advance(state);
+    driver->advance(running_state(dt));
     return !is_idle();
 }
 

@@ -49,6 +49,8 @@ public:
     // One drive walk outside the core's frame, as a running sub-step of `dt`; whether
     // something still runs. Commands that advance through the core do not move.
     bool drive_once(double dt);
+    // The state of such a sub-step: running, advancing, in an active window on top.
+    static advancer::state_t running_state(double dt);
     bool is_idle() const { return !detail_ || detail_->is_idle(); }
     // Releases every running node; later pushes start nothing.
     void close() { detail_.reset(); }

@@ -352,9 +352,9 @@ void recording_presentation_t::show_player_character(std::int32_t row_id)
     calls_.push_back(call_line("show_player_character", row_id));
 }
 
-battle::presentation_command_ptr recording_presentation_t::resume_hug(std::int32_t unit)
+battle::presentation_command_ptr recording_presentation_t::resume_hug(std::int32_t held, std::int32_t holder)
 {
-    return record_command(call_line("resume_hug", unit));
+    return record_command(call_line("resume_hug", held, holder));
 }
 
 battle::presentation_command_ptr recording_presentation_t::begin_hug(std::int32_t holder, std::int32_t held)

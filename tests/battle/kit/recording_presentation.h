@@ -118,7 +118,7 @@ public:
     battle::presentation_command_ptr companion_leaves(std::int32_t unit, std::array<float, 2> point) override;
     battle::presentation_command_ptr companion_arrives(std::int32_t unit, std::array<float, 2> point) override;
     void show_player_character(std::int32_t row_id) override;
-    battle::presentation_command_ptr resume_hug(std::int32_t unit) override;
+    battle::presentation_command_ptr resume_hug(std::int32_t held, std::int32_t holder) override;
     battle::presentation_command_ptr begin_hug(std::int32_t holder, std::int32_t held) override;
     battle::presentation_command_ptr end_hug(std::int32_t unit) override;
     battle::presentation_command_ptr voice(std::int32_t unit, std::int32_t kind) override;

@@ -280,7 +280,8 @@ std::size_t line_of(const std::vector<std::string>& calls, const std::string& ca
 }
 
 // The new player takes the previous one's place in its hug, holding or held: the hug names the
-// new serial, and the hug is shown resumed and then ended.
+// new serial, and the hug is shown resumed on its held unit's actor by its holder's, and then
+// ended there.
 TEST_F(PlayerPlacement, TheNewPlayerTakesOverThePreviousPlayersHug)
 {
     for (const bool holds : {true, false}) {
@@ -306,10 +307,11 @@ TEST_F(PlayerPlacement, TheNewPlayerTakesOverThePreviousPlayersHug)
         EXPECT_EQ(player_side.unit_id, second->unit_id) << holds;
         EXPECT_EQ(player_side.target.lock(), second) << holds;
         EXPECT_EQ(enemy_side.unit_id, enemy->unit_id) << holds;
-        const std::string serial = std::to_string(second->unit_id);
-        const std::size_t resumed = line_of(presentation.calls, "resume_hug " + serial, seen);
+        const std::string held = std::to_string(holds ? enemy->unit_id : second->unit_id);
+        const std::string holder = std::to_string(holds ? second->unit_id : enemy->unit_id);
+        const std::size_t resumed = line_of(presentation.calls, "resume_hug " + held + " " + holder, seen);
         ASSERT_LT(resumed, presentation.calls.size()) << holds;
-        EXPECT_LT(line_of(presentation.calls, "end_hug " + serial, resumed), presentation.calls.size()) << holds;
+        EXPECT_LT(line_of(presentation.calls, "end_hug " + held, resumed), presentation.calls.size()) << holds;
     }
 }
 

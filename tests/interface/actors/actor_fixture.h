@@ -13,6 +13,14 @@
 
 namespace orvane::test {
 
+// World points equal to within float rounding.
+inline void expect_near(const D3DXVECTOR3& got, const D3DXVECTOR3& want)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-4f);
+    EXPECT_NEAR(got.y, want.y, 1e-4f);
+    EXPECT_NEAR(got.z, want.z, 1e-4f);
+}
+
 class test_stage_t : public Interface::actor_stage_t {
 public:
     test_stage_t(core::core_t& core, core::has_3d_implement_t* scene) : core_(core), scene_(scene) {}

@@ -18,13 +18,6 @@ namespace {
 
 constexpr float bogey_pi = std::numbers::pi_v<float>;
 
-void expect_near(const D3DXVECTOR3& got, const D3DXVECTOR3& want)
-{
-    EXPECT_NEAR(got.x, want.x, 1e-4f);
-    EXPECT_NEAR(got.y, want.y, 1e-4f);
-    EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
-
 // The bogey's offset from its target at yaw `angle` round it: 3.75 along (sin, 0, cos).
 D3DXVECTOR3 offset_at(float angle)
 {

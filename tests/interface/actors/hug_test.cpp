@@ -23,13 +23,6 @@ D3DXVECTOR3 puppet_at(const Interface::actor_t& actor)
     return {at[0], at[1], at[2]};
 }
 
-void expect_near(const D3DXVECTOR3& got, const D3DXVECTOR3& want)
-{
-    EXPECT_NEAR(got.x, want.x, 1e-4f);
-    EXPECT_NEAR(got.y, want.y, 1e-4f);
-    EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
-
 // Where the holder keeps the held actor: on the line from the holder to the held actor's own
 // place, |offset x| + 1.5 out, higher the farther round from the holder's front, and 0.75 aside
 // (to the front within 100 degrees, else to the back).

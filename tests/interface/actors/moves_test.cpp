@@ -22,13 +22,6 @@ namespace {
 
 constexpr double no_number = std::numeric_limits<double>::quiet_NaN();
 
-void expect_near(const D3DXVECTOR3& got, const D3DXVECTOR3& want)
-{
-    EXPECT_NEAR(got.x, want.x, 1e-4f);
-    EXPECT_NEAR(got.y, want.y, 1e-4f);
-    EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
-
 class Moves : public ActorTest {
 protected:
     std::shared_ptr<Interface::actor_t> make_actor(std::int32_t unit, std::int32_t x = 5, std::int32_t y = 5)
