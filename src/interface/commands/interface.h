@@ -156,7 +156,18 @@ public:
     void refresh_radar() override;
     std::shared_ptr<void> make_arrow(std::array<float, 3> start, std::array<float, 3> end, float height) override;
 
-    // The actor lifted to the height where it stands (nothing for NaN).
+    // Placement, when the driver reaches the command; nothing when a coordinate of the target is
+    // NaN (an absent cell coordinate), the marker's cell set before the position. On a cell at
+    // the actor's height (`put_at` with any flags is the same: the actor is shown already);
+    // `combine` at a height (NaN and the seam's form: the floor); on a grid point at a height
+    // (the floor for NaN), the marker's cell rounded half to even; lifted to a height where it
+    // stands (nothing for NaN).
+    battle::presentation_command_ptr put_on_cell(std::int32_t unit, std::array<std::int32_t, 2> cell) override;
+    battle::presentation_command_ptr put_at(std::int32_t unit, std::int32_t x, std::int32_t y,
+                                            std::uint32_t flags) override;
+    battle::presentation_command_ptr combine(std::int32_t unit, std::array<std::int32_t, 2> cell) override;
+    battle::presentation_command_ptr combine(std::int32_t unit, std::array<std::int32_t, 2> cell, float height);
+    battle::presentation_command_ptr put_on_grid(std::int32_t unit, std::array<float, 2> point, float height) override;
     battle::presentation_command_ptr raise_actor(std::int32_t unit, float height) override;
     // The movement commands of the unit's actor, made with their arguments in order: a run or
     // flight to a cell, a toss along its arc, a launch, a fall onto the floor; hops from a box in

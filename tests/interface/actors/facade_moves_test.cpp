@@ -1,6 +1,7 @@
-// The facade's movement and hug entries: what the battle's seam asks moves the unit's actor once
-// the driver reaches it, the step forms map onto the hop's heights, durations and out time, the
-// hugs join and part the actors, and the floor's first drain of the playback ends its moves.
+// The facade's movement, placement and hug entries: what the battle's seam asks moves the unit's
+// actor once the driver reaches it, the step forms map onto the hop's heights, durations and out
+// time, placements put the actor only on a whole target, the hugs join and part the actors, and
+// the floor's first drain of the playback ends its moves.
 #include "actor_fixture.h"
 
 #include "battle/stratum/grid_world.h"
@@ -205,6 +206,55 @@ TEST_F(FacadeMoves, TheFirstDrainOfThePlaybackEndsItsMoves)
     EXPECT_TRUE(seam.playback_idle());
     EXPECT_LE(steps, 5);
     expect_near(actor->base_position(), cell_centre(8, 5));
+}
+
+// Placement: the whole target first, nothing for a NaN coordinate, the marker's cell before the
+// position.
+TEST_F(FacadeMoves, ThePlacementEntriesPutTheActorOnlyWhenTheWholeTargetIsKnown)
+{
+    constexpr float none = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::string name;
+        std::function<battle::presentation_command_ptr(Interface::interface_t&)> make;
+        std::array<std::int32_t, 2> cell;
+        D3DXVECTOR3 at;
+    } cases[] = {
+        {"on a cell keeps the height", [](auto& seam) { return seam.put_on_cell(1, {7, 2}); }, {7, 2},
+         cell_centre(7, 2) + D3DXVECTOR3(0.0f, 3.0f, 0.0f)},
+        {"on an absent column", [](auto& seam) { return seam.put_on_cell(1, {stratum::unset_coord, 2}); }, {5, 5},
+         cell_centre(5, 5) + D3DXVECTOR3(0.0f, 3.0f, 0.0f)},
+        {"at a cell as the seam asks", [](auto& seam) { return seam.put_at(1, 7, 2, battle::presentation_t::appear_at_cell); },
+         {7, 2}, cell_centre(7, 2) + D3DXVECTOR3(0.0f, 3.0f, 0.0f)},
+        {"combined at a height", [](auto& seam) { return seam.combine(1, {7, 2}, 2.0f); }, {7, 2},
+         cell_centre(7, 2) + D3DXVECTOR3(0.0f, 2.0f, 0.0f)},
+        {"combined at NaN stands on the floor", [](auto& seam) { return seam.combine(1, {7, 2}, none); }, {7, 2},
+         cell_centre(7, 2)},
+        {"the seam's combine stands on the floor", [](battle::presentation_t& seam) { return seam.combine(1, {7, 2}); },
+         {7, 2}, cell_centre(7, 2)},
+        {"on the grid at 2.5", [](auto& seam) { return seam.put_on_grid(1, {2.5f, 4.0f}, 1.0f); }, {2, 4},
+         stratum::point_to_world({2.5f, 4.0f}) + D3DXVECTOR3(0.0f, 1.0f, 0.0f)},
+        {"on the grid at 3.5", [](auto& seam) { return seam.put_on_grid(1, {3.5f, 4.0f}, none); }, {4, 4},
+         stratum::point_to_world({3.5f, 4.0f})},
+        {"on the grid at a NaN row", [](auto& seam) { return seam.put_on_grid(1, {3.0f, none}, 1.0f); }, {5, 5},
+         cell_centre(5, 5) + D3DXVECTOR3(0.0f, 3.0f, 0.0f)},
+        {"raised by 1", [](auto& seam) { return seam.raise_actor(1, 1.0f); }, {5, 5},
+         cell_centre(5, 5) + D3DXVECTOR3(0.0f, 1.0f, 0.0f)},
+        {"raised by NaN", [](auto& seam) { return seam.raise_actor(1, none); }, {5, 5},
+         cell_centre(5, 5) + D3DXVECTOR3(0.0f, 3.0f, 0.0f)},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        facade->impl->actors.delete_actor(1);
+        const auto actor = make_actor(1, 5, 5);
+        actor->set_position(cell_centre(5, 5) + D3DXVECTOR3(0.0f, 3.0f, 0.0f));
+        play(row.make(*facade));
+        step(0.0625);
+        EXPECT_EQ(actor->marker.cell, row.cell);
+        expect_near(actor->base_position(), row.at);
+    }
+    play(facade->put_on_cell(2, {7, 2}));
+    step(0.0625);
+    EXPECT_FALSE(facade->impl->actors.find_actor(2)) << "no actor, nothing made";
 }
 
 } // namespace
