@@ -313,26 +313,28 @@ std::string cell_text(std::pair<int, int> cell)
 // walk the player south and then west, a cell a turn while the key is held, each step ending in
 // its save; the floor's script functions read the player's cell where the newest save has it
 // (less the margin of 2). The recording is paced like the other recorded turns, so the second
-// step's key does not come while the first step still plays on screen. A screenshot while the
-// first step south plays shows the player between two cells, and one after the walk the
-// companion come after it, each against its golden.
+// step's key does not come while the first step still plays on screen. Screenshots show the
+// whole floor's map after End and the small map after C; one while the first step south plays
+// shows the player between two cells, and one after the walk the companion come after it.
 TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
 {
     constexpr std::size_t radar_variable = 5;
+    constexpr long full_map = 500;
+    constexpr long small_map = 800;
     constexpr long mid_step = 906;
     constexpr long after_walk = 1320;
     e2e::sample_install_t install;
     use_small_window(install);
-    const auto run = run_suite(install, "battle",
-                               with_screenshot_at(mid_step, with_screenshot_at(after_walk, paced("ticks 800\n"
-                                                                                                  "300 key End down\n"
-                                                                                                  "301 key End up\n"
-                                                                                                  "400 key C down\n"
-                                                                                                  "401 key C up\n"
-                                                                                                  "500 key Down down\n"
-                                                                                                  "506 key Down up\n"
-                                                                                                  "600 key Left down\n"
-                                                                                                  "606 key Left up\n"))),
+    const std::string walk = with_screenshot_at(mid_step, with_screenshot_at(after_walk, paced("ticks 800\n"
+                                                                                                "300 key End down\n"
+                                                                                                "301 key End up\n"
+                                                                                                "400 key C down\n"
+                                                                                                "401 key C up\n"
+                                                                                                "500 key Down down\n"
+                                                                                                "506 key Down up\n"
+                                                                                                "600 key Left down\n"
+                                                                                                "606 key Left up\n")));
+    const auto run = run_suite(install, "battle", with_screenshot_at(full_map, with_screenshot_at(small_map, walk)),
                                std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -367,10 +369,12 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
     EXPECT_EQ(lines_starting(run.log_lines, "battle: the player stands at "),
               std::vector<std::string>{"battle: the player stands at " + cell_text({at.first - 2, at.second - 2})});
     const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 4u);
     try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "battle_mid_step");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "battle_companion_trail");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "battle_radar_full");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "battle_radar_mini");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "battle_mid_step");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "battle_companion_trail");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

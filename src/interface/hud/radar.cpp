@@ -239,8 +239,11 @@ void radar_t::submit()
     IDirect3DDevice9* device = D3D_GetDevice();
     if (!device || indices.empty())
         return;
-    if (!texture)
+    // Looked for once: a missing atlas draws untextured quads rather than search every frame.
+    if (!texture_looked_up) {
+        texture_looked_up = true;
         texture = menu2::load_image_texture("battle\\radar");
+    }
     graphic::fvf_keeper_t format;
     graphic::texture_guard_t bound(0, texture ? static_cast<IDirect3DBaseTexture9*>(texture->plain_texture()) : nullptr);
     // A setting whose read fails is left alone; the rest go back in reverse order afterwards.

@@ -77,6 +77,7 @@ public:
     float full_fraction;
     std::array<std::int32_t, display_kinds> ping_counts{};
     std::shared_ptr<D3DTexture> texture;
+    bool texture_looked_up = false;
     std::int32_t actors_version = -1;
     std::vector<std::weak_ptr<actor_t>> actors;
     std::deque<ping_t> pings;
