@@ -50,6 +50,7 @@
 #include "camp/system/facilitator.h"
 #include "camp/system/scenario_opening.h"
 #include "camp/system/switch_port.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -195,6 +196,7 @@ void start_game_scripts()
     battle::install_party_switch_port(&camp_switches);
     battle::camp_opener() = camp::open_scenario_facility;
     camp::install_command_menu();
+    camp::install_balloon_viewer();
     effect::staffroll_starter() = front::begin_staffroll;
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();

@@ -3,6 +3,7 @@
 #include "battle/text/bt_text.h"
 #include "camp/menus/item_pickers.h"
 #include "camp/menus/itemlike_menu.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 
 #include <algorithm>

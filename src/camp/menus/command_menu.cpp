@@ -10,6 +10,7 @@
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
 #include "camp/system/message_boxes.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 #include "data/game_variables.h"
 #include "foundation/pre_shared.h"
@@ -62,7 +63,20 @@ void play(const char* sound)
 command_menu_t::command_menu_t(std::weak_ptr<node_t> self, system_t& system, const node_path_t& parent_path)
     : menu_node_t(std::move(self), system, parent_path), commands(command_facility_of(system))
 {
+    if (system.facility_ptr->uses_balloon() && system.balloon_viewer)
+        balloon_shown = system.balloon_viewer->show();
     build();
+}
+
+void command_menu_t::on_cursor(const any::CAny* value, holders_t& shown)
+{
+    if (!value || value->kind() != any::CAny::kind_int || value->integer() == 0)
+        return;
+    if (!system->facility_ptr->uses_balloon() || !system->balloon_viewer)
+        return;
+    // A disabled command's row holds its negated id; its help is the command's own.
+    const std::int64_t id = std::min<std::int64_t>(std::llabs(value->integer()), INT32_MAX);
+    shown.push_back(system->balloon_viewer->show_text(std::int32_t(id)));
 }
 
 void command_menu_t::build()

@@ -19,6 +19,8 @@ public:
     void build() override;
     // Rows carry the command's id, negated when it is disabled.
     void choose(menu2::CMenu2Item* item, const any::CAny& value, const inputter::state_t& input, bool fresh) override;
+    // The help text of the command under the cursor, in the balloon.
+    void on_cursor(const any::CAny* value, holders_t& holders) override;
     bool is_command_menu() const override { return true; }
 
     // The commands of the table.
@@ -33,6 +35,8 @@ public:
     command_facilitator_t& commands;
     // The box the menu opened last; it goes with the menu.
     std::shared_ptr<void> box;
+    // Keeps the balloon shown while the facility explains its commands.
+    std::shared_ptr<void> balloon_shown;
 
 private:
     void add_command(std::int32_t id, bool enabled, D3DCOLOR colour) override;

@@ -2,6 +2,7 @@
 
 #include "camp/menus/item_order.h"
 #include "camp/menus/itemlike_menu.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "data/config_documents.h"
 #include "data/item_prices.h"
 #include "data/lookups.h"

@@ -2,6 +2,7 @@
 
 #include "battle/text/bt_text.h"
 #include "camp/menus/item_order.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 #include "foundation/settings.h"
 
@@ -83,6 +84,11 @@ itemlike_menu_t::itemlike_menu_t(std::weak_ptr<node_t> self, system_t& system, c
         modes = organizable->sort_modes();
     position = default_sub_menu_position();
     owned_plugin->adjust_position(position);
+    if (owned_plugin->wants_balloon() && system.balloon_viewer) {
+        balloon_holders.push_back(system.balloon_viewer->show());
+        if (owned_plugin->balloon_backdrop(*io))
+            balloon_holders.push_back(system.balloon_viewer->make_backdrop(false));
+    }
     build();
 }
 
@@ -244,8 +250,19 @@ void itemlike_menu_t::on_cursor(const any::CAny* value, holders_t& shown)
 {
     if (!value)
         return;
-    if (const item_row_value_t* row = any::any_cast<item_row_value_t>(*value); row && row->first)
-        row->first->on_focus(shown);
+    if (const item_row_value_t* row = any::any_cast<item_row_value_t>(*value)) {
+        if (row->first)
+            row->first->on_focus(shown);
+        return;
+    }
+    // A command row, or a framework row (sort, empty, close), explains itself in the balloon.
+    text_id help = 0;
+    if (const command_row_value_t* command = any::any_cast<command_row_value_t>(*value))
+        help = command->first;
+    else if (const std::optional<std::int64_t> number = integer_value(*value))
+        help = text_id(*number);
+    if (help != 0 && owned_plugin->wants_balloon() && system->balloon_viewer)
+        shown.push_back(system->balloon_viewer->show_text(help));
 }
 
 void itemlike_menu_t::on_list_opened(const std::shared_ptr<menu_t>& opened)

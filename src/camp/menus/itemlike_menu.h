@@ -49,6 +49,8 @@ public:
     itemlike_plugin_t& plugin() { return *owned_plugin; }
 
     list_position_t position;
+    // The shown balloon and its backdrop while the plugin wants them.
+    std::vector<std::shared_ptr<void>> balloon_holders;
 
 private:
     // Decides whether the sort row is wanted, sorting the items first when the setting asks.

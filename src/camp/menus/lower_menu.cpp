@@ -6,6 +6,7 @@
 #include "camp/menus/item_rows.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/refusal_notice.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include "adv/system_flags.h"
 #include "camp/system/camp_system.h"
 #include "core/view_rect.h"
+#include "script/script_variables.h"
 #include "ui/widget/globals.h"
 
 namespace orvane::camp {
@@ -25,6 +26,12 @@ camp_t::camp_t(opened_t opened) : draw::node_t(backdrop_priority, backdrop_alpha
     opened_by_scenario = by_scenario;
     over_scenario = by_scenario;
     widget::frame_style_flag = true;
+}
+
+camp_t::~camp_t()
+{
+    if (opened_by_scenario)
+        script::SetScriptVar(result_variable, exit_code);
 }
 
 void camp_t::open_first_menu(system_t& system)

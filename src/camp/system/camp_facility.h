@@ -18,6 +18,8 @@ public:
 
     // Makes every later list and frame wear the camp's skin.
     explicit camp_t(opened_t opened);
+    // A camp the scenario opened tells it the exit code ("Result"); from the dungeon, nothing.
+    ~camp_t() override;
 
     // Registers the backdrop outside the dungeon (once), then opens the command menu.
     void open_first_menu(system_t& system) override;

@@ -3,6 +3,7 @@
 #include "battle/camp_io/floor_io.h"
 #include "camp/system/process_advancer.h"
 #include "camp/system/sysmenu_care.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 #include "data/data_io.h"
 #include "effect/registry/frame_loops.h"
@@ -95,10 +96,13 @@ bool open_camp(std::shared_ptr<facilitator_t> facility)
     return open_camp_process(std::move(io), std::move(facility)) == 1;
 }
 
-void collect_menu_holders(system_t& /*system*/, std::vector<std::shared_ptr<void>>& out, menu_holder_request_t request)
+void collect_menu_holders(system_t& system, std::vector<std::shared_ptr<void>>& out, menu_holder_request_t request)
 {
     if (request.handle)
         out.push_back(std::move(request.handle));
+    // A virtual call: this library does not link the viewers' one.
+    if (request.with_backdrop && system.balloon_viewer)
+        out.push_back(system.balloon_viewer->make_backdrop(true));
 }
 
 } // namespace orvane::camp

@@ -4,6 +4,7 @@
 #include "data/camp_io.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace orvane::core {
@@ -26,7 +27,8 @@ public:
 
     virtual std::shared_ptr<status_viewer_t> make_status_viewer(system_t& /*system*/) { return {}; }
     virtual std::shared_ptr<money_viewer_t> make_money_viewer(system_t& /*system*/) { return {}; }
-    virtual std::shared_ptr<balloon_viewer_t> make_balloon_viewer(system_t& /*system*/) { return {}; }
+    // The installed balloon maker's, by default.
+    virtual std::shared_ptr<balloon_viewer_t> make_balloon_viewer(system_t& system);
     virtual void open_first_menu(system_t& system) = 0;
     // Whether the command menus show help balloons.
     virtual bool uses_balloon() { return true; }
@@ -36,6 +38,14 @@ public:
     // The scenario keeps running beneath, brought to the top for its updates.
     bool over_scenario = false;
 };
+
+// The script variable the facilities report a visit's outcome in when they end.
+inline constexpr const char* result_variable = "Result";
+
+// Makes the help balloon of every facility; the viewers' library installs it. Without one the
+// facilities show no balloon.
+using balloon_viewer_maker_t = std::function<std::shared_ptr<balloon_viewer_t>(system_t&)>;
+balloon_viewer_maker_t& balloon_viewer_maker();
 
 // Opens the facility of `kind` from the dungeon; the running camp, or empty when none opened.
 std::shared_ptr<core::core_t> open_facility_by_kind(std::shared_ptr<io_t> io, std::int32_t kind, std::int32_t number);

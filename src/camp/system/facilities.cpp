@@ -4,6 +4,7 @@
 #include "data/lookups.h"
 #include "data/tables.h"
 #include "foundation/log.h"
+#include "script/script_variables.h"
 
 #include <span>
 
@@ -28,6 +29,11 @@ void opened_by_script(facilitator_t& facility)
 }
 
 } // namespace
+
+shop_t::~shop_t()
+{
+    script::SetScriptVar(result_variable, 2 * std::int32_t(bought) + std::int32_t(sold));
+}
 
 shop_t::shop_t(std::int32_t mode, std::vector<std::int32_t> goods_numbers)
     : mode(mode), currency_kind(mode), goods_numbers(std::move(goods_numbers))
@@ -63,6 +69,11 @@ void shop_t::fill_commands(io_t& /*io*/, bool flag, command_rows_t& menu)
 }
 
 refinery_t::refinery_t() { opened_by_script(*this); }
+
+refinery_t::~refinery_t()
+{
+    script::SetScriptVar(result_variable, refined ? 1 : 0);
+}
 
 void refinery_t::fill_commands(io_t& /*io*/, bool flag, command_rows_t& menu)
 {

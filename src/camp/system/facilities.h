@@ -22,6 +22,8 @@ class shop_t : public dynamic_money_facilitator_t {
 public:
     // `goods_numbers` name rows of the mode's goods table; numbers without a row are left out.
     shop_t(std::int32_t mode, std::vector<std::int32_t> goods_numbers);
+    // Tells the scenario what the visit did: "Result" = 2 x bought + sold.
+    ~shop_t() override;
 
     void fill_commands(io_t& io, bool flag, command_rows_t& menu) override;
 
@@ -41,6 +43,8 @@ public:
 class refinery_t : public dynamic_money_facilitator_t {
 public:
     refinery_t();
+    // Tells the scenario whether something was refined: "Result" 1 or 0.
+    ~refinery_t() override;
     void fill_commands(io_t& io, bool flag, command_rows_t& menu) override;
 
     std::int32_t reserved = 0;

@@ -18,18 +18,7 @@ public:
     virtual std::shared_ptr<void> show_equipment(const data::item_t& slot, bool compare, std::int32_t level_change) = 0;
 };
 
-class balloon_viewer_t {
-public:
-    virtual ~balloon_viewer_t() = default;
-    // Keeps the balloon shown.
-    virtual std::shared_ptr<void> show() = 0;
-    // The see-through backdrop behind the balloon (flag 0 for the item menus).
-    virtual std::shared_ptr<void> make_backdrop(bool flag) = 0;
-    // The item's passive effects, their values raised by `level_offset`.
-    virtual std::shared_ptr<void> show_passives(const data::item_t& slot, std::int32_t level_offset) = 0;
-    // The text entry of the id (group 0), for the item.
-    virtual std::shared_ptr<void> show_item_text(std::int32_t text_id, const data::item_t& slot) = 0;
-    virtual std::shared_ptr<void> show_text(std::int32_t text_id) = 0;
-};
+// The help balloon is `balloon_viewer_t` (camp/viewers/balloon_viewer.h).
+class balloon_viewer_t;
 
 } // namespace orvane::camp

@@ -12,6 +12,9 @@ public:
     ~line_segment_t() override;
 
     void set_ends(float ax, float ay, float bx, float by);
+    // ax, ay, bx, by by index.
+    float end(int index) const { return ends_[index]; }
+    float width() const { return width_; }
 
 protected:
     void paint(menu2::state_scope_t& scope, const paint_t& paint) override;

@@ -9,6 +9,7 @@
 #include "camp/system/camp_facility.h"
 #include "camp/system/facilities.h"
 #include "camp/system/message_boxes.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/fake_ports.h"
 #include "data/game_variables.h"
 
@@ -439,6 +440,68 @@ TEST_F(CommandMenu, WithoutANoticeBoxTheAnswerStillTakesThePlayerToTheTitle)
     boxes.answer(true);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"mark cleared", "title"}));
     EXPECT_TRUE(camp_ended());
+}
+
+// The heading and body of the balloon's newest content, "heading|body".
+std::string newest_balloon_text(const balloon_viewer_t& viewer)
+{
+    std::string text;
+    for (const auto& part : viewer.contents.rbegin()->second.parts) {
+        const auto* line = dynamic_cast<const balloon_viewer_t::text_part_t*>(part.get());
+        text += (text.empty() ? "" : "|") + std::string(line ? line->text.view() : "?");
+    }
+    return text;
+}
+
+class CommandMenuBalloon : public CommandMenu {
+protected:
+    void SetUp() override
+    {
+        CommandMenu::SetUp();
+        install_balloon_viewer();
+    }
+    void TearDown() override
+    {
+        balloon_viewer_maker() = nullptr;
+        CommandMenu::TearDown();
+    }
+};
+
+class quiet_commands_t : public listed_commands_t {
+public:
+    using listed_commands_t::listed_commands_t;
+    bool uses_balloon() override { return false; }
+};
+
+TEST_F(CommandMenuBalloon, TheMenuKeepsTheBalloonShownAndExplainsTheCommandUnderTheCursor)
+{
+    open(shop_like());
+    balloon_viewer_t& viewer = *running_camp()->balloon_viewer;
+    ASSERT_TRUE(open_menu()->balloon_shown);
+    EXPECT_EQ(viewer.show(), open_menu()->balloon_shown);
+
+    struct case_t {
+        std::int64_t value;
+        const char* shown;
+    } cases[] = {{60, "T60|help"}, {-61, "T61|help"}, {0, nullptr}};
+    for (const case_t& c : cases) {
+        menu_node_t::holders_t holders;
+        const any::CAny value(c.value);
+        open_menu()->on_cursor(&value, holders);
+        EXPECT_EQ(holders.size(), c.shown ? 1u : 0u);
+        if (c.shown)
+            EXPECT_EQ(newest_balloon_text(viewer), c.shown) << c.value;
+    }
+}
+
+TEST_F(CommandMenuBalloon, AFacilityWithoutHelpShowsNoBalloon)
+{
+    open(std::make_shared<quiet_commands_t>(std::vector<command_row_t>{{60, true, yellow}}));
+    EXPECT_FALSE(open_menu()->balloon_shown);
+    menu_node_t::holders_t holders;
+    const any::CAny value(std::int64_t{60});
+    open_menu()->on_cursor(&value, holders);
+    EXPECT_TRUE(holders.empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "camp/menus/command_services.h"
 #include "camp/system/message_boxes.h"
 #include "camp/system/viewers.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/fake_ports.h"
 #include "data/data_io.h"
 #include "data/game_variables.h"
@@ -142,7 +143,10 @@ public:
 
 class balloon_log_t : public balloon_viewer_t {
 public:
-    explicit balloon_log_t(log_t& log) : log(log) {}
+    balloon_log_t(std::weak_ptr<balloon_log_t> self, system_t& system, log_t& log)
+        : balloon_viewer_t(std::move(self), system), log(log)
+    {
+    }
     std::shared_ptr<void> show() override { return entry("balloon shown"); }
     std::shared_ptr<void> make_backdrop(bool flag) override { return entry("backdrop " + std::to_string(flag)); }
     std::shared_ptr<void> show_passives(const data::item_t& slot, std::int32_t offset) override
@@ -171,9 +175,9 @@ public:
     {
         return viewers ? std::make_shared<status_log_t>(log) : nullptr;
     }
-    std::shared_ptr<balloon_viewer_t> make_balloon_viewer(system_t&) override
+    std::shared_ptr<balloon_viewer_t> make_balloon_viewer(system_t& system) override
     {
-        return viewers ? std::make_shared<balloon_log_t>(log) : nullptr;
+        return viewers ? pre_shared::make_pre_shared<balloon_log_t>(system, log) : nullptr;
     }
     bool uses_balloon() override { return balloon_wanted; }
     log_t& log;

@@ -7,6 +7,7 @@
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/itemlike_submenu.h"
 #include "camp/system/message_boxes.h"
+#include "camp/viewers/balloon_viewer.h"
 #include "core/fake_ports.h"
 #include "data/data_io.h"
 #include "foundation/settings.h"
@@ -496,6 +497,60 @@ TEST_F(ItemlikeMenus, RowValuesReadOnlyAsTheirOwnPayload)
     menu->suicide();
     menu.reset();
     EXPECT_TRUE(watched.expired());
+}
+
+class ItemlikeMenusBalloon : public ItemlikeMenus {
+protected:
+    void SetUp() override
+    {
+        install_balloon_viewer();
+        ItemlikeMenus::SetUp();
+        battle::bt_text_table().groups[0].texts[80] = string_t("Use");
+    }
+    void TearDown() override
+    {
+        balloon_viewer_maker() = nullptr;
+        ItemlikeMenus::TearDown();
+    }
+    balloon_viewer_t& viewer() { return *running_camp()->balloon_viewer; }
+};
+
+TEST_F(ItemlikeMenusBalloon, TheMenuKeepsTheBalloonAndInTheDungeonItsBackdrop)
+{
+    for (const bool dungeon : {false, true}) {
+        io->dungeon = dungeon;
+        std::shared_ptr<itemlike_menu_t> menu = open(plugin_over({herb}));
+        EXPECT_EQ(menu->balloon_holders.size(), dungeon ? 2u : 1u) << dungeon;
+        EXPECT_EQ(viewer().show(), menu->balloon_holders.front());
+        EXPECT_EQ(viewer().target_alpha, dungeon ? 0.5 : 1.0);
+        menu->apply_result(result::close, input);
+        menu.reset();
+        EXPECT_EQ(viewer().target_alpha, 1.0);
+    }
+}
+
+TEST_F(ItemlikeMenusBalloon, CommandAndFrameworkRowsExplainThemselves)
+{
+    std::shared_ptr<itemlike_menu_t> menu = open(plugin_over({herb}));
+    struct case_t {
+        any::CAny value;
+        std::size_t handles;
+        const char* heading;
+    } cases[] = {
+        {any::CAny::hold(command_row_value_t{80, true}), 1, "Use"},
+        {any::CAny(std::int64_t{66}), 1, "Sort"},
+        {any::CAny(std::int64_t{0}), 0, nullptr},
+    };
+    for (const case_t& c : cases) {
+        menu_node_t::holders_t holders;
+        menu->on_cursor(&c.value, holders);
+        ASSERT_EQ(holders.size(), c.handles);
+        if (!c.heading)
+            continue;
+        const auto& parts = viewer().contents.rbegin()->second.parts;
+        ASSERT_FALSE(parts.empty());
+        EXPECT_EQ(static_cast<const balloon_viewer_t::text_part_t&>(*parts.front()).text.view(), c.heading);
+    }
 }
 
 } // namespace
