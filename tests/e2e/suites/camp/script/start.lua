@@ -10,9 +10,16 @@
 
 local PERIOD = 100
 
+-- What each kind leaves in "Result" after a visit that bought, sold and refined nothing: the
+-- general camp its exit code (0 when closed), the shop and the exchange 0, the refinery 0, the
+-- others nothing (the value set before the visit stays).
+local UNTOUCHED = 77
+local RESULT_AFTER = {[1] = 0, [2] = 0, [3] = 0, [4] = UNTOUCHED, [5] = UNTOUCHED, [6] = 0, [7] = UNTOUCHED}
+
 -- Opens the facility over a page and waits until the page is left.
 local function visit(number, kind, goods)
   local member = DAT_GetSigned(0)
+  SetVar("Result", UNTOUCHED)
   check("facility " .. kind .. " opens", _DAT_Camp(kind, goods))
   check("no second camp while facility " .. kind .. " runs", _DAT_Camp(1) == false)
   page(number, "Visiting facility " .. kind .. ".")
@@ -20,6 +27,8 @@ local function visit(number, kind, goods)
   check("the camp's keys did not reach the scene after facility " .. kind,
         frame() >= period_start + 101 and not _IsCancelInput(), frame())
   check("the active member stays after facility " .. kind, DAT_GetSigned(0) == member, DAT_GetSigned(0))
+  check("facility " .. kind .. " reports its visit in Result", GetVar("Result") == RESULT_AFTER[kind],
+        GetVar("Result"))
 end
 
 label "top" (function()
