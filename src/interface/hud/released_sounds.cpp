@@ -29,6 +29,9 @@ void release_all(group_t& group)
 }
 
 struct released_list_t {
+    // The timer table this list's destructor reaches is made first, so it goes after the list.
+    released_list_t() { platform::sys::main_thread_timers(); }
+
     std::list<group_t> groups;
     std::uint32_t timer = 0;
     bool live = true;
