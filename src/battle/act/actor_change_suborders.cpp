@@ -49,7 +49,7 @@ void drop_items_t::play(presentation_t& presentation, timeline_t& timeline, timi
 
 presentation_command_ptr add_valet_cockpit(presentation_t& presentation, const valet_cockpit_t& cockpit)
 {
-    return presentation.add_valet_cockpit(cockpit.unit, cockpit.kind_id, cockpit.member_value, cockpit.hp,
+    return presentation.add_valet_cockpit(cockpit.unit, cockpit.kind_id, cockpit.level, cockpit.hp,
                                           cockpit.max_hp, cockpit.order, cockpit.late != 0);
 }
 

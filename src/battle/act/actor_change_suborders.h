@@ -79,10 +79,10 @@ public:
     std::shared_ptr<void> released; // handed to the release command
 };
 
-// A companion's head-up panel: its kind, companion value, HP and the panel's order and flag.
+// A companion's head-up panel: its kind, level, HP and the panel's order and flag.
 struct valet_cockpit_t {
     std::int32_t kind_id = 0;
-    std::int32_t member_value = 0;
+    std::int32_t level = 0;
     double hp = 0.0;
     double max_hp = 0.0;
     std::int32_t unit = 0;

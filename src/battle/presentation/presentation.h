@@ -142,9 +142,9 @@ public:
     {
         return finished_command();
     }
-    // A valet's head-up panel: its member value, HP, maximum and party order key.
+    // A valet's head-up panel: its unit row, level, HP, maximum and party order key.
     virtual presentation_command_ptr add_valet_cockpit(std::int32_t /*unit*/, std::int32_t /*race_id*/,
-                                                       std::int32_t /*member_value*/, double /*hp*/, double /*max_hp*/,
+                                                       std::int32_t /*level*/, double /*hp*/, double /*max_hp*/,
                                                        std::int32_t /*order*/, bool /*late*/)
     {
         return finished_command();

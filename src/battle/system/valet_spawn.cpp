@@ -65,7 +65,7 @@ spawned_valet_t spawn_valet(system_t& system, std::int32_t member_id, const vale
         presentation_t& shown = *system.interface;
         shown.container()
             ->push(shown.wait_watch(request.wait_token))
-            ->push(shown.add_valet_cockpit(valet->unit_id, row.id, valet->member_record().unit_id, valet->get_hp(),
+            ->push(shown.add_valet_cockpit(valet->unit_id, row.id, valet->level(), valet->get_hp(),
                                            valet->get_max_hp(), valet->chain_order, valet->chain_flag));
     }
     if (request.link)

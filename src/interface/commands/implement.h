@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -85,6 +86,11 @@ public:
     void remove_valet_panel(std::int32_t unit, std::int32_t value) override { cockpit->remove_valet_panel(unit, value != 0); }
     dark_state_t dark_state() const override { return cockpit->dark_state(); }
     camera_focus_t* camera_focus() override { return &focus; }
+    // A new actor that takes part in world stops stops with the current one, if any.
+    void attach_world_stop(actor_t& actor) override;
+    // The world-stop holder: made around the shared stop token (a new one once every holder has
+    // gone), and every actor that takes part stopped with it, frozen.
+    std::shared_ptr<const void> stop_world();
 
     core::core_t& core;
     core::has_3d_t& layer;
@@ -110,6 +116,11 @@ public:
     const stratum::floor_holder_t* floors = nullptr;
     // The warps made for the battle's warp records, kept while their records live.
     std::vector<std::pair<std::weak_ptr<void>, std::shared_ptr<warp_t>>> warp_batches;
+    // Entries with their age in turns; the follow-up stepper ages them, and at 3 they go.
+    std::map<std::int32_t, std::int32_t> timed_entries;
+    // The world stop: the token every holder shares and the newest holder, both held weakly.
+    std::weak_ptr<int> world_stop_token;
+    std::weak_ptr<const void> world_stop_holder;
 
 private:
     std::unique_ptr<preload_cache_t> preloads_;

@@ -3,6 +3,7 @@
 // presentation object's drivers. Entries of displays that are not built yet keep the seam's
 // null answers, which here are commands that do nothing when run.
 #include "battle/presentation/presentation.h"
+#include "battle/stratum/grid.h"
 #include "interface/actors/flat_puppet.h"
 #include "interface/commands/implement.h"
 #include "platform/d3d9/d3d9_types.h"
@@ -205,6 +206,119 @@ public:
     battle::presentation_command_ptr resume_hug(std::int32_t held, std::int32_t holder) override;
     battle::presentation_command_ptr end_hug(std::int32_t unit) override;
 
+    // The battle log: a line under its key (the seam's plain line takes the current log
+    // sequence); an empty text shows as a blank line while `watch` lives; a line whose cancel
+    // flag is true when the command runs is left out.
+    battle::presentation_command_ptr log(string_t message) override;
+    battle::presentation_command_ptr log(std::uint64_t key, string_t text);
+    battle::presentation_command_ptr log_ex(std::uint64_t key, string_t text, std::weak_ptr<void> watch) override;
+    battle::presentation_command_ptr log_ex(std::uint64_t key, string_t text, std::weak_ptr<void> watch,
+                                            std::shared_ptr<bool> cancel);
+    // The head-up display. Each command captures its values at the call and looks its element
+    // up when it runs, doing nothing when the element is absent.
+    // The fixed status drawers made for the floor: the leader's portrait (its unit row's actor
+    // row), level, the party's values and the floor number.
+    battle::presentation_command_ptr update_floor_caption(battle::floor_caption_t caption) override;
+    battle::presentation_command_ptr set_pc_hp(double hp, double max_hp) override { return set_pc_hp(hp, max_hp, false); }
+    battle::presentation_command_ptr set_pc_hp(double hp, double max_hp, bool jump);
+    battle::presentation_command_ptr set_pc_level(std::int32_t level) override;
+    battle::presentation_command_ptr set_pc_face(std::int32_t character);
+    // `flash` rolls the number at once.
+    battle::presentation_command_ptr set_pc_mp(std::int32_t mp, std::int32_t max_mp, bool flash) override;
+    battle::presentation_command_ptr set_mp_gauge(std::int32_t mp, std::int32_t max_mp) override
+    {
+        return set_pc_mp(mp, max_mp, false);
+    }
+    battle::presentation_command_ptr flash_mp(std::int32_t pip);
+    // The pip an MP point gained fills flashes (the one after the MP before it).
+    battle::presentation_command_ptr mp_gain(battle::party_status_t before) override;
+    // The TP drawer, then the unit's actor hungry when the TP is at or below btConfig 27's share
+    // (`restart` starts a running hungry look over).
+    battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t tp, std::int32_t max_tp) override
+    {
+        return set_pc_tp(unit, tp, max_tp, false);
+    }
+    battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t tp, std::int32_t max_tp,
+                                               bool restart) override;
+    // Kept in the cockpit even without a DP panel, which shows it once made.
+    battle::presentation_command_ptr set_dp(std::int32_t dp, bool jump);
+    battle::presentation_command_ptr set_dp_gauge(std::int32_t dp) override { return set_dp(dp, false); }
+    battle::presentation_command_ptr party_gauge(std::int32_t dp, bool alone) override { return set_dp(dp, alone); }
+    // A companion's panel under the actor row of its unit row (`race_id`), bound to the unit.
+    battle::presentation_command_ptr add_valet_cockpit(std::int32_t unit, std::int32_t race_id, std::int32_t level,
+                                                       double hp, double max_hp, std::int32_t order,
+                                                       bool late) override;
+    battle::presentation_command_ptr set_valet_hp(std::int32_t unit, double hp, double max_hp) override;
+    battle::presentation_command_ptr set_valet_hp_by_key(std::int32_t key, double hp, double max_hp);
+    // A party member's panel by its valet record's unit row.
+    battle::presentation_command_ptr set_member_hp(std::int32_t member_id, double hp, double max_hp) override;
+    battle::presentation_command_ptr set_valet_level(std::int32_t unit, std::int32_t level) override;
+    battle::presentation_command_ptr set_valet_level_by_key(std::int32_t key, std::int32_t level);
+    // The panels in their places at once.
+    battle::presentation_command_ptr settle_valet_cockpits();
+    battle::presentation_command_ptr refresh_party_gauges() override { return settle_valet_cockpits(); }
+    // The caption queued while its owner lives; the command holds the owner until it runs.
+    battle::presentation_command_ptr set_caption(string_t text, std::shared_ptr<void> owner, bool immediate);
+    battle::presentation_command_ptr set_caption(string_t text, std::weak_ptr<void> token) override
+    {
+        return set_caption(std::move(text), token.lock(), false);
+    }
+    // The floor-wide states' overlays.
+    battle::presentation_command_ptr set_field_state(battle::field_state_shown state, bool on) override;
+    battle::presentation_command_ptr show_field_state(battle::field_state_shown state) override
+    {
+        return set_field_state(state, true);
+    }
+    battle::presentation_command_ptr show_alert(bool on);
+    battle::presentation_command_ptr show_anacoustic(bool on);
+    battle::presentation_command_ptr show_poison_rain(bool on);
+    battle::presentation_command_ptr set_miasma(std::int32_t level, bool jump);
+
+    // Pop-ups over a cell: the exclamation; the youkon picture; the kotodama picture of the kind
+    // word's bits 20-23; the image of an item's unit row (with the effect request 0.3 s before
+    // its end when `effect_id` is not 0; `quick` the short form); the sprite of an actor row of
+    // kind 'S' (none for another kind); a race's puppet at a world point.
+    battle::presentation_command_ptr pop_exclamation(stratum::cell_pos cell);
+    battle::presentation_command_ptr pop_youkon(stratum::cell_pos cell);
+    battle::presentation_command_ptr pop_kotodama(std::int32_t word, stratum::cell_pos cell);
+    battle::presentation_command_ptr pop_item(std::int32_t data_id, stratum::cell_pos cell, bool quick,
+                                              std::int32_t effect_id);
+    battle::presentation_command_ptr pop_sprite(std::int32_t actor_row, stratum::cell_pos cell);
+    battle::presentation_command_ptr pop_puppet(std::int32_t race, D3DXVECTOR3 position, float value, string_t motion,
+                                                double end, double fade_in, double fade_out);
+    // The seam's pop-ups at a point of the floor pop over its cell.
+    battle::presentation_command_ptr popup_kotodama(std::int32_t id, std::array<float, 2> point) override;
+    battle::presentation_command_ptr popup_youkon(std::int32_t amount, std::array<float, 2> point) override;
+    battle::presentation_command_ptr popup_actor(std::int32_t id, std::array<float, 2> point) override;
+    battle::presentation_command_ptr pop_kind(std::int32_t kind, std::array<std::int32_t, 2> cell, bool style) override;
+
+    // The world stop: a holder around the shared stop token; while any holder lives the actors
+    // that take part stay inverted and frozen. The receiver (if any) takes the holder, else only
+    // the actors hold it. The seam's form hands it over as a plain handle; a restored floor's
+    // stop has no receiver.
+    battle::presentation_command_ptr the_world(std::function<void(std::shared_ptr<const void>)> receiver);
+    battle::presentation_command_ptr stop_world(std::function<void(std::shared_ptr<void>)> take_handle) override;
+    battle::presentation_command_ptr show_world_stopped() override { return the_world(nullptr); }
+    // The unit's actor, if it takes part in world stops, inverted (not frozen) while the token
+    // lives; nothing for an empty token.
+    battle::presentation_command_ptr invert_actor(std::int32_t unit, std::shared_ptr<const void> token);
+    // The effects advanced by 30 steps of 1/30 s with update group 2 standing, the update mask put
+    // back afterwards (also when a step throws).
+    void preroll_effects();
+
+    // The detect word the markers, footers and radar read (bit 5: floor items' footer names).
+    battle::presentation_command_ptr set_detect(std::int32_t word);
+    battle::presentation_command_ptr set_marker_mask(std::int32_t word) override { return set_detect(word); }
+    // The cells (grid numbers) marked lit and seen, and redrawn on the radar's map.
+    battle::presentation_command_ptr touch_radar(std::vector<std::int32_t> cells) override;
+    // The radar's dots of the display kind ping again.
+    battle::presentation_command_ptr reset_radar_ping(std::int32_t display_kind);
+
+    // The HUD indicator table's entry set to 0.
+    battle::presentation_command_ptr clear_hud_indicator(std::int32_t index) override;
+    // Every timed entry one turn older; those three turns old go.
+    void age_timed_entries() override;
+
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the
     // known-unit set is rebuilt from the known markers; then the radar's refresh (`keep` leaves
@@ -247,5 +361,10 @@ protected:
 private:
     driver::container_t& driver_of(battle::command_container_t container) const;
 };
+
+// The image of a kotodama's kind word.
+std::uint32_t kotodama_image_of(std::int32_t word);
+// Whether the TP (a percentage) is at or below btConfig 27's share (0 without the entry).
+bool tp_is_low(std::int32_t tp);
 
 } // namespace orvane::Interface

@@ -142,6 +142,7 @@ public:
     std::weak_ptr<dark_t> dark_overlay;
     std::unique_ptr<std::unordered_map<int, float>> dark_levels; // made on the first dark request
     std::weak_ptr<miasma_t> miasma_overlay;
+    std::map<std::int32_t, std::int32_t> hud_indicators; // by index; cleared entries hold 0
 };
 
 } // namespace orvane::Interface

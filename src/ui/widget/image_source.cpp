@@ -24,7 +24,7 @@ image_source_t whole_image(std::shared_ptr<D3DTexture> texture)
 
 image_source_t find_image(std::uint32_t id)
 {
-    const imageinf_t* row = image_table().find(id);
+    const imageinf_t* row = image_table().find(id & ~item_image_flag);
     if (!row)
         return {};
     image_source_t image = whole_image(menu2::load_image_texture(row->texture_name()));

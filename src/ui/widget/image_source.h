@@ -17,8 +17,11 @@ struct image_source_t {
     menu2::frect_t uv(const menu2::frect_t& part = {0, 0, 1, 1}) const;
 };
 
-// The image of row `id` of "btImage"; empty when the row or its texture is missing. A row with an
-// empty source rectangle stands for the whole image.
+// A flag the game sets on an item's image id; the image table's rows are found without it.
+inline constexpr std::uint32_t item_image_flag = 0x200000;
+
+// The image of row `id` of "btImage" (`item_image_flag` ignored); empty when the row or its
+// texture is missing. A row with an empty source rectangle stands for the whole image.
 image_source_t find_image(std::uint32_t id);
 // The whole image.
 image_source_t whole_image(std::shared_ptr<D3DTexture> texture);

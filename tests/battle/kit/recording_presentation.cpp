@@ -251,10 +251,10 @@ battle::presentation_command_ptr recording_presentation_t::create_actor(
 }
 
 battle::presentation_command_ptr recording_presentation_t::add_valet_cockpit(std::int32_t unit, std::int32_t race_id,
-                                                                             std::int32_t member_value, double hp,
+                                                                             std::int32_t level, double hp,
                                                                              double max_hp, std::int32_t order, bool late)
 {
-    return record_command(call_line("add_valet_cockpit", unit, race_id, member_value, hp, max_hp, order, int(late)));
+    return record_command(call_line("add_valet_cockpit", unit, race_id, level, hp, max_hp, order, int(late)));
 }
 
 battle::presentation_command_ptr recording_presentation_t::change_aura(std::int32_t unit, float value,

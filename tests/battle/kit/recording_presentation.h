@@ -96,7 +96,7 @@ public:
 
     battle::presentation_command_ptr create_actor(std::shared_ptr<const battle::unit_actor_init_t> record) override;
     battle::presentation_command_ptr add_valet_cockpit(std::int32_t unit, std::int32_t race_id,
-                                                       std::int32_t member_value, double hp, double max_hp,
+                                                       std::int32_t level, double hp, double max_hp,
                                                        std::int32_t order, bool late) override;
     battle::presentation_command_ptr change_aura(std::int32_t unit, float value, std::int32_t kind, bool shown) override;
     battle::presentation_command_ptr unit_footer(std::int32_t unit, string_t name, bool flag, double hp,

@@ -211,7 +211,7 @@ arriving_companion_t spawn_companion(system_t& system, const companion_field_t& 
 
 act::valet_cockpit_t cockpit_of(const unit::valet_unit_t& valet)
 {
-    return {valet.race ? valet.race->id : 0, valet.member_record().unit_id, valet.get_hp(), valet.get_max_hp(),
+    return {valet.race ? valet.race->id : 0, valet.level(), valet.get_hp(), valet.get_max_hp(),
             valet.unit_id, valet.chain_order, std::uint8_t(valet.chain_flag)};
 }
 

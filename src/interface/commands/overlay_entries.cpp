@@ -1,0 +1,56 @@
+// The facade's entries of the floor-wide states' overlays: the alert, the anacoustic silence, the
+// poison rain and the miasma.
+#include "interface/commands/interface.h"
+#include "interface/hud/image_overlays.h"
+
+namespace orvane::Interface {
+
+namespace {
+
+// On: the slot's overlay made or switched on; off: the live one fades out and ends.
+template <class Overlay>
+void switch_overlay(std::weak_ptr<Overlay>& slot, core::core_t& core, bool on)
+{
+    if (on)
+        Overlay::ensure(slot, core);
+    else
+        switch_off(slot);
+}
+
+} // namespace
+
+battle::presentation_command_ptr interface_t::set_field_state(battle::field_state_shown state, bool on)
+{
+    switch (state) {
+    case battle::field_state_shown::alert: return show_alert(on);
+    case battle::field_state_shown::anacoustic: return show_anacoustic(on);
+    case battle::field_state_shown::poison_rain: return show_poison_rain(on);
+    }
+    return finished_command();
+}
+
+battle::presentation_command_ptr interface_t::show_alert(bool on)
+{
+    return callback([owner = impl_raw, on] {
+        switch_overlay(owner->cockpit->alert_overlay, *owner->cockpit->core, on);
+    });
+}
+
+battle::presentation_command_ptr interface_t::show_anacoustic(bool on)
+{
+    return callback([owner = impl_raw, on] {
+        switch_overlay(owner->cockpit->anacoustic_overlay, *owner->cockpit->core, on);
+    });
+}
+
+battle::presentation_command_ptr interface_t::show_poison_rain(bool on)
+{
+    return callback([owner = impl_raw, on] { owner->cockpit->poison_rain(on); });
+}
+
+battle::presentation_command_ptr interface_t::set_miasma(std::int32_t level, bool jump)
+{
+    return callback([owner = impl_raw, level, jump] { owner->cockpit->miasma(level, jump); });
+}
+
+} // namespace orvane::Interface
