@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "device/d3d/graphic_scopes.h"
+#include "interface/actors/node_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,7 @@ movable_widgets_drawer_t::movable_widgets_drawer_t(std::weak_ptr<movable_widgets
 {
     transform = graphic::make_translation_matrix(home.x, home.y);
     const std::shared_ptr<movable_widgets_drawer_t> kept(self);
-    core.advancers.add(kept);
-    suicider::own(core.owned_nodes, kept);
+    start_node(core, kept);
 }
 
 void movable_widgets_drawer_t::move(const D3DXVECTOR2& to, bool jump, bool vanish)

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "device/d3d/graphic_scopes.h"
+#include "interface/actors/node_start.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/font_text.h"
 
@@ -37,9 +38,8 @@ dynamic_log_t::dynamic_log_t(std::weak_ptr<dynamic_log_t> self, core::core_t& co
     transform = graphic::make_translation_matrix(0, 720);
     alpha = 0.0;
     const std::shared_ptr<dynamic_log_t> kept(self);
-    core.advancers.add(kept);
+    start_node(core, kept);
     core.draws.add(kept);
-    suicider::own(core.owned_nodes, kept);
     children.add(backdrop);
 }
 

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/ports.h"
 #include "device/d3d/render_pass_3d.h"
+#include "interface/actors/node_start.h"
 #include "interface/hud/layout_projection.h"
 #include "ui/widget/boxes.h"
 
@@ -14,8 +15,7 @@ namespace orvane::Interface {
 std::shared_ptr<exclamation_t> exclamation_t::pop(core::core_t& core, const stratum::cell_pos& cell)
 {
     auto made = std::make_shared<exclamation_t>(core, cell);
-    core.advancers.add(made);
-    suicider::own(core.owned_nodes, made);
+    start_node(core, made);
     return made;
 }
 

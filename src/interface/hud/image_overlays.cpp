@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/ports.h"
 #include "device/sound/sound_cache.h"
+#include "interface/actors/node_start.h"
 #include "interface/hud/layout_projection.h"
 #include "interface/hud/released_sounds.h"
 #include "interface/hud/sound_mute.h"
@@ -20,8 +21,7 @@ std::shared_ptr<Overlay> ensure_overlay(std::weak_ptr<Overlay>& slot, core::core
     std::shared_ptr<Overlay> live = slot.lock();
     if (!live || !live->owner) {
         live = std::make_shared<Overlay>(core);
-        core.advancers.add(live);
-        suicider::own(core.owned_nodes, live);
+        start_node(core, live);
         slot = live;
     }
     if (!live->repeat) {

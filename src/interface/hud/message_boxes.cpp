@@ -3,6 +3,7 @@
 #include "battle/text/bt_text.h"
 #include "core/core.h"
 #include "core/ports.h"
+#include "interface/actors/node_start.h"
 #include "interface/hud/hud_list.h"
 #include "platform/dinput/dik.h"
 #include "ui/widget/globals.h"
@@ -115,8 +116,7 @@ notice_msgbox_t::notice_msgbox_t(std::weak_ptr<notice_msgbox_t> self, core::core
     if (text.empty()) {
         // Nothing to show: the box answers at its first frame, so a caller waiting on it goes on.
         silent_ = true;
-        core.advancers.add(kept);
-        suicider::own(core.owned_nodes, kept);
+        start_node(core, kept);
         return;
     }
     menu = make_box_menu(false, offset);

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "data/config_documents.h"
+#include "interface/actors/node_start.h"
 #include "interface/hud/layout_projection.h"
 #include "ui/widget/boxes.h"
 
@@ -19,8 +20,7 @@ constexpr double roll_factor = 0.2;
 std::shared_ptr<miasma_t> miasma_t::make(core::core_t& core)
 {
     auto made = std::make_shared<miasma_t>(core);
-    core.advancers.add(made);
-    suicider::own(core.owned_nodes, made);
+    start_node(core, made);
     return made;
 }
 

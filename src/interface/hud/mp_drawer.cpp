@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "device/d3d/graphic_scopes.h"
+#include "interface/actors/node_start.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/image_text.h"
 
@@ -82,8 +83,7 @@ std::weak_ptr<mp_drawer_t::flasher_t> mp_drawer_t::mp_flash(int pip, core::core_
     image->set_position(at.x, at.y);
     children.add(image);
     auto flasher = std::make_shared<flasher_t>(std::move(image));
-    core.advancers.add(flasher);
-    suicider::own(core.owned_nodes, flasher);
+    start_node(core, flasher);
     return flasher;
 }
 

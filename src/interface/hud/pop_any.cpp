@@ -3,6 +3,7 @@
 #include "battle/stratum/grid_world.h"
 #include "core/core.h"
 #include "device/d3d/render_pass_3d.h"
+#include "interface/actors/node_start.h"
 #include "interface/hud/layout_projection.h"
 
 #include <algorithm>
@@ -54,8 +55,7 @@ pop_any_t::pop_any_t(std::weak_ptr<pop_any_t> self, core::core_t& core, const st
     if (profile.scale_from == profile.scale_to && this->shape)
         this->shape->set_scale(profile.scale_to);
     const std::shared_ptr<pop_any_t> kept(self);
-    core.advancers.add(kept);
-    suicider::own(core.owned_nodes, kept);
+    start_node(core, kept);
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "interface/actors/actor_puppet.h"
 #include "interface/actors/actor_rows.h"
+#include "interface/actors/node_start.h"
 #include "scene/puppet/puppet.h"
 
 namespace orvane::Interface {
@@ -15,8 +16,7 @@ satellite_fader_t::satellite_fader_t(std::weak_ptr<satellite_fader_t> self, core
       fade_out_start(end - fade_out)
 {
     const std::shared_ptr<satellite_fader_t> kept(self);
-    core.advancers.add(kept);
-    suicider::own(core.owned_nodes, kept);
+    start_node(core, kept);
 }
 
 void satellite_fader_t::advance(const advancer::state_t& state)

@@ -4,6 +4,7 @@
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
 #include "device/sound/volume_reduction.h"
+#include "interface/actors/node_start.h"
 
 #include <algorithm>
 
@@ -39,8 +40,7 @@ std::shared_ptr<int> sound_mute_t::acquire(core::core_t& core)
     std::shared_ptr<sound_mute_t> mute = the_mute().lock();
     if (!mute || !mute->owner) {
         mute = std::make_shared<sound_mute_t>();
-        core.advancers.add(mute);
-        suicider::own(core.owned_nodes, mute);
+        start_node(core, mute);
         the_mute() = mute;
     }
     std::shared_ptr<int> held = mute->token.lock();

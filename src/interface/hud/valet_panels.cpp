@@ -2,6 +2,7 @@
 #include "interface/hud/cockpit.h"
 
 #include "core/core.h"
+#include "interface/actors/node_start.h"
 #include "interface/hud/dp_drawer.h"
 #include "interface/hud/valet_relocater.h"
 #include "interface/hud/vl_drawer.h"
@@ -143,8 +144,7 @@ void cockpit_t::relocate_valets(bool jump)
         return;
     }
     auto made = std::make_shared<valet_relocater_t>(weak_from_this(), jump);
-    core->advancers.add(made);
-    suicider::own(core->owned_nodes, made);
+    start_node(*core, made);
     relocater = made;
 }
 
