@@ -1,6 +1,7 @@
 // The facade's entries of the floor-wide states' overlays: the alert, the anacoustic silence, the
-// poison rain and the miasma.
+// poison rain and the miasma; the scope, the loss and the darkness.
 #include "interface/commands/interface.h"
+#include "interface/hud/cockpit.h"
 #include "interface/hud/image_overlays.h"
 
 namespace orvane::Interface {
@@ -51,6 +52,21 @@ battle::presentation_command_ptr interface_t::show_poison_rain(bool on)
 battle::presentation_command_ptr interface_t::set_miasma(std::int32_t level, bool jump)
 {
     return callback([owner = impl_raw, level, jump] { owner->cockpit->miasma(level, jump); });
+}
+
+battle::presentation_command_ptr interface_t::scope(std::int32_t value, std::weak_ptr<void> token, bool flag)
+{
+    return callback([owner = impl_raw, value, token = std::move(token), flag] { owner->cockpit->scope(value, token, flag); });
+}
+
+battle::presentation_command_ptr interface_t::show_loss(bool on, bool immediate)
+{
+    return callback([owner = impl_raw, on, immediate] { owner->cockpit->loss(on, immediate); });
+}
+
+battle::presentation_command_ptr interface_t::dark(float level, std::int32_t source)
+{
+    return callback([owner = impl_raw, level, source] { owner->cockpit->dark(level, source); });
 }
 
 } // namespace orvane::Interface

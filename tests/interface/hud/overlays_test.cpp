@@ -365,3 +365,26 @@ TEST_F(Overlays, WithoutAFreeLightSlotTheDarkScalesOnlyTheAmbient)
 }
 
 } // namespace
+
+namespace {
+
+// The facade's entries reach the cockpit only when the chain runs them.
+TEST_F(Overlays, TheFacadesEntriesRunTheCockpitsOperationsWhenReached)
+{
+    auto holder = std::make_shared<int>(1);
+    const battle::presentation_command_ptr commands[] = {facade->scope(3, holder, false), facade->show_loss(true, true),
+                                                         facade->dark(0.4f, 2)};
+    EXPECT_EQ(scope(), nullptr);
+    EXPECT_TRUE(cockpit->loss_overlay.expired());
+    EXPECT_EQ(dark(), nullptr);
+    for (const auto& command : commands)
+        facade->main_container()->push(command);
+    step(0.01);
+    ASSERT_NE(scope(), nullptr);
+    EXPECT_EQ(scope()->level, 3);
+    EXPECT_LT(cockpit->current_loss(), 1.0);
+    ASSERT_NE(dark(), nullptr);
+    EXPECT_FLOAT_EQ(float(dark()->target), 0.4f);
+}
+
+} // namespace
