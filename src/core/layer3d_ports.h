@@ -101,6 +101,8 @@ public:
     virtual void remove_effect(CEffect* /*effect*/) {}
     // Ends every effect when a game mode is torn down; effects their owners hold are only let go.
     virtual void clear_effects() {}
+    // Sets the volume percent of the sounds effects start and answers the one it replaced.
+    virtual std::int32_t exchange_sound_level(std::int32_t level) { return level; }
     // Starts a numbered effect; answers the effect a caller may keep, or null.
     virtual CEffect* play_effect(const SEffectRequest& /*request*/) { return nullptr; }
     // Passes a size (or other value) on to an effect a caller keeps.

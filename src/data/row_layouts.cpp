@@ -164,6 +164,14 @@ constexpr std::array actor_fields{
     ROW_FIELD(actorinf_t, figure_y),  ROW_FIELD(actorinf_t, flags),
 };
 
+constexpr std::array effect_fields{
+    ROW_FIELD(effectinf_t, id),           ROW_FIELD(effectinf_t, effect),        ROW_FIELD(effectinf_t, flags),
+    ROW_FIELD(effectinf_t, scale),        ROW_FIELD(effectinf_t, z_offset),      ROW_FIELD(effectinf_t, near_angle),
+    ROW_FIELD(effectinf_t, near_distance), ROW_FIELD(effectinf_t, near_height),  ROW_FIELD(effectinf_t, far_angle),
+    ROW_FIELD(effectinf_t, far_distance), ROW_FIELD(effectinf_t, far_height),    ROW_FIELD(effectinf_t, param1),
+    ROW_FIELD(effectinf_t, param2),       ROW_FIELD(effectinf_t, times),
+};
+
 // The widget toolkit's image rows (64 bytes), described by offset: the toolkit reads them in
 // place and lies above this library.
 constexpr std::size_t image_row_size = 64;
@@ -213,6 +221,7 @@ const std::array layouts{
     fld_layout_t{"btRoom", sizeof(roominf_t), room_fields},
     fld_layout_t{"btField", sizeof(fieldinf_t), field_fields},
     fld_layout_t{"btActor", sizeof(actorinf_t), actor_fields},
+    fld_layout_t{"btEffect", sizeof(effectinf_t), effect_fields},
     fld_layout_t{"btImage", image_row_size, image_fields},
     fld_layout_t{"btChCode", charcode_row_size, charcode_fields},
 };
@@ -235,6 +244,7 @@ static_assert(fields_fit(basic_skill_fields, sizeof(basicskillinf_t)) &&
 static_assert(fields_fit(floor_fields, sizeof(floorinf_t)) && fields_fit(passive_fields, sizeof(passiveinf_t)));
 static_assert(fields_fit(difficulty_fields, sizeof(difficultyinf_t)) && fields_fit(dropped_fields, sizeof(droppedinf_t)));
 static_assert(fields_fit(room_fields, sizeof(roominf_t)) && fields_fit(field_fields, sizeof(fieldinf_t)));
+static_assert(fields_fit(effect_fields, sizeof(effectinf_t)));
 static_assert(fields_fit(actor_fields, sizeof(actorinf_t)) && fields_fit(image_fields, image_row_size) &&
               fields_fit(charcode_fields, charcode_row_size));
 

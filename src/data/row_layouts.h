@@ -545,6 +545,50 @@ struct actorinf_t {
     std::string_view passive_text() const { return {passive_name, ::strnlen(passive_name, sizeof passive_name)}; }
 };
 
+// How an action is shown: one effect from the acting unit to each target, its ends shifted and
+// raised, its parameters and phase times ("btEffect").
+struct effectinf_t {
+    std::int32_t id;
+    std::int32_t effect; // the effect id; 65536 the white flash, 65537 the flying item
+    std::uint32_t flags;
+    float scale;
+    float z_offset;
+    float near_angle;
+    float near_distance; // cells; 0 none
+    float near_height;   // cells
+    std::uint8_t unused_20[4];
+    float far_angle;
+    float far_distance;
+    float far_height;
+    std::uint8_t unused_30[4];
+    float param1;
+    float param2;
+    double times[4]; // travel time per cell, then the three phase times; not aligned
+
+    static constexpr std::int32_t white_flash = 65536;
+    static constexpr std::int32_t flying_item = 65537;
+
+    static constexpr std::uint32_t distance_times_flag = 1u << 0;
+    static constexpr std::uint32_t swap_ends_flag = 1u << 1;
+    static constexpr std::uint32_t width_scale_flag = 1u << 2;
+    static constexpr std::uint32_t travel_param_flag = 1u << 3;
+    static constexpr std::uint32_t single_flag = 1u << 4;
+    static constexpr std::uint32_t int_param1_flag = 1u << 6;
+    static constexpr std::uint32_t int_param2_flag = 1u << 7;
+    static constexpr std::uint32_t turn_flag = 1u << 8;
+    static constexpr std::uint32_t player_param_flag = 1u << 9;
+    static constexpr std::uint32_t zero_param_flag = 1u << 10;
+    static constexpr std::uint32_t far_from_near_flag = 1u << 11;
+    static constexpr std::uint32_t area_cells_flag = 1u << 12;
+    static constexpr std::uint32_t other_points_flag = 1u << 13;
+    static constexpr std::uint32_t reverse_flag = 1u << 14;
+    static constexpr std::uint32_t mirror_param1_flag = 1u << 15;
+    static constexpr std::uint32_t mirror_param2_flag = 1u << 16;
+    static constexpr std::uint32_t player_id_flag = 1u << 17;
+    static constexpr std::uint32_t player_param2_flag = 1u << 18;
+    static constexpr std::uint32_t tens_flag = 1u << 19;
+};
+
 #pragma pack(pop)
 
 // Offsets the callers rely on.
@@ -556,6 +600,12 @@ static_assert(offsetof(actorinf_t, event_scale) == 0x3C && offsetof(actorinf_t, 
 static_assert(offsetof(actorinf_t, motion_base) == 0x48 && offsetof(actorinf_t, width) == 0x4C);
 static_assert(offsetof(actorinf_t, height) == 0x50 && offsetof(actorinf_t, figure_x) == 0x54);
 static_assert(offsetof(actorinf_t, flags) == 0x5C);
+
+static_assert(sizeof(effectinf_t) == 92);
+static_assert(offsetof(effectinf_t, flags) == 0x08 && offsetof(effectinf_t, near_angle) == 0x14);
+static_assert(offsetof(effectinf_t, near_height) == 0x1C && offsetof(effectinf_t, far_angle) == 0x24);
+static_assert(offsetof(effectinf_t, far_height) == 0x2C && offsetof(effectinf_t, param1) == 0x34);
+static_assert(offsetof(effectinf_t, times) == 0x3C);
 
 static_assert(sizeof(unitinf_t) == 76);
 static_assert(offsetof(unitinf_t, graphic_id) == 8 && offsetof(unitinf_t, kind) == 12);

@@ -27,6 +27,7 @@ public:
         return std::uint32_t(std::exchange(EffectUpdateMask, std::int32_t(mask)));
     }
     bool exchange_effect_overlay(bool on) override { return std::exchange(EffectOverlay, on); }
+    std::int32_t exchange_sound_level(std::int32_t level) override { return std::exchange(EffectSeVolume, level); }
     void draw_effect_layer(int group, int filter) override { DrawEffectLayer(group, filter); }
     void refresh_effect_view() override { run_if(effect_hooks().refresh_view); }
     void apply_effect_lights() override { run_if(effect_hooks().apply_lights); }

@@ -4,6 +4,7 @@
 // null answers, which here are commands that do nothing when run.
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/grid.h"
+#include "interface/actors/effect_pairs.h"
 #include "interface/actors/flat_puppet.h"
 #include "interface/commands/implement.h"
 #include "platform/d3d9/d3d9_types.h"
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace orvane::Interface {
+
+class callback_t;
 
 class interface_t : public battle::presentation_t {
 public:
@@ -323,6 +326,27 @@ public:
     battle::presentation_command_ptr clear_hud_indicator(std::int32_t index) override;
     // Every timed entry one turn older; those three turns old go.
     void age_timed_entries() override;
+
+    // An effect row from the acting unit's box to its targets (the nearest target point sets
+    // the times; the row's flags choose the target list), played when the driver reaches it;
+    // the seam's area effect is the row with the points and the hit units' places. The row's
+    // three phase times for the box and the point (zeros without a row); an effect kept by the
+    // unit's actor.
+    std::shared_ptr<callback_t> effect_row_command(std::int32_t row_id, const stratum::cell_box& source,
+                                                   std::int32_t direction,
+                                                   const std::vector<stratum::grid_point>& target_points,
+                                                   const std::vector<stratum::grid_point>& other_points,
+                                                   const std::vector<std::array<std::int32_t, 2>>& area_cells,
+                                                   const point_adjuster_t& point_adjuster);
+    std::shared_ptr<callback_t> make_effect_row_command(const effectinf_t* row, const stratum::cell_box& source,
+                                                        std::int32_t direction, effect_pair_source_t pairs,
+                                                        double travel);
+    battle::presentation_command_ptr play_area_effect(std::int32_t id, battle::cell_area_t from, std::int32_t facing,
+                                                      std::vector<std::array<float, 2>> points,
+                                                      std::vector<std::array<float, 2>> hits) override;
+    std::array<double, 3> effect_timing(std::int32_t id, battle::cell_area_t box,
+                                        std::array<float, 2> point) const override;
+    void attach_effect(std::int32_t unit, const battle::presentation_command_ptr& effect) override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the
