@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_states.h"
 #include "device/d3d/screen_projection.h"
 #include "platform/d3dx/d3dx_line.h"
@@ -34,45 +33,21 @@ private:
 
 base_line_t::base_line_t(source_ptr source, std::size_t per_item, D3DCOLOR colour, draw::priority_id base_priority,
                          float width_factor)
-    : draw::node_t(base_priority - 0x7FFFFFFD, 1.0f), projection_(std::move(source), per_item), colour_(colour)
+    : draw::node_t(base_priority - 0x7FFFFFFD, 1.0f), projection_(std::move(source), per_item), colour_(colour),
+      line_(float(core::view_scale()) * width_factor)
 {
-    if (IDirect3DDevice9* device = D3D_GetDevice(); device && SUCCEEDED(D3DXCreateLine(device, &line_))) {
-        line_->SetAntialias(TRUE);
-        line_->SetWidth(float(core::view_scale()) * width_factor);
-    }
     visible_.reserve(projection_.source().size());
     drawers_ = {std::make_shared<drawer_t>(base_priority - 0x7FFFFFFD, scale_alpha(colour, 191), true, *this),
                 std::make_shared<drawer_t>(base_priority + 6, scale_alpha(colour, 64), false, *this)};
-    if (D3DApp* app = D3D_GetApp()) {
-        app->AddResetCallback(&on_device_reset, this);
-        reset_registered_ = true;
-    }
 }
 
-base_line_t::~base_line_t()
-{
-    if (D3DApp* app = D3D_GetApp(); app && reset_registered_)
-        app->RemoveResetCallback(&on_device_reset, this);
-    if (line_)
-        line_->Release();
-}
+base_line_t::~base_line_t() = default;
 
 void base_line_t::attach(core::core_t& core, const std::shared_ptr<base_line_t>& self)
 {
     core.draws.add(self);
     for (const auto& drawer : drawers_)
         core.draws.add(drawer);
-}
-
-void base_line_t::on_device_reset(int phase, int, void* user)
-{
-    ID3DXLine* line = static_cast<base_line_t*>(user)->line_;
-    if (!line)
-        return;
-    if (phase == 0)
-        line->OnLostDevice();
-    else
-        line->OnResetDevice();
 }
 
 void base_line_t::prepare(graphic::context_t&)

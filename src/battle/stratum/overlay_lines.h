@@ -4,11 +4,10 @@
 // them.
 #include "battle/stratum/overlay_projection.h"
 #include "core/draw_node.h"
+#include "device/d3d/device_line.h"
 
 #include <array>
 #include <memory>
-
-class ID3DXLine;
 
 namespace orvane::stratum::implement_t {
 
@@ -34,16 +33,13 @@ public:
     // The world vertices of the items with a vertex on screen, per_item each.
     const vertex_list& visible() const { return visible_; }
     D3DCOLOR colour() const { return colour_; }
-    ID3DXLine* line() const { return line_; }
+    ID3DXLine* line() const { return line_.get(); }
     const std::array<std::shared_ptr<drawer_t>, 2>& drawers() const { return drawers_; }
 
 private:
-    static void on_device_reset(int phase, int ok, void* user);
-
     source_projection_t projection_;
     D3DCOLOR colour_;
-    ID3DXLine* line_ = nullptr;
-    bool reset_registered_ = false;
+    graphic::device_line_t line_;
     vertex_list visible_;
     std::array<std::shared_ptr<drawer_t>, 2> drawers_;
 };

@@ -68,38 +68,11 @@ arrow_t::arrow_t(std::uint32_t colour, const D3DXVECTOR3& from, const D3DXVECTOR
 
 arrow_t::arrow_t(std::uint32_t colour, const D3DXVECTOR3& from, const D3DXVECTOR3& to, float height,
                  const render::camera_info_t& camera)
-    : fill_colour_(arrow_fill_colour(colour)), edge_colour_(arrow_edge_colour(colour))
+    : fill_colour_(arrow_fill_colour(colour)), edge_colour_(arrow_edge_colour(colour)),
+      line_(1.5f * float(core::view_scale()))
 {
     set_depth(1.0f);
     build(from, to, height, camera);
-    const float scale = float(core::view_scale());
-    if (IDirect3DDevice9* device = D3D_GetDevice(); device && SUCCEEDED(D3DXCreateLine(device, &line_))) {
-        line_->SetAntialias(TRUE);
-        line_->SetWidth(1.5f * scale);
-    }
-    if (D3DApp* app = D3D_GetApp()) {
-        app->AddResetCallback(&on_device_reset, this);
-        reset_registered_ = true;
-    }
-}
-
-arrow_t::~arrow_t()
-{
-    if (D3DApp* app = D3D_GetApp(); app && reset_registered_)
-        app->RemoveResetCallback(&on_device_reset, this);
-    if (line_)
-        line_->Release();
-}
-
-void arrow_t::on_device_reset(int phase, int, void* user)
-{
-    ID3DXLine* line = static_cast<arrow_t*>(user)->line_;
-    if (!line)
-        return;
-    if (phase == 0)
-        line->OnLostDevice();
-    else
-        line->OnResetDevice();
 }
 
 void arrow_t::build(const D3DXVECTOR3& from, const D3DXVECTOR3& to, float height, const render::camera_info_t& camera)
@@ -215,13 +188,13 @@ void arrow_t::render(const render::params_t& params)
     device->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, UINT(fill_.size()), primitives, indices_.data(),
                                    D3DFMT_INDEX16, fill_.data(), sizeof(vertex_t));
 
-    if (line_) {
+    if (ID3DXLine* line = line_.get()) {
         states.force_render_state(D3DRS_ZENABLE, D3DZB_FALSE);
         const D3DXMATRIX& view_projection =
             params.camera ? params.camera->view_projection : core::camera_info().view_projection;
-        if (SUCCEEDED(line_->Begin())) {
-            line_->DrawTransform(outline_.data(), DWORD(outline_.size()), &view_projection, edge_colour_);
-            line_->End();
+        if (SUCCEEDED(line->Begin())) {
+            line->DrawTransform(outline_.data(), DWORD(outline_.size()), &view_projection, edge_colour_);
+            line->End();
         }
     }
     states.end();

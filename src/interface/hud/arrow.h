@@ -3,7 +3,7 @@
 // in an arrowhead. Built once; its sides are laid out in screen space so that it keeps its width
 // on screen, then taken back into the scene. Drawn over the scene in the 3D pass 7.
 #include "core/render_node.h"
-#include "platform/d3dx/d3dx_line.h"
+#include "device/d3d/device_line.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <cstdint>
@@ -28,7 +28,6 @@ public:
     arrow_t(std::uint32_t colour, const D3DXVECTOR3& from, const D3DXVECTOR3& to, float height);
     arrow_t(std::uint32_t colour, const D3DXVECTOR3& from, const D3DXVECTOR3& to, float height,
             const render::camera_info_t& camera);
-    ~arrow_t() override;
     arrow_t(const arrow_t&) = delete;
     arrow_t& operator=(const arrow_t&) = delete;
 
@@ -40,21 +39,19 @@ public:
     const std::vector<D3DXVECTOR3>& outline() const { return outline_; }
     // The sample where the shaft ends and the head begins (0 for an empty arrow).
     int head_sample() const { return head_sample_; }
-    bool has_line() const { return line_ != nullptr; }
+    bool has_line() const { return line_.get() != nullptr; }
 
 private:
-    static void on_device_reset(int phase, int, void* user);
     void build(const D3DXVECTOR3& from, const D3DXVECTOR3& to, float height, const render::camera_info_t& camera);
 
     std::vector<vertex_t> fill_;
     std::vector<vertex_t> edge_;
     std::vector<std::uint16_t> indices_;
     std::vector<D3DXVECTOR3> outline_;
-    ID3DXLine* line_ = nullptr;
     std::uint32_t fill_colour_;
     std::uint32_t edge_colour_;
+    graphic::device_line_t line_;
     int head_sample_ = 0;
-    bool reset_registered_ = false;
 };
 
 } // namespace orvane::Interface
