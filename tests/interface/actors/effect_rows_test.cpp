@@ -86,8 +86,10 @@ TEST(EffectRows, FieldsLieWhereTheFileFormatPutsThemTheTimesUnaligned)
     EXPECT_EQ(row.far_height, 0.4f);
     EXPECT_EQ(row.param1, 0.6f);
     EXPECT_EQ(row.param2, 2.0f);
-    for (std::size_t index = 0; index < 4; ++index)
-        EXPECT_EQ(row.times[index], source.times[index]) << index;
+    for (std::size_t index = 0; index < 4; ++index) {
+        const double time = row.times[index]; // read by value: the packed doubles are not aligned
+        EXPECT_EQ(time, source.times[index]) << index;
+    }
 }
 
 // The first rule of flags 10, 17, 9 and 3 sets the first parameter, whatever else is set.
