@@ -13,6 +13,7 @@
 #include "interface/actors/footer.h"
 #include "ui/widget/image_rows.h"
 
+#include "pixel_stage.h"
 #include "screenshot.h"
 #include "widget_gl_fixture.h"
 
@@ -24,20 +25,6 @@
 
 namespace orvane::test {
 namespace {
-
-class pixel_stage_t : public Interface::actor_stage_t {
-public:
-    explicit pixel_stage_t(core::core_t& core) : core_(core) {}
-    core::has_3d_implement_t* scene() const override { return nullptr; }
-    core::core_t& node_core() const override { return core_; }
-    Interface::marker_book_t& marker_book() override { return markers; }
-    std::int32_t room_at(std::int32_t, std::int32_t) const override { return -1; }
-
-    Interface::marker_book_t markers;
-
-private:
-    core::core_t& core_;
-};
 
 imageinf_t image_row(std::uint32_t id, const char* texture, std::array<std::int32_t, 4> source)
 {

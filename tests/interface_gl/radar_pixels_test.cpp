@@ -11,6 +11,7 @@
 #include "interface/actors/actor_table.h"
 #include "interface/hud/radar.h"
 
+#include "pixel_stage.h"
 #include "screenshot.h"
 #include "widget_gl_fixture.h"
 
@@ -21,28 +22,6 @@
 
 namespace orvane::test {
 namespace {
-
-class radar_stage_t : public Interface::actor_stage_t {
-public:
-    explicit radar_stage_t(core::core_t& core) : core_(core) {}
-    core::has_3d_implement_t* scene() const override { return nullptr; }
-    core::core_t& node_core() const override { return core_; }
-    Interface::marker_book_t& marker_book() override { return markers; }
-    std::int32_t room_at(std::int32_t, std::int32_t) const override { return -1; }
-    std::int32_t radar_actors_version() const override { return table->actors_made; }
-    std::vector<std::weak_ptr<Interface::actor_t>> radar_actors() const override
-    {
-        std::vector<std::weak_ptr<Interface::actor_t>> all;
-        table->for_each([&](Interface::actor_t& actor) { all.push_back(actor.weak_self()); });
-        return all;
-    }
-
-    Interface::marker_book_t markers;
-    Interface::actor_table_t* table = nullptr;
-
-private:
-    core::core_t& core_;
-};
 
 class RadarPixels : public widget_gl_test {
 protected:
@@ -62,7 +41,7 @@ protected:
         core::view_rect() = {0, 0, 1280, 720};
         stratum::set_grid_size(20, 10);
         core = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
-        stage = std::make_unique<radar_stage_t>(*core);
+        stage = std::make_unique<pixel_stage_t>(*core);
         table = std::make_unique<Interface::actor_table_t>(*stage);
         stage->table = table.get();
     }
@@ -113,7 +92,7 @@ protected:
     }
 
     std::shared_ptr<core::core_t> core;
-    std::unique_ptr<radar_stage_t> stage;
+    std::unique_ptr<pixel_stage_t> stage;
     std::unique_ptr<Interface::actor_table_t> table;
     std::vector<std::shared_ptr<Interface::actor_t>> actors;
     std::unique_ptr<Interface::radar_t> radar;
