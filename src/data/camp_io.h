@@ -185,6 +185,8 @@ public:
     virtual void notice(const std::string& text, std::int32_t argument) = 0;                         // 74
     virtual void log_after_presentation(const std::string& message) = 0;                             // 75
     virtual result_id open_manual(const input_t& input, std::int32_t unused) = 0;                    // 76
+    // Whether the status panel shows the member's statistics; both answers show them.
+    virtual bool can_show_stats() { return true; }                                                   // 77
 };
 
 } // namespace orvane::camp

@@ -1,26 +1,14 @@
 #include "camp/system/facilities.h"
 #include "data/tables.h"
 #include "data_folder_file.h"
-#include "foundation/fld_format.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace orvane::camp::test {
 namespace {
-
-template <class Row>
-std::string table_bytes(const std::vector<Row>& rows)
-{
-    std::vector<std::uint8_t> bytes(rows.size() * sizeof(Row));
-    if (!rows.empty())
-        std::memcpy(bytes.data(), rows.data(), bytes.size());
-    const std::vector<std::uint8_t> table = write_fld_table(sizeof(Row), bytes);
-    return std::string(table.begin(), table.end());
-}
 
 info::unitinf_t item_row(std::int32_t id, std::int32_t kind, std::int32_t use_kind)
 {
@@ -34,8 +22,9 @@ info::unitinf_t item_row(std::int32_t id, std::int32_t kind, std::int32_t use_ki
 class ShopGoods : public testing::Test {
 protected:
     ShopGoods()
-        : items("btUnit", table_bytes(std::vector<info::unitinf_t>{item_row(0x100, 6, 0), item_row(0x200, 11, 7)})),
-          shop("btShop", table_bytes(std::vector<info::goodsinf_t>{
+        : items("btUnit",
+                orvane::test::fld_table_bytes(std::vector<info::unitinf_t>{item_row(0x100, 6, 0), item_row(0x200, 11, 7)})),
+          shop("btShop", orvane::test::fld_table_bytes(std::vector<info::goodsinf_t>{
                              {1, 0x100, 50, -1, 0}, {2, 0x200, 0, 3, 0}, {3, 0x999, 10, -1, 0}}))
     {
         unload();

@@ -1,11 +1,14 @@
 #pragma once
+#include "foundation/fld_format.h"
 #include "platform/fs/folders.h"
 #include "support/temp_folder.h"
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace orvane::test {
 
@@ -33,5 +36,16 @@ public:
 private:
     std::string name_;
 };
+
+// The bytes of a data table file holding the rows.
+template <class Row>
+std::string fld_table_bytes(const std::vector<Row>& rows)
+{
+    std::vector<std::uint8_t> bytes(rows.size() * sizeof(Row));
+    if (!rows.empty())
+        std::memcpy(bytes.data(), rows.data(), bytes.size());
+    const std::vector<std::uint8_t> table = write_fld_table(sizeof(Row), bytes);
+    return std::string(table.begin(), table.end());
+}
 
 } // namespace orvane::test

@@ -31,6 +31,8 @@ system_t::system_t(const std::shared_ptr<system_t>& self, std::shared_ptr<facili
     status_viewer = facility_ptr->make_status_viewer(*this);
     money_viewer = facility_ptr->make_money_viewer(*this);
     balloon_viewer = facility_ptr->make_balloon_viewer(*this);
+    if (status_viewer)
+        status_viewer->refresh();
     draw_below = true;
     widget::default_row_colour = camp_menu_colour;
     keep_process_beneath_running();

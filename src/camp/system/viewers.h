@@ -13,6 +13,8 @@ namespace orvane::camp {
 class status_viewer_t {
 public:
     virtual ~status_viewer_t() = default;
+    // Rebuilds the panel; the camp runs it once after making all its panels.
+    virtual void refresh() {}
     // The equipment part for the item: with `compare`, against what the current member wears;
     // `level_change` is the level difference shown beside it.
     virtual std::shared_ptr<void> show_equipment(const data::item_t& slot, bool compare, std::int32_t level_change) = 0;
