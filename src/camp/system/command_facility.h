@@ -30,6 +30,7 @@ class command_facilitator_t : public facilitator_t {
 public:
     // Opens the command menu; "se003" when none opened.
     void open_first_menu(system_t& system) override;
+    std::shared_ptr<status_viewer_t> make_status_viewer(system_t& system) override;
     // Adds the facility's commands in order; `flag` is the command menu's.
     virtual void fill_commands(io_t& io, bool flag, command_rows_t& menu) = 0;
     // The lists a dungeon camp offers to take; null when there are none.
@@ -44,10 +45,25 @@ command_menu_maker_t& command_menu_maker();
 // Plays "se003" unless the camp adopted the first menu; the camp then ends with the frame.
 void refuse_unless_adopted(const std::shared_ptr<menu_node_t>& menu);
 
-// The facilities by the panel they show (the panels come with the viewers).
-class static_money_facilitator_t : public command_facilitator_t {};
-class dynamic_money_facilitator_t : public command_facilitator_t {};
-class static_youkon_facilitator_t : public command_facilitator_t {};
-class dynamic_youkon_facilitator_t : public command_facilitator_t {};
+// The facilities by the money panel they show.
+class static_money_facilitator_t : public command_facilitator_t {
+public:
+    std::shared_ptr<money_viewer_t> make_money_viewer(system_t& system) override;
+};
+class dynamic_money_facilitator_t : public command_facilitator_t {
+public:
+    std::shared_ptr<money_viewer_t> make_money_viewer(system_t& system) override;
+    // What the panel counts and the facility's menus pay with: 0 money, 1 the ticket items,
+    // 2 the kotodama variable.
+    virtual std::int32_t currency() const { return 0; }
+};
+class static_youkon_facilitator_t : public command_facilitator_t {
+public:
+    std::shared_ptr<money_viewer_t> make_money_viewer(system_t& system) override;
+};
+class dynamic_youkon_facilitator_t : public command_facilitator_t {
+public:
+    std::shared_ptr<money_viewer_t> make_money_viewer(system_t& system) override;
+};
 
 } // namespace orvane::camp

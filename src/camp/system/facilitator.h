@@ -47,6 +47,17 @@ inline constexpr const char* result_variable = "Result";
 using balloon_viewer_maker_t = std::function<std::shared_ptr<balloon_viewer_t>(system_t&)>;
 balloon_viewer_maker_t& balloon_viewer_maker();
 
+// The money panels the facilities show beside their menus.
+enum class money_panel_t { static_money, static_youkon, dynamic_money, dynamic_youkon };
+
+// Make the facilities' status and money panels; the viewers' library installs them. Without
+// them the facilities show no panels.
+struct panel_makers_t {
+    std::function<std::shared_ptr<status_viewer_t>(system_t&)> status;
+    std::function<std::shared_ptr<money_viewer_t>(system_t&, money_panel_t, std::int32_t currency)> money;
+};
+panel_makers_t& panel_makers();
+
 // Opens the facility of `kind` from the dungeon; the running camp, or empty when none opened.
 std::shared_ptr<core::core_t> open_facility_by_kind(std::shared_ptr<io_t> io, std::int32_t kind, std::int32_t number);
 

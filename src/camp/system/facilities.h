@@ -26,6 +26,7 @@ public:
     ~shop_t() override;
 
     void fill_commands(io_t& io, bool flag, command_rows_t& menu) override;
+    std::int32_t currency() const override { return currency_kind; }
 
     std::int32_t mode;
     std::int32_t currency_kind;
