@@ -3,7 +3,6 @@
 #include "battle/text/bt_text.h"
 #include "camp/system/camp_system.h"
 #include "camp/viewers/panel_layout.h"
-#include "core/view_rect.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "device/d3d/font_markup.h"
@@ -232,13 +231,11 @@ void status_panel_t::add_equipment_rows(const equipment_preview_t& record)
 
 void status_panel_t::add_mark_line(float y)
 {
-    const double scale = core::view_scale();
-    const core::view_rect_t& view = core::view_rect();
-    const float line_y = float(std::round(y - view.top / scale + 10.0));
-    const float from_x = float(std::round(-view.left / scale));
-    const float to_x = float(std::round(panel_layout().panel_width - view.left / scale));
-    auto line = std::make_shared<widget::line_segment_t>(from_x, line_y, to_x, line_y, underline_colour,
-                                                         float(1.75 * scale), 1.0);
+    // In layout units: the line widget places its ends and scales its width with the view, so the
+    // mark stays under its row at any scale and letterbox.
+    const float line_y = y + mark_drop;
+    auto line = std::make_shared<widget::line_segment_t>(0.0f, line_y, panel_layout().panel_width, line_y,
+                                                         underline_colour, mark_width, 1.0);
     root->children.add(line);
     stats_widgets.push_back(std::shared_ptr<widget::base_t>(line));
 }

@@ -26,6 +26,9 @@ class status_panel_t : public base_status_viewer_t,
 public:
     static constexpr std::int32_t icon_image = 1013;
     static constexpr D3DCOLOR underline_colour = 0xFF6E69F1;
+    // The underline: below the row's top, and its width in layout pixels.
+    static constexpr float mark_drop = 10.0f;
+    static constexpr float mark_width = 1.75f;
     // No statistic underlined.
     static constexpr std::int32_t no_row = 4;
 

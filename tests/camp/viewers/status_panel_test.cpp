@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace orvane::camp::test {
 namespace {
 
@@ -265,23 +263,24 @@ TEST_F(StatusPanelTest, HiddenStatisticsShowTheirPlaceholderAndNoChangeEvenWithA
 
 TEST_F(StatusPanelTest, TheNewerUnderlineWinsAndReleasingItMovesTheMarkBack)
 {
-    core::view_scale() = 1.25;
-    core::view_rect() = {0, 45, 1600, 945}; // letterboxed: 45 device pixels above
+    // The view's scale and letterbox do not move the mark: the line widget places it with the
+    // rows (the pixel tests draw it letterboxed).
+    core::view_scale() = 1.125;
+    core::view_rect() = {0, 135, 1440, 945};
     make_panel();
     auto first = panel->show_remarkable(1);
     auto second = panel->show_remarkable(3);
     ASSERT_EQ(mark_lines().size(), 1u);
     const widget::line_segment_t& mark = *mark_lines()[0];
-    // y = round(166 - 45 / 1.25 + 10) = 140, from x = 0 to 290, 1.75 x 1.25 wide.
     EXPECT_EQ(mark.end(0), 0.0f);
-    EXPECT_EQ(mark.end(1), 140.0f);
+    EXPECT_EQ(mark.end(1), 176.0f); // row 3 at 166, 10 below
     EXPECT_EQ(mark.end(2), 290.0f);
-    EXPECT_EQ(mark.end(3), 140.0f);
-    EXPECT_FLOAT_EQ(mark.width(), 2.1875f);
+    EXPECT_EQ(mark.end(3), 176.0f);
+    EXPECT_EQ(mark.width(), 1.75f);
     EXPECT_EQ(mark.colour(), 0xFF6E69F1u);
     second.reset();
     ASSERT_EQ(mark_lines().size(), 1u);
-    EXPECT_EQ(mark_lines()[0]->end(1), std::round(118 - 36 + 10.0f));
+    EXPECT_EQ(mark_lines()[0]->end(1), 128.0f);
     first.reset();
     EXPECT_TRUE(mark_lines().empty());
 }
