@@ -76,7 +76,7 @@ public:
 // Darkness: its level and the source the level belongs to; a level of 0 ends the source's.
 struct dark_values_t {
     float first = 0.0f;
-    std::int32_t second = 1;
+    std::int32_t second = floor_dark_source;
 };
 
 class show_dark_t : public toppable_t {

@@ -23,6 +23,10 @@ namespace orvane::battle {
 
 class system_t;
 
+// The darkness source the floor's darkness state shows under (an action's own darkening has
+// another).
+inline constexpr std::int32_t floor_dark_source = 1;
+
 // The encoded array of the marked units' ids (i32, ascending), and its reading: what is not
 // such an array, and elements that are no numbers, give nothing; a damaged array gives nothing
 // and logs one line.
@@ -337,10 +341,11 @@ public:
         return finished_command();
     }
     virtual presentation_command_ptr show_field_state(field_state_shown /*state*/) { return finished_command(); }
-    // The displays of a restored floor's states: the world stop, the loss, the darkness.
+    // The displays of a restored floor's states: the world stop, the loss, the darkness at the
+    // level the rules had set.
     virtual presentation_command_ptr show_world_stopped() { return finished_command(); }
     virtual presentation_command_ptr show_loss(bool /*first*/, bool /*second*/) { return finished_command(); }
-    virtual presentation_command_ptr show_darkness(bool /*shown*/) { return finished_command(); }
+    virtual presentation_command_ptr show_darkness(float /*level*/) { return finished_command(); }
     virtual presentation_command_ptr set_radar_mode(std::int32_t /*mode*/) { return finished_command(); }
     // The radar's mode as shown; 1 without a radar.
     virtual std::int32_t radar_mode() const { return 1; }

@@ -190,7 +190,7 @@ void present_arrival(system_t& system)
     if (system.world.loss)
         shown.main_container()->push(shown.show_loss(true, true));
     if (system.world.dkfh)
-        shown.main_container()->push(shown.show_darkness(true));
+        shown.main_container()->push(shown.show_darkness(*system.world.dkfh));
 }
 
 } // namespace

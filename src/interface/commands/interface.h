@@ -209,10 +209,12 @@ public:
     battle::presentation_command_ptr resume_hug(std::int32_t held, std::int32_t holder) override;
     battle::presentation_command_ptr end_hug(std::int32_t unit) override;
     // The scope while `token` lives, the status panels' loss (on or off, at once with
-    // `immediate`) and the darkness of a source (0 or less removes it).
+    // `immediate`), the darkness of a source (0 or less removes it) and a restored floor's
+    // darkness under the floor's source.
     battle::presentation_command_ptr scope(std::int32_t value, std::weak_ptr<void> token, bool flag) override;
     battle::presentation_command_ptr show_loss(bool on, bool immediate) override;
     battle::presentation_command_ptr dark(float level, std::int32_t source) override;
+    battle::presentation_command_ptr show_darkness(float level) override;
 
     // The battle log: a line under its key (the seam's plain line takes the current log
     // sequence); an empty text shows as a blank line while `watch` lives; a line whose cancel

@@ -69,4 +69,9 @@ battle::presentation_command_ptr interface_t::dark(float level, std::int32_t sou
     return callback([owner = impl_raw, level, source] { owner->cockpit->dark(level, source); });
 }
 
+battle::presentation_command_ptr interface_t::show_darkness(float level)
+{
+    return dark(level, battle::floor_dark_source);
+}
+
 } // namespace orvane::Interface

@@ -378,6 +378,27 @@ TEST_F(SampleRestore, ASavedFloorComesBackWithNewSerialsAndTheSameDocument)
     EXPECT_EQ(without_serials(encode_state(*restored)), without_serials(before));
 }
 
+// The restored floor shows its loss and its darkness again, the darkness at the level it had.
+TEST_F(SampleRestore, TheRestoredFloorShowsItsLossAndItsDarknessAtTheSavedLevel)
+{
+    system_t& saved = populated_floor();
+    saved.world.loss = std::make_unique<std::int32_t>(3);
+    saved.world.dkfh = std::make_unique<float>(0.35f);
+
+    presentation.calls.clear();
+    system_t* restored = saved_and_restored();
+    ASSERT_NE(restored, nullptr);
+    const auto made = [&](const std::string& call) {
+        return std::find_if(presentation.calls.begin(), presentation.calls.end(),
+                            [&](const std::string& line) { return line.ends_with(' ' + call); });
+    };
+    const auto loss = made("show_loss 1 1");
+    const auto darkness = made("show_darkness 0.35");
+    EXPECT_NE(loss, presentation.calls.end());
+    EXPECT_NE(darkness, presentation.calls.end());
+    EXPECT_LT(loss, darkness);
+}
+
 namespace {
 
 // The newest unit's row, cell, facing and seeds.

@@ -434,9 +434,9 @@ battle::presentation_command_ptr recording_presentation_t::show_loss(bool first,
     return record_command(call_line("show_loss", first, second));
 }
 
-battle::presentation_command_ptr recording_presentation_t::show_darkness(bool shown)
+battle::presentation_command_ptr recording_presentation_t::show_darkness(float level)
 {
-    return record_command(call_line("show_darkness", shown));
+    return record_command(call_line("show_darkness", level));
 }
 
 battle::presentation_command_ptr recording_presentation_t::set_radar_mode(std::int32_t mode)

@@ -148,7 +148,7 @@ public:
     battle::presentation_command_ptr show_field_state(battle::field_state_shown state) override;
     battle::presentation_command_ptr show_world_stopped() override;
     battle::presentation_command_ptr show_loss(bool first, bool second) override;
-    battle::presentation_command_ptr show_darkness(bool shown) override;
+    battle::presentation_command_ptr show_darkness(float level) override;
     battle::presentation_command_ptr set_radar_mode(std::int32_t mode) override;
     // The last mode set, 1 before any.
     std::int32_t radar_mode() const override { return radar_mode_set; }

@@ -387,4 +387,19 @@ TEST_F(Overlays, TheFacadesEntriesRunTheCockpitsOperationsWhenReached)
     EXPECT_FLOAT_EQ(float(dark()->target), 0.4f);
 }
 
+// A restored floor's darkness shows under the floor's source: the rules' end of the darkness
+// removes it and leaves an action's own darkening.
+TEST_F(Overlays, TheRestoredDarknessIsTheFloorsSourceTheRulesEnd)
+{
+    for (const auto& command : {facade->show_darkness(0.6f), facade->dark(0.3f, 0)})
+        facade->main_container()->push(command);
+    step(0.01);
+    ASSERT_NE(dark(), nullptr);
+    EXPECT_FLOAT_EQ(float(dark()->target), 0.6f);
+    facade->main_container()->push(facade->dark(0.0f, battle::floor_dark_source));
+    step(0.01);
+    ASSERT_NE(dark(), nullptr);
+    EXPECT_FLOAT_EQ(float(dark()->target), 0.3f);
+}
+
 } // namespace
