@@ -2,7 +2,9 @@
 // blink, the pings' growth, fade, limits and reset, and standing still while hidden.
 #include "actor_fixture.h"
 #include "d3d_app_fixture.h"
+#include "null_device.h"
 
+#include "battle/layout/rogue_map.h"
 #include "core/graphic_context.h"
 #include "core/view_rect.h"
 #include "interface/hud/cockpit.h"
@@ -33,7 +35,10 @@ public:
         return all;
     }
 
+    ROGUE::CRogueMap* radar_floor() const override { return floor; }
+
     Interface::actor_table_t* table = nullptr;
+    ROGUE::CRogueMap* floor = nullptr;
 };
 
 class Radar : public ActorTest {
@@ -304,6 +309,35 @@ TEST_F(Radar, TheCockpitMakesItsRadarOnce)
     cockpit.set_radar_mode(3);
     EXPECT_EQ(cockpit.radar.get(), made);
     EXPECT_EQ(made->mode, 3);
+}
+
+// The open map is drawn again from the cells' flags when the radar leaves its first mode (the
+// flags changed while it was off); other mode changes leave the picture as it was.
+TEST_F(Radar, LeavingTheFirstModeDrawsTheOpenMapAgain)
+{
+    null_device_scope device; // the map's layers are textures of the application's device
+    ROGUE::CRogueMap floor;
+    floor.floor_width = 2;
+    floor.floor_height = 1;
+    for (int i = 0; i < 2; ++i)
+        floor.cells.emplace_back(-1, ROGUE::SCell::kind_room, 1, true);
+    ASSERT_TRUE(floor.build_radar_map(8, true));
+    radar_stage->floor = &floor;
+    const texels_t blank = read_texels16(floor.open_map);
+    ASSERT_TRUE(blank.all(0));
+    floor.cells[0].set_flags(ROGUE::SCell::flag_lit | ROGUE::SCell::flag_revealed);
+
+    const struct {
+        std::int32_t mode;
+        bool redrawn;
+    } steps[] = {{3, false}, {2, false}, {1, false}, {1, false}, {3, true}};
+    for (const auto& s : steps) {
+        radar->set_mode(s.mode);
+        const texels_t shown = read_texels16(floor.open_map);
+        EXPECT_EQ(shown != blank, s.redrawn) << "to mode " << s.mode;
+        EXPECT_EQ(shown.square_is(0, 0, 8, 0xffff), s.redrawn) << "to mode " << s.mode;
+    }
+    radar_stage->floor = nullptr;
 }
 
 } // namespace
