@@ -28,13 +28,15 @@ base_status_viewer_t::base_status_viewer_t(std::weak_ptr<base_viewer_t> self, sy
 {
     root->transform = graphic::make_translation_matrix(rect.left, rect.top);
     holders.push_back(root->children.add(
-        std::make_shared<widget::frame_box_t>(menu2::frect_t{0.0f, 0.0f, width, rect.bottom - rect.top})));
+        std::make_shared<widget::frame_box_t>(menu2::frect_t{-frame_margin, -frame_margin, width + frame_margin,
+                                                             rect.bottom - rect.top + frame_margin})));
 }
 
 base_status_viewer_t::text_ptr base_status_viewer_t::make_text(widgets_t& widgets, float x, float y)
 {
     auto made = std::make_shared<widget::font_text_t>(text_size, x, y, text_colour, 1.0);
     made->set_effect(widget::effect_outline, outline_colour);
+    made->set_align(widget::align_t{left, centred});
     root->children.add(made);
     widgets.push_back(std::shared_ptr<widget::base_t>(made));
     return made;
@@ -45,7 +47,7 @@ base_status_viewer_t::text_ptr base_status_viewer_t::make_line(widgets_t& widget
 {
     text_ptr made = make_text(widgets, x, y);
     made->set_text(whole_characters(text));
-    made->set_align(widget::align_t{halign, 0});
+    made->set_align(widget::align_t{halign, centred});
     return made;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the camp's framed right-hand panels: the root sits at the panel's top-left corner,
-// a frame box covers the panel, and the line makers place the panel's text lines (size 20,
-// white with a black outline) relative to that corner.
+// a frame box lies around the panel, and the line makers place the panel's text lines (size 20,
+// white with a black outline, centred on their y) relative to that corner.
 #include "battle/text/template_fill.h"
 #include "camp/viewers/base_viewer.h"
 #include "foundation/rc_string.h"
@@ -28,8 +28,12 @@ class base_status_viewer_t : public base_viewer_t {
 public:
     static constexpr draw::priority_id draw_priority = 0x7FFF8013;
     static constexpr int text_size = 20;
-    // Horizontal alignments of the lines.
+    // Horizontal alignments of the lines; every line is centred on its y, so the top row reaches
+    // above the rectangle and the last one below it.
     static constexpr int left = -1, right = 1;
+    static constexpr int centred = 1;
+    // How far the frame lies outside the rectangle: enough for the half lines above and below.
+    static constexpr float frame_margin = 12.0f;
     // Pending gains and losses.
     static constexpr D3DCOLOR gain_colour = 0xFF6AB5FF;
     static constexpr D3DCOLOR loss_colour = 0xFFFF796A;

@@ -3,6 +3,7 @@
 #include "camp/viewers/panel_layout.h"
 #include "core/view_rect.h"
 #include "data/game_variables.h"
+#include "ui/widget/frame_box.h"
 #include "panel_fixture.h"
 
 #include <gtest/gtest.h>
@@ -330,6 +331,11 @@ TEST_F(StatusPanelTest, ThePanelSitsAtItsCornerInFrontOfTheMenus)
     make_panel();
     EXPECT_EQ(panel->root->priority(), status_panel_t::draw_priority);
     EXPECT_EQ(panel->width, 290.0f);
+    // The frame lies 12 outside the 290 x 252 rectangle, around the half lines at its edges.
+    const auto& frame = dynamic_cast<widget::frame_box_t&>(*static_cast<draw::node_t*>(panel->holders[1].get()));
+    EXPECT_EQ(frame.rect(), (menu2::frect_t{-12, -12, 302, 264}));
+    for (const auto& made : panel->header_widgets)
+        EXPECT_EQ(static_cast<widget::base_t*>(made.get())->align().vertical, 1);
     EXPECT_EQ(status_panel_t::equipment_serial, 0);
     const auto shown = panel->show_equipment(item(1), true, 0);
     EXPECT_EQ(panel->shown_serial, 1);
