@@ -51,6 +51,7 @@
 #include "camp/system/scenario_opening.h"
 #include "camp/system/switch_port.h"
 #include "camp/viewers/balloon_viewer.h"
+#include "camp/viewers/panel_makers.h"
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -197,6 +198,7 @@ void start_game_scripts()
     battle::camp_opener() = camp::open_scenario_facility;
     camp::install_command_menu();
     camp::install_balloon_viewer();
+    camp::install_panel_viewers();
     effect::staffroll_starter() = front::begin_staffroll;
     app::frame_parts().script_running = [] {
         const script::ScriptHost* host = script::script_host();

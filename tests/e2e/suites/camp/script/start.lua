@@ -31,14 +31,25 @@ local function visit(number, kind, goods)
         GetVar("Result"))
 end
 
+-- The money (variable 3) and the youkon pool (variable 4) the panels show; the money changes
+-- before the delivery's visit, whose panel shows the new amount. The party is member 10 alone,
+-- whom the status panel shows (and the next-member command stays disabled).
+local MONEY, POOL, MONEY_LATER = 1250, 40, 980
+
 label "top" (function()
   _SetCancelLabel("top")
+  BTL_EnterPlayer(10)
+  _BTL_SetActivePlayer(10)
+  DAT_SetSigned(3, MONEY)
+  DAT_SetSigned(4, POOL)
   check("no camp without a kind", _DAT_Camp() == false)
   check("no camp of an unknown kind", _DAT_Camp(9, {3, "x", 5}) == false)
   visit(1, 1)
   visit(2, 2, {1, "x", 2})
   visit(3, 3)
   visit(4, 4)
+  check("no visit changed the money", DAT_GetSigned(3) == MONEY, DAT_GetSigned(3))
+  DAT_SetSigned(3, MONEY_LATER)
   visit(5, 5)
   visit(6, 6, 1)
   visit(7, 7)
