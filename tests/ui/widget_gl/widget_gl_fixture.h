@@ -20,12 +20,12 @@
 
 namespace orvane::test {
 
-// The application object with a GL device of 1280 x 720; image files go into the image folder
-// beside the test program.
+// The application object with a GL device of 1280 x 720 (or the size a test sets before SetUp);
+// image files go into the image folder beside the test program.
 class widget_gl_test : public testing::Test {
 protected:
-    static constexpr UINT screen_width = 1280;
-    static constexpr UINT screen_height = 720;
+    UINT screen_width = 1280;
+    UINT screen_height = 720;
 
     void SetUp() override
     {
