@@ -14,13 +14,13 @@ panel_layout_t compute_layout()
     return {std::round(24.0f), width, std::round(panels_right - width)};
 }
 
-const panel_layout_t computed_layout = compute_layout();
-
 } // namespace
 
 const panel_layout_t& panel_layout()
 {
-    return computed_layout;
+    // Computed on first use, so no other start-up code can see it unset.
+    static const panel_layout_t layout = compute_layout();
+    return layout;
 }
 
 } // namespace orvane::camp

@@ -1,6 +1,6 @@
 #pragma once
 // The three layout constants of the camp's right-hand panels, in pixels of the 1280 x 720
-// layout, rounded half away from zero once at start-up.
+// layout, rounded half away from zero once, on first use.
 namespace orvane::camp {
 
 struct panel_layout_t {
