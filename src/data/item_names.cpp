@@ -3,6 +3,7 @@
 #include "data/display_text.h"
 #include "data/item_list.h"
 #include "platform/text/cp932.h"
+#include "platform/text/cp932_sort_key.h"
 
 #include <string>
 
@@ -12,12 +13,14 @@ namespace {
 
 // Element `element` of the id's name entry, the entry itself when that element is empty, cut
 // to `width` characters.
-std::u16string name_of(std::int32_t id, std::int32_t element, std::int32_t width)
+using widen_t = std::u16string (*)(std::string_view);
+
+std::u16string name_of(std::int32_t id, std::int32_t element, std::int32_t width, widen_t widen)
 {
     std::string narrow = display_text(name_group, id, std::uint32_t(std::max(element, 0)));
     if (narrow.empty() && element != 0)
         narrow = display_text(name_group, id, 0);
-    std::u16string wide = platform::text::cp932_to_utf16(narrow);
+    std::u16string wide = widen(narrow);
     if (width >= 0 && wide.size() > std::size_t(width))
         wide.resize(std::size_t(width));
     return wide;
@@ -52,20 +55,30 @@ bool shows_plus(const item_t& slot)
     return slot.is_equipment() && (slot.kind() == 7 || slot.kind() == 8) && slot.level != 0;
 }
 
+std::u16string compose(const item_t& slot, const name_format_t& format, widen_t widen)
+{
+    if (slot.id == 0)
+        return {};
+    if (!slot.is_identified())
+        return name_of(shown_entry(slot), format.unidentified_element, format.unidentified_width, widen);
+    std::u16string name = name_of(slot.id, format.element, format.width, widen);
+    if (format.show_plus && shows_plus(slot))
+        name += plus_text(slot.level);
+    if (format.show_appends)
+        name.append(std::size_t(slot.append_count()), u'*');
+    return name;
+}
+
 } // namespace
 
 std::u16string item_t::compose_name(const name_format_t& format) const
 {
-    if (id == 0)
-        return {};
-    if (!is_identified())
-        return name_of(shown_entry(*this), format.unidentified_element, format.unidentified_width);
-    std::u16string name = name_of(id, format.element, format.width);
-    if (format.show_plus && shows_plus(*this))
-        name += plus_text(level);
-    if (format.show_appends)
-        name.append(std::size_t(append_count()), u'*');
-    return name;
+    return compose(*this, format, platform::text::cp932_to_utf16);
+}
+
+std::u16string short_name_sort_key(const item_t& slot)
+{
+    return compose(slot, short_name_format, platform::text::cp932_to_utf16_keeping_bad_bytes);
 }
 
 std::u16string item_t::name_with_count() const

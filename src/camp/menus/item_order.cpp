@@ -3,6 +3,7 @@
 #include "camp/menus/colour_tags.h"
 #include "camp/menus/item_sort_facts.h"
 #include "camp/menus/item_sort_orders.h"
+#include "data/item_names.h"
 #include "foundation/random.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void sort_items(data::item_list_t& list, std::int32_t mode, std::int32_t current
     for (const data::item_t& slot : list.slots) {
         facts.push_back(sort_facts(slot, current_member, context, groups));
         if (mode == 127 || mode == 128)
-            facts.back().name = strip_colour_tags(slot.short_name());
+            facts.back().name = strip_colour_tags(data::short_name_sort_key(slot));
     }
     if (before_t before = sort_order(mode))
         std::stable_sort(facts.begin(), facts.end(), before);

@@ -138,11 +138,11 @@ item_sort_facts_t sort_facts(const data::item_t& slot, std::int32_t current_memb
                                                         : facts.order_number;
         facts.value = data::item_trade_value(slot);
     }
-    if (facts.identified) {
+    if (facts.identified)
         facts.strength = item_strength(slot, context);
-        if (!facts.payload)
-            fill_skill_facts(facts, context);
-    }
+    // The front-moving modes pick plain slots by their skill row whether or not they are known.
+    if (!facts.payload)
+        fill_skill_facts(facts, context);
     return facts;
 }
 
@@ -159,8 +159,9 @@ int compare_strength(const item_sort_facts_t& a, const item_sort_facts_t& b)
         return by_class;
     if (int by_strength = three_way(a.strength, b.strength); by_strength && (a.payload || a.kind == 6))
         return by_strength;
+    // Equipment of equal strength: a kind-7 item ranks above the others.
     if (a.payload)
-        return 0;
+        return three_way(a.kind == 7, b.kind == 7);
     if (int by_group = three_way(a.skill_group, b.skill_group))
         return by_group;
     return three_way(a.skill_value, b.skill_value);

@@ -3,6 +3,7 @@
 #include "camp/menus/colour_tags.h"
 #include "camp/menus/item_sort_facts.h"
 #include "camp/menus/item_sort_orders.h"
+#include "data/item_names.h"
 #include "item_order_fixture.h"
 
 #include <random>
@@ -80,7 +81,7 @@ TEST_F(ItemOrder, EveryComparisonIsAStrictWeakOrdering)
         std::vector<item_sort_facts_t> facts;
         for (const data::item_t& s : slots) {
             facts.push_back(camp::sort_facts(s, member, context, groups));
-            facts.back().name = camp::strip_colour_tags(s.short_name());
+            facts.back().name = camp::strip_colour_tags(data::short_name_sort_key(s));
         }
         for (std::int32_t mode = camp::standard_mode; mode <= 132; ++mode) {
             const ordering_fault_t fault = check_strict_weak(facts, camp::sort_order(mode));

@@ -171,6 +171,31 @@ TEST_F(ItemOrder, FrontModesMoveTheirSlotsStably)
         expect_order(sorted(list, c.mode), c.expected, "mode " + std::to_string(c.mode));
 }
 
+TEST_F(ItemOrder, FrontModesPickUnidentifiedItemsByTheirSkillRow)
+{
+    // The unidentified bomb (an attack) and herb (a hit-point repair) are moved as known ones are.
+    const item_t po = stack(potion, 1), bo = unidentified(bomb), he = unidentified(herb), sc = stack(scroll, 1);
+    expect_order(sorted({po, sc, bo, he}, 143), {bo, po, sc, he}, "attacks");
+    expect_order(sorted({sc, bo, he, po}, 144), {he, po, sc, bo}, "hit-point repairs");
+}
+
+TEST_F(ItemOrder, EquipmentOfEqualStrengthRanksTheWeaponAbove)
+{
+    // Sword (kind 7) and armour (kind 8) add their plus value 2 alike; the weapon ranks higher.
+    const item_t s = worn(sword, 0, 2), ar = worn(armour, 0, 2);
+    expect_order(sorted({s, ar}, 131), {ar, s}, "weakest first");
+    expect_order(sorted({ar, s}, 132), {s, ar}, "strongest first");
+}
+
+TEST_F(ItemOrder, NamesWithBytesOutsideTheCodePageOrderByThoseBytes)
+{
+    // Both names would show the same replacement character; as sort keys they stay apart.
+    names = {{herb, "A\xFE"}, {potion, "A\xFD"}, {bomb, "A\x81\x45"}};
+    const item_t he = stack(herb, 1), po = stack(potion, 1), bo = stack(bomb, 1);
+    expect_order(sorted({he, po, bo}, 127), {bo, po, he}, "ascending");
+    expect_order(sorted({po, bo, he}, 128), {he, po, bo}, "descending");
+}
+
 TEST_F(ItemOrder, SortingTwiceEqualsSortingOnce)
 {
     item_t graded = worn(sword, 0, 2);
