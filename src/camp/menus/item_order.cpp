@@ -7,6 +7,7 @@
 #include "foundation/random.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -14,15 +15,15 @@ namespace orvane::camp {
 
 namespace {
 
-using facts_list_t = std::vector<item_sort_facts_t>;
+// The sorts move pointers to the facts, which are too large to move cheaply.
+using facts_order_t = std::vector<const item_sort_facts_t*>;
 
 // A fresh generator from the seed source drives a uniform Fisher-Yates shuffle.
 void shuffle(std::vector<data::item_t>& slots)
 {
     Xorshift::xorshift_t<64> generator;
     generator.reseed();
-    for (std::size_t i = slots.size(); i > 1; --i)
-        std::swap(slots[i - 1], slots[uniform_below(generator, std::uint32_t(i))]);
+    shuffle_forward(generator, std::span(slots));
 }
 
 bool is_category(std::int32_t id, std::uint32_t category)
@@ -50,13 +51,13 @@ bool moves_to_front(std::int32_t mode, const item_sort_facts_t& f)
     }
 }
 
-void move_to_front(facts_list_t& facts, std::int32_t mode)
+void move_to_front(facts_order_t& order, std::int32_t mode)
 {
-    const auto front_end =
-        std::stable_partition(facts.begin(), facts.end(), [mode](const item_sort_facts_t& f) { return moves_to_front(mode, f); });
+    const auto front_end = std::stable_partition(order.begin(), order.end(),
+                                                 [mode](const item_sort_facts_t* f) { return moves_to_front(mode, *f); });
     if (mode <= 141)
-        std::stable_sort(facts.begin(), front_end, [](const item_sort_facts_t& a, const item_sort_facts_t& b) {
-            return compare_owner_order(a, b) < 0;
+        std::stable_sort(order.begin(), front_end, [](const item_sort_facts_t* a, const item_sort_facts_t* b) {
+            return compare_owner_order(*a, *b) < 0;
         });
 }
 
@@ -73,22 +74,27 @@ void sort_items(data::item_list_t& list, std::int32_t mode, std::int32_t current
         return;
     }
     const group_orders_t groups = mode == standard_mode ? item_group_first_orders() : group_orders_t{};
-    facts_list_t facts;
+    std::vector<item_sort_facts_t> facts;
     facts.reserve(list.slots.size());
     for (const data::item_t& slot : list.slots) {
         facts.push_back(sort_facts(slot, current_member, context, groups));
         if (mode == 127 || mode == 128)
             facts.back().name = strip_colour_tags(data::short_name_sort_key(slot));
     }
-    if (before_t before = sort_order(mode))
-        std::stable_sort(facts.begin(), facts.end(), before);
-    else
-        move_to_front(facts, mode);
-    std::stable_partition(facts.begin(), facts.end(), [](const item_sort_facts_t& f) { return f.has_row; });
-    std::vector<data::item_t> sorted;
-    sorted.reserve(facts.size());
+    facts_order_t order;
+    order.reserve(facts.size());
     for (const item_sort_facts_t& f : facts)
-        sorted.push_back(*f.slot);
+        order.push_back(&f);
+    if (before_t before = sort_order(mode))
+        std::stable_sort(order.begin(), order.end(),
+                         [&before](const item_sort_facts_t* a, const item_sort_facts_t* b) { return before(*a, *b); });
+    else
+        move_to_front(order, mode);
+    std::stable_partition(order.begin(), order.end(), [](const item_sort_facts_t* f) { return f->has_row; });
+    std::vector<data::item_t> sorted;
+    sorted.reserve(order.size());
+    for (const item_sort_facts_t* f : order)
+        sorted.push_back(*f->slot);
     list.slots = std::move(sorted);
 }
 
