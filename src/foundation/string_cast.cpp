@@ -79,4 +79,19 @@ std::u16string widen(const string_t& text)
     return string_cast_t<char16_t, char>::cast(text.view());
 }
 
+std::wstring widen_to_wstring(const string_t& text)
+{
+    const std::u16string wide = widen(text);
+    return std::wstring(wide.begin(), wide.end());
+}
+
+string_t narrow_wstring(std::wstring_view text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    for (const wchar_t unit : text)
+        units.push_back(static_cast<char16_t>(unit));
+    return string_cast_t<char, char16_t>::cast(units);
+}
+
 } // namespace orvane

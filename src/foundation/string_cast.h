@@ -53,4 +53,9 @@ struct string_cast_t<char16_t, char> {
 // An engine string as wide text; the empty string gives an empty result.
 std::u16string widen(const string_t& text);
 
+// The same as the standard library's wide string (for its regular expressions), and such a
+// string back as engine text.
+std::wstring widen_to_wstring(const string_t& text);
+string_t narrow_wstring(std::wstring_view text);
+
 } // namespace orvane

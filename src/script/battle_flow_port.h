@@ -35,7 +35,7 @@ public:
     virtual bool BTL_ReserveWinEvent() { return not_available<bool>("_BTL_ReserveWinEvent"); }
     virtual void BTL_Release() { return not_available<void>("_BTL_Release"); }
     virtual bool BTL_IsOperationGuide() { return not_available<bool>("BTL_IsOperationGuide"); }
-    virtual void BTL_SetOperationGuide(bool /*on*/, int /*a*/, int /*b*/) {
+    virtual void BTL_SetOperationGuide(bool /*on*/, float /*a*/, float /*b*/) {
         return not_available<void>("_BTL_SetOperationGuide");
     }
     virtual const char* BTL_GetInputKeyText(int /*code*/, int /*device*/, bool /*b1*/, bool /*b2*/) {

@@ -17,6 +17,7 @@
 #include "script/binding_values.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace orvane::battle {
@@ -25,7 +26,13 @@ namespace {
 
 constexpr float radians_per_degree = 0.017453292f;
 constexpr std::int32_t win_event_reserved = 2;
+// Key-text codes from 1000 on are the guide's input commands, offset by range.
 constexpr int guide_codes = 1000;
+constexpr int guide_offset = 603;
+constexpr int second_guide_codes = 2000;
+constexpr int second_guide_offset = 1603;
+// Alternative commands asked in the same device mode.
+constexpr std::int32_t same_mode_alternates = 2;
 
 // A look's angle in degrees as radians; NaN (keep the camera's own) passes as it is.
 float degrees_to_radians(double degrees)
@@ -132,19 +139,27 @@ public:
     }
 
     bool BTL_IsOperationGuide() override { return presentation_port().operation_guide_shown(); }
-    void BTL_SetOperationGuide(bool on, int a, int b) override
+    void BTL_SetOperationGuide(bool on, float a, float b) override
     {
-        presentation_port().set_operation_guide(on, float(a), float(b));
+        presentation_port().set_operation_guide(on, a, b);
     }
-    // Codes below 1000 name the keys (device 2) or pad buttons (device 3) bound to a command;
-    // the guide texts of higher codes and the other devices' names are not there yet.
-    const char* BTL_GetInputKeyText(int code, int device, bool /*b1*/, bool /*b2*/) override
+    // Codes below 1000 name the keys (device 2) or pad buttons (device 3) bound to a command.
+    // From 1000 on they are the guide's input commands: below 2000 with alternatives unless
+    // `b1` and only the first key name with `b2`, from 2000 on always with alternatives.
+    const char* BTL_GetInputKeyText(int code, int device, bool b1, bool b2) override
     {
-        if (code >= guide_codes || (device != 2 && device != 3))
+        std::optional<std::string> text;
+        if (code >= second_guide_codes)
+            text = presentation_port().input_key_text(code - second_guide_offset, device, same_mode_alternates, false);
+        else if (code >= guide_codes)
+            text = presentation_port().input_key_text(code - guide_offset, device, b1 ? 0 : same_mode_alternates, b2);
+        else if (device == 2 || device == 3)
+            text = data::key_config().binding_text(device == 2 ? data::KEYCFG::keyboard_kind : data::KEYCFG::pad_kind,
+                                                   code);
+        if (!text || text->empty())
             return nullptr;
-        key_text_ = data::key_config().binding_text(device == 2 ? data::KEYCFG::keyboard_kind : data::KEYCFG::pad_kind,
-                                                    code);
-        return key_text_.empty() ? nullptr : key_text_.c_str();
+        key_text_ = std::move(*text);
+        return key_text_.c_str();
     }
     void BTL_AddedSummons() override
     {

@@ -776,6 +776,14 @@ public:
     // Whether some entry of the operation guide is shown; shows or hides the guide.
     virtual bool operation_guide_shown() { return false; }
     virtual void set_operation_guide(bool /*on*/, float /*a*/, float /*b*/) {}
+    // The text naming the keys of an input command for a device mode (`alternates` 0 none, 1 by
+    // their default text, else in the mode; `strip` keeps the first name only); none without
+    // a presentation.
+    virtual std::optional<std::string> input_key_text(std::int32_t /*command*/, std::int32_t /*mode*/,
+                                                      std::int32_t /*alternates*/, bool /*strip*/)
+    {
+        return std::nullopt;
+    }
     // The exclamation over a cell (its grid number) in the presentation's head-up display.
     virtual void pop_exclamation(presentation_t& /*presentation*/, std::int32_t /*cell*/) {}
     // The battle log's history as a list, opened at its first line for a `delta` above 0, else

@@ -19,11 +19,7 @@ const std::wregex& separators()
 
 string_t narrow(const std::wstring& text, std::size_t begin, std::size_t end)
 {
-    std::u16string part;
-    part.reserve(end - begin);
-    for (std::size_t i = begin; i < end; ++i)
-        part.push_back(static_cast<char16_t>(text[i]));
-    return string_cast_t<char, char16_t>::cast(part);
+    return narrow_wstring(std::wstring_view(text).substr(begin, end - begin));
 }
 
 } // namespace
@@ -33,8 +29,7 @@ std::vector<text_line_t> split_lines(const string_t& text)
     std::vector<text_line_t> lines;
     if (text.empty())
         return lines;
-    const std::u16string widened = widen(text);
-    const std::wstring wide(widened.begin(), widened.end());
+    const std::wstring wide = widen_to_wstring(text);
     std::size_t start = 0;
     bool matched = false;
     for (auto match = std::wsregex_iterator(wide.begin(), wide.end(), separators()); match != std::wsregex_iterator();

@@ -3,6 +3,7 @@
 #include "battle/stratum/grid.h"
 #include "battle/system/system.h"
 #include "interface/commands/interface.h"
+#include "interface/hud/key_texts.h"
 #include "interface/hud/stable_log.h"
 
 namespace orvane::Interface {
@@ -16,6 +17,11 @@ public:
         auto facade = std::make_shared<interface_t>(system, system, &system.world);
         facade->impl->floors = system.stratum_holder.get();
         return facade;
+    }
+    std::optional<std::string> input_key_text(std::int32_t command, std::int32_t mode, std::int32_t alternates,
+                                              bool strip) override
+    {
+        return std::string(command_key_text(command, mode, alternates, strip).view());
     }
     void pop_exclamation(battle::presentation_t& presentation, std::int32_t cell) override
     {

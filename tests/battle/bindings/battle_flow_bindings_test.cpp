@@ -6,9 +6,13 @@
 #include "data/deviltry.h"
 #include "data/item_list.h"
 #include "data/run_records.h"
+#include "script/script_host.h"
+
+#include <lua.hpp>
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace orvane;
 
@@ -105,12 +109,53 @@ TEST_F(FlowBindings, LookBossTakesDegreesAndKeepsNaN)
     EXPECT_FALSE(flow().BTL_LookBoss(1, 0, 0, 0, 0, 0, 0, 0, 0, 0)) << "no elite lives";
 }
 
-TEST_F(FlowBindings, KeyTextsOnlyForKeyboardAndPadBindings)
+// Codes from 1000 on ask the presentation for a guide command's text: the command, the mode,
+// the alternatives and the strip as each range maps them.
+TEST_F(FlowBindings, KeyTextsOfGuideCommandsComeFromThePresentation)
 {
-    EXPECT_EQ(flow().BTL_GetInputKeyText(1500, 2, false, false), nullptr) << "a guide text";
-    EXPECT_EQ(flow().BTL_GetInputKeyText(2500, 2, true, true), nullptr) << "a guide text";
+    const struct {
+        int code, device;
+        bool b1, b2;
+        const char* asked;
+    } cases[] = {
+        {1001, 2, false, false, "keys 398 2 2 0"}, {1005, 3, true, false, "keys 402 3 0 0"},
+        {1999, 2, false, true, "keys 1396 2 2 1"}, {2001, 2, true, true, "keys 398 2 2 0"},
+        {2999, 7, false, true, "keys 1396 7 2 0"},
+    };
+    for (const auto& c : cases) {
+        const char* text = flow().BTL_GetInputKeyText(c.code, c.device, c.b1, c.b2);
+        ASSERT_NE(text, nullptr) << c.code;
+        EXPECT_STREQ(text, c.asked) << c.code;
+    }
+}
+
+TEST_F(FlowBindings, KeyTextsBelowTheGuideCodesOnlyForKeyboardAndPadBindings)
+{
     EXPECT_EQ(flow().BTL_GetInputKeyText(2, 7, false, false), nullptr) << "another device";
     EXPECT_EQ(flow().BTL_GetInputKeyText(0, 2, false, false), nullptr) << "no command";
+}
+
+// From a script the guide's place and fade keep their fractions; a nil first argument is false,
+// a missing place is refused; key texts answer both code ranges.
+TEST_F(FlowBindings, TheScriptsGuideAndKeyTextCallsReachThePresentation)
+{
+    script::CreateLuaState();
+    lua_State* L = script::script_host()->state;
+    ASSERT_EQ(luaL_dostring(L, "_BTL_SetOperationGuide(true, 0.55, 0.5) _BTL_SetOperationGuide(nil, 0.25, 1)"), 0);
+    EXPECT_EQ(presentation.calls_of("set_operation_guide"),
+              (std::vector<std::string>{"set_operation_guide 1 0.55 0.5", "set_operation_guide 0 0.25 1"}));
+    ASSERT_NE(luaL_dostring(L, "_BTL_SetOperationGuide(true, nil, 1)"), 0);
+    EXPECT_NE(std::string(lua_tostring(L, -1)).find("error in function '_BTL_SetOperationGuide'."), std::string::npos);
+    lua_pop(L, 1);
+    ASSERT_NE(luaL_dostring(L, "_BTL_SetOperationGuide(true, 0.5, 1, 2)"), 0) << "a fourth argument";
+    lua_pop(L, 1);
+    EXPECT_EQ(presentation.calls_of("set_operation_guide").size(), 2u);
+
+    ASSERT_EQ(luaL_dostring(L, "return _BTL_GetInputKeyText(1002, 3, false, true), _BTL_GetInputKeyText(0, 2, false, false)"), 0);
+    EXPECT_STREQ(lua_tostring(L, -2), "keys 399 3 2 1");
+    EXPECT_TRUE(lua_isnil(L, -1));
+    lua_pop(L, 2);
+    script::ShutdownScriptEngine();
 }
 
 TEST_F(FlowBindings, OperationGuideAndRescueList)

@@ -761,6 +761,12 @@ void recording_presentation_port_t::set_operation_guide(bool on, float a, float 
     calls.push_back(call_line("set_operation_guide", on ? 1 : 0, a, b));
 }
 
+std::optional<std::string> recording_presentation_port_t::input_key_text(std::int32_t command, std::int32_t mode,
+                                                                         std::int32_t alternates, bool strip)
+{
+    return call_line("keys", command, mode, alternates, strip ? 1 : 0);
+}
+
 std::vector<std::string> recording_presentation_port_t::calls_of(const std::string& prefix) const
 {
     std::vector<std::string> found;

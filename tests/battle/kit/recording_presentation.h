@@ -358,6 +358,9 @@ public:
     void reset_operation_guide() override;
     bool operation_guide_shown() override { return guide_shown; }
     void set_operation_guide(bool on, float a, float b) override;
+    // Answers the call as it was made: "keys <command> <mode> <alternates> <strip>".
+    std::optional<std::string> input_key_text(std::int32_t command, std::int32_t mode, std::int32_t alternates,
+                                              bool strip) override;
 
     // Lines starting with `prefix`.
     std::vector<std::string> calls_of(const std::string& prefix) const;
