@@ -181,16 +181,6 @@ std::shared_ptr<void> balloon_viewer_t::show_texts(const string_t& heading, cons
     return content.handle;
 }
 
-std::shared_ptr<void> balloon_viewer_t::show_item_text(std::int32_t id, const data::item_t& /*slot*/)
-{
-    return show_text(id);
-}
-
-std::shared_ptr<void> balloon_viewer_t::show_passives(const data::item_t& /*slot*/, std::int32_t /*level_offset*/)
-{
-    return nullptr;
-}
-
 std::shared_ptr<void> balloon_viewer_t::make_backdrop(bool alternate)
 {
     std::shared_ptr<bokeh_t> bokeh = current_bokeh_.lock();

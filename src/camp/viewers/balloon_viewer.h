@@ -7,6 +7,8 @@
 #include "camp/viewers/base_viewer.h"
 #include "core/advancer.h"
 #include "data/item_slot.h"
+#include "data/record_sections.h"
+#include "data/row_layouts.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>
@@ -73,9 +75,19 @@ public:
     virtual std::shared_ptr<void> show_text(std::int32_t id);
     virtual std::shared_ptr<void> show_texts(const string_t& heading, const string_t& body, bool heading_markup,
                                              bool body_markup);
-    // The item's help text; its passives, their values raised by `level_offset`.
+    // Item and skill contents (balloon_contents.cpp).
+    // A category's help text (btText 0/`id`), with the item's own lines for ids 112 to 114.
     virtual std::shared_ptr<void> show_item_text(std::int32_t id, const data::item_t& slot);
-    virtual std::shared_ptr<void> show_passives(const data::item_t& slot, std::int32_t level_offset);
+    // The item's name, description, values and passive names; a non-zero `compare` is a change
+    // of the value shown as a gain or a loss.
+    virtual std::shared_ptr<void> show_passives(const data::item_t& slot, std::int32_t compare);
+    // The skill's name, shortcut slots, description, effect list and note; `row` may be null.
+    virtual std::shared_ptr<void> show_skill(std::int32_t id, const data::shortcut_t& key, const info::skillinf_t* row);
+    // The value line of equipment (with `compare` as in show_passives) and its modifiers at line
+    // 13; answers the line after it (13 when nothing was added).
+    std::int32_t add_value_lines(const content_t& content, const data::item_t& slot, std::int32_t compare);
+    // The skill's effects on the right, one per line, equal neighbours counted.
+    void add_effect_lines(const content_t& content, const info::skillinf_t& row, bool plain);
 
     content_t begin();
     // Append the text's parts and answer the line after them (`line` when the content has none).
