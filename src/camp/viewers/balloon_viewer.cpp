@@ -283,12 +283,12 @@ void balloon_viewer_t::text_part_t::build(draw::has_children_t& root, std::vecto
 void balloon_viewer_t::under_line_part_t::build(draw::has_children_t& root, std::vector<std::shared_ptr<void>>& widgets,
                                                 const balloon_viewer_t& /*viewer*/) const
 {
-    const double scale = core::view_scale();
-    const core::view_rect_t& view = core::view_rect();
-    const auto end_x = [&](double x) { return std::round(double(indent_x(x)) - view.left / scale); };
-    const double y = std::round(double(line_top(line)) - view.top / scale + under_line_drop);
+    // In layout units: the line widget places its ends and scales its width with the view, so the
+    // line stays under its text at any scale and letterbox.
+    const auto end_x = [](double x) { return std::round(double(indent_x(x))); };
+    const double y = std::round(double(line_top(line)) + under_line_drop);
     auto made = std::make_shared<widget::line_segment_t>(float(end_x(x0)), float(y), float(end_x(x1)), float(y), color,
-                                                         float(width * scale), 1.0);
+                                                         width, 1.0);
     widgets.push_back(root.children.add(made));
 }
 

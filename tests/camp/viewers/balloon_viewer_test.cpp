@@ -183,23 +183,25 @@ TEST_F(BalloonViewerTest, TextsLandOnQuarterLinesWithTheirAlignmentAndMarkup)
     EXPECT_EQ(balloon_text_x(-1.25), -13.0f);
 }
 
-TEST_F(BalloonViewerTest, AnUnderLineTakesTheLetterboxOffsetAndScale)
+TEST_F(BalloonViewerTest, AnUnderLineStaysInLayoutUnitsAtAnyScaleAndLetterbox)
 {
-    core::view_scale() = 1.5;
-    core::view_rect() = {30, 60, 1950, 1140};
-    const auto begun = viewer->begin();
-    viewer->add_under_line(begun, 9, 2.5f, 1.25, 30.0);
-    advance(2);
-    ASSERT_EQ(viewer->widgets.size(), 1u);
-    const auto* line = static_cast<widget::line_segment_t*>(viewer->widgets[0].get());
-    // Ends: round(x * 10 - 30 / 1.5); y: round(quarter line 9 - 60 / 1.5 + 4).
-    const double y = std::round(double(float(9 * 28) * 0.25f + 20.0f - 3.75f) - 40.0 + 4.0);
-    EXPECT_EQ(line->end(0), std::round(12.5 - 20.0));
-    EXPECT_EQ(line->end(2), std::round(300.0 - 20.0));
-    EXPECT_EQ(line->end(1), y);
-    EXPECT_EQ(line->end(3), y);
-    EXPECT_EQ(line->width(), 2.5f * 1.5f);
-    EXPECT_EQ(line->colour(), 0xFF4937ECu);
+    // The line widget maps its ends and width through the view itself.
+    const double y = std::round(double(float(9 * 28) * 0.25f + 20.0f - 3.75f) + 4.0);
+    for (const auto& [scale, view] : {std::pair{1.0, core::view_rect_t{}}, std::pair{1.5, core::view_rect_t{30, 60, 1950, 1140}}}) {
+        core::view_scale() = scale;
+        core::view_rect() = view;
+        const auto begun = viewer->begin();
+        viewer->add_under_line(begun, 9, 2.5f, 1.25, 30.0);
+        advance(2);
+        ASSERT_EQ(viewer->widgets.size(), 1u);
+        const auto* line = static_cast<widget::line_segment_t*>(viewer->widgets[0].get());
+        EXPECT_EQ(line->end(0), 13.0f) << scale; // 12.5 rounds away from zero
+        EXPECT_EQ(line->end(2), 300.0f) << scale;
+        EXPECT_EQ(line->end(1), y) << scale;
+        EXPECT_EQ(line->end(3), y) << scale;
+        EXPECT_EQ(line->width(), 2.5f) << scale;
+        EXPECT_EQ(line->colour(), 0xFF4937ECu);
+    }
 }
 
 class BalloonBackdropTest : public BalloonViewerTest {
