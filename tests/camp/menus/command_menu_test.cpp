@@ -489,8 +489,9 @@ TEST_F(CommandMenuBalloon, TheMenuKeepsTheBalloonShownAndExplainsTheCommandUnder
         const any::CAny value(c.value);
         open_menu()->on_cursor(&value, holders);
         EXPECT_EQ(holders.size(), c.shown ? 1u : 0u);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(newest_balloon_text(viewer), c.shown) << c.value;
+        }
     }
 }
 
