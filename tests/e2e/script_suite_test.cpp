@@ -274,6 +274,20 @@ TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEac
     install.keep_output_of_failure();
 }
 
+// The sort row of the belongings (script camp_sort): Return opens the belongings at 30 and
+// chooses the sort row the cursor starts on at 40, Escape at 60 and 70 closes the list and the
+// camp, and Return at 90 and 110 leaves the page; the script reads the inventory's order back.
+TEST(ScriptSuites, TheBelongingsSortRowPutsTheInventoryInTheStandardOrder)
+{
+    const std::string recording = std::string(until_the_script_quits) + tap(30, "Return") + tap(40, "Return") +
+                                  tap(60, "Escape") + tap(70, "Escape") + tap(90, "Return") + tap(110, "Return");
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "camp_sort", recording, std::chrono::seconds(60));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    install.keep_output_of_failure();
+}
+
 // The camp over the sample dungeon's first floor: Escape (the menu key) opens the general camp,
 // a screenshot shows its command menu over the floor, Down held moves the camp's cursor and not
 // the player, Escape closes the camp, the first shortcut key opens the shortcut list (which
