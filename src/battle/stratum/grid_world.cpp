@@ -23,6 +23,11 @@ D3DXVECTOR3 point_to_world(grid_point point)
     return {grid_axis_to_world(point.x, grid_width, false), 0.0f, grid_axis_to_world(point.y, grid_height, true)};
 }
 
+grid_point world_to_point(const D3DXVECTOR3& world)
+{
+    return {world_axis_to_grid(world.x, grid_width, false), world_axis_to_grid(world.z, grid_height, true)};
+}
+
 D3DXVECTOR3 point_to_world_at(grid_point point, float height)
 {
     D3DXVECTOR3 world = point_to_world(point);

@@ -12,6 +12,8 @@ float grid_axis_to_world(float g, std::uint32_t size, bool flip);
 float world_axis_to_grid(float w, std::uint32_t size, bool flip);
 
 D3DXVECTOR3 point_to_world(grid_point point);
+// The grid point under a world position (its height dropped), not rounded.
+grid_point world_to_point(const D3DXVECTOR3& world);
 // The height is added to world y unless it is NaN.
 D3DXVECTOR3 point_to_world_at(grid_point point, float height);
 D3DXVECTOR3 cell_to_world(const cell_box& box);

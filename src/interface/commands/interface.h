@@ -200,6 +200,27 @@ public:
     battle::presentation_command_ptr dynamic(std::int32_t unit_a, std::int32_t kind_a, std::int32_t facing_1,
                                              std::int32_t facing_2, std::int32_t unit_b, std::int32_t locator,
                                              double duration) override;
+    // While the watched object lives: the actor grows with the square root of its height up to
+    // `scale` at `height`; it leaves afterimages; its unit counts as busy. `end_actor_waits`
+    // ends every running unit wait of this presentation now.
+    battle::presentation_command_ptr hiscale(std::int32_t unit, std::weak_ptr<void> watched, float height,
+                                             float scale) override;
+    battle::presentation_command_ptr blur(std::int32_t unit, std::weak_ptr<void> watched) override;
+    battle::presentation_command_ptr unit_wait(std::int32_t unit, std::shared_ptr<void> watched) override;
+    void end_actor_waits() override;
+    // Exchanges of places, pushed into the main driver when the command runs on an actor: the
+    // unit's actor along a half circle onto the point, fading in (`arriving`) or out, once the
+    // watched object is gone; the seam's swap arrives after `start` seconds, the companions'
+    // exchange leaves and arrives. Two units' actors exchange places (the smaller id's to the
+    // point, the other to its place) without fading; nothing unless exactly two distinct units
+    // with actors are given.
+    battle::presentation_command_ptr swap(std::int32_t unit, bool arriving, std::array<float, 2> point,
+                                          std::weak_ptr<void> watched, double duration);
+    battle::presentation_command_ptr swap(std::int32_t unit, std::array<float, 2> point, double start) override;
+    battle::presentation_command_ptr companion_leaves(std::int32_t unit, std::array<float, 2> point) override;
+    battle::presentation_command_ptr companion_arrives(std::int32_t unit, std::array<float, 2> point) override;
+    battle::presentation_command_ptr swap_actors(std::vector<std::int32_t> units, std::array<float, 2> point,
+                                                 std::weak_ptr<void> watched, double duration);
     // Hugs, when the driver reaches them and both actors exist: the holder lifts the held actor
     // (`begin_hug`; `hug_entry` at once with `immediate`); a running hug released at once and
     // the held actor held again from the first frame (`resume_hug`); the hug released with its

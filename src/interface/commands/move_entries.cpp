@@ -7,9 +7,11 @@
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 #include "interface/commands/moves.h"
+#include "interface/commands/watched_commands.h"
 #include "interface/commands/warp.h"
 
 #include <limits>
+#include <vector>
 
 namespace orvane::Interface {
 
@@ -166,6 +168,33 @@ battle::presentation_command_ptr interface_t::end_hug(std::int32_t unit)
         if (const std::shared_ptr<hug_t> hug = actor.hug_link.lock())
             hug->release(false);
     });
+}
+
+battle::presentation_command_ptr interface_t::hiscale(std::int32_t unit, std::weak_ptr<void> watched, float height,
+                                                      float scale)
+{
+    return std::make_shared<hiscale_t>(impl_raw, unit, std::move(watched), height, scale);
+}
+
+battle::presentation_command_ptr interface_t::blur(std::int32_t unit, std::weak_ptr<void> watched)
+{
+    return std::make_shared<blur_t>(impl_raw, unit, std::move(watched));
+}
+
+battle::presentation_command_ptr interface_t::unit_wait(std::int32_t unit, std::shared_ptr<void> watched)
+{
+    return std::make_shared<unit_wait_t>(impl_raw, unit, std::move(watched));
+}
+
+void interface_t::end_actor_waits()
+{
+    std::vector<driver::node_ptr> running;
+    core.advancers.for_each([this, &running](advancer::node_t& node) {
+        if (auto* wait = dynamic_cast<unit_wait_t*>(&node); wait && wait->owner == impl_raw)
+            running.push_back(wait->shared_from_this());
+    });
+    for (const driver::node_ptr& wait : running)
+        wait->finish();
 }
 
 } // namespace orvane::Interface

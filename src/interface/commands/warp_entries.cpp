@@ -54,10 +54,7 @@ bool is_absent(std::int32_t coordinate)
 // The cell the actor stands on, from its base position; absent coordinates where it has none.
 std::array<std::int32_t, 2> standing_cell(const actor_t& actor)
 {
-    const D3DXVECTOR3& at = actor.base_position();
-    const stratum::cell_pos cell = stratum::cell_of_point(
-        {stratum::world_axis_to_grid(at.x, stratum::grid_width, false),
-         stratum::world_axis_to_grid(at.z, stratum::grid_height, true)});
+    const stratum::cell_pos cell = stratum::cell_of_point(stratum::world_to_point(actor.base_position()));
     return {cell.x, cell.y};
 }
 

@@ -27,6 +27,19 @@ std::unique_ptr<List> copy_list(const std::unique_ptr<List>& list)
     return list ? std::make_unique<List>(*list) : nullptr;
 }
 
+// A new request of `value` in the list (made on first use), which moves the list's revision;
+// the caller holds the request.
+template <class T>
+std::shared_ptr<T> add_request(std::unique_ptr<value_list_t<T>>& list, const T& value)
+{
+    if (!list)
+        list = std::make_unique<value_list_t<T>>();
+    auto shared = std::make_shared<T>(value);
+    list->values.push_back(shared);
+    next_revision(list->revision);
+    return shared;
+}
+
 // Red, green, blue and alpha, each 0 to 1.
 using colour_request_t = std::array<float, 4>;
 

@@ -57,12 +57,7 @@ const render::camera_info_t& camera_or_current(const render::camera_info_t* came
 
 std::shared_ptr<double> implement_t::add_shared_value(double value)
 {
-    if (!opacity_list)
-        opacity_list = std::make_unique<value_list_t<double>>();
-    auto shared = std::make_shared<double>(value);
-    opacity_list->values.push_back(shared);
-    next_revision(opacity_list->revision);
-    return shared;
+    return add_request(opacity_list, value);
 }
 
 void implement_t::set_scale(float base, float extra)

@@ -80,4 +80,20 @@ protected:
     std::unique_ptr<Interface::actor_table_t> table;
 };
 
+// Sprite actors of one row on the facade's own table, and commands played in its main driver.
+class FacadeActorTest : public ActorTest {
+protected:
+    std::shared_ptr<Interface::actor_t> make_actor(std::int32_t unit, std::int32_t x = 5, std::int32_t y = 5)
+    {
+        return facade->impl->actors.create_actor(record(unit, 5, x, y));
+    }
+    battle::presentation_command_ptr play(battle::presentation_command_ptr command)
+    {
+        facade->main_container()->push(command);
+        return command;
+    }
+
+    actor_rows_file rows{{{.id = 5, .kind = 'S', .number = 5}}};
+};
+
 } // namespace orvane::test

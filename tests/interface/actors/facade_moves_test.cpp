@@ -23,17 +23,8 @@ namespace {
 
 constexpr double unknown_value = std::numeric_limits<double>::quiet_NaN();
 
-class FacadeMoves : public ActorTest {
+class FacadeMoves : public FacadeActorTest {
 protected:
-    std::shared_ptr<Interface::actor_t> make_actor(std::int32_t unit, std::int32_t x = 5, std::int32_t y = 5)
-    {
-        return facade->impl->actors.create_actor(record(unit, 5, x, y));
-    }
-    battle::presentation_command_ptr play(battle::presentation_command_ptr command)
-    {
-        facade->main_container()->push(command);
-        return command;
-    }
     // Frames of 1/16 s until the command has finished; how long that took.
     double until_finished(const battle::presentation_command_ptr& command)
     {
@@ -44,8 +35,6 @@ protected:
         }
         return clock;
     }
-
-    actor_rows_file rows{{{.id = 5, .kind = 'S', .number = 5}}};
 };
 
 // Each entry, made with its arguments, leaves the actor where its command ends, after the time
