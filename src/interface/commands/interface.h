@@ -6,6 +6,7 @@
 #include "battle/stratum/grid.h"
 #include "interface/actors/effect_pairs.h"
 #include "interface/actors/flat_puppet.h"
+#include "interface/actors/speech.h"
 #include "interface/commands/implement.h"
 #include "platform/d3d9/d3d9_types.h"
 
@@ -200,6 +201,18 @@ public:
     battle::presentation_command_ptr dynamic(std::int32_t unit_a, std::int32_t kind_a, std::int32_t facing_1,
                                              std::int32_t facing_2, std::int32_t unit_b, std::int32_t locator,
                                              double duration) override;
+    // Voice lines, handed to the speech player when the driver reaches the command: one line of
+    // the unit (or of a unit kind) with the follow-ups of `params`; a list, reordered in place
+    // and left with its queued lines (nothing for no list). The battle's parameters pack a
+    // follow-up's unit in the low 32 bits and its kind in the high ones.
+    battle::presentation_command_ptr voice(std::int32_t unit, std::int32_t kind) override;
+    battle::presentation_command_ptr voice(std::int32_t unit, std::int32_t kind, speech_params_t params);
+    battle::presentation_command_ptr kind_voice(std::int32_t kind, std::int32_t voice_kind,
+                                                battle::voice_params_t params) override;
+    battle::presentation_command_ptr speech(std::shared_ptr<std::vector<speech_entry_t>> entries,
+                                            speech_params_t params);
+    battle::presentation_command_ptr speak_voices(std::vector<sound::voice_t> voices,
+                                                  battle::voice_params_t params) override;
     // While the watched object lives: the actor grows with the square root of its height up to
     // `scale` at `height`; it leaves afterimages; its unit counts as busy. `end_actor_waits`
     // ends every running unit wait of this presentation now.
@@ -414,6 +427,8 @@ private:
     driver::container_t& driver_of(battle::command_container_t container) const;
 };
 
+// The battle's voice parameters as the speech player's follow-ups.
+speech_params_t speech_params_of(const battle::voice_params_t& params);
 // The image of a kotodama's kind word.
 std::uint32_t kotodama_image_of(std::int32_t word);
 // Whether the TP (a percentage) is at or below btConfig 27's share (0 without the entry).
