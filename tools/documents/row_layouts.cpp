@@ -1,12 +1,21 @@
 #include "documents/row_layouts.h"
 
 #include "data/row_layouts.h"
+#include "device/sound/voice_layout.h"
+
+#include <vector>
 
 namespace orvane::tools {
 
 std::span<const fld_layout_t> row_layouts()
 {
-    return info::row_layouts();
+    // The game data rows, and the sound layer's voice rows, which the data library does not know.
+    static const std::vector<fld_layout_t> layouts = [] {
+        std::vector<fld_layout_t> all(info::row_layouts().begin(), info::row_layouts().end());
+        all.push_back(sound::voice_row_layout());
+        return all;
+    }();
+    return layouts;
 }
 
 const fld_layout_t* find_row_layout(std::string_view data_name)

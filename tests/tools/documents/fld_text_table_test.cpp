@@ -1,4 +1,6 @@
+#include "device/sound/voice.h"
 #include "documents/fld_text_table.h"
+#include "documents/row_layouts.h"
 #include "foundation/fld_format.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +111,20 @@ TEST(FldTextTable, BadCellsNameTheirLineAndField)
     };
     for (const auto& c : cases)
         EXPECT_EQ(error_of(c.text), c.error);
+}
+
+// The voice table is the sound layer's row, which the data tool writes beside the game data's.
+TEST(FldTextTable, TheToolWritesTheVoiceTableTheSoundLayerReads)
+{
+    const fld_layout_t* layout = find_row_layout("btVoice");
+    ASSERT_NE(layout, nullptr);
+    const auto file = fld_table_from_text(*layout, "key\tname\talt1\n83886090\tPc1005\t*sc025\n", "btVoice.tsv");
+    const fld_check_t check =
+        check_fld_header(file.data(), file.data() + file.size(), "btVoice", sizeof(sound::voiceinf_t));
+    ASSERT_EQ(check.count, 1u);
+    sound::voiceinf_t row;
+    std::memcpy(&row, check.first_row, sizeof row);
+    EXPECT_EQ(row.key, sound::voice_key(10, 0, 5));
+    EXPECT_STREQ(row.name, "Pc1005");
+    EXPECT_STREQ(row.alt1, "*sc025");
 }
