@@ -46,6 +46,15 @@ void update_effects_masked(double dt, std::uint32_t mask)
     effect_mask_scope_t scope(mask);
     effects->update_effects(dt);
 }
+
+void step_effects(double dt)
+{
+    effect_port_t& port = effects.get();
+    port.refresh_effect_view();
+    port.apply_effect_lights();
+    port.update_effects(dt);
+    port.mark_effect_view_stale();
+}
 layer3d_device_port_t& layer3d_device_port() { return device.get(); }
 
 void install_scene_port(scene_port_t* port) { scene.install(port); }

@@ -162,6 +162,9 @@ scene_port_t& scene_port();
 effect_port_t& effect_port();
 // Advances the effects with an update mask installed for the call.
 void update_effects_masked(double dt, std::uint32_t mask);
+// One step of the effects as a frame runs it: the view and the lights captured, every effect
+// advanced by `dt`, the captured view marked stale.
+void step_effects(double dt);
 
 // The effects' update mask, or their overlay switch, set for a scope and put back at its end,
 // also when an exception leaves it.

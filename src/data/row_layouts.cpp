@@ -172,6 +172,12 @@ constexpr std::array effect_fields{
     ROW_FIELD(effectinf_t, param2),       ROW_FIELD(effectinf_t, times),
 };
 
+constexpr std::array singly_fields{
+    ROW_FIELD(singlyinf_t, id),          ROW_FIELD(singlyinf_t, effect),    ROW_FIELD(singlyinf_t, height),
+    ROW_FIELD(singlyinf_t, size),        ROW_FIELD(singlyinf_t, height_rate), ROW_FIELD(singlyinf_t, size_rate),
+    ROW_FIELD(singlyinf_t, lift),        ROW_FIELD(singlyinf_t, flags),
+};
+
 // The widget toolkit's image rows (64 bytes), described by offset: the toolkit reads them in
 // place and lies above this library.
 constexpr std::size_t image_row_size = 64;
@@ -222,6 +228,7 @@ const std::array layouts{
     fld_layout_t{"btField", sizeof(fieldinf_t), field_fields},
     fld_layout_t{"btActor", sizeof(actorinf_t), actor_fields},
     fld_layout_t{"btEffect", sizeof(effectinf_t), effect_fields},
+    fld_layout_t{"btSingly", sizeof(singlyinf_t), singly_fields},
     fld_layout_t{"btImage", image_row_size, image_fields},
     fld_layout_t{"btChCode", charcode_row_size, charcode_fields},
 };
@@ -244,7 +251,7 @@ static_assert(fields_fit(basic_skill_fields, sizeof(basicskillinf_t)) &&
 static_assert(fields_fit(floor_fields, sizeof(floorinf_t)) && fields_fit(passive_fields, sizeof(passiveinf_t)));
 static_assert(fields_fit(difficulty_fields, sizeof(difficultyinf_t)) && fields_fit(dropped_fields, sizeof(droppedinf_t)));
 static_assert(fields_fit(room_fields, sizeof(roominf_t)) && fields_fit(field_fields, sizeof(fieldinf_t)));
-static_assert(fields_fit(effect_fields, sizeof(effectinf_t)));
+static_assert(fields_fit(effect_fields, sizeof(effectinf_t)) && fields_fit(singly_fields, sizeof(singlyinf_t)));
 static_assert(fields_fit(actor_fields, sizeof(actorinf_t)) && fields_fit(image_fields, image_row_size) &&
               fields_fit(charcode_fields, charcode_row_size));
 

@@ -589,6 +589,25 @@ struct effectinf_t {
     static constexpr std::uint32_t tens_flag = 1u << 19;
 };
 
+// One effect per unit: what plays on a unit, how high above its ground point and how large
+// ("btSingly"). A float that is not given is NaN.
+struct singlyinf_t {
+    std::int32_t id;
+    std::int32_t effect; // the effect id; 65536 the white flash, 65537 nothing
+    float height;        // above the ground point, when `height_rate` is NaN
+    float size;          // the scale, when `size_rate` is NaN
+    float height_rate;   // times the unit's height
+    float size_rate;     // times the unit's width
+    float lift;          // toward the camera
+    std::uint32_t flags;
+
+    static constexpr std::int32_t white_flash = 65536;
+    static constexpr std::int32_t no_effect = 65537;
+
+    static constexpr std::uint32_t muted_flag = 1u << 0; // wins over half volume
+    static constexpr std::uint32_t half_volume_flag = 1u << 1;
+};
+
 #pragma pack(pop)
 
 // Offsets the callers rely on.
@@ -606,6 +625,10 @@ static_assert(offsetof(effectinf_t, flags) == 0x08 && offsetof(effectinf_t, near
 static_assert(offsetof(effectinf_t, near_height) == 0x1C && offsetof(effectinf_t, far_angle) == 0x24);
 static_assert(offsetof(effectinf_t, far_height) == 0x2C && offsetof(effectinf_t, param1) == 0x34);
 static_assert(offsetof(effectinf_t, times) == 0x3C);
+
+static_assert(sizeof(singlyinf_t) == 32);
+static_assert(offsetof(singlyinf_t, height) == 0x08 && offsetof(singlyinf_t, height_rate) == 0x10);
+static_assert(offsetof(singlyinf_t, lift) == 0x18 && offsetof(singlyinf_t, flags) == 0x1C);
 
 static_assert(sizeof(unitinf_t) == 76);
 static_assert(offsetof(unitinf_t, graphic_id) == 8 && offsetof(unitinf_t, kind) == 12);

@@ -332,7 +332,7 @@ TEST_F(Tables, BasicSkillByLevelAndSupersedingSkills)
 
 TEST(RowLayouts, EveryTableHasALayoutMatchingItsRowSize)
 {
-    EXPECT_EQ(row_layouts().size(), 34u);
+    EXPECT_EQ(row_layouts().size(), 35u);
     for (const fld_layout_t& layout : row_layouts()) {
         EXPECT_FALSE(layout.fields.empty()) << layout.data_name;
         EXPECT_EQ(layout.fields[0].offset, 0u) << layout.data_name;

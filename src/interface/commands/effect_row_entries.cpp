@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "device/d3d/render_pass_3d.h"
 #include "interface/actors/actor.h"
+#include "interface/commands/cell_areas.h"
 #include "interface/commands/command.h"
 #include "interface/commands/effect_row_play.h"
 #include "interface/commands/interface.h"
@@ -18,11 +19,6 @@
 namespace orvane::Interface {
 
 namespace {
-
-stratum::cell_box box_of(const battle::cell_area_t& area)
-{
-    return {area[0], area[1], area[2], area[3]};
-}
 
 // The seam's points; an unset coordinate is NaN already.
 std::vector<stratum::grid_point> grid_points(const std::vector<std::array<float, 2>>& points)

@@ -1,6 +1,8 @@
 #include "interface/commands/effect_row_play.h"
 
 #include "core/layer3d_ports.h"
+#include "interface/actors/effect_plays.h"
+#include "interface/actors/white_flash.h"
 #include "interface/commands/fly_appearance.h"
 #include "scene/puppet/appearance.h"
 
@@ -13,39 +15,6 @@ namespace orvane::Interface {
 namespace {
 
 constexpr float camera_pull = 0.5f;
-
-// The effects' sound level at 0 while it lives; the effects made meanwhile have had their first
-// update when it ends, also when a play throws.
-class muted_plays_t {
-public:
-    muted_plays_t() : saved_(core::effect_port().exchange_sound_level(0)) {}
-    muted_plays_t(const muted_plays_t&) = delete;
-    muted_plays_t& operator=(const muted_plays_t&) = delete;
-    ~muted_plays_t()
-    {
-        core::effect_port_t& port = core::effect_port();
-        port.refresh_effect_view();
-        port.apply_effect_lights();
-        port.update_effects(0.0);
-        port.mark_effect_view_stale();
-        port.exchange_sound_level(saved_);
-    }
-
-private:
-    std::int32_t saved_;
-};
-
-// Sets the overlay switch for one play and puts it back, also when the play throws.
-class overlay_scope_t {
-public:
-    overlay_scope_t() : saved_(core::effect_port().exchange_effect_overlay(true)) {}
-    overlay_scope_t(const overlay_scope_t&) = delete;
-    overlay_scope_t& operator=(const overlay_scope_t&) = delete;
-    ~overlay_scope_t() { core::effect_port().exchange_effect_overlay(saved_); }
-
-private:
-    bool saved_;
-};
 
 SEffectParam negated(SEffectParam param, bool integer)
 {
@@ -73,15 +42,15 @@ void effect_row_play_t::operator()()
     const bool reversed = (row->flags & effectinf_t::reverse_flag) != 0;
     if (reversed)
         play_pair(played.back());
-    if (played.size() >= 2) {
-        muted_plays_t muted;
-        if (reversed)
-            for (std::size_t index = played.size() - 1; index-- > 0;)
-                play_pair(played[index]);
-        else
-            for (std::size_t index = 1; index < played.size(); ++index)
-                play_pair(played[index]);
-    }
+    if (played.size() >= 2)
+        play_effects_muted([&] {
+            if (reversed)
+                for (std::size_t index = played.size() - 1; index-- > 0;)
+                    play_pair(played[index]);
+            else
+                for (std::size_t index = 1; index < played.size(); ++index)
+                    play_pair(played[index]);
+        });
     if (!reversed)
         play_pair(played.front());
 }
@@ -117,9 +86,13 @@ void effect_row_play_t::play_pair(const effect_pair_t& pair)
             fly_appearance_t::launch(*core, scene, request);
         return;
     }
-    if (request.id == effectinf_t::white_flash)
-        return; // the unit effects' white flash
-    overlay_scope_t overlay;
+    if (request.id == effectinf_t::white_flash) {
+        // A long travel gives a long flash.
+        if (core)
+            playBombRemove(*core, request.param1.f > 0.1f);
+        return;
+    }
+    const core::effect_overlay_scope_t overlay(true);
     core::effect_port().play_effect(request);
 }
 

@@ -384,6 +384,29 @@ public:
                                         std::array<float, 2> point) const override;
     void attach_effect(std::int32_t unit, const battle::presentation_command_ptr& effect) override;
 
+    // btSingly rows on units (`unit_effects.h`): one unit sized by its actor (the seam's default
+    // form and `unit_effect`), several units, and the cells of a range (each unit id 0).
+    std::shared_ptr<callback_t> play_unit_effects_default(std::int32_t singly_row, const stratum::cell_box* source,
+                                                          std::int32_t unit, const stratum::cell_box* box);
+    battle::presentation_command_ptr play_unit_effects(std::int32_t index, battle::cell_area_t from,
+                                                       std::vector<battle::unit_effect_target_t> targets) override;
+    battle::presentation_command_ptr play_unit_effects_default(std::int32_t index, battle::cell_area_t from,
+                                                               std::int32_t unit, battle::cell_area_t to) override;
+    battle::presentation_command_ptr unit_effect(std::int32_t unit, std::int32_t effect_id,
+                                                 battle::cell_area_t area) override;
+    battle::presentation_command_ptr range_volume(std::int32_t parameter, battle::cell_area_t area,
+                                                  std::vector<std::int32_t> cells) override;
+    // Pop-ups of the effect engine over a unit (`popup_effects.h`): over the box raised by the
+    // actor's height (with the extra height for the word), or between two areas at that height.
+    battle::presentation_command_ptr pop_word_se_at(battle::cell_area_t area, std::int32_t unit,
+                                                    bool with_sound) override;
+    battle::presentation_command_ptr pop_number_at(battle::cell_area_t area, std::int32_t unit, std::int32_t value,
+                                                   bool zero_is_damage) override;
+    battle::presentation_command_ptr pop_word_at(battle::cell_area_t area, std::int32_t unit, float height) override;
+    battle::presentation_command_ptr pop_number_between(battle::cell_area_t first, battle::cell_area_t second,
+                                                        std::int32_t unit, double value, bool zero_is_damage) override;
+    battle::presentation_command_ptr flash_unit(std::int32_t row_id, std::int32_t unit) override;
+
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the
     // known-unit set is rebuilt from the known markers; then the radar's refresh (`keep` leaves

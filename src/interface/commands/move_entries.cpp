@@ -5,6 +5,7 @@
 #include "interface/actors/actor.h"
 #include "interface/actors/hug.h"
 #include "interface/commands/actor_command.h"
+#include "interface/commands/cell_areas.h"
 #include "interface/commands/interface.h"
 #include "interface/commands/moves.h"
 #include "interface/commands/watched_commands.h"
@@ -20,11 +21,6 @@ namespace {
 stratum::cell_pos cell_of(const std::array<std::int32_t, 2>& cell)
 {
     return {cell[0], cell[1]};
-}
-
-stratum::cell_box box_of(const battle::cell_area_t& area)
-{
-    return {area[0], area[1], area[2], area[3]};
 }
 
 // The battle's step shape: the end cell, the out and back heights (lengths a and b), the out and

@@ -69,14 +69,9 @@ battle::presentation_command_ptr interface_t::invert_actor(std::int32_t unit, st
 
 void interface_t::preroll_effects()
 {
-    core::effect_port_t& effects = core::effect_port();
     const core::effect_mask_scope_t mask(preroll_update_mask);
-    for (int step = 0; step < preroll_steps; ++step) {
-        effects.refresh_effect_view();
-        effects.apply_effect_lights();
-        effects.update_effects(preroll_step);
-        effects.mark_effect_view_stale();
-    }
+    for (int step = 0; step < preroll_steps; ++step)
+        core::step_effects(preroll_step);
 }
 
 } // namespace orvane::Interface

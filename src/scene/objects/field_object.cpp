@@ -186,11 +186,7 @@ void CFieldObj::Update(double dt)
         return;
     field_setting().shake_amplitude = shake_amplitude;
     orvane::scene::CModel::UpdateAll(dt, nullptr);
-    orvane::core::effect_port_t& effects = orvane::core::effect_port();
-    effects.refresh_effect_view();
-    effects.apply_effect_lights();
-    effects.update_effects(dt);
-    effects.mark_effect_view_stale();
+    orvane::core::step_effects(dt);
     if (after_image_strength > 0)
         capture_after_image(dt);
 }

@@ -47,14 +47,21 @@ inline std::vector<std::uint8_t> actor_row_bytes(const actor_row_source_t& sourc
     return row;
 }
 
-inline std::vector<std::uint8_t> actor_rows_bytes(const std::vector<actor_row_source_t>& rows)
+// Rows one after another, each written by `bytes_of`.
+template <class Source, class Bytes>
+std::vector<std::uint8_t> joined_rows(const std::vector<Source>& rows, Bytes bytes_of)
 {
     std::vector<std::uint8_t> bytes;
-    for (const actor_row_source_t& row : rows) {
-        const std::vector<std::uint8_t> one = actor_row_bytes(row);
+    for (const Source& row : rows) {
+        const std::vector<std::uint8_t> one = bytes_of(row);
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
     return bytes;
+}
+
+inline std::vector<std::uint8_t> actor_rows_bytes(const std::vector<actor_row_source_t>& rows)
+{
+    return joined_rows(rows, actor_row_bytes);
 }
 
 inline Interface::actorinf_t actor_row(const actor_row_source_t& source)
@@ -64,19 +71,30 @@ inline Interface::actorinf_t actor_row(const actor_row_source_t& source)
     return row;
 }
 
-// "btActor" beside the test program with these rows, read afresh on the next lookup.
-class actor_rows_file {
+// A table's data file beside the test program with these rows, read afresh on the next lookup.
+template <class Table>
+class table_rows_file {
 public:
-    explicit actor_rows_file(const std::vector<actor_row_source_t>& rows)
-        : file_("btActor", as_text(write_fld_table(96, actor_rows_bytes(rows))))
+    table_rows_file(Table& table, const char* name, std::size_t row_size, const std::vector<std::uint8_t>& rows)
+        : table_(table), file_(name, as_text(write_fld_table(std::uint32_t(row_size), rows)))
     {
-        Interface::actor_rows().unload();
+        table_.unload();
     }
-    ~actor_rows_file() { Interface::actor_rows().unload(); }
+    ~table_rows_file() { table_.unload(); }
 
 private:
     static std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+    Table& table_;
     data_folder_file file_;
+};
+
+// "btActor" with these rows.
+class actor_rows_file : public table_rows_file<Interface::actor_rows_table_t> {
+public:
+    explicit actor_rows_file(const std::vector<actor_row_source_t>& rows)
+        : table_rows_file(Interface::actor_rows(), "btActor", 96, actor_rows_bytes(rows))
+    {
+    }
 };
 
 } // namespace orvane::test

@@ -2,6 +2,7 @@
 // the phase times growing with the distance, the pairs' ends, the parameters the flags choose,
 // the order and the muting of a row's plays, and the flying item.
 #include "actor_fixture.h"
+#include "recording_effect_port.h"
 
 #include "battle/stratum/grid_world.h"
 #include "core/layer3d_ports.h"
@@ -190,41 +191,8 @@ TEST_F(EffectRowPairs, TheSourceHandsItsPairsOutOnceAdjustingTheEndAtTheActingUn
     }
 }
 
-// An effect port that records the plays with the sound levels they were made at.
-class recording_effect_port_t : public core::effect_port_t {
-public:
-    struct play_t {
-        SEffectRequest request;
-        std::int32_t level;
-        bool overlay;
-    };
-    CEffect* play_effect(const SEffectRequest& request) override
-    {
-        plays.push_back({request, level, overlay});
-        return nullptr;
-    }
-    std::int32_t exchange_sound_level(std::int32_t now) override { return std::exchange(level, now); }
-    bool exchange_effect_overlay(bool on) override { return std::exchange(overlay, on); }
-    void update_effects(double dt) override { updates.push_back({dt, plays.size()}); }
-
-    std::vector<play_t> plays;
-    std::vector<std::pair<double, std::size_t>> updates;
-    std::int32_t level = 100;
-    bool overlay = false;
-};
-
-class EffectRowPlays : public ActorTest {
+class EffectRowPlays : public with_recorded_effects<ActorTest> {
 protected:
-    void SetUp() override
-    {
-        ActorTest::SetUp();
-        core::install_effect_port(&port);
-    }
-    void TearDown() override
-    {
-        core::install_effect_port(nullptr);
-        ActorTest::TearDown();
-    }
     Interface::effect_row_play_t play_of(const Interface::effectinf_t& row, Interface::effect_pairs_t pairs)
     {
         Interface::effect_row_play_t play;
@@ -238,8 +206,6 @@ protected:
     {
         return {{{0, 0, 0}, {5, 0, 0}}, {{0, 0, 0}, {0, 0, 5}}, {{0, 0, 0}, {-5, 0, 0}}};
     }
-
-    recording_effect_port_t port;
 };
 
 TEST_F(EffectRowPlays, OnlyTheLeadPairIsHeardTheOthersMutedWithOneUpdate)
