@@ -1,9 +1,11 @@
 // The sample game's actor rows: one for every image its units, traps and items name, a puppet
-// resource for every row and a puppet record for every unit's.
+// resource for every row and a puppet record for every unit's; its unit effect rows: one for every
+// row the presentation names.
 #include "documents/fld_text_table.h"
 #include "documents/json_document.h"
 #include "documents/row_layouts.h"
 #include "interface/actors/actor_puppet.h"
+#include "interface/actors/singly_rows.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,17 @@ TEST(SampleActorRows, EveryShownThingHasARowWithAResourceAndAPuppetRecord)
     }
     for (const std::uint32_t flag : {1u, 4u, 8u, 16u, 32u, 64u})
         EXPECT_NE(flags & flag, 0u) << flag;
+}
+
+// The rows the battle's orders and the auras ask for by number.
+TEST(SampleSinglyRows, EveryRowThePresentationNamesIsThere)
+{
+    std::set<std::int32_t> ids;
+    for (const Interface::singlyinf_t& row : sample_rows<Interface::singlyinf_t>("btSingly"))
+        ids.insert(row.id);
+    for (const std::int32_t id : {11, 25, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 46, 50, 51, 52, 80, 81,
+                                  82, 90, 91, 92, 93, 94, 95, 96})
+        EXPECT_EQ(ids.count(id), 1u) << id;
 }
 
 } // namespace
