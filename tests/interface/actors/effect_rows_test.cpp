@@ -2,10 +2,12 @@
 // the phase times growing with the distance, the pairs' ends, the parameters the flags choose,
 // the order and the muting of a row's plays, and the flying item.
 #include "actor_fixture.h"
+#include "actor_rows_fixture.h"
 #include "recording_effect_port.h"
 
 #include "battle/stratum/grid_world.h"
 #include "core/layer3d_ports.h"
+#include "foundation/log.h"
 #include "interface/actors/effect_pairs.h"
 #include "interface/actors/effect_rows.h"
 #include "interface/commands/effect_row_play.h"
@@ -13,10 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace orvane;
@@ -91,6 +96,63 @@ TEST(EffectRows, FieldsLieWhereTheFileFormatPutsThemTheTimesUnaligned)
         const double time = row.times[index]; // read by value: the packed doubles are not aligned
         EXPECT_EQ(time, source.times[index]) << index;
     }
+}
+
+// "btEffect" with these rows, read afresh on the next lookup.
+class effect_rows_file : public table_rows_file<Interface::effect_rows_table_t> {
+public:
+    explicit effect_rows_file(const std::vector<effect_row_source_t>& rows)
+        : table_rows_file(Interface::effect_rows(), "btEffect", 92, joined_rows(rows, effect_row_bytes))
+    {
+    }
+};
+
+// The table is looked up by id whatever the file's order; without the distance flag a row's times
+// are its own, with it the travel time per cell times the cells from the source box's centre to
+// the point is the first time and is added to the three phase times.
+TEST(EffectRowsFile, RowsAreFoundByIdAndTheDistanceFlagStretchesThePhases)
+{
+    const effect_rows_file file({{.id = 30, .flags = 0, .times = {0.5, 1.0, 2.0, 3.0}},
+                                 {.id = 10, .flags = Interface::effectinf_t::distance_times_flag,
+                                  .times = {0.25, 1.0, 2.0, 3.0}}});
+    ASSERT_NE(Interface::find_effectinf(10), nullptr);
+    ASSERT_NE(Interface::find_effectinf(30), nullptr);
+    EXPECT_EQ(Interface::find_effectinf(20), nullptr);
+
+    const stratum::cell_box source{2, 3, 3, 4};           // the one cell (2, 3)
+    const stratum::grid_point five_cells_off{5.0f, 7.0f}; // 3 across and 4 along: 5 cells
+    const std::array<double, 4> plain = Interface::effect_row_timing(30, source, five_cells_off);
+    EXPECT_EQ(plain, (std::array<double, 4>{0.5, 1.0, 2.0, 3.0}));
+    const std::array<double, 4> stretched = Interface::effect_row_timing(10, source, five_cells_off);
+    const double travel = 0.25 * 5;
+    const std::array<double, 4> expected{travel, 1.0 + travel, 2.0 + travel, 3.0 + travel};
+    for (std::size_t index = 0; index < 4; ++index)
+        EXPECT_NEAR(stretched[index], expected[index], 1e-5) << index;
+    EXPECT_EQ(Interface::effect_row_timing(20, source, five_cells_off), (std::array<double, 4>{})) << "no row";
+}
+
+// A file whose last row is cut short is refused whole, with one log line naming it: no row of a
+// damaged table is played.
+TEST(EffectRowsFile, ATruncatedFileGivesNoRowsAndOneLineNamingIt)
+{
+    log_start();
+    std::vector<std::uint8_t> image =
+        write_fld_table(92, joined_rows(std::vector<effect_row_source_t>{{.id = 1}, {.id = 2}}, effect_row_bytes));
+    image.resize(image.size() - 40);
+    const std::uint32_t cut_size = std::uint32_t(image.size());
+    std::memcpy(image.data() + 4, &cut_size, 4); // the header's size matches; its row count does not
+    const fld_check_t check = Interface::check_effect_rows(image, "btEffect");
+    EXPECT_EQ(check.first_row, nullptr);
+    EXPECT_EQ(check.count, 0u);
+    const std::string text = read_file_bytes(log_file_path());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("btEffect"), std::string::npos) << text;
+
+    data_folder_file damaged("btEffect", std::string(image.begin(), image.end()));
+    Interface::effect_rows().unload();
+    EXPECT_EQ(Interface::find_effectinf(1), nullptr);
+    EXPECT_TRUE(Interface::effect_rows().rows().empty());
+    Interface::effect_rows().unload();
 }
 
 // The first rule of flags 10, 17, 9 and 3 sets the first parameter, whatever else is set.
