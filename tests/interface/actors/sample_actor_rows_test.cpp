@@ -1,8 +1,10 @@
 // The sample game's actor rows: one for every image its units, traps and items name, a puppet
 // resource for every row and a puppet record for every unit's; its unit effect rows: one for every
-// row the presentation names.
+// row the presentation names; its voice rows: a source for every line, and the lines a blow makes
+// the party and the speaking foe say.
 #include "documents/fld_text_table.h"
 #include "documents/json_document.h"
+#include "device/sound/voice.h"
 #include "documents/row_layouts.h"
 #include "interface/actors/actor_puppet.h"
 #include "interface/actors/singly_rows.h"
@@ -17,6 +19,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace orvane;
@@ -94,6 +97,23 @@ TEST(SampleSinglyRows, EveryRowThePresentationNamesIsThere)
     for (const std::int32_t id : {11, 25, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43, 45, 46, 50, 51, 52, 80, 81,
                                   82, 90, 91, 92, 93, 94, 95, 96})
         EXPECT_EQ(ids.count(id), 1u) << id;
+}
+
+// Each voice row names a tone source of the voice folder; the player characters and the strong
+// foe (the sample's only speaking monster) say a line when a blow hurts them, the foe one when the
+// party fells it. The voice kind is the key's top byte.
+TEST(SampleVoiceRows, EveryLineHasASourceAndTheFightsSpeakersHaveTheirLines)
+{
+    const fs::path voices = fs::path(ORVANE_SAMPLE_DATA) / "game01/voice";
+    std::set<std::uint32_t> keys;
+    for (const sound::voiceinf_t& row : sample_rows<sound::voiceinf_t>("btVoice")) {
+        const std::string name(row.name, strnlen(row.name, sizeof row.name));
+        EXPECT_TRUE(fs::exists(voices / (name + ".tone"))) << name;
+        keys.insert(row.key);
+    }
+    constexpr std::uint32_t hurt = 12, felled_by_the_other_side = 17;
+    for (const auto& [unit, kind] : {std::pair{10u, hurt}, {20u, hurt}, {190u, hurt}, {190u, felled_by_the_other_side}})
+        EXPECT_EQ(keys.count(unit | kind << 24), 1u) << unit << " kind " << kind;
 }
 
 } // namespace
