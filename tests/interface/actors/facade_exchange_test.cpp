@@ -146,6 +146,38 @@ TEST_F(FacadeExchange, UnitWaitsHoldUntilReleasedOrEndedAndNothingWaitsWithoutAn
     EXPECT_TRUE(second->finished());
 }
 
+// While the world does not run (a modal menu over the window) the waits still see their watched
+// object go: the unit wait ends, and the exchange takes its alpha factor but does not move until
+// the world runs again.
+TEST_F(FacadeExchange, WaitsSeeTheirWatchedObjectGoWhileTheWorldDoesNotRun)
+{
+    const auto actor = make_actor(1);
+    const stratum::grid_point start = puppet_point(*actor);
+    auto waited = std::make_shared<int>(0);
+    auto exchanged = std::make_shared<int>(0);
+    const auto wait = play(facade->unit_wait(1, waited));
+    play(facade->swap(1, true, {7.0f, 6.0f}, exchanged, 0.5));
+    step(0.125);
+    ASSERT_FALSE(wait->finished());
+    ASSERT_EQ(running_swaps().size(), 1u);
+
+    shell.menu_open = true;
+    waited.reset();
+    exchanged.reset();
+    step(0.125);
+    EXPECT_TRUE(wait->finished());
+    ASSERT_EQ(running_swaps().size(), 1u);
+    EXPECT_EQ(running_swaps().front()->elapsed, 0.0);
+    EXPECT_EQ(live_alpha_factors(*actor), 1u);
+    expect_point(puppet_point(*actor), start);
+
+    shell.menu_open = false;
+    step(0.125);
+    EXPECT_EQ(running_swaps().front()->elapsed, 0.125);
+    const float angle = 1.5f * pi + (0.5f * pi - 1.5f * pi) * 0.25f;
+    expect_point(puppet_point(*actor), {7.0f + std::cos(angle) * 0.2f, 5.8f + std::sin(angle) * 0.2f});
+}
+
 // The first form stands still while its watched object lives, takes its alpha factor only when
 // it begins to move, and runs along half of the 0.2-cell circle before the point: arriving it
 // comes from the far side fading in, leaving it goes round the other half fading out and is put
