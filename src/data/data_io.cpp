@@ -218,11 +218,17 @@ void io_t::mark_item_known(item_t*) {}
 
 bool io_t::can_add_item(const item_t& slot)
 {
-    return !slot.is_worn() && inventory().check_addable(slot) == item_ok;
+    return !slot.is_worn() &&
+           (stack_taking_unit(inventory(), slot) >= 0 || inventory().check_addable(slot) == item_ok);
 }
 
 camp::result_id io_t::add_item(const item_t& slot)
 {
+    // A single unit joins a stack of the same item first, as the shop counts the room it offers.
+    if (const std::ptrdiff_t stack = stack_taking_unit(inventory(), slot); stack >= 0) {
+        ++item_list_t::change(item_list_id::inventory).slots[std::size_t(stack)].owner_or_count;
+        return camp::done_without_turn;
+    }
     if (inventory().check_addable(slot) != item_ok)
         return camp::refused;
     item_list_t::change(item_list_id::inventory).insert(slot);

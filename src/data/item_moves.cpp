@@ -17,20 +17,6 @@ item_t unit_of(const item_t& slot)
     return unit;
 }
 
-// The destination's stack that can take the unit, or -1.
-std::ptrdiff_t stack_for(const item_list_t& destination, const item_t& unit)
-{
-    if (unit.is_equipment() || !unit.row)
-        return -1;
-    const std::int32_t limit = info::stack_limit(*unit.row);
-    for (std::size_t i = 0; i < destination.size(); ++i) {
-        const item_t& slot = destination.slots[i];
-        if (item_t::same_as(slot, unit) && slot.owner_or_count < limit)
-            return std::ptrdiff_t(i);
-    }
-    return -1;
-}
-
 int check_unit_move(const item_list_t& destination, const item_list_t& source, std::size_t index)
 {
     const item_t* slot = source.at(index);
@@ -39,7 +25,7 @@ int check_unit_move(const item_list_t& destination, const item_list_t& source, s
     if (slot->is_worn_cursed())
         return item_worn;
     const item_t unit = unit_of(*slot);
-    if (stack_for(destination, unit) >= 0)
+    if (stack_taking_unit(destination, unit) >= 0)
         return item_ok;
     return destination.check_addable(unit) == item_ok ? item_ok : item_no_room;
 }
@@ -56,7 +42,7 @@ list_move_t move_units(item_list_t& destination, item_list_t& source, std::size_
         item_t& slot = source.slots[index];
         const item_t unit = unit_of(slot);
         move.took_off |= slot.is_worn();
-        const std::ptrdiff_t stack = stack_for(destination, unit);
+        const std::ptrdiff_t stack = stack_taking_unit(destination, unit);
         if (stack >= 0) {
             ++destination.slots[std::size_t(stack)].owner_or_count;
             move.result.landed_at = stack;
@@ -115,6 +101,19 @@ auto stored_by(int mode)
 }
 
 } // namespace
+
+std::ptrdiff_t stack_taking_unit(const item_list_t& list, const item_t& slot)
+{
+    if (slot.is_equipment() || !slot.row || slot.owner_or_count != 1)
+        return -1;
+    const std::int32_t limit = info::stack_limit(*slot.row);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const item_t& held = list.slots[i];
+        if (item_t::same_as(held, slot) && held.owner_or_count < limit)
+            return std::ptrdiff_t(i);
+    }
+    return -1;
+}
 
 int check_move(item_list_id destination, item_list_id source, std::size_t index)
 {

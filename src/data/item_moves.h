@@ -12,6 +12,10 @@ namespace orvane::data {
 // item below its limit), 5 no room.
 int check_move(item_list_id destination, item_list_id source, std::size_t index);
 
+// The list's stack that takes one more unit of the slot (identified like it, below its stack
+// limit), or -1; always -1 for equipment and for a slot of more than one unit.
+std::ptrdiff_t stack_taking_unit(const item_list_t& list, const item_t& slot);
+
 struct move_result_t {
     std::int32_t moved = 0;       // units
     std::ptrdiff_t landed_at = -1; // the destination slot the last unit went to

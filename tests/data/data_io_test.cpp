@@ -186,6 +186,18 @@ TEST_F(DataIo, AddingAndTakingItems)
         add(item(600));
     EXPECT_FALSE(io.can_add_item(potion));
     EXPECT_EQ(io.add_item(potion), camp::refused);
+
+    // A single unit still joins a stack below its limit; an unidentified one does not join
+    // identified stacks.
+    const item_t one = item(600);
+    EXPECT_TRUE(io.can_add_item(one));
+    EXPECT_EQ(io.add_item(one), camp::done_without_turn);
+    EXPECT_EQ(item_list_t::unpack(inventory).size(), 15u);
+    EXPECT_EQ(at(1).count(), 2);
+    item_t unknown = one;
+    unknown.set_identified(false);
+    EXPECT_FALSE(io.can_add_item(unknown));
+    EXPECT_EQ(io.add_item(unknown), camp::refused);
 }
 
 // The plus limit is btConfig 10: 5.

@@ -58,11 +58,7 @@ std::int32_t action_menu_shift(std::size_t commands, std::int32_t anchor_row)
 
 string_t belongings_menu_t::plugin_t::title()
 {
-    const data::item_list_t& inventory = data::item_list_t::unpack(list);
-    const std::string text = std::string(battle::get_bt_text(0, title_text_id).view()) + " " +
-                             std::to_string(std::uint32_t(inventory.size())) + "/" +
-                             std::to_string(std::uint32_t(inventory.limit));
-    return string_t(text.c_str());
+    return inventory_title(title_text_id);
 }
 
 std::unique_ptr<itemlike_data_t> belongings_menu_t::plugin_t::make_row(const data::item_t& slot, std::int32_t index)

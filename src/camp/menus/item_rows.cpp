@@ -1,5 +1,6 @@
 #include "camp/menus/item_rows.h"
 
+#include "battle/text/bt_text.h"
 #include "camp/menus/item_order.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/viewers/balloon_viewer.h"
@@ -104,6 +105,16 @@ std::string item_count_text(const data::item_t& slot)
 std::int32_t level_cap()
 {
     return data::config_int(level_cap_config, default_level_cap);
+}
+
+string_t inventory_title(text_id text)
+{
+    // Built from the numbers: the text is data and never a format.
+    const data::item_list_t& inventory = data::item_list_t::unpack(data::item_list_id::inventory);
+    const std::string title = std::string(battle::get_bt_text(0, text).view()) + " " +
+                              std::to_string(std::uint32_t(inventory.size())) + "/" +
+                              std::to_string(std::uint32_t(inventory.limit));
+    return string_t(title.c_str());
 }
 
 void hold(system_t& system, itemlike_data_t::holders_t& holders, handle_t handle)
@@ -221,15 +232,20 @@ bool item_data_t::show_equipment_comparison(holders_t& holders, int mode) const
     return true;
 }
 
-const data::item_t* belongings_item_data_t::live_slot() const
+const data::item_t* live_slot(data::item_list_id list, std::int32_t index, const data::item_t& slot)
 {
-    if (slot_index < 0)
+    if (index < 0)
         return nullptr;
-    const data::item_t* live = data::item_list_t::unpack(list).at(std::size_t(slot_index));
+    const data::item_t* live = data::item_list_t::unpack(list).at(std::size_t(index));
     if (!live || live->id != slot.id || live->flags != slot.flags || live->owner_or_count != slot.owner_or_count ||
         live->level != slot.level || live->appends != slot.appends)
         return nullptr;
     return live;
+}
+
+const data::item_t* belongings_item_data_t::live_slot() const
+{
+    return camp::live_slot(list, slot_index, slot);
 }
 
 std::vector<text_id> packed_itemlike_plugin_t::sort_modes() const

@@ -43,6 +43,11 @@ void show_level_raise_preview(system_t& system, const data::item_t& slot, itemli
 // unidentified item).
 void show_item_action_preview(system_t& system, std::int32_t action_skill, const data::item_t& slot,
                               itemlike_data_t::holders_t& holders);
+// The list's slot at the index while it still holds `slot`'s item (same id, flags, owner or
+// count, level and appends); null once something changed it.
+const data::item_t* live_slot(data::item_list_id list, std::int32_t index, const data::item_t& slot);
+// A list's title: the text, then the party inventory's slots and capacity ("text n/capacity").
+string_t inventory_title(text_id text);
 // Moves a handle of the io into the holders.
 void hold(system_t& system, itemlike_data_t::holders_t& holders, handle_t handle);
 
