@@ -371,12 +371,24 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     const std::vector<std::uint8_t> bytes = tools::document_from_json(
         tools::read_source_text(std::string(ORVANE_SAMPLE_TABLES) + "/btMotion.json"), "btMotion.json");
     const motion_map_t motions = read_motion_document(ovd::decode(bytes.data(), bytes.data() + bytes.size(), false));
-    ASSERT_EQ(motions.size(), 3u);
+    ASSERT_EQ(motions.size(), 4u);
     const motion_entry_t& attack = motions.at({0u, 0u});
     EXPECT_EQ(attack.common.at(group_strike).at(0.0).size(), 3u);
     EXPECT_EQ(attack.hit.at(group_strike).at(0.0).size(), 1u);
     EXPECT_EQ(attack.end_group, group_impact);
     EXPECT_TRUE(attack.has_damage);
+
+    // The moth's flicker throws effect row 4 at the struck cell, leaving the strike's times alone.
+    const motion_entry_t& flicker = motions.at({0u, 0x23000020u});
+    const auto& first = flicker.common.at(group_strike).at(0.0);
+    ASSERT_FALSE(first.empty());
+    const auto* thrown = dynamic_cast<const effect_t*>(first.front().get());
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_EQ(thrown->id, 4);
+    EXPECT_TRUE(thrown->use_target_box);
+    EXPECT_FALSE(thrown->affects_timing);
+    EXPECT_FALSE(flicker.needs_prepare);
+    EXPECT_TRUE(flicker.has_damage);
 }
 #endif
 
