@@ -207,10 +207,12 @@ std::string tap(int tick, std::string_view key)
 
 // The camp suite's visits, each over a page of its own in a period of 100 ticks: a screenshot
 // of the open facility at 60, Return at 70 (its first command refuses), Escape at 80 (the camp
-// closes), Return at 100 and 120 (the page's text completed and the page left). In the first
-// visit, the general camp, the screenshot comes at 30, then Down and Return choose the disabled
-// next-member command, whose refusal notice is shown at 50 and closed by Return at 56; the
-// notice's input hold is over by the Escape at 80.
+// closes), Return at 100 and 120 (the page's text completed and the page left). The shop's and
+// the exchange's first command opens their goods instead, so an Escape at 90 closes the camp
+// after the one at 80 closed the goods. In the first visit, the general camp, the screenshot
+// comes at 30, then Down and Return choose the disabled next-member command, whose refusal
+// notice is shown at 50 and closed by Return at 56; the notice's input hold is over by the
+// Escape at 80.
 constexpr const char* camp_visit_goldens[] = {"camp_general",  "camp_refusal",  "camp_shop",     "camp_refinery",
                                               "camp_storage",  "camp_delivery", "camp_exchange", "camp_barn"};
 
@@ -222,7 +224,11 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
         const int start = visit * 100;
         if (visit > 0)
             recording += tap(start + 60, "PrintScreen") + tap(start + 70, "Return");
-        recording += tap(start + 80, "Escape") + tap(start + 100, "Return") + tap(start + 120, "Return");
+        recording += tap(start + 80, "Escape");
+        // Visits 2 and 6: the shop and the exchange.
+        if (visit == 1 || visit == 5)
+            recording += tap(start + 90, "Escape");
+        recording += tap(start + 100, "Return") + tap(start + 120, "Return");
     }
     e2e::sample_install_t install;
     const auto run = run_suite(install, "camp", recording, std::chrono::seconds(90));
@@ -285,6 +291,48 @@ TEST(ScriptSuites, TheBelongingsSortRowPutsTheInventoryInTheStandardOrder)
     const auto run = run_suite(install, "camp_sort", recording, std::chrono::seconds(60));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    install.keep_output_of_failure();
+}
+
+// The shop (script camp_shop), three visits of 180 ticks over a page each. The first buys two
+// trail rations: Return opens the goods at 30 and the rations' quantity menu at 40 (on one),
+// Up at 50 reaches two, a screenshot at 60 shows the list with the quantity menu, Return at 70
+// buys; Escape at 80 and 90 closes the list and the camp, Return at 110 and 130 leaves the page.
+// The second buys the storage key: Return at 30, Down at 40 and 46, Return at 52 opens its
+// quantity menu (one), Return at 70 buys it and a notice tells the storage's capacity, Return at
+// 80 closes the notice; once the notice's input hold is over, Escape at 110 and 120 closes the
+// list and the camp and Return at 140 and 160 leaves the page. The third sells a ration: Down at
+// 30 and Return at 36 open the sale list (on its sort row), Down at 46 and 52 reach the rations,
+// Return at 58 opens their quantity menu (on one), a screenshot at 66 shows it, Return at 76
+// sells one; Escape at 86 and 96 and Return at 116 and 136 as in the first.
+TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
+{
+    constexpr int period = 180;
+    std::string recording = std::string(until_the_script_quits);
+    recording += tap(30, "Return") + tap(40, "Return") + tap(50, "Up") + tap(60, "PrintScreen") + tap(70, "Return") +
+                 tap(80, "Escape") + tap(90, "Escape") + tap(110, "Return") + tap(130, "Return");
+    int start = period;
+    recording += tap(start + 30, "Return") + tap(start + 40, "Down") + tap(start + 46, "Down") +
+                 tap(start + 52, "Return") + tap(start + 70, "Return") + tap(start + 80, "Return") +
+                 tap(start + 110, "Escape") + tap(start + 120, "Escape") + tap(start + 140, "Return") +
+                 tap(start + 160, "Return");
+    start = 2 * period;
+    recording += tap(start + 30, "Down") + tap(start + 36, "Return") + tap(start + 46, "Down") +
+                 tap(start + 52, "Down") + tap(start + 58, "Return") + tap(start + 66, "PrintScreen") +
+                 tap(start + 76, "Return") + tap(start + 86, "Escape") + tap(start + 96, "Escape") +
+                 tap(start + 116, "Return") + tap(start + 136, "Return");
+    e2e::sample_install_t install;
+    const auto run = run_suite(install, "camp_shop", recording, std::chrono::seconds(90));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 2u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_shop_goods");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_shop_sale");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
     install.keep_output_of_failure();
 }
 

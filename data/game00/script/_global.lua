@@ -10,6 +10,12 @@ function init()
   print("_global: init")
 end
 
+-- The storage's capacity: 20 slots, and 10 more for each storage key bought at the shop, up to
+-- 50 (the program asks once).
+function DAT_GetStorageSettings()
+  return 20, 10, 50
+end
+
 -- The sample party, set up through the bindings: player characters 10 and 20 with 10 leading,
 -- valet 110 going along, and three potions to start with. A new game and the dungeon entered
 -- without one take it.

@@ -4,13 +4,16 @@
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
 #include "camp/menus/belongings_menu.h"
+#include "camp/menus/buy_menu.h"
 #include "camp/menus/command_services.h"
 #include "camp/menus/lower_menu.h"
 #include "camp/menus/refusal_notice.h"
+#include "camp/menus/sell_menu.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
+#include "camp/viewers/money_viewer.h"
 #include "core/ports.h"
 #include "data/game_variables.h"
 #include "foundation/pre_shared.h"
@@ -46,6 +49,9 @@ constexpr command_entry_t command_table[] = {
     {56, &command_menu_t::save},
     {57, &command_menu_t::ask_return_to_title},
     {close_command, &command_menu_t::close},
+    {60, &command_menu_t::shop_goods},
+    {61, &command_menu_t::shop_purchases},
+    {68, &command_menu_t::exchange_goods},
 };
 
 command_facilitator_t& command_facility_of(system_t& system)
@@ -128,6 +134,21 @@ void command_menu_t::belongings(const inputter::state_t& input)
 {
     constexpr text_id belongings_title = 48;
     open_plugin_menu(*this, std::make_unique<belongings_menu_t::plugin_t>(*system, belongings_title), input);
+}
+
+void command_menu_t::shop_goods(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<sell_menu_t::plugin_t>(*system, currency_money), input);
+}
+
+void command_menu_t::exchange_goods(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<sell_menu_t::plugin_t>(*system, currency_kotodama), input);
+}
+
+void command_menu_t::shop_purchases(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<buy_menu_t::plugin_t>(*system), input);
 }
 
 void command_menu_t::at_hand(const inputter::state_t& input)

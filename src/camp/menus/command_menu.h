@@ -26,6 +26,11 @@ public:
     // The commands of the table.
     void belongings(const inputter::state_t& input);
     void at_hand(const inputter::state_t& input);
+    // The shop's goods for money (60) or for the exchange's currency (68), and the shop buying
+    // the party's items (61).
+    void shop_goods(const inputter::state_t& input);
+    void exchange_goods(const inputter::state_t& input);
+    void shop_purchases(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);
     void load(const inputter::state_t& input);
     void save(const inputter::state_t& input);

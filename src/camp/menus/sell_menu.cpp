@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace orvane::camp {
 
@@ -66,6 +67,14 @@ std::int32_t next_expansion_mask()
 {
     const std::int32_t index = data::next_expansion_index();
     return index < 0 ? 0 : std::int32_t(1u << (first_expansion_bit + index));
+}
+
+void show_storage_notice(system_t& system)
+{
+    const std::int32_t capacity = data::item_list_t::unpack(data::item_list_id::storage).limit;
+    const std::string text = battle::fill_text_template(battle::get_bt_text(0, storage_expanded).view(),
+                                                        std::array<battle::template_arg_t, 1>{capacity});
+    message_box_port().notice(system, string_t(text.c_str()), {}, 0.0f);
 }
 
 shop_t* shop_of(system_t& system)
@@ -209,21 +218,16 @@ void sell_menu_t::build()
                     money_currency ? money_quantity_format : exchange_quantity_format, 0);
 }
 
-void sell_menu_t::buy_once_only_good(goods_kind_t kind, std::int32_t& money, result_id& code)
+bool sell_menu_t::buy_once_only_good(goods_kind_t kind, std::int32_t& money, result_id& code)
 {
     const std::int32_t now = unlocks() | trade_row.slot.row->unlock_mask();
     data::set_variable(data::var_unlocks, now);
     money -= std::max(0, -trade_row.price);
     code = result::close;
     if (kind != goods_kind_t::expansion)
-        return;
+        return false;
     data::expand_storage(now);
-    const std::int32_t capacity = data::item_list_t::unpack(data::item_list_id::storage).limit;
-    message_box_port().notice(*system,
-                              string_t(battle::fill_text_template(battle::get_bt_text(0, storage_expanded).view(),
-                                                                  std::array<battle::template_arg_t, 1>{capacity})
-                                           .c_str()),
-                              {}, 0.0f);
+    return true;
 }
 
 void sell_menu_t::trade(std::int32_t quantity, const inputter::state_t& input)
@@ -238,10 +242,11 @@ void sell_menu_t::trade(std::int32_t quantity, const inputter::state_t& input)
     std::int32_t money = before;
     result_id code = refused;
     const goods_kind_t kind = goods_kind(trade_row.slot.row);
+    bool expanded = false;
     for (std::int32_t bought = 0; bought < quantity && money >= unit;) {
         if (kind != goods_kind_t::plain) {
             // Bought one at a time.
-            buy_once_only_good(kind, money, code);
+            expanded = buy_once_only_good(kind, money, code);
             break;
         }
         if (!io->can_add_item(trade_row.slot))
@@ -260,7 +265,11 @@ void sell_menu_t::trade(std::int32_t quantity, const inputter::state_t& input)
             shop->bought = true;
     }
     core::shell_port().play_sound(code != refused ? "se087" : "se003");
+    system_t& camp = *system;
     close_and_rebuild_opener(code, input);
+    // After the list is built again, so that the notice is above it and takes the input.
+    if (expanded)
+        show_storage_notice(camp);
 }
 
 } // namespace orvane::camp

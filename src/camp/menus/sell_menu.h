@@ -77,7 +77,8 @@ public:
     std::int32_t room() const;
 
 private:
-    void buy_once_only_good(goods_kind_t kind, std::int32_t& money, result_id& code);
+    // Sets the good's bit and pays; true when it was a storage expansion.
+    bool buy_once_only_good(goods_kind_t kind, std::int32_t& money, result_id& code);
 };
 
 } // namespace orvane::camp

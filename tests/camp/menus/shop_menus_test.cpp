@@ -3,6 +3,7 @@
 #include "item_menu_fixture.h"
 
 #include "camp/menus/buy_menu.h"
+#include "camp/menus/command_menu.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/sell_menu.h"
 #include "camp/system/facilities.h"
@@ -651,6 +652,39 @@ TEST_F(ShopMenus, ASaleOfASlotThatChangedIsRefused)
     EXPECT_EQ(inventory()[0].count(), 2);
     EXPECT_FALSE(shop->sold);
     EXPECT_EQ(menu->owner, nullptr);
+}
+
+TEST_F(ShopMenus, TheCommandMenuOpensTheGoodsInTheShopsCurrencyAndTheSaleList)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t mode;
+        std::int64_t command;
+        const char* first_preview; // what the opened list's first row shows
+    };
+    set_inventory({stack(herb, 3)});
+    const case_t cases[] = {
+        {"the goods for money", 0, 60, "money -300"},
+        {"the goods for tokens", 2, 68, "money -3"},
+        // The exchange's currency wins over the money command 60 names.
+        {"the exchange's goods from command 60", 2, 60, "money -3"},
+        // The sale list starts on its sort row.
+        {"the sale list", 0, 61, "text 66"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_shop(c.mode, {salve});
+        const std::shared_ptr<command_menu_t> commands =
+            pre_shared::make_pre_shared<command_menu_t>(camp(), node_path_t{});
+        const std::int32_t nodes = detail::live_node_count();
+        shell.sounds.clear();
+        log.clear();
+        commands->choose(nullptr, any::CAny(c.command), input, false);
+        EXPECT_EQ(detail::live_node_count(), nodes + 1);
+        EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+        EXPECT_NE(std::find(log.begin(), log.end(), c.first_preview), log.end());
+        camp_holder().body->Release();
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 -- The camp over the running scene. `_DAT_Camp` opens the general camp over a page of the scene,
 -- then each facility (kinds 2-7) over a page of its own. The scene's cancel label is set, so an
 -- Escape reaching the scene would end the page's wait. In each period of 100 ticks the recording
--- takes a screenshot of the open camp at 60, presses Return at 70 (the first command, whose menu
--- is not built, refuses) and Escape at 80 (the camp closes; neither key reaches the scene), then
+-- takes a screenshot of the open camp at 60, presses Return at 70 (the first command: the shop
+-- and the exchange open their goods, the others, whose menus are not built, refuse) and Escape
+-- at 80 (the camp closes; at the shop and the exchange it closes the goods, and another Escape
+-- at 90 the camp; no key reaches the scene), then
 -- Return at 100 and 120 (completing the page's text where the camp held the scene, and leaving
 -- the page). In the general camp Down and Return choose the disabled next-member command instead:
 -- its refusal notice is shown, and Return closes the notice alone.
