@@ -6,11 +6,10 @@
 #include "camp/viewers/status_panel.h"
 #include "core/view_rect.h"
 #include "data/game_variables.h"
-#include "device/d3d/graphic_context.h"
-#include "device/d3d/graphic_states.h"
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
 
+#include "camp_draws.h"
 #include "panel_fixture.h"
 #include "screenshot.h"
 #include "widget_gl_fixture.h"
@@ -105,19 +104,6 @@ protected:
         widget_gl_test::TearDown();
     }
 
-    // The camp's 2D draws as its draw pass runs them.
-    void draw_camp()
-    {
-        system_t& camp = *running_camp();
-        graphic::states_2d_t states;
-        graphic::context_t context = graphic::make_root_context();
-        camp.draws.for_each([&](draw::node_t& node) { node.prepare(context); });
-        graphic::apply_context(context);
-        camp.draws.sort_if_needed();
-        camp.draws.for_each([&](draw::node_t& node) { node.draw(context); });
-        graphic::end_context(context);
-    }
-
     std::shared_ptr<panel_io_t> io = std::make_shared<panel_io_t>();
     orvane::test::data_folder_file units;
     orvane::test::data_folder_file images;
@@ -138,7 +124,7 @@ TEST_P(PanelPixels, TheStatusAndBarnPanelsWithTheirPreviewsMatchTheirGolden)
     const auto payment = money->preview_change(-300);
     const auto distributed = money->modify(-45);
 
-    draw_camp();
+    draw_camp(*running_camp());
     capture();
     e2e::expect_matches_golden(orvane::test::screenshot_of(frame, int(screen_width), int(screen_height)),
                                GetParam().golden);
