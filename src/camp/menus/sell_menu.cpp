@@ -245,8 +245,9 @@ void sell_menu_t::trade(std::int32_t quantity, const inputter::state_t& input)
     bool expanded = false;
     for (std::int32_t bought = 0; bought < quantity && money >= unit;) {
         if (kind != goods_kind_t::plain) {
-            // Bought one at a time.
-            expanded = buy_once_only_good(kind, money, code);
+            // Bought one at a time, and never twice.
+            if (!owned(trade_row.slot.row))
+                expanded = buy_once_only_good(kind, money, code);
             break;
         }
         if (!io->can_add_item(trade_row.slot))

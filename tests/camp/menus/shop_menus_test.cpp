@@ -470,6 +470,11 @@ TEST_F(ShopMenus, AnOwnedUnlockIsListedButOffersNoRoom)
     shell.sounds.clear();
     list->choose(list->list->grid().GetItem(0, 0), *list->list->row_data(0), input, false);
     EXPECT_EQ(shell.sounds, std::vector<std::string>{"se003"});
+    // Asked anyway, it is not bought again.
+    shell.sounds.clear();
+    menu->trade(1, input);
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se003"});
+    EXPECT_EQ(money(), 100000 - map_price);
 }
 
 TEST_F(ShopMenus, TheQuantityRowsPreviewTheirTotalAndLeftAndRightPageByTen)
