@@ -184,7 +184,7 @@ TEST_F(Facilities, OpeningByKindFromTheDungeon)
     command_menus[0].lock()->suicide();
     EXPECT_EQ(camp_holder().body->Draw(), 0);
 
-    // The shortcut list refuses until it is built; the camp ends with the frame.
+    // Without a shortcut list opener the shortcut facility refuses; the camp ends with the frame.
     opened = open_facility_by_kind(io, 10, 7);
     ASSERT_TRUE(opened);
     EXPECT_EQ(dynamic_cast<shortcut_t*>(running_camp()->facility.get())->number, 7);
@@ -192,6 +192,15 @@ TEST_F(Facilities, OpeningByKindFromTheDungeon)
     opened.reset();
     EXPECT_EQ(camp_holder().body->Draw(), 0);
     EXPECT_FALSE(camp_holder().body);
+
+    // The opener is handed the pressed slot.
+    std::vector<std::int32_t> slots;
+    shortcut_list_opener() = [&slots](system_t&, std::int32_t slot) { slots.push_back(slot); };
+    opened = open_facility_by_kind(io, 10, 4);
+    shortcut_list_opener() = nullptr;
+    EXPECT_EQ(slots, (std::vector<std::int32_t>{4}));
+    opened.reset();
+    EXPECT_EQ(camp_holder().body->Draw(), 0);
 }
 
 TEST_F(Facilities, TheScenariosCampDrawsItsBackdropOnce)

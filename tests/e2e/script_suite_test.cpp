@@ -20,6 +20,7 @@ using namespace orvane;
 namespace {
 
 using e2e::run_suite;
+using e2e::tap;
 using e2e::until_the_script_quits;
 
 // The suite's recording with Return tapped every half second of the first minute: a notice
@@ -198,13 +199,6 @@ TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
     first.keep_output_of_failure();
 }
 
-// A key tapped at a tick (down, up two ticks later).
-std::string tap(int tick, std::string_view key)
-{
-    const std::string name(key);
-    return std::to_string(tick) + " key " + name + " down\n" + std::to_string(tick + 2) + " key " + name + " up\n";
-}
-
 // The camp suite's visits, each over a page of its own in a period of 100 ticks: a screenshot
 // of the open facility at 60, Return at 70 (its first command refuses), Escape at 80 (the camp
 // closes), Return at 100 and 120 (the page's text completed and the page left). The shop's and
@@ -338,14 +332,14 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
 
 // The camp over the sample dungeon's first floor: Escape (the menu key) opens the general camp,
 // a screenshot shows its command menu over the floor, Down held moves the camp's cursor and not
-// the player, Escape closes the camp, the first shortcut key opens the shortcut list (which
-// refuses and ends at once) and Down held then walks the player; the close request checks that
-// the player walked one cell.
+// the player, Escape closes the camp, the first shortcut key opens the shortcut list, Escape
+// closes it and Down held then walks the player; the close request checks that the player walked
+// one cell.
 TEST(ScriptSuites, TheDungeonsMenuKeyAndShortcutKeyOpenTheCampWhileTheFloorWaits)
 {
     const std::string recording = "ticks 800\n" + tap(300, "Escape") + tap(360, "PrintScreen") +
                                   "380 key Down down\n386 key Down up\n" + tap(420, "Escape") + tap(500, "1") +
-                                  "600 key Down down\n606 key Down up\n";
+                                  tap(540, "Escape") + "600 key Down down\n606 key Down up\n";
     e2e::sample_install_t install;
     const auto run = run_suite(install, "camp_dungeon", recording, std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);

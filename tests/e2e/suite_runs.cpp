@@ -11,6 +11,12 @@ program_run_t run_suite(const sample_install_t& install, std::string_view suite,
     return run_replay(install, recording, limit);
 }
 
+std::string tap(long tick, std::string_view key)
+{
+    const std::string name(key);
+    return std::to_string(tick) + " key " + name + " down\n" + std::to_string(tick + 2) + " key " + name + " up\n";
+}
+
 std::vector<std::string> lines_starting(const std::vector<std::string>& lines, std::string_view start)
 {
     std::vector<std::string> found;

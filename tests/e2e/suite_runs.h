@@ -17,6 +17,9 @@ program_run_t run_suite(const sample_install_t& install, std::string_view suite,
                         std::string_view recording = until_the_script_quits,
                         std::chrono::seconds limit = std::chrono::seconds(30));
 
+// A recording's line pair for a key tapped at a tick (down, up two ticks later).
+std::string tap(long tick, std::string_view key);
+
 std::vector<std::string> lines_starting(const std::vector<std::string>& lines, std::string_view start);
 
 // A dungeon port that is not built answers with a line naming it "not available".

@@ -6,11 +6,15 @@
 #include "camp/menus/belongings_menu.h"
 #include "camp/menus/buy_menu.h"
 #include "camp/menus/command_services.h"
+#include "camp/menus/itemlike_menu.h"
 #include "camp/menus/lower_menu.h"
 #include "camp/menus/refusal_notice.h"
 #include "camp/menus/sell_menu.h"
+#include "camp/menus/shortcut_list.h"
+#include "camp/menus/skill_menus.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
+#include "camp/system/facilities.h"
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/money_viewer.h"
@@ -44,10 +48,14 @@ struct command_entry_t {
 constexpr command_entry_t command_table[] = {
     {48, &command_menu_t::belongings},
     {50, &command_menu_t::at_hand},
+    {51, &command_menu_t::skills},
+    {52, &command_menu_t::devil_skills},
     {54, &command_menu_t::next_member},
     {55, &command_menu_t::load},
     {56, &command_menu_t::save},
     {57, &command_menu_t::ask_return_to_title},
+    {65, &command_menu_t::shortcuts},
+    {80, &command_menu_t::repos_skills},
     {close_command, &command_menu_t::close},
     {60, &command_menu_t::shop_goods},
     {61, &command_menu_t::shop_purchases},
@@ -158,6 +166,26 @@ void command_menu_t::at_hand(const inputter::state_t& input)
     play(opened ? "se001" : "se003");
 }
 
+void command_menu_t::skills(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<skill_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::devil_skills(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<devil_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::repos_skills(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<repos_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::shortcuts(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<shortcuts_menu_t::plugin_t>(*system, 0), input);
+}
+
 void command_menu_t::next_member(const inputter::state_t& input)
 {
     if (!battle::next_active_player(command_switch_mode).ok) {
@@ -261,6 +289,7 @@ void install_command_menu()
     command_menu_maker() = [](system_t& system) -> std::shared_ptr<menu_node_t> {
         return pre_shared::make_pre_shared<command_menu_t>(system, node_path_t{});
     };
+    shortcut_list_opener() = open_shortcut_list;
 }
 
 } // namespace orvane::camp

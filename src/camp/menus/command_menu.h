@@ -31,6 +31,10 @@ public:
     void shop_goods(const inputter::state_t& input);
     void exchange_goods(const inputter::state_t& input);
     void shop_purchases(const inputter::state_t& input);
+    void skills(const inputter::state_t& input);
+    void devil_skills(const inputter::state_t& input);
+    void repos_skills(const inputter::state_t& input);
+    void shortcuts(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);
     void load(const inputter::state_t& input);
     void save(const inputter::state_t& input);
@@ -56,7 +60,8 @@ private:
     widget::menu::menu_t* filling = nullptr;
 };
 
-// Makes the command menus of the camp's facilities from now on.
+// Makes the command menus of the camp's facilities, and the shortcut list the dungeon's shortcut
+// facility opens, from now on.
 void install_command_menu();
 
 // The title's notice was dismissed: closes every camp menu from `menu` (when it still lives)

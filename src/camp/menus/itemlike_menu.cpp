@@ -2,6 +2,8 @@
 
 #include "battle/text/bt_text.h"
 #include "camp/menus/item_order.h"
+#include "camp/menus/shortcut_keys.h"
+#include "camp/menus/shortcut_registration.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 #include "foundation/settings.h"
@@ -90,6 +92,60 @@ itemlike_menu_t::itemlike_menu_t(std::weak_ptr<node_t> self, system_t& system, c
             balloon_holders.push_back(system.balloon_viewer->make_backdrop(false));
     }
     build();
+}
+
+void itemlike_menu_t::attach(bool first)
+{
+    menu_node_t::attach(first);
+    if (!first || shortcut_listener)
+        return;
+    shortcut_listener = std::make_shared<step_listener_t>([this](const inputter::state_t& input) { on_shortcut_key(input); });
+    system->inputters.add(shortcut_listener);
+}
+
+void itemlike_menu_t::on_shortcut_key(const inputter::state_t& input)
+{
+    if (!input.fresh_input || !list || !list->grid().IsActive() || !list->grid().IsEnabled())
+        return;
+    const bool registers = owned_plugin->digit_keys_register();
+    if (!registers && !owned_plugin->digit_keys_choose())
+        return;
+    const int slot = shortcut_key_index();
+    if (slot < 0)
+        return;
+    input.fresh_input = false;
+    const any::CAny* value = current_row_value();
+    const item_row_value_t* row = value ? any::any_cast<item_row_value_t>(*value) : nullptr;
+    if (!row || !row->first) {
+        core::shell_port().play_sound("se003");
+        return;
+    }
+    if (registers)
+        register_cursor_row(slot, input);
+    else
+        choose_slot_row(slot, input);
+}
+
+void itemlike_menu_t::register_cursor_row(int slot, const inputter::state_t& input)
+{
+    const item_row_value_t row = *any::any_cast<item_row_value_t>(*current_row_value());
+    const row_key_t key = row.first->key();
+    const bool opened = key.first != 0 && row.first->registerable() &&
+                        open_register_shortcut_menu(*this, input, slot, {key.first, key.second}, holders);
+    core::shell_port().play_sound(opened ? "se001" : "se003");
+}
+
+void itemlike_menu_t::choose_slot_row(int slot, const inputter::state_t& input)
+{
+    menu2::CMenu2Item* item = list->grid().GetItem(0, slot);
+    const any::CAny* value = item ? list->row_data(slot) : nullptr;
+    if (!value) {
+        core::shell_port().play_sound("se003");
+        return;
+    }
+    // The choice may rebuild the list and replace the value.
+    const any::CAny chosen = *value;
+    choose(item, chosen, input, false);
 }
 
 data::item_list_t* itemlike_menu_t::item_list()

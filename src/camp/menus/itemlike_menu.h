@@ -32,6 +32,8 @@ public:
     itemlike_menu_t(std::weak_ptr<node_t> self, system_t& system, const node_path_t& parent_path,
                     std::unique_ptr<itemlike_plugin_t> plugin, choice_t on_choice);
 
+    // The first attach also starts listening for the shortcut keys.
+    void attach(bool first) override;
     void build() override;
     void choose(menu2::CMenu2Item* item, const any::CAny& value, const inputter::state_t& input,
                 bool alternative) override;
@@ -53,6 +55,10 @@ public:
     std::vector<std::shared_ptr<void>> balloon_holders;
 
 private:
+    // A shortcut key registers the cursor row or chooses the row of its slot, as the plugin says.
+    void on_shortcut_key(const inputter::state_t& input);
+    void register_cursor_row(int slot, const inputter::state_t& input);
+    void choose_slot_row(int slot, const inputter::state_t& input);
     // Decides whether the sort row is wanted, sorting the items first when the setting asks.
     bool wants_sort_row();
     void fill(menu_t& target);
@@ -66,6 +72,7 @@ private:
     choice_t on_choice;
     std::vector<text_id> modes;
     bool sort_row_wanted = true;
+    std::shared_ptr<inputter::node_t> shortcut_listener;
 };
 
 // The row's own choice, its result unchanged.

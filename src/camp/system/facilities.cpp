@@ -109,9 +109,19 @@ void barn_t::fill_commands(io_t& /*io*/, bool flag, command_rows_t& menu)
     add_rows(menu, rows, flag);
 }
 
-void shortcut_t::open_first_menu(system_t& /*system*/)
+shortcut_list_opener_t& shortcut_list_opener()
 {
-    refuse_unless_adopted(nullptr);
+    static shortcut_list_opener_t opener;
+    return opener;
+}
+
+void shortcut_t::open_first_menu(system_t& system)
+{
+    const shortcut_list_opener_t& opener = shortcut_list_opener();
+    if (opener)
+        opener(system, number);
+    else
+        refuse_unless_adopted(nullptr);
 }
 
 } // namespace orvane::camp

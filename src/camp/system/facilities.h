@@ -5,6 +5,7 @@
 #include "data/row_layouts.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,10 +75,15 @@ public:
 class shortcut_t : public facilitator_t {
 public:
     explicit shortcut_t(std::int32_t number) : number(number) {}
-    // The shortcut list comes with the shortcut menus: until then it refuses ("se003").
+    // Opens the shortcut list on the pressed slot; "se003" when none opened.
     void open_first_menu(system_t& system) override;
 
     std::int32_t number;
 };
+
+// Opens the shortcut list (system, slot) as a camp's first menu and plays "se003" when it did
+// not open; empty until the camp's menus install it.
+using shortcut_list_opener_t = std::function<void(system_t&, std::int32_t slot)>;
+shortcut_list_opener_t& shortcut_list_opener();
 
 } // namespace orvane::camp

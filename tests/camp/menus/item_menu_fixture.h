@@ -158,6 +158,10 @@ public:
         return entry("help " + std::to_string(id) + " for " + hex(slot.id));
     }
     std::shared_ptr<void> show_text(std::int32_t id) override { return entry("text " + std::to_string(id)); }
+    std::shared_ptr<void> show_skill(std::int32_t id, const data::shortcut_t& key, const info::skillinf_t* row) override
+    {
+        return entry("skill " + hex(id) + " key " + hex(std::int32_t(key.id)) + (row ? "" : " without row"));
+    }
     std::shared_ptr<void> entry(std::string line)
     {
         log.push_back(std::move(line));

@@ -2,8 +2,8 @@
 -- sample dungeon by its floor script, whose first floor then runs until the recording's close
 -- request. The recording opens the camp with the menu key (Escape), takes a screenshot, presses
 -- Down (the camp's cursor moves; the player, whose controller waits for the camp, stays),
--- closes the camp with Escape, presses the first shortcut key (the shortcut list is not built
--- yet: it refuses and the camp it opened ends at once) and then walks the player one cell south.
+-- closes the camp with Escape, presses the first shortcut key (the shortcut list opens), closes
+-- that list with Escape and then walks the player one cell south.
 
 -- Where the first floor placed the player.
 grotto_arranger = function(floor)
