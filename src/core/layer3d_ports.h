@@ -114,6 +114,27 @@ public:
     virtual void adopt_effect(CEffect* /*effect*/) {}
     // Sets how far into its life (seconds) an effect a caller made stands.
     virtual void set_effect_time(CEffect* /*effect*/, double /*seconds*/) {}
+    // An effect a caller made and keeps becomes its owner's as it stands: the loops never delete
+    // it (a finished one is only taken out of the registry, clear_effects only lets it go) and
+    // the owner ends it with remove_effect. Answers whether the registry runs it.
+    virtual bool hold_effect(CEffect* /*effect*/) { return false; }
+    // Whether an effect a caller keeps is still in the registry.
+    virtual bool effect_listed(CEffect* /*effect*/) { return false; }
+    // An alpha from 0 to 255 for an effect a caller keeps (0 asks most effects to end).
+    virtual void set_effect_active(CEffect* /*effect*/, std::int32_t /*value*/) {}
+    // Runs one step of an effect the registry does not run: its time moves on by dt, then it
+    // updates; false once it has finished.
+    virtual bool run_effect(CEffect* /*effect*/, double /*dt*/) { return false; }
+    // The particles that stream from a unit's aura: ten glows at random points of a horizontal
+    // ring of `radius` around the position (the smoke's twenty, 0.6 above it) of `half_size`.
+    virtual void spawn_aura_smoke(const D3DXVECTOR3& /*position*/, float /*radius*/, float /*half_size*/) {}
+    virtual void spawn_aura_watery(const D3DXVECTOR3& /*position*/, float /*radius*/, float /*half_size*/) {}
+    virtual void spawn_aura_red(const D3DXVECTOR3& /*position*/, float /*radius*/, float /*half_size*/) {}
+    // The pulse in one of the catalogue's seven colours, kinds 0 to 6.
+    virtual void spawn_aura_pulse(const D3DXVECTOR3& /*position*/, float /*radius*/, float /*half_size*/,
+                                  std::int32_t /*kind*/)
+    {
+    }
     // Replaces any running ambient particle scene with one of the kind and its default picture,
     // its camera turned to the angles (degrees) over `transition` seconds; it runs until stopped.
     virtual void start_ambient_scene(std::int32_t /*kind*/, float /*speed*/, float /*size*/, double /*rate*/,

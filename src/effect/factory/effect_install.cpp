@@ -65,6 +65,42 @@ public:
         if (effect)
             effect->time = seconds;
     }
+    bool hold_effect(CEffect* effect) override
+    {
+        if (!effect)
+            return false;
+        effect->flags |= effect_owner_held;
+        return (effect->flags & effect_registered) != 0;
+    }
+    bool effect_listed(CEffect* effect) override { return effect && (effect->flags & effect_registered) != 0; }
+    void set_effect_active(CEffect* effect, std::int32_t value) override
+    {
+        if (effect)
+            effect->SetActive(value);
+    }
+    bool run_effect(CEffect* effect, double dt) override
+    {
+        if (!effect)
+            return false;
+        effect->time += dt;
+        return effect->Update(dt);
+    }
+    void spawn_aura_smoke(const D3DXVECTOR3& position, float radius, float half_size) override
+    {
+        catalogue().SpawnAuraSmokeParticle(position, radius, half_size);
+    }
+    void spawn_aura_watery(const D3DXVECTOR3& position, float radius, float half_size) override
+    {
+        catalogue().SpawnAuraWateryParticle(position, radius, half_size);
+    }
+    void spawn_aura_red(const D3DXVECTOR3& position, float radius, float half_size) override
+    {
+        catalogue().SpawnAuraRedParticle(position, radius, half_size);
+    }
+    void spawn_aura_pulse(const D3DXVECTOR3& position, float radius, float half_size, std::int32_t kind) override
+    {
+        catalogue().SpawnAuraPulseParticles(position, radius, half_size, kind);
+    }
     void start_ambient_scene(std::int32_t kind, float speed, float size, double rate, const D3DXVECTOR3& angles,
                              double transition) override
     {
@@ -84,10 +120,15 @@ public:
 
 } // namespace
 
-void install_effects()
+core::effect_port_t& engine_effect_port()
 {
     static effect_engine_port_t port;
-    core::install_effect_port(&port);
+    return port;
+}
+
+void install_effects()
+{
+    core::install_effect_port(&engine_effect_port());
     install_camera_work();
     install_effect_view();
     install_effect_lights();

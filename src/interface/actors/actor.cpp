@@ -1,8 +1,10 @@
 #include "interface/actors/actor.h"
 
 #include "battle/stratum/grid_world.h"
+#include "interface/actors/aura.h"
 #include "interface/actors/bogey_spot.h"
 #include "interface/actors/hug.h"
+#include "interface/actors/patapata.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_scopes.h"
 #include "foundation/numeric.h"
@@ -109,12 +111,13 @@ actor_t::actor_t(std::weak_ptr<actor_t> self, const unit_actor_init_t& record, c
             [this](const puppet::render_callback_param_t& param) { return model_render_callback(param); });
     tilt = node().holder().tilt;
     facing = node().holder().direction;
+    core::core_t& core = presentation->node_core();
     if (record.aura_kind != 0)
-        presentation->set_aura(*this, record.aura_kind, record.aura_parameter);
+        set_aura(core, {record.aura_kind, record.aura_parameter}, true);
     for (const auto& [flag, kind] : {std::pair{actorinf_t::aura_one_flag, 1}, std::pair{actorinf_t::aura_three_flag, 3},
                                      std::pair{actorinf_t::aura_four_flag, 4}})
         if (row->flags & flag)
-            presentation->set_aura(*this, kind, aura_param);
+            set_aura(core, {kind, aura_param}, true);
     set_floating(row->flags & actorinf_t::hover_flag);
     set_cell(record.cell_x, record.cell_y);
 }
@@ -290,7 +293,7 @@ void actor_t::rebuild_puppet(std::int32_t new_row_id, float new_scale, std::int3
     size_factor = new_scale / creation_scale;
     puppet->advance_holder(0.0);
     for (std::size_t kind = 0; kind < present.size(); ++kind)
-        presentation->switch_aura(*this, std::int32_t(kind), present[kind]);
+        switch_aura(presentation->node_core(), std::int32_t(kind), present[kind]);
     rebind_attachments();
     set_floating(row->flags & actorinf_t::hover_flag);
     if (display_kind != 0)

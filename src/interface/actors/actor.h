@@ -21,6 +21,7 @@ namespace orvane::Interface {
 class conditions_t;
 class footer_t;
 class aura_t;
+struct aura_request_t;
 class alpha_fade_t;
 class connect_bogey_t;
 class stop_passive_t;
@@ -131,6 +132,16 @@ public:
     void set_footer_text(const string_t& text);
     void set_footer_hp(double hp, double max_hp, std::int32_t mode);
     void set_footer_ex(const string_t& text, double hp, double max_hp, std::int32_t mode);
+    // Switches one aura kind: on builds a fresh aura even when the kind shows (the old one goes
+    // after the new one exists) and keeps the parameter, whatever the kind; off releases it.
+    void set_aura(core::core_t& core, const aura_request_t& request, bool on);
+    // The same with the parameter given last.
+    void switch_aura(core::core_t& core, std::int32_t kind, bool on);
+    // The unit's width in world units by its row, puppet and size factor.
+    float unit_size() const;
+    // Exactly these condition icons (none for an empty list), and the auras the conditions ask
+    // for at their highest parameters; kinds switched on otherwise are left alone.
+    void set_conditions(const std::vector<std::int32_t>& ids, const std::vector<aura_request_t>& requests);
     // While the cockpit's darkness is lit, a model is drawn without its light and in its ambient.
     bool model_render_callback(const puppet::render_callback_param_t& param);
 

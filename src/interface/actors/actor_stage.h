@@ -1,7 +1,7 @@
 #pragma once
 // What an actor asks of the presentation that owns it: the scene its puppet lives in, the core
 // its timed nodes run in, its markers' shared state, and the displays that later work builds
-// (auras, the world stop, the companion panels, the cockpit's darkness); and what the radar
+// (the world stop, the companion panels, the cockpit's darkness); and what the radar
 // reads of it. Until then each answers as if its display showed nothing.
 #include <cstdint>
 #include <memory>
@@ -21,14 +21,6 @@ namespace orvane::Interface {
 class actor_t;
 class camera_focus_t;
 struct marker_book_t;
-
-class aura_seam_t {
-public:
-    virtual ~aura_seam_t() = default;
-    // An aura of the kind with its parameter on the actor; switched on or off by kind.
-    virtual void set_aura(actor_t& /*actor*/, std::int32_t /*kind*/, float /*parameter*/) {}
-    virtual void switch_aura(actor_t& /*actor*/, std::int32_t /*kind*/, bool /*on*/) {}
-};
 
 class world_stop_seam_t {
 public:
@@ -77,8 +69,7 @@ public:
     virtual ROGUE::CRogueMap* radar_floor() const { return nullptr; }
 };
 
-class actor_stage_t : public aura_seam_t,
-                      public world_stop_seam_t,
+class actor_stage_t : public world_stop_seam_t,
                       public valet_panel_seam_t,
                       public cockpit_seam_t,
                       public marker_seam_t,

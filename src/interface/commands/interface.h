@@ -133,6 +133,13 @@ public:
         return footer_ex(unit, std::move(name), hp, max_hp, flag ? 1 : 0);
     }
     battle::presentation_command_ptr link_node(std::weak_ptr<void> watched) override;
+    // The unit's actor shows exactly these condition icons (image ids) and the auras the
+    // conditions ask for, each kind at its highest value.
+    battle::presentation_command_ptr actor_condition(std::int32_t unit, std::vector<std::int32_t> conditions,
+                                                     std::vector<battle::aura_t> auras) override;
+    // One aura kind (1 to 12) of the unit's actor on, with the value, or off.
+    battle::presentation_command_ptr change_aura(std::int32_t unit, float value, std::int32_t kind,
+                                                 bool shown) override;
     // Every actor's puppet adds what it must keep loaded.
     void collect_actor_resources(std::vector<std::shared_ptr<void>>& resources) override;
     // The unit's actor holds the object; without an actor it is let go.

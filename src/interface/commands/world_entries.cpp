@@ -1,6 +1,7 @@
-// The facade's world-stop entries and the effects' pre-roll.
+// The facade's world-stop entries and the effects' pre-roll (the world-stop actors' auras first).
 #include "core/layer3d_ports.h"
 #include "interface/actors/actor.h"
+#include "interface/actors/aura.h"
 #include "interface/commands/interface.h"
 
 #include <tuple>
@@ -70,8 +71,10 @@ battle::presentation_command_ptr interface_t::invert_actor(std::int32_t unit, st
 void interface_t::preroll_effects()
 {
     const core::effect_mask_scope_t mask(preroll_update_mask);
-    for (int step = 0; step < preroll_steps; ++step)
+    for (int step = 0; step < preroll_steps; ++step) {
+        update_aura_registry(preroll_step);
         core::step_effects(preroll_step);
+    }
 }
 
 } // namespace orvane::Interface
