@@ -1,11 +1,12 @@
 -- A fight on the sample dungeon's first floor: a fresh game with fixed run seeds enters the
 -- sample dungeon by its floor script, which places an ooze half carrying a healing salve south of
--- the player (the way it faces) once the floor is populated; the recording then plays the
+-- the player (the way it faces), a taunter east of it whose jeer stirs fury in the player, and a
+-- drowsy grub dozing two cells off, once the floor is populated; the recording then plays the
 -- player's turns until its close request.
-local HALF, SALVE = 161, 0x02000007
-local NORTH = 0
+local HALF, SALVE, TAUNTER, GRUB = 161, 0x02000007, 310, 320
+local NORTH, WEST = 0, 6
 
-arrange_first_floor("battle_fight", {{HALF, 0, 1, NORTH, 0, SALVE}})
+arrange_first_floor("battle_fight", {{HALF, 0, 1, NORTH, 0, SALVE}, {TAUNTER, 1, 0, WEST}, {GRUB, -2, -2, NORTH}})
 
 label "top" (function()
   fresh_seeded_game()
