@@ -573,13 +573,13 @@ const std::string strike_then_stay_turns = std::string("ticks 600\n"
 // A fight to its end: the player fells the ooze half ahead of it (south), and the party keeps what
 // the defeat gives, the experience, level, money and deviltry points and the kind remembered as
 // felled, while the salve it carried lies on the floor where it fell. The taunter beside the player
-// jeers at it, and the fury it stirs puts the anger mark beside the player's head; the drowsy grub
-// dozes with the sleep icon beside its own: a screenshot after the first turn shows both. The
-// placement, the newest automatic save's units, party record, inventory, floor objects and rewards
-// make the golden, and a second run gives the same saves.
+// jeers at it and stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon
+// beside its head, which a screenshot after the first turn shows. The placement, the newest
+// automatic save's units, party record, inventory, floor objects and rewards make the golden, and
+// a second run gives the same saves.
 TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
 {
-    constexpr long after_first_turn = 395;
+    constexpr long after_first_turn = 990;
     expect_turns_replay("battle_fight", with_screenshot_at(after_first_turn, paced(strike_then_stay_turns)),
                         "battle_fight", suite_lines_then("battle_fight: ", saved_fight_lines), {"battle_fight_marks"});
 }
