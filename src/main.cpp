@@ -63,6 +63,7 @@
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
 #include "interface/commands/presentation_port.h"
+#include "interface/hud/operation_guides.h"
 #include "scene/efftest/efftest_port.h"
 #include "scene/field/field_scene_port.h"
 #include "scene/field/shader_caps.h"
@@ -117,7 +118,7 @@ public:
 // The floor controller's automatic save after a turn: the scenario's save request for the live
 // dungeon, written at once with a snapshot and without the location text. Its menu and shortcut
 // keys open the camp over the floor's party; the controller holds the camp's core weakly and
-// waits until the camp has ended. Its exclamation and log view go to the live dungeon's
+// waits until the camp has ended. Its exclamation, log view and manual go to the live dungeon's
 // presentation.
 class turn_saves_t : public battle::control_port_t {
 public:
@@ -141,6 +142,11 @@ public:
     {
         battle::presentation_t* presentation = live_presentation();
         return presentation ? battle::presentation_port().open_log_view(*presentation, delta) : nullptr;
+    }
+    std::shared_ptr<void> open_manual() override
+    {
+        battle::presentation_t* presentation = live_presentation();
+        return presentation ? battle::presentation_port().open_manual(*presentation) : nullptr;
     }
 
 private:
@@ -183,6 +189,7 @@ void start_game_scripts()
     front::install_script_online_port();
     scene::install_shader_caps({&app::can_use_vs20, &app::can_use_ps20});
     Interface::install_presentation();
+    adv::scenario_overlay_draw() = Interface::step_operation_guides;
     battle::install_bt_text_sources();
     battle::install_script_ports();
     battle::install_floor_start_controller();

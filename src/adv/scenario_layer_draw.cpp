@@ -134,7 +134,15 @@ void DrawLayers(double scale)
             entry.sprite->sprite().draw();
     }
     draw_effects_added(device, scenario_effect_group, std::int32_t(scenario_effect_bit));
+    if (const std::function<void()>& overlay = scenario_overlay_draw())
+        overlay();
     draw_curtains(whole);
+}
+
+std::function<void()>& scenario_overlay_draw()
+{
+    static std::function<void()> overlay;
+    return overlay;
 }
 
 } // namespace orvane::adv

@@ -5,6 +5,7 @@
 #include "core/sprite_port.h"
 #include "device/d3d/d3d_plane.h"
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -186,5 +187,8 @@ void UpdateLayers(double dt);
 void SetTextureTimesDiffuse(IDirect3DDevice9* device);
 // The process below (or the background colour), then the layers by priority, then the curtains.
 void DrawLayers(double scale);
+// Drawn by DrawLayers over the scenario's effects, before the curtains (the script's
+// operation guides); start-up sets it.
+std::function<void()>& scenario_overlay_draw();
 
 } // namespace orvane::adv

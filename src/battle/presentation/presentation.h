@@ -792,6 +792,8 @@ public:
     {
         return {};
     }
+    // The operation guide over the floor until the player closes it. Empty when nothing opened.
+    virtual std::shared_ptr<void> open_manual(presentation_t& /*presentation*/) { return {}; }
 };
 
 // The installed port, or the null presentation's.

@@ -4,6 +4,8 @@
 #include "battle/system/system.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/key_texts.h"
+#include "interface/hud/manual.h"
+#include "interface/hud/operation_guides.h"
 #include "interface/hud/stable_log.h"
 
 namespace orvane::Interface {
@@ -17,6 +19,13 @@ public:
         auto facade = std::make_shared<interface_t>(system, system, &system.world);
         facade->impl->floors = system.stratum_holder.get();
         return facade;
+    }
+    void reset_operation_guide() override { Interface::reset_operation_guide(); }
+    bool operation_guide_shown() override { return Interface::operation_guide_shown(); }
+    // The script's numbers: where the guide's top sits in the free height, and the fade's seconds.
+    void set_operation_guide(bool on, float vertical, float fade_seconds) override
+    {
+        Interface::set_operation_guide(on, vertical, fade_seconds);
     }
     std::optional<std::string> input_key_text(std::int32_t command, std::int32_t mode, std::int32_t alternates,
                                               bool strip) override
@@ -33,6 +42,11 @@ public:
     {
         auto* facade = dynamic_cast<interface_t*>(&presentation);
         return facade ? facade->impl->cockpit->open_stable_log(delta, {}) : nullptr;
+    }
+    std::shared_ptr<void> open_manual(battle::presentation_t& presentation) override
+    {
+        auto* facade = dynamic_cast<interface_t*>(&presentation);
+        return facade ? facade->impl->cockpit->open_manual({}) : nullptr;
     }
 };
 

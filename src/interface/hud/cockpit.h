@@ -40,6 +40,7 @@ class anacoustic_t;
 class loss_t;
 class dark_t;
 class miasma_t;
+class manual_t;
 
 // A companion panel's place in the sort: bound units by `order`, those with `order_last` after.
 struct valet_order_t {
@@ -66,6 +67,8 @@ public:
                    double fade_in, double fade_out);
     // An exclamation mark over the cell.
     void pop_exclamation(const stratum::cell_pos& cell);
+    // The operation guide over the floor until the player closes it; `on_end` runs then.
+    std::shared_ptr<manual_t> open_manual(const std::function<void()>& on_end);
     // The radar, made on first use, in the mode (0 is taken as 2).
     void set_radar_mode(std::int32_t mode);
 

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "core/ports.h"
 #include "interface/actors/node_start.h"
+#include "interface/hud/click_wait.h"
 #include "interface/hud/hud_list.h"
 #include "platform/dinput/dik.h"
 #include "ui/widget/globals.h"
@@ -75,12 +76,6 @@ void connect_box(widget::menu::menu_t& menu, std::weak_ptr<Box> self, OnDecide o
             close_box(box->core, input, *box);
         return true;
     };
-}
-
-bool newly_pressed(std::uint8_t key)
-{
-    const core::input_port_t& input = core::input_port();
-    return input.key_down(key) && !input.key_was_down(key);
 }
 
 bool is_yes_value(const any::CAny* value)
@@ -178,9 +173,9 @@ query_msgbox_t::query_msgbox_t(std::weak_ptr<query_msgbox_t> self, core::core_t&
             list_update(grid, elapsed);
         if (!grid.IsActive())
             return;
-        if (newly_pressed(DIK_Y))
+        if (key_newly_pressed(DIK_Y))
             grid.QueueInput(menu2::input_alternative_decide, 0, 0);
-        else if (newly_pressed(DIK_N))
+        else if (key_newly_pressed(DIK_N))
             grid.QueueInput(menu2::input_cancel, 0, grid.GetCursor().row);
         else
             return;
