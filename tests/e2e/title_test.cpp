@@ -14,7 +14,7 @@ namespace {
 
 // The pointer starts off the items, so the first Down takes the item nearest to it: the first
 // of the menu. The cursor's own clicks choose from there on.
-constexpr char recording[] = "ticks 1480\n"
+constexpr char title_road[] = "ticks 1480\n"
                              "5 move 100 100\n"
                              "60 key PrintScreen down\n"
                              "61 key PrintScreen up\n"
@@ -60,7 +60,7 @@ bool reddish_dawn(const tools::rgba_image_t& image)
 TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_replay(install, recording, std::chrono::seconds(90));
+    const auto run = e2e::run_replay(install, title_road, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     const std::vector<std::string> expected = {"start: top",
                                                "title: chose 1",
