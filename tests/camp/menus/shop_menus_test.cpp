@@ -114,6 +114,16 @@ protected:
         ItemMenus::TearDown();
     }
 
+    // Closes the camp when it goes out of scope: declared before a loop's menus, it outlives them,
+    // so no menu is torn down after the camp it belongs to.
+    struct camp_closer_t {
+        ~camp_closer_t()
+        {
+            if (camp_holder().body)
+                camp_holder().body->Release();
+        }
+    };
+
     void open_shop(std::int32_t mode, const std::vector<std::int32_t>& items, std::uint32_t limit = 2,
                    bool with_money = true)
     {
@@ -232,12 +242,12 @@ TEST_F(ShopMenus, TheGoodsListShowsPricesAndHeldCountsInTheShopsCurrency)
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         open_shop(c.mode, {salve, sample, map_good, expansion});
+        const camp_closer_t closer; // after the menus below are gone
         // The shop's own currency wins over the one the list was made with.
         const std::shared_ptr<itemlike_menu_t> list = open_goods(1 - c.mode / 2);
         EXPECT_EQ(shown_rows(*list->list), c.rows);
         EXPECT_EQ(list->plugin().caption().view(), c.caption);
         EXPECT_EQ(list->position, (list_position_t{359, 133}));
-        camp_holder().body->Release();
     }
 }
 
@@ -274,6 +284,7 @@ TEST_F(ShopMenus, TheQuantitiesAreWhatTheMoneyAndTheRoomAllowTheCursorOnOne)
         set_inventory(c.inventory);
         data::set_variable(data::var_money, c.money);
         open_shop(0, {c.good});
+        const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<itemlike_menu_t> list = open_goods();
         const std::shared_ptr<sell_menu_t> menu = open_quantities<sell_menu_t>(*list, 0);
         const std::int32_t unit = data::item_price(*info::find_unitinf(c.good), nullptr);
@@ -289,7 +300,6 @@ TEST_F(ShopMenus, TheQuantitiesAreWhatTheMoneyAndTheRoomAllowTheCursorOnOne)
             EXPECT_TRUE(quantity_rows_filled);
             EXPECT_EQ(menu->base_position, list->position_beside_row(0, 1));
         }
-        camp_holder().body->Release();
     }
     // The example: 1000 money at 300 offers 3, 2, 1 and the close row.
     EXPECT_EQ(expected_quantities(std::min(1000 / salve_price, 15 * 99)),
@@ -307,6 +317,7 @@ TEST_F(ShopMenus, TooLittleToPayWithShowsTheCurrencysMessageAndChoosingSoundsARe
         data::set_variable(data::var_money, salve_price - 1);
         script::SetScriptVar(kotodama_variable, salve_tokens - 1);
         open_shop(c.mode, {salve});
+        const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<itemlike_menu_t> list = open_goods();
         const std::int32_t nodes = detail::live_node_count();
         shell.sounds.clear();
@@ -318,7 +329,6 @@ TEST_F(ShopMenus, TooLittleToPayWithShowsTheCurrencysMessageAndChoosingSoundsARe
         EXPECT_EQ(quantity_rows(*menu->list), std::vector<std::string>{c.message});
         // Opened at the screen's centre.
         EXPECT_NE(menu->list->outer_rect().top, float(menu->base_position.y));
-        camp_holder().body->Release();
     }
 }
 
@@ -379,6 +389,7 @@ TEST_F(ShopMenus, APurchaseStopsWhereTheMoneyOrTheRoomEnds)
         const std::int32_t start = c.units_paid_for * unit + unit - 1;
         data::set_variable(data::var_money, start);
         open_shop(0, {sword});
+        const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<itemlike_menu_t> list = open_goods();
         const sell_menu_t::data_t& row = row_at<sell_menu_t::data_t>(*list, 0);
         ASSERT_EQ(row.price, -unit);
@@ -389,7 +400,6 @@ TEST_F(ShopMenus, APurchaseStopsWhereTheMoneyOrTheRoomEnds)
         EXPECT_EQ(inventory().size(), 15 - c.free_slots + std::size_t(c.bought));
         EXPECT_EQ(shell.sounds, std::vector<std::string>{c.sound});
         EXPECT_EQ(shop->bought, c.bought > 0);
-        camp_holder().body->Release();
     }
 }
 
@@ -436,10 +446,12 @@ TEST_F(ShopMenus, StorageExpansionsAreBoughtOneAtATimeUntilTheLimit)
         EXPECT_EQ(shell.sounds, std::vector<std::string>{"se087"});
         EXPECT_EQ(menu->owner, nullptr);
     }
-    // The limit of two is reached: the good is gone.
-    const std::shared_ptr<itemlike_menu_t> list = open_goods();
-    EXPECT_EQ(shown_rows(*list->list), (std::vector<std::string>{"title Goods 0/15", "{00}salve|" + counts(0, 300),
-                                                                 "{00}{00}T58|"}));
+    {
+        // The limit of two is reached: the good is gone.
+        const std::shared_ptr<itemlike_menu_t> list = open_goods();
+        EXPECT_EQ(shown_rows(*list->list), (std::vector<std::string>{"title Goods 0/15", "{00}salve|" + counts(0, 300),
+                                                                     "{00}{00}T58|"}));
+    }
 
     // Without a limit the expansion table's end ends the offer too.
     camp_holder().body->Release();
@@ -529,6 +541,7 @@ TEST_F(ShopMenus, TheCloseRowAndOtherValuesCloseTheQuantityMenu)
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         open_shop(0, {salve});
+        const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<itemlike_menu_t> list = open_goods();
         const std::shared_ptr<sell_menu_t> menu = open_quantities<sell_menu_t>(*list, 0);
         shell.sounds.clear();
@@ -536,7 +549,6 @@ TEST_F(ShopMenus, TheCloseRowAndOtherValuesCloseTheQuantityMenu)
         EXPECT_EQ(shell.sounds, c.sounds);
         EXPECT_EQ(menu->owner != nullptr, c.stays_open);
         EXPECT_EQ(money(), 1000);
-        camp_holder().body->Release();
     }
 }
 
@@ -583,6 +595,7 @@ TEST_F(ShopMenus, SellingTakesUnitsSlotAfterSlotOfTheSameItem)
         set_inventory(c.inventory);
         data::set_variable(data::var_money, 100);
         open_shop(0, {});
+        const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<itemlike_menu_t> list = open_sale();
         // The sort row comes first.
         const std::shared_ptr<buy_menu_t> menu = open_quantities<buy_menu_t>(*list, c.chosen + 1);
@@ -603,7 +616,6 @@ TEST_F(ShopMenus, SellingTakesUnitsSlotAfterSlotOfTheSameItem)
         for (const data::item_t& slot : inventory())
             after.push_back(slot.is_equipment() ? 0 : slot.count());
         EXPECT_EQ(after, c.counts_after);
-        camp_holder().body->Release();
     }
 }
 
@@ -631,6 +643,7 @@ TEST_F(ShopMenus, TheSaleOffersWhatTheMoneyCapLeavesRoomFor)
         set_inventory({c.slot});
         data::set_variable(data::var_money, cap - c.below_cap);
         open_shop(0, {});
+        const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<itemlike_menu_t> list = open_sale();
         const std::shared_ptr<buy_menu_t> menu = open_quantities<buy_menu_t>(*list, 1);
         EXPECT_EQ(quantity_rows(*menu->list), c.rows);
@@ -638,7 +651,6 @@ TEST_F(ShopMenus, TheSaleOffersWhatTheMoneyCapLeavesRoomFor)
         // Selling never passes the cap.
         menu->trade(10, input);
         EXPECT_LE(money(), cap);
-        camp_holder().body->Release();
     }
 }
 
@@ -679,6 +691,7 @@ TEST_F(ShopMenus, TheCommandMenuOpensTheGoodsInTheShopsCurrencyAndTheSaleList)
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         open_shop(c.mode, {salve});
+        const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<command_menu_t> commands =
             pre_shared::make_pre_shared<command_menu_t>(camp(), node_path_t{});
         const std::int32_t nodes = detail::live_node_count();
@@ -688,7 +701,6 @@ TEST_F(ShopMenus, TheCommandMenuOpensTheGoodsInTheShopsCurrencyAndTheSaleList)
         EXPECT_EQ(detail::live_node_count(), nodes + 1);
         EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
         EXPECT_NE(std::find(log.begin(), log.end(), c.first_preview), log.end());
-        camp_holder().body->Release();
     }
 }
 
