@@ -9,6 +9,7 @@
 #include "battle/control/usual_enable.h"
 #include "battle/keys/device_tests.h"
 #include "battle/logic/commands/turn_command.h"
+#include "battle/logic/conditions/condition_tick.h"
 #include "battle/logic/orders/unit_visibility.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/floor_time.h"
@@ -382,7 +383,7 @@ void main_t::ready_upkeep(const inputter::state_t& input)
     for (const auto& [id, object] : system->units) {
         auto* unit = dynamic_cast<unit::unit_t*>(object.get());
         if (unit && unit->get_hp() >= 1.0 && !unit->is_hidden())
-            ui->container()->push(ui->actor_condition(unit->unit_id, unit->sorted_condition_ids(), {}));
+            ui->container()->push(ui->actor_condition(unit->unit_id, unit->sorted_condition_ids(), logic::reaction_auras(*unit)));
     }
 }
 
