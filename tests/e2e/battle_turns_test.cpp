@@ -844,4 +844,78 @@ TEST(ScriptSuites, TheStranglersHoldEndsAfterItsTurnsAndAPlayerWhoFallsAsleepEnd
                         });
 }
 
+// A number of a dumped document: the digits after the first `"key":`, or -1.
+long dumped_number(const std::string& dump, std::string_view key)
+{
+    const std::string field = "\"" + std::string(key) + "\":";
+    const std::size_t at = dump.find(field);
+    return at == std::string::npos ? -1 : std::stol(dump.substr(at + field.size()));
+}
+
+std::string dumped_member(const std::filesystem::path& save, std::string_view member)
+{
+    return without_line_end(e2e::dump_document(e2e::record_member(save, member), save.parent_path()));
+}
+
+// The camp's skill menu over the sample dungeon's first floor (suite camp_dungeon_skills, whose
+// party has ten SP): Escape opens the camp, Down twice and Return open the skills, Down and
+// Return use the second one (Slash, 2 SP). The camp closes and the skill is the player's turn:
+// its automatic save follows the floor's first one with 8 SP and the inventory as it was.
+TEST(ScriptSuites, ASkillChosenInTheCampsSkillMenuIsThePlayersTurn)
+{
+    const std::string recording = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+                                        e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
+                                        e2e::tap(420, "Return"));
+    e2e::sample_install_t install;
+    use_small_window(install);
+    const auto run = run_suite(install, "camp_dungeon_skills", recording, recorded_turns_limit(recording));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto saves = automatic_saves(install.saves());
+    ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
+    constexpr long sp_maximum = 10;
+    EXPECT_EQ(std::min(dumped_number(dumped_member(saves[0], "status"), "sp"), sp_maximum), sp_maximum);
+    EXPECT_EQ(dumped_number(dumped_member(saves[1], "status"), "sp"), sp_maximum - 2);
+    EXPECT_EQ(dumped_member(saves[1], "items"), dumped_member(saves[0], "items"));
+    install.keep_output_of_failure();
+}
+
+// A healing salve on the first shortcut key (suite camp_dungeon_skills, whose party holds two
+// salves): Escape opens the camp, Return the belongings, whose cursor starts on the sort row; Down
+// moves it to the salves and the first shortcut key opens their registration, whose cursor
+// starts on the row for everyone: Return registers them for both members. Escape twice closes
+// the belongings and the camp, which saves nothing. On the floor the first shortcut key opens the
+// shortcut list on the first slot and pressing it again uses the salve as the player's turn: its
+// automatic save follows the floor's first one and holds the salve in both members' first slots.
+TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheFloor)
+{
+    const std::string recording = paced("ticks 900\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Return") +
+                                        e2e::tap(360, "Down") + e2e::tap(390, "1") + e2e::tap(420, "Return") +
+                                        e2e::tap(450, "Escape") + e2e::tap(480, "Escape") + e2e::tap(540, "1") +
+                                        e2e::tap(580, "1"));
+    e2e::sample_install_t install;
+    use_small_window(install);
+    const auto run = run_suite(install, "camp_dungeon_skills", recording, recorded_turns_limit(recording));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto saves = automatic_saves(install.saves());
+    ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
+    std::vector<std::vector<long>> slots;
+    for (const auto& save : saves) {
+        // The ids of the shortcut record's 20 entries, member 10's ten first.
+        const std::string shortcuts = dumped_member(save, "shortcut");
+        std::vector<long> ids;
+        for (std::size_t at = shortcuts.find("\"id\":"); at != std::string::npos; at = shortcuts.find("\"id\":", at + 1))
+            ids.push_back(std::stol(shortcuts.substr(at + 5)));
+        ASSERT_EQ(ids.size(), 20u) << shortcuts;
+        slots.push_back(ids);
+    }
+    constexpr long salve = 0x02000007;
+    EXPECT_EQ(slots[0][0], 0);
+    EXPECT_EQ(slots[1][0], salve);
+    EXPECT_EQ(slots[1][10], salve);
+    EXPECT_EQ(std::ranges::count(slots[1], 0L), 18);
+    install.keep_output_of_failure();
+}
+
 } // namespace
