@@ -71,7 +71,7 @@ TEST_F(CatalogueTest, every_entry_point_reaches_the_installed_catalogue_under_it
         EXPECT_EQ(recorder.calls[0].substr(0, recorder.calls[0].find('(')), entry.name);
     }
     // The constructors and spawners the factory's handlers call, and the port's smoke ring.
-    EXPECT_EQ(names.size(), 382u);
+    EXPECT_EQ(names.size(), 376u);
 }
 
 TEST_F(CatalogueTest, the_recording_catalogue_logs_arguments_in_order_and_answers_the_chosen_effect)
@@ -84,12 +84,11 @@ TEST_F(CatalogueTest, the_recording_catalogue_logs_arguments_in_order_and_answer
     const D3DXVECTOR3 position(1, 2, 3);
     EXPECT_EQ(catalogue.CExplode(position, 1.3f, false, 0x8CC85032, 1, true, 0.5, 2, 0), &chosen);
     EXPECT_EQ(catalogue.SpawnHitRing(position, 0xC8C86432, 0.15f, 1.4f, 0.6, 0), nullptr);
-    std::uint32_t colour = 0;
-    catalogue.PaletteColors_297(3, &colour, nullptr, nullptr, nullptr);
+    EXPECT_EQ(catalogue.SpawnFuda_645(position, 1, 2, true, 0.08), 0.0);
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{
                                   "CExplode((1, 2, 3), 1.3, false, 0x8CC85032, 1, true, 0.5, 2, 0)",
                                   "SpawnHitRing((1, 2, 3), 0xC8C86432, 0.15, 1.4, 0.6, 0)",
-                                  "PaletteColors_297(3, out, null, null, null)",
+                                  "SpawnFuda_645((1, 2, 3), 1, 2, true, 0.08)",
                               }));
 }
 

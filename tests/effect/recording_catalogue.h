@@ -27,7 +27,7 @@ inline std::string describe_argument(const SEffectRequest& request)
 
 inline std::string describe_argument(const char* text) { return text ? '"' + std::string(text) + '"' : "null"; }
 
-inline std::string describe_argument(const std::uint32_t* out) { return out ? "out" : "null"; }
+inline std::string describe_argument(const D3DObject* model) { return model ? "model" : "null"; }
 
 template <typename Value>
     requires std::is_arithmetic_v<Value>

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 class CEffect;
+class D3DObject;
 
 namespace orvane::effect {
 

@@ -1,28 +1,42 @@
 #include "effect/factory/play_effect.h"
 
+#include "effect/factory/id_table.h"
+
 namespace orvane::effect {
 
-namespace {
+void serve(effect_handler_table_t& table, std::initializer_list<std::int32_t> ids, effect_handler_t handler)
+{
+    for (const std::int32_t id : ids)
+        table[std::size_t(id - 1)] = handler;
+}
 
-// The id table's handlers fill their entries; until then every entry is empty.
-constexpr effect_handler_table_t handler_table{};
+void serve_range(effect_handler_table_t& table, std::int32_t first, std::int32_t last, effect_handler_t handler)
+{
+    for (std::int32_t id = first; id <= last; ++id)
+        table[std::size_t(id - 1)] = handler;
+}
 
-} // namespace
-
-const effect_handler_table_t& effect_handlers() { return handler_table; }
+const effect_handler_table_t& effect_handlers()
+{
+    static const effect_handler_table_t table = [] {
+        effect_handler_table_t filled{};
+        serve_ids_1_to_100(filled);
+        return filled;
+    }();
+    return table;
+}
 
 } // namespace orvane::effect
 
 CEffect* PlayEffect(const SEffectRequest& request)
 {
     using orvane::effect::effect_id_count;
-    using orvane::effect::handler_table;
     // The fallback of ids outside the table and of empty entries builds nothing: a placeholder
     // that is never registered, returned or freed would be one leak per bad id.
     const std::uint32_t entry = std::uint32_t(request.id) - 1u;
     if (entry >= std::uint32_t(effect_id_count))
         return nullptr;
-    const orvane::effect::effect_handler_t handler = handler_table[entry];
+    const orvane::effect::effect_handler_t handler = orvane::effect::effect_handlers()[entry];
     return handler ? handler(request) : nullptr;
 }
 

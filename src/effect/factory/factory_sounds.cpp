@@ -1,0 +1,20 @@
+#include "effect/factory/factory_sounds.h"
+
+#include "effect/registry/effect_sounds.h"
+
+namespace orvane::effect {
+
+namespace {
+
+effect_sound_player_t installed_player = nullptr;
+
+} // namespace
+
+void install_effect_sound_player(effect_sound_player_t player) { installed_player = player; }
+
+void play_sound(const char* id, double delaySeconds, std::int32_t volumePercent)
+{
+    (installed_player ? installed_player : &PlaySe)(id, volumePercent, delaySeconds);
+}
+
+} // namespace orvane::effect

@@ -1,0 +1,491 @@
+// Numbered effects 1 to 100: explosions, smoke, rings and combo flashes, healing and cures,
+// status marks, fire, ice, wind, hits, arrows, drains and the first elemental spells.
+#include "device/d3d/d3d_app.h"
+#include "effect/factory/catalogue.h"
+#include "effect/factory/factory_sounds.h"
+#include "effect/factory/id_table.h"
+#include "effect/factory/palettes.h"
+#include "effect/factory/request_values.h"
+#include "effect/lightning/thunder_ball.h"
+#include "effect/registry/effect.h"
+#include "effect/toolkit/billboard_kinds.h"
+#include "effect/toolkit/concentrate.h"
+#include "effect/toolkit/eased_spawns.h"
+#include "effect/toolkit/effect_assets.h"
+#include "foundation/random.h"
+#include "device/d3d/d3dobject.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace orvane::effect {
+
+namespace {
+
+using request_t = SEffectRequest;
+
+CEffect* explode_1(const request_t& r)
+{
+    catalogue().CExplode(r.position, r.scale, true, 0x8CC85032, 1, false, 0.5, std::max(1.3f, 0.3f * r.scale), 0.0f);
+    return nullptr;
+}
+
+CEffect* smoke_puff_2(const request_t& r)
+{
+    catalogue().SpawnSmokePuff(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* smoke_3(const request_t& r)
+{
+    catalogue().SpawnSmoke_3(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* smoke_ball_4(const request_t& r)
+{
+    catalogue().SpawnSmokeBall(r.position);
+    return nullptr;
+}
+
+CEffect* combo_5(const request_t& r)
+{
+    catalogue().SpawnCombo_5(r.position, r.variant, r.scale);
+    return nullptr;
+}
+
+// Two white flashes, four rings in the variant's colour and two bursts of rays.
+CEffect* combo_rings_6(const request_t& r)
+{
+    const std::uint32_t ring = ring_colours_6(r.variant);
+    const float s = r.scale;
+    SpawnBillboardEaseSqrt("explo_00", 0.3, r.position, 2.0f * s, 0xC8FFFFFF, 5);
+    SpawnBillboardEaseSqrt("explo_00", 0.4, r.position, 3.0f * s, 0x96FFFFFF, 5);
+    for (const float size : {1.5f, 2.0f, 2.5f, 3.0f})
+        SpawnBillboardEaseSqrt("circle_11", 0.5, r.position, size * s, ring, 5);
+    new efEffect::CConcentrate(r.position, 3.0f * s, 0.3f * s, ring, 5, 0.5, 0.02);
+    new efEffect::CConcentrate(r.position, 5.0f * s, 0.2f * s, 0xC8FFFFFF, 5, 0.5, 0.03);
+    return nullptr;
+}
+
+CEffect* combo_7_8(const request_t& r)
+{
+    auto& c = catalogue();
+    if (r.id == 7) {
+        c.CCombo(r.position, r.scale, 0x64C85050, 0x78C83232, 0, 5);
+        c.CCombo(r.position, r.scale, 0x64000000, 0x78000000, 1, 2);
+        c.SpawnBall02Trail(r.position, 0xC8C83232, r.scale, 5, 0.0);
+    } else {
+        c.CCombo(r.position, r.scale, 0x643232C8, 0x783232C8, 0, 5);
+        c.CCombo(r.position, r.scale, 0x32FFFFFF, 0x3CFFFFFF, 1, 2);
+        c.SpawnBall02Trail(r.position, 0xC83232C8, r.scale, 5, 0.0);
+    }
+    play_sound("ef082");
+    play_sound("ef109");
+    return nullptr;
+}
+
+CEffect* magic_squares_9(const request_t& r)
+{
+    auto& c = catalogue();
+    play_sound("ef805");
+    c.CMagicSquare(r.position, 0x286464C8, -1.0f, 1.3f * r.scale, 1.0);
+    c.CMagicSquare(r.position, 0x506464C8, 1.0f, r.scale, 1.0);
+    c.SpawnBall02Trail(r.position, 0xC83232C8, r.scale, 5, 0.0);
+    c.SpawnBall02Trail(r.position, 0xC86464C8, r.scale, 5, 0.3);
+    c.SpawnBall02Trail(r.position, 0xC86464C8, r.scale, 5, 0.6);
+    return nullptr;
+}
+
+// Always on the units' overlay, whatever the caller chose; the switch is off afterwards.
+CEffect* combo_overlay_10(const request_t& r)
+{
+    {
+        EffectOverlayScope overlay;
+        auto& c = catalogue();
+        c.CCombo(r.position, r.scale, 0x64C85050, 0x78C83232, 0, 5);
+        c.CCombo(r.position, r.scale, 0x64C86432, 0x78502814, 1, 5);
+        c.SpawnBall02Trail(r.position, 0xC8C86432, r.scale, 5, 0.0);
+    }
+    EffectOverlay = false;
+    play_sound("ef082");
+    play_sound("ef109");
+    return nullptr;
+}
+
+CEffect* ball_burst_11(const request_t& r)
+{
+    catalogue().SpawnBallBurstSized(r.position, 0xC8C86432, 1.5f * r.scale);
+    catalogue().SpawnCircleFlash(r.position, 0xF0C85032, r.scale, 1, 1.4f, 0.0);
+    return nullptr;
+}
+
+CEffect* fx_12(const request_t& r)
+{
+    catalogue().SpawnFx_12(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_13(const request_t& r)
+{
+    catalogue().SpawnFx_13(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_14(const request_t& r)
+{
+    catalogue().SpawnFx_14(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_15(const request_t& r)
+{
+    catalogue().SpawnFx_15(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_16(const request_t& r)
+{
+    catalogue().SpawnFx_16(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_17(const request_t& r)
+{
+    catalogue().SpawnFx_17(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_18(const request_t& r)
+{
+    catalogue().SpawnFx_18(r.position, r.scale);
+    catalogue().SpawnCircleFlash(r.position, 0xF0C85032, r.scale, 2, 1.0f, 0.0);
+    return nullptr;
+}
+
+// The arrow flies from the position over the midpoint raised by the second parameter; the
+// object holds the "arrow01" mesh, which goes back when no object took it.
+CEffect* arrow_19(const request_t& r)
+{
+    const float size = 1.5f * r.scale;
+    const D3DXVECTOR3 middle = raised((r.position + r.target) * 0.5f, r.param2.f);
+    D3DObject* mesh = nullptr;
+    LoadEffectXObject(mesh, "arrow01", "arrow01");
+    CEffect* arrow = nullptr;
+    try {
+        arrow = catalogue().CProjectileInPlace(0, r.param1.f, r.position, middle, r.target, size, mesh, 3.0f, 0);
+    } catch (...) {
+        if (mesh)
+            mesh->Release();
+        throw;
+    }
+    if (!arrow && mesh)
+        mesh->Release();
+    return nullptr;
+}
+
+CEffect* healing_20(const request_t& r)
+{
+    catalogue().SpawnHealing_20(r.position, r.scale, r.param1.f);
+    return nullptr;
+}
+
+CEffect* healing_21_22(const request_t& r)
+{
+    if (r.id == 21)
+        catalogue().CHealing(r.position, r.scale, r.param1.f, 1.0f, 0xC86464C8, 4, 0.0f);
+    else
+        catalogue().CHealing(r.position, r.scale, r.param1.f, 1.0f, 0xC86464C8, 6, 3.6f * r.scale);
+    return nullptr;
+}
+
+CEffect* area_healing_23(const request_t& r)
+{
+    catalogue().SpawnAreaHealing_23(r.position, r.scale, r.param1.f);
+    return nullptr;
+}
+
+CEffect* healing_24(const request_t& r)
+{
+    catalogue().SpawnHealing_24(r.position, r.scale, r.param1.f);
+    return nullptr;
+}
+
+CEffect* revival_25(const request_t& r)
+{
+    catalogue().CRevival(r.position, truncated(r.param1.f), r.scale, true, r.scale);
+    return nullptr;
+}
+
+CEffect* blood_burst_26(const request_t& r)
+{
+    catalogue().SpawnBloodBurst(r.position, r.scale / 3.0f);
+    return nullptr;
+}
+
+CEffect* cure_27(const request_t& r)
+{
+    catalogue().SpawnCureBadStatus_27(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* cure_28(const request_t& r)
+{
+    catalogue().SpawnCureBadStatus_28(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* poison_29(const request_t& r)
+{
+    catalogue().SpawnBatPoison_29(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_30(const request_t& r)
+{
+    catalogue().SpawnFx_30(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_31(const request_t& r)
+{
+    catalogue().SpawnFx_31(r.position);
+    return nullptr;
+}
+
+CEffect* smoke_32(const request_t& r)
+{
+    catalogue().SpawnSmoke_32(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* poison_34(const request_t& r)
+{
+    catalogue().CBatPoison(r.position, r.scale / 3.0f, 0.6f, 0xA0C86496, 0x78C86496, 5);
+    play_sound("ef072");
+    play_sound("ef098");
+    return nullptr;
+}
+
+CEffect* fx_35(const request_t& r)
+{
+    catalogue().SpawnFx_35(r.position, r.scale, 1.1f * r.scale + 3.3f, 0);
+    play_sound("ef073");
+    play_sound("ef810");
+    play_sound("ef098");
+    return nullptr;
+}
+
+// A short blue ball of lightning at the unit.
+CEffect* thunder_ball_36(const request_t& r)
+{
+    SpawnThunderBall(r.position, 3.0f * r.scale, 0.7f, true, 0.8);
+    play_sound("ef153");
+    play_sound("ef098");
+    return nullptr;
+}
+
+CEffect* fail_item_37(const request_t& r)
+{
+    catalogue().CBatFailItem(r.position, r.scale / 3.0f, 0.8f, 0xA0B4B4B4);
+    return nullptr;
+}
+
+CEffect* downer_38(const request_t& r)
+{
+    catalogue().CDowner(r.position, 0xC8969632, 3.0f, r.scale + 1.0f);
+    return nullptr;
+}
+
+CEffect* downer_39(const request_t& r)
+{
+    catalogue().SpawnDowner_39(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* downer_40(const request_t& r)
+{
+    catalogue().SpawnDowner_40(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* upper_41(const request_t& r)
+{
+    catalogue().SpawnUpper_41(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* upper_42(const request_t& r)
+{
+    catalogue().SpawnUpper_42(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* upper_43_44(const request_t& r)
+{
+    catalogue().CUpper(r.position, r.id == 43 ? palette::purple : 0xC83232C8, 1.0f, true, 5, r.scale);
+    return nullptr;
+}
+
+CEffect* upper_45(const request_t& r)
+{
+    catalogue().SpawnUpper_45(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* molotov_46(const request_t& r)
+{
+    catalogue().SpawnMolotov_46(r.position, 3.0f);
+    return nullptr;
+}
+
+CEffect* molotov_storm_47(const request_t& r)
+{
+    catalogue().SpawnMolotov_46(r.position, 3.0f);
+    catalogue().CFireStorm(r.position, false, 1.6f);
+    return nullptr;
+}
+
+CEffect* fx_48(const request_t& r)
+{
+    catalogue().SpawnFx_48(r.position, 0.6f, 0.9f, 0, 1, 4, 0.0);
+    return nullptr;
+}
+
+CEffect* glaciation_49(const request_t& r)
+{
+    catalogue().CGlaciation(r.position, 0.6, 0.0, 1.0f);
+    return nullptr;
+}
+
+CEffect* fx_50(const request_t& r)
+{
+    catalogue().SpawnFx_50(r.position, 1, 0);
+    return nullptr;
+}
+
+// 51 and 53 always with the flag, 52 and 54 with it when the second parameter is non-zero; the
+// first value is unused by the spawners.
+CEffect* fx_51_52(const request_t& r)
+{
+    catalogue().SpawnFx_51(0.0f, r.id == 51 ? 1 : std::int32_t(is_set(r.param2)));
+    return nullptr;
+}
+
+CEffect* fx_53_54(const request_t& r)
+{
+    catalogue().SpawnFx_53(0.0f, r.id == 53 ? 1 : std::int32_t(is_set(r.param2)));
+    return nullptr;
+}
+
+CEffect* rotate_hit_55(const request_t& r)
+{
+    catalogue().SpawnRotateHit_55(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* crush_56(const request_t& r)
+{
+    catalogue().SpawnCrush_56(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* wind_sonic_57(const request_t& r)
+{
+    catalogue().SpawnWindSonic_57(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* wind_sonic_58(const request_t& r)
+{
+    catalogue().SpawnWindSonic_58(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* tornado_59(const request_t& r)
+{
+    catalogue().CTornado(r.position, 10.8f, 36.0f);
+    return nullptr;
+}
+
+// Big fires add a roar: "ef704" from scale 5, "ef703" from scale 7.
+void play_fire_sounds(const request_t& r, const char* first, const char* second)
+{
+    play_sound(first);
+    play_sound(second);
+    if (r.scale >= 5.0f)
+        play_sound("ef704");
+    if (r.scale >= 7.0f)
+        play_sound("ef703");
+}
+
+CEffect* fire_60(const request_t& r)
+{
+    const float s = r.scale;
+    catalogue().CFire(r.position, 3 * s / 6, 3 * s / 6, 0.45f * s / 6, 9 * s / 6, 13, 0xA06464C8, 0xC83232C8, true,
+                      0.035, 1.4);
+    play_fire_sounds(r, "ef064", "ef228");
+    return nullptr;
+}
+
+} // namespace
+
+void serve_ids_1_to_100(effect_handler_table_t& table)
+{
+    serve(table, {1}, explode_1);
+    serve(table, {2}, smoke_puff_2);
+    serve(table, {3}, smoke_3);
+    serve(table, {4}, smoke_ball_4);
+    serve(table, {5}, combo_5);
+    serve(table, {6}, combo_rings_6);
+    serve_range(table, 7, 8, combo_7_8);
+    serve(table, {9}, magic_squares_9);
+    serve(table, {10}, combo_overlay_10);
+    serve(table, {11}, ball_burst_11);
+    serve(table, {12, 161}, fx_12);
+    serve(table, {13}, fx_13);
+    serve(table, {14}, fx_14);
+    serve(table, {15}, fx_15);
+    serve(table, {16}, fx_16);
+    serve(table, {17}, fx_17);
+    serve(table, {18}, fx_18);
+    serve(table, {19}, arrow_19);
+    serve(table, {20}, healing_20);
+    serve_range(table, 21, 22, healing_21_22);
+    serve(table, {23}, area_healing_23);
+    serve(table, {24, 604}, healing_24);
+    serve(table, {25}, revival_25);
+    serve(table, {26}, blood_burst_26);
+    serve(table, {27}, cure_27);
+    serve(table, {28}, cure_28);
+    serve(table, {29, 360}, poison_29);
+    serve(table, {30, 361}, fx_30);
+    serve(table, {31, 362}, fx_31);
+    serve(table, {32, 33}, smoke_32);
+    serve(table, {34}, poison_34);
+    serve(table, {35}, fx_35);
+    serve(table, {36}, thunder_ball_36);
+    serve(table, {37}, fail_item_37);
+    serve(table, {38}, downer_38);
+    serve(table, {39, 355}, downer_39);
+    serve(table, {40, 356}, downer_40);
+    serve(table, {41}, upper_41);
+    serve(table, {42}, upper_42);
+    serve_range(table, 43, 44, upper_43_44);
+    serve(table, {45, 148}, upper_45);
+    serve(table, {46, 529}, molotov_46);
+    serve(table, {47}, molotov_storm_47);
+    serve(table, {48}, fx_48);
+    serve(table, {49}, glaciation_49);
+    serve(table, {50}, fx_50);
+    serve_range(table, 51, 52, fx_51_52);
+    serve_range(table, 53, 54, fx_53_54);
+    serve(table, {55, 381}, rotate_hit_55);
+    serve(table, {56, 380}, crush_56);
+    serve(table, {57, 339}, wind_sonic_57);
+    serve(table, {58, 340}, wind_sonic_58);
+    serve(table, {59}, tornado_59);
+    serve(table, {60}, fire_60);
+}
+
+} // namespace orvane::effect
