@@ -1,6 +1,7 @@
-// The effect suite's recorded run: numbered effects played alone on the effect stage (until the
-// id table fills the factory's handlers, playing every id leaves the screen and the log as they
-// were), then the scripts' ambient scene over the scenario, shown until it is released.
+// The effect suite's recorded run: numbered effects played alone on the effect stage (with the
+// default catalogue, playing every id but those that build the engine's own parts leaves the
+// screen and the log as they were), then the scripts' ambient scene over the scenario, shown until
+// it is released.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"

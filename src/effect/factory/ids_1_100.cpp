@@ -59,8 +59,8 @@ CEffect* combo_rings_6(const request_t& r)
 {
     const std::uint32_t ring = ring_colours_6(r.variant);
     const float s = r.scale;
-    SpawnBillboardEaseSqrt("explo_00", 0.3, r.position, 2.0f * s, 0xC8FFFFFF, 5);
-    SpawnBillboardEaseSqrt("explo_00", 0.4, r.position, 3.0f * s, 0x96FFFFFF, 5);
+    SpawnBillboardEaseSqrt("effect06", 0.3, r.position, 2.0f * s, 0xC8FFFFFF, 5);
+    SpawnBillboardEaseSqrt("effect06", 0.4, r.position, 3.0f * s, 0x96FFFFFF, 5);
     for (const float size : {1.5f, 2.0f, 2.5f, 3.0f})
         SpawnBillboardEaseSqrt("circle_11", 0.5, r.position, size * s, ring, 5);
     new efEffect::CConcentrate(r.position, 3.0f * s, 0.3f * s, ring, 5, 0.5, 0.02);
