@@ -9,6 +9,7 @@
 #include "foundation/dword_settings.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
+#include "foundation/sort_mode_texts.h"
 #include "foundation/system_helpers.h"
 #include "front/settings_dialog.h"
 #include "front/settings_page_reset.h"
@@ -30,7 +31,6 @@ constexpr std::uint32_t balloon_time_step = 500;
 constexpr std::array<const char*, 4> cursor_speed_names = {"瞬時", "高速", "中速", "低速"};
 constexpr std::array<const char*, 4> disguise_names = {"偽装しない", "全面真っ黒にする", "メモ帳を装う", "タスクトレイに格納"};
 constexpr std::size_t full_screen_disguises = 3;
-constexpr std::array<const char*, 4> sort_mode_names = {"整頓しない", "ダンジョンでは整頓しない", "整頓できる", "自動で整頓する"};
 
 struct filter_level_t {
     const char* name;
@@ -67,7 +67,7 @@ constexpr std::array<help_t, 16> other_page_help = {{
     {pause_inactive_check, "デスクトップやほかのウィンドウをクリックするなどして\r\nゲームを非アクティブにしたときに、ゲームの進行を一時的に停止します。"},
     {battle_skip_check, "敵と接近中や、何かの上に乗ってもスキップ状態を解除しません。"},
     {battle_text_check, "敵の残りＨＰや、罠の名前などを常に表示します。"},
-    {battle_sort_combo, "道具を整頓するかどうかを決めます。\r\n\r\n整頓しない\t\t整頓コマンドが表示されません。\r\nダンジョンでは整頓しない\tダンジョン内では整頓コマンドが表示されません。\r\n整頓できる\t\t整頓コマンドが表示されます。\r\n自動で整頓する\t\t道具一覧を開くたびに自動で整頓します。\r\n\r\nShiftキーを押しながら道具一覧を開いたときは この設定を無視し、整頓コマンドを表示します。"},
+    {battle_sort_combo, sort_mode_help},
     {battle_exclamation_check, "通路で敵と遭遇した時に、！マークを表示し一瞬立ち止まります。"},
 }};
 

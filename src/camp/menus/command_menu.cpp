@@ -12,6 +12,7 @@
 #include "camp/menus/sell_menu.h"
 #include "camp/menus/shortcut_list.h"
 #include "camp/menus/skill_menus.h"
+#include "camp/settings/config_menu.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
 #include "camp/system/facilities.h"
@@ -56,6 +57,7 @@ constexpr command_entry_t command_table[] = {
     {57, &command_menu_t::ask_return_to_title},
     {65, &command_menu_t::shortcuts},
     {80, &command_menu_t::repos_skills},
+    {89, &command_menu_t::settings_menu},
     {close_command, &command_menu_t::close},
     {60, &command_menu_t::shop_goods},
     {61, &command_menu_t::shop_purchases},
@@ -184,6 +186,11 @@ void command_menu_t::repos_skills(const inputter::state_t& input)
 void command_menu_t::shortcuts(const inputter::state_t& input)
 {
     open_plugin_menu(*this, std::make_unique<shortcuts_menu_t::plugin_t>(*system, 0), input);
+}
+
+void command_menu_t::settings_menu(const inputter::state_t& input)
+{
+    play(open_child<config_menu_t>(input) ? "se001" : "se003");
 }
 
 void command_menu_t::next_member(const inputter::state_t& input)

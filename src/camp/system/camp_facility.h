@@ -30,9 +30,11 @@ public:
 
     void draw(graphic::context_t& context) override;
 
-    // What the scenario learns when the camp ends: the player asked to save or to load.
+    // What the scenario learns when the camp ends: the player asked to save, to load or to end
+    // the camp from its settings menu.
     static constexpr std::int32_t exit_save = 1;
     static constexpr std::int32_t exit_load = 2;
+    static constexpr std::int32_t exit_end = 3;
     std::int32_t exit_code = 0;
     bool backdrop_registered = false;
     std::shared_ptr<menu2::CVirtual> blur;

@@ -6,6 +6,7 @@
 #include "battle/text/bt_text.h"
 #include "camp/menus/command_menu.h"
 #include "camp/menus/command_services.h"
+#include "camp/settings/config_menu.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/facilities.h"
 #include "camp/system/message_boxes.h"
@@ -270,6 +271,17 @@ TEST_F(CommandMenu, TheCloseCommandClosesTheMenuAndTheCamp)
     EXPECT_EQ(shell.sounds, std::vector<std::string>{"se002"});
     EXPECT_TRUE(menu.expired());
     EXPECT_TRUE(camp_ended());
+}
+
+TEST_F(CommandMenu, TheSettingsCommandOpensTheSettingsMenuAboveIt)
+{
+    open(shop_like());
+    EXPECT_FALSE(choose(any::CAny(std::int64_t(89))));
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+    bool settings_open = false;
+    for (const auto& owned : running_camp()->owned_nodes)
+        settings_open = settings_open || dynamic_cast<config_menu_t*>(owned.first) != nullptr;
+    EXPECT_TRUE(settings_open);
 }
 
 TEST_F(CommandMenu, TheNextMemberCommandSwitchesOnlyWithAnotherMember)

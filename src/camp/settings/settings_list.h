@@ -1,0 +1,25 @@
+#pragma once
+// What the settings menus' lists share: their text size and title colour, the group-0 texts
+// their rows show, the 32-bit integers their rows carry and the sounds of a choice.
+#include "platform/d3d9/d3d9_types.h"
+#include "foundation/any_value.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace orvane::camp::settings_list {
+
+inline constexpr int text_size = 20;
+inline constexpr D3DCOLOR title_colour = 0xFF00FFFF;
+inline constexpr D3DCOLOR plain_colour = 0xFFFFFFFF;
+
+// Element 0 of the interface text (btText group 0).
+std::string interface_text(std::int32_t id);
+
+// The row's integer, or none for a value that is no integer or does not fit 32 bits.
+std::optional<std::int32_t> row_integer(const any::CAny& value);
+
+void play(const char* sound);
+
+} // namespace orvane::camp::settings_list
