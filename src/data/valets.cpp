@@ -293,9 +293,23 @@ std::int32_t set_valet_youriki_rank(std::int32_t id, std::int32_t rank)
     return stored - old;
 }
 
+namespace {
+
+std::int32_t youriki_threshold_config(std::int32_t rank)
+{
+    return 189 + 2 * rank;
+}
+
+} // namespace
+
 std::int32_t youriki_rank_threshold(std::int32_t rank)
 {
-    return config_int(189 + 2 * rank, 0);
+    return config_int(youriki_threshold_config(rank), 0);
+}
+
+bool has_youriki_rank_threshold(std::int32_t rank)
+{
+    return config_entry(youriki_threshold_config(rank)).has_value();
 }
 
 } // namespace orvane::data

@@ -79,5 +79,7 @@ std::int32_t valet_youriki_rank_limit(std::int32_t id);
 std::int32_t set_valet_youriki_rank(std::int32_t id, std::int32_t rank);
 // btConfig 189 + 2r.
 std::int32_t youriki_rank_threshold(std::int32_t rank);
+// Whether the configuration holds the rank's threshold (a short table leaves the last ranks out).
+bool has_youriki_rank_threshold(std::int32_t rank);
 
 } // namespace orvane::data

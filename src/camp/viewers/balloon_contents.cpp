@@ -44,14 +44,14 @@ std::int32_t clamped_int(double value)
                                    double(std::numeric_limits<std::int32_t>::max())));
 }
 
-std::string shortcut_note(const system_t* system, const data::shortcut_t& key)
+} // namespace
+
+std::string balloon_viewer_t::shortcut_note(const data::shortcut_t& key) const
 {
     if (!system || !system->io_ptr)
         return {};
     return shortcut_slots_text(key, system->io_ptr->current_member(), data::unpack_shortcuts());
 }
-
-} // namespace
 
 std::int32_t balloon_viewer_t::add_value_lines(const content_t& content, const data::item_t& slot, std::int32_t compare)
 {
@@ -129,7 +129,7 @@ std::shared_ptr<void> balloon_viewer_t::show_passives(const data::item_t& slot, 
         if (!short_name.empty())
             heading += filled_text(197, {std::string_view(short_name)});
         // Items carry no serial of their own: the shortcut record keys them by id alone.
-        heading += shortcut_note(system, data::shortcut_t{std::uint32_t(slot.id), 0});
+        heading += shortcut_note(data::shortcut_t{std::uint32_t(slot.id), 0});
     }
     add_text(content, 1, text_of(heading), true, false, 0);
     if (!identified || !slot.row)
@@ -198,7 +198,7 @@ std::shared_ptr<void> balloon_viewer_t::show_skill(std::int32_t id, const data::
     const std::string suffix = short_name.empty() ? std::string() : filled_text(197, {std::string_view(short_name)});
     const std::string name = table_text(1, id);
     if (id < level_skills_first || id > level_skills_last) {
-        add_text(content, 1, text_of(name + suffix + shortcut_note(system, key)), true, false, 0);
+        add_text(content, 1, text_of(name + suffix + shortcut_note(key)), true, false, 0);
     } else {
         add_text(content, 1, text_of(name + suffix), true, false, 0);
         for (const info::passiveinf_t& entry : info::passive_rows(info::passiveinf_t::level_passives_id)) {

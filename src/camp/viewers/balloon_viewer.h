@@ -5,15 +5,19 @@
 // make it translucent over a blurred backdrop with `make_backdrop`. Each answer is a handle that
 // works while it lives.
 #include "camp/viewers/base_viewer.h"
+#include "camp/viewers/valet_previews.h"
 #include "core/advancer.h"
 #include "data/item_slot.h"
 #include "data/record_sections.h"
 #include "data/row_layouts.h"
+#include "data/stat_blocks.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 class D3DFont_UserIcon;
@@ -83,6 +87,21 @@ public:
     virtual std::shared_ptr<void> show_passives(const data::item_t& slot, std::int32_t compare);
     // The skill's name, shortcut slots, description, effect list and note; `row` may be null.
     virtual std::shared_ptr<void> show_skill(std::int32_t id, const data::shortcut_t& key, const info::skillinf_t* row);
+    // The companion's status (valet_status.cpp): name, shortcut slots (with `key`), resistances,
+    // youkon total, youriki, levels, statistics and passive list. `level_override` previews the
+    // best level raised by `level_delta`; the previews show a pending youkon or youriki change;
+    // `underline` 1, 2 or 3 underlines the level, the youkon total or the youriki. Empty for a
+    // companion the game record does not hold.
+    virtual std::shared_ptr<void> show_valet_status(std::int32_t valet, std::int32_t level_delta, bool level_override,
+                                                    const data::shortcut_t* key, bool with_figure,
+                                                    const youkon_preview_t& youkon, const youriki_preview_t& youriki,
+                                                    std::int32_t underline);
+    // The unit's statistics at the level with the entries' passives and the youkon lines its
+    // companion record holds now.
+    virtual data::stat_block_t valet_stats(const info::unitinf_t& row, std::int32_t level,
+                                           std::span<const info::master_entry_t* const> entries) const;
+    // The current member's shortcut slots holding the key (empty without a game-state interface).
+    std::string shortcut_note(const data::shortcut_t& key) const;
     // The value line of equipment (with `compare` as in show_passives) and its modifiers at line
     // 13; answers the line after it (13 when nothing was added).
     std::int32_t add_value_lines(const content_t& content, const data::item_t& slot, std::int32_t compare);
@@ -115,6 +134,10 @@ public:
 
 private:
     friend class sheer_t;
+    void add_resistance_line(const content_t& content, std::int32_t unit);
+    // The four statistics and a pending change's preview; the record's youkon is the same after.
+    void add_statistics(const content_t& content, data::valet_record_t& record, const info::unitinf_t& row,
+                        std::int32_t new_level, std::int32_t new_rank, const youkon_preview_t& youkon);
     void update_sheer();
     void fade_box(const advancer::state_t& state);
     void follow_contents();

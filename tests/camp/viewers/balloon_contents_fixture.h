@@ -28,10 +28,14 @@ public:
     std::int32_t current_member() override { return member; }
     stat_block_t get_base_params() override { return params; }
     std::string skill_note(std::int32_t, const info::skillinf_t*) override { return note; }
+    bool in_dungeon() override { return dungeon; }
+    bool can_show_stats() override { return stats_visible; }
 
     std::int32_t member = 10;
     stat_block_t params{10, 100, 20, 10};
     std::string note;
+    bool dungeon = false;
+    bool stats_visible = true;
 };
 
 // One text part of a content as added.
