@@ -288,6 +288,55 @@ TEST(ScriptSuites, TheBelongingsSortRowPutsTheInventoryInTheStandardOrder)
     install.keep_output_of_failure();
 }
 
+// The battle options in the camp (script camp_options), two visits over a page each, run twice
+// on one installation. In the first visit Down at 30 and 36 and Return at 42 open the settings
+// menu, Down at 50 and Return at 56 the battle options; on the first run six Downs from 64 reach
+// the automatic sorting (the heading row is passed over) and Return at 100 chooses it, on the
+// second a screenshot at 70 shows the options as the restarted program reads them; Escape at 110
+// closes the options, Down at 120 and Return at 126 end the camp from the settings menu, and
+// Return at 150 and 170 leaves the page. In the second visit Return at 200 opens the belongings
+// (sorted on opening), Escape at 210 and 220 closes them and the camp, and Return at 240 and
+// 260 leaves the page.
+std::string camp_options_recording(bool choose_automatic_sorting)
+{
+    std::string recording = std::string(until_the_script_quits) + tap(30, "Down") + tap(36, "Down") +
+                            tap(42, "Return") + tap(50, "Down") + tap(56, "Return");
+    if (choose_automatic_sorting) {
+        for (int down = 0; down < 6; ++down)
+            recording += tap(64 + 6 * down, "Down");
+        recording += tap(100, "Return");
+    } else {
+        recording += tap(70, "PrintScreen");
+    }
+    return recording + tap(110, "Escape") + tap(120, "Down") + tap(126, "Return") + tap(150, "Return") +
+           tap(170, "Return") + tap(200, "Return") + tap(210, "Escape") + tap(220, "Escape") + tap(240, "Return") +
+           tap(260, "Return");
+}
+
+TEST(ScriptSuites, TheCampsBattleOptionsAreLiveAtOnceAndKeptAfterARestart)
+{
+    e2e::sample_install_t install;
+    const auto first = run_suite(install, "camp_options", camp_options_recording(true), std::chrono::seconds(60));
+    e2e::expect_normal_run(install, first);
+    e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
+    EXPECT_EQ(install.main_setting("BtlSortMode"), 3u);
+    // The other options were left at their defaults, so nothing stored them.
+    EXPECT_EQ(install.main_setting("BtlTextVisible"), std::nullopt);
+
+    const auto second = run_suite(install, "camp_options", camp_options_recording(false), std::chrono::seconds(60));
+    e2e::expect_normal_run(install, second);
+    e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
+    EXPECT_EQ(install.main_setting("BtlSortMode"), 3u);
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_options");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
 // The shop (script camp_shop), three visits of 180 ticks over a page each. The first buys two
 // trail rations: Return opens the goods at 30 and the rations' quantity menu at 40 (on one),
 // Up at 50 reaches two, a screenshot at 60 shows the list with the quantity menu, Return at 70

@@ -1,10 +1,12 @@
 #include "ui/widget/list_menu.h"
 
+#include "device/d3d/font_markup.h"
 #include "device/input/di_application.h"
 #include "ui/menu2/font.h"
 #include "ui/menu2/input_feed.h"
 #include "ui/widget/globals.h"
 #include "ui/widget/image_source.h"
+#include "ui/widget/row_text_parts.h"
 #include "ui/widget/user_icon_font.h"
 
 #include <algorithm>
@@ -407,18 +409,30 @@ bool menu_t::draw_row(menu2::state_scope_t& scope, const menu2::CMenu2Item& item
     const POINT none[] = {{0, 0}};
     const float y = rect.top + (rect.height() - static_cast<float>(params_.text_size)) / 2;
     D3DCOLOR current = 0;
-    const auto draw = [&](const std::string& text, float x) {
+    const auto draw = [&](std::string_view text, float x) {
         font_->Draw(x, y, shadow, 1, text.data(), text.data() + text.size(), 1, 1, 0, item.shadow, nullptr, &current,
                     icons_.get());
         font_->Draw(x, y, none, 1, text.data(), text.data() + text.size(), 1, 1, 0, colour, nullptr, &current,
                     icons_.get());
     };
-    draw(item.text, rect.left + text_inset);
-    if (!row.right.empty()) {
+    const auto width_of = [&](std::string_view text, std::uint32_t flags) {
         d3d::text_size_t size;
-        font_->MeasureText(&size, row.right.data(), row.right.data() + row.right.size(), 0, icons_.get());
-        const float half = rect.left + rect.width() / 2;
-        draw(row.right, row.right_aligned ? rect.right - text_inset - static_cast<float>(size.cx) : half);
+        font_->MeasureText(&size, text.data(), text.data() + text.size(), flags, icons_.get());
+        return static_cast<float>(size.cx);
+    };
+    // A cell's text after a grave accent goes to the row's right edge, its icons (marks)
+    // included.
+    const auto draw_cell = [&](std::string_view text, float x) {
+        const row_text_parts_t parts = split_row_text(text);
+        draw(parts.left, x);
+        if (parts.has_right)
+            draw(parts.right, rect.right - text_inset - width_of(parts.right, d3d::draw_flag_measure_icons));
+    };
+    draw_cell(item.text, rect.left + text_inset);
+    if (!row.right.empty()) {
+        // A left-aligned label behind an empty first cell starts at the row's left.
+        const float left = item.text.empty() ? rect.left + text_inset : rect.left + rect.width() / 2;
+        draw_cell(row.right, row.right_aligned ? rect.right - text_inset - width_of(row.right, 0) : left);
     }
     return true;
 }
