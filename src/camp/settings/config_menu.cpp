@@ -1,5 +1,6 @@
 #include "camp/settings/config_menu.h"
 
+#include "camp/settings/key_config_menu.h"
 #include "camp/settings/option_menu.h"
 #include "camp/settings/settings_list.h"
 #include "camp/system/camp_facility.h"
@@ -63,8 +64,8 @@ void config_menu_t::choose(menu2::CMenu2Item* item, const any::CAny& value, cons
 
 void config_menu_t::open_submenu(std::int32_t row, menu2::CMenu2Item* item, const inputter::state_t& input)
 {
-    // The key configuration comes with its own menus; until then its row refuses.
-    const bool opened = row == config_row::options && open_child<any_config_menu_t>(input);
+    const bool opened =
+        row == config_row::options ? open_child<any_config_menu_t>(input) : open_child<key_config_menu_t>(input);
     if (!opened) {
         play("se003");
         return;

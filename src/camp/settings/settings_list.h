@@ -13,6 +13,9 @@ namespace orvane::camp::settings_list {
 inline constexpr int text_size = 20;
 inline constexpr D3DCOLOR title_colour = 0xFF00FFFF;
 inline constexpr D3DCOLOR plain_colour = 0xFFFFFFFF;
+// The back (close) row's text and the group of the key configuration's command names.
+inline constexpr std::int32_t back_text = 58;
+inline constexpr std::int32_t command_group = 4;
 
 // Element 0 of the interface text (btText group 0).
 std::string interface_text(std::int32_t id);

@@ -2,6 +2,7 @@
 #include "settings_fixture.h"
 
 #include "camp/settings/config_menu.h"
+#include "camp/settings/key_config_menu.h"
 #include "camp/settings/option_menu.h"
 #include "camp/system/facilities.h"
 #include "script/script_variables.h"
@@ -62,11 +63,22 @@ TEST_F(ConfigMenu, TheOptionsRowOpensTheOptionMenuAndStaysMarkedWithoutARebuildW
     EXPECT_EQ(list->grid().GetItem(0, 1)->colour, 0xFF40FF80u);
 }
 
-TEST_F(ConfigMenu, TheKeyConfigurationRowAndUnknownValuesRefuse)
+TEST_F(ConfigMenu, TheKeyConfigurationRowOpensTheChoiceOfTheDevice)
 {
     open();
     const auto menu = open_menu<config_menu_t>();
-    for (const any::CAny& value : {any::CAny(std::int64_t{83}), any::CAny(std::int64_t{0}), any::CAny("88"),
+    EXPECT_FALSE(choose(*menu, 83));
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+    key_config_menu_t* const opened = newest_owned<key_config_menu_t>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->path.size(), 3u);
+}
+
+TEST_F(ConfigMenu, OtherValuesRefuse)
+{
+    open();
+    const auto menu = open_menu<config_menu_t>();
+    for (const any::CAny& value : {any::CAny(std::int64_t{0}), any::CAny("88"),
                                    any::CAny(std::int64_t{89}), any::CAny((std::int64_t{1} << 32) + 88)}) {
         shell.sounds.clear();
         EXPECT_TRUE(choose(*menu, value));

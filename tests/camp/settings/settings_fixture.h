@@ -75,10 +75,10 @@ protected:
         ASSERT_TRUE(command.lock());
         input.fresh_input = true;
     }
-    template <class T>
-    std::shared_ptr<T> open_menu()
+    template <class T, class... Args>
+    std::shared_ptr<T> open_menu(Args&&... args)
     {
-        return pre_shared::make_pre_shared<T>(*running_camp(), command.lock()->path);
+        return pre_shared::make_pre_shared<T>(*running_camp(), command.lock()->path, std::forward<Args>(args)...);
     }
     // Chooses the value as a decision of the list would; true when the input is still fresh.
     bool choose(menu_node_t& menu, const any::CAny& value, menu2::CMenu2Item* item = nullptr)
