@@ -4,6 +4,8 @@
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
+#include "foundation/key_binding_file.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -331,6 +334,61 @@ TEST(ScriptSuites, TheCampsBattleOptionsAreLiveAtOnceAndKeptAfterARestart)
     ASSERT_EQ(shots.size(), 1u);
     try {
         e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_options");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+// The key configuration in the camp (script camp_keys), run twice on one installation: Down at 30
+// and 36 and Return at 42 open the settings menu, Return at 50 the key configuration and Return
+// at 56 the keyboard's command list. On the first run Down at 62 and Return at 68 open the second
+// command's slots (turning in place), Down at 74 reaches the first slot's clear row and Return at
+// 80 clears it; on the second a screenshot at 66 shows the list as the restarted program reads
+// the key file. Escape at 90, 100, 110 and 120 closes the list, the key configuration, the
+// settings menu and the camp, and Return at 140 and 160 leaves the page.
+std::string camp_keys_recording(bool clear_a_binding)
+{
+    std::string recording = std::string(until_the_script_quits) + tap(30, "Down") + tap(36, "Down") +
+                            tap(42, "Return") + tap(50, "Return") + tap(56, "Return");
+    recording += clear_a_binding ? tap(62, "Down") + tap(68, "Return") + tap(74, "Down") + tap(80, "Return")
+                                 : tap(66, "PrintScreen");
+    return recording + tap(90, "Escape") + tap(100, "Escape") + tap(110, "Escape") + tap(120, "Escape") +
+           tap(140, "Return") + tap(160, "Return");
+}
+
+// The key file's binding word of (group, index), or none.
+std::optional<std::uint32_t> saved_binding(const e2e::sample_install_t& install, int group, int index)
+{
+    const std::string bytes = test::read_file_bytes(install.write_folder() / "save" / "save910.dat");
+    const auto triples =
+        decode_key_bindings(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!triples)
+        return std::nullopt;
+    for (const key_binding_triple_t& triple : *triples)
+        if (triple.group == group && triple.index == std::uint32_t(index))
+            return std::uint32_t(triple.value);
+    return std::nullopt;
+}
+
+TEST(ScriptSuites, ABindingClearedInTheCampsKeyConfigurationStaysClearedAfterARestart)
+{
+    e2e::sample_install_t install;
+    const auto first = run_suite(install, "camp_keys", camp_keys_recording(true), std::chrono::seconds(60));
+    e2e::expect_normal_run(install, first);
+    e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
+    // Turning in place (group 3) kept its pad button and lost its key (Space).
+    EXPECT_EQ(saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
+    EXPECT_EQ(saved_binding(install, 2, 0), std::optional<std::uint32_t>(0x1C | 1 << 8));
+
+    const auto second = run_suite(install, "camp_keys", camp_keys_recording(false), std::chrono::seconds(60));
+    e2e::expect_normal_run(install, second);
+    e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
+    EXPECT_EQ(saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_keys");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
