@@ -2,6 +2,7 @@
 
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
+#include "camp/settings/kc_reception.h"
 #include "camp/settings/kc_targets_menu.h"
 #include "camp/settings/settings_list.h"
 #include "camp/viewers/balloon_viewer.h"
@@ -101,8 +102,16 @@ void kc_target_sub_menu_t::choose(menu2::CMenu2Item* /*item*/, const any::CAny& 
     case kc_action::clear:
         clear_slot(int(row->second), input);
         return;
+    case kc_action::assign:
+    case kc_action::change:
+        if (!open_child<kc_reception_node_t>(input, row->first, device, command, int(row->second))) {
+            play("se003");
+            return;
+        }
+        play("se001");
+        suicide();
+        return;
     default:
-        // Assigning waits for a key in the key reception, which comes with its own node.
         play("se003");
         return;
     }
@@ -117,10 +126,16 @@ void kc_target_sub_menu_t::clear_slot(int slot, const inputter::state_t& input)
     input.fresh_input = false;
     const std::shared_ptr<node_t> keep = shared_self();
     suicide();
-    // The command list below shows the binding as it is now, its cursor where it was.
-    if (path.size() >= 2)
-        if (const std::shared_ptr<node_t> opener = path[path.size() - 2].lock())
-            opener->rebuild();
+    rebuild_command_list(path);
+}
+
+void rebuild_command_list(const node_path_t& path)
+{
+    for (auto entry = path.rbegin(); entry != path.rend(); ++entry)
+        if (const auto list = std::dynamic_pointer_cast<kc_targets_menu_t>(entry->lock())) {
+            list->rebuild();
+            return;
+        }
 }
 
 void kc_target_sub_menu_t::on_cursor(const any::CAny* value, holders_t& shown)
@@ -147,8 +162,7 @@ std::shared_ptr<void> kc_binding_balloon(system_t& system, const std::map<int, b
         const std::string bound =
             data::key_config().binding_text(device, command, [slot](int index) { return index == slot; });
         if (!bound.empty()) {
-            const std::array<battle::template_arg_t, 1> args{std::string_view(bound)};
-            current = battle::fill_text_template(battle::get_bt_text(0, bound_line).view(), args);
+            current = filled_text(bound_line, bound);
         }
     }
     if (current.empty())

@@ -46,6 +46,10 @@ private:
     void clear_slot(int slot, const inputter::state_t& input);
 };
 
+// Builds the nearest live command list on the path again, its place kept, so that its binding
+// column shows a change made above it.
+void rebuild_command_list(const node_path_t& path);
+
 // The help of a slot row (and the key reception's prompt): the action, the command and what the
 // slot holds now. Empty without a balloon.
 std::shared_ptr<void> kc_binding_balloon(system_t& system, const std::map<int, bool>& slots, std::int32_t action,

@@ -1,7 +1,6 @@
 #include "camp/settings/kc_targets_menu.h"
 
 #include "battle/text/bt_text.h"
-#include "battle/text/template_fill.h"
 #include "camp/settings/kc_target_sub_menu.h"
 #include "camp/settings/settings_list.h"
 #include "camp/system/message_boxes.h"
@@ -39,12 +38,6 @@ bool pad_recognised()
 {
     const DIApplication* input = DIApplication::current();
     return input && (input->devices & DEVICE_PAD);
-}
-
-std::string filled(std::int32_t id, std::string_view name)
-{
-    const std::array<battle::template_arg_t, 1> args{name};
-    return battle::fill_text_template(battle::get_bt_text(0, id).view(), args);
 }
 
 } // namespace
@@ -135,7 +128,7 @@ void kc_targets_menu_t::ask_reset()
     if (system->balloon_viewer)
         shown.push_back(system->balloon_viewer->show_text(reset_text));
     const std::weak_ptr<node_t> self = weak_self();
-    box = message_box_port().query(*system, string_t(filled(reset_question, name)), string_t(),
+    box = message_box_port().query(*system, string_t(filled_text(reset_question, name)), string_t(),
                                    [self, shown, name](bool yes) {
                                        if (auto menu = std::dynamic_pointer_cast<kc_targets_menu_t>(self.lock()))
                                            menu->commit(yes, name);
@@ -161,7 +154,7 @@ void kc_targets_menu_t::commit(bool yes, const std::string& name)
     kc_store(*keys);
     rebuild();
     const std::weak_ptr<node_t> self = weak_self();
-    box = message_box_port().notice(*system, string_t(filled(reset_notice, name)),
+    box = message_box_port().notice(*system, string_t(filled_text(reset_notice, name)),
                                     [self] {
                                         if (auto menu = std::dynamic_pointer_cast<kc_targets_menu_t>(self.lock()))
                                             menu->back_to_list();

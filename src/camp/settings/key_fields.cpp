@@ -3,6 +3,8 @@
 #include "foundation/log.h"
 #include "foundation/modifier_keys.h"
 
+#include <algorithm>
+
 namespace orvane::camp {
 
 namespace {
@@ -165,6 +167,25 @@ bool kc_assign(keycfg_t& record, int device, int kind, int index, int code)
         });
     }
     return matched;
+}
+
+void kc_take_from(keycfg_t& record, int device, int code, const std::vector<int>& kinds)
+{
+    const auto listed = [&](int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
+    if (device == kc_keyboard) {
+        const auto stored = std::uint8_t(normalize_modifier_key(std::uint32_t(code)));
+        kc_visit_keys(record, [&](std::uint8_t& key, int kind, int) {
+            if (key == stored && listed(kind))
+                key = 0;
+            return false;
+        });
+    } else if (device == kc_pad) {
+        kc_visit_buttons(record, [&](int& button, int kind, int) {
+            if (button == code && listed(kind))
+                button = -1;
+            return false;
+        });
+    }
 }
 
 std::map<int, bool> kc_collect_slots(keycfg_t& record, int device, int kind)

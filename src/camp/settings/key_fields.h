@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace orvane::camp {
 
@@ -43,6 +44,10 @@ bool kc_clear(keycfg_t& record, int device, int kind, int index);
 // Stores the key (through the modifier rule) or button in every field with the address; true
 // when a field had it. A button outside 0-126 is never stored.
 bool kc_assign(keycfg_t& record, int device, int kind, int index, int code);
+
+// Frees the key (stored form) or button from every field of the listed commands that holds it,
+// whichever slot that is.
+void kc_take_from(keycfg_t& record, int device, int code, const std::vector<int>& kinds);
 
 // The slots of the command on the device, each with whether something is bound there.
 std::map<int, bool> kc_collect_slots(keycfg_t& record, int device, int kind);

@@ -1,8 +1,10 @@
 #include "camp/settings/settings_list.h"
 
 #include "battle/text/bt_text.h"
+#include "battle/text/template_fill.h"
 #include "core/ports.h"
 
+#include <array>
 #include <limits>
 
 namespace orvane::camp::settings_list {
@@ -10,6 +12,12 @@ namespace orvane::camp::settings_list {
 std::string interface_text(std::int32_t id)
 {
     return std::string(battle::get_bt_text(0, id).view());
+}
+
+std::string filled_text(std::int32_t id, std::string_view text)
+{
+    const std::array<battle::template_arg_t, 1> args{text};
+    return battle::fill_text_template(battle::get_bt_text(0, id).view(), args);
 }
 
 std::optional<std::int32_t> row_integer(const any::CAny& value)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvane::camp::settings_list {
 
@@ -19,6 +20,9 @@ inline constexpr std::int32_t command_group = 4;
 
 // Element 0 of the interface text (btText group 0).
 std::string interface_text(std::int32_t id);
+
+// Element 0 of the interface text filled with one text, as a template (never as a format).
+std::string filled_text(std::int32_t id, std::string_view text);
 
 // The row's integer, or none for a value that is no integer or does not fit 32 bits.
 std::optional<std::int32_t> row_integer(const any::CAny& value);

@@ -2,6 +2,7 @@
 // key file in the test's write folder.
 #include "settings_fixture.h"
 
+#include "camp/settings/kc_reception.h"
 #include "camp/settings/kc_target_sub_menu.h"
 #include "camp/settings/kc_targets_menu.h"
 #include "camp/settings/key_config_menu.h"
@@ -215,8 +216,7 @@ TEST_F(KeyConfigMenus, OtherSubMenuValuesRefuseOrGoBack)
     const auto list = open_menu<kc_targets_menu_t>(kc_keyboard);
     const auto sub = pre_shared::make_pre_shared<kc_target_sub_menu_t>(*running_camp(), list->path, kc_keyboard, 2,
                                                                        0.0f);
-    for (const any::CAny& value : {any::CAny("x"), any::CAny(std::int64_t{77}),
-                                   any::CAny::hold(kc_slot_row_t{kc_action::assign, 1})}) {
+    for (const any::CAny& value : {any::CAny("x"), any::CAny(std::int64_t{77})}) {
         shell.sounds.clear();
         EXPECT_TRUE(choose(*sub, value));
         EXPECT_EQ(shell.sounds, std::vector<std::string>{"se003"});
@@ -278,6 +278,186 @@ TEST_F(KeyConfigMenus, TheBindingBalloonNamesTheSlotTheActionAndWhatTheSlotHolds
         EXPECT_TRUE(kc_binding_balloon(camp, c.slots, c.action, c.device, c.command, c.slot));
         EXPECT_EQ(newest_balloon_text(viewer), c.shown);
     }
+}
+
+class KeyReception : public KeyConfigMenus {
+protected:
+    void SetUp() override
+    {
+        KeyConfigMenus::SetUp();
+        battle::bt_text_table_t& table = battle::bt_text_table();
+        table.groups[0].texts[384] = string_t("Key for %s");
+        table.groups[0].texts[385] = string_t("Button for %s");
+        table.groups[0].texts[386] = string_t("%s cannot be used.");
+        table.groups[0].texts[393] = string_t("Waiting");
+        table.groups[5].texts[0x3B] = string_t("F1");
+        open();
+        list = open_menu<kc_targets_menu_t>(kc_keyboard);
+    }
+    void TearDown() override
+    {
+        list.reset();
+        KeyConfigMenus::TearDown();
+    }
+    // Opens the reception from a slot row of the command's sub-menu, which closes.
+    std::shared_ptr<kc_reception_node_t> receive(int device, std::int32_t command, int slot)
+    {
+        auto sub = pre_shared::make_pre_shared<kc_target_sub_menu_t>(*running_camp(), list->path, device, command,
+                                                                     0.0f);
+        const int refreshes = input_port.refreshes;
+        EXPECT_FALSE(choose(*sub, any::CAny::hold(kc_slot_row_t{kc_action::change, unsigned(slot)})));
+        EXPECT_FALSE(sub->owner);
+        EXPECT_GT(input_port.refreshes, refreshes);
+        shell.sounds.clear();
+        auto* reception = newest_owned<kc_reception_node_t>();
+        EXPECT_NE(reception, nullptr);
+        return reception ? std::dynamic_pointer_cast<kc_reception_node_t>(reception->shared_self()) : nullptr;
+    }
+    // A step in which the keys went down (and the ones held before stay down).
+    bool step(kc_reception_node_t& reception, std::initializer_list<int> keys, std::initializer_list<int> held = {})
+    {
+        input_port.prev_keys = {};
+        input_port.keys = {};
+        for (const int key : held)
+            input_port.prev_keys[std::size_t(key)] = input_port.keys[std::size_t(key)] = true;
+        for (const int key : keys)
+            input_port.keys[std::size_t(key)] = true;
+        inputter::state_t state;
+        state.fresh_input = true;
+        reception.on_input(state);
+        return state.fresh_input;
+    }
+    bool press_button(kc_reception_node_t& reception, int button)
+    {
+        input_port.prev_pad = {};
+        input_port.pad = {};
+        input_port.pad[std::size_t(button)] = true;
+        inputter::state_t state;
+        state.fresh_input = true;
+        reception.on_input(state);
+        return state.fresh_input;
+    }
+
+    orvane::test::fake_input_port input_port;
+    std::shared_ptr<kc_targets_menu_t> list;
+};
+
+TEST_F(KeyReception, TheReceptionWaitsUnderItsPromptAndEscapeCancelsWithoutABinding)
+{
+    const auto reception = receive(kc_keyboard, 2, 1);
+    ASSERT_TRUE(reception);
+    EXPECT_EQ(reception->list->title(), "Key for C2");
+    EXPECT_EQ(rows_of(*reception->list), std::vector<std::string>{"Waiting|58"});
+    // The key that chose the slot is still held: it is not taken.
+    EXPECT_TRUE(step(*reception, {}, {0x1C}));
+    EXPECT_TRUE(reception->owner);
+    EXPECT_FALSE(step(*reception, {1}));
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se002"});
+    EXPECT_FALSE(reception->owner);
+    EXPECT_EQ(data::key_config().pairs[0][1].key, 0);
+    EXPECT_FALSE(saved_record());
+}
+
+TEST_F(KeyReception, ReservedKeysAreRefusedWithANoticeAndTheNextKeyOfTheStepIsTried)
+{
+    const auto reception = receive(kc_keyboard, 2, 1);
+    ASSERT_TRUE(reception);
+    EXPECT_TRUE(step(*reception, {0x3B}));
+    EXPECT_EQ(boxes.shown, std::vector<std::string>{"F1 cannot be used."});
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se003"});
+    EXPECT_TRUE(reception->owner);
+    EXPECT_FALSE(saved_record());
+    // F1 (0x3B) and numpad 4 (0x4B) in one step: the notice, then numpad 4 taken.
+    shell.sounds.clear();
+    EXPECT_FALSE(step(*reception, {0x3B, 0x4B}));
+    EXPECT_EQ(shell.sounds, (std::vector<std::string>{"se003", "se001"}));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_FALSE(reception->owner);
+    EXPECT_EQ(data::key_config().pairs[0][1].key, 0x4B);
+    ASSERT_TRUE(saved_record());
+    EXPECT_EQ(saved_record()->pairs[0][1].key, 0x4B);
+}
+
+TEST_F(KeyReception, AnAssignedKeyLeavesEveryOtherCommandThatMayNotShareItWhicheverSlotItSatIn)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t command;
+        int slot;
+        int key;
+        std::function<void(const keycfg_t&)> expect;
+    };
+    const case_t cases[] = {
+        {"Space from turning in place (group 3); the dungeon's command 6 may share it", 2, 1, 0x39,
+         [](const keycfg_t& r) {
+             EXPECT_EQ(r.pairs[0][1].key, 0x39);
+             EXPECT_EQ(r.pairs[1][0].key, 0);
+             EXPECT_EQ(r.pairs[5][0].key, 0x39);
+         }},
+        {"Home from the second slot of command 7", 8, 0, 0xC7,
+         [](const keycfg_t& r) {
+             EXPECT_EQ(r.pairs[7][0].key, 0xC7);
+             EXPECT_EQ(r.pairs[6][0].key, 0x2E);
+             EXPECT_EQ(r.pairs[6][1].key, 0);
+         }},
+        {"the command's own key stays in its other slot", 2, 1, 0x1C,
+         [](const keycfg_t& r) {
+             EXPECT_EQ(r.pairs[0][0].key, 0x1C);
+             EXPECT_EQ(r.pairs[0][1].key, 0x1C);
+         }},
+        {"right Ctrl is stored as left Ctrl", 2, 1, 157,
+         [](const keycfg_t& r) {
+             EXPECT_EQ(r.pairs[0][1].key, 29);
+             EXPECT_EQ(r.single.key, 0); // the fast-forward key gave it up
+         }},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        data::key_config().assign(keycfg_t::defaults());
+        data::key_config().rebuild_overlaps();
+        remove_key_file();
+        shell.sounds.clear();
+        const auto reception = receive(kc_keyboard, c.command, c.slot);
+        ASSERT_TRUE(reception);
+        EXPECT_FALSE(step(*reception, {c.key}));
+        EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+        EXPECT_FALSE(reception->owner);
+        c.expect(data::key_config());
+        const std::optional<keycfg_t> saved = saved_record();
+        ASSERT_TRUE(saved);
+        c.expect(*saved);
+    }
+    // The command list shows the last assignment.
+    EXPECT_EQ(list->list->right_text(0), "K28 / K29");
+}
+
+TEST_F(KeyReception, APadButtonLeavesTheCommandsThatMayNotShareIt)
+{
+    const auto reception = receive(kc_pad, 2, 1);
+    ASSERT_TRUE(reception);
+    EXPECT_EQ(reception->list->title(), "Button for C2");
+    // Button 4 is stored as 5, the diagonal command's (group 4) button.
+    EXPECT_FALSE(press_button(*reception, 4));
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se001"});
+    EXPECT_EQ(data::key_config().pairs[0][1].pad, 5);
+    EXPECT_EQ(data::key_config().pairs[2][0].pad, 0);
+    ASSERT_TRUE(saved_record());
+    EXPECT_EQ(saved_record()->pairs[0][1].pad, 5);
+    EXPECT_EQ(saved_record()->pairs[2][0].pad, 0);
+}
+
+TEST_F(KeyReception, TheListOnlyClosesOnItsRowAndIgnoresDecisionsThatAreNotFreshOnTheKeyboard)
+{
+    const auto reception = receive(kc_keyboard, 2, 1);
+    ASSERT_TRUE(reception);
+    input.fresh_input = true;
+    reception->choose(nullptr, any::CAny(std::int64_t{58}), input, false);
+    EXPECT_TRUE(reception->owner);
+    EXPECT_TRUE(shell.sounds.empty());
+    EXPECT_TRUE(choose(*reception, any::CAny(std::int64_t{7})));
+    EXPECT_EQ(shell.sounds, std::vector<std::string>{"se003"});
+    EXPECT_FALSE(choose(*reception, 58));
+    EXPECT_FALSE(reception->owner);
 }
 
 } // namespace
