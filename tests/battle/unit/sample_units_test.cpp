@@ -57,8 +57,9 @@ TEST(SampleUnits, EveryRowIsNamedAndEveryKindIsThere)
         EXPECT_TRUE(kinds.contains(kind)) << kind;
 }
 
-// Passives belong to a unit of the table or are conditions with a row; units grow by a row of
-// the growth table; the floor's two conditions and a counted passive are there.
+// Passives belong to a unit of the table, are conditions with a row, are granted by a master
+// entry or are youkon lines; units grow by a row of the growth table; the floor's two conditions
+// and a counted passive are there.
 TEST(SampleUnits, PassivesConditionsAndGrowthRowsMatchTheUnits)
 {
     std::set<std::int32_t> units;
@@ -71,11 +72,17 @@ TEST(SampleUnits, PassivesConditionsAndGrowthRowsMatchTheUnits)
     std::set<std::int32_t> conditions;
     for (const info::conditioninf_t& row : sample_rows<info::conditioninf_t>("btCondition.tsv", "btCondition"))
         conditions.insert(std::int32_t(row.id));
+    std::set<std::int32_t> master_entries;
+    for (const info::masterinf_t& row : sample_rows<info::masterinf_t>("btMaster.tsv", "btMaster"))
+        for (const info::master_entry_t& entry : row.entries)
+            master_entries.insert(entry.skill_id);
+    const auto youkon_line = [](std::int32_t id) { return (std::uint32_t(id) & 0xFFFF0000u) == 0x2C010000u; };
     std::set<std::int32_t> passive_ids;
     for (const info::passiveinf_t& row : sample_rows<info::passiveinf_t>("btPassive.tsv", "btPassive")) {
         const std::int32_t id = row.id;
         passive_ids.insert(id);
-        EXPECT_TRUE(units.contains(id) || conditions.contains(id)) << std::hex << id;
+        EXPECT_TRUE(units.contains(id) || conditions.contains(id) || master_entries.contains(id) || youkon_line(id))
+            << std::hex << id;
     }
     for (const std::int32_t id : {0x24000001, 0x24000015, 0x2400002F, 0x24000031})
         EXPECT_TRUE(passive_ids.contains(id)) << std::hex << id;

@@ -36,8 +36,8 @@ label "top" (function()
   check("a slot takes the room the others leave", BTL_SetValetYoukon(110, 2, 30) == 15
         and _BTL_GetValetYoukon(110, 2) == 25 and _BTL_GetValetYoukon(110, 4) == 50)
   check("slots outside 1-3 take nothing", BTL_SetValetYoukon(110, 4, 1) == 0 and _BTL_GetValetYoukon(110, 5) == 0)
-  check("no rank count, no youriki", BTL_GetValetYourikiLimit() == 0 and BTL_SetValetYouriki(110, 40) == 0
-        and BTL_GetValetYouriki(110) == 0)
+  check("youriki stops at the last rank's threshold", BTL_GetValetYourikiLimit() == 45
+        and BTL_SetValetYouriki(110, 60) == 45 and BTL_GetValetYouriki(110) == 45)
 
   -- Shortcuts.
   check("both rows", _BTL_SetShortcut(0, 3, POTION, 0))
