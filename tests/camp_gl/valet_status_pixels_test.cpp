@@ -1,46 +1,24 @@
 // The companion status balloon of the sample's cave rat, with its youriki rank, youkon and a
 // pending youkon step, drawn from the sample game's own tables and texts by the GL backend and
 // checked against its golden.
-#include "battle/text/bt_text.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/valet_status.h"
 #include "core/view_rect.h"
-#include "data/config_documents.h"
-#include "data/game_record.h"
-#include "data/tables.h"
 #include "data/valets.h"
-#include "documents/data_folder.h"
 #include "e2e/golden_check.h"
-#include "platform/fs/folders.h"
 
 #include "camp_draws.h"
 #include "panel_fixture.h"
+#include "sample_tables.h"
 #include "screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <system_error>
-
 namespace orvane::camp::test {
-namespace {
+namespace valet_status_pixels {
 
 constexpr std::int32_t cave_rat = 110;
-
-void unload_sample()
-{
-    info::unit_table().unload();
-    info::skill_table().unload();
-    info::passive_table().unload();
-    info::master_table().unload();
-    info::condition_table().unload();
-    info::grow_table().unload();
-    info::level_table().unload();
-    info::difficulty_table().unload();
-    battle::reset_bt_text();
-    data::unload_config_documents();
-}
 
 class ValetStatusPixels : public orvane::test::widget_gl_test {
 protected:
@@ -50,21 +28,14 @@ protected:
         saved_scale = core::view_scale();
         saved_rect = core::view_rect();
         core::apply_letterbox(int(screen_width), int(screen_height));
-        written = tools::write_data_folder(ORVANE_SAMPLE_DATA "/game00/data",
-                                           platform::fs::module_path().parent_path() / "data");
-        unload_sample();
-        data::reset_game_record();
+        sample = std::make_unique<sample_tables_t>();
         ASSERT_EQ(open_camp_process(std::make_shared<panel_io_t>(), std::make_shared<fake_facility_t>()), 1);
     }
     void TearDown() override
     {
         if (camp_holder().body)
             camp_holder().body->Release();
-        std::error_code ignored;
-        for (const std::filesystem::path& file : written)
-            std::filesystem::remove(file, ignored);
-        unload_sample();
-        data::reset_game_record();
+        sample.reset();
         core::view_scale() = saved_scale;
         core::view_rect() = saved_rect;
         widget_gl_test::TearDown();
@@ -72,7 +43,7 @@ protected:
 
     double saved_scale = 1.0;
     core::view_rect_t saved_rect;
-    std::vector<std::filesystem::path> written;
+    std::unique_ptr<sample_tables_t> sample;
 };
 
 TEST_F(ValetStatusPixels, TheCaveRatsStatusWithAPendingYoukonStepMatchesItsGolden)
@@ -100,5 +71,5 @@ TEST_F(ValetStatusPixels, TheCaveRatsStatusWithAPendingYoukonStepMatchesItsGolde
                                "camp_valet_status");
 }
 
-} // namespace
+} // namespace valet_status_pixels
 } // namespace orvane::camp::test

@@ -2,10 +2,12 @@
 // youriki, levels, statistics with a pending change's preview, and the passive list.
 #include "camp/viewers/valet_status.h"
 
+#include "battle/text/bt_text.h"
 #include "camp/system/camp_system.h"
 #include "camp/viewers/balloon_texts.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/status_lines.h"
+#include "camp/viewers/unit_figure.h"
 #include "data/config_documents.h"
 #include "data/lookups.h"
 #include "data/progression.h"
@@ -189,7 +191,7 @@ void balloon_viewer_t::add_resistance_line(const content_t& content, std::int32_
 
 std::shared_ptr<void> balloon_viewer_t::show_valet_status(std::int32_t valet, std::int32_t level_delta,
                                                           bool level_override, const data::shortcut_t* key,
-                                                          [[maybe_unused]] bool with_figure,
+                                                          bool with_figure,
                                                           const youkon_preview_t& youkon,
                                                           const youriki_preview_t& youriki, std::int32_t underline)
 {
@@ -201,8 +203,11 @@ std::shared_ptr<void> balloon_viewer_t::show_valet_status(std::int32_t valet, st
         facts.shown_level = data::valet_level_by_id(valet);
         best_view.emplace(valet, false);
     }
+    const auto figure = [&]() -> std::shared_ptr<void> {
+        return with_figure && system ? show_figure(*system, valet) : nullptr;
+    };
     if (valet == 0 || !data::find_valet(valet))
-        return {};
+        return figure();
     const content_t content = begin();
     data::valet_record_t& record = *data::change_valet(valet);
     facts.unit = record.unit_id;
@@ -302,7 +307,7 @@ std::shared_ptr<void> balloon_viewer_t::show_valet_status(std::int32_t valet, st
             ++j;
         }
     }
-    return content.handle;
+    return std::make_shared<std::pair<std::shared_ptr<int>, std::shared_ptr<void>>>(content.handle, figure());
 }
 
 void balloon_viewer_t::add_statistics(const content_t& content, data::valet_record_t& record,

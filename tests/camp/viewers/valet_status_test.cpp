@@ -1,4 +1,5 @@
 #include "camp/viewers/status_lines.h"
+#include "camp/viewers/unit_figure.h"
 #include "camp/viewers/valet_status.h"
 #include "balloon_contents_fixture.h"
 #include "battle/kit/config_fixture.h"
@@ -478,7 +479,9 @@ TEST_F(ValetStatusTest, AnUnknownCompanionBeginsNothingAndShortcutsPassTheirValu
 {
     const auto before = viewer->contents.size();
     EXPECT_EQ(viewer->show_valet_status(0, 0, false, nullptr, true, {}, {}, 0), nullptr);
-    EXPECT_EQ(viewer->show_valet_status(999, 0, false, nullptr, true, {}, {}, 0), nullptr);
+    EXPECT_EQ(viewer->show_valet_status(999, 0, false, nullptr, false, {}, {}, 0), nullptr);
+    // Asked for, the figure comes alone.
+    EXPECT_EQ(viewer->show_valet_status(999, 0, false, nullptr, true, {}, {}, 0), show_figure(*running_camp(), 999));
     EXPECT_EQ(viewer->contents.size(), before);
 
     const auto underlines = [&] {
