@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -33,7 +34,10 @@ std::uint32_t order_stamp()
         return 0;
 }
 
-template <class Node, class Handle = std::weak_ptr<Node>>
+// The most entries a container holds; one more add raises std::length_error.
+inline constexpr std::size_t default_capacity = 268435455;
+
+template <class Node, class Handle = std::weak_ptr<Node>, std::size_t Capacity = default_capacity>
 class container_t {
 public:
     container_t() : stamp_(order_stamp<Node>()) {}
@@ -47,6 +51,8 @@ public:
         if (depth_ == 0)
             drop_expired_ends();
         if (node) {
+            if (entries_.size() >= Capacity)
+                throw std::length_error("list too long");
             entries_.push_back({Handle(node), node.get()});
             if constexpr (is_sorted_kind<Node>())
                 ++Node::order_counter;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,27 @@ TEST(AdvanceContainer, AddOutsideAWalkDropsExpiredEntriesAtBothEnds)
     probes[3].reset();
     advancers.add(nullptr); // a null node is not added, but the ends are still tidied
     EXPECT_EQ(advancers.count(), 1u);
+}
+
+TEST(AdvanceContainer, AddingBeyondTheCapacityRaisesListTooLongAndKeepsTheEntries)
+{
+    ptr_container::container_t<advancer::node_t, std::weak_ptr<advancer::node_t>, 2> advancers;
+    auto a = std::make_shared<probe>("a");
+    auto b = std::make_shared<probe>("b");
+    advancers.add(a);
+    advancers.add(b);
+    try {
+        advancers.add(std::make_shared<probe>("c"));
+        FAIL() << "a third entry was accepted";
+    } catch (const std::length_error& error) {
+        EXPECT_STREQ(error.what(), "list too long");
+    }
+    EXPECT_EQ(walk_names(advancers), "ab");
+
+    b.reset(); // an expired entry at the back is dropped before the count is checked
+    auto c = std::make_shared<probe>("c");
+    advancers.add(c);
+    EXPECT_EQ(walk_names(advancers), "ac");
 }
 
 TEST(AdvanceContainer, SortsAscendingPriorityStably)
