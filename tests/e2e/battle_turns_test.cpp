@@ -886,7 +886,8 @@ TEST(ScriptSuites, ASkillChosenInTheCampsSkillMenuIsThePlayersTurn)
 // starts on the row for everyone: Return registers them for both members. Escape twice closes
 // the belongings and the camp, which saves nothing. On the floor the first shortcut key opens the
 // shortcut list on the first slot and pressing it again uses the salve as the player's turn: its
-// automatic save follows the floor's first one and holds the salve in both members' first slots.
+// automatic save follows the floor's first one, holds the salve in both members' first slots and
+// one salve less in the inventory.
 TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheFloor)
 {
     const std::string recording = paced("ticks 900\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Return") +
@@ -915,6 +916,8 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
     EXPECT_EQ(slots[1][0], salve);
     EXPECT_EQ(slots[1][10], salve);
     EXPECT_EQ(std::ranges::count(slots[1], 0L), 18);
+    EXPECT_EQ(dumped_number(dumped_member(saves[0], "items"), "count"), 2);
+    EXPECT_EQ(dumped_number(dumped_member(saves[1], "items"), "count"), 1);
     install.keep_output_of_failure();
 }
 

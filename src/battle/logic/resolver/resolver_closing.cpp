@@ -49,7 +49,8 @@ void consume_floor_item(act::action_t& order, const turn_command_t& command, uni
 
 std::int32_t used_item_id(const turn_command_t& command)
 {
-    return uses_item(command) ? command.id : 0;
+    const bool from_inventory = command.inventory_index() != info::unset_int;
+    return uses_item(command) || from_inventory ? command.id : 0;
 }
 
 std::shared_ptr<unit::litem_t> floor_item_of(system_t& system, const turn_command_t& command)

@@ -14,7 +14,8 @@ class litem_t;
 
 namespace orvane::battle::logic {
 
-// The item id the command uses, or 0 for a command of a skill.
+// The item id the command uses (it names an item, a copy of one or an inventory slot), or 0 for a
+// command of a skill.
 std::int32_t used_item_id(const turn_command_t& command);
 
 // The floor item that holds the command's item, or null.

@@ -89,6 +89,20 @@ TEST_F(ResolverClosing, AUsedItemLeavesTheInventoryFromItsIndexOn)
     }
 }
 
+// The camp's use of an inventory item on the floor names the item by its slot alone.
+TEST_F(ResolverClosing, AnItemUsedByItsInventorySlotAloneIsUsedUp)
+{
+    build(two_foes);
+    inventory().slots = {slot_of(sword, 0), slot_of(potion, 2)};
+    battle::turn_command_t command(1, &row, 0);
+    command.id = potion;
+    resolve(command, 1, announce_with_costs);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(inventory().slots[1].owner_or_count, 1);
+    ASSERT_TRUE(order->consumed_items);
+    EXPECT_EQ(*order->consumed_items, std::vector<std::int32_t>{potion});
+}
+
 TEST_F(ResolverClosing, AFloorItemUsedInPlaceLosesOneOrVanishes)
 {
     legend.lowers['i'] = {.race = potion, .count = 2};
