@@ -395,6 +395,61 @@ TEST(ScriptSuites, ABindingClearedInTheCampsKeyConfigurationStaysClearedAfterARe
     install.keep_output_of_failure();
 }
 
+// A movement key rebound in the dungeon's camp (script camp_dungeon), run three times on one
+// installation. The first run opens the camp with Escape at 300, reaches the settings command
+// with six Downs from 330 and opens it with Return at 372, the key configuration at 384 and the
+// keyboard's command list at 396; four Downs from 408 reach the walk down (the first direction
+// keys), Return at 438 opens its slot and Return at 450 waits for a key, which S at 470 becomes.
+// Three Ups from 490 reach turning in place, Return at 514 opens its slots, two Downs from 526
+// its second slot's assign row, Return at 544 waits and right Ctrl at 564 becomes its key (stored
+// as left Ctrl, which fast-forwarding gives up). Escape at 590, 602, 614 and 626 closes the list,
+// the key configuration, the settings menu and the camp, and S held for six ticks at 700 walks
+// the player one cell south, which the close request checks. After a restart S held at 300 walks
+// the player again; after another, Down held at 300 no longer does (the close request finds the
+// player where the floor placed it).
+std::string held(int tick, const char* key)
+{
+    return std::to_string(tick) + " key " + key + " down\n" + std::to_string(tick + 6) + " key " + key + " up\n";
+}
+
+TEST(ScriptSuites, AMovementKeyReboundInTheCampMovesThePlayerAndTheOldKeyNoLongerDoesAfterARestart)
+{
+    std::string first_recording = "ticks 900\n" + tap(300, "Escape");
+    for (int down = 0; down < 6; ++down)
+        first_recording += tap(330 + 6 * down, "Down");
+    first_recording += tap(372, "Return") + tap(384, "Return") + tap(396, "Return");
+    for (int down = 0; down < 4; ++down)
+        first_recording += tap(408 + 6 * down, "Down");
+    first_recording += tap(438, "Return") + tap(450, "Return") + tap(470, "S");
+    for (int up = 0; up < 3; ++up)
+        first_recording += tap(490 + 6 * up, "Up");
+    first_recording += tap(514, "Return") + tap(526, "Down") + tap(532, "Down") + tap(544, "Return") +
+                       tap(564, "Right Ctrl") + tap(590, "Escape") + tap(602, "Escape") + tap(614, "Escape") +
+                       tap(626, "Escape") + held(700, "S");
+    e2e::sample_install_t install;
+    const auto first = run_suite(install, "camp_dungeon", first_recording, std::chrono::seconds(120));
+    e2e::expect_normal_run(install, first);
+    e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
+    // The first direction keys: left, up, right as before, down now S (0x1F).
+    EXPECT_EQ(saved_binding(install, -1, 0), std::optional<std::uint32_t>(0x1FCDC8CB));
+    // Turning in place's second slot holds left Ctrl; fast-forwarding keeps only its pad button.
+    EXPECT_EQ(saved_binding(install, 3, 1), std::optional<std::uint32_t>(0x1D));
+    EXPECT_EQ(saved_binding(install, 1, 0), std::optional<std::uint32_t>(2 << 8));
+    install.keep_output_of_failure();
+
+    const auto second = run_suite(install, "camp_dungeon", "ticks 500\n" + held(300, "S"), std::chrono::seconds(120));
+    e2e::expect_normal_run(install, second);
+    e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
+
+    const auto third = run_suite(install, "camp_dungeon", "ticks 500\n" + held(300, "Down"), std::chrono::seconds(120));
+    e2e::expect_normal_run(install, third);
+    const std::vector<std::string> walked =
+        e2e::lines_starting(third.log_lines, "check: the player walked one cell, after the camp had closed:");
+    EXPECT_EQ(walked, std::vector<std::string>{
+                          "check: the player walked one cell, after the camp had closed: failed: 0,0"});
+    install.keep_output_of_failure();
+}
+
 // The shop (script camp_shop), three visits of 180 ticks over a page each. The first buys two
 // trail rations: Return opens the goods at 30 and the rations' quantity menu at 40 (on one),
 // Up at 50 reaches two, a screenshot at 60 shows the list with the quantity menu, Return at 70

@@ -40,7 +40,8 @@ void key_config_menu_t::fill(widget::menu::menu_t& target)
 {
     target.set_row_text(interface_text(key_config_title), title_colour);
     for (const std::int32_t device : {key_config_row::keyboard, key_config_row::pad})
-        target.add_text_row(0, interface_text(kc_device_text(device)), any::CAny(std::int64_t{device}), plain_colour, 0);
+        target.add_text_row(0, interface_text(kc_device_text(device)), any::CAny(std::int64_t{device}), plain_colour,
+                            0);
     const any::CAny back(std::int64_t{key_config_row::back});
     if (io->in_dungeon())
         target.set_marker(back);

@@ -158,8 +158,8 @@ void any_config_menu_t::on_cursor(const any::CAny* value, holders_t& shown)
     }
     const std::uint32_t mode = mode_of_row(row);
     const std::string heading = mode < sort_mode_names.size() ? mode_name(mode) : std::string();
-    shown.push_back(balloon.show_texts(string_t(heading), string_t(platform::text::utf8_to_cp932(sort_mode_help_body(mode))),
-                                       false, false));
+    const string_t body(platform::text::utf8_to_cp932(sort_mode_help_body(mode)));
+    shown.push_back(balloon.show_texts(string_t(heading), body, false, false));
 }
 
 } // namespace orvane::camp
