@@ -29,6 +29,10 @@ inline std::string describe_argument(const char* text) { return text ? '"' + std
 
 inline std::string describe_argument(const D3DObject* model) { return model ? "model" : "null"; }
 
+inline std::string describe_argument(const CBillboard* particle) { return particle ? "billboard" : "null"; }
+
+inline std::string describe_argument(const EffectFieldMap* model) { return model ? "field map" : "null"; }
+
 template <typename Value>
     requires std::is_arithmetic_v<Value>
 std::string describe_argument(Value value)

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <type_traits>
 
+class CBillboard;
 class CEffect;
 class D3DObject;
+struct EffectFieldMap;
 
 namespace orvane::effect {
 

@@ -17,4 +17,12 @@ void play_sound(const char* id, double delaySeconds, std::int32_t volumePercent)
     (installed_player ? installed_player : &PlaySe)(id, volumePercent, delaySeconds);
 }
 
+void play_fire_roar(float scale)
+{
+    if (scale >= 5.0f)
+        play_sound("ef704");
+    if (scale >= 7.0f)
+        play_sound("ef703");
+}
+
 } // namespace orvane::effect

@@ -13,5 +13,8 @@ void serve(effect_handler_table_t& table, std::initializer_list<std::int32_t> id
 void serve_range(effect_handler_table_t& table, std::int32_t first, std::int32_t last, effect_handler_t handler);
 
 void serve_ids_1_to_100(effect_handler_table_t& table);
+void serve_ids_101_to_200(effect_handler_table_t& table);
+void serve_ids_201_to_300(effect_handler_table_t& table);
+void serve_ids_301_to_358(effect_handler_table_t& table);
 
 } // namespace orvane::effect

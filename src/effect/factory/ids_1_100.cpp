@@ -3,6 +3,7 @@
 #include "device/d3d/d3d_app.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
+#include "effect/factory/handler_parts.h"
 #include "effect/factory/id_table.h"
 #include "effect/factory/palettes.h"
 #include "effect/factory/request_values.h"
@@ -12,6 +13,8 @@
 #include "effect/toolkit/concentrate.h"
 #include "effect/toolkit/eased_spawns.h"
 #include "effect/toolkit/effect_assets.h"
+#include "effect/toolkit/easing.h"
+#include "effect/toolkit/tween.h"
 #include "foundation/random.h"
 #include "device/d3d/d3dobject.h"
 
@@ -408,24 +411,270 @@ CEffect* tornado_59(const request_t& r)
     return nullptr;
 }
 
-// Big fires add a roar: "ef704" from scale 5, "ef703" from scale 7.
-void play_fire_sounds(const request_t& r, const char* first, const char* second)
-{
-    play_sound(first);
-    play_sound(second);
-    if (r.scale >= 5.0f)
-        play_sound("ef704");
-    if (r.scale >= 7.0f)
-        play_sound("ef703");
-}
-
 CEffect* fire_60(const request_t& r)
 {
     const float s = r.scale;
     catalogue().CFire(r.position, 3 * s / 6, 3 * s / 6, 0.45f * s / 6, 9 * s / 6, 13, 0xA06464C8, 0xC83232C8, true,
                       0.035, 1.4);
-    play_fire_sounds(r, "ef064", "ef228");
+    play_sound("ef064");
+    play_sound("ef228");
+    play_fire_roar(r.scale);
     return nullptr;
+}
+
+CEffect* smoke_61(const request_t& r)
+{
+    catalogue().SpawnSmoke_61(r.position, 15.0f);
+    return nullptr;
+}
+
+CEffect* thrust_62(const request_t& r)
+{
+    catalogue().SpawnHitThrust2_62(r.position, 15.0f, r.direction.x);
+    return nullptr;
+}
+
+// A scale of 0 stands for 5.
+CEffect* wind_blade_63(const request_t& r)
+{
+    catalogue().SpawnFx_63(r.position, r.target, or_default(r.scale, 5.0f), 1, 0, r.param1.f);
+    return nullptr;
+}
+
+// The burst at the target, then three blades 0.1 s apart, each with its sound.
+CEffect* wind_blades_64(const request_t& r)
+{
+    const float s = or_default(r.scale, 5.0f);
+    catalogue().CReppa(r.target, s, r.param1.f);
+    for (int i = 0; i < 3; ++i) {
+        catalogue().SpawnFx_64(r.position, r.target, 0.8f * s, 0xC86464C8, r.param1.f, 0.1f * float(i));
+        play_sound("ef907", 0.1 * i);
+    }
+    return nullptr;
+}
+
+CEffect* knife_burst_65(const request_t& r)
+{
+    catalogue().SpawnFx_65(r.position, 7, 0, 0xC86464C8);
+    play_sound("sb022");
+    return nullptr;
+}
+
+CEffect* knife_skill_66(const request_t& r)
+{
+    catalogue().SpawnKnifeSkill_66(r.position, 16, 8.0f, false, 0xA06464C8, 0.03);
+    return nullptr;
+}
+
+// A pulsing blue glow under the strike, then the strike straight up.
+CEffect* god_power_67(const request_t& r)
+{
+    const float size = 0.6f * r.scale;
+    auto* glow = new CPrimitive(SBillboardDesc(r.position, size, size, 0, 0xFF6464C8, {0, 0, 1, 1}), 5, false,
+                                D3DXVECTOR3(0, 1, 0), 1.0);
+    if (RegisterPrimitiveTextured("ball_03", glow))
+        glow->alphaTween = {&TweenEnvelope, &EaseLinear, 0.8f, 0.9f};
+    catalogue().CGodPower(r.position, D3DXVECTOR3(0, 1, 0), 6, r.scale);
+    return nullptr;
+}
+
+CEffect* projectile_68(const request_t& r)
+{
+    catalogue().SpawnProjectile_68(r.position, r.target, r.scale, r.param1.f);
+    return nullptr;
+}
+
+CEffect* arrows_69_71(const request_t& r)
+{
+    auto& c = catalogue();
+    const std::int32_t flag = is_set(r.param2);
+    if (r.id == 69)
+        c.SpawnArrow_69(r.position, r.target, r.scale, flag, r.param1.f);
+    else if (r.id == 70)
+        c.SpawnArrow_70(r.position, r.target, r.scale, flag, r.param1.f);
+    else
+        c.SpawnArrow_71(r.position, r.target, r.scale, flag, r.param1.f);
+    return nullptr;
+}
+
+CEffect* drain_72(const request_t& r)
+{
+    catalogue().SpawnDrain_72(r.position, r.target, r.scale);
+    return nullptr;
+}
+
+// The arrow that bursts on the target, over the midpoint raised by the second parameter.
+CEffect* bursting_arrow_73(const request_t& r)
+{
+    const D3DXVECTOR3 apex = raised((r.position + r.target) * 0.5f, r.param2.f);
+    catalogue().CProjectile(2, r.position, apex, r.target, 1.5f * r.scale, r.param1.f);
+    return nullptr;
+}
+
+CEffect* arrow_arc_74(const request_t& r)
+{
+    catalogue().SpawnArrow_74(r.position, r.target, r.param2.f, r.scale, 0.0f, r.param1.f);
+    return nullptr;
+}
+
+CEffect* arrow_arc_75(const request_t& r)
+{
+    catalogue().SpawnArrow_75(r.position, r.target, r.param2.f, r.scale, 0.0f, r.param1.f);
+    return nullptr;
+}
+
+CEffect* arrow_arc_76(const request_t& r)
+{
+    catalogue().SpawnArrow_76(r.position, r.target, r.param2.f, r.scale, 0, r.param1.f);
+    return nullptr;
+}
+
+// Two rings and a flash on the ground, then the explosion.
+CEffect* explosion_77(const request_t& r)
+{
+    spawn_ground_rings(r.position, 3.0f * r.scale, 6.0f * r.scale);
+    catalogue().CExplosion(r.position, true, 1.0f, 1, r.scale);
+    return nullptr;
+}
+
+CEffect* fire_78(const request_t& r)
+{
+    catalogue().SpawnFire_78(r.position, r.target, r.param1.f);
+    return nullptr;
+}
+
+CEffect* fire_79(const request_t& r)
+{
+    catalogue().SpawnFire_79(r.position, r.target, r.param1.f);
+    return nullptr;
+}
+
+CEffect* hearts_80(const request_t& r)
+{
+    catalogue().SpawnHearts_80(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* drain_81(const request_t& r)
+{
+    catalogue().SpawnDrain_81(r.position, r.target, r.scale, 0.0);
+    return nullptr;
+}
+
+CEffect* drain_82(const request_t& r)
+{
+    catalogue().SpawnDrain_82(r.position, r.target, r.scale, 0.0);
+    return nullptr;
+}
+
+CEffect* motes_83(const request_t& r)
+{
+    catalogue().SpawnFx_83(r.position, r.scale, palette::purple, 5);
+    return nullptr;
+}
+
+// The spin, then eight impacts on the neighbours of a 3 x 3 grid of spacing 5, raised by a
+// quarter of the scale.
+CEffect* rotate_hit_84(const request_t& r)
+{
+    catalogue().CRotateHit(r.position, 0xC86464C8, 0.3, r.scale);
+    const float lift = r.scale / 4.0f;
+    constexpr float offsets[8][2] = {{5, 5}, {5, 0}, {5, -5}, {-5, 5}, {-5, 0}, {-5, -5}, {0, 5}, {0, -5}};
+    for (const auto& offset : offsets)
+        catalogue().SpawnFx_13(r.position + D3DXVECTOR3(offset[0], lift, offset[1]), r.scale / 2.0f);
+    play_sound("ef810");
+    play_sound("ef061");
+    play_sound("ef014");
+    return nullptr;
+}
+
+CEffect* upper_85_86(const request_t& r)
+{
+    catalogue().CUpper(r.position, 0xC8000000, 1.0f, true, r.id == 85 ? 5 : 2, r.scale);
+    return nullptr;
+}
+
+CEffect* fx_87(const request_t& r)
+{
+    catalogue().SpawnFx_87(r.position, r.scale);
+    return nullptr;
+}
+
+CEffect* crush_88(const request_t& r)
+{
+    catalogue().SpawnCrush_88(r.position);
+    return nullptr;
+}
+
+CEffect* healing_cure_89(const request_t& r)
+{
+    catalogue().CHealing(r.position, r.scale, r.param1.f, 0.9f, 0xC86464C8, 0, 0.0f);
+    catalogue().CCureBadStatus(r.position, 0x78FFFFFF, 1.0f, r.scale);
+    return nullptr;
+}
+
+CEffect* thrust_90(const request_t& r)
+{
+    catalogue().SpawnHitThrust3_90(r.position, r.scale, 0.0, heading(r));
+    return nullptr;
+}
+
+CEffect* healing_91(const request_t& r)
+{
+    catalogue().CHealing(r.position, r.scale, r.param1.f, 0.9f, 0xC8C86496, 0, 0.0f);
+    return nullptr;
+}
+
+CEffect* poison_drain_92(const request_t& r)
+{
+    catalogue().SpawnBatPoison_29(r.position, 3.0f * r.scale);
+    catalogue().SpawnDrain_81(r.position, r.target, r.scale, 0.0);
+    return nullptr;
+}
+
+CEffect* spider_web_93(const request_t& r)
+{
+    catalogue().SpawnSpiderWeb_93(r.position, r.scale);
+    return nullptr;
+}
+
+// Sounds of a poison spiral that lands after its delay.
+void play_poison_spiral_sounds(double delay)
+{
+    play_sound("ef077c");
+    for (const char* sound : {"ef807z", "ef063", "ef064", "ef098", "ef103"})
+        play_sound(sound, delay);
+}
+
+CEffect* poison_spiral_94(const request_t& r)
+{
+    catalogue().SpawnBatPoison_94(r.position, r.scale, 4.0f * r.scale, 6.283185f, 0.9);
+    play_poison_spiral_sounds(0.9);
+    return nullptr;
+}
+
+CEffect* morning_shot_95(const request_t& r)
+{
+    catalogue().CMorningShot(r.position, 3.0f);
+    return nullptr;
+}
+
+CEffect* fire_96(const request_t& r) { return catalogue().SpawnFx_96(r); }
+
+CEffect* ground_flame_97(const request_t& r) { return catalogue().SpawnGroundFlame(r, palette::red, false); }
+
+CEffect* special_fire_98(const request_t& r) { return catalogue().SpawnSpecialFire_98(r); }
+
+CEffect* ice_needle_99(const request_t& r) { return catalogue().SpawnIceNeedle_99(r); }
+
+// The blizzard one unit nearer than the position.
+CEffect* blizzard_100(const request_t& r)
+{
+    play_sound("ef077b");
+    play_sound("ef117c");
+    play_sound("ef121");
+    return catalogue().CBlizzard(r.position - D3DXVECTOR3(0, 0, 1), false, false, r.param1.f, r.startTime, r.scale,
+                                 r.scale);
 }
 
 } // namespace
@@ -486,6 +735,43 @@ void serve_ids_1_to_100(effect_handler_table_t& table)
     serve(table, {58, 340}, wind_sonic_58);
     serve(table, {59}, tornado_59);
     serve(table, {60}, fire_60);
+    serve(table, {61}, smoke_61);
+    serve(table, {62}, thrust_62);
+    serve(table, {63}, wind_blade_63);
+    serve(table, {64}, wind_blades_64);
+    serve(table, {65}, knife_burst_65);
+    serve(table, {66}, knife_skill_66);
+    serve(table, {67}, god_power_67);
+    serve(table, {68}, projectile_68);
+    serve_range(table, 69, 71, arrows_69_71);
+    serve(table, {72}, drain_72);
+    serve(table, {73}, bursting_arrow_73);
+    serve(table, {74, 225, 265, 324}, arrow_arc_74);
+    serve(table, {75, 226, 245, 266, 325}, arrow_arc_75);
+    serve(table, {76, 227, 267, 326, 379}, arrow_arc_76);
+    serve(table, {77}, explosion_77);
+    serve(table, {78}, fire_78);
+    serve(table, {79}, fire_79);
+    serve(table, {80}, hearts_80);
+    serve(table, {81}, drain_81);
+    serve(table, {82}, drain_82);
+    serve(table, {83}, motes_83);
+    serve(table, {84}, rotate_hit_84);
+    serve_range(table, 85, 86, upper_85_86);
+    serve(table, {87}, fx_87);
+    serve(table, {88}, crush_88);
+    serve(table, {89}, healing_cure_89);
+    serve(table, {90}, thrust_90);
+    serve(table, {91}, healing_91);
+    serve(table, {92}, poison_drain_92);
+    serve(table, {93}, spider_web_93);
+    serve(table, {94}, poison_spiral_94);
+    serve(table, {95}, morning_shot_95);
+    serve(table, {96, 142}, fire_96);
+    serve(table, {97}, ground_flame_97);
+    serve(table, {98}, special_fire_98);
+    serve(table, {99, 145}, ice_needle_99);
+    serve(table, {100}, blizzard_100);
 }
 
 } // namespace orvane::effect

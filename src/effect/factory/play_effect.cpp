@@ -21,6 +21,9 @@ const effect_handler_table_t& effect_handlers()
     static const effect_handler_table_t table = [] {
         effect_handler_table_t filled{};
         serve_ids_1_to_100(filled);
+        serve_ids_101_to_200(filled);
+        serve_ids_201_to_300(filled);
+        serve_ids_301_to_358(filled);
         return filled;
     }();
     return table;
