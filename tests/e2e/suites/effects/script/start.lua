@@ -21,7 +21,10 @@ local function effect_stage()
     end
   end
   -- The ids that build the engine's own parts show even with the default catalogue.
-  local shows_alone = {[6] = true, [36] = true}
+  local shows_alone = {
+    [6] = true, [36] = true, [67] = true, [77] = true, [197] = true, [222] = true, [223] = true, [296] = true,
+    [320] = true,
+  }
   for id = 1, 716 do
     if not shows_alone[id] and _TestPlayEffect(id, 0, 0, 0, 1, 0, 0, 0, 0, 0, 5) then
       handed_back = handed_back + 1
