@@ -1,7 +1,7 @@
 // The effect suite's recorded run: numbered effects played alone on the effect stage (with the
 // default catalogue, playing every id but those that build the engine's own parts leaves the
-// screen and the log as they were), then the scripts' ambient scene over the scenario, shown until
-// it is released.
+// screen and the log as they were; three of those shown alone against their pictures), then the
+// scripts' ambient scene over the scenario, shown until it is released.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"
@@ -35,12 +35,18 @@ protected:
                                         "61 key PrintScreen up\n"
                                         "120 key PrintScreen down\n"
                                         "121 key PrintScreen up\n"
-                                        "190 key PrintScreen down\n"
-                                        "191 key PrintScreen up\n"
-                                        "250 key PrintScreen down\n"
-                                        "251 key PrintScreen up\n"
-                                        "310 key PrintScreen down\n"
-                                        "311 key PrintScreen up\n");
+                                        "180 key PrintScreen down\n"
+                                        "181 key PrintScreen up\n"
+                                        "240 key PrintScreen down\n"
+                                        "241 key PrintScreen up\n"
+                                        "360 key PrintScreen down\n"
+                                        "361 key PrintScreen up\n"
+                                        "430 key PrintScreen down\n"
+                                        "431 key PrintScreen up\n"
+                                        "490 key PrintScreen down\n"
+                                        "491 key PrintScreen up\n"
+                                        "550 key PrintScreen down\n"
+                                        "551 key PrintScreen up\n");
         for (const auto& file : suite->install.screenshots())
             suite->shots.push_back(e2e::read_screenshot(file));
     }
@@ -55,7 +61,7 @@ TEST_F(EffectStage, TheRunEndsNormallyWithEveryCheckPassed)
 {
     e2e::expect_normal_run(suite->install, suite->run);
     e2e::expect_script_passed(e2e::read_script_report(suite->run.log_lines));
-    EXPECT_EQ(suite->shots.size(), 5u);
+    EXPECT_EQ(suite->shots.size(), 8u);
 }
 
 TEST_F(EffectStage, PlayingEveryIdLeavesTheScreenAndTheLogAsTheyWere)
@@ -74,6 +80,20 @@ TEST_F(EffectStage, PlayingEveryIdLeavesTheScreenAndTheLogAsTheyWere)
     EXPECT_EQ(before.pixels, after.pixels);
 }
 
+TEST_F(EffectStage, TheIdsBuildingTheEnginesOwnPartsShowAloneWithTheDefaultCatalogue)
+{
+    ASSERT_EQ(suite->shots.size(), 8u);
+    const auto& empty = suite->shots[1];
+    struct shown_t {
+        std::size_t shot;
+        const char* golden;
+    };
+    for (const shown_t& shown : {shown_t{2, "effects_id6"}, shown_t{3, "effects_id36"}, shown_t{4, "effects_id320"}}) {
+        EXPECT_NE(suite->shots[shown.shot].pixels, empty.pixels) << shown.golden << " shows";
+        e2e::expect_matches_golden(suite->shots[shown.shot], shown.golden);
+    }
+}
+
 TEST_F(EffectStage, TheAmbientSceneShowsOverTheScenarioUntilItIsReleased)
 {
     const auto& lines = suite->run.log_lines;
@@ -84,10 +104,10 @@ TEST_F(EffectStage, TheAmbientSceneShowsOverTheScenarioUntilItIsReleased)
     for (auto line = std::next(shown); line != released_line; ++line)
         EXPECT_TRUE(line->starts_with("check: ")) << "nothing but the checks is logged while the scene runs: " << *line;
 
-    ASSERT_EQ(suite->shots.size(), 5u);
-    const auto& bare = suite->shots[2];
-    const auto& scene = suite->shots[3];
-    const auto& released = suite->shots[4];
+    ASSERT_EQ(suite->shots.size(), 8u);
+    const auto& bare = suite->shots[5];
+    const auto& scene = suite->shots[6];
+    const auto& released = suite->shots[7];
     EXPECT_NE(scene.pixels, bare.pixels) << "the flakes show";
     e2e::expect_matches_golden(scene, "effects_ambient_scene");
     EXPECT_EQ(released.pixels, bare.pixels) << "no flake is left";

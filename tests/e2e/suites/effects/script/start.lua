@@ -1,8 +1,10 @@
 -- The effect stage of the recorded runs: numbered effects played alone on a fixed camera. The
--- recording takes a picture at frame 60, before any effect is played, and another at frame 120.
--- Then the ambient scene over the scenario: pictures at frame 190 of the bare scenario, at frame
--- 250 of the scene's flakes and at frame 310 after the scene was released (one a second, so that
--- their names keep their order).
+-- recording takes a picture at frame 60, before any effect is played, and another at frame 120,
+-- after every id but those that build the engine's own parts was played. Then those of 6, 36
+-- and 320, each played alone 10 frames before its picture (frames 180, 240 and 360). Then the
+-- ambient scene over the scenario: pictures at frame 430 of the bare scenario, at frame 490 of
+-- the scene's flakes and at frame 550 after the scene was released (one a second at least, so
+-- that their names keep their order).
 
 local function wait_until_frame(last)
   while frame() < last do
@@ -32,14 +34,19 @@ local function effect_stage()
   end
   print("effects: played")
   check("with the default catalogue no id hands an effect back", handed_back == 0, handed_back)
-  wait_until_frame(150)
+  for _, shown in ipairs({{6, 170}, {36, 230}, {320, 350}}) do
+    wait_until_frame(shown[2])
+    print("effects: showing " .. shown[1])
+    _TestPlayEffect(shown[1], 0, 0, 0, 3)
+  end
+  wait_until_frame(400)
   _TestEffectStage(false)
 end
 
 -- Flakes at a fractional rate in a smaller box, seen from a scene camera turned a little.
 local function ambient_scene()
   check("no scene runs or shows before the first exec", not _SceneIsActive() and not _SceneIsVisible())
-  wait_until_frame(200)
+  wait_until_frame(440)
   _SceneSetInfo(0, 1.5, 3, 2.5, "")
   _SceneSetArea(20, 15, -15)
   _SceneSetCamera(0, 10, -5, 0)
@@ -47,11 +54,11 @@ local function ambient_scene()
   _SceneExec(true)
   check("the scene runs and shows", _SceneIsActive() and _SceneIsVisible())
   print("effects: scene")
-  wait_until_frame(280)
+  wait_until_frame(520)
   _SceneRelease()
   check("the released scene neither runs nor shows", not _SceneIsActive() and not _SceneIsVisible())
   print("effects: scene released")
-  wait_until_frame(330)
+  wait_until_frame(570)
 end
 
 label "top" (function()
