@@ -1,6 +1,6 @@
 // Numbered effects 1 to 100: explosions, smoke, rings and combo flashes, healing and cures,
 // status marks, fire, ice, wind, hits, arrows, drains and the first elemental spells.
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/d3dobject.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/factory/handler_parts.h"
@@ -15,11 +15,8 @@
 #include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/easing.h"
 #include "effect/toolkit/tween.h"
-#include "foundation/random.h"
-#include "device/d3d/d3dobject.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace orvane::effect {
 
