@@ -198,8 +198,8 @@ public:
     {
         return finished_command();
     }
-    // Fades the actors in, holding the token while it runs.
-    virtual presentation_command_ptr show_actors(std::vector<std::int32_t> /*units*/, std::shared_ptr<void> /*token*/)
+    // Fades the actors in and keeps them shown while the token lives (watched, not held).
+    virtual presentation_command_ptr show_actors(std::vector<std::int32_t> /*units*/, std::weak_ptr<void> /*token*/)
     {
         return finished_command();
     }
@@ -252,8 +252,8 @@ public:
     }
     // The actor's damage state, as `anime` and `hold_pose` name it.
     static constexpr std::int32_t damage_anime = 9;
-    // The unit's actor plays the motion, holding the token while it runs.
-    virtual presentation_command_ptr anime(std::int32_t /*unit*/, std::int32_t /*motion*/, std::shared_ptr<void> /*token*/)
+    // The unit's actor plays the motion while the token lives (watched, not held).
+    virtual presentation_command_ptr anime(std::int32_t /*unit*/, std::int32_t /*motion*/, std::weak_ptr<void> /*token*/)
     {
         return finished_command();
     }

@@ -96,6 +96,17 @@ void stratum_t::reveal_map()
     map->update_radar_map();
 }
 
+void stratum_t::conceal_map()
+{
+    for (ROGUE::SCell& cell : map->cells) {
+        const std::uint32_t before = cell.flags();
+        cell.set_flags(before & ~ROGUE::SCell::flag_revealed);
+        if (cell.flags() != before)
+            image_stale = true;
+    }
+    map->update_radar_map();
+}
+
 std::vector<std::string> stratum_t::floor_picture() const
 {
     std::vector<std::string> lines{"grid        (" + std::to_string(width) + "," + std::to_string(height) + ")"};

@@ -86,12 +86,14 @@ public:
     passage_stretch_t passage_between(grid_no a, grid_no b, std::span<const grid_no> avoid) const;
 
     // Sight marks: lit cells and the square of radius r around them explored; a room's area
-    // explored; every mark cleared; every cell revealed. Outside the floor nothing happens.
+    // explored; every mark cleared; every cell revealed, and the reveal taken back (the other
+    // marks kept). Outside the floor nothing happens.
     void mark_lit(cell_pos cell, std::int32_t radius);
     void mark_lit_cells(std::span<const grid_no> cells);
     void mark_room_seen(std::int32_t room);
     void clear_marks();
     void reveal_map();
+    void conceal_map();
     // Replaces the map's content by a saved layout image of this same floor; a damaged image,
     // or one of another floor, is refused with one log line and the floor stays as it is.
     bool restore_layout(std::span<const std::uint8_t> image);

@@ -22,11 +22,6 @@ battle::presentation_command_ptr interface_t::footer(std::int32_t unit, string_t
                                               [name = std::move(name)](actor_t& actor) { actor.set_footer_text(name); });
 }
 
-battle::presentation_command_ptr interface_t::footer_hp(std::int32_t unit, double hp, double max_hp)
-{
-    return footer_hp(unit, hp, max_hp, 0);
-}
-
 battle::presentation_command_ptr interface_t::footer_hp(std::int32_t unit, double hp, double max_hp, std::int32_t mode)
 {
     return std::make_shared<actor_callback_t>(

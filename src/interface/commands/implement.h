@@ -112,6 +112,9 @@ public:
     // The actor the head-up display shows, which the camera's snap falls back on.
     std::weak_ptr<actor_t> current_actor;
     marker_book_t markers;
+    // The map-reveal bit the radar last applied: the detect word's, and the dungeon setting's.
+    bool applied_detect_reveal = false;
+    bool applied_dungeon_reveal = false;
     // The floor whose rooms the markers name; set by the dungeon that makes the presentation.
     const stratum::floor_holder_t* floors = nullptr;
     // The warps made for the battle's warp records, kept while their records live.

@@ -5,6 +5,7 @@
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/grid.h"
 #include "interface/actors/effect_pairs.h"
+#include "interface/actors/fade_timing.h"
 #include "interface/actors/flat_puppet.h"
 #include "interface/actors/speech.h"
 #include "interface/commands/implement.h"
@@ -128,10 +129,7 @@ public:
     battle::presentation_command_ptr footer_ex(std::int32_t unit, string_t text, double hp, double max_hp,
                                                std::int32_t mode);
     battle::presentation_command_ptr unit_footer(std::int32_t unit, string_t name, bool flag, double hp,
-                                                 double max_hp) override
-    {
-        return footer_ex(unit, std::move(name), hp, max_hp, flag ? 1 : 0);
-    }
+                                                 double max_hp) override;
     battle::presentation_command_ptr link_node(std::weak_ptr<void> watched) override;
     // The unit's actor shows exactly these condition icons (image ids) and the auras the
     // conditions ask for, each kind at its highest value.
@@ -414,13 +412,110 @@ public:
                                                         std::int32_t unit, double value, bool zero_is_damage) override;
     battle::presentation_command_ptr flash_unit(std::int32_t row_id, std::int32_t unit) override;
 
+    // The actor entries. Each copies its arguments into a command that acts on the unit's actor
+    // when the driver starts it (nothing without an actor). The seam's actor entries, named after
+    // their callers, map onto these (`actor_seam_entries.cpp`).
+    // Show and hide requests on the actor's fader while the watched object lives (nothing once
+    // it has gone): the timing as the request takes over and as it lets go, and its priority
+    // (the smallest live one decides).
+    battle::presentation_command_ptr show(std::int32_t unit, std::weak_ptr<void> watch, fade_timing_t first,
+                                          fade_timing_t second, std::int32_t priority);
+    battle::presentation_command_ptr hide(std::int32_t unit, std::weak_ptr<void> watch, fade_timing_t first,
+                                          fade_timing_t second, std::int32_t priority);
+    battle::presentation_command_ptr show_actors(std::vector<std::int32_t> units, std::weak_ptr<void> watch,
+                                                 fade_timing_t first, fade_timing_t second, std::int32_t priority);
+    battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units, std::weak_ptr<void> watch,
+                                                 fade_timing_t first, fade_timing_t second, std::int32_t priority);
+    // From opaque to `target` within `fade_in`, back within the `fade_out` that ends at `total`.
+    battle::presentation_command_ptr alpha(std::int32_t unit, double target, double total, double fade_in,
+                                           double fade_out);
+    // Eight smoke puffs of the size over the actor's place and the erase sound; the actor stays.
+    battle::presentation_command_ptr erase_actors(std::int32_t unit, std::int32_t size) override;
+    // The tilt by the actor's quarter of the screen (`tilt`), then the facing of an 8-way
+    // direction or an angle (none for a direction outside 0-7 or a NaN angle); `apply` places
+    // the puppet at once.
+    battle::presentation_command_ptr set_direction(std::int32_t unit, std::int32_t direction, bool tilt, bool apply);
+    battle::presentation_command_ptr support(std::int32_t unit, bool tilt, bool apply, float angle);
+    // The named motion played (a null name plays nothing); the holder then becomes the actor's
+    // only motion holder (none for null), living as long as this motion is the actor's. The
+    // puppets here play a motion forwards from its start: `reverse` is handed to the puppet as
+    // its play flag and `start` is not used. The second form plays the damage motion; the timed
+    // form keeps the last pose until `minimum` seconds.
+    battle::presentation_command_ptr motion(std::int32_t unit, string_t name, bool reverse,
+                                            std::shared_ptr<void> holder, double start);
+    battle::presentation_command_ptr motion(std::int32_t unit, std::shared_ptr<void> holder, double start);
+    battle::presentation_command_ptr timed_motion(std::int32_t unit, string_t name, bool flag, double minimum,
+                                                  std::shared_ptr<void> holder, double start);
+    // The anime id's looping animation while the watched object lives; the holder replaces the
+    // motion holders as with `motion`, also when nothing loops.
+    battle::presentation_command_ptr anime(std::int32_t unit, std::int32_t anime_id, std::weak_ptr<void> watch,
+                                           std::shared_ptr<void> holder);
+    // The puppet holds its frozen pose while the watched object lives.
+    battle::presentation_command_ptr freeze_actor(std::int32_t unit, std::weak_ptr<void> watch);
+    // The resting pose again once a played motion has ended.
+    battle::presentation_command_ptr refresh_puppet(std::int32_t unit) override;
+    // A new puppet of the look's row at its scale, keeping place, facing and decorations (a
+    // marker kind of 0 keeps the marker's).
+    battle::presentation_command_ptr modify_actor(std::int32_t unit, battle::actor_look_t look) override;
+    // The bogeys that follow the actor stop copying its motion (flag 1) and colours (flag 2)
+    // while the watched object lives.
+    battle::presentation_command_ptr pause_actor(std::int32_t unit, std::weak_ptr<void> watch, std::int32_t flags);
+    battle::presentation_command_ptr scale(std::int32_t unit, float target, double duration) override;
+    // The puppet alone put on a grid point (`flag`: on the spot behind it); of several actors the
+    // first takes the spot behind, the second the point, the rest stay.
+    battle::presentation_command_ptr snap_actor(std::int32_t unit, bool flag, float column, float row);
+    battle::presentation_command_ptr snap_actors(std::vector<std::int32_t> units, float column, float row);
+    // The actor keeps the holder until it goes (nothing for null).
+    battle::presentation_command_ptr attach_to_actor(std::int32_t unit, std::shared_ptr<void> holder) override;
+    // Every marker updated; then, when the detect word's map bit changed since it was last
+    // applied, the map revealed or (bit clear and not `keep`) its reveal cleared, and redrawn.
+    battle::presentation_command_ptr update_radar(bool keep);
+    // The listed units' markers forgotten.
+    battle::presentation_command_ptr reset_marker(std::vector<std::uint32_t> units);
+    // The factories the presentation orders call: the same commands as the entries.
+    battle::presentation_command_ptr make_voice(std::int32_t unit, std::int32_t kind, speech_params_t params)
+    {
+        return voice(unit, kind, std::move(params));
+    }
+    battle::presentation_command_ptr subject(std::vector<speech_entry_t> entries, speech_params_t params);
+    battle::presentation_command_ptr speak(std::shared_ptr<std::vector<speech_entry_t>> entries,
+                                           speech_params_t params)
+    {
+        return speech(std::move(entries), std::move(params));
+    }
+    battle::presentation_command_ptr make_footer(std::int32_t unit, string_t text) { return footer(unit, std::move(text)); }
+
+    // The seam's actor entries (`actor_seam_entries.cpp`).
+    battle::presentation_command_ptr hide(std::vector<std::int32_t> units, bool show, bool fade,
+                                          battle::command_chain_ptr link) override;
+    battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units, bool fade,
+                                                 battle::command_chain_ptr link) override;
+    battle::presentation_command_ptr show_actors(std::vector<std::int32_t> units, std::weak_ptr<void> token) override;
+    battle::presentation_command_ptr show_actors(std::vector<std::int32_t> units,
+                                                 battle::fade_request_t request) override;
+    battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units,
+                                                 battle::fade_request_t request) override;
+    battle::presentation_command_ptr show(std::int32_t unit, battle::fade_request_t request) override;
+    battle::presentation_command_ptr hide(std::int32_t unit, battle::fade_request_t request) override;
+    battle::presentation_command_ptr alpha(std::int32_t unit, std::array<float, 2> values, float third) override;
+    battle::presentation_command_ptr anime(std::int32_t unit, std::int32_t motion, std::weak_ptr<void> token) override;
+    battle::presentation_command_ptr hold_pose(std::int32_t unit, std::int32_t motion, std::weak_ptr<void> pose) override;
+    battle::presentation_command_ptr hold_actor(std::int32_t unit, std::weak_ptr<void> token) override;
+    battle::presentation_command_ptr set_direction(std::int32_t unit, std::int32_t direction) override;
+    battle::presentation_command_ptr support(std::int32_t unit, float angle) override;
+    battle::presentation_command_ptr motion(std::int32_t unit, string_t name, bool hit, double hold) override;
+    battle::presentation_command_ptr damage_motion(std::int32_t unit, double hold) override;
+    battle::presentation_command_ptr pause_actor(std::int32_t unit, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr update_radar(std::int32_t mode, std::uint8_t detection) override;
+    void refresh_radar_reveal(bool reveal) override;
+
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the
     // known-unit set is rebuilt from the known markers; then the radar's refresh (`keep` leaves
     // the map's seen cells).
     void refresh_sight(const std::set<std::uint32_t>& seen, bool keep);
-    // The radar's refresh after the markers changed; the radar entries complete it.
-    void refresh_radar_markers(bool /*keep*/) {}
+    // The radar's reveal after the markers changed (`update_radar` without the marker updates).
+    void refresh_radar_markers(bool keep);
     battle::presentation_command_ptr look_at(float x, float y, float z, float damping);
     // Fractional cell coordinates at a height (NaN: the floor).
     battle::presentation_command_ptr focus_camera_at(float x, float y, float height);

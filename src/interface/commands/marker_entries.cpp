@@ -1,5 +1,5 @@
 // The facade's marker entries: the known-unit set saved and restored, the sight refresh, and the
-// commands that mark, hold, link, forget or blind markers, conceal actors or time their alpha.
+// commands that mark, hold, link, forget or blind markers, or conceal actors.
 #include "interface/actors/weak_list.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
@@ -31,7 +31,7 @@ void interface_t::refresh_sight(const std::set<std::uint32_t>& seen, bool keep)
     refresh_radar_markers(keep);
 }
 
-battle::presentation_command_ptr interface_t::refresh_markers(std::vector<std::uint32_t> units)
+battle::presentation_command_ptr interface_t::reset_marker(std::vector<std::uint32_t> units)
 {
     return callback([owner = impl_raw, units = std::move(units)] {
         for (const std::uint32_t unit : units)
@@ -76,15 +76,6 @@ battle::presentation_command_ptr interface_t::ignite_actor(std::int32_t unit, bo
 {
     return std::make_shared<actor_callback_t>(impl_raw, unit,
                                               [shown, at_once](actor_t& actor) { actor.ignite(shown, at_once != 0); });
-}
-
-battle::presentation_command_ptr interface_t::time_alpha(std::int32_t unit, double alpha, double duration,
-                                                         double fade_in, double fade_out)
-{
-    return callback([owner = impl_raw, unit, alpha, duration, fade_in, fade_out] {
-        if (const std::shared_ptr<actor_t> actor = owner->actors.find_actor(unit))
-            actor->time_alpha(alpha, duration, fade_in, fade_out);
-    });
 }
 
 } // namespace orvane::Interface

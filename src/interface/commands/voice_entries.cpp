@@ -43,6 +43,11 @@ battle::presentation_command_ptr interface_t::speech(std::shared_ptr<std::vector
     });
 }
 
+battle::presentation_command_ptr interface_t::subject(std::vector<speech_entry_t> entries, speech_params_t params)
+{
+    return speech(std::make_shared<std::vector<speech_entry_t>>(std::move(entries)), std::move(params));
+}
+
 battle::presentation_command_ptr interface_t::speak_voices(std::vector<sound::voice_t> voices,
                                                           battle::voice_params_t params)
 {

@@ -317,10 +317,10 @@ battle::presentation_command_ptr recording_presentation_t::link_to_actor(std::in
 }
 
 battle::presentation_command_ptr recording_presentation_t::show_actors(std::vector<std::int32_t> units,
-                                                                       std::shared_ptr<void> token)
+                                                                       std::weak_ptr<void> token)
 {
     auto command = record_command(call_line("show_actors", units));
-    command->held = std::move(token);
+    command->watched = std::move(token);
     return command;
 }
 
@@ -390,10 +390,10 @@ battle::presentation_command_ptr recording_presentation_t::alpha(std::int32_t un
 }
 
 battle::presentation_command_ptr recording_presentation_t::anime(std::int32_t unit, std::int32_t motion,
-                                                                 std::shared_ptr<void> token)
+                                                                 std::weak_ptr<void> token)
 {
     auto command = record_command(call_line("anime", unit, motion));
-    command->held = std::move(token);
+    command->watched = std::move(token);
     return command;
 }
 

@@ -112,7 +112,7 @@ public:
     battle::presentation_command_ptr hide_actors(std::vector<std::int32_t> units, bool fade,
                                                  battle::command_chain_ptr link) override;
     battle::presentation_command_ptr link_to_actor(std::int32_t unit, battle::command_chain_ptr node) override;
-    battle::presentation_command_ptr show_actors(std::vector<std::int32_t> units, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr show_actors(std::vector<std::int32_t> units, std::weak_ptr<void> token) override;
     battle::presentation_command_ptr take_along(std::vector<std::int32_t> units) override;
     battle::presentation_command_ptr swap(std::int32_t unit, std::array<float, 2> point, double start) override;
     battle::presentation_command_ptr companion_leaves(std::int32_t unit, std::array<float, 2> point) override;
@@ -126,7 +126,7 @@ public:
     battle::presentation_command_ptr unit_effect(std::int32_t unit, std::int32_t effect_id,
                                                  battle::cell_area_t area) override;
     battle::presentation_command_ptr alpha(std::int32_t unit, std::array<float, 2> values, float third) override;
-    battle::presentation_command_ptr anime(std::int32_t unit, std::int32_t motion, std::shared_ptr<void> token) override;
+    battle::presentation_command_ptr anime(std::int32_t unit, std::int32_t motion, std::weak_ptr<void> token) override;
     battle::presentation_command_ptr set_focus_actor(std::int32_t unit) override;
     battle::presentation_command_ptr set_pc_hp(double hp, double max_hp) override;
     battle::presentation_command_ptr set_pc_tp(std::int32_t unit, std::int32_t satiety, std::int32_t satiety_max) override;

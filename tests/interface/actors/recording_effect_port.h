@@ -1,6 +1,6 @@
 #pragma once
 // An effect port that records the plays with the levels and the overlay switch they were made
-// at, and the engine's steps; it can be told to throw from a play.
+// at, the smoke puffs, and the engine's steps; it can be told to throw from a play.
 #include "core/layer3d_ports.h"
 #include "device/sound/volume.h"
 
@@ -38,6 +38,17 @@ public:
         updates.push_back({dt, plays.size()});
     }
     void mark_effect_view_stale() override { steps.push_back("stale"); }
+    void spawn_smoke_puff(const D3DXVECTOR3& position, float size) override
+    {
+        puffs.push_back({position, size, overlay});
+    }
+
+    struct puff_t {
+        D3DXVECTOR3 position;
+        float size;
+        bool overlay;
+    };
+    std::vector<puff_t> puffs;
 
     std::vector<play_t> plays;
     std::vector<std::pair<double, std::size_t>> updates;
