@@ -183,6 +183,12 @@ battle::presentation_command_ptr interface_t::focus_camera_on_unit(std::int32_t 
     return focus_camera(unit, {cell[0], cell[1], cell[0] + 1, cell[1] + 1}, height);
 }
 
+battle::presentation_command_ptr interface_t::focus_camera_sphere(std::int32_t /*unit*/, std::array<float, 2> centre,
+                                                                  float /*radius*/)
+{
+    return callback([owner = impl_raw, centre] { owner->look_at(centre[0], 0.0f, centre[1], no_damping); });
+}
+
 battle::presentation_command_ptr interface_t::focus_camera_at(float x, float y, float height)
 {
     return callback([owner = impl_raw, x, y, height] {

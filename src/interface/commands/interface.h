@@ -508,6 +508,14 @@ public:
     battle::presentation_command_ptr pause_actor(std::int32_t unit, std::shared_ptr<void> token) override;
     battle::presentation_command_ptr update_radar(std::int32_t mode, std::uint8_t detection) override;
     void refresh_radar_reveal(bool reveal) override;
+    // A kind's puppet at a world place, turned to the angle (NaN keeps the puppet's), playing the
+    // motion: shown until `end`, fading in and out over the other two times.
+    battle::presentation_command_ptr support_figure(std::int32_t kind, std::array<float, 3> place, float angle,
+                                                    string_t motion, double end, double fade_in,
+                                                    double fade_out) override;
+    // The camera aims at the sphere's centre on the floor; it keeps its own distance.
+    battle::presentation_command_ptr focus_camera_sphere(std::int32_t unit, std::array<float, 2> centre,
+                                                         float radius) override;
 
     // Entries of the presentation series that the battle's seam does not carry.
     // The player's sight: every marker learns whether its unit is in `seen` and is updated; the

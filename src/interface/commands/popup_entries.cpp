@@ -1,11 +1,14 @@
 // The facade's pop-up entries: the exclamation, the youkon and kotodama pictures, an item's
-// image, a captured unit's sprite and a race's puppet, each over a cell or a point.
+// image, a captured unit's sprite, a race's puppet and the supporter's figure, each over a cell
+// or a point.
 #include "data/lookups.h"
 #include "data/row_layouts.h"
 #include "interface/actors/actor_rows.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/pop_any.h"
 #include "interface/hud/pop_shapes.h"
+#include "interface/hud/satellite.h"
+#include "scene/puppet/puppet.h"
 #include "ui/widget/image_source.h"
 
 #include <cmath>
@@ -92,6 +95,19 @@ battle::presentation_command_ptr interface_t::pop_puppet(std::int32_t race, D3DX
 {
     return callback([owner = impl_raw, race, position, value, motion = std::move(motion), end, fade_in, fade_out] {
         owner->cockpit->satellite(race, position, value, motion, end, fade_in, fade_out);
+    });
+}
+
+battle::presentation_command_ptr interface_t::support_figure(std::int32_t kind, std::array<float, 3> place,
+                                                             float angle, string_t motion, double end,
+                                                             double fade_in, double fade_out)
+{
+    return callback([owner = impl_raw, kind, place, angle, motion = std::move(motion), end, fade_in, fade_out] {
+        const D3DXVECTOR3 at{place[0], place[1], place[2]};
+        const std::shared_ptr<satellite_fader_t> shown =
+            show_satellite(owner->core, owner->scene(), kind, at, at.y, motion, end, fade_in, fade_out).lock();
+        if (shown && !std::isnan(angle))
+            shown->puppet->node_ptr->holder().direction = angle;
     });
 }
 

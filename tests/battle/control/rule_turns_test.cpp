@@ -18,6 +18,8 @@
 #include "battle/turn/game_turn_rules.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
+#include "interface/commands/interface.h"
+#include "interface/driver/container.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,20 @@ protected:
         transcript += name + "\n" + dump_orders(orders) + units();
         acknowledge_turn();
         expect_golden(goldens / "chains" / (chains + ".txt"), chain_dump(presentation_lines(), mark));
+        if (tracing)
+            drive_to_idle();
+    }
+
+    // The real presentation's drivers played until every command of the turn has finished.
+    void drive_to_idle()
+    {
+        auto* shown = dynamic_cast<Interface::interface_t*>(system().interface.get());
+        ASSERT_NE(shown, nullptr);
+        const auto idle = [shown] { return shown->main_driver->is_idle() && shown->second_driver->is_idle(); };
+        for (int tenth = 0; tenth < 600 && !idle(); ++tenth)
+            system().advance_frame(nullptr, false, 0.1);
+        EXPECT_TRUE(shown->main_driver->is_idle()) << "a command left in the main driver";
+        EXPECT_TRUE(shown->second_driver->is_idle()) << "a command left in the second driver";
     }
 
     info::skillinf_t attack{};

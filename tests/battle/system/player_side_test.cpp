@@ -90,13 +90,14 @@ TEST_F(PlayerSide, PassiveFlagsAreWorkedOutAgainForANewPlayer)
     EXPECT_FALSE(battle::player_passive_flags(system()).kind_153);
 }
 
-TEST_F(PlayerSide, AFadeInHoldsItsToken)
+TEST_F(PlayerSide, AFadeInWatchesItsTokenWithoutHoldingIt)
 {
     const auto player = place(10);
     auto token = std::make_shared<int>(1);
     battle::push_spawn_fade_in(system(), *player, token);
     const auto& shown = *presentation.made.back();
-    EXPECT_EQ(shown.commands.back()->held, token);
+    EXPECT_EQ(shown.commands.back()->watched.lock(), token);
+    EXPECT_EQ(shown.commands.back()->held, nullptr);
     EXPECT_EQ(presentation.calls.back(), shown.commands.back()->name + " into main");
 }
 
