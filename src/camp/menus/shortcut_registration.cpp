@@ -85,7 +85,7 @@ registration_flags_t registration_flags(const data::shortcut_t& key, int slot)
     registration_flags_t flags;
     const data::shortcuts_t& shortcuts = data::unpack_shortcuts();
     for (std::size_t i = 0; i < flags.members.size(); ++i) {
-        const std::int32_t member = shortcut_members[i];
+        const std::int32_t member = player_members[i];
         const data::shortcut_t& entry = shortcuts[entry_index(member, slot)];
         if (key.id == 0)
             flags.members[i] = {false, false};
@@ -112,7 +112,7 @@ std::map<std::int32_t, std::int32_t> registration_actions(const registration_val
         return {};
     }
     for (std::size_t i = 0; i < flags.members.size(); ++i)
-        if (shortcut_members[i] == who &&
+        if (player_members[i] == who &&
             (registers ? flags.members[i].can_register : flags.members[i].holds))
             return {{who, action}};
     return {};
@@ -126,7 +126,7 @@ register_shortcut_menu_t::register_shortcut_menu_t(std::weak_ptr<node_t> self, s
 {
     for (int i = 0; i < 2; ++i)
         viewers[std::size_t(i)] =
-            pre_shared::make_pre_shared<shortcut_viewer_t>(system, shortcut_members[i], slot, viewer_left(i), viewer_top);
+            pre_shared::make_pre_shared<shortcut_viewer_t>(system, player_members[i], slot, viewer_left(i), viewer_top);
     build();
 }
 
@@ -156,7 +156,7 @@ void register_shortcut_menu_t::fill(widget::menu::menu_t& list)
     };
     add(formatted(register_action, everybody_text()), {register_action, everybody}, flags.all_can_register);
     for (std::size_t i = 0; i < flags.members.size(); ++i) {
-        const std::int32_t member = shortcut_members[i];
+        const std::int32_t member = player_members[i];
         if (flags.members[i].holds)
             add(formatted(remove_action, member_name(member)), {remove_action, member}, true);
         else
@@ -185,7 +185,7 @@ int register_shortcut_menu_t::initial_row() const
     const auto enabled = [this](std::size_t i) { return flags.members[i].can_register || flags.members[i].holds; };
     const std::int32_t member = io->current_member();
     for (std::size_t i = 0; i < flags.members.size(); ++i)
-        if (shortcut_members[i] == member && enabled(i))
+        if (player_members[i] == member && enabled(i))
             return first_member_row + int(i);
     for (std::size_t i = 0; i < flags.members.size(); ++i)
         if (enabled(i))

@@ -1,6 +1,7 @@
 #pragma once
 // Registering a list row as a shortcut: a small menu asks for which player member(s) the row
 // goes into the pressed key's slot (or leaves it), with both members' slots shown beside it.
+#include "camp/menus/player_members.h"
 #include "camp/menus/shortcut_keys.h"
 #include "camp/menus/shortcut_viewer.h"
 #include "camp/system/menu_node.h"
@@ -13,8 +14,6 @@
 #include <utility>
 
 namespace orvane::camp {
-
-inline constexpr std::int32_t shortcut_members[2] = {10, 20};
 
 // Who may take the key into the slot, and who holds it there already.
 struct registration_flags_t {

@@ -5,6 +5,7 @@
 #include "battle/text/template_fill.h"
 #include "camp/menus/item_rows.h"
 #include "camp/menus/itemlike_menu.h"
+#include "camp/menus/player_members.h"
 #include "camp/menus/skill_pickers.h"
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
@@ -35,7 +36,6 @@ constexpr text_id whole_gauge_text = 247;
 constexpr text_id devil_special_text = 195;
 constexpr text_id devil_count_unit = 13;
 constexpr int most_visible_rows = 15;
-constexpr std::int32_t player_members[] = {10, 20};
 
 // Kind 55 places the valets; its preview shows the kept-positions range.
 constexpr std::int32_t valet_placement_kind = 55;
