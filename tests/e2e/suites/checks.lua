@@ -100,3 +100,33 @@ local function arrange_first_floor_from_player(prefix, units)
     end
   end
 end
+
+-- Gives the party one item, unidentified (1) or identified (2) (the flags' bits 3-4), worn by
+-- the member when one is given.
+local function give_item(id, identification, wearer)
+  local added = _DAT_MakeItem(id, 1, 0, bit32.lshift(identification, 3)) and DAT_AddItem()
+  added = added and (wearer == nil or DAT_Equip(wearer))
+  DAT_UnselectItem()
+  return added
+end
+
+-- The ids of the inventory's slots, in order, as "id id ...".
+local function inventory_order()
+  local ids = {}
+  local slot = 1
+  while DAT_SelectItem(slot) do
+    ids[#ids + 1] = string.format("0x%08X", DAT_GetSelectItemID())
+    DAT_UnselectItem()
+    slot = slot + 1
+  end
+  return table.concat(ids, " ")
+end
+
+-- The given ids as `inventory_order` writes them.
+local function order_of(...)
+  local ids = {}
+  for _, id in ipairs({...}) do
+    ids[#ids + 1] = string.format("0x%08X", id)
+  end
+  return table.concat(ids, " ")
+end

@@ -9,38 +9,10 @@
 
 local HERB, SWORD, BUCKLER, RING = 0x02000001, 0x03000001, 0x04000001, 0x05000002
 
--- The flags' bits 3-4: 1 unidentified, 2 identified.
-local function add_item(id, identification, wearer)
-  local added = _DAT_MakeItem(id, 1, 0, bit32.lshift(identification, 3)) and DAT_AddItem()
-  added = added and (wearer == nil or DAT_Equip(wearer))
-  DAT_UnselectItem()
-  return added
-end
-
--- The ids of the inventory's slots, in order, as "id id ...".
-local function inventory_order()
-  local ids = {}
-  local slot = 1
-  while DAT_SelectItem(slot) do
-    ids[#ids + 1] = string.format("0x%08X", DAT_GetSelectItemID())
-    DAT_UnselectItem()
-    slot = slot + 1
-  end
-  return table.concat(ids, " ")
-end
-
-local function order_of(...)
-  local ids = {}
-  for _, id in ipairs({...}) do
-    ids[#ids + 1] = string.format("0x%08X", id)
-  end
-  return table.concat(ids, " ")
-end
-
 label "top" (function()
   BTL_ResetGameData()
   enter_sample_party()
-  check("the party's belongings", add_item(RING, 1) and add_item(SWORD, 2, 20) and add_item(BUCKLER, 2, 10))
+  check("the party's belongings", give_item(RING, 1) and give_item(SWORD, 2, 20) and give_item(BUCKLER, 2, 10))
   SetVar("Result", 77)
   check("the camp opens", _DAT_Camp(1))
   page(1, "The camp's settings.")
