@@ -2,10 +2,15 @@
 // A catalogue for tests: installs itself for its lifetime, logs every call as its name and its
 // arguments in order, and answers the effect a test chose for an entry (null otherwise).
 #include "effect/factory/catalogue.h"
+#include "effect/toolkit/billboard.h"
+#include "effect/toolkit/effect_field_map.h"
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -59,8 +64,8 @@ public:
 #define ORVANE_CATALOGUE_ENTRY(result, name, parameters, arguments)                                \
     result name parameters override                                                                \
     {                                                                                              \
-        record(#name, record_arguments arguments);                               \
-        return answer<result>(#name);                                                              \
+        record(#name, record_arguments arguments);                                                 \
+        return answer<result>(#name, std::forward_as_tuple arguments);                            \
     }
 #include "effect/factory/catalogue_entries.h"
 #undef ORVANE_CATALOGUE_ENTRY
@@ -87,14 +92,31 @@ private:
     {
         calls.push_back(std::string(name) + "(" + arguments + ")");
     }
-    template <typename Result>
-    Result answer(const char* name) const
+    // An in-place entry that answers an effect takes the billboards and field maps it is handed,
+    // as the effect built in place would.
+    template <typename Result, typename Arguments>
+    Result answer(const char* name, const Arguments& arguments)
     {
-        if constexpr (std::is_same_v<Result, CEffect*>)
-            return answer_of(name);
-        else
+        if constexpr (std::is_same_v<Result, CEffect*>) {
+            CEffect* const answered = answer_of(name);
+            if (answered && std::string_view(name).ends_with("InPlace"))
+                std::apply([this](const auto&... values) { (adopt(values), ...); }, arguments);
+            return answered;
+        } else {
             return Result();
+        }
     }
+    template <typename Value>
+    void adopt(const Value& value)
+    {
+        if constexpr (std::is_same_v<Value, CBillboard*>)
+            adopted_billboards.emplace_back(value);
+        else if constexpr (std::is_same_v<Value, EffectFieldMap*>)
+            adopted_field_maps.emplace_back(value);
+    }
+
+    std::vector<std::unique_ptr<CBillboard>> adopted_billboards;
+    std::vector<std::unique_ptr<EffectFieldMap>> adopted_field_maps;
 };
 
 } // namespace orvane::test
