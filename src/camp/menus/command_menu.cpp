@@ -8,6 +8,7 @@
 #include "camp/menus/command_services.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/lower_menu.h"
+#include "camp/menus/record_menu.h"
 #include "camp/menus/refusal_notice.h"
 #include "camp/menus/sell_menu.h"
 #include "camp/menus/shortcut_list.h"
@@ -58,6 +59,7 @@ constexpr command_entry_t command_table[] = {
     {65, &command_menu_t::shortcuts},
     {80, &command_menu_t::repos_skills},
     {89, &command_menu_t::settings_menu},
+    {100, &command_menu_t::records},
     {close_command, &command_menu_t::close},
     {60, &command_menu_t::shop_goods},
     {61, &command_menu_t::shop_purchases},
@@ -191,6 +193,11 @@ void command_menu_t::shortcuts(const inputter::state_t& input)
 void command_menu_t::settings_menu(const inputter::state_t& input)
 {
     play(open_child<config_menu_t>(input) ? "se001" : "se003");
+}
+
+void command_menu_t::records(const inputter::state_t& input)
+{
+    play(open_child<record_menu_t>(input) ? "se001" : "se003");
 }
 
 void command_menu_t::next_member(const inputter::state_t& input)

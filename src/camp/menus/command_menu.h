@@ -36,6 +36,7 @@ public:
     void repos_skills(const inputter::state_t& input);
     void shortcuts(const inputter::state_t& input);
     void settings_menu(const inputter::state_t& input);
+    void records(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);
     void load(const inputter::state_t& input);
     void save(const inputter::state_t& input);
