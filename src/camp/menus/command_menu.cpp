@@ -13,6 +13,7 @@
 #include "camp/menus/sell_menu.h"
 #include "camp/menus/shortcut_list.h"
 #include "camp/menus/skill_menus.h"
+#include "camp/menus/youkon_menu.h"
 #include "camp/settings/config_menu.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
@@ -57,6 +58,7 @@ constexpr command_entry_t command_table[] = {
     {56, &command_menu_t::save},
     {57, &command_menu_t::ask_return_to_title},
     {65, &command_menu_t::shortcuts},
+    {74, &command_menu_t::youkon_list},
     {80, &command_menu_t::repos_skills},
     {89, &command_menu_t::settings_menu},
     {100, &command_menu_t::records},
@@ -188,6 +190,11 @@ void command_menu_t::repos_skills(const inputter::state_t& input)
 void command_menu_t::shortcuts(const inputter::state_t& input)
 {
     open_plugin_menu(*this, std::make_unique<shortcuts_menu_t::plugin_t>(*system, 0), input);
+}
+
+void command_menu_t::youkon_list(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<youkon_menu_t::plugin_t>(*system), input);
 }
 
 void command_menu_t::settings_menu(const inputter::state_t& input)

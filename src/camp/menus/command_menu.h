@@ -35,6 +35,7 @@ public:
     void devil_skills(const inputter::state_t& input);
     void repos_skills(const inputter::state_t& input);
     void shortcuts(const inputter::state_t& input);
+    void youkon_list(const inputter::state_t& input);
     void settings_menu(const inputter::state_t& input);
     void records(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);

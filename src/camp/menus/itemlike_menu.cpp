@@ -8,6 +8,7 @@
 #include "core/ports.h"
 #include "foundation/settings.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,13 @@ result_id replaced(result_id result, result_id replacement)
 }
 
 } // namespace
+
+list_position_t centred_list_position(int list_width)
+{
+    constexpr float screen_width = 1280.0f, shift_left = 50.0f;
+    constexpr std::int32_t top = 133;
+    return {std::int32_t(std::nearbyint((screen_width - float(list_width)) / 2.0f - shift_left)), top};
+}
 
 result_id itemlike_plugin_t::on_command(text_id /*id*/, bool enabled, const inputter::state_t& /*input*/,
                                         itemlike_menu_t& /*menu*/, holders_t& /*holders*/)

@@ -61,6 +61,10 @@ public:
     virtual result_id close_result(const inputter::state_t& /*input*/) { return keep_result; }
 };
 
+// A list of `list_width` centred on the layout's width less 50 pixels, at the command rows'
+// height (the shop's, the storage's and the youkon lists).
+list_position_t centred_list_position(int list_width);
+
 // A list whose items can be put in order.
 class organizable_t {
 public:

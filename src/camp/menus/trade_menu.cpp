@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -15,9 +14,6 @@ namespace orvane::camp {
 
 namespace {
 
-constexpr float screen_width = 1280.0f;
-constexpr float list_shift_left = 50.0f;
-constexpr std::int32_t list_top = 133;
 constexpr int page_rows = 10;
 constexpr std::uint32_t message_row_flags = 2;
 
@@ -72,8 +68,7 @@ void trade_menu_t::data_t::show_quantity_details(holders_t& holders, std::int32_
 
 void trade_menu_t::plugin_t::adjust_position(list_position_t& position)
 {
-    position.x = std::int32_t(std::nearbyint((screen_width - float(list_width())) / 2.0f - list_shift_left));
-    position.y = list_top;
+    position = centred_list_position(list_width());
 }
 
 trade_menu_t::trade_menu_t(std::weak_ptr<node_t> self, system_t& system, const node_path_t& parent_path,

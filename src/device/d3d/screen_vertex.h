@@ -2,6 +2,13 @@
 // Pre-transformed vertices of 2D drawing, in screen pixels.
 #include "platform/d3d9/d3d9_types.h"
 
+// A coloured corner without texture coordinates.
+struct CVertex {
+    float x, y, z, rhw;
+    D3DCOLOR diffuse;
+};
+static_assert(sizeof(CVertex) == 20);
+
 struct TVertex {
     float x, y, z, rhw;
     D3DCOLOR diffuse;

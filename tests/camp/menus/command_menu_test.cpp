@@ -1,6 +1,7 @@
 // The camp's command menu over a fake party-state interface, with the boxes, the front end's
 // menus and the save layer recorded.
 #include "camp_fixture.h"
+#include "recorded_boxes.h"
 
 #include "adv/game_save.h"
 #include "battle/text/bt_text.h"
@@ -47,38 +48,6 @@ public:
     }
     std::vector<command_row_t> rows;
     std::vector<bool> flags;
-};
-
-// Boxes that open when `opens` is set, keeping their texts and callbacks for the test to answer.
-class recorded_boxes_t : public message_box_port_t {
-public:
-    recorded_boxes_t() { install_message_box_port(this); }
-    ~recorded_boxes_t() override { install_message_box_port(nullptr); }
-
-    std::shared_ptr<void> notice(core::core_t&, const string_t& text, const std::function<void()>& on_close,
-                                 float offset) override
-    {
-        notices.push_back(std::string(text.view()));
-        offsets.push_back(offset);
-        notice_closes.push_back(on_close);
-        return opens ? std::make_shared<int>(0) : nullptr;
-    }
-    std::shared_ptr<void> query(core::core_t&, const string_t& question, const string_t& yes_text,
-                                const std::function<void(bool)>& on_close, bool default_yes) override
-    {
-        queries.push_back(std::string(question.view()) + "/" + std::string(yes_text.view()));
-        defaults_yes.push_back(default_yes);
-        answer = on_close;
-        return opens ? std::make_shared<int>(0) : nullptr;
-    }
-
-    bool opens = true;
-    std::vector<std::string> notices;
-    std::vector<float> offsets;
-    std::vector<std::function<void()>> notice_closes;
-    std::vector<std::string> queries;
-    std::vector<bool> defaults_yes;
-    std::function<void(bool)> answer;
 };
 
 class recorded_services_t : public command_services_t {

@@ -5,6 +5,7 @@
 #include "device/d3d/graphic_context.h"
 #include "device/d3d/graphic_scopes.h"
 #include "device/d3d/graphic_states.h"
+#include "platform/d3d9/null_renderer.h"
 
 #include <map>
 
@@ -83,6 +84,31 @@ TEST_F(graphic_states_test, the_2d_set_changes_what_it_lists_and_puts_everything
     }
     EXPECT_TRUE(device_snapshot_t::of(device) == before);
     texture->Release();
+}
+
+TEST_F(graphic_states_test, the_2d_set_neither_changes_nor_restores_what_it_could_not_read)
+{
+    platform::d3d9::null_renderer_t* null = platform::d3d9::null_renderer_of(device);
+    ASSERT_NE(null, nullptr);
+    for (int state = 0; state < 256; ++state)
+        null->refused_render_state_reads.insert(D3DRENDERSTATETYPE(state));
+    null->refuse_fvf_read = true;
+    device->SetRenderState(D3DRS_ZENABLE, 1);
+    device->SetFVF(0x144);
+    {
+        graphic::states_2d_t states;
+        null->refused_render_state_reads.clear();
+        EXPECT_EQ(render_state(device, D3DRS_ZENABLE), 1u) << "not read, so not set";
+        device->SetRenderState(D3DRS_ZENABLE, 7);
+        device->SetRenderState(D3DRS_ALPHAREF, 9);
+        device->SetFVF(0x42);
+    }
+    EXPECT_EQ(render_state(device, D3DRS_ZENABLE), 7u) << "not saved, so not restored";
+    EXPECT_EQ(render_state(device, D3DRS_ALPHAREF), 9u);
+    null->refuse_fvf_read = false;
+    DWORD fvf = 0;
+    device->GetFVF(&fvf);
+    EXPECT_EQ(fvf, 0x42u);
 }
 
 TEST_F(graphic_states_test, the_3d_set_and_the_inverted_stages_put_everything_back)
