@@ -574,14 +574,19 @@ const std::string strike_then_stay_turns = std::string("ticks 600\n"
 // the defeat gives, the experience, level, money and deviltry points and the kind remembered as
 // felled, while the salve it carried lies on the floor where it fell. The taunter beside the player
 // jeers at it and stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon
-// beside its head, which a screenshot after the first turn shows. The placement, the newest
+// beside its head. Screenshots show the player's swing, the floor after the half has fallen (the
+// salve's bag where it stood) and the floor after the first turn. The placement, the newest
 // automatic save's units, party record, inventory, floor objects and rewards make the golden, and
 // a second run gives the same saves.
 TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
 {
     constexpr long after_first_turn = 990;
-    expect_turns_replay("battle_fight", with_screenshot_at(after_first_turn, paced(strike_then_stay_turns)),
-                        "battle_fight", suite_lines_then("battle_fight: ", saved_fight_lines), {"battle_fight_marks"});
+    constexpr long mid_attack = 318;
+    constexpr long after_death = 430;
+    const std::string recording = with_screenshot_at(
+        mid_attack, with_screenshot_at(after_death, with_screenshot_at(after_first_turn, paced(strike_then_stay_turns))));
+    expect_turns_replay("battle_fight", recording, "battle_fight", suite_lines_then("battle_fight: ", saved_fight_lines),
+                        {"battle_fight_attack", "battle_fight_fallen", "battle_fight_marks"});
 }
 // A monster's death on screen: the ooze half the player strikes (south, carrying nothing, so no
 // dropped item covers its cell) fades out over half a second after its blow and is gone from the

@@ -97,6 +97,8 @@ public:
     void* extra;
     std::shared_ptr<driver::container_t> main_driver;
     std::shared_ptr<driver::container_t> second_driver;
+    // The facade's shared wait node (`interface_t::shared_node`), made when first asked for.
+    battle::presentation_command_ptr shared_wait;
     interface_t* facade;
     // The head-up display's container, made with this object.
     std::shared_ptr<cockpit_t> cockpit;

@@ -161,6 +161,18 @@ battle::presentation_command_ptr interface_t::sound(string_t name, float volume)
     return callback([name = std::move(name), volume] { play_sound_by_name(std::string(name.view()).c_str(), volume); });
 }
 
+battle::presentation_command_ptr interface_t::named_effect(string_t name)
+{
+    return sound(std::move(name), 1.0f);
+}
+
+battle::presentation_command_ptr interface_t::shared_node()
+{
+    if (!impl->shared_wait)
+        impl->shared_wait = impl->main_driver->push(nullptr);
+    return impl->shared_wait;
+}
+
 battle::presentation_command_ptr interface_t::look_at(float x, float y, float z, float damping)
 {
     return callback([owner = impl_raw, x, y, z, damping] { owner->look_at(x, y, z, damping); });

@@ -37,6 +37,9 @@ public:
 
     battle::command_chain_ptr main_container() override { return impl->main_driver; }
     battle::command_chain_ptr second_container() override { return impl->second_driver; }
+    // One node of the main driver, made at the first call and finished at its first run: what is
+    // pushed after it runs in the main driver, so a watch there keeps the playback busy.
+    battle::presentation_command_ptr shared_node() override;
     battle::presentation_command_ptr join_tails(battle::command_container_t container) override;
     // The main container's joins go to `select_actor_commands`, the second's to
     // `select_actor_waits`; several units as one sorted set.
@@ -65,6 +68,8 @@ public:
     // Fast-forward stays off while the token lives, unless `BtlSkipEnable` is on.
     battle::presentation_command_ptr track(std::weak_ptr<void> token) override;
     battle::presentation_command_ptr sound(string_t name, float volume) override;
+    // The rules' named effects are sounds by name at full volume.
+    battle::presentation_command_ptr named_effect(string_t name) override;
 
     // The camera: aim at a box's or a cell's centre raised by `height` (NaN: none); shake.
     battle::presentation_command_ptr focus_camera(std::int32_t unit, battle::cell_area_t area, float height) override;

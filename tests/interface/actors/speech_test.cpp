@@ -1,16 +1,13 @@
 // The speech player on the loopback sound device with a clock set by hand: direct lines at once,
 // queued lines a quarter second after their speaker's last one, the follow-ups of the parameter
 // map, the "sc025" of kinds 33 and 34, muted voices and fast-forwarded game time.
-#include "facade_fixture.h"
+#include "facade_sound_fixture.h"
 
-#include "device/sound/direct_sound.h"
 #include "device/sound/voice.h"
 #include "device/sound/volume.h"
-#include "foundation/clock.h"
 #include "foundation/fld_format.h"
 #include "interface/actors/speech.h"
 #include "platform/fs/folders.h"
-#include "support/sound/device_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +36,11 @@ std::filesystem::path voice_table_path()
     return platform::fs::module_path().parent_path() / "data" / "btVoice.dat";
 }
 
-class Speech : public SoundTest {
+class Speech : public FacadeSoundTest {
 protected:
     void SetUp() override
     {
-        SoundTest::SetUp();
+        FacadeSoundTest::SetUp();
         std::vector<sound::voiceinf_t> rows;
         const std::pair<std::int32_t, std::int32_t> lines[] = {{a, 1}, {a, 2}, {a, 33}, {b, 1}, {b, 2}};
         for (const auto& [unit, kind] : lines) {
@@ -64,48 +61,19 @@ protected:
         sound::unload_voice_table();
         write_data("sound\\sc025.wav", constant_wav(64, emphasis));
 
-        set_clock_source([this] { return now; });
         Interface::reset_speech();
-        mode = pre_shared::make_pre_shared<test_mode_t>();
-        token = std::make_shared<int>(1);
-        mode->life_tokens.tokens.push_back(token);
-        facade = std::make_shared<Interface::interface_t>(*mode, *mode, nullptr);
-        step(0.01); // the core skips its first frame
+        start_facade();
     }
     void TearDown() override
     {
         facade.reset();
         mode.reset();
         Interface::reset_speech();
-        set_clock_source(nullptr);
         std::filesystem::remove(voice_table_path());
         sound::unload_voice_table();
-        SoundTest::TearDown();
+        FacadeSoundTest::TearDown();
     }
 
-    void step(double dt = 0.05)
-    {
-        input.poll();
-        mode->advance_frame(nullptr, false, dt);
-    }
-    // The sounds started so far, in order, each by its constant value.
-    static std::vector<std::int16_t> started()
-    {
-        std::vector<std::int16_t> values;
-        for (DSSound* sound : sound_device->buffers) {
-            void* first = nullptr;
-            void* second = nullptr;
-            DWORD first_bytes = 0;
-            DWORD second_bytes = 0;
-            if (FAILED(sound->buffer->Lock(0, 2, &first, &first_bytes, &second, &second_bytes, 0)))
-                continue;
-            std::int16_t value = 0;
-            std::memcpy(&value, first, sizeof value);
-            values.push_back(value);
-            sound->buffer->Unlock(first, first_bytes, second, second_bytes);
-        }
-        return values;
-    }
     bool queue_node_lives() const
     {
         for (const auto& [node, keeper] : mode->owned_nodes)
@@ -113,13 +81,6 @@ protected:
                 return true;
         return false;
     }
-
-    double now = 100.0;
-    fake_input_port input;
-    fake_shell_port shell;
-    std::shared_ptr<test_mode_t> mode;
-    std::shared_ptr<int> token;
-    std::shared_ptr<Interface::interface_t> facade;
 };
 
 // A's direct line and B's free queued line play at once; A's queued line waits for A, a quarter

@@ -37,9 +37,10 @@ public:
     std::set<std::string> labels;
 };
 
-class FacadeTest : public testing::Test {
+// A facade over a dungeon-like mode, started by hand and stepped one frame at a time.
+class facade_stage_t {
 public:
-    void SetUp() override
+    void start_facade()
     {
         mode = pre_shared::make_pre_shared<test_mode_t>();
         token = std::make_shared<int>(1);
@@ -55,16 +56,22 @@ public:
         mode->advance_frame(nullptr, false, dt);
     }
 
-    battle::presentation_command_ptr logged(const std::string& name)
-    {
-        return facade->callback([this, name] { log.push_back(name); });
-    }
-
     fake_input_port input;
     fake_shell_port shell;
     std::shared_ptr<test_mode_t> mode;
     std::shared_ptr<int> token;
     std::shared_ptr<Interface::interface_t> facade;
+};
+
+class FacadeTest : public testing::Test, public facade_stage_t {
+public:
+    void SetUp() override { start_facade(); }
+
+    battle::presentation_command_ptr logged(const std::string& name)
+    {
+        return facade->callback([this, name] { log.push_back(name); });
+    }
+
     std::vector<std::string> log;
 };
 

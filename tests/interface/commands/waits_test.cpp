@@ -76,6 +76,26 @@ TEST_F(Waits, AWatchEndsAtTheRunningSubStepAfterItsObjectWasReleased)
     EXPECT_TRUE(gone->finished());
 }
 
+// The shared wait node is one node of the main driver: a watch pushed after it keeps the playback
+// busy until its object goes, also when pushed after the node has run.
+TEST_F(Waits, AWatchAfterTheSharedNodeKeepsThePlaybackBusyUntilItsRelease)
+{
+    const auto node = facade->shared_node();
+    EXPECT_EQ(facade->shared_node(), node);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto watched = std::make_shared<int>(0);
+        node->push(facade->wait_watch(watched));
+        for (int i = 0; i < 3; ++i)
+            step();
+        EXPECT_FALSE(facade->playback_idle());
+        watched.reset();
+        step();
+        EXPECT_TRUE(facade->playback_idle());
+        EXPECT_TRUE(node->finished());
+    }
+}
+
 TEST_F(Waits, AScriptEventWaitEndsOnceTheQueueIsEmptyInASubStepWhoseTimeRuns)
 {
     struct case_t {
