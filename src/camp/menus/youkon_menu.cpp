@@ -205,6 +205,15 @@ void youkon_sub_menu_t::ask_release()
     play("se003");
 }
 
+void youkon_sub_menu_t::on_suicide(bool teardown)
+{
+    menu_node_t::on_suicide(teardown);
+    if (teardown || path.size() < 2)
+        return;
+    if (const std::shared_ptr<node_t> opener = path[path.size() - 2].lock(); opener && opener->owner)
+        opener->rebuild();
+}
+
 void youkon_sub_menu_t::release()
 {
     play("ef098");

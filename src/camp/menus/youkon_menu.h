@@ -62,6 +62,8 @@ public:
     void choose(menu2::CMenu2Item* item, const any::CAny& value, const inputter::state_t& input,
                 bool fresh) override;
     void on_cursor(const any::CAny* value, holders_t& holders) override;
+    // Closing builds the list it was opened from again, which then shows the totals as they are.
+    void on_suicide(bool teardown) override;
 
     // Empties the companion's slots into the pool (up to its cap) and its linked companions'.
     void release();

@@ -211,7 +211,7 @@ TEST_F(YoukonMenus, NoChangesNothingAndReleasingNothingIsRefusedWithANotice)
     EXPECT_TRUE(menu->owner);
 }
 
-TEST_F(YoukonMenus, BackClosesTheSubMenuAndOtherRowsRefuse)
+TEST_F(YoukonMenus, BackClosesTheSubMenuAndRebuildsTheListWhileOtherRowsRefuse)
 {
     add_companion(rat, {5, 0, 0});
     const auto menu = open_sub_menu(rat);
@@ -220,10 +220,13 @@ TEST_F(YoukonMenus, BackClosesTheSubMenuAndOtherRowsRefuse)
     menu->choose(nullptr, any::CAny(std::string("76")), input, true);
     EXPECT_EQ(shell.sounds, (std::vector<std::string>{"se003", "se003"}));
     EXPECT_TRUE(menu->owner);
+    EXPECT_EQ(named_rows(*list->list), std::vector<std::string>{"Rat|5"});
+    add_companion(rat, {0, 0, 0});
     menu->choose(nullptr, any::CAny(std::int64_t{youkon_row::back}), input, true);
     EXPECT_EQ(shell.sounds.back(), "se002");
     EXPECT_FALSE(menu->owner);
     EXPECT_FALSE(input.fresh_input);
+    EXPECT_EQ(named_rows(*list->list), std::vector<std::string>{"Rat|0"}) << "the list is built again";
 }
 
 } // namespace
