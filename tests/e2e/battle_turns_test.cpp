@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -251,17 +252,30 @@ std::int64_t saved_game_variable(const std::filesystem::path& save, std::size_t 
 constexpr std::int64_t player_type = 1;
 constexpr std::int64_t companion_type = 2;
 
-// The cell of the first unit of the type in a save's battle state, as "x,z" of the floor grid.
-std::string saved_unit_cell(const std::filesystem::path& save, std::int64_t type)
+// The units of a type in a save's battle state: their rows and cells of the floor grid.
+struct saved_unit_t {
+    std::int64_t race;
+    std::int64_t x;
+    std::int64_t z;
+};
+std::vector<saved_unit_t> saved_units(const std::filesystem::path& save, std::int64_t type)
 {
     const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
     const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
     const ovd::value_t& units = state["units"];
+    std::vector<saved_unit_t> found;
     for (std::size_t index = 0; index < units.size(); ++index)
         if (units[index]["type"].view().int_or(-1) == type)
-            return std::to_string(units[index]["x"].view().int_or(-1)) + "," +
-                   std::to_string(units[index]["z"].view().int_or(-1));
-    return "none";
+            found.push_back({units[index]["race"].view().int_or(-1), units[index]["x"].view().int_or(-1),
+                             units[index]["z"].view().int_or(-1)});
+    return found;
+}
+
+// The cell of the first unit of the type in a save's battle state, as "x,z" of the floor grid.
+std::string saved_unit_cell(const std::filesystem::path& save, std::int64_t type)
+{
+    const std::vector<saved_unit_t> units = saved_units(save, type);
+    return units.empty() ? "none" : std::to_string(units[0].x) + "," + std::to_string(units[0].z);
 }
 
 // How many things (floor items, traps, marks) lie on the floor in a save's battle state.
@@ -923,6 +937,40 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
     EXPECT_EQ(std::ranges::count(slots[1], 0L), 18);
     EXPECT_EQ(dumped_number(dumped_member(saves[0], "items"), "count"), 2);
     EXPECT_EQ(dumped_number(dumped_member(saves[1], "items"), "count"), 1);
+    install.keep_output_of_failure();
+}
+
+// Call Companion from the camp's skill menu (suite camp_dungeon_summon, whose party is at level 5
+// with ten SP and has the moss crawler 120 besides the cave rat 110 on the floor): Escape opens
+// the camp, Down twice and Return the skills, Down three times and Return choose the call (after
+// the basic attack, Slash and Bind), which opens the companion list: the cave rat on the floor
+// first, grey, then the moss crawler, which Down and Return call. The camp closes and the call is
+// the player's turn: the rat is sent back and the moss crawler stands beside the player in the
+// turn's automatic save.
+TEST(ScriptSuites, CallCompanionNamesItsCompanionThroughTheCampsSummonList)
+{
+    const std::string recording = paced("ticks 800\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+                                        e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
+                                        e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(430, "Return") +
+                                        e2e::tap(460, "Down") + e2e::tap(490, "Return"));
+    e2e::sample_install_t install;
+    use_small_window(install);
+    const auto run = run_suite(install, "camp_dungeon_summon", recording, recorded_turns_limit(recording));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto saves = automatic_saves(install.saves());
+    ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
+    const std::vector<saved_unit_t> before = saved_units(saves[0], companion_type);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].race, 110);
+    const std::vector<saved_unit_t> after = saved_units(saves[1], companion_type);
+    const std::vector<saved_unit_t> player = saved_units(saves[1], player_type);
+    ASSERT_EQ(after.size(), 1u);
+    ASSERT_EQ(player.size(), 1u);
+    EXPECT_EQ(after[0].race, 120);
+    EXPECT_LE(std::max(std::abs(after[0].x - player[0].x), std::abs(after[0].z - player[0].z)), 1)
+        << "the moss crawler at " << after[0].x << "," << after[0].z << ", the player at " << player[0].x << ","
+        << player[0].z;
     install.keep_output_of_failure();
 }
 

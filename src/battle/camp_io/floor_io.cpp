@@ -7,6 +7,7 @@
 #include "battle/system/battle_process.h"
 #include "battle/system/party_queries.h"
 #include "battle/system/player_lookup.h"
+#include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
@@ -170,9 +171,10 @@ std::vector<camp::skill_entry_t> io_t::skill_entries()
 
 std::vector<const info::deviltryinf_t*> io_t::deviltry_entries()
 {
-    if (!player() || !system_->deviltry_index)
+    // Built on first use: a floor where no deviltry point has moved yet has none cached.
+    if (!player())
         return {};
-    return system_->deviltry_index->entries();
+    return deviltry_index(*system_).entries();
 }
 
 std::vector<info::passive_pick_t> io_t::level_passive_rows()

@@ -6,6 +6,7 @@
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
 #include "battle/logic/commands/turn_command.h"
+#include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
@@ -75,9 +76,9 @@ bool io_t::skill_unlocked(const info::skillinf_t* skill)
     if (!floor_live())
         return data::io_t::skill_unlocked(skill);
     const auto unit = player();
-    if (!skill || !unit || !control_port().skill_usable(*unit, *skill) || !system_->deviltry_index)
+    if (!skill || !unit || !control_port().skill_usable(*unit, *skill))
         return false;
-    const auto& entries = system_->deviltry_index->entries();
+    const auto& entries = deviltry_index(*system_).entries();
     return std::ranges::any_of(entries, [&](const info::deviltryinf_t* entry) { return entry->skill_id == skill->id; });
 }
 

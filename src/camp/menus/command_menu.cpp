@@ -13,6 +13,8 @@
 #include "camp/menus/sell_menu.h"
 #include "camp/menus/shortcut_list.h"
 #include "camp/menus/skill_menus.h"
+#include "camp/menus/storage_menus.h"
+#include "camp/menus/summon_menu.h"
 #include "camp/menus/youkon_menu.h"
 #include "camp/settings/config_menu.h"
 #include "camp/system/camp_facility.h"
@@ -23,6 +25,7 @@
 #include "camp/viewers/money_viewer.h"
 #include "core/ports.h"
 #include "data/game_variables.h"
+#include "data/valets.h"
 #include "foundation/pre_shared.h"
 
 #include <algorithm>
@@ -66,6 +69,10 @@ constexpr command_entry_t command_table[] = {
     {60, &command_menu_t::shop_goods},
     {61, &command_menu_t::shop_purchases},
     {68, &command_menu_t::exchange_goods},
+    {62, &command_menu_t::entrust},
+    {63, &command_menu_t::withdraw},
+    {64, &command_menu_t::deliveries},
+    {119, &command_menu_t::summon},
 };
 
 command_facilitator_t& command_facility_of(system_t& system)
@@ -197,6 +204,28 @@ void command_menu_t::youkon_list(const inputter::state_t& input)
     open_plugin_menu(*this, std::make_unique<youkon_menu_t::plugin_t>(*system), input);
 }
 
+void command_menu_t::entrust(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<entrust_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::withdraw(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<withdraw_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::deliveries(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<delivery_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::summon(const inputter::state_t& input)
+{
+    data::normalize_spoofer();
+    auto plugin = std::make_unique<summon2_menu_t::plugin_t>(*system, summon_skill_id, skill_row_of(summon_skill_id));
+    open_plugin_menu(*this, std::move(plugin), input);
+}
+
 void command_menu_t::settings_menu(const inputter::state_t& input)
 {
     play(open_child<config_menu_t>(input) ? "se001" : "se003");
@@ -311,6 +340,7 @@ void install_command_menu()
         return pre_shared::make_pre_shared<command_menu_t>(system, node_path_t{});
     };
     shortcut_list_opener() = open_shortcut_list;
+    install_summon_menu();
 }
 
 } // namespace orvane::camp

@@ -36,6 +36,12 @@ public:
     void repos_skills(const inputter::state_t& input);
     void shortcuts(const inputter::state_t& input);
     void youkon_list(const inputter::state_t& input);
+    // The storage's lists: entrust (62), withdraw (63) and the deliveries (64).
+    void entrust(const inputter::state_t& input);
+    void withdraw(const inputter::state_t& input);
+    void deliveries(const inputter::state_t& input);
+    // The companions the summoning skill calls.
+    void summon(const inputter::state_t& input);
     void settings_menu(const inputter::state_t& input);
     void records(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);
@@ -63,8 +69,8 @@ private:
     widget::menu::menu_t* filling = nullptr;
 };
 
-// Makes the command menus of the camp's facilities, and the shortcut list the dungeon's shortcut
-// facility opens, from now on.
+// Makes the command menus of the camp's facilities, the shortcut list the dungeon's shortcut
+// facility opens and the summon menu of the summoning skill, from now on.
 void install_command_menu();
 
 // The title's notice was dismissed: closes every camp menu from `menu` (when it still lives)

@@ -396,4 +396,10 @@ void add_item_row(widget::menu::menu_t& list, std::shared_ptr<const itemlike_dat
                          styled ? styled_cell_flags : 0);
 }
 
+void add_command_row(widget::menu::menu_t& list, std::string_view prefix, text_id id, bool enabled)
+{
+    list.add_labeled_row(label(prefix, id), "", any::CAny::hold(command_row_value_t{id, enabled}),
+                         enabled ? row_white : row_grey, command_row_flags);
+}
+
 } // namespace orvane::camp

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace orvane::camp {
@@ -87,5 +88,8 @@ bool open_plugin_menu(menu_node_t& node, std::unique_ptr<itemlike_plugin_t> plug
 // Adds an item-like row: its name, its count right-aligned, its colour, and the row with its
 // selectable answer as the value.
 void add_item_row(widget::menu::menu_t& list, std::shared_ptr<const itemlike_data_t> row);
+// Adds a plugin's command row: the label of text `id` after `prefix`, white when enabled and grey
+// when not; the plugin's on_command hears it.
+void add_command_row(widget::menu::menu_t& list, std::string_view prefix, text_id id, bool enabled);
 
 } // namespace orvane::camp

@@ -6,6 +6,7 @@
 #include "camp/menus/item_rows.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/refusal_notice.h"
+#include "camp/menus/swap_menu.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 
@@ -120,8 +121,12 @@ result_id lower_menu_t::run(std::int32_t id, const inputter::state_t& input, boo
         return io->throw_underfoot(item, 0, input, throw_mode(id));
     case command::pick_up:
         return io->pick_up(item, sound);
+    case command::exchange:
+        opened_menu = true;
+        sound = false;
+        open_plugin_menu(*this, std::make_unique<swap_menu_t::plugin_t>(*system, subject_item), input);
+        return result::nothing;
     default:
-        // The exchange menu comes with the storage menus; until then it is refused.
         return refused;
     }
 }

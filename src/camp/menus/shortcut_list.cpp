@@ -80,8 +80,10 @@ std::shared_ptr<itemlike_data_t> skill_row(system_t& system, const data::shortcu
     for (std::size_t i = 0; i < std::size(member_skills); ++i)
         if (entry.id == member_skills[i])
             return std::make_shared<skill_row_t>(number, players.contains(member_of_skill[i]), system, entry.id);
-    // A summoning shortcut names its companion in `sub`; its own row comes with the summon menu,
-    // until then it shows as the summon skill.
+    // A summoning shortcut names its companion in `sub`.
+    if (entry.sub != 0 && data::find_valet(std::int32_t(entry.sub)))
+        return std::make_shared<shortcuts_menu_t::skill_data_t<summon2_menu_t>>(
+            number, has_skill(own, entry.id), system, std::int32_t(entry.sub), row);
     return std::make_shared<skill_row_t>(number, has_skill(own, entry.id), system, entry.id);
 }
 
@@ -291,6 +293,18 @@ bool shortcuts_menu_t::skill_data_t<repos_menu_t>::selectable() const
     return available && repos_menu_t::data_t::selectable();
 }
 
+template <>
+string_t shortcuts_menu_t::skill_data_t<summon2_menu_t>::name() const
+{
+    return string_t(numbered(0, table_string(battle::bt_text_name_group, companion_id)).c_str());
+}
+
+template <>
+bool shortcuts_menu_t::skill_data_t<summon2_menu_t>::selectable() const
+{
+    return available && summon2_menu_t::data_t::selectable();
+}
+
 template <class T>
 result_id shortcuts_menu_t::skill_data_t<T>::choose(itemlike_menu_t& menu, menu2::CMenu2Item* item,
                                                     const inputter::state_t& input, bool alternative) const
@@ -305,6 +319,7 @@ result_id shortcuts_menu_t::skill_data_t<T>::choose(itemlike_menu_t& menu, menu2
 template class shortcuts_menu_t::skill_data_t<skill_menu_t>;
 template class shortcuts_menu_t::skill_data_t<devil_menu_t>;
 template class shortcuts_menu_t::skill_data_t<repos_menu_t>;
+template class shortcuts_menu_t::skill_data_t<summon2_menu_t>;
 
 string_t shortcuts_menu_t::plugin_t::title()
 {

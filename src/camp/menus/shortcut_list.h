@@ -3,6 +3,7 @@
 // The command menu opens it on the first slot, the dungeon's shortcut keys on the pressed one.
 #include "camp/menus/item_rows.h"
 #include "camp/menus/skill_menus.h"
+#include "camp/menus/summon_menu.h"
 
 #include <cstdint>
 #include <memory>

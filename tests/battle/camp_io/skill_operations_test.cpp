@@ -4,6 +4,7 @@
 #include "battle/logic/commands/turn_command.h"
 #include "battle/unit/valet_unit.h"
 #include "data/deviltry.h"
+#include "data/game_record.h"
 #include "data/record_sections.h"
 #include "data/run_records.h"
 #include "data/valets.h"
@@ -140,6 +141,7 @@ TEST_F(SkillOperations, ASkillIsUnlockedByTheDeviltryRowsThePartyReaches)
 {
     const info::deviltry_index_t index(2); // rows 900 (value 0) and 901 (value 2)
     system().deviltry_index = &index;
+    system().deviltry_key = info::summon_change_count();
     info::skillinf_t row{};
     for (const auto& [id, unlocked] : {std::pair{900, true}, {901, true}, {902, false}}) {
         SCOPED_TRACE(id);
@@ -151,6 +153,22 @@ TEST_F(SkillOperations, ASkillIsUnlockedByTheDeviltryRowsThePartyReaches)
     EXPECT_FALSE(io->skill_unlocked(&row));
     EXPECT_FALSE(io->skill_unlocked(nullptr));
     system().deviltry_index = nullptr;
+}
+
+TEST_F(SkillOperations, AFloorWithoutACachedSummonIndexBuildsItForTheUnlockAndTheDevilList)
+{
+    // No companion: the index of key 0 holds row 900 (value 0) only.
+    data::game_record().valet.change().clear();
+    system().deviltry_index = nullptr;
+    info::skillinf_t row{};
+    row.id = 900;
+    EXPECT_TRUE(io->skill_unlocked(&row));
+    row.id = 901;
+    EXPECT_FALSE(io->skill_unlocked(&row));
+    system().deviltry_index = nullptr;
+    const std::vector<const info::deviltryinf_t*> entries = io->deviltry_entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->skill_id, 900);
 }
 
 } // namespace

@@ -213,7 +213,7 @@ TEST_F(CommandMenu, RefusedChoicesPlaySe003AndExplainOnlyDisabledCommands)
         {"a disabled command", any::CAny(std::int64_t(-61)), {"why T61"}},
         {"a value that is no number", any::CAny("61"), {"why nothing"}},
         {"zero", any::CAny(std::int64_t(0)), {"why nothing"}},
-        {"a command whose menu is not built", any::CAny(std::int64_t(119)), {}},
+        {"a command whose menu is not built", any::CAny(std::int64_t(118)), {}},
         {"not a command", any::CAny(std::int64_t(53)), {}},
         {"beyond the table", any::CAny(std::int64_t(120)), {}},
         {"far beyond", any::CAny(std::int64_t(1) << 40), {}},

@@ -90,7 +90,6 @@ TEST_F(LowerMenu, ASuccessfulCommandIsSavedBeforeItsResultAndAFailedOneNot)
          {"se001"}, {}, false},
         {"a refused pick-up", {stack(herb, 2)}, 116, -1, false, {"pick up 6000001"}, {"se003"}, {"why 116"}, true},
         {"a disabled row", {stack(herb, 2)}, -116, 2, false, {}, {"se003"}, {"why 116"}, true},
-        {"the exchange menu, not built", {stack(herb, 2)}, 117, 2, false, {}, {"se003"}, {"why 117"}, true},
         {"an entry's command makes no sound here", {}, 149, 6, false, {"work 1000001", "save (menu open)"}, {}, {},
          false},
         {"a command without its subject", {}, 110, 2, false, {}, {"se003"}, {"why 110"}, true},

@@ -190,6 +190,8 @@ TEST_F(SkillLists, ChoosingUsesTheSkillShowsANoticeOrOpensThePicker)
     EXPECT_EQ(shell.sounds, (std::vector<std::string>{"se001"}));
 
     // Without the companion and food pickers both skills are refused.
+    summon_picker_maker() = nullptr;
+    sweets_picker_maker() = nullptr;
     EXPECT_EQ(choose_row(2), 0);
     EXPECT_EQ(shell.sounds, (std::vector<std::string>{"se003"}));
     EXPECT_EQ(choose_row(3), 0);
