@@ -17,6 +17,10 @@ namespace orvane::camp {
 // also shows beside usable goods.
 inline constexpr std::int32_t item_action_skills[3] = {0x10000020, 0x10000029, 0x1000002A};
 inline constexpr std::int32_t first_item_action_skill = item_action_skills[0];
+// The detail modes item rows show when the cursor comes to them: rows of the bag compare the item
+// with what is worn, or show it as worn; the other lists' rows compare.
+inline constexpr int bag_focus_mode = 3;
+inline constexpr int compared_focus_mode = 1;
 
 // The item's name as its list row shows it: the wearer's icon tag, then the name in `format`
 // (a slot without a table row shows its id).

@@ -17,10 +17,6 @@ namespace {
 
 using data::item_list_id;
 
-// Item rows of the bag show what wearing them would change, or what is worn; the others compare.
-constexpr int bag_focus_mode = 3;
-constexpr int kept_focus_mode = 1;
-
 // Puts the menu's shown views back and announces its cursor row again, while it lives.
 void restore(const std::weak_ptr<node_t>& menu)
 {
@@ -103,7 +99,7 @@ string_t withdraw_menu_t::plugin_t::title()
 
 std::unique_ptr<itemlike_data_t> withdraw_menu_t::plugin_t::make_row(const data::item_t& slot, std::int32_t index)
 {
-    return std::make_unique<data_t>(*system, slot, list, index, item_list_id::inventory, kept_focus_mode);
+    return std::make_unique<data_t>(*system, slot, list, index, item_list_id::inventory, compared_focus_mode);
 }
 
 store_deliveries_t store_deliveries_state()
@@ -126,7 +122,7 @@ string_t delivery_menu_t::plugin_t::title()
 
 std::unique_ptr<itemlike_data_t> delivery_menu_t::plugin_t::make_row(const data::item_t& slot, std::int32_t index)
 {
-    return std::make_unique<data_t>(*system, slot, list, index, item_list_id::inventory, kept_focus_mode);
+    return std::make_unique<data_t>(*system, slot, list, index, item_list_id::inventory, compared_focus_mode);
 }
 
 void delivery_menu_t::plugin_t::fill(widget::menu::menu_t& list, itemlike_menu_t& menu)

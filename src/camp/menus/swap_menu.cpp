@@ -4,12 +4,6 @@
 
 namespace orvane::camp {
 
-namespace {
-
-constexpr int bag_focus_mode = 3;
-
-} // namespace
-
 bool swap_menu_t::data_t::selectable() const
 {
     return system->io_ptr->item_usable_at(slot_index);

@@ -49,22 +49,6 @@ std::string centred(const std::string& text)
     return std::string(std::size_t(before), ' ') + text + std::string(std::size_t(after), ' ');
 }
 
-// The rows as "name|value text|colour".
-std::vector<std::string> coloured_rows(widget::menu::menu_t& list)
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.row_count(); ++row) {
-        const itemlike_data_t* data = row_at(list, row);
-        if (!data)
-            continue;
-        const D3DCOLOR colour = list.grid().GetItem(0, row)->colour;
-        const char* shown = colour == 0xFF808080 ? "grey" : colour == 0xFFFFFF00 ? "yellow"
-                            : colour == 0xFFFFFFFF ? "white" : "other";
-        rows.push_back(std::string(data->name().view()) + "|" + std::string(data->count_text().view()) + "|" + shown);
-    }
-    return rows;
-}
-
 class RecordMenu : public SkillMenus {
 protected:
     void SetUp() override

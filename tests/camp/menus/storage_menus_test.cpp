@@ -14,7 +14,7 @@
 #include <set>
 
 namespace orvane::camp::test {
-namespace {
+namespace storage_lists {
 
 using namespace orvane::test;
 using data::item_list_id;
@@ -452,5 +452,5 @@ TEST_F(StorageMenus, TheCommandMenuOpensTheStorageListsAndTheSummonList)
     }
 }
 
-} // namespace
+} // namespace storage_lists
 } // namespace orvane::camp::test

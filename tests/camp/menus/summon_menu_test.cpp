@@ -10,7 +10,7 @@
 #include <set>
 
 namespace orvane::camp::test {
-namespace {
+namespace summons {
 
 // Fixture companions (tests/camp/menus/fixtures/btUnit.tsv has their unit rows).
 constexpr std::int32_t rat = 110, moss = 120, newt = 130, hidden = 125;
@@ -67,26 +67,11 @@ protected:
     std::shared_ptr<summon_io_t> summoner = std::make_shared<summon_io_t>(log);
 };
 
-// The rows as "name|count" with "|grey" or "|yellow" by their colour.
-std::vector<std::string> coloured_rows(widget::menu::menu_t& list)
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.row_count(); ++row) {
-        const itemlike_data_t* data = row_at(list, row);
-        if (!data)
-            continue;
-        const D3DCOLOR colour = data->color(data->selectable());
-        rows.push_back(std::string(data->name().view()) + "|" + std::string(data->count_text().view()) +
-                       (colour == 0xFFFFFF00 ? "|yellow" : colour == row_grey ? "|grey" : ""));
-    }
-    return rows;
-}
-
 TEST_F(SummonMenu, CompanionsAreListedInAscendingIdWithTheirLevelsTheExcludedLeftOut)
 {
     const std::shared_ptr<itemlike_menu_t> menu = open_summons();
     ASSERT_TRUE(menu->list);
-    EXPECT_EQ(coloured_rows(*menu->list), (std::vector<std::string>{"Rat|Lv 7", "Moss|Lv 2", "Newt|Lv 4"}));
+    EXPECT_EQ(coloured_rows(*menu->list), (std::vector<std::string>{"Rat|Lv 7|white", "Moss|Lv 2|white", "Newt|Lv 4|white"}));
     EXPECT_EQ(menu->plugin().title().view(), "Call");
     EXPECT_EQ(menu->plugin().caption().view(), "Level");
     EXPECT_EQ(menu->plugin().sub_menu_x(100.0f, 337.0f, 8.0f), 168.0f);
@@ -98,7 +83,7 @@ TEST_F(SummonMenu, ACompanionOnTheFloorIsYellowEvenWhenItCannotBeSummoned)
     summoner->on_floor = {rat};
     summoner->revivable = {moss, newt};
     const std::shared_ptr<itemlike_menu_t> menu = open_summons();
-    EXPECT_EQ(coloured_rows(*menu->list), (std::vector<std::string>{"Rat|Lv 7|yellow", "Moss|Lv 2", "Newt|Lv 4"}));
+    EXPECT_EQ(coloured_rows(*menu->list), (std::vector<std::string>{"Rat|Lv 7|yellow", "Moss|Lv 2|white", "Newt|Lv 4|white"}));
     EXPECT_FALSE(row_at(*menu->list, 0)->selectable());
 }
 
@@ -184,5 +169,5 @@ TEST_F(SummonMenu, AShortcutNamingACompanionIsItsSummonRow)
     EXPECT_FALSE(row_at(*without->list, 3)->selectable());
 }
 
-} // namespace
+} // namespace summons
 } // namespace orvane::camp::test
