@@ -105,6 +105,7 @@ struct unitinf_t {
     bool has_variant() const { return spawn_flags & 0x02; }
     bool summoned_kind() const { return spawn_flags & 0x04; }
     bool valet_able() const { return spawn_flags & 0x04; }
+    bool youriki_off() const { return spawn_flags & 0x04; }
     bool passes_inert_units() const { return spawn_flags & 0x80; }
     bool no_late_drops() const { return spawn_flags & 0x40; }
     bool in_family() const { return flags74 & 0x08; }

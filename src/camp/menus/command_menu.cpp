@@ -16,6 +16,7 @@
 #include "camp/menus/storage_menus.h"
 #include "camp/menus/summon_menu.h"
 #include "camp/menus/youkon_menu.h"
+#include "camp/menus/youriki_menu.h"
 #include "camp/settings/config_menu.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/camp_system.h"
@@ -63,6 +64,7 @@ constexpr command_entry_t command_table[] = {
     {65, &command_menu_t::shortcuts},
     {74, &command_menu_t::youkon_list},
     {80, &command_menu_t::repos_skills},
+    {81, &command_menu_t::youriki_list},
     {89, &command_menu_t::settings_menu},
     {100, &command_menu_t::records},
     {close_command, &command_menu_t::close},
@@ -224,6 +226,11 @@ void command_menu_t::summon(const inputter::state_t& input)
     data::normalize_spoofer();
     auto plugin = std::make_unique<summon2_menu_t::plugin_t>(*system, summon_skill_id, skill_row_of(summon_skill_id));
     open_plugin_menu(*this, std::move(plugin), input);
+}
+
+void command_menu_t::youriki_list(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<youriki_menu_t::plugin_t>(*system), input);
 }
 
 void command_menu_t::settings_menu(const inputter::state_t& input)

@@ -42,6 +42,7 @@ public:
     void deliveries(const inputter::state_t& input);
     // The companions the summoning skill calls.
     void summon(const inputter::state_t& input);
+    void youriki_list(const inputter::state_t& input);
     void settings_menu(const inputter::state_t& input);
     void records(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);

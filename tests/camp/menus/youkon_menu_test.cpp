@@ -1,6 +1,6 @@
 // The youkon list, its sub-menu and the release, in the item menus' camp with a youkon panel.
 #include "recorded_boxes.h"
-#include "skill_menu_fixture.h"
+#include "companion_menu_fixture.h"
 
 #include "camp/menus/youkon_menu.h"
 #include "camp/viewers/dynamic_money_viewer.h"
@@ -15,11 +15,11 @@ namespace {
 // linked family.
 constexpr std::int32_t rat = 110, moss = 120, elder = 160, whelp = 163;
 
-class YoukonMenus : public SkillMenus {
+class YoukonMenus : public CompanionMenus {
 protected:
     void SetUp() override
     {
-        SkillMenus::SetUp();
+        CompanionMenus::SetUp();
         battle::bt_text_group_t& texts = battle::bt_text_table().groups[0];
         const std::pair<int, const char*> interface_texts[] = {
             {74, "Youkon"}, {76, "Release"}, {77, "Distribute"}, {189, "No companions"}, {220, "YK"},
@@ -32,16 +32,7 @@ protected:
         for (const auto& [id, name] :
              std::map<std::int32_t, const char*>{{rat, "Rat"}, {moss, "Moss"}, {elder, "Elder"}, {whelp, "Whelp"}})
             names.texts[id] = string_t(name);
-        open_camp();
-        panel = pre_shared::make_pre_shared<dynamic_youkon_viewer_t>(camp(), currency_money);
-        camp().money_viewer = panel;
-    }
-    void TearDown() override
-    {
-        list.reset();
-        panel.reset();
-        camp().money_viewer.reset();
-        SkillMenus::TearDown();
+        open_camp_with_panel();
     }
 
     static void add_companion(std::int32_t id, std::array<std::int32_t, 3> slots)
@@ -67,8 +58,6 @@ protected:
         return !boxes.queries.empty();
     }
 
-    std::shared_ptr<dynamic_youkon_viewer_t> panel;
-    std::shared_ptr<itemlike_menu_t> list;
     recorded_boxes_t boxes;
 };
 
