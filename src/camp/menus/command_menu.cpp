@@ -4,6 +4,7 @@
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
 #include "camp/menus/belongings_menu.h"
+#include "camp/menus/buildup_menu.h"
 #include "camp/menus/buy_menu.h"
 #include "camp/menus/command_services.h"
 #include "camp/menus/itemlike_menu.h"
@@ -65,6 +66,7 @@ constexpr command_entry_t command_table[] = {
     {74, &command_menu_t::youkon_list},
     {80, &command_menu_t::repos_skills},
     {81, &command_menu_t::youriki_list},
+    {69, &command_menu_t::buildup_list},
     {89, &command_menu_t::settings_menu},
     {100, &command_menu_t::records},
     {close_command, &command_menu_t::close},
@@ -231,6 +233,11 @@ void command_menu_t::summon(const inputter::state_t& input)
 void command_menu_t::youriki_list(const inputter::state_t& input)
 {
     open_plugin_menu(*this, std::make_unique<youriki_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::buildup_list(const inputter::state_t& input)
+{
+    open_plugin_menu(*this, std::make_unique<buildup_menu_t::plugin_t>(*system), input);
 }
 
 void command_menu_t::settings_menu(const inputter::state_t& input)

@@ -43,6 +43,7 @@ public:
     // The companions the summoning skill calls.
     void summon(const inputter::state_t& input);
     void youriki_list(const inputter::state_t& input);
+    void buildup_list(const inputter::state_t& input);
     void settings_menu(const inputter::state_t& input);
     void records(const inputter::state_t& input);
     void next_member(const inputter::state_t& input);

@@ -63,6 +63,21 @@ valetslike_menu_t::plugin_t::plugin_t(system_t& system) : system(&system)
     data::normalize_spoofer();
 }
 
+void titled_valets_plugin_t::adjust_position(list_position_t& position)
+{
+    position = centred_list_position(list_width());
+}
+
+string_t titled_valets_plugin_t::title()
+{
+    return battle::get_bt_text(0, title_id);
+}
+
+string_t titled_valets_plugin_t::caption()
+{
+    return battle::get_bt_text(0, caption_id);
+}
+
 std::vector<std::int32_t> listed_valets()
 {
     std::multimap<std::int32_t, std::int32_t> order;

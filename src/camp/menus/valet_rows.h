@@ -86,6 +86,24 @@ public:
     virtual std::shared_ptr<const itemlike_data_t> make_row(itemlike_menu_t& menu, std::int32_t valet) = 0;
 };
 
+// A companion list with a title and a caption of btText group 0, centred at the command rows'
+// height, ending in a close row (the youriki and build-up lists).
+class titled_valets_plugin_t : public base_valets_menu_t::plugin_t {
+public:
+    titled_valets_plugin_t(system_t& system, text_id title_id, text_id caption_id)
+        : base_valets_menu_t::plugin_t(system), title_id(title_id), caption_id(caption_id)
+    {
+    }
+
+    void adjust_position(list_position_t& position) override;
+    string_t title() override;
+    string_t caption() override;
+    bool has_close_row() override { return true; }
+
+    text_id title_id;
+    text_id caption_id;
+};
+
 // The listed companions in list order.
 std::vector<std::int32_t> listed_valets();
 

@@ -1,11 +1,10 @@
 #include "camp/menus/youriki_menu.h"
 
-#include "battle/text/bt_text.h"
+#include "camp/menus/companion_opening.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/viewers/dynamic_money_viewer.h"
 #include "camp/viewers/growth_balloons.h"
 #include "camp/viewers/valet_status.h"
-#include "core/ports.h"
 #include "data/lookups.h"
 #include "data/progression.h"
 #include "data/valets.h"
@@ -53,20 +52,8 @@ D3DCOLOR youriki_menu_t::data_t::color(bool selectable) const
 result_id youriki_menu_t::data_t::choose(itemlike_menu_t& menu, menu2::CMenu2Item* item,
                                          const inputter::state_t& input, bool /*alternative*/) const
 {
-    if (!menu.open_child<youriki_menu_t>(input, *this)) {
-        core::shell_port().play_sound("se003");
-        return -1;
-    }
-    if (list_filled) {
-        if (item)
-            menu2::item_data_set_highlight(*item);
-        core::shell_port().play_sound("se001");
-    } else {
-        core::shell_port().play_sound("se003");
-        if (const std::shared_ptr<youriki_menu_t> opened = current.lock())
-            preview(opened->holders, system->balloon_viewer.get());
-    }
-    return 0;
+    const bool opened = menu.open_child<youriki_menu_t>(input, *this);
+    return answer_companion_opening(*this, item, opened, list_filled, current.lock().get());
 }
 
 std::unique_ptr<itemlike_data_t> youriki_menu_t::data_t::clone() const
@@ -85,19 +72,8 @@ void youriki_menu_t::data_t::preview(holders_t& holders, balloon_viewer_t* viewe
     holders.push_back(show_youriki_balloon(valet, 0));
 }
 
-void youriki_menu_t::plugin_t::adjust_position(list_position_t& position)
+youriki_menu_t::plugin_t::plugin_t(system_t& system) : titled_valets_plugin_t(system, youriki_title, youriki_caption)
 {
-    position = centred_list_position(list_width());
-}
-
-string_t youriki_menu_t::plugin_t::title()
-{
-    return battle::get_bt_text(0, youriki_title);
-}
-
-string_t youriki_menu_t::plugin_t::caption()
-{
-    return battle::get_bt_text(0, youriki_caption);
 }
 
 std::shared_ptr<const itemlike_data_t> youriki_menu_t::plugin_t::make_row(itemlike_menu_t& menu, std::int32_t valet)

@@ -104,14 +104,11 @@ public:
     void preview(holders_t& holders, balloon_viewer_t* viewer) const override;
 };
 
-class youriki_menu_t::plugin_t : public base_valets_menu_t::plugin_t {
+// Titled 81, captioned 235.
+class youriki_menu_t::plugin_t : public titled_valets_plugin_t {
 public:
-    using base_valets_menu_t::plugin_t::plugin_t;
+    explicit plugin_t(system_t& system);
 
-    void adjust_position(list_position_t& position) override;
-    string_t title() override;
-    string_t caption() override;
-    bool has_close_row() override { return true; }
     std::shared_ptr<const itemlike_data_t> make_row(itemlike_menu_t& menu, std::int32_t valet) override;
 };
 
