@@ -23,24 +23,11 @@ std::int32_t saturate(double value)
     return value >= double(INT_MAX) ? INT_MAX : value <= double(INT_MIN) ? INT_MIN : std::int32_t(value);
 }
 
-// cost[n] = btConfig 11; cost[k - 1] = trunc((cost[k] x btConfig 12 + btConfig 13) / 10) x 10; cost[0] = 0.
-std::vector<std::int32_t> make_price_table()
-{
-    const std::int32_t n = std::clamp(config_int(10, 99), 0, max_priced_level);
-    const double factor = config_real(12, 1.0);
-    const std::int32_t step = config_int(13, 100);
-    std::vector<std::int32_t> cost(std::size_t(n) + 1, 0);
-    if (n == 0)
-        return cost;
-    cost[std::size_t(n)] = config_int(11, 999999);
-    for (std::int32_t k = n; k >= 2; --k)
-        cost[std::size_t(k - 1)] = saturate(std::trunc((double(cost[std::size_t(k)]) * factor + step) / 10.0) * 10.0);
-    return cost;
-}
-
 const std::vector<std::int32_t>& price_table()
 {
-    static const std::vector<std::int32_t> table = make_price_table();
+    static const std::vector<std::int32_t> table = build_up_prices(
+        std::clamp(config_int(10, 99), 0, max_priced_level), config_int(11, 999999), config_real(12, 1.0),
+        config_int(13, 100));
     return table;
 }
 
@@ -61,6 +48,17 @@ void for_family_members(std::int32_t id, const info::unitinf_t& row, Each each)
 }
 
 } // namespace
+
+std::vector<std::int32_t> build_up_prices(std::int32_t levels, std::int32_t top, double factor, std::int32_t step)
+{
+    std::vector<std::int32_t> cost(std::size_t(std::max(levels, 0)) + 1, 0);
+    if (levels <= 0)
+        return cost;
+    cost[std::size_t(levels)] = top;
+    for (std::int32_t k = levels; k >= 2; --k)
+        cost[std::size_t(k - 1)] = saturate(std::trunc((double(cost[std::size_t(k)]) * factor + step) / 10.0) * 10.0);
+    return cost;
+}
 
 const std::vector<std::int32_t>& build_up_cost_table()
 {

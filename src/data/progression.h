@@ -11,6 +11,9 @@ namespace orvane::data {
 
 // Entry L: the price of reaching level L (entry 0 is 0). Built once from btConfig 10-13.
 const std::vector<std::int32_t>& build_up_cost_table();
+// The prices of levels 0 to `levels`: the top level costs `top`, each level below it
+// trunc((the next level's price x factor + step) / 10) x 10, level 0 nothing.
+std::vector<std::int32_t> build_up_prices(std::int32_t levels, std::int32_t top, double factor, std::int32_t step);
 // The same table prices refining an item to level L.
 const std::vector<std::int32_t>& refine_costs();
 // [0, t1, t2, ...]: tk = the price of k levels above `level`, up to min(cap, last table level);

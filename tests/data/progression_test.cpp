@@ -134,3 +134,31 @@ TEST_F(Progression, BestViewShowsTheBestExperienceForItsScope)
     EXPECT_EQ(valet_record(110).level.experience, 30);
     valet_best_view_t nothing(999, true);
 }
+
+// Over every level of a 99-level table: at factor 1 each level costs at least the one above it;
+// below 1, a table whose top costs more than the price the steps settle at (step / (1 - factor))
+// rises toward the top and never falls under that price.
+TEST(BuildUpPrices, FallTowardTheTopAtFactorOneAndRiseTowardItBelowOne)
+{
+    for (const double factor : {1.0, 0.99, 0.95, 0.9, 0.5, 0.1})
+        for (const std::int32_t step : {10, 100, 1000})
+            for (const std::int32_t top : {999999, 50000}) {
+                const std::vector<std::int32_t> prices = build_up_prices(99, top, factor, step);
+                ASSERT_EQ(prices.size(), 100u);
+                EXPECT_EQ(prices.front(), 0);
+                EXPECT_EQ(prices.back(), top);
+                const double settled = factor < 1.0 ? step / (1.0 - factor) : 0.0;
+                for (std::size_t level = 1; level + 1 < prices.size(); ++level) {
+                    SCOPED_TRACE(testing::Message() << "factor " << factor << " step " << step << " top " << top
+                                                    << " level " << level);
+                    EXPECT_EQ(prices[level] % 10, 0);
+                    if (factor == 1.0) {
+                        EXPECT_GE(prices[level], prices[level + 1]);
+                    } else if (top >= settled) {
+                        EXPECT_LE(prices[level], prices[level + 1]);
+                        EXPECT_GE(prices[level], settled - 10);
+                    }
+                }
+            }
+    EXPECT_EQ(build_up_prices(0, 500, 0.5, 10), ints{0});
+}

@@ -1,0 +1,51 @@
+// Companions' youriki rank and build-up in the barn on the sample game (script camp_growth).
+#include "e2e/golden_check.h"
+#include "e2e/run_expectations.h"
+#include "e2e/script_checks.h"
+#include "e2e/suite_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+using e2e::tap;
+
+// Down at 30 and 36 and Return at 42 open the youriki list, Return at 50 the cave rat's rank
+// menu (a screenshot at 56), Return at 64 raises rank 1, Return at 80 dismisses the growth
+// report and Escape at 110, once the report's input hold is over, closes the list; Up at 120 and
+// 126 and Return at 132 open the build-up list, Down at 140 and Return at 146 the moss crawler's
+// choice menu (a screenshot at 154), Return at 162 buys one level, Return at 180 dismisses the
+// report, Escape at 210 and 220 close the list and the barn, and Return at 240 and 260 leave the
+// page.
+std::string growth_recording()
+{
+    return std::string(e2e::until_the_script_quits) + tap(30, "Down") + tap(36, "Down") + tap(42, "Return") +
+           tap(50, "Return") + tap(56, "PrintScreen") + tap(64, "Return") + tap(80, "Return") + tap(110, "Escape") +
+           tap(120, "Up") + tap(126, "Up") + tap(132, "Return") + tap(140, "Down") + tap(146, "Return") +
+           tap(154, "PrintScreen") + tap(162, "Return") + tap(180, "Return") + tap(210, "Escape") +
+           tap(220, "Escape") + tap(240, "Return") + tap(260, "Return");
+}
+
+TEST(CampGrowth, ACompanionRisesInYourikiRankAndAnotherIsBuiltUpInTheBarn)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_suite(install, "camp_growth", growth_recording(), std::chrono::seconds(60));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 2u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_youriki_ranks");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_buildup_choices");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+} // namespace

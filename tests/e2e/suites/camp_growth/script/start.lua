@@ -1,0 +1,39 @@
+-- Companions' growth in the barn over a page of the scene. The cave rat (110) has youriki 12,
+-- enough for rank 1 (btConfig 191: 10) but not rank 2 (25); the moss crawler (120) is at level
+-- 3, and the money pays for two levels and a little more. The recording opens the youriki list
+-- (Down twice, Return), the cave rat's rank menu (Return; a screenshot), raises rank 1 (Return),
+-- dismisses the growth report (Return) and closes the list (Escape); then it opens the build-up
+-- list (Up twice, Return), goes to the moss crawler (Down) and opens its choice menu (Return; a
+-- screenshot), buys one level (Return), dismisses the report (Return), closes the list and the
+-- barn (Escape twice) and leaves the page (Return twice). The page after the visit reads the
+-- companions and the money back.
+
+-- The build-up prices of the sample (btConfig 10-13): the top level 99 costs 999999, each level
+-- below it trunc((the next one's price x 0.95 + 100) / 10) x 10.
+local function level_price(level)
+  local price = 999999
+  for _ = 99, level + 1, -1 do
+    price = math.floor((price * 0.95 + 100) / 10) * 10
+  end
+  return price
+end
+
+label "top" (function()
+  BTL_ResetGameData()
+  BTL_EnterPlayer(10)
+  _BTL_SetActivePlayer(10)
+  BTL_AddValet(110)
+  BTL_SetValetYouriki(110, 12)
+  BTL_AddValet(120)
+  BTL_SetValetLevel(120, 3)
+  local money = level_price(4) + level_price(5) + 5
+  DAT_SetSigned(3, money)
+  check("the cave rat starts at rank 0", BTL_GetValetYourikiRank(110) == 0, BTL_GetValetYourikiRank(110))
+  check("the barn opens", _DAT_Camp(7))
+  page(1, "The companions grow.")
+  check("the cave rat's youriki rank rose to 1", BTL_GetValetYourikiRank(110) == 1, BTL_GetValetYourikiRank(110))
+  check("the cave rat keeps its youriki", BTL_GetValetYouriki(110) == 12, BTL_GetValetYouriki(110))
+  check("the moss crawler reached level 4", BTL_GetValetLevel(120) == 4, BTL_GetValetLevel(120))
+  check("the level was paid for", DAT_GetSigned(3) == money - level_price(4), DAT_GetSigned(3))
+  finish_checks()
+end)
