@@ -15,20 +15,20 @@ namespace {
 
 using e2e::tap;
 
-// Down at 30 and 36 and Return at 42 open the youriki list, Return at 50 the cave rat's rank
-// menu (a screenshot at 56), Return at 64 raises rank 1, Return at 80 dismisses the growth
-// report and Escape at 110, once the report's input hold is over, closes the list; Up at 120 and
-// 126 and Return at 132 open the build-up list, Down at 140 and Return at 146 the moss crawler's
-// choice menu (a screenshot at 154), Return at 162 buys one level, Return at 180 dismisses the
-// report, Escape at 210 and 220 close the list and the barn, and Return at 240 and 260 leave the
-// page.
+// The first visit: Down at 30 and 36 and Return at 42 open the youriki list, Return at 50 the
+// cave rat's rank menu (a screenshot at 56), Return at 64 raises rank 1, Return at 80 dismisses
+// the growth report, Escape at 110 (once the report's input hold is over) and 120 close the list
+// and the barn, and Return at 140 and 160 leave the page. The second: Return at 200 opens the
+// build-up list, Down at 208 and Return at 214 the moss crawler's choice menu (a screenshot at
+// 222), Return at 230 buys one level, Return at 250 dismisses the report, Escape at 280 and 290
+// close the list and the barn, and Return at 310 and 330 leave the page.
 std::string growth_recording()
 {
     return std::string(e2e::until_the_script_quits) + tap(30, "Down") + tap(36, "Down") + tap(42, "Return") +
            tap(50, "Return") + tap(56, "PrintScreen") + tap(64, "Return") + tap(80, "Return") + tap(110, "Escape") +
-           tap(120, "Up") + tap(126, "Up") + tap(132, "Return") + tap(140, "Down") + tap(146, "Return") +
-           tap(154, "PrintScreen") + tap(162, "Return") + tap(180, "Return") + tap(210, "Escape") +
-           tap(220, "Escape") + tap(240, "Return") + tap(260, "Return");
+           tap(120, "Escape") + tap(140, "Return") + tap(160, "Return") + tap(200, "Return") + tap(208, "Down") +
+           tap(214, "Return") + tap(222, "PrintScreen") + tap(230, "Return") + tap(250, "Return") +
+           tap(280, "Escape") + tap(290, "Escape") + tap(310, "Return") + tap(330, "Return");
 }
 
 TEST(CampGrowth, ACompanionRisesInYourikiRankAndAnotherIsBuiltUpInTheBarn)
