@@ -974,4 +974,39 @@ TEST(ScriptSuites, CallCompanionNamesItsCompanionThroughTheCampsSummonList)
     install.keep_output_of_failure();
 }
 
+// Piercing Bolt from the camp's skill menu (suite camp_dungeon_ranged, whose party is at level 5
+// with ten SP and has a hidden snare two cells south of the player, the way it faces, and a foe
+// one cell beyond it): Escape opens the camp, Down twice and Return the skills, Down four times and Return
+// choose the bolt (after the basic attack, Slash, Bind and Call Companion). The camp closes and
+// the bolt is the player's turn: it strikes the foe and sweeps the cells on its way, so the snare
+// is shown in the turn's automatic save.
+TEST(ScriptSuites, ARangedSkillChosenInTheCampsSkillMenuSweepsItsLine)
+{
+    const std::string recording = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+                                        e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
+                                        e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(408, "Down") +
+                                        e2e::tap(430, "Return"));
+    e2e::sample_install_t install;
+    use_small_window(install);
+    const auto run = run_suite(install, "camp_dungeon_ranged", recording, recorded_turns_limit(recording));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    EXPECT_EQ(lines_starting(run.log_lines, "camp ranged: "),
+              (std::vector<std::string>{"camp ranged: unit 16777224 placed true", "camp ranged: unit 161 placed true"}));
+    const auto saves = automatic_saves(install.saves());
+    ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
+    const auto snare_line = [](const std::filesystem::path& save) {
+        for (const std::string& line : saved_trap_lines(save))
+            if (line.starts_with("trap race 16777224 "))
+                return line;
+        return std::string("none");
+    };
+    const std::string before = snare_line(saves[0]);
+    const std::string after = snare_line(saves[1]);
+    EXPECT_TRUE(before.ends_with("hidden yes")) << before;
+    EXPECT_TRUE(after.ends_with("hidden no")) << after;
+    EXPECT_EQ(before.substr(0, before.size() - 3), after.substr(0, after.size() - 2)) << "the snare stays on its cell";
+    install.keep_output_of_failure();
+}
+
 } // namespace
