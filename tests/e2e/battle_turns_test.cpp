@@ -252,23 +252,32 @@ std::int64_t saved_game_variable(const std::filesystem::path& save, std::size_t 
 constexpr std::int64_t player_type = 1;
 constexpr std::int64_t companion_type = 2;
 
-// The units of a type in a save's battle state: their rows and cells of the floor grid.
+// The units in a save's battle state: their rows, side flags and cells of the floor grid.
 struct saved_unit_t {
     std::int64_t race;
+    std::int64_t type;
     std::int64_t x;
     std::int64_t z;
 };
-std::vector<saved_unit_t> saved_units(const std::filesystem::path& save, std::int64_t type)
+std::vector<saved_unit_t> saved_units(const std::filesystem::path& save)
 {
     const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
     const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
     const ovd::value_t& units = state["units"];
     std::vector<saved_unit_t> found;
-    for (std::size_t index = 0; index < units.size(); ++index)
-        if (units[index]["type"].view().int_or(-1) == type)
-            found.push_back({units[index]["race"].view().int_or(-1), units[index]["x"].view().int_or(-1),
-                             units[index]["z"].view().int_or(-1)});
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const auto number = [&](std::string_view key) { return units[index][key].view().int_or(-1); };
+        found.push_back({number("race"), number("type"), number("x"), number("z")});
+    }
     return found;
+}
+
+// Those of one side (`type`).
+std::vector<saved_unit_t> saved_units(const std::filesystem::path& save, std::int64_t type)
+{
+    std::vector<saved_unit_t> units = saved_units(save);
+    std::erase_if(units, [type](const saved_unit_t& unit) { return unit.type != type; });
+    return units;
 }
 
 // The cell of the first unit of the type in a save's battle state, as "x,z" of the floor grid.
@@ -1001,11 +1010,22 @@ TEST(ScriptSuites, ARangedSkillChosenInTheCampsSkillMenuSweepsItsLine)
                 return line;
         return std::string("none");
     };
+    // The foe stands three cells south of the player, so the snare lies on the bolt's way.
+    const std::vector<saved_unit_t> first = saved_units(saves[0]);
+    const auto foe = std::ranges::find(first, 161, &saved_unit_t::race);
+    const std::vector<saved_unit_t> player = saved_units(saves[0], player_type);
+    ASSERT_NE(foe, first.end());
+    ASSERT_EQ(player.size(), 1u);
+    EXPECT_EQ(foe->x, player[0].x);
+    EXPECT_EQ(foe->z, player[0].z + 3);
     const std::string before = snare_line(saves[0]);
     const std::string after = snare_line(saves[1]);
     EXPECT_TRUE(before.ends_with("hidden yes")) << before;
     EXPECT_TRUE(after.ends_with("hidden no")) << after;
     EXPECT_EQ(before.substr(0, before.size() - 3), after.substr(0, after.size() - 2)) << "the snare stays on its cell";
+    EXPECT_NE(before.find(" cell " + std::to_string(player[0].x) + "," + std::to_string(player[0].z + 2) + " "),
+              std::string::npos)
+        << before;
     install.keep_output_of_failure();
 }
 
