@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace orvane;
 
@@ -15,32 +20,59 @@ namespace {
 
 using e2e::tap;
 
-// The barn over a page: Down at 30 and Return at 40 open the youkon list on the cave rat, whose
-// status and youkon balloons a screenshot at 60 shows; Return at 70 opens the rat's sub-menu,
-// Down at 80 reaches the release row, whose preview (the pool's gain, the rat's youkon going)
-// a screenshot at 90 shows; Return at 100 asks, Y at 110 answers yes, Return at 130 dismisses
-// the report of what the rat lost and a screenshot at 150 shows the release row grey; Escape at
-// 160 closes the sub-menu and a screenshot at 180 shows the list built again with both totals
-// at 0; Escape at 190 and 200 closes the list and the camp, and Return at 220 and 240 leaves the
-// page.
-TEST(CampYoukon, TheYoukonListReleasesACompanionsYoukonIntoThePoolUpToItsCap)
+// The screenshots in the order they were taken: a second shot within one second of the replay's
+// calendar is named with "(1)" after the first one's name, which sorts before it.
+std::vector<std::filesystem::path> in_taking_order(std::vector<std::filesystem::path> shots)
+{
+    const auto key = [](const std::filesystem::path& shot) {
+        const std::string stem = shot.stem().string();
+        const std::size_t open = stem.find('(');
+        const int number = open == std::string::npos ? 0 : std::stoi(stem.substr(open + 1));
+        return std::pair{stem.substr(0, open), number};
+    };
+    std::sort(shots.begin(), shots.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    return shots;
+}
+
+// The barn over two pages. The first: Down at 30 and Return at 40 open the youkon list on the
+// cave rat, whose status and youkon balloons a screenshot at 60 shows; Return at 70 opens the
+// rat's sub-menu, Down at 80 reaches the release row, whose preview (the pool's gain, the rat's
+// youkon going) a screenshot at 90 shows; Return at 100 asks, Y at 110 answers yes, Return at
+// 130 dismisses the report of what the rat lost and a screenshot at 150 shows the release row
+// grey; Escape at 160 closes the sub-menu and a screenshot at 180 shows the list built again with
+// both totals at 0; Escape at 190 and 200 closes the list and the camp, and Return at 220 and 240
+// leaves the page. The second: Down at 300 and Return at 310, 320 and 330 open the list, the
+// sub-menu and the rat's distribution; Return at 340 and 350 raise the first slot twice, Down at
+// 360 and Return at 370 the second once, and a screenshot at 380 shows the plan; Down at 390 and
+// 400 reach the confirm row, Return at 410 asks, Y at 420 answers yes, a screenshot at 424 shows
+// the flash and one at 460 the report; Return at 470 dismisses it, Escape at 490, 500 and 510
+// closes the sub-menu, the list and the camp, and Return at 530 and 550 leaves the page.
+constexpr const char* youkon_goldens[] = {"camp_youkon_list",       "camp_youkon_release", "camp_youkon_released",
+                                          "camp_youkon_list_after", "camp_youkon_plan",    "camp_youkon_flash",
+                                          "camp_youkon_report"};
+
+TEST(CampYoukon, TheBarnReleasesACompanionsYoukonUpToThePoolsCapThenDistributesSomeForMoney)
 {
     const std::string recording = std::string(e2e::until_the_script_quits) + tap(30, "Down") + tap(40, "Return") +
                                   tap(60, "PrintScreen") + tap(70, "Return") + tap(80, "Down") +
                                   tap(90, "PrintScreen") + tap(100, "Return") + tap(110, "Y") + tap(130, "Return") +
                                   tap(150, "PrintScreen") + tap(160, "Escape") + tap(180, "PrintScreen") +
-                                  tap(190, "Escape") + tap(200, "Escape") + tap(220, "Return") + tap(240, "Return");
+                                  tap(190, "Escape") + tap(200, "Escape") + tap(220, "Return") + tap(240, "Return") +
+                                  tap(300, "Down") + tap(310, "Return") + tap(320, "Return") + tap(330, "Return") +
+                                  tap(340, "Return") + tap(350, "Return") + tap(360, "Down") + tap(370, "Return") +
+                                  tap(380, "PrintScreen") + tap(390, "Down") + tap(400, "Down") + tap(410, "Return") +
+                                  tap(420, "Y") + tap(424, "PrintScreen") + tap(460, "PrintScreen") +
+                                  tap(470, "Return") + tap(490, "Escape") + tap(500, "Escape") + tap(510, "Escape") +
+                                  tap(530, "Return") + tap(550, "Return");
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_youkon", recording, std::chrono::seconds(60));
+    const auto run = e2e::run_suite(install, "camp_youkon", recording, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 4u);
+    const auto shots = in_taking_order(install.screenshots());
+    ASSERT_EQ(shots.size(), std::size(youkon_goldens));
     try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_youkon_list");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_youkon_release");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_youkon_released");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "camp_youkon_list_after");
+        for (std::size_t shot = 0; shot < shots.size(); ++shot)
+            e2e::expect_matches_golden(e2e::read_screenshot(shots[shot]), youkon_goldens[shot]);
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

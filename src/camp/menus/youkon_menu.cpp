@@ -1,6 +1,7 @@
 #include "camp/menus/youkon_menu.h"
 
 #include "battle/text/bt_text.h"
+#include "camp/menus/distribute_menu.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/member_confirm.h"
 #include "camp/system/message_boxes.h"
@@ -28,11 +29,6 @@ constexpr int sub_menu_text_size = 25;
 constexpr int sub_menu_dx = -40;
 constexpr std::int32_t all_slots = 4;
 constexpr D3DCOLOR distribute_colour = 0xFFFFFF00;
-
-void play(const char* sound)
-{
-    core::shell_port().play_sound(sound);
-}
 
 // The youkon status and balloon of the companion as the record holds it.
 void show_current_youkon(system_t& system, std::int32_t valet, itemlike_data_t::holders_t& holders)
@@ -90,12 +86,12 @@ result_id youkon_menu_t::data_t::choose(itemlike_menu_t& menu, menu2::CMenu2Item
 {
     const int cursor = menu.list ? menu.list->grid().GetCursor().row : 0;
     if (!menu.open_child<youkon_sub_menu_t>(input, valet)) {
-        play("se003");
+        core::shell_port().play_sound("se003");
         return -1;
     }
     if (menu.list)
         menu.list->highlight_row(cursor);
-    play("se001");
+    core::shell_port().play_sound("se001");
     return result::nothing;
 }
 
@@ -165,17 +161,31 @@ void youkon_sub_menu_t::choose(menu2::CMenu2Item* /*item*/, const any::CAny& val
     const std::int64_t row = value.kind() == any::CAny::kind_int ? value.integer() : 0;
     switch (row) {
     case youkon_row::back:
-        play("se002");
+        core::shell_port().play_sound("se002");
         apply_result(result::close, input);
         break;
     case youkon_row::release:
         ask_release();
         break;
+    case youkon_row::distribute:
+        open_distribution(input);
+        break;
     default:
-        // The distribution menu is not offered yet.
-        play("se003");
+        core::shell_port().play_sound("se003");
         break;
     }
+}
+
+void youkon_sub_menu_t::open_distribution(const inputter::state_t& input)
+{
+    const int cursor = list ? list->grid().GetCursor().row : 0;
+    if (!open_child<distribute_menu_t>(input, valet)) {
+        core::shell_port().play_sound("se003");
+        return;
+    }
+    if (list)
+        list->highlight_row(cursor);
+    core::shell_port().play_sound("se001");
 }
 
 void youkon_sub_menu_t::ask_release()
@@ -202,7 +212,7 @@ void youkon_sub_menu_t::ask_release()
                                             menu->rebuild();
                                     },
                                     0.0f);
-    play("se003");
+    core::shell_port().play_sound("se003");
 }
 
 void youkon_sub_menu_t::on_suicide(bool teardown)
@@ -216,7 +226,7 @@ void youkon_sub_menu_t::on_suicide(bool teardown)
 
 void youkon_sub_menu_t::release()
 {
-    play("ef098");
+    core::shell_port().play_sound("ef098");
     std::int64_t total = 0;
     if (data::valet_record_t* record = data::change_valet(valet)) {
         for (std::size_t slot = 1; slot < record->youkon.size(); ++slot) {

@@ -74,6 +74,7 @@ public:
     std::shared_ptr<void> box;
 
 private:
+    void open_distribution(const inputter::state_t& input);
     void ask_release();
 };
 

@@ -311,7 +311,9 @@ float menu_t::row_pitch() const
 void menu_t::relayout()
 {
     const float pitch = row_pitch();
-    const int rows = params_.visible_rows < 0 ? row_count() : std::min(params_.visible_rows, row_count());
+    // A list may fill its grid with more rows than it added itself.
+    const int all_rows = std::max(row_count(), grid_.RowCount());
+    const int rows = params_.visible_rows < 0 ? all_rows : std::min(params_.visible_rows, all_rows);
     float width = params_.width;
     if (is_unset(width)) {
         width = least_width;
@@ -343,6 +345,8 @@ void menu_t::relayout()
     grid_.SetPosition(left + padding, top + padding + title_height);
     grid_.SetSize(width - 2 * padding, static_cast<float>(std::max(rows, 1)) * pitch);
     grid_.SetCellSize(width - 2 * padding, pitch);
+    if (on_layout)
+        on_layout(*this);
     touch();
 }
 
@@ -390,6 +394,9 @@ void menu_t::on_input(const inputter::state_t& state)
 bool menu_t::draw_row(menu2::state_scope_t& scope, const menu2::CMenu2Item& item, const menu2::GridT& cell,
                       const menu2::frect_t& rect)
 {
+    // Cells the list did not add itself are the grid's to draw.
+    if (cell.row >= row_count())
+        return false;
     const row_t& row = rows_[cell.row];
     if (row.marker) {
         const bool under_cursor = grid_.GetCursor() == cell;

@@ -122,6 +122,8 @@ public:
     choose_t on_cancel;
     input_hook_t on_key;
     cursor_moved_t on_cursor_moved;
+    // Called after every layout, so a list that fills its grid itself can size its cells.
+    std::function<void(menu_t&)> on_layout;
     std::uint32_t cursor_flags = 0;
 
 protected:

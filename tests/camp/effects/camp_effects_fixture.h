@@ -45,7 +45,8 @@ protected:
     system_t& open(bool dungeon)
     {
         io->dungeon = dungeon;
-        auto facility = std::make_shared<fake_facility_t>([this](system_t& system) { first_node = attach_node(system); });
+        auto facility =
+            std::make_shared<fake_facility_t>([this](system_t& system) { first_node = attach_node(system); });
         EXPECT_EQ(open_camp_process(io, facility), 1);
         return *running_camp();
     }

@@ -1,65 +1,12 @@
 // The youkon list, its sub-menu and the release, in the item menus' camp with a youkon panel.
-#include "recorded_boxes.h"
-#include "companion_menu_fixture.h"
+#include "youkon_fixture.h"
 
 #include "camp/menus/youkon_menu.h"
-#include "camp/viewers/dynamic_money_viewer.h"
-#include "data/config_documents.h"
 
 #include <gtest/gtest.h>
 
 namespace orvane::camp::test {
 namespace {
-
-// Fixture unit rows (tests/camp/menus/fixtures/btUnit.tsv): 110 and 120 alone, 160 and 163 one
-// linked family.
-constexpr std::int32_t rat = 110, moss = 120, elder = 160, whelp = 163;
-
-class YoukonMenus : public CompanionMenus {
-protected:
-    void SetUp() override
-    {
-        CompanionMenus::SetUp();
-        battle::bt_text_group_t& texts = battle::bt_text_table().groups[0];
-        const std::pair<int, const char*> interface_texts[] = {
-            {74, "Youkon"}, {76, "Release"}, {77, "Distribute"}, {189, "No companions"}, {220, "YK"},
-            {224, "Release %s's youkon?"}, {225, "%s grew."}, {226, "%s let go."}, {229, "Nothing to release."}};
-        for (const auto& [id, text] : interface_texts) {
-            texts.texts[id] = string_t(text);
-            texts.lists[id] = {string_t(text)};
-        }
-        battle::bt_text_group_t& names = battle::bt_text_table().groups[1];
-        for (const auto& [id, name] :
-             std::map<std::int32_t, const char*>{{rat, "Rat"}, {moss, "Moss"}, {elder, "Elder"}, {whelp, "Whelp"}})
-            names.texts[id] = string_t(name);
-        open_camp_with_panel();
-    }
-
-    static void add_companion(std::int32_t id, std::array<std::int32_t, 3> slots)
-    {
-        data::valet_record_t& record = *data::get_or_add_valet(id);
-        for (std::size_t slot = 1; slot <= 3; ++slot)
-            record.youkon[slot] = slots[slot - 1];
-    }
-    static std::array<std::int32_t, 4> slots_of(std::int32_t id) { return data::valet_record(id).youkon; }
-
-    std::shared_ptr<youkon_sub_menu_t> open_sub_menu(std::int32_t valet)
-    {
-        list = open_menu<youkon_menu_t::plugin_t>();
-        return pre_shared::make_pre_shared<youkon_sub_menu_t>(camp(), list->path, valet);
-    }
-    // Chooses the release row with the cursor on it; true when the question opened.
-    bool choose_release(youkon_sub_menu_t& menu)
-    {
-        menu.list->grid().Advance(0);
-        menu.list->grid().SetCursor(0, 1);
-        boxes.queries.clear();
-        menu.choose(nullptr, any::CAny(std::int64_t{youkon_row::release}), input, true);
-        return !boxes.queries.empty();
-    }
-
-    recorded_boxes_t boxes;
-};
 
 TEST_F(YoukonMenus, TheListShowsEachCompanionsTotalAndKeepsThePoolColumnWhileItLives)
 {
@@ -205,7 +152,7 @@ TEST_F(YoukonMenus, BackClosesTheSubMenuAndRebuildsTheListWhileOtherRowsRefuse)
     add_companion(rat, {5, 0, 0});
     const auto menu = open_sub_menu(rat);
     shell.sounds.clear();
-    menu->choose(nullptr, any::CAny(std::int64_t{youkon_row::distribute}), input, true);
+    menu->choose(nullptr, any::CAny(std::int64_t{99}), input, true);
     menu->choose(nullptr, any::CAny(std::string("76")), input, true);
     EXPECT_EQ(shell.sounds, (std::vector<std::string>{"se003", "se003"}));
     EXPECT_TRUE(menu->owner);
