@@ -25,17 +25,17 @@ namespace orvane::camp {
 
 namespace {
 
-constexpr int text_size = 25;
-constexpr int columns = 9;
-constexpr int slot_rows = 3;
-constexpr int confirm_row = 3, back_row = 4;
+constexpr int grid_text_size = 25;
+constexpr int grid_columns = 9;
+constexpr int grid_slot_rows = 3;
+constexpr int confirm_grid_row = 3, back_grid_row = 4;
 // Nine cells of 30 layout pixels, in a frame of 12 on each side.
-constexpr float cell_width = 30.0f;
-constexpr int list_width = 9 * 30 + 2 * 12;
-constexpr int step = 5;
-constexpr std::int32_t all_slots = 4;
+constexpr float grid_cell_width = 30.0f;
+constexpr int grid_list_width = 9 * 30 + 2 * 12;
+constexpr int plan_step = 5;
+constexpr std::int32_t every_slot = 4;
 
-constexpr text_id slot_labels[slot_rows] = {281, 282, 283};
+constexpr text_id slot_labels[grid_slot_rows] = {281, 282, 283};
 constexpr text_id raise_text = 23, lower_text = 24, confirm_text = 75, back_text = 58;
 constexpr text_id commit_question = 223, too_little_money = 168;
 // The notice of refusal state 1 to 5.
@@ -48,7 +48,7 @@ constexpr D3DCOLOR lower_colour = 0xFFFF796A, lower_shadow = 0xFF7F3C35;
 constexpr D3DCOLOR plain_shadow = 0xFF7F7F7F;
 constexpr D3DCOLOR refused_colour = 0xFF808080, confirm_colour = 0xFFFFFF00;
 
-std::string text_of(text_id id)
+std::string grid_text(text_id id)
 {
     return std::string(battle::get_bt_text(0, id).view());
 }
@@ -63,7 +63,7 @@ bool lower_column(int column)
     return column >= 6 && column <= 8;
 }
 
-menu2::CMenu2Item cell(std::uint32_t flags, std::string text, D3DCOLOR colour, D3DCOLOR shadow,
+menu2::CMenu2Item grid_cell(std::uint32_t flags, std::string text, D3DCOLOR colour, D3DCOLOR shadow,
                        const distribute_menu_t::datum_t* datum)
 {
     menu2::CMenu2Item item = menu2::make_item_data(flags, std::move(text), colour,
@@ -76,13 +76,13 @@ menu2::CMenu2Item cell(std::uint32_t flags, std::string text, D3DCOLOR colour, D
 std::string command_text(int column)
 {
     if (column == 4)
-        return text_of(raise_text);
+        return grid_text(raise_text);
     if (column == 7)
-        return text_of(lower_text);
+        return grid_text(lower_text);
     return {};
 }
 
-std::int64_t sum_of(const std::array<std::int32_t, 4>& slots)
+std::int64_t plan_sum(const std::array<std::int32_t, 4>& slots)
 {
     return std::int64_t(slots[1]) + slots[2] + slots[3];
 }
@@ -99,7 +99,7 @@ distribute_menu_t::distribute_menu_t(const std::shared_ptr<distribute_menu_t>& s
 
 void distribute_menu_t::build()
 {
-    open_list(text_size, {}, -1, list_width, 0, {[this](widget::menu::menu_t& list) { fill(list); }});
+    open_list(grid_text_size, {}, -1, grid_list_width, 0, {[this](widget::menu::menu_t& list) { fill(list); }});
 }
 
 void distribute_menu_t::fill(widget::menu::menu_t& list)
@@ -107,31 +107,31 @@ void distribute_menu_t::fill(widget::menu::menu_t& list)
     menu2::CMenu2& grid = list.grid();
     grid.ClearItems();
     grid.SetChoiceInputLimit(menu2::input_alternative_decide);
-    grid.SetColumnCount(columns);
+    grid.SetColumnCount(grid_columns);
     list.set_one_time_placement(false);
     list.set_row_text(table_text(1, valet), std::string(), header_colour);
     cursor = std::make_shared<CCursorAppearance>(grid);
     grid.SetCursorAppearance(cursor);
-    for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < grid_columns; ++column) {
         grid.SetCurrentColumn(column);
-        for (int row = 0; row < slot_rows; ++row) {
+        for (int row = 0; row < grid_slot_rows; ++row) {
             if (column == 1) {
-                grid.Append(cell(label_flags, text_of(slot_labels[row]), 0xFFFFFFFF, plain_shadow, nullptr));
+                grid.Append(grid_cell(label_flags, grid_text(slot_labels[row]), 0xFFFFFFFF, plain_shadow, nullptr));
             } else if (raise_column(column)) {
                 const datum_t datum{raise, row, 0};
-                grid.Append(cell(command_flags, command_text(column), raise_colour, raise_shadow, &datum));
+                grid.Append(grid_cell(command_flags, command_text(column), raise_colour, raise_shadow, &datum));
             } else if (lower_column(column)) {
                 const datum_t datum{lower, row, 0};
-                grid.Append(cell(command_flags | (column == 6 ? value_flags : 0), command_text(column), lower_colour,
-                                 lower_shadow, &datum));
+                const std::uint32_t flags = command_flags | (column == 6 ? value_flags : 0);
+                grid.Append(grid_cell(flags, command_text(column), lower_colour, lower_shadow, &datum));
             } else {
-                grid.Append(cell(blank_flags, {}, 0xFFFFFFFF, plain_shadow, nullptr));
+                grid.Append(grid_cell(blank_flags, {}, 0xFFFFFFFF, plain_shadow, nullptr));
             }
         }
         for (const auto& [kind, text] : {std::pair{confirm, confirm_text}, std::pair{back, back_text}}) {
             const datum_t datum{kind, -1, possible};
-            grid.Append(cell(command_flags | (column == 6 ? value_flags : 0), column == 4 ? text_of(text) : "",
-                             0xFFFFFFFF, plain_shadow, &datum));
+            grid.Append(grid_cell(command_flags | (column == 6 ? value_flags : 0), column == 4 ? grid_text(text) : "",
+                                  0xFFFFFFFF, plain_shadow, &datum));
         }
     }
     // Every decision and cursor move goes through the grid's callbacks below.
@@ -142,7 +142,7 @@ void distribute_menu_t::fill(widget::menu::menu_t& list)
     list.on_key = [](const inputter::state_t&, menu2::CMenu2&, menu2::Input_ID&, bool&, bool&) { return true; };
     list.on_layout = [](widget::menu::menu_t& laid_out) {
         menu2::CMenu2& cells = laid_out.grid();
-        cells.SetCellSize(cell_width, cells.CellSize().y);
+        cells.SetCellSize(grid_cell_width, cells.CellSize().y);
     };
     const std::weak_ptr<camp::node_t> alive = weak_self();
     grid.on_decided = [this, alive](menu2::CMenu2&, bool decided, const menu2::GridT* at, bool fresh) {
@@ -173,7 +173,7 @@ distribute_menu_t::datum_t distribute_menu_t::datum_at(int column, int row)
 
 bool distribute_menu_t::on_slot_row() const
 {
-    return list && list->grid().GetCursor().row < slot_rows;
+    return list && list->grid().GetCursor().row < grid_slot_rows;
 }
 
 std::int32_t distribute_menu_t::cost_of(const std::array<std::int32_t, 4>& planned) const
@@ -195,21 +195,21 @@ void distribute_menu_t::refresh(bool with_preview)
         status_handles.push_back(format_valet_status(*system->balloon_viewer, valet, valet_status_kind::youkon));
     const bool known = data::find_valet(valet) != nullptr;
     const std::int64_t pool = data::get_variable(data::var_youkon);
-    const std::int64_t planned = sum_of(plan);
-    const std::int64_t total = data::valet_youkon(valet, all_slots) + planned;
+    const std::int64_t planned = plan_sum(plan);
+    const std::int64_t total = data::valet_youkon(valet, every_slot) + planned;
     const std::int64_t cap = known ? data::config_int(180, 50) : 0;
     list->set_row_text(table_text(1, valet), std::to_string(total) + " / " + std::to_string(cap), header_colour);
 
     menu2::CMenu2& grid = list->grid();
-    const std::int32_t raise_state = total + step <= cap && planned + step <= pool ? possible
-                                     : planned + step <= pool                   ? 2
-                                                                                : 1;
+    // 2: the pool could pay for the step, so the cap is what blocks it; 1: the pool is short.
+    const bool pool_covers = planned + plan_step <= pool;
+    const std::int32_t raise_state = total + plan_step <= cap && pool_covers ? possible : pool_covers ? 2 : 1;
     int first_raisable = -1, first_lowerable = -1;
-    for (int row = 0; row < slot_rows; ++row) {
+    for (int row = 0; row < grid_slot_rows; ++row) {
         const std::int32_t current = data::valet_youkon(valet, row + 1);
         const std::int32_t planned_here = plan[std::size_t(row + 1)];
-        const std::int32_t lower_state = planned_here >= step ? possible : current >= 1 ? 3 : 4;
-        for (int column = 3; column < columns; ++column) {
+        const std::int32_t lower_state = planned_here >= plan_step ? possible : current >= 1 ? 3 : 4;
+        for (int column = 3; column < grid_columns; ++column) {
             const bool raising = raise_column(column);
             const std::int32_t state = raising ? raise_state : lower_state;
             menu2::CMenu2Item* item = grid.GetItem(column, row);
@@ -229,8 +229,8 @@ void distribute_menu_t::refresh(bool with_preview)
             first_lowerable = row;
     }
     const std::int32_t confirm_state = planned > 0 ? possible : 5;
-    for (int column = 0; column < columns; ++column) {
-        menu2::CMenu2Item* item = grid.GetItem(column, confirm_row);
+    for (int column = 0; column < grid_columns; ++column) {
+        menu2::CMenu2Item* item = grid.GetItem(column, confirm_grid_row);
         item->value = any::CAny::hold(datum_t{confirm, -1, confirm_state});
         item->colour = item->selected_colour = confirm_state == possible ? confirm_colour : refused_colour;
         item->touch();
@@ -242,7 +242,7 @@ void distribute_menu_t::refresh(bool with_preview)
         else if (first_lowerable >= 0)
             grid.SetCursor(7, first_lowerable);
         else
-            grid.SetCursor(8, back_row);
+            grid.SetCursor(8, back_grid_row);
     }
     if (with_preview) {
         const menu2::GridT at = grid.GetCursor();
@@ -255,7 +255,7 @@ void distribute_menu_t::show_preview(const std::array<std::int32_t, 4>& planned,
 {
     holders_t shown;
     if (auto* youkon_panel = dynamic_cast<dynamic_youkon_viewer_t*>(system->money_viewer.get())) {
-        shown.push_back(youkon_panel->modify(std::int32_t(-sum_of(planned))));
+        shown.push_back(youkon_panel->modify(std::int32_t(-plan_sum(planned))));
     } else if (system->money_viewer) {
         shown.push_back(system->money_viewer->preview_change(-cost_of(planned)));
     }
@@ -282,11 +282,11 @@ void distribute_menu_t::preview_cell(const menu2::GridT* at)
             shown.push_back(system->balloon_viewer->show_text(back_text));
         preview_handles = std::move(shown);
     } else if (datum.kind == confirm) {
-        show_preview(plan, all_slots, 0);
+        show_preview(plan, every_slot, 0);
     } else if (datum.kind == raise || datum.kind == lower) {
         const std::int32_t slot = datum.row + 1;
         if (datum.state == possible) {
-            const std::int32_t step_size = datum.kind == raise ? step : -step;
+            const std::int32_t step_size = datum.kind == raise ? plan_step : -plan_step;
             std::array<std::int32_t, 4> planned = plan;
             planned[std::size_t(slot)] += step_size;
             show_preview(planned, slot, step_size);
@@ -294,7 +294,7 @@ void distribute_menu_t::preview_cell(const menu2::GridT* at)
             show_preview(plan, slot, 0);
         }
     }
-    const bool plain = at->row >= confirm_row;
+    const bool plain = at->row >= confirm_grid_row;
     if (cursor && cursor->plain != plain) {
         cursor->plain = plain;
         cursor->Reset();
@@ -326,7 +326,7 @@ void distribute_menu_t::step_to_limit(std::int32_t kind)
     const int row = list->grid().GetCursor().row;
     const int column = kind == raise ? 4 : 7;
     while (datum_at(column, row).state == possible) {
-        plan[std::size_t(row + 1)] += kind == raise ? step : -step;
+        plan[std::size_t(row + 1)] += kind == raise ? plan_step : -plan_step;
         refresh(false);
     }
     const menu2::GridT at = list->grid().GetCursor();
@@ -345,7 +345,7 @@ int distribute_menu_t::filter(menu2::Input_ID id, bool repeat)
     const auto snap_column = [&] { grid.SetCursor(at.column <= 5 ? 4 : 7, at.row); };
     switch (id) {
     case menu2::input_up:
-        if (at.row == confirm_row)
+        if (at.row == confirm_grid_row)
             snap_column();
         return menu2::filter_default;
     case menu2::input_down:
@@ -392,7 +392,7 @@ int distribute_menu_t::filter(menu2::Input_ID id, bool repeat)
     case menu2::input_wheel_down: {
         const bool raising = id == menu2::input_wheel_up;
         if (on_slot_row() && datum_at(raising ? 4 : 7, at.row).state == possible) {
-            plan[std::size_t(at.row + 1)] += raising ? step : -step;
+            plan[std::size_t(at.row + 1)] += raising ? plan_step : -plan_step;
             refresh(true);
             core::shell_port().play_sound("se004");
         }
@@ -430,7 +430,7 @@ void distribute_menu_t::advance(const advancer::state_t& state)
         }
         performed = true;
         if (slot_event) {
-            plan[std::size_t(event.row + 1)] += event.kind == raise ? step : -step;
+            plan[std::size_t(event.row + 1)] += event.kind == raise ? plan_step : -plan_step;
             refresh(true);
             core::shell_port().play_sound("se004");
         } else if (event.kind == confirm) {
@@ -471,7 +471,7 @@ void distribute_menu_t::commit(std::int32_t cost, std::int32_t money)
         if (plan[std::size_t(slot)] != 0)
             data::add_valet_youkon(valet, slot, plan[std::size_t(slot)]);
     data::share_valet_youkon(valet);
-    const std::int64_t planned = sum_of(plan);
+    const std::int64_t planned = plan_sum(plan);
     if (planned != 0) {
         const std::int64_t pool = std::int64_t(data::get_variable(data::var_youkon)) - planned;
         data::set_youkon(std::int32_t(std::clamp<std::int64_t>(pool, 0, INT32_MAX)));

@@ -12,12 +12,12 @@
 
 namespace orvane::camp::test {
 
-// Fixture unit rows (tests/camp/menus/fixtures/btUnit.tsv): 110 and 120 alone, 160 and 163 one
-// linked family.
-inline constexpr std::int32_t rat = 110, moss = 120, elder = 160, whelp = 163;
-
 class YoukonMenus : public CompanionMenus {
 protected:
+    // Fixture unit rows (tests/camp/menus/fixtures/btUnit.tsv): 110 and 120 alone, 160 and 163
+    // one linked family.
+    static constexpr std::int32_t rat = 110, moss = 120, elder = 160, whelp = 163;
+
     void SetUp() override
     {
         CompanionMenus::SetUp();
