@@ -56,6 +56,7 @@
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "effect/factory/effect_install.h"
+#include "effect/registry/effect_sounds.h"
 #include "effect/scene/ambient_bindings.h"
 #include "effect/stage/effect_stage.h"
 #include "foundation/log.h"
@@ -245,8 +246,10 @@ bool start_and_run()
     app::install_frame_parts();
     app::install_process_port();
     join_toolkit();
-    if (app::use_environment_replay())
+    if (app::use_environment_replay()) {
         script::register_test_globals = effect::register_effect_stage_functions;
+        log_effect_sounds(true);
+    }
     adv::install_scenario_menus();
     app::mouse_cursor().cursor_mode = 0;
     data::prepare_save_files();

@@ -71,7 +71,7 @@ TEST_F(CatalogueTest, every_entry_point_reaches_the_installed_catalogue_under_it
         EXPECT_EQ(recorder.calls[0].substr(0, recorder.calls[0].find('(')), entry.name);
     }
     // The constructors and spawners the factory's handlers call, and the port's smoke ring.
-    EXPECT_EQ(names.size(), 376u);
+    EXPECT_EQ(names.size(), 377u);
 }
 
 TEST_F(CatalogueTest, the_recording_catalogue_logs_arguments_in_order_and_answers_the_chosen_effect)

@@ -38,6 +38,8 @@ inline std::string describe_argument(const CBillboard* particle) { return partic
 
 inline std::string describe_argument(const EffectFieldMap* model) { return model ? "field map" : "null"; }
 
+inline std::string describe_argument(const CEffect* effect) { return effect ? "effect" : "null"; }
+
 template <typename Value>
     requires std::is_arithmetic_v<Value>
 std::string describe_argument(Value value)

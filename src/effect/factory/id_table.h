@@ -16,5 +16,8 @@ void serve_ids_1_to_100(effect_handler_table_t& table);
 void serve_ids_101_to_200(effect_handler_table_t& table);
 void serve_ids_201_to_300(effect_handler_table_t& table);
 void serve_ids_301_to_358(effect_handler_table_t& table);
+void serve_ids_359_to_479(effect_handler_table_t& table);
+void serve_ids_480_to_600(effect_handler_table_t& table);
+void serve_ids_601_to_716(effect_handler_table_t& table);
 
 } // namespace orvane::effect

@@ -3,12 +3,12 @@
 #include "device/d3d/d3d_app.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
+#include "effect/factory/handler_parts.h"
 #include "effect/factory/id_table.h"
 #include "effect/factory/palettes.h"
 #include "effect/factory/request_values.h"
 #include "effect/registry/effect.h"
 #include "effect/toolkit/billboard_kinds.h"
-#include "effect/toolkit/eased_spawns.h"
 #include "foundation/random.h"
 
 #include <algorithm>
@@ -352,11 +352,7 @@ CEffect* pink_burst_175(const request_t& r)
 
 CEffect* pink_burst_shards_176(const request_t& r)
 {
-    catalogue().SpawnFx_175(r.position, r.scale, r.param1.f, 0x8CDC4669, 0xC8DC4669);
-    catalogue().SpawnBallPrimitives(r.position, 0x8CC86432, 0.15f, 1.1f * r.scale, 8, 0.6, 0.025);
-    catalogue().SpawnHitShards(r.position, 0xF0C83232, 1.2f * r.scale, 12, 0.5f, 0.8, 0.025);
-    play_sound("sb020");
-    play_sound("sb023");
+    spawn_shard_burst(r, {0x8CDC4669, 0xC8DC4669, 0x8CC86432, 0xF0C83232});
     return nullptr;
 }
 
@@ -497,10 +493,7 @@ CEffect* veyra_skill_196(const request_t& r)
 // Two red rings and a white flash, then the sword skill.
 CEffect* sword_skill_197(const request_t& r)
 {
-    SpawnBillboardEaseSqrt("circle_11", 0.4, r.position, 2.0f * r.scale, 0x64C85032, 5);
-    if (CBillboard* late = SpawnBillboardEaseSqrt("circle_11", 0.4, r.position, 2.0f * r.scale, 0x64C85032, 5))
-        late->age = -0.08;
-    SpawnBillboardEaseSqrt("circle_04", 0.4, r.position, 4.0f * r.scale, 0x64FFFFFF, 5);
+    spawn_ring_billboards(r.position, 2.0f * r.scale, 0x64C85032, 4.0f * r.scale, 0x64FFFFFF);
     catalogue().CSwordSkill04(r.position, r.scale);
     return nullptr;
 }

@@ -1,6 +1,5 @@
 // Numbered effects 1 to 100: explosions, smoke, rings and combo flashes, healing and cures,
 // status marks, fire, ice, wind, hits, arrows, drains and the first elemental spells.
-#include "device/d3d/d3dobject.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/factory/handler_parts.h"
@@ -12,7 +11,6 @@
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/concentrate.h"
 #include "effect/toolkit/eased_spawns.h"
-#include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/easing.h"
 #include "effect/toolkit/tween.h"
 
@@ -164,23 +162,17 @@ CEffect* fx_18(const request_t& r)
 }
 
 // The arrow flies from the position over the midpoint raised by the second parameter; the
-// object holds the "arrow01" mesh, which goes back when no object took it.
+// object holds the "arrow01" mesh.
 CEffect* arrow_19(const request_t& r)
 {
-    const float size = 1.5f * r.scale;
-    const D3DXVECTOR3 middle = raised((r.position + r.target) * 0.5f, r.param2.f);
-    D3DObject* mesh = nullptr;
-    LoadEffectXObject(mesh, "arrow01", "arrow01");
-    CEffect* arrow = nullptr;
-    try {
-        arrow = catalogue().CProjectileInPlace(0, r.param1.f, r.position, middle, r.target, size, mesh, 3.0f, 0);
-    } catch (...) {
-        if (mesh)
-            mesh->Release();
-        throw;
-    }
-    if (!arrow && mesh)
-        mesh->Release();
+    build_with_mesh(
+        "arrow01",
+        [](const request_t& q, D3DObject* mesh) {
+            const D3DXVECTOR3 middle = raised((q.position + q.target) * 0.5f, q.param2.f);
+            return catalogue().CProjectileInPlace(0, q.param1.f, q.position, middle, q.target, 1.5f * q.scale, mesh,
+                                                  3.0f, 0);
+        },
+        r);
     return nullptr;
 }
 

@@ -8,7 +8,6 @@
 #include "effect/factory/request_values.h"
 #include "effect/registry/effect.h"
 #include "effect/toolkit/direction.h"
-#include "effect/toolkit/eased_spawns.h"
 #include "effect/toolkit/effect_field_map.h"
 #include "foundation/random.h"
 #include "scene/field/field_map.h"
@@ -459,9 +458,8 @@ CEffect* colour_burst_295_296(const request_t& r)
     catalogue().SpawnFx_295(r.position, main, r.scale, PaletteColorB(index), PaletteColorC(index));
     catalogue().SpawnHitShards(r.position, main, (large ? 1.2f : 1.0f) * r.scale, 12, 1.0f, 1.0, 0.0);
     if (large) {
-        SpawnBillboardEaseSqrt("circle_11", 0.4, r.position, 1.5f * r.scale, halved_alpha(main), 5);
-        if (CBillboard* late = SpawnBillboardEaseSqrt("circle_11", 0.4, r.position, 1.5f * r.scale, halved_alpha(main), 5))
-            late->age = -0.05;
+        spawn_late_billboard("circle_11", 0.4, r.position, 1.5f * r.scale, halved_alpha(main), 5, 0.0);
+        spawn_late_billboard("circle_11", 0.4, r.position, 1.5f * r.scale, halved_alpha(main), 5, 0.05);
         play_sound("sb006");
     } else {
         play_sound("sb005");

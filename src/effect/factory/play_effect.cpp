@@ -24,6 +24,9 @@ const effect_handler_table_t& effect_handlers()
         serve_ids_101_to_200(filled);
         serve_ids_201_to_300(filled);
         serve_ids_301_to_358(filled);
+        serve_ids_359_to_479(filled);
+        serve_ids_480_to_600(filled);
+        serve_ids_601_to_716(filled);
         return filled;
     }();
     return table;

@@ -2,6 +2,7 @@
 
 #include "device/sound/direct_sound.h"
 #include "device/sound/volume.h"
+#include "foundation/log.h"
 
 #include <algorithm>
 #include <iterator>
@@ -15,6 +16,8 @@ constexpr double sound_block_seconds = 0.05;
 constexpr DWORD effect_sound_buffer_flags = 0xC0;
 constexpr std::int32_t nothing_started = 1;
 constexpr std::int32_t sound_group = 16;
+
+bool sounds_logged = false;
 
 // The id is let through once and then blocked for a while; a silent play still blocks it.
 bool admit_sound(const std::string& id)
@@ -54,8 +57,16 @@ void age_effect_sound_blocks(double dt)
     }
 }
 
+void log_effect_sounds(bool on) { sounds_logged = on; }
+
 std::int32_t PlaySe(const std::string& id, std::int32_t volumePercent, double delaySeconds)
 {
+    if (sounds_logged) {
+        if (delaySeconds == 0 && volumePercent == 100)
+            log_printf("sound: %s", id.c_str());
+        else
+            log_printf("sound: %s after %g at %d", id.c_str(), delaySeconds, volumePercent);
+    }
     if (delaySeconds > 0) {
         new CSoundEffect(id, volumePercent, delaySeconds);
         return nothing_started;

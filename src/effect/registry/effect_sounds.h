@@ -10,6 +10,10 @@
 // Delay > 0: schedules the sound and answers 1. Otherwise plays it now and answers the sound
 // layer's result, or 1 when nothing was started (the id blocked, the level or percent 0).
 std::int32_t PlaySe(const std::string& id, std::int32_t volumePercent, double delaySeconds);
+// While on, every PlaySe writes a line to the log: "sound: <id>", with " after <delay> at
+// <volume>" unless the delay is 0 and the volume 100. Recorded runs switch it on, so that a run
+// shows which sounds its effects asked for and in what order.
+void log_effect_sounds(bool on);
 
 class CSoundEffect : public CEffect {
 public:

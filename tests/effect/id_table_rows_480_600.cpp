@@ -1,0 +1,212 @@
+// The id table's rows of ids 480 to 600 (and of 613 to 615, which share their handlers).
+#include "id_table_rows.h"
+
+#include <cstdio>
+
+namespace orvane::test {
+
+namespace {
+
+// 580's novas: twice round the outline of a square of half-side 10 in steps of 5, starting on
+// the +x side and turning towards -z, each 0.016 s after the one before.
+strings square_novas_580()
+{
+    constexpr int outline[16][2] = {{10, 0},   {10, -5},  {10, -10}, {5, -10}, {0, -10}, {-5, -10},
+                                    {-10, -10}, {-10, -5}, {-10, 0},  {-10, 5}, {-10, 10}, {-5, 10},
+                                    {0, 10},   {5, 10},   {10, 10},  {10, 5}};
+    strings calls;
+    char text[96];
+    for (int i = 0; i < 32; ++i) {
+        std::snprintf(text, sizeof text, "SpawnBallNova((%d, 2, %d), 3, 6, 0.3, %g, false)", 1 + outline[i % 16][0],
+                      3 + outline[i % 16][1], -(0.04 + 0.016 * i));
+        calls.push_back(text);
+    }
+    calls.push_back("SpawnRotateHit_542((1, 2, 3))");
+    return calls;
+}
+
+} // namespace
+
+#define P "(1, 2, 3)"
+#define T "(5, 2, 7)"
+
+const std::vector<row_t>& rows_480_600()
+{
+    const strings poison_sounds = {"ef807z", "ef063", "ef064", "ef098", "ef103"};
+    static const std::vector<row_t> table = {
+        {480, keep, {"SpawnSmoke_480(" P ", 4, 0xC8C85032)"}, {}, {}, nullptr},
+        {481, keep, {"SpawnSmoke_480(" P ", 8, 0xC8C85032)"}, {"ef073"}, {}, nullptr},
+        {482, keep, {"SpawnSmoke_480(" P ", 13, 0xC8C85032)"}, {"ef073", "ef803"}, {}, nullptr},
+        {483, keep, {"SpawnSmoke_480(" P ", 4, 0xC8643296)"}, {}, {}, nullptr},
+        {484, keep, {"SpawnSmoke_480(" P ", 8, 0xC8643296)"}, {"ef073"}, {}, nullptr},
+        {485, keep, {"SpawnSmoke_480(" P ", 13, 0xC8643296)"}, {"ef073", "ef803"}, {}, nullptr},
+        {486, keep, {"SpawnSmoke_480(" P ", 4, 0xC8C85032)"}, {}, {}, nullptr},
+        {489, keep, {"SpawnSmoke_480(" P ", 3.5, 0xC8969632)"}, {}, {}, nullptr},
+        {490, keep, {"SpawnSmoke_480(" P ", 6, 0xC8969632)"}, {"ef073"}, {}, nullptr},
+        {487, keep,
+         {"SpawnFx_487(" P ", 0.55, (0, 0, 0))", "SpawnFx_487((0, 2, 2), 0.4, (-0.15, 0, 0))",
+          "SpawnFx_487((2, 2, 2), 0.4, (0.15, 0, 0))", "SpawnFx_487((-1, 2, 3), 0.35, (-0.3, 0, 0))",
+          "SpawnFx_487((3, 2, 3), 0.35, (0.3, 0, 0))"},
+         {}, {}, nullptr},
+        {488, keep, {"SpawnThunderBall_488(" P ", 3)"}, {}, {}, nullptr},
+        {509, with_scale(2), {"SpawnThunderBall_488(" P ", 2)"}, {}, {}, nullptr},
+        {491, keep, {"SpawnFx_491(" P ", 3, 0)"}, {}, {}, nullptr},
+        {564, keep, {"SpawnFx_491(" P ", 3, 1)"}, {}, {}, nullptr},
+        {492, keep, {"SpawnFx_492(" P ", 1, 3, 0xA032C832, 0x7832C832, 5, 0)"}, {}, {}, nullptr},
+        {493, keep, {"SpawnFx_492(" P ", 1, 3, 0xA0C86496, 0x78C86496, 5, 0)"}, {}, {}, nullptr},
+        {494, keep, {"SpawnFx_492(" P ", 1, 3, 0xA0C86432, 0x78C86432, 5, 0)"}, {}, {}, nullptr},
+        {495, keep, {"SpawnFx_492(" P ", 1, 3, 0x78FFFFFF, 0x5AFFFFFF, 5, 0)"}, {}, {}, nullptr},
+        {496, keep, {"SpawnFx_492(" P ", 1, 3, 0xA0643296, 0x78643296, 5, 0)"}, {}, {}, nullptr},
+        {497, keep, {"SpawnFx_492(" P ", 1, 3, 0xA0505050, 0x78505050, 5, 0)"}, {}, {}, nullptr},
+        {498, keep, {"SpawnFx_492(" P ", 1, 3, 0xA0C83232, 0x78C83232, 5, 0)"}, {}, {}, nullptr},
+        {501, keep, {"SpawnFx_492(" P ", 1, 3, 0xA0C85032, 0x78C85032, 5, 0)"}, {}, {}, nullptr},
+        {502, keep, {"SpawnFx_492(" P ", 1, 3, 0xA03232C8, 0x783232C8, 5, 0)"}, {}, {}, nullptr},
+        {499, keep, {"SpawnFx_499(" P ", 3)"}, {}, {}, nullptr},
+        {500, keep, {"SpawnFx_500(" P ", 3)"}, {}, {}, nullptr},
+        {503, keep, {"SpawnSmoke_503(" P ", 3)"}, {}, {}, nullptr},
+        {504, keep, {"SpawnBallBurst(" P ", 0xC86464C8, 3, 0, 0)"}, {}, {}, nullptr},
+        {505, keep,
+         {"SpawnBallBurst(" P ", 0xC8C86432, 3, 0, 0)", "SpawnHitSlash(" P ", 0xF0C83232, 3.6, 12, 1, 0.8, 0)",
+          "SpawnHitSlash(" P ", 0xF0C83232, 3.6, 12, 1, 0.8, 0.1)", "SpawnHitSlash(" P ", 0xF0C83232, 3.6, 12, 1, 0.8, 0.2)"},
+         {"sb005"}, {}, nullptr},
+        {506, keep,
+         {"SpawnBallBurst(" P ", 0xC86464C8, 3, 0, 0)", "SpawnHitSlash(" P ", 0xF03232C8, 3.6, 12, 1, 0.8, 0)",
+          "SpawnHitSlash(" P ", 0xF03232C8, 3.6, 12, 1, 0.8, 0.1)", "SpawnHitSlash(" P ", 0xF03232C8, 3.6, 12, 1, 0.8, 0.2)"},
+         {"sb005"}, {}, nullptr},
+        {507, keep, {"CCriticalHit(" P ", 1, 0x7864B4DC, 0xA06464C8)"}, {"ef933"}, {}, nullptr},
+        {508, keep, {"CCriticalHit(" P ", 1, 0x78C83232, 0xA0C83232)"}, {"sb023", "sb024"}, {}, nullptr},
+        {510, keep, {"CSkill(" P ", 0xC8FFFFFF, 3, 0, 1.2)"}, {"ef802"}, {}, nullptr},
+        {510, with_variant(3), {"CSkill(" P ", 0xA064FA14, 3, 0, 1.2)"}, {"ef802"}, {}, nullptr},
+        {510, with_variant(7), {"CSkill(" P ", 0xC86464C8, 3, 0, 1.2)"}, {"ef802"}, {}, nullptr},
+        {510, with_variant(8), {"CSkill(" P ", 0xC8FFFFFF, 3, 0, 1.2)"}, {"ef802"}, {}, nullptr},
+        {511, keep, {"CSkill(" P ", 0x006464C8, 3, 0, 1)"}, {"ef107"}, {}, nullptr},
+        {512, keep, {"CMagicSquare(" P ", 0x286464C8, -1, 3.9, 1)", "CMagicSquare(" P ", 0x506464C8, 1, 3, 1)"},
+         {"ef805"}, {}, nullptr},
+        {513, keep, {"SpawnBloodBurst(" P ", 3)"}, {}, {}, nullptr},
+        {514, keep, {"CHealing(" P ", 3, 6, 0.9, 0xC8969632, 0, 0)"}, {}, {}, nullptr},
+        {515, keep, {"CHealing(" P ", 3, 6, 1, 0xC8969632, 4, 0)"}, {}, {}, nullptr},
+        {516, keep, {"CHealing(" P ", 3, 6, 1, 0xC8969632, 6, 10.8)"}, {}, {}, nullptr},
+        {517, keep, {"CHealing(" P ", 3, 6, 0.9, 0xC86464C8, 0, 0)"}, {}, {}, nullptr},
+        {518, keep, {"CHealing(" P ", 3, 6, 1, 0xC86464C8, 4, 0)"}, {}, {}, nullptr},
+        {519, keep, {"CHealing(" P ", 3, 6, 1, 0xC86464C8, 6, 10.8)"}, {}, {}, nullptr},
+        {520, keep, {"CHealing(" P ", 3, 6, 0.9, 0xC8643296, 0, 0)"}, {}, {}, nullptr},
+        {521, keep, {"CHealing(" P ", 3, 6, 1, 0xC8643296, 4, 0)"}, {}, {}, nullptr},
+        {522, keep, {"CHealing(" P ", 3, 6, 1, 0xC8643296, 6, 10.8)"}, {}, {}, nullptr},
+        {523, keep, {"CHealing(" P ", 3, 6, 0.9, 0xC8C83296, 0, 0)"}, {}, {}, nullptr},
+        {524, keep, {"CHealing(" P ", 3, 6, 1, 0xC8C83296, 4, 0)"}, {}, {}, nullptr},
+        {525, keep, {"CHealing(" P ", 3, 6, 1, 0xC8C83296, 6, 10.8)"}, {}, {}, nullptr},
+        {526, keep, {"CMoveFire(" P ", " T ", 0xA0C85032, 1.5, 3)"}, {}, {}, nullptr},
+        {527, keep, {"CMoveFire(" P ", " T ", 0x786464C8, 1.5, 3)"}, {}, {}, nullptr},
+        {528, keep, {"SpawnMolotov_333(" P ", 2)"}, {}, {}, nullptr},
+        {529, keep, {"SpawnMolotov_46(" P ", 3)"}, {}, {}, nullptr},
+        {530, keep, {"SpawnMolotov_335(" P ", 4)"}, {}, {}, nullptr},
+        {531, keep, {"CMolotov(" P ", 2, 1.8, 0.4, 6, 12, 0x786464C8, 0xC83232C8, 0, 0.04, 1.2)"}, {"ef063", "ef064"},
+         {}, nullptr},
+        {532, keep, {"CMolotov(" P ", 3, 3, 0.45, 9, 15, 0x786464C8, 0xC83232C8, 0, 0.035, 1.4)"},
+         {"ef063", "ef064", "ef704"}, {}, nullptr},
+        {533, keep, {"CMolotov(" P ", 4, 4, 0.5, 12, 18, 0x786464C8, 0xC83232C8, 0, 0.03, 1.6)"},
+         {"ef063", "ef064", "ef704", "ef703"},
+         {"primitive g5 0x646464C8 0.4 s", "primitive g5 0x646464C8 0.4 s", "primitive g5 0x64FFFFFF 0.4 s"}, nullptr},
+        {534, with_facing(0.5f), {"SpawnIce_534(" P ", 0.5, 0.45, 4.5)"}, {}, {}, nullptr},
+        {535, keep, {"SpawnIce_534(" P ", 0, 0.6, 5.5)"}, {}, {}, nullptr},
+        {536, keep, {"SpawnIce_534(" P ", 0, 0.75, 6.5)"}, {}, {}, nullptr},
+        {537, keep, {"CThunder(" P ", 40, 0.65, 0.65)"}, {"ef153", "ef931"}, {}, nullptr},
+        {538, keep, {"CThunder(" P ", 40, 0.9, 0.95)"}, {"ef153", "ef931", "ef930"}, {}, nullptr},
+        {539, keep, {"CThunder(" P ", 40, 1.25, 1.35)"}, {"ef153", "ef931", "ef930", "ef803"}, {}, nullptr},
+        {540, keep, {"SpawnSelkaSkill1_540(" P ")"}, {}, {}, nullptr},
+        {541, keep, {"SpawnFx_541(" P ", 3)"}, {}, {}, nullptr},
+        {614, keep, {"SpawnFx_541(" P ", 3)"}, {}, {}, nullptr},
+        {542, keep, {"SpawnRotateHit_542(" P ")"}, {}, {}, nullptr},
+        {543, keep, {"SpawnBallNova(" P ", 3, 6, 0.3, 0, false)", "SpawnBallNova(" P ", 3, 6, 0.3, -0.02, false)"}, {},
+         {}, nullptr},
+        {544, keep, {"CRotateHit(" P ", 0xC86464C8, 0.3, 15)"}, {"ef060", "ef061", "ef073", "ef810"}, {}, nullptr},
+        {548, keep, {"CRotateHit(" P ", 0xC8C83232, 0.3, 15)"}, {"ef073", "ef810"}, {}, nullptr},
+        {545, keep, {"SpawnFx_545(" P ", 3, 1.5)"}, {}, {}, nullptr},
+        {615, keep, {"SpawnFx_545(" P ", 3, 1.5)"}, {}, {}, nullptr},
+        {546, keep, {"CHoumeizan(" P ", 6)"}, {},
+         {"billboard g5 0x646464C8 0.4 s", "billboard g5 0x646464C8 0.4 s", "billboard g5 0x64FFFFFF 0.4 s"}, nullptr},
+        {547, keep, {"SpawnRotateHit_547(" P ")"}, {}, {}, nullptr},
+        {549, keep, {"SpawnFx_549(" P ", " T ", 0.05)", "SpawnRotateHit_547(" P ")"}, {}, {}, nullptr},
+        {550, keep, {"CWaveImpactInPlace(0.4, 0.1, " P ", 3, 0x4B6464C8, 0x5AC86432, 3, 1)"}, {"ef073"},
+         {"ring model g5"}, nullptr},
+        {551, keep, {"CDirImpact(" P ", (0, 0, 1), 15)"}, {}, {}, nullptr},
+        {552, with_facing(0.5f), {"SpawnRotateHit_552(" P ", 0.5)"}, {}, {}, nullptr},
+        {553, keep, {"SpawnFx_553(" P ", 3)"}, {}, {}, nullptr},
+        {554, with_facing(0.5f), {"SpawnOlmineSkill7_554(" P ", 0.5, 3, 0)"}, {}, {}, nullptr},
+        {613, keep, {"SpawnOlmineSkill7_554(" P ", 0, 3, 1)"}, {}, {}, nullptr},
+        {555, keep, {"CCutIn(10, 0xFFFFFFFF, 0, 1, " P ", " T ", 0, 0, 0)"}, {}, {}, nullptr},
+        {556, keep, {"CCutIn(20, 0xFFFFFFFF, 0, 1, " P ", " T ", 0, 0, 0)"}, {}, {}, nullptr},
+        {557, with_param1(4.7f), {"CCutIn(4, 0xFFFFFFFF, 0, 1, " P ", " T ", 0, 0, 0)"}, {}, {}, nullptr},
+        {558, keep, {"SpawnHolyRing_177(" P ", 3, 0xC8FF4646)"}, {}, {}, nullptr},
+        {559, keep, {"SpawnHolyRing_177(" P ", 3, 0xC8DCDC28)"}, {}, {}, nullptr},
+        {560, keep, {"SpawnHolyRing_177(" P ", 3, 0xC8648CFF)"}, {}, {}, nullptr},
+        {561, keep, {"SpawnHolyRing_177(" P ", 3, 0xC8A028FF)"}, {}, {}, nullptr},
+        {562, keep, {"SpawnHolyRing_177(" P ", 3, 0xC8C8C8C8)"}, {}, {}, nullptr},
+        {563, keep, {"CGlaciation(" P ", 0.6, 0, 0.5)"}, {}, {}, nullptr},
+        {565, keep, {"SpawnDrain_565(" P ", " T ", 3, 0)"}, {}, {}, nullptr},
+        {566, keep, {"SpawnRotateHit_430(" P ", 3)", "SpawnRotateBlow_205(" P ", 1.5)"}, {}, {}, nullptr},
+        {567, keep, {"CFireStorm(" P ", false, 0.428571)"}, {}, {}, nullptr},
+        {568, keep, {"SpawnAuraRedParticle(" P ", 3, 1.5)"}, {}, {}, nullptr},
+        {569, keep, {"SpawnAuraSmokeParticle(" P ", 3, 1.5)"}, {}, {}, nullptr},
+        {570, keep, {"SpawnAuraWateryParticle(" P ", 3, 1.5)"}, {}, {}, nullptr},
+        {571, keep, {"SpawnFx_571(" P ", 3, 1.5)"}, {}, {}, nullptr},
+        {572, with_param2(2.9f), {"SpawnAuraPulseParticles(" P ", 3, 1.5, 2)"}, {}, {}, nullptr},
+        {573, with_facing(0.5f), {"CHitThrust2(" P ", (0.5, 0, 0), false, 3)"}, {}, {}, nullptr},
+        {574, keep, {"CHitThrust2(" P ", (0, 0, 0), true, 3)"}, {}, {}, nullptr},
+        {575, keep, {"CGodPower(" P ", (0, 0, 1), 2, 3)"}, {}, {}, nullptr},
+        {576, keep, {"CBubblePoison(" P ", (0, 0, 1), 0xC832C832, 3)"}, {}, {}, nullptr},
+        {577, keep, {"CBubblePoison(" P ", (0, 0, 1), 0xC8C86432, 3)"}, {}, {}, nullptr},
+        {578, keep, {"SpawnSmoke_578((1, 5, 3), 3, 0xA0C8C8C8)"}, {"sb006"}, {"ring model g5"}, nullptr},
+        {579, keep, {"SpawnFx_579(" P ", 3)"}, {}, {}, nullptr},
+        {580, keep, square_novas_580(), {}, {}, nullptr},
+        {581, keep,
+         {"CBatPoison(" P ", 1, 0.6, 0xA0000000, 0x78000000, 2)", "CBatPoison(" P ", 1, 0.6, 0xA0643296, 0x78643296, 5)"},
+         poison_sounds, {}, nullptr},
+        {582, keep,
+         {"SpawnFx_492(" P ", 1, 3, 0xA0000000, 0x78000000, 2, 0)", "SpawnFx_492(" P ", 1, 3, 0xA0643296, 0x78643296, 5, 0)"},
+         poison_sounds, {}, nullptr},
+        {583, keep, {"CResonanceInPlace(" P ", 3, 0)"}, {"ef109", "ef805", "se910", "se911", "ef060", "ef073"},
+         {"primitive g5 0x64FFFFFF 0.4 s", "primitive g5 0x64FFFFFF 0.4 s"}, nullptr},
+        {584, keep, {"SpawnFx_584(" P ", 3, 0)", "SpawnFx_584(" P ", 3, 0.15)"}, {}, {}, nullptr},
+        {585, keep,
+         {"SpawnFx_63(" P ", " T ", 5, 0, 0, 1.5)", "SpawnSakura_585(" T ", 0xF0643296, 0.4, 12, 100, -3, 0, 0, 1.5, 1.5)"},
+         {}, {}, nullptr},
+        {586, keep, {"SpawnRotateBlow_586(" P ")"}, {}, {}, nullptr},
+        {587, keep, {"SpawnKnifeSkill_587(" P ")"}, {}, {}, nullptr},
+        {588, keep, {"SpawnFx_588(" P ", 3)"}, {}, {}, nullptr},
+        {589, keep, {"SpawnFx_589(" P ", 3)"}, {}, {}, nullptr},
+        {590, [](SEffectRequest& r) { r.param1.f = 2.7f; r.param2.f = -1.5f; r.direction.x = 3.9f; },
+         {"SpawnCutIn_406(2, -1, 3, 3, 1)"}, {}, {}, nullptr},
+        {591, keep,
+         {"CHokaku(" P ", 0x32787878, -1, 1, 3.9)", "CHokaku(" P ", 0x64787878, 1, 1, 3.9)",
+          "SpawnFx_591(" P ", 0x64787878, 3, 0)", "SpawnFx_591(" P ", 0x64787878, 3, 0.5)"},
+         {"ef805", "ef70z2"}, {}, nullptr},
+        {591, with_variant(2),
+         {"CHokaku(" P ", 0x413C3CFA, -1, 1, 3.9)", "CHokaku(" P ", 0x823C3CFA, 1, 1, 3.9)",
+          "SpawnFx_591(" P ", 0x823C3CFA, 3, 0)", "SpawnFx_591(" P ", 0x823C3CFA, 3, 0.5)"},
+         {"ef805", "ef70z2"}, {}, nullptr},
+        {591, with_variant(7),
+         {"CHokaku(" P ", 0x3764A0DC, -1, 1, 3.9)", "CHokaku(" P ", 0x6E64A0DC, 1, 1, 3.9)",
+          "SpawnFx_591(" P ", 0x6E64A0DC, 3, 0)", "SpawnFx_591(" P ", 0x6E64A0DC, 3, 0.5)"},
+         {"ef805", "ef70z2"}, {}, nullptr},
+        {592, keep,
+         {"SpawnHitSlashPreset(" P ", 3, 0, 0)", "SpawnCircleFlash(" P ", 0xF0C85032, 3, 2, 1, 0)",
+          "CUpperHitEx2(" P ", 3, 0)"},
+         {}, {"billboard g5 0x64C85032 0.4 s", "billboard g5 0x64C85032 0.4 s", "billboard g5 0x64FFFFFF 0.4 s"},
+         nullptr},
+        {593, keep, {"SpawnFx_15(" P ", 3)", "CDownHitEx(" P ", 1.5)"}, {}, {}, nullptr},
+        {594, keep, {"SpawnFx_16(" P ", 3)", "CDownHitEx(" P ", 1.5)"}, {}, {}, nullptr},
+        {595, keep, {"SpawnSwordFlash(" P ", true, 3, 3.40282e+38, 3.40282e+38, 3, 0, true, 4, 0)"}, {}, {}, nullptr},
+        {596, keep, {"SpawnSwordFlash(" P ", true, 3, 3.40282e+38, 3.40282e+38, 3, 0, true, 3, 0)"}, {}, {}, nullptr},
+        {597, keep, {"SpawnFx_597(" P ", 3, 2, 1)"}, {}, {}, nullptr},
+        {598, keep, {"SpawnFx_597(" P ", 3, 2, 2)"}, {}, {}, nullptr},
+        {599, keep, {"SpawnFx_597(" P ", 3, 2, 3)"}, {}, {}, nullptr},
+        {600, keep, {"SpawnFx_600(" P ", 3, 1.5)"}, {}, {}, nullptr},
+    };
+    return table;
+}
+
+#undef P
+#undef T
+
+} // namespace orvane::test
