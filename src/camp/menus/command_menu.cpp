@@ -10,6 +10,7 @@
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/lower_menu.h"
 #include "camp/menus/record_menu.h"
+#include "camp/menus/refine_menu.h"
 #include "camp/menus/refusal_notice.h"
 #include "camp/menus/sell_menu.h"
 #include "camp/menus/shortcut_list.h"
@@ -25,8 +26,10 @@
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/money_viewer.h"
+#include "camp/viewers/status_panel.h"
 #include "core/ports.h"
 #include "data/game_variables.h"
+#include "data/lookups.h"
 #include "data/valets.h"
 #include "foundation/pre_shared.h"
 
@@ -72,6 +75,7 @@ constexpr command_entry_t command_table[] = {
     {close_command, &command_menu_t::close},
     {60, &command_menu_t::shop_goods},
     {61, &command_menu_t::shop_purchases},
+    {59, &command_menu_t::refinery},
     {68, &command_menu_t::exchange_goods},
     {62, &command_menu_t::entrust},
     {63, &command_menu_t::withdraw},
@@ -174,6 +178,17 @@ void command_menu_t::exchange_goods(const inputter::state_t& input)
 void command_menu_t::shop_purchases(const inputter::state_t& input)
 {
     open_plugin_menu(*this, std::make_unique<buy_menu_t::plugin_t>(*system), input);
+}
+
+void command_menu_t::refinery(const inputter::state_t& input)
+{
+    // Companions whose row sets this bit have the panel underline another statistic.
+    constexpr std::uint8_t second_statistic_flag = 0x40;
+    auto plugin = std::make_unique<refine_menu_t::plugin_t>(*system);
+    auto* panel = dynamic_cast<status_panel_t*>(system->status_viewer.get());
+    if (const info::unitinf_t* row = info::find_unitinf(io->current_member()); panel && row)
+        plugin->shown_part = panel->show_remarkable(row->spawn_flags & second_statistic_flag ? 3 : 1);
+    open_plugin_menu(*this, std::move(plugin), input);
 }
 
 void command_menu_t::at_hand(const inputter::state_t& input)

@@ -31,6 +31,8 @@ public:
     void shop_goods(const inputter::state_t& input);
     void exchange_goods(const inputter::state_t& input);
     void shop_purchases(const inputter::state_t& input);
+    // The refinery's list (59), with the status panel's underline kept while it lives.
+    void refinery(const inputter::state_t& input);
     void skills(const inputter::state_t& input);
     void devil_skills(const inputter::state_t& input);
     void repos_skills(const inputter::state_t& input);

@@ -17,6 +17,16 @@ std::int32_t command_id(const any::CAny* value)
 
 } // namespace
 
+void itemlike_submenu_t::close_and_rebuild_opener(result_id code, const inputter::state_t& input)
+{
+    const std::shared_ptr<node_t> keep = shared_self();
+    const node_path_t opened_from = path;
+    if (!apply_result(code, input) || code != result::close || opened_from.size() < 2)
+        return;
+    if (const std::shared_ptr<node_t> opener = opened_from[opened_from.size() - 2].lock())
+        opener->rebuild();
+}
+
 void itemlike_submenu_ex::choose(menu2::CMenu2Item* /*item*/, const any::CAny& value, const inputter::state_t& input,
                                  bool alternative)
 {

@@ -18,6 +18,11 @@ public:
     }
 
     const std::unique_ptr<itemlike_data_t> row;
+
+protected:
+    // Applies the result; when it closed this menu, the list it was opened from is built again
+    // to show what changed.
+    void close_and_rebuild_opener(result_id code, const inputter::state_t& input);
 };
 
 class itemlike_submenu_ex : public itemlike_submenu_t {

@@ -23,6 +23,8 @@ std::int32_t clamped(std::int64_t value)
                                                   std::numeric_limits<std::int32_t>::max()));
 }
 
+} // namespace
+
 // The quantities run down the list, so left pages towards the smaller ones and right towards
 // the larger; the page keys move as far.
 bool page_quantities(const inputter::state_t&, menu2::CMenu2& grid, menu2::Input_ID& id, bool&, bool&)
@@ -44,8 +46,6 @@ bool page_quantities(const inputter::state_t&, menu2::CMenu2& grid, menu2::Input
     id = static_cast<menu2::Input_ID>(menu2::filter_swallowed);
     return true;
 }
-
-} // namespace
 
 void trade_menu_t::data_t::preview_money(holders_t& holders, std::int64_t change) const
 {
@@ -100,16 +100,6 @@ void trade_menu_t::open_quantities(int text_size, int visible_rows, text_id mess
                   target.on_key = page_quantities;
                   quantity_rows_filled = true;
               }});
-}
-
-void trade_menu_t::close_and_rebuild_opener(result_id code, const inputter::state_t& input)
-{
-    const std::shared_ptr<node_t> keep = shared_self();
-    const node_path_t opened_from = path;
-    if (!apply_result(code, input) || code != result::close || opened_from.size() < 2)
-        return;
-    if (const std::shared_ptr<node_t> opener = opened_from[opened_from.size() - 2].lock())
-        opener->rebuild();
 }
 
 void trade_menu_t::choose(menu2::CMenu2Item* /*item*/, const any::CAny& value, const inputter::state_t& input,

@@ -74,19 +74,22 @@ protected:
                          text_id single_id);
     // The money the panel shows, 0 without one.
     std::int32_t money() const;
-    // Applies the trade's result; when it closed this menu, the list it was opened from is
-    // built again to show what changed.
-    void close_and_rebuild_opener(result_id code, const inputter::state_t& input);
 };
+
+// Left and right (and the page keys) move ten rows, right towards the top of the list.
+bool page_quantities(const inputter::state_t& input, menu2::CMenu2& grid, menu2::Input_ID& id, bool& no_wrap,
+                     bool& keep_pointer);
 
 // The quantity rows from `most` down to 1 (a single `single_id` row instead when `most` is 1
 // and an id is given), then the close row; the cursor starts on the row of 1.
 void add_quantity_rows(widget::menu::menu_t& list, std::int32_t most, text_id format_id, text_id single_id);
 
 // Opens the quantity menu T for the row chosen in `menu`: the row is lit while it is open, and
-// the sound says whether quantities were offered. -1 when no menu opened.
+// the sound says whether quantities were offered (`rows_filled`, which T's build sets). -1 when
+// no menu opened.
 template <class T>
-result_id open_quantity_menu(itemlike_menu_t& menu, const typename T::data_t& row, const inputter::state_t& input)
+result_id open_quantity_menu(itemlike_menu_t& menu, const typename T::data_t& row, const inputter::state_t& input,
+                             const bool& rows_filled = quantity_rows_filled)
 {
     const int cursor = menu.list ? menu.list->grid().GetCursor().row : 0;
     if (!menu.open_child<T>(input, row)) {
@@ -95,7 +98,7 @@ result_id open_quantity_menu(itemlike_menu_t& menu, const typename T::data_t& ro
     }
     if (menu.list)
         menu.list->highlight_row(cursor);
-    core::shell_port().play_sound(quantity_rows_filled ? "se001" : "se003");
+    core::shell_port().play_sound(rows_filled ? "se001" : "se003");
     return result::nothing;
 }
 

@@ -259,6 +259,16 @@ protected:
         ItemOrder::TearDown();
     }
 
+    // Closes the camp when it goes out of scope: declared before a loop's menus, it outlives them,
+    // so no menu is torn down after the camp it belongs to.
+    struct camp_closer_t {
+        ~camp_closer_t()
+        {
+            if (camp_holder().body)
+                camp_holder().body->Release();
+        }
+    };
+
     // Opens the camp; its first list is `opener`.
     void open_camp(bool viewers = true)
     {

@@ -1,13 +1,13 @@
 // The shop's goods and the shop buying the party's items, in a camp whose facility is a shop,
 // over the game record's own party-state answers.
 #include "item_menu_fixture.h"
+#include "money_log.h"
 
 #include "camp/menus/buy_menu.h"
 #include "camp/menus/command_menu.h"
 #include "camp/menus/itemlike_menu.h"
 #include "camp/menus/sell_menu.h"
 #include "camp/system/facilities.h"
-#include "camp/viewers/dynamic_money_viewer.h"
 #include "data/item_prices.h"
 #include "data/item_storage.h"
 #include "script/script_variables.h"
@@ -32,25 +32,6 @@ constexpr std::int32_t map_bit = 0x2;
 
 // Storage: 10 slots, 5 more per expansion, at most 30.
 constexpr data::storage_settings_t storage{10, 5, 30};
-
-class money_log_t : public dynamic_money_viewer_t {
-public:
-    money_log_t(std::weak_ptr<money_log_t> self, system_t& system, log_t& log, std::int32_t currency)
-        : dynamic_money_viewer_t(std::move(self), system, currency, 0.0f, false), log(log)
-    {
-    }
-    std::shared_ptr<void> preview_change(std::int32_t delta) override
-    {
-        log.push_back("money " + std::to_string(delta));
-        return dynamic_money_viewer_t::preview_change(delta);
-    }
-    void set_amount(std::int32_t amount) override
-    {
-        log.push_back("money set " + std::to_string(amount));
-        dynamic_money_viewer_t::set_amount(amount);
-    }
-    log_t& log;
-};
 
 // A shop selling the goods of the given item rows in that order.
 class shop_facility_t : public shop_t {
@@ -113,16 +94,6 @@ protected:
         data::set_storage_settings_source(nullptr);
         ItemMenus::TearDown();
     }
-
-    // Closes the camp when it goes out of scope: declared before a loop's menus, it outlives them,
-    // so no menu is torn down after the camp it belongs to.
-    struct camp_closer_t {
-        ~camp_closer_t()
-        {
-            if (camp_holder().body)
-                camp_holder().body->Release();
-        }
-    };
 
     void open_shop(std::int32_t mode, const std::vector<std::int32_t>& items, std::uint32_t limit = 2,
                    bool with_money = true)
