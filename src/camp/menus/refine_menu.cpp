@@ -203,13 +203,8 @@ void refine_menu_t::on_cursor(const any::CAny* value, holders_t& shown)
 {
     if (!value)
         return;
-    if (value->kind() == any::CAny::kind_bool) {
-        if (system->money_viewer)
-            shown.push_back(system->money_viewer->preview_change(0));
-        if (value->boolean() && system->balloon_viewer)
-            shown.push_back(system->balloon_viewer->show_text(row_value::close));
+    if (show_close_row(*system, *value, shown))
         return;
-    }
     const std::int64_t steps = value->kind() == any::CAny::kind_int ? value->integer() : 1;
     if (steps < 0 || !system->money_viewer)
         return;

@@ -124,15 +124,21 @@ void trade_menu_t::on_cursor(const any::CAny* value, holders_t& shown)
 {
     if (!value)
         return;
-    if (value->kind() == any::CAny::kind_bool) {
-        if (system->money_viewer)
-            shown.push_back(system->money_viewer->preview_change(0));
-        if (value->boolean() && system->balloon_viewer)
-            shown.push_back(system->balloon_viewer->show_text(row_value::close));
+    if (show_close_row(*system, *value, shown))
         return;
-    }
     if (value->kind() == any::CAny::kind_int && system->money_viewer)
         trade_row.show_quantity_details(shown, clamped(std::max<std::int64_t>(value->integer(), 1)));
+}
+
+bool show_close_row(system_t& system, const any::CAny& value, menu_node_t::holders_t& shown)
+{
+    if (value.kind() != any::CAny::kind_bool)
+        return false;
+    if (system.money_viewer)
+        shown.push_back(system.money_viewer->preview_change(0));
+    if (value.boolean() && system.balloon_viewer)
+        shown.push_back(system.balloon_viewer->show_text(row_value::close));
+    return true;
 }
 
 void add_quantity_rows(widget::menu::menu_t& list, std::int32_t most, text_id format_id, text_id single_id)

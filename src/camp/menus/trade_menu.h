@@ -80,6 +80,10 @@ protected:
 bool page_quantities(const inputter::state_t& input, menu2::CMenu2& grid, menu2::Input_ID& id, bool& no_wrap,
                      bool& keep_pointer);
 
+// The close row of a quantity menu (a bool value): the money panel back to no change and, for
+// the close row itself, its help in the balloon. False for any other value.
+bool show_close_row(system_t& system, const any::CAny& value, menu_node_t::holders_t& holders);
+
 // The quantity rows from `most` down to 1 (a single `single_id` row instead when `most` is 1
 // and an id is given), then the close row; the cursor starts on the row of 1.
 void add_quantity_rows(widget::menu::menu_t& list, std::int32_t most, text_id format_id, text_id single_id);

@@ -112,22 +112,6 @@ protected:
     std::shared_ptr<refinery_facility_t> refinery;
 };
 
-// A step menu's rows as "text|value" (bool values as true).
-std::vector<std::string> step_rows(widget::menu::menu_t& list)
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.row_count(); ++row) {
-        const any::CAny* value = list.row_data(row);
-        std::string shown = "-";
-        if (value && value->kind() == any::CAny::kind_int)
-            shown = std::to_string(value->integer());
-        else if (value && value->kind() == any::CAny::kind_bool)
-            shown = value->boolean() ? "true" : "false";
-        rows.push_back(list.grid().GetItem(0, row)->text + "|" + shown);
-    }
-    return rows;
-}
-
 TEST_F(RefineMenus, TheOptionsClimbFromANegativeLevelAndStopWhereTheMoneyEnds)
 {
     // Reaching level 1 costs 100, level 2 200, level 3 (the top) 400.
@@ -221,7 +205,7 @@ TEST_F(RefineMenus, TheStepMenuOffersWhatTheMoneyBuysOrSaysWhyNot)
         const camp_closer_t closer; // after the menus below are gone
         const std::shared_ptr<itemlike_menu_t> list = open_list();
         const std::shared_ptr<refine_menu_t> menu = open_steps(*list, 0);
-        EXPECT_EQ(step_rows(*menu->list), c.rows);
+        EXPECT_EQ(quantity_rows(*menu->list), c.rows);
         EXPECT_EQ(refine_rows_filled, c.filled);
         if (c.filled) { // the cursor on the most steps
             EXPECT_EQ(menu->list->grid().GetCursor().row, int(c.rows.size()) - 2);
@@ -278,7 +262,7 @@ TEST_F(RefineMenus, StepsTheMoneyNoLongerCoversAreRefused)
     EXPECT_EQ(held(0).level, 1);
     EXPECT_EQ(money(), cost(2) - 1);
     EXPECT_FALSE(refinery->refined);
-    EXPECT_EQ(step_rows(*menu->list), std::vector<std::string>{"too little money|-"});
+    EXPECT_EQ(quantity_rows(*menu->list), std::vector<std::string>{"too little money|-"});
 }
 
 TEST_F(RefineMenus, TheCloseRowOtherValuesAndAMissingMoneyPanel)

@@ -153,22 +153,6 @@ std::vector<std::string> shown_rows(widget::menu::menu_t& list)
     return rows;
 }
 
-// A quantity menu's rows as "text|value" (bool values as true or false).
-std::vector<std::string> quantity_rows(widget::menu::menu_t& list)
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.row_count(); ++row) {
-        const any::CAny* value = list.row_data(row);
-        std::string shown = "-";
-        if (value && value->kind() == any::CAny::kind_int)
-            shown = std::to_string(value->integer());
-        else if (value && value->kind() == any::CAny::kind_bool)
-            shown = value->boolean() ? "true" : "false";
-        rows.push_back(list.grid().GetItem(0, row)->text + "|" + shown);
-    }
-    return rows;
-}
-
 std::string counts(std::uint32_t held, std::int32_t price)
 {
     char text[64];
