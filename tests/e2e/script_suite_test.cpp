@@ -203,10 +203,9 @@ TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
 }
 
 // The camp suite's visits, each over a page of its own in a period of 100 ticks: a screenshot
-// of the open facility at 60, Return at 70 (its first command refuses), Escape at 80 (the camp
-// closes), Return at 100 and 120 (the page's text completed and the page left). The first command
-// of the shop, the storage, the deliveries, the exchange and the barn opens a list instead, so an Escape at
-// 90 closes the camp after the one at 80 closed the list. In the first visit, the general camp, the screenshot
+// of the open facility at 60, Return at 70 (its first command opens a list), Escape at 80 (the
+// list closes) and 90 (the camp closes), Return at 100 and 120 (the page's text completed and the
+// page left). In the first visit, the general camp, the screenshot
 // comes at 30, then Down and Return choose the disabled next-member command, whose refusal
 // notice is shown at 50 and closed by Return at 56; the notice's input hold is over by the
 // Escape at 80.
@@ -222,8 +221,7 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
         if (visit > 0)
             recording += tap(start + 60, "PrintScreen") + tap(start + 70, "Return");
         recording += tap(start + 80, "Escape");
-        // Visits 2, 4, 5, 6 and 7: the shop, the storage, the deliveries, the exchange and the barn.
-        if (visit == 1 || visit >= 3)
+        if (visit > 0)
             recording += tap(start + 90, "Escape");
         recording += tap(start + 100, "Return") + tap(start + 120, "Return");
     }

@@ -2,9 +2,9 @@
 -- then each facility (kinds 2-7) over a page of its own. The scene's cancel label is set, so an
 -- Escape reaching the scene would end the page's wait. In each period of 100 ticks the recording
 -- takes a screenshot of the open camp at 60, presses Return at 70 (the first command: the shop
--- and the exchange open their goods, the storage and the deliveries their lists, the barn its
--- build-up list, the others, whose menus are not built, refuse) and Escape at 80 (the camp closes; where a list opened it
--- closes the list, and another Escape at 90 the camp; no key reaches the scene), then
+-- and the exchange open their goods, the refinery the inventory, the storage and the deliveries
+-- their lists, the barn its build-up list) and Escape at 80 and 90 (the list closes, then the
+-- camp; no key reaches the scene), then
 -- Return at 100 and 120 (completing the page's text where the camp held the scene, and leaving
 -- the page). In the general camp Down and Return choose the disabled next-member command instead:
 -- its refusal notice is shown, and Return closes the notice alone.
