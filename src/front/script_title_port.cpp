@@ -172,13 +172,15 @@ public:
         if (item < 0 || std::size_t(item) >= flags.names.size())
             return;
         release_title_balloon();
-        if (!script::ScriptLabelExists(std::string(gallery_script), gallery_default_label))
+        // Scripts are loaded and kept on the stack by their resolved file names.
+        const std::string script = script::script_file_path(gallery_script);
+        if (!script::ScriptLabelExists(script, gallery_default_label))
             return;
         const std::vector<std::string_view> files = title_entry_names(flags.names[std::size_t(item)]);
         std::string label = files.empty() ? std::string() : std::string(files.front());
-        if (label.empty() || !script::ScriptLabelExists(std::string(gallery_script), label))
+        if (label.empty() || !script::ScriptLabelExists(script, label))
             label = gallery_default_label;
-        adv::CallScriptLabel(script::script_file_path(gallery_script), label);
+        adv::CallScriptLabel(script, label);
     }
     void SetTitleMode(int mode) override { title_pages().mode = mode; }
     void SetTitlePageMax(int last_page) override { set_title_page_max(last_page); }

@@ -1,21 +1,25 @@
 // The sample game's title screen, played with keys: Down and Return choose "はじめから" and the
-// scene runs; back on the title its dawn background shows in the gallery; "つづきから" opens the
-// load menu, which Escape closes; "終了" ends the game. A click on the steps enters the dungeon.
+// scene runs; back on the title its dawn background shows in the gallery, whose click shows the
+// picture; "つづきから" opens the load menu, which Escape closes; "終了" ends the game. A click on
+// the steps enters the dungeon.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace orvane;
 
 namespace {
 
 // The pointer starts off the items, so the first Down takes the item nearest to it: the first
-// of the menu. The cursor's own clicks choose from there on.
-constexpr char title_road[] = "ticks 1480\n"
-                             "5 move 100 100\n"
+// of the menu, "はじめから"; the scene runs to its staff roll and the title is built afresh.
+// The cursor's own clicks choose from there on.
+constexpr char scene_played[] = "5 move 100 100\n"
                              "60 key PrintScreen down\n"
                              "61 key PrintScreen up\n"
                              "70 key Down down\n"
@@ -33,8 +37,10 @@ constexpr char title_road[] = "ticks 1480\n"
                              // The pointer where the first Return left it, on "はじめから", as the
                              // rebuilt title begins (the choice's keys moved it).
                              "600 move 640 470\n"
-                             "620 key Return down\n621 key Return up\n"
-                             // The scene's staff roll (the first: it runs whole, 480 frames).
+                             "620 key Return down\n621 key Return up\n";
+// The scene's staff roll (the first: it runs whole, 480 frames), then the title is back: its
+// picture, the load menu and the end.
+const std::string title_road = std::string("ticks 1480\n") + scene_played +
                              "1170 key PrintScreen down\n"
                              "1171 key PrintScreen up\n"
                              "1180 key Down down\n"
@@ -94,6 +100,42 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
         EXPECT_TRUE(reddish_dawn(after)) << "no gallery item after the scene: " << std::hex
                                          << after.pixel(gallery_x, gallery_y);
         e2e::expect_matches_golden(after, "title_gallery");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+// After the scene a click on the gallery's thumbnail shows its picture full screen through the
+// script "title_cg"; a click leaves it for the title. The picture stays unlocked after a restart.
+TEST(Title, TheGalleryShowsTheUnlockedPictureUntilAClickAndKeepsItAfterARestart)
+{
+    e2e::sample_install_t install;
+    const std::string road = std::string("ticks 1460\n") + scene_played +
+                             "1170 move 1100 648\n"
+                             "1180 button left down\n1182 button left up\n"
+                             "1260 key PrintScreen down\n1261 key PrintScreen up\n"
+                             "1300 button left down\n1302 button left up\n"
+                             "1400 key PrintScreen down\n1401 key PrintScreen up\n";
+    const auto run = e2e::run_replay(install, road, std::chrono::seconds(90));
+    e2e::expect_normal_run(install, run);
+    for (const char* line : {"prologue: ended", "title_cg: bg_dawn", "title: gallery closed"})
+        EXPECT_TRUE(e2e::has_line_starting(run.log_lines, line)) << line << "\n" << e2e::joined(run.log_lines);
+
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 3u);
+
+    // The restart's clock starts again, so its screenshot is the one name not there before.
+    const auto restarted = e2e::run_replay(install, "ticks 200\n100 key PrintScreen down\n101 key PrintScreen up\n");
+    e2e::expect_normal_run(install, restarted);
+    std::vector<std::filesystem::path> after_restart = install.screenshots();
+    std::erase_if(after_restart, [&](const auto& shot) { return std::ranges::find(shots, shot) != shots.end(); });
+    ASSERT_EQ(after_restart.size(), 1u);
+    try {
+        EXPECT_FALSE(reddish_dawn(e2e::read_screenshot(shots[0]))) << "a gallery item before the scene";
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "title_cg_dawn");
+        EXPECT_TRUE(reddish_dawn(e2e::read_screenshot(shots[2]))) << "no gallery item back on the title";
+        EXPECT_TRUE(reddish_dawn(e2e::read_screenshot(after_restart[0]))) << "no gallery item after the restart";
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

@@ -1,5 +1,5 @@
 -- The title's items: "choose" gets the menu's result ("Result": 1 "はじめから", 2 "つづきから",
--- 3 "終了", 4 the steps into the dungeon, 5 "環境設定"), "gallery" the dawn background once the
+-- 3 "終了", 4 the steps into the dungeon, 5 "環境設定"), "gallery" the entry of a picture once the
 -- scene has shown it.
 
 -- A new game: the game state starts afresh (the record of a game played before goes), then the
@@ -42,13 +42,17 @@ label "choose" (function()
   end
 end)
 
+-- The gallery's entries: "Result" is the entry, whose picture the script "title_cg" shows over
+-- the sleeping title. The picture's return starts this label again, which then wakes the title.
+local showing_picture = false
 label "gallery" (function()
-  _layer("bg_dawn", "", 0, 0, 0, 0, -1, -1, -1)
-  _playvoice("La0002", false)
-  _text("夜明けの丘。")
-  _page(1, 0, false)
-  coroutine.yield()
-  -- Back to the title, which slept under this page.
+  if not showing_picture then
+    showing_picture = true
+    _CallVisual(GetVar("Result"), "", "", "")
+    coroutine.yield()
+  end
+  showing_picture = false
+  print("title: gallery closed")
   ActiveMouse()
   return "r"
 end)
