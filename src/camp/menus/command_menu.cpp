@@ -17,6 +17,7 @@
 #include "camp/menus/skill_menus.h"
 #include "camp/menus/storage_menus.h"
 #include "camp/menus/summon_menu.h"
+#include "camp/menus/target_pickers.h"
 #include "camp/menus/youkon_menu.h"
 #include "camp/menus/youriki_menu.h"
 #include "camp/settings/config_menu.h"
@@ -370,6 +371,7 @@ void install_command_menu()
     };
     shortcut_list_opener() = open_shortcut_list;
     install_summon_menu();
+    install_item_pickers();
 }
 
 } // namespace orvane::camp

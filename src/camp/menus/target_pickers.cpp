@@ -1,0 +1,104 @@
+#include "camp/menus/target_pickers.h"
+
+#include "battle/text/bt_text.h"
+#include "core/ports.h"
+
+#include <algorithm>
+
+namespace orvane::camp {
+
+namespace {
+
+constexpr std::int32_t picker_name_group = 1;
+constexpr float picker_child_shift = 68.0f;
+constexpr std::int32_t appraise_use_kind = 1;
+
+picker_source_fields_t source_fields(const picker_source_t& opened_for)
+{
+    picker_source_fields_t fields;
+    if (opened_for.at_hand) {
+        fields.at_hand_item = opened_for.item;
+    } else if (opened_for.item) {
+        fields.source_id = opened_for.item->id;
+        fields.source_hint = std::max(opened_for.inventory_index, 0);
+    }
+    return fields;
+}
+
+} // namespace
+
+std::optional<std::int32_t> find_source(const picker_source_fields_t& source)
+{
+    if (source.at_hand_item)
+        return -1;
+    if (source.source_id == 0)
+        return std::nullopt;
+    const std::vector<data::item_t>& slots = data::item_list_t::unpack(data::item_list_id::inventory).slots;
+    for (std::size_t i = std::size_t(std::max(source.source_hint, 0)); i < slots.size(); ++i)
+        if (slots[i].id == source.source_id)
+            return std::int32_t(i);
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].id == source.source_id)
+            return std::int32_t(i);
+    return std::nullopt;
+}
+
+item_picker_plugin_t::item_picker_plugin_t(system_t& system, const picker_source_t& opened_for)
+    : belongings_plugin_t(system),
+      source(source_fields(opened_for)),
+      at_hand(opened_for.at_hand)
+{
+}
+
+string_t item_picker_plugin_t::title()
+{
+    const std::int32_t id = source.at_hand_item ? source.at_hand_item->id : source.source_id;
+    return battle::get_bt_text(picker_name_group, id);
+}
+
+float item_picker_plugin_t::sub_menu_x(float left, float width, float offset)
+{
+    return at_hand ? left + width + offset : left + picker_child_shift;
+}
+
+result_id item_picker_row_t::choose(itemlike_menu_t& /*menu*/, menu2::CMenu2Item* /*item*/,
+                                    const inputter::state_t& input, bool /*alternative*/) const
+{
+    result_id result = refused;
+    const bool in_inventory =
+        slot_index >= 0 &&
+        std::size_t(slot_index) < data::item_list_t::unpack(data::item_list_id::inventory).slots.size();
+    if (in_inventory)
+        if (const std::optional<std::int32_t> source_index = find_source(source))
+            result = act(*source_index, input);
+    core::shell_port().play_sound(result == refused ? "se003" : "se001");
+    return result;
+}
+
+result_id item_picker_row_t::use_source(std::int32_t source_index, const inputter::state_t& input,
+                                        const data::item_t* before, const data::item_t* after) const
+{
+    if (source.at_hand_item)
+        return system->io_ptr->use_underfoot_item(*source.at_hand_item, input, before, after);
+    return system->io_ptr->use_inventory_item(source_index, input, before, after);
+}
+
+result_id appraise_menu_t::data_t::act(std::int32_t source_index, const inputter::state_t& input) const
+{
+    data::item_t& target = data::item_list_t::change(data::item_list_id::inventory).slots[std::size_t(slot_index)];
+    system->io_ptr->mark_item_known(&target);
+    const data::item_t appraised = target;
+    return use_source(source_index, input, nullptr, &appraised);
+}
+
+void install_item_pickers()
+{
+    item_picker_maker() = [](system_t& system, std::int32_t use_kind,
+                             const picker_source_t& opened_for) -> std::unique_ptr<itemlike_plugin_t> {
+        if (use_kind == appraise_use_kind)
+            return std::make_unique<appraise_menu_t::plugin_t>(system, opened_for);
+        return nullptr;
+    };
+}
+
+} // namespace orvane::camp

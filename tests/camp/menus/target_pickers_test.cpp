@@ -1,0 +1,122 @@
+// The item pickers an item's use opens, over a fake interface that logs the uses it is asked for.
+#include "item_menu_fixture.h"
+
+#include "camp/menus/itemlike_menu.h"
+#include "camp/menus/target_pickers.h"
+
+namespace orvane::camp::test {
+namespace {
+
+using namespace orvane::test;
+
+class TargetPickers : public ItemMenus {
+protected:
+    void SetUp() override
+    {
+        ItemMenus::SetUp();
+        battle::bt_text_table().groups[1].texts[appraiser] = string_t("Lens");
+        install_item_pickers();
+    }
+    void TearDown() override
+    {
+        item_picker_maker() = nullptr;
+        ItemMenus::TearDown();
+    }
+
+    static picker_source_t in_inventory(std::int32_t index)
+    {
+        return {std::make_shared<const data::item_t>(slot(appraiser)), index, false};
+    }
+    std::shared_ptr<itemlike_menu_t> open_picker(const picker_source_t& source, std::int32_t use_kind = 1)
+    {
+        return pre_shared::make_pre_shared<itemlike_menu_t>(
+            camp(), opener.lock()->path, make_item_picker(camp(), use_kind, source), plain_choice());
+    }
+    // The slot's row (the list has no sort row).
+    static const item_picker_row_t& row_of(itemlike_menu_t& list, int slot)
+    {
+        const item_row_value_t* value = any::any_cast<item_row_value_t>(*list.list->row_data(slot));
+        return dynamic_cast<const item_picker_row_t&>(*value->first);
+    }
+    // Chooses the slot's row: the result, then the interface's calls and the sounds.
+    std::pair<result_id, log_t> choose(itemlike_menu_t& list, int slot)
+    {
+        log.clear();
+        shell.sounds.clear();
+        const result_id result = row_of(list, slot).choose(list, nullptr, input, false);
+        log_t seen = log;
+        seen.insert(seen.end(), shell.sounds.begin(), shell.sounds.end());
+        return {result, seen};
+    }
+};
+
+TEST_F(TargetPickers, TheSourceIsFoundByItsIdFromTheRememberedSlotOn)
+{
+    struct case_t {
+        const char* name;
+        std::vector<data::item_t> inventory;
+        picker_source_fields_t source;
+        std::optional<std::int32_t> found;
+    };
+    const auto lens = stack(appraiser, 2);
+    const case_t cases[] = {
+        {"at the remembered slot", {stack(herb, 1), lens}, {appraiser, 1, nullptr}, 1},
+        {"after it", {stack(herb, 1), stack(herb, 1), lens, lens}, {appraiser, 1, nullptr}, 2},
+        {"only before it", {lens, stack(herb, 1), stack(herb, 1)}, {appraiser, 2, nullptr}, 0},
+        {"gone", {stack(herb, 1)}, {appraiser, 0, nullptr}, std::nullopt},
+        {"no source", {lens}, {0, 0, nullptr}, std::nullopt},
+        {"at hand", {}, {0, 0, std::make_shared<const data::item_t>(lens)}, -1},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_inventory(c.inventory);
+        EXPECT_EQ(find_source(c.source), c.found);
+    }
+}
+
+TEST_F(TargetPickers, OnlyUseKindOneHasAPickerSoFar)
+{
+    set_inventory({stack(appraiser, 1)});
+    open_camp();
+    EXPECT_NE(make_item_picker(camp(), 1, in_inventory(0)), nullptr);
+    for (const std::int32_t kind : {0, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(make_item_picker(camp(), kind, in_inventory(0)), nullptr) << kind;
+}
+
+TEST_F(TargetPickers, TheAppraisalListOffersTheUnidentifiedItemsUnderTheSourcesName)
+{
+    set_inventory({stack(appraiser, 3), unidentified(scroll), worn(sword, 0), stack(herb, 1)});
+    open_camp();
+    const std::shared_ptr<itemlike_menu_t> picker = open_picker(in_inventory(0));
+    // The unidentified scroll shows the fixture's empty class name.
+    EXPECT_EQ(list_rows(*picker->list),
+              (std::vector<std::string>{"title Lens", "{00}lens|-|grey", "{00}|-", "{00}sword|-|grey",
+                                        "{00}herb|-|grey", "{00}{00}T58|58"}));
+}
+
+TEST_F(TargetPickers, AStackOfLensesIsFoundAgainAfterEachUseUntilItIsGone)
+{
+    set_inventory({unidentified(scroll), stack(appraiser, 2), unidentified(scroll)});
+    open_camp();
+    const std::shared_ptr<itemlike_menu_t> picker = open_picker(in_inventory(1));
+    EXPECT_EQ(choose(*picker, 0), (std::pair<result_id, log_t>{2, {"use 1 with targets", "se001"}}));
+    // The stack moved to the end.
+    set_inventory({unidentified(scroll), unidentified(scroll), stack(appraiser, 1)});
+    EXPECT_EQ(choose(*picker, 1), (std::pair<result_id, log_t>{2, {"use 2 with targets", "se001"}}));
+    set_inventory({unidentified(scroll), unidentified(scroll)});
+    EXPECT_EQ(choose(*picker, 0), (std::pair<result_id, log_t>{refused, {"se003"}}));
+}
+
+TEST_F(TargetPickers, AnAppraisalAtHandUsesTheItemAtHandAndARefusedUseSoundsSo)
+{
+    set_inventory({unidentified(scroll)});
+    open_camp();
+    const std::shared_ptr<itemlike_menu_t> picker =
+        open_picker({std::make_shared<const data::item_t>(slot(appraiser)), -1, true});
+    EXPECT_EQ(choose(*picker, 0), (std::pair<result_id, log_t>{2, {"use at hand A100001", "se001"}}));
+    io->answer = refused;
+    EXPECT_EQ(choose(*picker, 0), (std::pair<result_id, log_t>{refused, {"use at hand A100001", "se003"}}));
+}
+
+} // namespace
+} // namespace orvane::camp::test
