@@ -117,6 +117,11 @@ std::vector<std::uint8_t> make_title_key(std::string_view text, const std::files
     return title_key_from_text(text, source.string());
 }
 
+std::vector<std::uint8_t> make_title_pages(std::string_view text, const std::filesystem::path& source)
+{
+    return title_pages_from_text(text, source.string());
+}
+
 std::vector<std::uint8_t> make_staff_roll(std::string_view text, const std::filesystem::path& source)
 {
     const auto records = staff_records_from_text(text, source.string());
@@ -151,6 +156,7 @@ constexpr conversion_t conversion_table[] = {
     {"", ".titleanims", ".dat", make_title_anims},
     {"", ".titletexts", ".dat", make_title_texts},
     {"", ".titlekey", ".dat", make_title_key},
+    {"", ".titlepages", ".dat", make_title_pages},
     {"write-staffroll", ".staffroll", ".dat", make_staff_roll},
     {"write-parts", ".parts", "", nullptr, make_parts},
 };

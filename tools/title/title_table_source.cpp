@@ -28,6 +28,12 @@ void copy_name(const source_line_t& line, std::size_t field, char (&target)[Capa
 
 float real(const source_line_t& line, std::size_t field) { return float(line.real(field, -largest, largest)); }
 
+void append_word(std::vector<std::uint8_t>& bytes, std::uint32_t word)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(std::uint8_t(word >> shift));
+}
+
 } // namespace
 
 std::vector<front::title_item_def_t> title_items_from_text(std::string_view text, std::string_view path)
@@ -111,12 +117,24 @@ std::vector<std::uint8_t> title_key_from_text(std::string_view text, std::string
                                            : std::from_chars_result{field.data(), std::errc::invalid_argument};
         if (!key.empty() || error != std::errc{} || end != field.data() + field.size() || value == 0)
             line.fail("expected one non-zero key 0x and eight hex digits");
-        for (int shift = 0; shift < 32; shift += 8)
-            key.push_back(std::uint8_t(value >> shift));
+        append_word(key, value);
     });
     if (key.empty())
         throw std::runtime_error(std::string(path) + ": error: no key");
     return key;
+}
+
+std::vector<std::uint8_t> title_pages_from_text(std::string_view text, std::string_view path)
+{
+    std::vector<std::uint8_t> pages;
+    for_each_source_line(text, path, field_separator::blanks, [&](const source_line_t& line) {
+        if (line.fields.size() != 1)
+            line.fail("expected one page count");
+        append_word(pages, std::uint32_t(line.integer(0, -1, largest)));
+    });
+    if (pages.empty())
+        throw std::runtime_error(std::string(path) + ": error: no page counts");
+    return pages;
 }
 
 } // namespace orvane::tools

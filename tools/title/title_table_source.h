@@ -25,4 +25,8 @@ std::vector<std::uint8_t> title_texts_from_text(std::string_view text, std::stri
 // The scramble key: one line "0x" and eight hex digits, stored as four little-endian bytes.
 std::vector<std::uint8_t> title_key_from_text(std::string_view text, std::string_view path);
 
+// The page table: one line a title mode with its page count (-1: no pages), stored as signed
+// 32-bit little-endian words.
+std::vector<std::uint8_t> title_pages_from_text(std::string_view text, std::string_view path);
+
 } // namespace orvane::tools

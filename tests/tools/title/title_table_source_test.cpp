@@ -48,13 +48,15 @@ TEST(TitleSources, ItemAndAnimationRecordsLieAsTheTitleReadsThem)
     EXPECT_FLOAT_EQ(anims[0].params[1], -20);
 }
 
-TEST(TitleSources, TextsAndKey)
+TEST(TitleSources, TextsKeyAndPages)
 {
     const auto texts = tools::title_texts_from_text("bg_dawn+bg_dusk\n夜明けの絵\n", "t.titletexts");
     ASSERT_EQ(texts.size(), 128u);
     EXPECT_STREQ(reinterpret_cast<const char*>(texts.data()), "bg_dawn+bg_dusk");
     EXPECT_EQ(platform::text::cp932_to_utf8(reinterpret_cast<const char*>(texts.data() + 64)), "夜明けの絵");
     EXPECT_EQ(tools::title_key_from_text("0x5A17C3E1\n", "k.titlekey"), (std::vector<std::uint8_t>{0xE1, 0xC3, 0x17, 0x5A}));
+    EXPECT_EQ(tools::title_pages_from_text("# modes\n2\n-1\n258\n", "p.titlepages"),
+              (std::vector<std::uint8_t>{2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 1, 0, 0}));
 }
 
 TEST(TitleSources, FaultsNameTheirLine)
@@ -81,6 +83,9 @@ TEST(TitleSources, FaultsNameTheirLine)
         {[] { tools::title_key_from_text("0x00000000\n", "k.titlekey"); }, "k.titlekey(1): error: expected one non-zero key"},
         {[] { tools::title_key_from_text("0x1\n0x2\n", "k.titlekey"); }, "expected one non-zero key"},
         {[] { tools::title_key_from_text("# none\n", "k.titlekey"); }, "k.titlekey: error: no key"},
+        {[] { tools::title_pages_from_text("2\n-2\n", "p.titlepages"); }, "p.titlepages(2): error:"},
+        {[] { tools::title_pages_from_text("2 3\n", "p.titlepages"); }, "expected one page count"},
+        {[] { tools::title_pages_from_text("# none\n", "p.titlepages"); }, "p.titlepages: error: no page counts"},
     };
     for (const auto& c : cases)
         expect_fault(c.convert, c.message);
