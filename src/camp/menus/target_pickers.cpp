@@ -1,6 +1,7 @@
 #include "camp/menus/target_pickers.h"
 
 #include "battle/text/bt_text.h"
+#include "camp/menus/skill_pickers.h"
 #include "core/ports.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 constexpr std::int32_t picker_name_group = 1;
 constexpr float picker_child_shift = 68.0f;
 constexpr std::int32_t appraise_use_kind = 1;
+constexpr std::int32_t first_food_kind = 6, last_food_kind = 10;
 
 picker_source_fields_t source_fields(const picker_source_t& opened_for)
 {
@@ -23,6 +25,11 @@ picker_source_fields_t source_fields(const picker_source_t& opened_for)
         fields.source_hint = std::max(opened_for.inventory_index, 0);
     }
     return fields;
+}
+
+bool in_inventory(std::int32_t index)
+{
+    return index >= 0 && std::size_t(index) < data::item_list_t::unpack(data::item_list_id::inventory).slots.size();
 }
 
 } // namespace
@@ -65,10 +72,7 @@ result_id item_picker_row_t::choose(itemlike_menu_t& /*menu*/, menu2::CMenu2Item
                                     const inputter::state_t& input, bool /*alternative*/) const
 {
     result_id result = refused;
-    const bool in_inventory =
-        slot_index >= 0 &&
-        std::size_t(slot_index) < data::item_list_t::unpack(data::item_list_id::inventory).slots.size();
-    if (in_inventory)
+    if (in_inventory(slot_index))
         if (const std::optional<std::int32_t> source_index = find_source(source))
             result = act(*source_index, input);
     core::shell_port().play_sound(result == refused ? "se003" : "se001");
@@ -91,6 +95,28 @@ result_id appraise_menu_t::data_t::act(std::int32_t source_index, const inputter
     return use_source(source_index, input, nullptr, &appraised);
 }
 
+food2sweets_menu_t::plugin_t::plugin_t(system_t& system, std::uint32_t skill_id, const info::skillinf_t* skill)
+    : item_picker_plugin_t(system, picker_source_t{}), source_skill(skill)
+{
+    source.source_id = std::int32_t(skill_id);
+}
+
+bool food2sweets_menu_t::data_t::selectable() const
+{
+    const std::int32_t kind = slot.kind();
+    return slot.row && kind >= first_food_kind && kind <= last_food_kind && slot.row->is_21000060();
+}
+
+result_id food2sweets_menu_t::data_t::choose(itemlike_menu_t& /*menu*/, menu2::CMenu2Item* /*item*/,
+                                             const inputter::state_t& input, bool /*alternative*/) const
+{
+    result_id result = refused;
+    if (source_skill && in_inventory(slot_index))
+        result = system->io_ptr->use_item_at(source_skill, slot_index, input);
+    core::shell_port().play_sound(result == refused ? "se003" : "se001");
+    return result;
+}
+
 void install_item_pickers()
 {
     item_picker_maker() = [](system_t& system, std::int32_t use_kind,
@@ -98,6 +124,9 @@ void install_item_pickers()
         if (use_kind == appraise_use_kind)
             return std::make_unique<appraise_menu_t::plugin_t>(system, opened_for);
         return nullptr;
+    };
+    sweets_picker_maker() = [](system_t& system, std::uint32_t skill_id, const info::skillinf_t* skill) {
+        return std::make_unique<food2sweets_menu_t::plugin_t>(system, skill_id, skill);
     };
 }
 

@@ -92,7 +92,39 @@ public:
     };
 };
 
-// Makes the pickers for item uses from now on.
+// The sweets skill's picker: food items (kinds 6 to 10 of the food class) can be chosen, and
+// choosing one has the interface turn it into sweets with the skill.
+class food2sweets_menu_t {
+public:
+    class data_t : public belongings_item_data_t {
+    public:
+        data_t(system_t& system, const data::item_t& slot, std::int32_t index, const info::skillinf_t* skill)
+            : belongings_item_data_t(system, slot, data::item_list_id::inventory, index), source_skill(skill)
+        {
+        }
+
+        bool selectable() const override;
+        void on_focus(holders_t& holders) const override { show_details(holders, compared_focus_mode); }
+        result_id choose(itemlike_menu_t& menu, menu2::CMenu2Item* item, const inputter::state_t& input,
+                         bool alternative) const override;
+        std::unique_ptr<itemlike_data_t> clone() const override { return std::make_unique<data_t>(*this); }
+
+        const info::skillinf_t* source_skill;
+    };
+
+    class plugin_t : public item_picker_plugin_t {
+    public:
+        plugin_t(system_t& system, std::uint32_t skill_id, const info::skillinf_t* skill);
+        std::unique_ptr<itemlike_data_t> make_row(const data::item_t& slot, std::int32_t index) override
+        {
+            return std::make_unique<data_t>(*system, slot, index, source_skill);
+        }
+
+        const info::skillinf_t* source_skill;
+    };
+};
+
+// Makes the pickers for item uses and the sweets skill from now on.
 void install_item_pickers();
 
 } // namespace orvane::camp

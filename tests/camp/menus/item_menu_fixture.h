@@ -51,6 +51,10 @@ public:
     {
         return answer_to("use " + std::to_string(index) + (before || after ? " with targets" : ""));
     }
+    result_id use_item_at(const info::skillinf_t* skill, std::int32_t index, const input_t&) override
+    {
+        return answer_to("use " + hex(skill->id) + " on " + std::to_string(index));
+    }
     result_id throw_item(std::int32_t index, const input_t&, std::int32_t mode) override
     {
         return answer_to("action " + std::to_string(index) + " " + std::to_string(mode));

@@ -2,6 +2,7 @@
 #include "item_menu_fixture.h"
 
 #include "camp/menus/itemlike_menu.h"
+#include "camp/menus/skill_pickers.h"
 #include "camp/menus/target_pickers.h"
 
 namespace orvane::camp::test {
@@ -20,6 +21,7 @@ protected:
     void TearDown() override
     {
         item_picker_maker() = nullptr;
+        sweets_picker_maker() = nullptr;
         ItemMenus::TearDown();
     }
 
@@ -116,6 +118,40 @@ TEST_F(TargetPickers, AnAppraisalAtHandUsesTheItemAtHandAndARefusedUseSoundsSo)
     EXPECT_EQ(choose(*picker, 0), (std::pair<result_id, log_t>{2, {"use at hand A100001", "se001"}}));
     io->answer = refused;
     EXPECT_EQ(choose(*picker, 0), (std::pair<result_id, log_t>{refused, {"use at hand A100001", "se003"}}));
+}
+
+TEST_F(TargetPickers, TheSweetsSkillPicksTheFoodsAndHasTheInterfaceCookOne)
+{
+    constexpr std::int32_t bread = 0x06300001; // the class the skill cooks
+    names[bread] = "bread";
+    info::skillinf_t skill{};
+    skill.id = 0x10050008;
+    battle::bt_text_table().groups[1].texts[skill.id] = string_t("Bake");
+    set_inventory({stack(herb, 1), stack(bread, 2), worn(sword, 0)});
+    open_camp();
+    const std::shared_ptr<itemlike_menu_t> picker = pre_shared::make_pre_shared<itemlike_menu_t>(
+        camp(), opener.lock()->path, sweets_picker_maker()(camp(), skill.id, &skill), plain_choice());
+    EXPECT_EQ(list_rows(*picker->list), (std::vector<std::string>{"title Bake", "{00}herb|-|grey", "{00}bread|-",
+                                                                  "{00}sword|-|grey", "{00}{00}T58|58"}));
+    const auto choose_bread = [&](const itemlike_data_t& row) {
+        log.clear();
+        shell.sounds.clear();
+        const result_id result = row.choose(*picker, nullptr, input, false);
+        log_t seen = log;
+        seen.insert(seen.end(), shell.sounds.begin(), shell.sounds.end());
+        return std::pair<result_id, log_t>{result, seen};
+    };
+    const auto& bread_row = dynamic_cast<const food2sweets_menu_t::data_t&>(
+        *any::any_cast<item_row_value_t>(*picker->list->row_data(1))->first);
+    EXPECT_EQ(choose_bread(bread_row), (std::pair<result_id, log_t>{2, {"use 10050008 on 1", "se001"}}));
+    io->answer = refused;
+    EXPECT_EQ(choose_bread(bread_row), (std::pair<result_id, log_t>{refused, {"use 10050008 on 1", "se003"}}));
+    // Without the skill's row, or once the slot is gone, nothing is asked.
+    food2sweets_menu_t::data_t skillless = bread_row;
+    skillless.source_skill = nullptr;
+    EXPECT_EQ(choose_bread(skillless), (std::pair<result_id, log_t>{refused, {"se003"}}));
+    set_inventory({stack(herb, 1)});
+    EXPECT_EQ(choose_bread(bread_row), (std::pair<result_id, log_t>{refused, {"se003"}}));
 }
 
 } // namespace
