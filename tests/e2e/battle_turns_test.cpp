@@ -2,6 +2,7 @@
 // battle suites' monsters, traps and runes acting beside the player. A replay's log lines and
 // automatic saves make its golden, and a second run of the same recording gives the same saves.
 #include "e2e/golden_check.h"
+#include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
 #include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
@@ -29,10 +30,20 @@ using namespace orvane;
 
 namespace {
 
+using e2e::battle_golden_lines;
 using e2e::expect_first_pass_ended;
 using e2e::expect_no_missing_port;
+using e2e::expect_turns_replay;
 using e2e::lines_starting;
+using e2e::newest_automatic_save;
+using e2e::paced;
+using e2e::recorded_turns_limit;
 using e2e::run_suite;
+using e2e::suite_lines_then;
+using e2e::turns_golden_t;
+using e2e::use_small_window;
+using e2e::with_screenshot_at;
+using e2e::without_line_end;
 
 // The recorded player turns of the suite "battle" on the sample dungeon's first floor: with Tab
 // held, Up turns the player towards the foe to the north; Return attacks it twice;
@@ -53,107 +64,6 @@ constexpr char battle_turns[] = "ticks 800\n"
                                 "600 key Down down\n"
                                 "608 key Down up\n";
 
-// A recording of turns played slower: each burst of input (events at most 25 ticks apart) keeps its
-// own timing, and the time from the first burst to each later one and to the end grows by the
-// factor. The actors' motions take their time on screen, and a key pressed while the presentation
-// still plays is not taken as the next turn's. `after` ticks more play at the end.
-std::string paced(const std::string& recording, long factor = 3, long after = 0)
-{
-    constexpr long burst_gap = 25;
-    std::istringstream lines(recording);
-    std::string line;
-    std::string out;
-    long first = -1, last = -1, burst_start = 0, burst_moved = 0, ticks = 0;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string head;
-        fields >> head;
-        if (head == "ticks") {
-            fields >> ticks;
-            continue;
-        }
-        const long tick = std::stol(head);
-        if (first < 0)
-            first = tick;
-        if (last < 0 || tick - last > burst_gap) {
-            burst_start = tick;
-            burst_moved = first + (tick - first) * factor;
-        }
-        last = tick;
-        out += std::to_string(burst_moved + (tick - burst_start)) + line.substr(head.size()) + "\n";
-    }
-    return "ticks " + std::to_string(first + (ticks - first) * factor + after) + "\n" + out;
-}
-
-// The recording with a screenshot taken at the tick, before its first event.
-std::string with_screenshot_at(long tick, const std::string& recording)
-{
-    const std::size_t first_event = recording.find('\n') + 1;
-    const std::string at = std::to_string(tick);
-    return recording.substr(0, first_event) + at + " key PrintScreen down\n" + std::to_string(tick + 1) +
-           " key PrintScreen up\n" + recording.substr(first_event);
-}
-
-// The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
-std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves)
-{
-    std::filesystem::path newest;
-    for (const auto& save : saves) {
-        const std::string name = save.filename().string();
-        if (name.size() == 11 && name.starts_with("save1") && name.ends_with(".dat") && name.substr(4, 3) <= "109")
-            newest = save;
-    }
-    return newest;
-}
-
-std::string without_line_end(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
-// A monster's skill choice draws from its controller's second and third generators and clears
-// its counter; where the turns leave them shows that the choice replays. Positions in the saved
-// "ai" array, the format version first.
-std::string monster_choice_streams(const ovd::value_t& ai)
-{
-    constexpr std::size_t random_2 = 10;
-    constexpr std::size_t counter_b = 15;
-    constexpr std::size_t random_3 = 32;
-    const auto state = [&](std::size_t position) {
-        return std::to_string(std::uint64_t(ai[position].view().as_int64()));
-    };
-    return " random_2 " + state(random_2) + " random_3 " + state(random_3) + " counter_b " +
-           std::to_string(ai[counter_b].view().int_or(-1));
-}
-
-// What the golden holds of a save: each unit of the battle state with its row, kind, cell and
-// facing, and the dump of its own state (level, hit points, conditions) where it keeps one, with a
-// monster's choice streams; then the dump of the party record.
-std::vector<std::string> battle_golden_lines(const std::filesystem::path& save)
-{
-    const std::filesystem::path scratch = save.parent_path();
-    const std::vector<std::uint8_t> battle = e2e::record_member(save, "battle");
-    const ovd::value_t state = ovd::decode(battle.data(), battle.data() + battle.size(), false);
-    const ovd::value_t& units = state["units"];
-    std::vector<std::string> lines;
-    for (std::size_t index = 0; index < units.size(); ++index) {
-        const ovd::value_t& unit = units[index];
-        const auto number = [&](std::string_view key) { return std::to_string(unit[key].view().int_or(-1)); };
-        std::string line = "unit race " + number("race") + " type " + number("type") + " cell " + number("x") + "," +
-                           number("z") + " facing " + number("r");
-        if (const ovd::binary_t own = unit["npc"].view().as_binary(); own.ok && own.first != own.end) {
-            line += " state " + without_line_end(e2e::dump_document({own.first, own.end}, scratch));
-            if (unit["ai"].is_array())
-                line += monster_choice_streams(unit["ai"]);
-        }
-        lines.push_back(line);
-    }
-    lines.push_back("party " + without_line_end(e2e::dump_document(e2e::record_member(save, "status"), scratch)));
-    return lines;
-}
-
 // What the floor script says when the dungeon tells it of a capture, youkon or a kotodama.
 std::vector<std::string> map_event_lines(const std::vector<std::string>& log_lines)
 {
@@ -163,70 +73,6 @@ std::vector<std::string> map_event_lines(const std::vector<std::string>& log_lin
             if (line.starts_with(told))
                 lines.push_back(line);
     return lines;
-}
-
-// What a recorded run of turns gives its golden: the run's log lines and its newest automatic save.
-using turns_golden_t = std::function<std::vector<std::string>(const std::vector<std::string>& log_lines,
-                                                               const std::filesystem::path& newest_save)>;
-
-// A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
-// and no battle port missing, its golden holds what `golden_lines` reads, and a second run of the
-// recording gives the same save bytes.
-// A run's limit grows with its recording: a replay draws its frames as fast as it can, and under
-// the software renderer the floor takes about 60 ms of processor time a tick, so a loaded machine
-// needed nearly 100 ms a tick (the 7,500 ticks of the effects' recording most of twelve minutes).
-std::chrono::seconds recorded_turns_limit(std::string_view recording)
-{
-    constexpr std::chrono::seconds least{300};
-    constexpr std::chrono::milliseconds per_tick{100};
-    std::istringstream first_line{std::string(recording.substr(0, recording.find('\n')))};
-    std::string head;
-    long ticks = 0;
-    first_line >> head >> ticks;
-    if (head != "ticks")
-        return least;
-    return std::max(least, std::chrono::duration_cast<std::chrono::seconds>(per_tick * ticks));
-}
-
-// A suite whose goldens are all text plays in a window of a quarter of the pixels: the rules do
-// not depend on the picture, and the software renderer's cost is mostly its pixels.
-void use_small_window(const e2e::sample_install_t& install)
-{
-    install.set_main_setting("ScreenWidth", 640);
-    install.set_main_setting("ScreenHeight", 360);
-}
-
-void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
-                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens = {})
-{
-    const std::chrono::seconds limit = recorded_turns_limit(recording);
-    e2e::sample_install_t install;
-    if (shot_goldens.empty())
-        use_small_window(install);
-    const auto one = run_suite(install, suite, recording, limit);
-    e2e::expect_normal_run(install, one);
-    e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
-    expect_no_missing_port(one.log_lines);
-    expect_first_pass_ended(one.log_lines);
-    const auto saves = e2e::named_contents(install.saves());
-    const std::filesystem::path newest = newest_automatic_save(install.saves());
-    ASSERT_FALSE(newest.empty()) << e2e::joined(one.log_lines);
-    try {
-        e2e::expect_matches_text_golden(golden_lines(one.log_lines, newest), golden);
-        const auto shots = install.screenshots();
-        EXPECT_EQ(shots.size(), shot_goldens.size());
-        for (std::size_t index = 0; index < std::min(shots.size(), shot_goldens.size()); ++index)
-            e2e::expect_matches_golden(e2e::read_screenshot(shots[index]), shot_goldens[index]);
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
-    install.keep_output_of_failure();
-
-    std::filesystem::remove_all(install.write_folder());
-    const auto two = e2e::run_replay(install, recording, limit);
-    e2e::expect_normal_run(install, two);
-    EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
-    install.keep_output_of_failure();
 }
 
 // The automatic saves of a run (slots 100-109) in the order they were written while fewer than ten.
@@ -428,18 +274,6 @@ TEST(ScriptSuites, APlayerWalkingOntoItsCompanionTradesCellsWithIt)
     EXPECT_EQ(companion[1], player[0]) << "the companion takes the player's footprint";
     EXPECT_EQ(companion[2], player[1]);
     install.keep_output_of_failure();
-}
-
-// A golden of a suite's own log lines (those that start with `prefix`) followed by what `saved`
-// reads of the newest save.
-turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*saved)(const std::filesystem::path&))
-{
-    return [prefix = std::move(prefix), saved](const std::vector<std::string>& log_lines,
-                                              const std::filesystem::path& newest) {
-        std::vector<std::string> lines = lines_starting(log_lines, prefix);
-        std::ranges::copy(saved(newest), std::back_inserter(lines));
-        return lines;
-    };
 }
 
 // The rules' turns: the recording plays the player's steps, a turn towards a foe, attacks and a
@@ -1030,3 +864,4 @@ TEST(ScriptSuites, ARangedSkillChosenInTheCampsSkillMenuSweepsItsLine)
 }
 
 } // namespace
+

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace orvane::e2e {
 
@@ -89,6 +91,18 @@ std::vector<fs::path> files_in(const fs::path& folder)
     return files;
 }
 
+// Where a screenshot stands in the order they were taken: the program names a shot by the second
+// it was taken in ("260101_000006.png") and a later one of the same second with a count after it
+// ("260101_000006(1).png"), which a plain name order would put first.
+std::pair<std::string, long> shot_order(const fs::path& shot)
+{
+    const std::string stem = shot.stem().string();
+    const std::size_t open = stem.find('(');
+    if (open == std::string::npos || stem.back() != ')')
+        return {stem, 0};
+    return {stem.substr(0, open), std::strtol(stem.c_str() + open + 1, nullptr, 10)};
+}
+
 void read_log(const sample_install_t& install, program_run_t& run)
 {
     if (fs::exists(install.log_file()))
@@ -122,7 +136,10 @@ fs::path sample_install_t::log_file() const
 
 std::vector<fs::path> sample_install_t::screenshots() const
 {
-    return files_in(write_folder() / "ss");
+    std::vector<fs::path> shots = files_in(write_folder() / "ss");
+    std::stable_sort(shots.begin(), shots.end(),
+                     [](const fs::path& a, const fs::path& b) { return shot_order(a) < shot_order(b); });
+    return shots;
 }
 
 std::vector<fs::path> sample_install_t::saves() const

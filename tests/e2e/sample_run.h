@@ -27,7 +27,7 @@ public:
     const std::filesystem::path& home() const { return home_; }
     std::filesystem::path write_folder() const;
     std::filesystem::path log_file() const;
-    // Screenshots the program saved into the write folder's "ss" folder, in name order.
+    // Screenshots the program saved into the write folder's "ss" folder, in the order taken.
     std::vector<std::filesystem::path> screenshots() const;
     // The save files in the write folder's "save" folder, in name order.
     std::vector<std::filesystem::path> saves() const;

@@ -68,6 +68,8 @@ local function enter_floor()
   if arranger then
     arranger(floor)
   end
+  -- The floor opens on the player, not on the field's own view.
+  _BTL_LookPlayer(0)
   BTL_OnInitializedFloor()
   BTL_Initialized()
   print("grotto: floor " .. floor .. " set up")

@@ -518,6 +518,14 @@ public:
     battle::presentation_command_ptr support_figure(std::int32_t kind, std::array<float, 3> place, float angle,
                                                     string_t motion, double end, double fade_in,
                                                     double fade_out) override;
+    // The floor scripts' camera: the release drops every camera hold; the aim looks at the point
+    // (a NaN coordinate keeps the target's); the orbit and the view angle are `set_camera_orbit`
+    // and the perspective's field of view. A move of no time jumps, any other takes the floor's
+    // damping.
+    battle::presentation_command_ptr camera_release(float seconds) override;
+    battle::presentation_command_ptr camera_aim(std::array<float, 3> point, std::uint32_t unit, float seconds) override;
+    battle::presentation_command_ptr camera_orbit(std::array<float, 3> values, float seconds) override;
+    battle::presentation_command_ptr camera_view_angle(float radians, float seconds) override;
     // The camera aims at the sphere's centre on the floor; it keeps its own distance.
     battle::presentation_command_ptr focus_camera_sphere(std::int32_t unit, std::array<float, 2> centre,
                                                          float radius) override;

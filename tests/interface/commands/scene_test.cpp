@@ -56,6 +56,38 @@ TEST_F(Scene, LookAtTakesOnlyAWholePoint)
     EXPECT_EQ((*field.target_camera)[graphic::raw_camera_t::x], 1.0f);
 }
 
+// The floor scripts' camera: a move of no time jumps, a timed one takes the floor's damping; a
+// NaN coordinate of the aim keeps the target's; the view angle is the field of view; the release
+// drops every camera hold.
+TEST_F(Scene, TheScriptsCameraCommandsAimOrbitAndReleaseWithTheirTimes)
+{
+    core::field_state_t& field = mode->implement->field;
+    field.definition.follow_rates = {3, 3, 3, 9, 9, 9};
+    field.definition.perspective_smoothing = {6, 6};
+    auto chain = facade->main_container();
+
+    chain->push(facade->camera_aim({1.0f, 2.0f, 3.0f}, 7, 0.0f));
+    EXPECT_EQ((*field.target_camera)[graphic::raw_camera_t::x], 1.0f);
+    EXPECT_EQ((*field.target_camera)[graphic::raw_camera_t::z], 3.0f);
+    EXPECT_EQ(field.live.follow_rates[0], 0.0f) << "no time: a jump";
+    chain->push(facade->camera_aim({nan_f, 5.0f, nan_f}, 0, 1.5f));
+    EXPECT_EQ((*field.target_camera)[graphic::raw_camera_t::x], 1.0f);
+    EXPECT_EQ((*field.target_camera)[graphic::raw_camera_t::y], 5.0f);
+    EXPECT_EQ(field.live.follow_rates[1], 3.0f) << "a timed move: the floor's damping";
+
+    chain->push(facade->camera_orbit({0.25f, nan_f, nan_f}, 0.0f));
+    EXPECT_EQ((*field.target_camera)[graphic::raw_camera_t::yaw], 0.25f);
+    EXPECT_EQ(field.live.follow_rates[3], 0.0f);
+    chain->push(facade->camera_view_angle(0.5f, 2.0f));
+    EXPECT_EQ((*field.perspective)[graphic::_FLDPERS::fov], 0.5f);
+    EXPECT_EQ(field.live.perspective_smoothing[0], 6.0f);
+
+    const auto hold = std::make_shared<int>(0);
+    facade->impl->focus.holds.push_back(hold);
+    chain->push(facade->camera_release(0.0f));
+    EXPECT_TRUE(facade->impl->focus.holds.empty());
+}
+
 TEST_F(Scene, AShakeGoesOnTheLayersList)
 {
     facade->main_container()->push(facade->shake(0.3f, 0.5));

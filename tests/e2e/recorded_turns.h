@@ -1,0 +1,59 @@
+#pragma once
+// Recorded player turns on the sample dungeon: recordings paced and given screenshots, the
+// replay of a suite checked against its text and picture goldens, and what a save holds of the
+// floor's units.
+#include "e2e/sample_run.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::e2e {
+
+// A recording of turns played slower: each burst of input (events at most 25 ticks apart) keeps its
+// own timing, and the time from the first burst to each later one and to the end grows by the
+// factor. The actors' motions take their time on screen, and a key pressed while the presentation
+// still plays is not taken as the next turn's. `after` ticks more play at the end.
+std::string paced(const std::string& recording, long factor = 3, long after = 0);
+
+// The recording with a screenshot taken at the tick, before its first event.
+std::string with_screenshot_at(long tick, const std::string& recording);
+
+// The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
+std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves);
+
+std::string without_line_end(std::string text);
+
+// What the golden holds of a save: each unit of the battle state with its row, kind, cell and
+// facing, and the dump of its own state (level, hit points, conditions) where it keeps one, with a
+// monster's choice streams; then the dump of the party record.
+std::vector<std::string> battle_golden_lines(const std::filesystem::path& save);
+
+// What a recorded run of turns gives its golden: the run's log lines and its newest automatic save.
+using turns_golden_t = std::function<std::vector<std::string>(const std::vector<std::string>& log_lines,
+                                                               const std::filesystem::path& newest_save)>;
+
+// A golden of a suite's own log lines (those that start with `prefix`) followed by what `saved`
+// reads of the newest save.
+turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*saved)(const std::filesystem::path&));
+
+// A run's limit grows with its recording: a replay draws its frames as fast as it can, and under
+// the software renderer the floor takes about 60 ms of processor time a tick, so a loaded machine
+// needed nearly 100 ms a tick (the 7,500 ticks of the effects' recording most of twelve minutes).
+std::chrono::seconds recorded_turns_limit(std::string_view recording);
+
+// A suite whose goldens are all text plays in a window of a quarter of the pixels: the rules do
+// not depend on the picture, and the software renderer's cost is mostly its pixels.
+void use_small_window(const sample_install_t& install);
+
+// A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
+// and no battle port missing, its golden holds what `golden_lines` reads, its screenshots match
+// `shot_goldens` in order (a run without any plays in the small window), and a second run of the
+// recording gives the same save bytes.
+void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
+                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens = {});
+
+} // namespace orvane::e2e

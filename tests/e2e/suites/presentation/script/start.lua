@@ -1,0 +1,19 @@
+-- The sample dungeon's first floor laid out for the presentation's screenshots: a fresh game with
+-- fixed run seeds enters the sample dungeon by its floor script, which places, once the floor is
+-- populated, an ooze half keeping the resident aura and carrying a healing salve south of the
+-- player (the way it faces), a taunter east of the player whose jeer angers it, a drowsy grub
+-- dozing two cells off, a smoking rat further off and a warp stone south-west of the player; the
+-- companion trails the player. The recording then plays the player's turns until its close
+-- request.
+local HALF, TAUNTER, GRUB, SMOKER = 161, 310, 320, 170
+local SALVE, WARP_STONE = 0x02000007, 0x01000002
+local NORTH, WEST = 0, 6
+
+arrange_first_floor_from_player("presentation", {{HALF, 0, 1, NORTH, 0, SALVE}, {TAUNTER, 1, 0, WEST},
+                                                 {GRUB, -2, -2, NORTH}, {SMOKER, 3, -2, WEST},
+                                                 {WARP_STONE, -1, 1, NORTH}})
+
+label "top" (function()
+  fresh_seeded_game()
+  return "c", "grotto", "top"
+end)
