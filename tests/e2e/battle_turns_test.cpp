@@ -203,8 +203,8 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
                                                                                                 "506 key Down up\n"
                                                                                                 "600 key Left down\n"
                                                                                                 "606 key Left up\n")));
-    const auto run = run_suite(install, "battle", with_screenshot_at(full_map, with_screenshot_at(small_map, walk)),
-                               std::chrono::seconds(120));
+    const std::string recording = with_screenshot_at(full_map, with_screenshot_at(small_map, walk));
+    const auto run = run_suite(install, "battle", recording, recorded_turns_limit(recording));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     std::vector<std::int64_t> radar_modes;
