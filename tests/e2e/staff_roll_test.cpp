@@ -16,11 +16,11 @@ using namespace orvane;
 
 namespace {
 
-// The title's "はじめから", the scene's pages and the first answer of its choice (the roll begins
-// near tick 641, after the last page's Return); Escape, the right button and Ctrl in the roll, a
+// The title's "はじめから", the scene's pages, the first answer of its choice and the town's first
+// answer, back to the hill (the roll begins near tick 701, after the last page's Return); Escape, the right button and Ctrl in the roll, a
 // shot of it; a shot of the background it left, while the suite keeps it shown.
-constexpr int escape_tick = 700;
-constexpr char staff_roll_recording[] = "ticks 1400\n"
+constexpr int escape_tick = 760;
+constexpr char staff_roll_recording[] = "ticks 1460\n"
                                         "5 move 100 100\n"
                                         "70 key Down down\n71 key Down up\n"
                                         "80 key Return down\n81 key Return up\n"
@@ -32,11 +32,12 @@ constexpr char staff_roll_recording[] = "ticks 1400\n"
                                         "500 key Return down\n501 key Return up\n"
                                         "560 key Return down\n561 key Return up\n"
                                         "620 key Return down\n621 key Return up\n"
-                                        "700 key Escape down\n701 key Escape up\n"
-                                        "720 button right down\n722 button right up\n"
-                                        "740 key Left Ctrl down\n780 key Left Ctrl up\n"
-                                        "800 key PrintScreen down\n801 key PrintScreen up\n"
-                                        "1200 key PrintScreen down\n1201 key PrintScreen up\n";
+                                        "680 key Return down\n681 key Return up\n"
+                                        "760 key Escape down\n761 key Escape up\n"
+                                        "780 button right down\n782 button right up\n"
+                                        "800 key Left Ctrl down\n840 key Left Ctrl up\n"
+                                        "860 key PrintScreen down\n861 key PrintScreen up\n"
+                                        "1260 key PrintScreen down\n1261 key PrintScreen up\n";
 
 int frame_of(const std::vector<std::string>& lines, std::string_view start)
 {

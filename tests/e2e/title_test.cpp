@@ -33,26 +33,28 @@ constexpr char scene_played[] = "5 move 100 100\n"
                              "380 key Return down\n381 key Return up\n"
                              "440 key Return down\n441 key Return up\n"
                              "500 key Return down\n501 key Return up\n"
+                             // The town's square: its first choice goes back to the hill.
                              "560 key Return down\n561 key Return up\n"
+                             "620 key Return down\n621 key Return up\n"
                              // The pointer where the first Return left it, on "はじめから", as the
                              // rebuilt title begins (the choice's keys moved it).
-                             "600 move 640 470\n"
-                             "620 key Return down\n621 key Return up\n";
+                             "660 move 640 470\n"
+                             "680 key Return down\n681 key Return up\n";
 // The scene's staff roll (the first: it runs whole, 480 frames), then the title is back: its
 // picture, the load menu and the end.
-const std::string title_road = std::string("ticks 1480\n") + scene_played +
-                             "1170 key PrintScreen down\n"
-                             "1171 key PrintScreen up\n"
-                             "1180 key Down down\n"
-                             "1181 key Down up\n"
-                             "1190 key Return down\n"
-                             "1191 key Return up\n"
-                             "1240 key Escape down\n"
-                             "1241 key Escape up\n"
-                             "1280 key Down down\n"
-                             "1281 key Down up\n"
-                             "1290 key Return down\n"
-                             "1291 key Return up\n";
+const std::string title_road = std::string("ticks 1540\n") + scene_played +
+                             "1230 key PrintScreen down\n"
+                             "1231 key PrintScreen up\n"
+                             "1240 key Down down\n"
+                             "1241 key Down up\n"
+                             "1250 key Return down\n"
+                             "1251 key Return up\n"
+                             "1300 key Escape down\n"
+                             "1301 key Escape up\n"
+                             "1340 key Down down\n"
+                             "1341 key Down up\n"
+                             "1350 key Return down\n"
+                             "1351 key Return up\n";
 
 // Where the gallery's thumbnail lies: its dawn sky, or the backdrop's sea without it.
 constexpr int gallery_x = 1100, gallery_y = 648;
@@ -111,12 +113,12 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
 TEST(Title, TheGalleryShowsTheUnlockedPictureUntilAClickAndKeepsItAfterARestart)
 {
     e2e::sample_install_t install;
-    const std::string road = std::string("ticks 1460\n") + scene_played +
-                             "1170 move 1100 648\n"
-                             "1180 button left down\n1182 button left up\n"
-                             "1260 key PrintScreen down\n1261 key PrintScreen up\n"
-                             "1300 button left down\n1302 button left up\n"
-                             "1400 key PrintScreen down\n1401 key PrintScreen up\n";
+    const std::string road = std::string("ticks 1520\n") + scene_played +
+                             "1230 move 1100 648\n"
+                             "1240 button left down\n1242 button left up\n"
+                             "1320 key PrintScreen down\n1321 key PrintScreen up\n"
+                             "1360 button left down\n1362 button left up\n"
+                             "1460 key PrintScreen down\n1461 key PrintScreen up\n";
     const auto run = e2e::run_replay(install, road, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     for (const char* line : {"prologue: ended", "title_cg: bg_dawn", "title: gallery closed"})

@@ -10,6 +10,27 @@ function init()
   print("_global: init")
 end
 
+-- `_select` and `_branch` take sixteen texts after their numbers; the unused ones are empty.
+function sixteen(...)
+  local texts = {...}
+  while #texts < 16 do
+    texts[#texts + 1] = ""
+  end
+  return unpack(texts)
+end
+
+-- One page of a scene: the speaker's name plate, the voice (when given), the line; waits until
+-- the page is left.
+function say(speaker, voice, line)
+  _name(speaker)
+  if voice then
+    _playvoice(voice, false)
+  end
+  _text(line)
+  _page(1, 0, false)
+  coroutine.yield()
+end
+
 -- The storage's capacity: 20 slots, and 10 more for each storage key bought at the shop, up to
 -- 50 (the program asks once).
 function DAT_GetStorageSettings()

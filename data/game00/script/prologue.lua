@@ -1,25 +1,8 @@
 -- The sample game's first scene, entered from the title's "はじめから": Aoi and Ren on the hill
--- from dawn to dusk, a choice of where to go, one page for each road, a staff roll and back to
+-- from dawn to dusk, a choice of where to go, one page for each road (the hill's goes on in the
+-- town below it, the scene "town", which comes back to the evening), a staff roll and back to
 -- the title.
 -- The save point is the scene's start, so a load replays it to the saved page.
-
--- `_select` and `_branch` take sixteen texts after their numbers; the unused ones are empty.
-local function sixteen(...)
-  local texts = {...}
-  while #texts < 16 do
-    texts[#texts + 1] = ""
-  end
-  return unpack(texts)
-end
-
--- One voiced page: the speaker's name plate, the voice, the line; waits until it is left.
-local function say(speaker, voice, line)
-  _name(speaker)
-  _playvoice(voice, false)
-  _text(line)
-  _page(1, 0, false)
-  coroutine.yield()
-end
 
 label "top" (function()
   _save("top", "夜明けの丘", false)
@@ -49,7 +32,7 @@ end)
 
 label "hill" (function()
   say("レン", "Me0103", "星が出るまで、ここで待とう。")
-  return "j", nil, "evening"
+  return "e", "town", "top"
 end)
 
 label "town" (function()
