@@ -130,3 +130,26 @@ local function order_of(...)
   end
   return table.concat(ids, " ")
 end
+
+-- Follows the sample town's visits (script "town"), whose log line after each visit is
+-- "town: visited <kind> Result <value>": the n-th such line must be visits[n][1], and
+-- visits[n][2] then reads back what the visit changed. The town's end checks that every visit
+-- came and ends the suite.
+local function follow_town_visits(visits)
+  local seen = 0
+  local plain_print = print
+  print = function(text)
+    plain_print(text)
+    if text:find("^town: visited ") then
+      seen = seen + 1
+      local expected = visits[seen]
+      check("visit " .. seen .. " as expected", expected and expected[1] == text, text)
+      if expected and expected[1] == text then
+        expected[2]()
+      end
+    elseif text == "town: left" then
+      check("every visit came", seen == #visits, seen)
+      finish_checks()
+    end
+  end
+end

@@ -1,0 +1,91 @@
+// The camp in the sample's town, played from the title (suite camp_town): the prologue's hill
+// road leads into the town, whose square opens the camp and the shop; the suite's script reads
+// the game record back after each visit.
+#include "e2e/golden_check.h"
+#include "e2e/run_expectations.h"
+#include "e2e/script_checks.h"
+#include "e2e/suite_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+using e2e::tap;
+
+// The title's "はじめから" (Down and Return), the prologue's four pages, the choice's first answer
+// (the hill) and the hill's page, each left by Return; the town's square is up by tick 560.
+std::string to_the_town()
+{
+    std::string recording = std::string(e2e::until_the_script_quits) + "5 move 100 100\n" + tap(70, "Down") +
+                            tap(80, "Return");
+    for (int tick : {160, 220, 280, 380, 440, 500})
+        recording += tap(tick, "Return");
+    return recording;
+}
+
+// A visit from the square: Down `row` times and Return choose it, the facility opens over its
+// page at once and `keys` play from there; Escape twice closes the list and the facility, Return
+// twice leaves the page and once more the page that tells what the visit left. Answers the tick
+// the square is back.
+int visit(std::string& recording, int from, int row, std::string (*keys)(int opened), int leave_at)
+{
+    int tick = from;
+    for (int down = 0; down < row; ++down, tick += 6)
+        recording += tap(tick, "Down");
+    const int opened = tick;
+    recording += tap(opened, "Return") + keys(opened);
+    const int left = opened + leave_at;
+    recording += tap(left, "Escape") + tap(left + 10, "Escape") + tap(left + 30, "Return") + tap(left + 50, "Return") +
+                 tap(left + 110, "Return");
+    return left + 170;
+}
+
+// The camp: Return opens the belongings (on the sort row), Down twice reaches the sword, Return
+// opens its actions, a screenshot shows them and Return puts the sword on the member shown.
+std::string camp_keys(int opened)
+{
+    return tap(opened + 30, "Return") + tap(opened + 40, "Down") + tap(opened + 46, "Down") +
+           tap(opened + 52, "Return") + tap(opened + 60, "PrintScreen") + tap(opened + 70, "Return");
+}
+
+// The shop: Return opens the goods, Down three times passes the herb, the bread and the sword,
+// which the sample prices at nothing, to the trail rations, Return opens their quantity menu
+// (on one) and Return buys one.
+std::string shop_keys(int opened)
+{
+    return tap(opened + 30, "Return") + tap(opened + 40, "Down") + tap(opened + 46, "Down") +
+           tap(opened + 52, "Down") + tap(opened + 58, "Return") + tap(opened + 78, "Return");
+}
+
+std::string camp_town_recording()
+{
+    std::string recording = to_the_town() + tap(554, "PrintScreen");
+    int square = visit(recording, 560, 1, camp_keys, 80);
+    square = visit(recording, square, 2, shop_keys, 90);
+    // The square's first answer leaves the town.
+    return recording + tap(square, "Return");
+}
+
+TEST(CampTown, TheTownsSquareOpensTheCampAndTheShopAndEachVisitChangesTheGameRecord)
+{
+    e2e::sample_install_t install;
+    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(90));
+    e2e::expect_normal_run(install, run);
+    e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 2u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_town_square");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_town_belongings");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+-- The camp in the sample's town, reached from the title through the prologue's hill road (the
+-- suite has no entry script of its own). The new game's party also gets money and a short sword;
+-- after each visit the suite reads back what the visit changed, and the town's end ends the
+-- suite. The recording's keys are in tests/e2e/camp_town_test.cpp.
+
+local RATION, SWORD = 0x02000008, 0x03000001
+local MONEY, RATION_PRICE = 1000, 30
+
+local sample_party = enter_sample_party
+function enter_sample_party()
+  sample_party()
+  DAT_SetSigned(3, MONEY)
+  give_item(SWORD, 2)
+end
+
+-- Calls `read` with each inventory slot holding the item selected.
+local function each_slot_of(id, read)
+  local slot = 1
+  while DAT_SelectItem(slot) do
+    if DAT_GetSelectItemID() == id then
+      read()
+    end
+    slot = slot + 1
+  end
+  DAT_UnselectItem()
+end
+
+local function wearer_of(id)
+  local wearer
+  each_slot_of(id, function() wearer = wearer or DAT_GetSelectItemOwner() end)
+  return wearer
+end
+
+local function held(id)
+  local count = 0
+  each_slot_of(id, function() count = count + DAT_GetSelectItemStack() end)
+  return count
+end
+
+follow_town_visits({
+  {"town: visited 1 Result 0", function()
+    check("the camp put the sword on member 10", wearer_of(SWORD) == 10, wearer_of(SWORD))
+    check("the camp spent no money", DAT_GetSigned(3) == MONEY, DAT_GetSigned(3))
+  end},
+  {"town: visited 2 Result 2", function()
+    check("the shop took the ration's price", DAT_GetSigned(3) == MONEY - RATION_PRICE, DAT_GetSigned(3))
+    check("the bought ration is in the bag", held(RATION) == 1, held(RATION))
+  end},
+})
