@@ -71,6 +71,8 @@ label "top" (function()
   for _, facility in ipairs(FACILITIES) do
     choices[#choices + 1] = facility.choice
   end
+  -- The dusk over the town, under whatever the prologue left.
+  _layer("bg_dusk", "", 0, 0, 0, 0, -1, -1, -1)
   while true do
     _name("語り手")
     _text("丘のふもとの町に、灯りがともった。")
