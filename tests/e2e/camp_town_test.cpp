@@ -5,6 +5,7 @@
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
+#include "e2e/town_visits.h"
 
 #include <gtest/gtest.h>
 
@@ -28,23 +29,6 @@ std::string to_the_town()
     return recording;
 }
 
-// A visit from the square: Down `row` times and Return choose it, the facility opens over its
-// page at once and `keys` play from there; Escape twice closes the list and the facility, Return
-// twice leaves the page and once more the page that tells what the visit left. Answers the tick
-// the square is back.
-int visit(std::string& recording, int from, int row, std::string (*keys)(int opened), int leave_at)
-{
-    int tick = from;
-    for (int down = 0; down < row; ++down, tick += 6)
-        recording += tap(tick, "Down");
-    const int opened = tick;
-    recording += tap(opened, "Return") + keys(opened);
-    const int left = opened + leave_at;
-    recording += tap(left, "Escape") + tap(left + 10, "Escape") + tap(left + 30, "Return") + tap(left + 50, "Return") +
-                 tap(left + 110, "Return");
-    return left + 170;
-}
-
 // The camp: Return opens the belongings (on the sort row), Down twice reaches the sword, Return
 // opens its actions, a screenshot shows them and Return puts the sword on the member shown.
 std::string camp_keys(int opened)
@@ -65,8 +49,8 @@ std::string shop_keys(int opened)
 std::string camp_town_recording()
 {
     std::string recording = to_the_town() + tap(554, "PrintScreen");
-    int square = visit(recording, 560, 1, camp_keys, 80);
-    square = visit(recording, square, 2, shop_keys, 90);
+    int square = e2e::add_town_visit(recording, 560, 1, camp_keys, 80);
+    square = e2e::add_town_visit(recording, square, 2, shop_keys, 90);
     // The square's first answer leaves the town.
     return recording + tap(square, "Return");
 }

@@ -131,6 +131,55 @@ local function order_of(...)
   return table.concat(ids, " ")
 end
 
+-- Makes `count` of an identified item (the flags' bits 3-4: 2) and adds it with `add`
+-- (DAT_AddItem, DAT_AddStorage, DAT_AddDelivery).
+local function add_identified(id, count, add)
+  local added = _DAT_MakeItem(id, count, 0, bit32.lshift(2, 3)) and add()
+  DAT_UnselectItem()
+  return added
+end
+
+-- Calls `read` with each inventory slot holding the item selected.
+local function each_slot_of(id, read)
+  local slot = 1
+  while DAT_SelectItem(slot) do
+    if DAT_GetSelectItemID() == id then
+      read()
+    end
+    slot = slot + 1
+  end
+  DAT_UnselectItem()
+end
+
+-- A list's slots as "id xcount ...", read through its select function.
+local function slots_of(select)
+  local slots = {}
+  local slot = 1
+  while select(slot) do
+    slots[#slots + 1] = string.format("0x%08X x%d", DAT_GetSelectItemID(), DAT_GetSelectItemStack())
+    DAT_UnselectItem()
+    slot = slot + 1
+  end
+  return table.concat(slots, " ")
+end
+
+-- The slots as `slots_of` writes them, from pairs of id and count.
+local function slot_text(...)
+  local slots = {}
+  local entries = {...}
+  for i = 1, #entries, 2 do
+    slots[#slots + 1] = string.format("0x%08X x%d", entries[i], entries[i + 1])
+  end
+  return table.concat(slots, " ")
+end
+
+-- Checks the bag, the storage and the deliveries, each as `slot_text` writes them.
+local function check_lists(step, bag, storage, deliveries)
+  check(step .. ": the bag", slots_of(DAT_SelectItem) == bag, slots_of(DAT_SelectItem))
+  check(step .. ": the storage", slots_of(DAT_SelectStorage) == storage, slots_of(DAT_SelectStorage))
+  check(step .. ": the deliveries", slots_of(DAT_SelectDelivery) == deliveries, slots_of(DAT_SelectDelivery))
+end
+
 -- Follows the sample town's visits (script "town"), whose log line after each visit is
 -- "town: visited <kind> Result <value>": the n-th such line must be visits[n][1], and
 -- visits[n][2] then reads back what the visit changed. The town's end checks that every visit

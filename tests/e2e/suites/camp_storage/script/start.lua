@@ -12,40 +12,6 @@
 
 local HERB, SWORD, BUCKLER, SALVE = 0x02000001, 0x03000001, 0x04000001, 0x02000007
 
--- Makes an identified item (the flags' bits 3-4: 2) and adds it with `add`.
-local function make(id, count, add)
-  local added = _DAT_MakeItem(id, count, 0, bit32.lshift(2, 3)) and add()
-  DAT_UnselectItem()
-  return added
-end
-
--- A list's slots as "id xcount ...", read through its select function.
-local function slots_of(select)
-  local slots = {}
-  local slot = 1
-  while select(slot) do
-    slots[#slots + 1] = string.format("0x%08X x%d", DAT_GetSelectItemID(), DAT_GetSelectItemStack())
-    DAT_UnselectItem()
-    slot = slot + 1
-  end
-  return table.concat(slots, " ")
-end
-
-local function slot_text(...)
-  local slots = {}
-  local entries = {...}
-  for i = 1, #entries, 2 do
-    slots[#slots + 1] = string.format("0x%08X x%d", entries[i], entries[i + 1])
-  end
-  return table.concat(slots, " ")
-end
-
-local function check_lists(step, bag, storage, deliveries)
-  check(step .. ": the bag", slots_of(DAT_SelectItem) == bag, slots_of(DAT_SelectItem))
-  check(step .. ": the storage", slots_of(DAT_SelectStorage) == storage, slots_of(DAT_SelectStorage))
-  check(step .. ": the deliveries", slots_of(DAT_SelectDelivery) == deliveries, slots_of(DAT_SelectDelivery))
-end
-
 local function visit(facility, number, text)
   check("the camp opens for visit " .. number, _DAT_Camp(facility))
   page(number, text)
@@ -55,8 +21,9 @@ label "top" (function()
   BTL_ResetGameData()
   enter_sample_party()
   DAT_SetStorageLimit(3)
-  check("the sword, the buckler and the deliveries", make(SWORD, 1, DAT_AddItem) and make(BUCKLER, 1, DAT_AddStorage)
-        and make(SALVE, 4, DAT_AddDelivery) and make(HERB, 2, DAT_AddDelivery))
+  check("the sword, the buckler and the deliveries",
+        add_identified(SWORD, 1, DAT_AddItem) and add_identified(BUCKLER, 1, DAT_AddStorage)
+        and add_identified(SALVE, 4, DAT_AddDelivery) and add_identified(HERB, 2, DAT_AddDelivery))
   check_lists("at first", slot_text(HERB, 3, SWORD, 1), slot_text(BUCKLER, 1), slot_text(SALVE, 4, HERB, 2))
 
   visit(4, 1, "One herb is entrusted.")

@@ -13,18 +13,6 @@ function enter_sample_party()
   give_item(SWORD, 2)
 end
 
--- Calls `read` with each inventory slot holding the item selected.
-local function each_slot_of(id, read)
-  local slot = 1
-  while DAT_SelectItem(slot) do
-    if DAT_GetSelectItemID() == id then
-      read()
-    end
-    slot = slot + 1
-  end
-  DAT_UnselectItem()
-end
-
 local function wearer_of(id)
   local wearer
   each_slot_of(id, function() wearer = wearer or DAT_GetSelectItemOwner() end)
