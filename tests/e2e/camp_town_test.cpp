@@ -1,6 +1,6 @@
 // The camp in the sample's town, played from the title (suite camp_town): the prologue's hill
-// road leads into the town, whose square opens the camp and the shop; the suite's script reads
-// the game record back after each visit.
+// road leads into the town, whose square opens the camp, the barn and the shop; the suite's
+// script reads the game record back after each visit.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"
@@ -37,6 +37,20 @@ std::string camp_keys(int opened)
            tap(opened + 52, "Return") + tap(opened + 60, "PrintScreen") + tap(opened + 70, "Return");
 }
 
+// The barn: Down twice and Return open the youriki list, Return the cave rat's rank menu, Return
+// raises rank 1 and Return dismisses the growth report; once the report's input hold is over,
+// Escape closes the list, Up twice reaches the build-up, Return opens its list, Down reaches the
+// moss crawler, Return opens its choices (a screenshot), Return buys one level and Return
+// dismisses the report.
+std::string barn_growth_keys(int opened)
+{
+    return tap(opened + 30, "Down") + tap(opened + 36, "Down") + tap(opened + 42, "Return") +
+           tap(opened + 50, "Return") + tap(opened + 64, "Return") + tap(opened + 80, "Return") +
+           tap(opened + 110, "Escape") + tap(opened + 120, "Up") + tap(opened + 126, "Up") +
+           tap(opened + 132, "Return") + tap(opened + 140, "Down") + tap(opened + 146, "Return") +
+           tap(opened + 154, "PrintScreen") + tap(opened + 162, "Return") + tap(opened + 182, "Return");
+}
+
 // The shop: Return opens the goods, Down three times passes the herb, the bread and the sword,
 // which the sample prices at nothing, to the trail rations, Return opens their quantity menu
 // (on one) and Return buys one.
@@ -50,22 +64,24 @@ std::string camp_town_recording()
 {
     std::string recording = to_the_town() + tap(554, "PrintScreen");
     int square = e2e::add_town_visit(recording, 560, 1, camp_keys, 80);
+    square = e2e::add_town_visit(recording, square, 7, barn_growth_keys, 212);
     square = e2e::add_town_visit(recording, square, 2, shop_keys, 90);
     // The square's first answer leaves the town.
     return recording + tap(square, "Return");
 }
 
-TEST(CampTown, TheTownsSquareOpensTheCampAndTheShopAndEachVisitChangesTheGameRecord)
+TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesTheGameRecord)
 {
     e2e::sample_install_t install;
     const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 3u);
     try {
         e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_town_square");
         e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_town_belongings");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_town_buildup");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

@@ -131,6 +131,16 @@ local function order_of(...)
   return table.concat(ids, " ")
 end
 
+-- The build-up prices of the sample (btConfig 10-13): the top level 99 costs 999999, each level
+-- below it trunc((the next one's price x 0.95 + 100) / 10) x 10.
+local function level_price(level)
+  local price = 999999
+  for _ = 99, level + 1, -1 do
+    price = math.floor((price * 0.95 + 100) / 10) * 10
+  end
+  return price
+end
+
 -- Makes `count` of an identified item (the flags' bits 3-4: 2) and adds it with `add`
 -- (DAT_AddItem, DAT_AddStorage, DAT_AddDelivery).
 local function add_identified(id, count, add)

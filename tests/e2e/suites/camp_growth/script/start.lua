@@ -9,16 +9,6 @@
 -- barn (Escape twice) and leaves the page (Return twice). After each visit the page reads the
 -- companions and the money back.
 
--- The build-up prices of the sample (btConfig 10-13): the top level 99 costs 999999, each level
--- below it trunc((the next one's price x 0.95 + 100) / 10) x 10.
-local function level_price(level)
-  local price = 999999
-  for _ = 99, level + 1, -1 do
-    price = math.floor((price * 0.95 + 100) / 10) * 10
-  end
-  return price
-end
-
 label "top" (function()
   BTL_ResetGameData()
   BTL_EnterPlayer(10)

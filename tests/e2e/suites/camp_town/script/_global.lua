@@ -1,16 +1,23 @@
 -- The camp in the sample's town, reached from the title through the prologue's hill road (the
--- suite has no entry script of its own). The new game's party also gets money and a short sword;
--- after each visit the suite reads back what the visit changed, and the town's end ends the
--- suite. The recording's keys are in tests/e2e/camp_town_test.cpp.
+-- suite has no entry script of its own). The new game's party also gets money, a short sword and
+-- the moss crawler (120) at level 3, and its cave rat (110) youriki enough for rank 1. After each
+-- visit the suite reads back what the visit changed, and the town's end ends the suite. The
+-- recording's keys are in tests/e2e/camp_town_test.cpp.
 
 local RATION, SWORD = 0x02000008, 0x03000001
-local MONEY, RATION_PRICE = 1000, 30
+local RAT, CRAWLER = 110, 120
+-- The money pays for one level of the crawler's build-up and the ration.
+local RATION_PRICE = 30
+local MONEY = level_price(4) + RATION_PRICE + 70
 
 local sample_party = enter_sample_party
 function enter_sample_party()
   sample_party()
   DAT_SetSigned(3, MONEY)
   give_item(SWORD, 2)
+  BTL_SetValetYouriki(RAT, 12)
+  BTL_AddValet(CRAWLER)
+  BTL_SetValetLevel(CRAWLER, 3)
 end
 
 local function wearer_of(id)
@@ -30,8 +37,14 @@ follow_town_visits({
     check("the camp put the sword on member 10", wearer_of(SWORD) == 10, wearer_of(SWORD))
     check("the camp spent no money", DAT_GetSigned(3) == MONEY, DAT_GetSigned(3))
   end},
+  {"town: visited 7 Result -1", function()
+    check("the cave rat's youriki rank rose to 1", BTL_GetValetYourikiRank(RAT) == 1, BTL_GetValetYourikiRank(RAT))
+    check("the moss crawler reached level 4", BTL_GetValetLevel(CRAWLER) == 4, BTL_GetValetLevel(CRAWLER))
+    check("the level was paid for", DAT_GetSigned(3) == MONEY - level_price(4), DAT_GetSigned(3))
+  end},
   {"town: visited 2 Result 2", function()
-    check("the shop took the ration's price", DAT_GetSigned(3) == MONEY - RATION_PRICE, DAT_GetSigned(3))
+    check("the shop took the ration's price", DAT_GetSigned(3) == MONEY - level_price(4) - RATION_PRICE,
+          DAT_GetSigned(3))
     check("the bought ration is in the bag", held(RATION) == 1, held(RATION))
   end},
 })
