@@ -51,13 +51,11 @@ std::string barn_growth_keys(int opened)
            tap(opened + 154, "PrintScreen") + tap(opened + 162, "Return") + tap(opened + 182, "Return");
 }
 
-// The shop: Return opens the goods, Down three times passes the herb, the bread and the sword,
-// which the sample prices at nothing, to the trail rations, Return opens their quantity menu
-// (on one) and Return buys one.
+// The shop: Return opens the goods (on the herb), Return its quantity menu (on one) and Return
+// buys one.
 std::string shop_keys(int opened)
 {
-    return tap(opened + 30, "Return") + tap(opened + 40, "Down") + tap(opened + 46, "Down") +
-           tap(opened + 52, "Down") + tap(opened + 58, "Return") + tap(opened + 78, "Return");
+    return tap(opened + 30, "Return") + tap(opened + 40, "Return") + tap(opened + 60, "Return");
 }
 
 std::string camp_town_recording()
@@ -65,7 +63,7 @@ std::string camp_town_recording()
     std::string recording = to_the_town() + tap(554, "PrintScreen");
     int square = e2e::add_town_visit(recording, 560, 1, camp_keys, 80);
     square = e2e::add_town_visit(recording, square, 7, barn_growth_keys, 212);
-    square = e2e::add_town_visit(recording, square, 2, shop_keys, 90);
+    square = e2e::add_town_visit(recording, square, 2, shop_keys, 70);
     // The square's first answer leaves the town.
     return recording + tap(square, "Return");
 }

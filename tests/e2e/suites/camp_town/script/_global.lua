@@ -4,11 +4,11 @@
 -- visit the suite reads back what the visit changed, and the town's end ends the suite. The
 -- recording's keys are in tests/e2e/camp_town_test.cpp.
 
-local RATION, SWORD = 0x02000008, 0x03000001
+local HERB, SWORD = 0x02000001, 0x03000001
 local RAT, CRAWLER = 110, 120
--- The money pays for one level of the crawler's build-up and the ration.
-local RATION_PRICE = 30
-local MONEY = level_price(4) + RATION_PRICE + 70
+-- The money pays for one level of the crawler's build-up and a herb.
+local HERB_PRICE = 20
+local MONEY = level_price(4) + HERB_PRICE + 70
 
 local sample_party = enter_sample_party
 function enter_sample_party()
@@ -43,8 +43,8 @@ follow_town_visits({
     check("the level was paid for", DAT_GetSigned(3) == MONEY - level_price(4), DAT_GetSigned(3))
   end},
   {"town: visited 2 Result 2", function()
-    check("the shop took the ration's price", DAT_GetSigned(3) == MONEY - level_price(4) - RATION_PRICE,
+    check("the shop took the herb's price", DAT_GetSigned(3) == MONEY - level_price(4) - HERB_PRICE,
           DAT_GetSigned(3))
-    check("the bought ration is in the bag", held(RATION) == 1, held(RATION))
+    check("the bought herb joined the party's three", held(HERB) == 4, held(HERB))
   end},
 })
