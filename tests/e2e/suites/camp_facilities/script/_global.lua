@@ -17,14 +17,8 @@ local function sword_level()
   return level
 end
 
--- The sample party with three herbs, a short sword, two healing salves and a herb waiting as
--- deliveries, and the money.
-function enter_facilities_party()
-  enter_sample_party()
-  DAT_SetSigned(3, MONEY)
-  check("the sword and the deliveries", add_identified(SWORD, 1, DAT_AddItem)
-        and add_identified(SALVE, 2, DAT_AddDelivery) and add_identified(HERB, 1, DAT_AddDelivery))
-end
+-- What the suite's entry script gives the party to start with.
+facilities_money = MONEY
 
 follow_town_visits({
   {"town: visited 3 Result 1", function()
