@@ -1,6 +1,6 @@
 // The sample game's title screen, played with keys: Down and Return choose "はじめから" and the
-// scene runs; back on the title its dawn background shows in the gallery, whose click shows the
-// picture; "つづきから" opens the load menu, which Escape closes; "終了" ends the game. A click on
+// scene runs; back on the title its dawn background's thumbnail leads into the gallery's pages;
+// "つづきから" opens the load menu, which Escape closes; "終了" ends the game. A click on
 // the steps enters the dungeon.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
@@ -108,24 +108,47 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
     install.keep_output_of_failure();
 }
 
-// After the scene a click on the gallery's thumbnail shows its picture full screen through the
-// script "title_cg"; a click leaves it for the title. The picture stays unlocked after a restart.
-TEST(Title, TheGalleryShowsTheUnlockedPictureUntilAClickAndKeepsItAfterARestart)
+// After the scene (the hill road) the title's thumbnail opens the gallery. Its first page shows
+// the dawn background's picture full screen through the script "title_cg" until a click; its
+// second page holds the roads, whose menu replays the hill road (the town road greyed out), and
+// the town's lights, still locked, which do not react. The way back leads to the title, where the
+// thumbnail stays after a restart.
+TEST(Title, TheGalleryPagesShowTheUnlockedEntriesReplayARoadAndKeepThemAfterARestart)
 {
     e2e::sample_install_t install;
-    const std::string road = std::string("ticks 1520\n") + scene_played +
+    const std::string road = std::string("ticks 1760\n") + scene_played +
                              "1230 move 1100 648\n"
                              "1240 button left down\n1242 button left up\n"
-                             "1320 key PrintScreen down\n1321 key PrintScreen up\n"
-                             "1360 button left down\n1362 button left up\n"
-                             "1460 key PrintScreen down\n1461 key PrintScreen up\n";
+                             "1280 key PrintScreen down\n1281 key PrintScreen up\n"
+                             // The dawn's picture, left with a click.
+                             "1290 move 420 330\n"
+                             "1300 button left down\n1302 button left up\n"
+                             "1360 key PrintScreen down\n1361 key PrintScreen up\n"
+                             "1370 button left down\n1372 button left up\n"
+                             // On a page, the locked town's lights clicked, the roads' menu.
+                             "1420 move 1140 330\n"
+                             "1430 button left down\n1432 button left up\n"
+                             "1470 move 860 330\n"
+                             "1480 button left down\n1482 button left up\n"
+                             "1490 move 420 330\n"
+                             "1500 button left down\n1502 button left up\n"
+                             "1540 key PrintScreen down\n1541 key PrintScreen up\n"
+                             // The hill road's replay, left with a click; back to the title.
+                             "1550 key Return down\n1551 key Return up\n"
+                             "1620 button left down\n1622 button left up\n"
+                             "1660 move 640 600\n"
+                             "1670 button left down\n1672 button left up\n"
+                             "1740 key PrintScreen down\n1741 key PrintScreen up\n";
     const auto run = e2e::run_replay(install, road, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
-    for (const char* line : {"prologue: ended", "title_cg: bg_dawn", "title: gallery closed"})
+    for (const char* line : {"prologue: ended", "title: gallery page 1", "title: picture 0", "title_cg: bg_dawn",
+                             "title: gallery page 2", "title: road 0", "road_hill: replay", "title: gallery closed"})
         EXPECT_TRUE(e2e::has_line_starting(run.log_lines, line)) << line << "\n" << e2e::joined(run.log_lines);
+    for (const char* line : {"title: picture 3", "title_cg: bg_lights", "road_town: replay"})
+        EXPECT_FALSE(e2e::has_line_starting(run.log_lines, line)) << line << "\n" << e2e::joined(run.log_lines);
 
     const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots.size(), 5u);
 
     // The restart's clock starts again, so its screenshot is the one name not there before.
     const auto restarted = e2e::run_replay(install, "ticks 200\n100 key PrintScreen down\n101 key PrintScreen up\n");
@@ -135,8 +158,10 @@ TEST(Title, TheGalleryShowsTheUnlockedPictureUntilAClickAndKeepsItAfterARestart)
     ASSERT_EQ(after_restart.size(), 1u);
     try {
         EXPECT_FALSE(reddish_dawn(e2e::read_screenshot(shots[0]))) << "a gallery item before the scene";
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "title_cg_dawn");
-        EXPECT_TRUE(reddish_dawn(e2e::read_screenshot(shots[2]))) << "no gallery item back on the title";
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "title_gallery_page1");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "title_cg_dawn");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "title_gallery_roads");
+        EXPECT_TRUE(reddish_dawn(e2e::read_screenshot(shots[4]))) << "no gallery item back on the title";
         EXPECT_TRUE(reddish_dawn(e2e::read_screenshot(after_restart[0]))) << "no gallery item after the restart";
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();

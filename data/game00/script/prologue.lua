@@ -30,12 +30,16 @@ label "top" (function()
   coroutine.yield()
 end)
 
+-- Each road is kept for the title's gallery; the town's also gives it the town's lights.
 label "hill" (function()
+  _SetMemory("road_hill")
   say("レン", "Me0103", "星が出るまで、ここで待とう。")
   return "e", "town", "top"
 end)
 
 label "town" (function()
+  _SetMemory("road_town")
+  _SetMemory("bg_lights")
   say("レン", "Me0104", "町の灯りが見えてきたな。")
   return "j", nil, "evening"
 end)

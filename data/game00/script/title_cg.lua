@@ -23,3 +23,15 @@ label "bg_dawn" (function()
   show("bg_dawn", "La0002", "夜明けの丘。")
   return "r"
 end)
+
+label "bg_dusk" (function()
+  print("title_cg: bg_dusk")
+  show("bg_dusk", "La0002", "夕暮れの丘。")
+  return "r"
+end)
+
+label "bg_lights" (function()
+  print("title_cg: bg_lights")
+  show("bg_lights", "La0002", "町の灯り。")
+  return "r"
+end)
