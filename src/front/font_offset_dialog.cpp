@@ -2,14 +2,20 @@
 
 #include "adv/message_font.h"
 #include "app/balloon_tip.h"
+#include "core/view_rect.h"
+#include "foundation/face_shift.h"
 #include "front/font_offset.h"
+#include "front/font_offset_preview.h"
 #include "platform/gdiplus/logfont.h"
 #include "platform/text/cp932.h"
 #include "platform/win/beep.h"
+#include "platform/win/dpi.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
 
+#include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvane::front {
@@ -22,7 +28,33 @@ struct offset_edit_t {
     std::string face; // code page 932
     std::string text;
     std::string last_valid;
+    std::optional<std::string> previewed; // the text the preview was drawn for
+    offset_preview_t preview;
 };
+
+// The typed offset as a share of the character height; 0 while the text holds no number.
+float typed_offset(const std::string& text)
+{
+    int percent = 0;
+    std::from_chars(text.data(), text.data() + text.size(), percent);
+    return static_cast<float>(percent) / 100.0f;
+}
+
+// Drawn again only when the text changed: the faces are opened for each drawing.
+void draw_preview(platform::win::dialog_frame_t& frame, offset_edit_t& edit)
+{
+    if (edit.previewed != edit.text) {
+        const int character_height = offset_preview_character_height(
+            adv::message_font_size(), platform::win::window_dpi_scale(platform::win::early_window()).y);
+        const int width = static_cast<int>(core::view_scale() * font_offset_preview_width);
+        const LOGFONTA& built_in = adv::default_message_font().logfont;
+        edit.preview = draw_offset_preview(width, 2 * character_height, character_height,
+                                           {adv::message_font_setting().logfont, typed_offset(edit.text)},
+                                           {built_in, reg_read_font_real(logfont_face_name(built_in), true)});
+        edit.previewed = edit.text;
+    }
+    frame.picture(font_offset_preview_control, edit.preview.width, edit.preview.height, edit.preview.argb);
+}
 
 void draw_offset_dialog(platform::win::dialog_frame_t& frame, offset_edit_t& edit)
 {
@@ -48,6 +80,7 @@ void draw_offset_dialog(platform::win::dialog_frame_t& frame, offset_edit_t& edi
                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
         edit.text = edit.last_valid = std::to_string(font_offset_percent(edit.face, false));
     app::balloon_tip(frame, utf8_to_cp932("メッセージウィンドウに表示する文字の縦方向の位置を標準設定に戻します。"));
+    draw_preview(frame, edit);
     if (frame.button(IDOK, "OK")) {
         if (store_font_offset(edit.face, edit.text)) {
             adv::load_message_font();

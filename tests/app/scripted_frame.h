@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/win/dialog.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +42,10 @@ public:
     bool first_turn() const override { return turns_ == 0; }
     void text(std::string_view text) override { texts.emplace_back(text); }
     void text_box(std::string_view text, int) override { texts.emplace_back(text); }
+    void picture(int control, int width, int height, const std::vector<std::uint32_t>& argb) override
+    {
+        pictures[control] = {width, height, argb};
+    }
     bool button(int command, std::string_view) override { return take(command); }
     bool check_box(int command, std::string_view, bool& checked) override
     {
@@ -114,7 +120,12 @@ public:
             result = value;
     }
 
+    struct picture_t {
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> argb;
+    };
     std::vector<std::string> texts; // this turn's texts
+    std::map<int, picture_t> pictures; // the last picture drawn of each control
     std::optional<float> last_progress;
     bool caret_asked = false; // an edit box asked for its caret at the end
     std::optional<int> result;

@@ -56,6 +56,9 @@ public:
         float pixel_height = 0;
     };
     virtual void styled_text_box(std::string_view text, int lines, const text_box_look_t&) { text_box(text, lines); }
+    // An owner-drawn picture of width × height pixels (rows top-down, 0xAARRGGBB), drawn by the
+    // body every turn.
+    virtual void picture(int /*control*/, int /*width*/, int /*height*/, const std::vector<std::uint32_t>& /*argb*/) {}
     // True when the button was pressed in this turn: clicked, Enter on the default command, Esc
     // or the close box on the cancel command, or a scripted answer.
     virtual bool button(int command, std::string_view label) = 0;

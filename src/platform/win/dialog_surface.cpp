@@ -148,6 +148,8 @@ dialog_surface_t::~dialog_surface_t()
 {
     if (drawing_) {
         current_context_scope_t current(window_, dialog_gl_context(window_));
+        for (const auto& [control, texture] : picture_textures_)
+            glDeleteTextures(1, &texture);
         ImGui_ImplOpenGL3_Shutdown();
     }
     if (window_)
@@ -245,6 +247,25 @@ void dialog_surface_t::end_turn()
         keep_back_buffer(width, height);
     if (!over_frame_)
         SDL_GL_SwapWindow(window_);
+}
+
+void* dialog_surface_t::picture_texture(int control, int width, int height, const std::vector<std::uint32_t>& argb)
+{
+    if (!drawing_ || width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return nullptr;
+    current_context_scope_t current(window_, dialog_gl_context(window_));
+    auto [at, made] = picture_textures_.try_emplace(control, 0u);
+    if (made) {
+        glGenTextures(1, &at->second);
+        glBindTexture(GL_TEXTURE_2D, at->second);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D, at->second);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(at->second));
 }
 
 bool dialog_surface_t::wants_mouse() const

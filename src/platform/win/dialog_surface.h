@@ -4,6 +4,7 @@
 // characters the dialog shows, and drawing through a GL context of the dialogs' own, so the
 // Direct3D layer's GL state is never touched.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     void begin_turn();
     // Draws the turn when a GL context exists; the window is presented unless over the frame.
     void end_turn();
+    // A texture holding the control's picture for this turn's drawing (width × height, rows
+    // top-down, 0xAARRGGBB); null when nothing is drawn. The texture lives as long as the surface.
+    void* picture_texture(int control, int width, int height, const std::vector<std::uint32_t>& argb);
     // The dialogs want the pointer (it is over one of them) or the keys (a field has them).
     bool wants_mouse() const;
     bool wants_keys() const;
@@ -50,6 +54,7 @@ private:
     std::uint64_t last_turn_ms_ = 0;
     struct font_t;
     std::unique_ptr<font_t> font_;
+    std::map<int, unsigned> picture_textures_; // GL names by control
 };
 
 } // namespace orvane::platform::win

@@ -119,6 +119,16 @@ public:
     {
         draw_text_box(cp932, lines, colour_of(look.background_rgb), colour_of(look.text_rgb), look.pixel_height);
     }
+    void picture(int control, int width, int height, const std::vector<std::uint32_t>& argb) override
+    {
+        place();
+        last_control_ = control;
+        const ImVec2 size(static_cast<float>(width), static_cast<float>(height));
+        if (void* texture = surface_.picture_texture(control, width, height, argb))
+            ImGui::Image(static_cast<ImTextureID>(texture), size);
+        else
+            ImGui::Dummy(size);
+    }
     bool button(int command, std::string_view label) override
     {
         const std::string utf8 = shown_label(label);
