@@ -32,12 +32,12 @@ struct offset_edit_t {
     offset_preview_t preview;
 };
 
-// The typed offset as a share of the character height; 0 while the text holds no number.
-float typed_offset(const std::string& text)
+// The edit's number of hundredths; 0 while the text holds none.
+int typed_percent(const std::string& text)
 {
     int percent = 0;
     std::from_chars(text.data(), text.data() + text.size(), percent);
-    return static_cast<float>(percent) / 100.0f;
+    return percent;
 }
 
 // Drawn again only when the text changed: the faces are opened for each drawing.
@@ -49,7 +49,7 @@ void draw_preview(platform::win::dialog_frame_t& frame, offset_edit_t& edit)
         const int width = static_cast<int>(core::view_scale() * font_offset_preview_width);
         const LOGFONTA& built_in = adv::default_message_font().logfont;
         edit.preview = draw_offset_preview(width, 2 * character_height, character_height,
-                                           {adv::message_font_setting().logfont, typed_offset(edit.text)},
+                                           {adv::message_font_setting().logfont, static_cast<float>(typed_percent(edit.text)) / 100.0f},
                                            {built_in, reg_read_font_real(logfont_face_name(built_in), true)});
         edit.previewed = edit.text;
     }
@@ -74,6 +74,11 @@ void draw_offset_dialog(platform::win::dialog_frame_t& frame, offset_edit_t& edi
             MessageBeep(MB_ICONERROR);
         }
     }
+    app::balloon_tip(frame, adjust_help);
+    frame.same_line();
+    int position = typed_percent(edit.text);
+    if (frame.up_down(font_offset_up_down, -font_offset_limit, font_offset_limit, position))
+        edit.text = edit.last_valid = std::to_string(position);
     app::balloon_tip(frame, adjust_help);
     if (frame.button(font_offset_default_button, utf8_to_cp932("標準に戻す")) &&
         MessageBox(nullptr, utf8_to_cp932("標準設定に戻しますか？").c_str(), utf8_to_cp932("確認").c_str(),

@@ -5,6 +5,7 @@
 namespace orvane::front {
 
 inline constexpr int font_offset_edit = 1341;
+inline constexpr int font_offset_up_down = 1342;
 inline constexpr int font_offset_default_button = 1344;
 inline constexpr int font_offset_current_face_text = 1268;
 inline constexpr int font_offset_default_face_text = 1346;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/win/dialog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -98,6 +99,15 @@ public:
         if (take(control))
             position = position >= maximum ? minimum : position + 1;
         return position != before;
+    }
+    bool up_down(int control, int minimum, int maximum, int& value) override
+    {
+        last_control_ = control;
+        if (!take(control))
+            return false;
+        const int before = value;
+        value = std::clamp(value + 1, minimum, std::max(minimum, maximum));
+        return value != before;
     }
     bool held() const override { return enabled_ && held_control_ && *held_control_ == last_control_; }
     bool begin_tab_bar(int) override { return true; }

@@ -4,6 +4,7 @@
 #include "adv/message_font.h"
 #include "app/scripted_frame.h"
 #include "foundation/registry.h"
+#include "front/font_offset.h"
 #include "front/font_offset_dialog.h"
 #include "front/font_offset_preview.h"
 #include "platform/gdiplus/face_lookup.h"
@@ -117,6 +118,34 @@ TEST(FontOffsetPreview, TheDialogDrawsTheTypedOffset)
     EXPECT_EQ(frame.pictures.at(front::font_offset_preview_control).argb, at_zero.argb);
     frame.turn(IDCANCEL);
     EXPECT_EQ(frame.result, 2);
+}
+
+// The up-down beside the edit steps the typed number by one within ±999, a text without a
+// number counting as 0; OK stores what it shows.
+TEST(FontOffsetPreview, TheUpDownStepsTheEditsNumberWithinItsRange)
+{
+    platform::win::use_headless_video();
+    reg_delete_value(settings_key::product, "main", "MessageFont");
+    adv::load_message_font();
+    const std::string face(logfont_face_name(adv::message_font_setting().logfont));
+    struct case_t {
+        const char* typed;
+        int presses;
+        int stored;
+    };
+    for (const case_t& c : {case_t{"998", 2, 999}, case_t{"-", 1, 1}, case_t{"-999", 1, -998}, case_t{"", 3, 3}}) {
+        const platform::win::dialog_t dialog = front::font_offset_dialog();
+        test::scripted_frame_t frame(dialog);
+        frame.turn();
+        frame.type(c.typed);
+        frame.turn();
+        for (int press = 0; press < c.presses; ++press)
+            frame.turn(front::font_offset_up_down);
+        frame.turn(IDOK);
+        EXPECT_EQ(frame.result, 1) << c.typed;
+        EXPECT_EQ(front::font_offset_percent(face, true), c.stored) << c.typed;
+    }
+    reg_delete_value(settings_key::common, "v1_font", face);
 }
 
 } // namespace

@@ -94,6 +94,9 @@ public:
     // A trackbar over minimum..maximum with a tick at every step; true when the position
     // changed. A scripted press moves it one step right, from the right end back to the left.
     virtual bool slider(int control, std::string_view label, int minimum, int maximum, int& position) = 0;
+    // An up-down control (arrows beside the last control) stepping `value` by one within
+    // minimum..maximum, stopping at the ends; true when it changed. A scripted press steps it up.
+    virtual bool up_down(int control, int minimum, int maximum, int& value) = 0;
     // True while the pointer holds the last control drawn down (a trackbar's thumb being dragged).
     virtual bool held() const { return false; }
     // Page tabs: `tab` is true while its page is the one shown (drawn before the next tab);

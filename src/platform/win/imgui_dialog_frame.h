@@ -301,6 +301,21 @@ public:
             position = position >= maximum ? minimum : position + 1;
         return position != before;
     }
+    bool up_down(int control, int minimum, int maximum, int& value) override
+    {
+        place();
+        last_control_ = control;
+        ImGui::PushID(control);
+        int step = ImGui::ArrowButton("##up", ImGuiDir_Up) ? 1 : 0;
+        ImGui::SameLine(0.0f, 0.0f);
+        step -= ImGui::ArrowButton("##down", ImGuiDir_Down) ? 1 : 0;
+        ImGui::PopID();
+        if (take(control))
+            ++step;
+        const int before = value;
+        value = std::clamp(value + step, minimum, std::max(minimum, maximum));
+        return value != before;
+    }
     bool held() const override { return ImGui::IsItemActive(); }
     bool begin_tab_bar(int control) override
     {

@@ -179,6 +179,20 @@ TEST_F(Dialog, AScriptedPressOfATrackbarStepsRightAndWrapsAtTheEnd)
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Dialog, AScriptedPressOfAnUpDownStepsUpAndStopsAtTheTop)
+{
+    int value = 2;
+    int changes = 0;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        changes += frame.up_down(43, -3, 3, value) ? 1 : 0;
+    });
+    for (int answer : {43, keep_open, 43, 43, IDOK})
+        queue_dialog_answer(answer);
+    run_modal_dialog(window, dialog);
+    EXPECT_EQ(value, 3) << "3, then held at the top";
+    EXPECT_EQ(changes, 1);
+}
+
 // A scripted text replaces what the field holds and counts as a change once; the same text
 // again changes nothing, and a bare press of the field neither changes it nor ends the dialog.
 TEST_F(Dialog, AScriptedTextIsTypedIntoItsEditField)
