@@ -3,6 +3,7 @@
 // script reads the game record back after each visit.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/saved_bindings.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "e2e/town_visits.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace orvane;
@@ -51,6 +54,21 @@ std::string barn_growth_keys(int opened)
            tap(opened + 154, "PrintScreen") + tap(opened + 162, "Return") + tap(opened + 182, "Return");
 }
 
+// The camp's settings: Down twice and Return open the settings menu, Down and Return the battle
+// options, whose first row, always fast, Return switches on; Escape closes them, Up and Return
+// open the key configuration and Return the keyboard's command list. Down and Return open the
+// second command's slots (turning in place), Down reaches the first slot's clear row and Return
+// clears it; a screenshot shows the list, and Escape twice closes it and the key configuration.
+std::string settings_keys(int opened)
+{
+    return tap(opened + 30, "Down") + tap(opened + 36, "Down") + tap(opened + 42, "Return") +
+           tap(opened + 50, "Down") + tap(opened + 56, "Return") + tap(opened + 64, "Return") +
+           tap(opened + 74, "Escape") + tap(opened + 84, "Up") + tap(opened + 90, "Return") +
+           tap(opened + 96, "Return") + tap(opened + 102, "Down") + tap(opened + 108, "Return") +
+           tap(opened + 114, "Down") + tap(opened + 120, "Return") + tap(opened + 130, "PrintScreen") +
+           tap(opened + 140, "Escape") + tap(opened + 150, "Escape");
+}
+
 // The shop: Return opens the goods (on the herb), Return its quantity menu (on one) and Return
 // buys one.
 std::string shop_keys(int opened)
@@ -64,6 +82,7 @@ std::string camp_town_recording()
     int square = e2e::add_town_visit(recording, 560, 1, camp_keys, 80);
     square = e2e::add_town_visit(recording, square, 7, barn_growth_keys, 212);
     square = e2e::add_town_visit(recording, square, 2, shop_keys, 70);
+    square = e2e::add_town_visit(recording, square, 1, settings_keys, 160);
     // The square's first answer leaves the town.
     return recording + tap(square, "Return");
 }
@@ -71,15 +90,19 @@ std::string camp_town_recording()
 TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesTheGameRecord)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(90));
+    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(150));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
+    // Always fast is on, and turning in place (group 3) kept its pad button and lost its key.
+    EXPECT_EQ(install.main_setting("BtlSkipEnable"), 1u);
+    EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
     const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 3u);
+    ASSERT_EQ(shots.size(), 4u);
     try {
         e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_town_square");
         e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_town_belongings");
         e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_town_buildup");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "camp_town_keys");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

@@ -2,10 +2,9 @@
 // test archive that replaces the entry script, reports one log line per check and quits.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/saved_bindings.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
-#include "foundation/key_binding_file.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -355,20 +353,6 @@ std::string camp_keys_recording(bool clear_a_binding)
            tap(140, "Return") + tap(160, "Return");
 }
 
-// The key file's binding word of (group, index), or none.
-std::optional<std::uint32_t> saved_binding(const e2e::sample_install_t& install, int group, int index)
-{
-    const std::string bytes = test::read_file_bytes(install.write_folder() / "save" / "save910.dat");
-    const auto triples =
-        decode_key_bindings(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    if (!triples)
-        return std::nullopt;
-    for (const key_binding_triple_t& triple : *triples)
-        if (triple.group == group && triple.index == std::uint32_t(index))
-            return std::uint32_t(triple.value);
-    return std::nullopt;
-}
-
 TEST(ScriptSuites, ABindingClearedInTheCampsKeyConfigurationStaysClearedAfterARestart)
 {
     e2e::sample_install_t install;
@@ -376,13 +360,13 @@ TEST(ScriptSuites, ABindingClearedInTheCampsKeyConfigurationStaysClearedAfterARe
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
     // Turning in place (group 3) kept its pad button and lost its key (Space).
-    EXPECT_EQ(saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
-    EXPECT_EQ(saved_binding(install, 2, 0), std::optional<std::uint32_t>(0x1C | 1 << 8));
+    EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
+    EXPECT_EQ(e2e::saved_binding(install, 2, 0), std::optional<std::uint32_t>(0x1C | 1 << 8));
 
     const auto second = run_suite(install, "camp_keys", camp_keys_recording(false), std::chrono::seconds(60));
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
-    EXPECT_EQ(saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
+    EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 1u);
     try {
@@ -429,10 +413,10 @@ TEST(ScriptSuites, AMovementKeyReboundInTheCampMovesThePlayerAndTheOldKeyNoLonge
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
     // The first direction keys: left, up, right as before, down now S (0x1F).
-    EXPECT_EQ(saved_binding(install, -1, 0), std::optional<std::uint32_t>(0x1FCDC8CB));
+    EXPECT_EQ(e2e::saved_binding(install, -1, 0), std::optional<std::uint32_t>(0x1FCDC8CB));
     // Turning in place's second slot holds left Ctrl; fast-forwarding keeps only its pad button.
-    EXPECT_EQ(saved_binding(install, 3, 1), std::optional<std::uint32_t>(0x1D));
-    EXPECT_EQ(saved_binding(install, 1, 0), std::optional<std::uint32_t>(2 << 8));
+    EXPECT_EQ(e2e::saved_binding(install, 3, 1), std::optional<std::uint32_t>(0x1D));
+    EXPECT_EQ(e2e::saved_binding(install, 1, 0), std::optional<std::uint32_t>(2 << 8));
     install.keep_output_of_failure();
 
     const auto second = run_suite(install, "camp_dungeon", "ticks 500\n" + held(300, "S"), std::chrono::seconds(120));

@@ -47,4 +47,9 @@ follow_town_visits({
           DAT_GetSigned(3))
     check("the bought herb joined the party's three", held(HERB) == 4, held(HERB))
   end},
+  -- The settings and the key configuration, which the test reads from the settings store and
+  -- the key file.
+  {"town: visited 1 Result 0", function()
+    check("the settings spent no money", DAT_GetSigned(3) == MONEY - level_price(4) - HERB_PRICE, DAT_GetSigned(3))
+  end},
 })
