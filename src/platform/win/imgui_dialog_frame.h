@@ -7,6 +7,7 @@
 #include "platform/win/dialog_surface.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -167,19 +168,29 @@ public:
     bool edit_line(int control, std::string_view label, std::string& cp932, ImGuiInputTextFlags flags)
     {
         const std::string label_utf8 = shown_label(label);
-        std::string utf8 = text::cp932_to_utf8(cp932);
+        const std::string given = text::cp932_to_utf8(cp932);
+        std::string utf8 = given;
         surface_.want_text(label_utf8);
         surface_.want_text(utf8);
         place();
         utf8.resize(utf8.size() + 256); // room to type into
         last_control_ = control;
+        const bool password = (flags & ImGuiInputTextFlags_Password) != 0;
         ImGui::PushID(control);
-        const bool changed = ImGui::InputText(label_utf8.c_str(), utf8.data(), utf8.size(), flags);
+        // A field being typed into keeps its own copy of the text: a text the body put back after
+        // the last keys goes into that copy, with the caret one character back.
+        const auto shown = shown_texts_.find(control);
+        rewrite_t rewrite{given.c_str(), !password && ImGui::GetActiveID() == ImGui::GetID(label_utf8.c_str()) &&
+                                             shown != shown_texts_.end() && shown->second != given};
+        const bool changed = ImGui::InputText(label_utf8.c_str(), utf8.data(), utf8.size(),
+                                              flags | ImGuiInputTextFlags_CallbackAlways, rewrite_callback, &rewrite);
         edit_left_ = ImGui::IsItemDeactivated();
         ImGui::PopID();
+        if (!password)
+            shown_texts_[control] = utf8.c_str();
         if (changed)
             cp932 = text::utf8_to_cp932(utf8.c_str());
-        if (flags & ImGuiInputTextFlags_Password)
+        if (password)
             std::fill(utf8.begin(), utf8.end(), '\0'); // no copy of a password outlives the turn
         if (take(control) && typed_) {
             edit_left_ = true;
@@ -420,6 +431,29 @@ private:
         return 0;
     }
 
+    struct rewrite_t {
+        const char* text; // UTF-8
+        bool pending = false;
+    };
+    static bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+    static int rewrite_callback(ImGuiInputTextCallbackData* data)
+    {
+        auto* rewrite = static_cast<rewrite_t*>(data->UserData);
+        if (!rewrite->pending)
+            return 0;
+        rewrite->pending = false;
+        int caret = data->CursorPos;
+        while (caret > 0 && continuation_byte(data->Buf[--caret])) {
+        }
+        data->DeleteChars(0, data->BufTextLen);
+        data->InsertChars(0, rewrite->text);
+        caret = std::min(caret, data->BufTextLen);
+        while (caret > 0 && continuation_byte(data->Buf[caret]))
+            --caret;
+        data->CursorPos = data->SelectionStart = data->SelectionEnd = caret;
+        return 0;
+    }
+
     static ImVec4 colour_of(std::uint32_t rgb)
     {
         return ImVec4(float(rgb >> 16 & 0xFF) / 255.0f, float(rgb >> 8 & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, 1.0f);
@@ -471,6 +505,7 @@ private:
 
     dialog_surface_t& surface_;
     std::map<int, double> hover_started_;
+    std::map<int, std::string> shown_texts_; // UTF-8, what each edit field showed after the last turn
     int last_control_ = 0;
     std::optional<int> pressed_;
     std::optional<std::string> typed_; // code page 932

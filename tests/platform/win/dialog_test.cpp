@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
@@ -304,6 +306,51 @@ TEST_F(Dialog, EscapeCancelsAndInputNeverReachesTheMainWindow)
     MSG message{};
     EXPECT_FALSE(PeekMessage(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
     EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), WM_KEYDOWN), 0);
+}
+
+void push_key(SDL_Keycode key, SDL_Scancode code, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = code;
+    SDL_PushEvent(&event);
+}
+
+void push_text(const char* utf8)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
+    SDL_PushEvent(&event);
+}
+
+// Keys typed into a field whose body refuses a letter: the field shows the text put back, with
+// the caret where the letter went, so the next digit goes there.
+TEST_F(Dialog, ATextPutBackWhileTypingShowsWithTheCaretOneBack)
+{
+    std::string text = "12";
+    int turn = 0;
+    dialog_t dialog = two_buttons([&](dialog_frame_t& frame) {
+        if (frame.edit_text(44, "field", text) && text.find_first_not_of("0123456789") != std::string::npos)
+            text = "12";
+        // A key goes down in one turn and up in the next.
+        const std::pair<SDL_Keycode, SDL_Scancode> keys[] = {{SDLK_TAB, SDL_SCANCODE_TAB}, // the field takes the keys
+                                                             {SDLK_HOME, SDL_SCANCODE_HOME},
+                                                             {SDLK_RIGHT, SDL_SCANCODE_RIGHT}};
+        const int at = turn++;
+        if (at < 6)
+            push_key(keys[at / 2].first, keys[at / 2].second, at % 2 == 0);
+        else if (at == 6)
+            push_text("a"); // "1a2", put back to "12"
+        else if (at == 8)
+            push_text("3");
+    });
+    for (int k = 0; k < 11; ++k)
+        queue_dialog_answer(keep_open);
+    queue_dialog_answer(IDOK);
+    run_modal_dialog(window, dialog);
+    EXPECT_EQ(text, "132");
 }
 
 // A window-filling editor: its key presses its command, and a scripted text goes into its box.
