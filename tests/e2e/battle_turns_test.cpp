@@ -75,26 +75,6 @@ std::vector<std::string> map_event_lines(const std::vector<std::string>& log_lin
     return lines;
 }
 
-// The automatic saves of a run (slots 100-109) in the order they were written while fewer than ten.
-std::vector<std::filesystem::path> automatic_saves(const std::vector<std::filesystem::path>& saves)
-{
-    std::vector<std::filesystem::path> found;
-    for (int slot = 100; slot < 110; ++slot)
-        for (const auto& save : saves)
-            if (save.filename() == "save" + std::to_string(slot) + ".dat")
-                found.push_back(save);
-    return found;
-}
-
-// Game variable `index` as a save holds it; -1 when the variables stop short of it.
-std::int64_t saved_game_variable(const std::filesystem::path& save, std::size_t index)
-{
-    const std::vector<std::uint8_t> stored = e2e::record_member(save, "ivalue");
-    const ovd::value_t section = ovd::decode(stored.data(), stored.data() + stored.size(), false);
-    const ovd::value_t& variables = section[0];
-    return index < variables.size() ? variables[index].view().int_or(-1) : -1;
-}
-
 constexpr std::int64_t player_type = 1;
 constexpr std::int64_t companion_type = 2;
 
@@ -164,7 +144,7 @@ TEST(ScriptSuites, TheCampPicksUpTheItemUnderfootAndSavesAtOnce)
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_EQ(lines_starting(run.log_lines, "camp items: "), std::vector<std::string>{"camp items: buckler laid true"});
-    const auto saves = automatic_saves(install.saves());
+    const auto saves = e2e::automatic_saves(install.saves());
     ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
     EXPECT_EQ(saved_lower_count(saves[1]) + 1, saved_lower_count(saves[0]));
     install.keep_output_of_failure();
@@ -209,8 +189,8 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     std::vector<std::int64_t> radar_modes;
     std::vector<std::string> cells;
-    for (const auto& save : automatic_saves(install.saves())) {
-        radar_modes.push_back(saved_game_variable(save, radar_variable));
+    for (const auto& save : e2e::automatic_saves(install.saves())) {
+        radar_modes.push_back(e2e::saved_game_variable(save, radar_variable));
         cells.push_back(saved_unit_cell(save, player_type));
     }
     // The floor's own save, one for each radar key, then one for each step.
@@ -264,7 +244,7 @@ TEST(ScriptSuites, APlayerWalkingOntoItsCompanionTradesCellsWithIt)
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     std::vector<std::string> player, companion;
-    for (const auto& save : automatic_saves(install.saves())) {
+    for (const auto& save : e2e::automatic_saves(install.saves())) {
         player.push_back(saved_unit_cell(save, player_type));
         companion.push_back(saved_unit_cell(save, companion_type));
     }
@@ -389,7 +369,7 @@ std::vector<std::string> reward_lines(const std::filesystem::path& save)
         lines.push_back(std::string(member) + " " +
                         without_line_end(e2e::dump_document(e2e::record_member(save, member), save.parent_path())));
     constexpr std::size_t money = 3;
-    lines.push_back("money " + std::to_string(saved_game_variable(save, money)));
+    lines.push_back("money " + std::to_string(e2e::saved_game_variable(save, money)));
     return lines;
 }
 
@@ -699,7 +679,7 @@ TEST(ScriptSuites, TheStranglersHoldEndsAfterItsTurnsAndAPlayerWhoFallsAsleepEnd
                                 lines.push_back(line);
                             const std::vector<std::filesystem::path> written(
                                 std::filesystem::directory_iterator(newest.parent_path()), {});
-                            for (const auto& save : automatic_saves(written))
+                            for (const auto& save : e2e::automatic_saves(written))
                                 for (const auto& line : battle_golden_lines(save))
                                     lines.push_back(save.stem().string() + ": " + line);
                             return lines;
@@ -733,7 +713,7 @@ TEST(ScriptSuites, ASkillChosenInTheCampsSkillMenuIsThePlayersTurn)
     const auto run = run_suite(install, "camp_dungeon_skills", recording, recorded_turns_limit(recording));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto saves = automatic_saves(install.saves());
+    const auto saves = e2e::automatic_saves(install.saves());
     ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
     constexpr long sp_maximum = 10;
     EXPECT_EQ(std::min(dumped_number(dumped_member(saves[0], "status"), "sp"), sp_maximum), sp_maximum);
@@ -761,7 +741,7 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
     const auto run = run_suite(install, "camp_dungeon_skills", recording, recorded_turns_limit(recording));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto saves = automatic_saves(install.saves());
+    const auto saves = e2e::automatic_saves(install.saves());
     ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
     std::vector<std::vector<long>> slots;
     for (const auto& save : saves) {
@@ -801,7 +781,7 @@ TEST(ScriptSuites, CallCompanionNamesItsCompanionThroughTheCampsSummonList)
     const auto run = run_suite(install, "camp_dungeon_summon", recording, recorded_turns_limit(recording));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto saves = automatic_saves(install.saves());
+    const auto saves = e2e::automatic_saves(install.saves());
     ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
     const std::vector<saved_unit_t> before = saved_units(saves[0], companion_type);
     ASSERT_EQ(before.size(), 1u);
@@ -836,7 +816,7 @@ TEST(ScriptSuites, ARangedSkillChosenInTheCampsSkillMenuSweepsItsLine)
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_EQ(lines_starting(run.log_lines, "camp ranged: "),
               (std::vector<std::string>{"camp ranged: unit 16777224 placed true", "camp ranged: unit 161 placed true"}));
-    const auto saves = automatic_saves(install.saves());
+    const auto saves = e2e::automatic_saves(install.saves());
     ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
     const auto snare_line = [](const std::filesystem::path& save) {
         for (const std::string& line : saved_trap_lines(save))

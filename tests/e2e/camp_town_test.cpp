@@ -4,6 +4,7 @@
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/saved_bindings.h"
+#include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "e2e/town_visits.h"
@@ -96,6 +97,13 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesThe
     // Always fast is on, and turning in place (group 3) kept its pad button and lost its key.
     EXPECT_EQ(install.main_setting("BtlSkipEnable"), 1u);
     EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
+    // The belongings save each action at once (the prologue's save point holds on in the town): the
+    // one automatic save has the sword (flags bit 0) worn by member 10 beside the three herbs.
+    const auto saves = e2e::automatic_saves(install.saves());
+    ASSERT_EQ(saves.size(), 1u) << e2e::joined(run.log_lines);
+    EXPECT_EQ(e2e::dump_document(e2e::record_member(saves[0], "items"), saves[0].parent_path()),
+              "[{\"slots\":[{\"id\":33554433,\"flags\":16,\"count\":3,\"level\":0,\"rot\":0,\"appends\":[0,0]},"
+              "{\"id\":50331649,\"flags\":17,\"count\":10,\"level\":0,\"rot\":0,\"appends\":[0,0]}],\"limit\":15}]\n");
     const auto shots = install.screenshots();
     ASSERT_EQ(shots.size(), 4u);
     try {

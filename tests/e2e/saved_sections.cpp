@@ -11,6 +11,24 @@
 
 namespace orvane::e2e {
 
+std::vector<std::filesystem::path> automatic_saves(const std::vector<std::filesystem::path>& saves)
+{
+    std::vector<std::filesystem::path> found;
+    for (int slot = 100; slot < 110; ++slot)
+        for (const auto& save : saves)
+            if (save.filename() == "save" + std::to_string(slot) + ".dat")
+                found.push_back(save);
+    return found;
+}
+
+std::int64_t saved_game_variable(const std::filesystem::path& save, std::size_t index)
+{
+    const std::vector<std::uint8_t> stored = record_member(save, "ivalue");
+    const ovd::value_t section = ovd::decode(stored.data(), stored.data() + stored.size(), false);
+    const ovd::value_t& variables = section[0];
+    return index < variables.size() ? variables[index].view().int_or(-1) : -1;
+}
+
 std::vector<std::uint8_t> record_member(const std::filesystem::path& save_file, std::string_view key)
 {
     std::ifstream in(save_file, std::ios::binary);
