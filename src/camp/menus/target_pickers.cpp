@@ -1,8 +1,12 @@
 #include "camp/menus/target_pickers.h"
 
 #include "battle/text/bt_text.h"
+#include "camp/menus/extra_picker.h"
 #include "camp/menus/skill_pickers.h"
+#include "camp/menus/transfer_picker.h"
 #include "core/ports.h"
+#include "data/game_variables.h"
+#include "data/record_caches.h"
 
 #include <algorithm>
 
@@ -13,6 +17,8 @@ namespace {
 constexpr std::int32_t picker_name_group = 1;
 constexpr float picker_child_shift = 68.0f;
 constexpr std::int32_t appraise_use_kind = 1;
+constexpr std::int32_t extra_use_kind = 3, extra_level_use_kind = 4;
+constexpr std::int32_t transfer_use_kind = 6;
 constexpr std::int32_t first_food_kind = 6, last_food_kind = 10;
 
 picker_source_fields_t source_fields(const picker_source_t& opened_for)
@@ -27,12 +33,12 @@ picker_source_fields_t source_fields(const picker_source_t& opened_for)
     return fields;
 }
 
-bool in_inventory(std::int32_t index)
+} // namespace
+
+bool picker_target_in_inventory(std::int32_t index)
 {
     return index >= 0 && std::size_t(index) < data::item_list_t::unpack(data::item_list_id::inventory).slots.size();
 }
-
-} // namespace
 
 std::optional<std::int32_t> find_source(const picker_source_fields_t& source)
 {
@@ -72,7 +78,7 @@ result_id item_picker_row_t::choose(itemlike_menu_t& /*menu*/, menu2::CMenu2Item
                                     const inputter::state_t& input, bool /*alternative*/) const
 {
     result_id result = refused;
-    if (in_inventory(slot_index))
+    if (picker_target_in_inventory(slot_index))
         if (const std::optional<std::int32_t> source_index = find_source(source))
             result = act(*source_index, input);
     core::shell_port().play_sound(result == refused ? "se003" : "se001");
@@ -85,6 +91,32 @@ result_id item_picker_row_t::use_source(std::int32_t source_index, const inputte
     if (source.at_hand_item)
         return system->io_ptr->use_underfoot_item(*source.at_hand_item, input, before, after);
     return system->io_ptr->use_inventory_item(source_index, input, before, after);
+}
+
+result_id item_picker_row_t::use_source_or_undo(const items_before_action_t& undo, std::int32_t source_index,
+                                                const inputter::state_t& input, const data::item_t* before,
+                                                const data::item_t* after) const
+{
+    const result_id result = use_source(source_index, input, before, after);
+    if (result == refused)
+        undo.restore();
+    return result;
+}
+
+items_before_action_t::items_before_action_t()
+    : inventory_(data::item_list_t::unpack(data::item_list_id::inventory)),
+      storage_(data::item_list_t::unpack(data::item_list_id::storage)),
+      variable_23_(data::get_variable(modifier_generator_variable))
+{
+}
+
+void items_before_action_t::restore() const
+{
+    data::item_list_t::change(data::item_list_id::inventory) = inventory_;
+    data::item_list_t::change(data::item_list_id::storage) = storage_;
+    if (data::get_variable(modifier_generator_variable) != variable_23_)
+        data::set_variable(modifier_generator_variable, variable_23_);
+    data::invalidate_player_caches();
 }
 
 result_id appraise_menu_t::data_t::act(std::int32_t source_index, const inputter::state_t& input) const
@@ -111,7 +143,7 @@ result_id food2sweets_menu_t::data_t::choose(itemlike_menu_t& /*menu*/, menu2::C
                                              const inputter::state_t& input, bool /*alternative*/) const
 {
     result_id result = refused;
-    if (source_skill && in_inventory(slot_index))
+    if (source_skill && picker_target_in_inventory(slot_index))
         result = system->io_ptr->use_item_at(source_skill, slot_index, input);
     core::shell_port().play_sound(result == refused ? "se003" : "se001");
     return result;
@@ -123,6 +155,10 @@ void install_item_pickers()
                              const picker_source_t& opened_for) -> std::unique_ptr<itemlike_plugin_t> {
         if (use_kind == appraise_use_kind)
             return std::make_unique<appraise_menu_t::plugin_t>(system, opened_for);
+        if (use_kind == extra_use_kind || use_kind == extra_level_use_kind)
+            return std::make_unique<extra_menu_t::plugin_t>(system, opened_for);
+        if (use_kind == transfer_use_kind)
+            return std::make_unique<transfer_menu_t::plugin_t>(system, opened_for);
         return nullptr;
     };
     sweets_picker_maker() = [](system_t& system, std::uint32_t skill_id, const info::skillinf_t* skill) {

@@ -5,6 +5,7 @@
 #include "camp/menus/item_pickers.h"
 #include "camp/menus/item_rows.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +25,9 @@ struct picker_source_fields_t {
 // first from the start; -1 for the item at hand; nothing once the source is gone.
 std::optional<std::int32_t> find_source(const picker_source_fields_t& source);
 
+// Whether the index is a slot of the inventory.
+bool picker_target_in_inventory(std::int32_t index);
+
 // The plugin the pickers share: titled with the source's name, never sorted by the player (the
 // automatic sort still runs), rebuilt when the shown member changes.
 class item_picker_plugin_t : public belongings_plugin_t {
@@ -42,6 +46,23 @@ public:
 
     picker_source_fields_t source;
     bool at_hand;
+};
+
+// The game variable the modifier generator may draw on.
+inline constexpr std::size_t modifier_generator_variable = 23;
+
+// The inventory, the storage and game variable 23 (which the modifier generator may draw on) as
+// they were before an action, to be put back when the source's use is refused: an action that
+// changed the target must not stand while the source stays.
+class items_before_action_t {
+public:
+    items_before_action_t();
+    void restore() const;
+
+private:
+    data::item_list_t inventory_;
+    data::item_list_t storage_;
+    std::int32_t variable_23_;
 };
 
 // A target row: choosing it finds the source, acts and answers the action's result.
@@ -67,6 +88,21 @@ protected:
     // Uses up the source, telling the interface the target before and after the action.
     result_id use_source(std::int32_t source_index, const inputter::state_t& input, const data::item_t* before,
                          const data::item_t* after) const;
+    // The same, putting the items back as they were before the action when the use is refused.
+    result_id use_source_or_undo(const items_before_action_t& undo, std::int32_t source_index,
+                                 const inputter::state_t& input, const data::item_t* before,
+                                 const data::item_t* after) const;
+};
+
+// A picker whose rows are `Row`s, each made with the picker's source fields.
+template <class Row>
+class item_picker_of_t : public item_picker_plugin_t {
+public:
+    using item_picker_plugin_t::item_picker_plugin_t;
+    std::unique_ptr<itemlike_data_t> make_row(const data::item_t& slot, std::int32_t index) override
+    {
+        return std::make_unique<Row>(*system, slot, index, source);
+    }
 };
 
 // Appraisal (use kind 1): empty and unidentified slots are the targets.
@@ -82,14 +118,7 @@ public:
         result_id act(std::int32_t source_index, const inputter::state_t& input) const override;
     };
 
-    class plugin_t : public item_picker_plugin_t {
-    public:
-        using item_picker_plugin_t::item_picker_plugin_t;
-        std::unique_ptr<itemlike_data_t> make_row(const data::item_t& slot, std::int32_t index) override
-        {
-            return std::make_unique<data_t>(*system, slot, index, source);
-        }
-    };
+    using plugin_t = item_picker_of_t<data_t>;
 };
 
 // The sweets skill's picker: food items (kinds 6 to 10 of the food class) can be chosen, and

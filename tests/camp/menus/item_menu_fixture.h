@@ -46,10 +46,14 @@ public:
     bool can_remove(std::int32_t, bool) override { return removable; }
     bool item_skill_unsealed(std::int32_t, bool) override { return acts; }
     bool can_drop_item(std::int32_t) override { return droppable; }
-    result_id use_inventory_item(std::int32_t index, const input_t&, const data::item_t* before,
+    result_id use_inventory_item(std::int32_t index, const input_t& input, const data::item_t* before,
                                  const data::item_t* after) override
     {
-        return answer_to("use " + std::to_string(index) + (before || after ? " with targets" : ""));
+        std::string call = "use " + std::to_string(index) + (before || after ? " with targets" : "");
+        if (!town_uses)
+            return answer_to(std::move(call));
+        log.push_back(std::move(call));
+        return data::io_t::use_inventory_item(index, input, before, after);
     }
     result_id use_item_at(const info::skillinf_t* skill, std::int32_t index, const input_t&) override
     {
@@ -113,6 +117,9 @@ public:
         return std::make_shared<int>(0);
     }
 
+    void notice(const std::string& text, std::int32_t) override { log.push_back("notice " + text); }
+    void log_after_presentation(const std::string& line) override { log.push_back("log " + line); }
+
     result_id answer_to(std::string call)
     {
         log.push_back(std::move(call));
@@ -130,6 +137,8 @@ public:
     bool exchangeable = true;
     bool workable = true;
     bool plays_own_sound = false;
+    // Inventory uses answered by the game record, as in town.
+    bool town_uses = false;
     result_id answer = 2;
 };
 
