@@ -20,11 +20,12 @@ using e2e::tap;
 
 // The refinery: Return opens the bag's list (on its sort row), Down twice reaches the sword,
 // Return opens its step menu, whose one step (the most the money pays, two levels) a screenshot
-// shows with the price, and Return refines.
+// shows with the price, Return refines and a screenshot catches the flash over the list.
 std::string refinery_keys(int opened)
 {
     return tap(opened + 30, "Return") + tap(opened + 40, "Down") + tap(opened + 46, "Down") +
-           tap(opened + 52, "Return") + tap(opened + 62, "PrintScreen") + tap(opened + 70, "Return");
+           tap(opened + 52, "Return") + tap(opened + 62, "PrintScreen") + tap(opened + 70, "Return") +
+           tap(opened + 74, "PrintScreen");
 }
 
 // The storage: Return opens the bag's list (on its sort row), Down reaches the herbs and Return
@@ -69,10 +70,11 @@ TEST(CampFacilities, TheTownsRefineryStorageDeliveriesAndBarnEachChangeTheGameRe
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
+    ASSERT_EQ(shots.size(), 3u);
     try {
         e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_facilities_refine");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_facilities_youkon");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_facilities_refine_flash");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_facilities_youkon");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

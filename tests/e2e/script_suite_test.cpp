@@ -243,7 +243,11 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
 // opens its action menu, a screenshot at 60 shows the list with the action menu (first visit),
 // Return at 70 equips the sword (takes it off in the second visit), Escape at 80 and 90 closes
 // the list and the camp, and Return at 110 and 130 leaves the page. Every action is saved at
-// once, as one automatic save.
+// once, as one automatic save. In a third visit, from 300, the belongings open at 330, five
+// Downs from 340 reach the reading scroll, Return at 372 opens its action menu and Return at 386
+// chooses its use, which the town refuses with a notice; once the notice's input hold is over,
+// Return at 426 closes it, Escape at 446, 456 and 466 closes the action menu, the list and the
+// camp, and Return at 486 and 506 leaves the page. The script finds the ring still unidentified and the scroll still there.
 TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEachTime)
 {
     std::string recording = std::string(until_the_script_quits) + tap(60, "PrintScreen");
@@ -253,6 +257,12 @@ TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEac
                      tap(start + 52, "Return") + tap(start + 70, "Return") + tap(start + 80, "Escape") +
                      tap(start + 90, "Escape") + tap(start + 110, "Return") + tap(start + 130, "Return");
     }
+    // The third visit: the reading scroll's use is refused in town, and its notice closes.
+    recording += tap(330, "Return");
+    for (int down = 0; down < 5; ++down)
+        recording += tap(340 + 6 * down, "Down");
+    recording += tap(372, "Return") + tap(386, "Return") + tap(426, "Return") + tap(446, "Escape") +
+                 tap(456, "Escape") + tap(466, "Escape") + tap(486, "Return") + tap(506, "Return");
     e2e::sample_install_t install;
     const auto run = run_suite(install, "camp_items", recording, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);

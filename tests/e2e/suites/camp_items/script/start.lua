@@ -4,8 +4,11 @@
 -- row comes first), opens its action menu (Return), takes a screenshot, equips it (Return),
 -- closes the list and the camp (Escape twice) and leaves the page (Return). The second visit
 -- takes the sword off the same way. The page after each visit reads the sword's wearer back.
+-- Then the party gets a reading scroll (an appraisal item): in the third visit the recording
+-- uses it (the scroll's action menu and its first command) and chooses the ring in the
+-- appraisal picker, which the town refuses; the ring stays unidentified and the scroll stays.
 
-local HERB, SWORD, BUCKLER, RING = 0x02000001, 0x03000001, 0x04000001, 0x05000002
+local HERB, SWORD, BUCKLER, RING, SCROLL = 0x02000001, 0x03000001, 0x04000001, 0x05000002, 0x02000003
 
 -- The flags' bits 3-4: 1 unidentified, 2 identified.
 local function add_item(id, count, identification)
@@ -38,6 +41,13 @@ label "top" (function()
   visit(2, "The sword is taken off.")
   check("nobody wears the sword", sword_wearer() == 0, sword_wearer())
   check("the herbs are still there", DAT_SelectItem(1) and DAT_GetSelectItemStack() == 3)
+  DAT_UnselectItem()
+  check("a reading scroll", add_item(SCROLL, 1, 2))
+  visit(3, "The ring is not appraised in town.")
+  check("the ring is still unidentified", DAT_SelectItem(4) and DAT_GetSelectItemID() == RING
+        and bit32.band(DAT_GetSelectItemFlags(), 0x18) == 0x08, DAT_GetSelectItemFlags())
+  check("the scroll is still there", DAT_SelectItem(5) and DAT_GetSelectItemID() == SCROLL
+        and DAT_GetSelectItemStack() == 1, DAT_GetSelectItemID())
   DAT_UnselectItem()
   finish_checks()
 end)
