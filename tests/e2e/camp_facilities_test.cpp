@@ -55,12 +55,12 @@ std::string barn_keys(int opened)
 
 std::string camp_facilities_recording()
 {
-    std::string recording = e2e::until_the_script_quits;
+    std::string recording;
     int square = e2e::add_town_visit(recording, 60, 4, refinery_keys, 120);
     square = e2e::add_town_visit(recording, square, 5, storage_keys, 120);
     square = e2e::add_town_visit(recording, square, 6, delivery_keys, 134);
     square = e2e::add_town_visit(recording, square, 7, barn_keys, 70);
-    return recording + tap(square, "Return");
+    return e2e::town_ticks(square) + recording + tap(square, "Return");
 }
 
 TEST(CampFacilities, TheTownsRefineryStorageDeliveriesAndBarnEachChangeTheGameRecord)

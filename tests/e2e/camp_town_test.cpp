@@ -26,7 +26,7 @@ using e2e::tap;
 // (the hill) and the hill's page, each left by Return; the town's square is up by tick 560.
 std::string to_the_town()
 {
-    std::string recording = std::string(e2e::until_the_script_quits) + "5 move 100 100\n" + tap(70, "Down") +
+    std::string recording = "5 move 100 100\n" + tap(70, "Down") +
                             tap(80, "Return");
     for (int tick : {160, 220, 280, 380, 440, 500})
         recording += tap(tick, "Return");
@@ -85,7 +85,7 @@ std::string camp_town_recording()
     square = e2e::add_town_visit(recording, square, 2, shop_keys, 70);
     square = e2e::add_town_visit(recording, square, 1, settings_keys, 160);
     // The square's first answer leaves the town.
-    return recording + tap(square, "Return");
+    return e2e::town_ticks(square) + recording + tap(square, "Return");
 }
 
 TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesTheGameRecord)

@@ -17,4 +17,9 @@ int add_town_visit(std::string& recording, int from, int row, std::string (*keys
     return left + 170;
 }
 
+std::string town_ticks(int last_tick)
+{
+    return "ticks " + std::to_string(last_tick + 300) + "\n";
+}
+
 } // namespace orvane::e2e

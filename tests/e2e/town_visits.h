@@ -12,4 +12,9 @@ namespace orvane::e2e {
 // back.
 int add_town_visit(std::string& recording, int from, int row, std::string (*keys)(int opened), int leave_at);
 
+// The recording's frame count for visits that end with the square's first answer at `last_tick`:
+// long enough for the town to be left and the suite to quit, short enough that a recording
+// running out early ends the run soon with the suite's failed check instead of a time-out.
+std::string town_ticks(int last_tick);
+
 } // namespace orvane::e2e

@@ -193,9 +193,21 @@ end
 -- Follows the sample town's visits (script "town"), whose log line after each visit is
 -- "town: visited <kind> Result <value>": the n-th such line must be visits[n][1], and
 -- visits[n][2] then reads back what the visit changed. The town's end checks that every visit
--- came and ends the suite.
+-- came and ends the suite. A recording that ends before the town does fails a check naming the
+-- visits it reached.
 local function follow_town_visits(visits)
   local seen = 0
+  local left = false
+  system_voice = {
+    pre_quit = function()
+      if not left then
+        check("the recording lasts until the town is left", false,
+              "it ended after visit " .. seen .. " of " .. #visits)
+        checks_done()
+      end
+      return false
+    end,
+  }
   local plain_print = print
   print = function(text)
     plain_print(text)
@@ -207,6 +219,7 @@ local function follow_town_visits(visits)
         expected[2]()
       end
     elseif text == "town: left" then
+      left = true
       check("every visit came", seen == #visits, seen)
       finish_checks()
     end
