@@ -65,11 +65,12 @@ function(orvane_library name)
   endif()
 endfunction()
 
-# orvane_test(NAME LABEL unit|gl|e2e [SUBFOLDERS] [DEPS targets...])
+# orvane_test(NAME LABEL unit|gl|e2e [SUBFOLDERS] [SHARDS count] [DEPS targets...])
 # One GoogleTest program from every test source in the current folder (with SUBFOLDERS, in the
-# folders below it too).
+# folders below it too). With SHARDS the program's cases are dealt out over that many CTest
+# entries, NAME_shard_1 and on, which CTest can run side by side.
 function(orvane_test name)
-  cmake_parse_arguments(ARG "SUBFOLDERS" "LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SUBFOLDERS" "LABEL;SHARDS" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
   orvane_sources(sources ${ARG_SUBFOLDERS} *.cpp)
   add_executable(${name} ${sources})
@@ -79,10 +80,27 @@ function(orvane_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   set_property(GLOBAL APPEND PROPERTY ORVANE_TEST_PROGRAMS ${name})
-  # One CTest entry per program: starting a process per test case costs more than the tests
-  # themselves under the sanitizers.
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+  # One CTest entry per program (or per shard): starting a process per test case costs more than
+  # the tests themselves under the sanitizers.
+  if(ARG_SHARDS)
+    orvane_add_test_shards(${name} ${name} ${ARG_SHARDS} ${ARG_LABEL})
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})
+  endif()
+endfunction()
+
+# orvane_add_test_shards(NAME PROGRAM COUNT LABEL [program arguments...])
+# COUNT CTest entries NAME_shard_1 to NAME_shard_COUNT, each running its share of PROGRAM's cases
+# through GoogleTest's sharding variables. They are marked costly so that CTest starts them before
+# the short programs and the short ones fill the cores beside them.
+function(orvane_add_test_shards name program count label)
+  foreach(index RANGE 1 ${count})
+    math(EXPR shard_index "${index} - 1")
+    add_test(NAME ${name}_shard_${index} COMMAND ${program} ${ARGN})
+    set_tests_properties(${name}_shard_${index} PROPERTIES LABELS ${label} COST 1000
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard_index}")
+  endforeach()
 endfunction()
 
 # Every test program reuses the precompiled header of tests/support; set once every folder is

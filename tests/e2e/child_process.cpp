@@ -97,8 +97,9 @@ void child_process_t::drain_output()
 
 exit_t child_process_t::wait(std::chrono::milliseconds limit, const std::function<void()>& until_end)
 {
-    // The limits only stop a child that hangs; the sanitizer build runs the program several times
-    // slower, so there they stretch by the build's factor.
+    // The limits only stop a child that hangs; the cases run side by side with other test programs,
+    // and the sanitizer build runs the program several times slower, so they stretch by the
+    // build's factor.
     const auto deadline = std::chrono::steady_clock::now() + limit * ORVANE_E2E_LIMIT_SCALE;
     exit_t result;
     while (running()) {
