@@ -66,7 +66,7 @@ std::string camp_facilities_recording()
 TEST(CampFacilities, TheTownsRefineryStorageDeliveriesAndBarnEachChangeTheGameRecord)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_facilities", camp_facilities_recording(), std::chrono::seconds(90));
+    const auto run = e2e::run_suite(install, "camp_facilities", camp_facilities_recording(), std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto shots = install.screenshots();

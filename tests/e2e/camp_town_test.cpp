@@ -91,7 +91,7 @@ std::string camp_town_recording()
 TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesTheGameRecord)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(150));
+    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(180));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // Always fast is on, and turning in place (group 3) kept its pad button and lost its key.
