@@ -126,7 +126,12 @@ std::size_t saved_lower_count(const std::filesystem::path& save)
 // the camp then closes (Escape). The cursor does not pass the throws: the sample's throw preview
 // has no reach row for the buckler and would log a fault. The pick-up takes no
 // turn and is saved at once: the newest automatic save holds one thing fewer on the floor than the
-// floor's own first save, and the scripts find the buckler in the bag.
+// floor's own first save, and the scripts find the buckler in the bag. Then the party's reading
+// scroll appraises its unidentified ring through the first shortcut key: the camp (Escape), the
+// belongings (Return), the scroll (Down), its registration for everyone (1, Return), the list and
+// the camp closed (Escape twice); on the floor the key opens the shortcut list and again chooses
+// the scroll, whose appraisal picker opens on the scroll itself: Down reaches the ring and Return
+// identifies it, using the scroll up (the scripts read both).
 TEST(ScriptSuites, TheCampPicksUpTheItemUnderfootAndSavesAtOnce)
 {
     e2e::sample_install_t install;
@@ -139,7 +144,11 @@ TEST(ScriptSuites, TheCampPicksUpTheItemUnderfootAndSavesAtOnce)
                                "356 key Up down\n358 key Up up\n"
                                "362 key Up down\n364 key Up up\n"
                                "390 key Return down\n392 key Return up\n"
-                               "420 key Escape down\n422 key Escape up\n",
+                               "420 key Escape down\n422 key Escape up\n" +
+                                   e2e::tap(450, "Escape") + e2e::tap(480, "Return") + e2e::tap(490, "Down") +
+                                   e2e::tap(500, "1") + e2e::tap(510, "Return") + e2e::tap(520, "Escape") +
+                                   e2e::tap(530, "Escape") + e2e::tap(560, "1") + e2e::tap(590, "1") +
+                                   e2e::tap(620, "Down") + e2e::tap(632, "Return"),
                                std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
