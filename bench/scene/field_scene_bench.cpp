@@ -1,7 +1,10 @@
 // One scene pass of a 2,000-subset field on the null device (every render group, clip and pocket
 // stencil, sorted lists, see-through walls) against replaying the draws it made, with the states
 // the pass changes between groups, in a plain loop. The difference is the pass's own bookkeeping:
-// group and layer walks, sorting, hooks and the subset draws' state setup.
+// group and layer walks, sorting, hooks and the subset draws' state setup. The pass runs twice:
+// plain, and with the field's model hooked to a 3D layer whose mini-map lives, so that every
+// draw of the model goes between the layer's hook calls; the difference is the hook's cost.
+#include "core/has_3d.h"
 #include "device/d3d/d3d_app.h"
 #include "meshes/mesh_source.h"
 #include "platform/d3d9/null_renderer.h"
@@ -106,12 +109,24 @@ private:
     orvane::test::temp_folder folder_;
 };
 
+// A mini-map whose drawing state asks nothing of the device.
+struct idle_minimap_t : orvane::core::minimap_t {
+    void begin_drawing() override {}
+    void end_drawing() override {}
+};
+
 void field_scene_pass(benchmark::State& state)
 {
     field_scene_t scene;
     if (!scene.recorder) {
         state.SkipWithError("the field did not load");
         return;
+    }
+    orvane::core::has_3d_t layer;
+    const auto minimap = std::make_shared<idle_minimap_t>();
+    if (state.range(0) != 0) {
+        layer.implement->minimap = minimap;
+        scene.map->model->hook_to_layer(*layer.implement);
     }
     std::size_t draws = 0;
     for (auto _ : state) {
@@ -121,6 +136,7 @@ void field_scene_pass(benchmark::State& state)
     }
     state.counters["draws"] = double(draws);
     state.SetItemsProcessed(state.iterations() * subset_count);
+    scene.map->model->clear_draw_hook();
 }
 
 // The states the pass sets between groups.
@@ -192,5 +208,5 @@ void replayed_draws(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(field_scene_pass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(field_scene_pass)->ArgName("minimap")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(replayed_draws)->Unit(benchmark::kMicrosecond);

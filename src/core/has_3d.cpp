@@ -88,6 +88,8 @@ bool has_3d_implement_t::load_field(const has_3d_t::field_callback_t& callback)
     field.perspective = std::make_shared<graphic::_FLDPERS>(field.live.perspective);
 
     std::erase_if(models, [](const field_model_ptr& model) { return !model; });
+    if (!minimap.expired())
+        hook_models();
     start_model_animations();
     scene_port().set_render_hook(&has_3d_implement_t::field_render_hook, this);
     return answer;
@@ -210,6 +212,13 @@ void has_3d_implement_t::model_hook(bool flag, int code)
         map->end_drawing();
         map->drawing = false;
     }
+}
+
+void has_3d_implement_t::hook_models()
+{
+    for (const field_model_ptr& model : models)
+        if (model)
+            model->hook_to_layer(*this);
 }
 
 int has_3d_implement_t::field_render_hook(int stage, std::uint32_t pass_id, field_map_t*, void* user)

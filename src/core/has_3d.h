@@ -107,6 +107,9 @@ public:
     // The mini-map's drawing state around models: `flag` set with one of the map's codes
     // (re)begins it, anything else ends it.
     void model_hook(bool flag, int code);
+    // Makes `model_hook` the draw hook of every model of the field; a field loaded while the
+    // mini-map lives gets it as well.
+    void hook_models();
 
     core_t* core = nullptr;
     field_map_ptr field_map;

@@ -16,6 +16,7 @@ class CEffect;
 namespace orvane::core {
 
 struct SFieldSetting;
+class has_3d_implement_t;
 
 // A field map as its holders see it (the scene layer's own class derives from it).
 class field_map_t {
@@ -33,6 +34,9 @@ public:
     virtual ~field_model_t() = default;
     // Removes the model's draw hook (callback and user data).
     virtual void clear_draw_hook() = 0;
+    // Makes the layer's model hook the model's draw hook: the layer hears of each draw before it
+    // (flag set) and after it, with the drawn group as the code.
+    virtual void hook_to_layer(has_3d_implement_t& layer) = 0;
     // The model's mesh object has an animation controller.
     virtual bool has_animation() const = 0;
     virtual HRESULT set_animation(int set, double blend) = 0;
@@ -163,8 +167,6 @@ public:
 
     bool drawing = false;
 };
-
-class has_3d_implement_t;
 
 // The device side of the 3D layer, installed by the graphics layer.
 class layer3d_device_port_t {

@@ -19,7 +19,12 @@ using graphic::raw_camera_t;
 namespace {
 
 struct fake_model : core::field_model_t {
-    void clear_draw_hook() override { ++hook_clears; }
+    void clear_draw_hook() override
+    {
+        ++hook_clears;
+        hooked_to = nullptr;
+    }
+    void hook_to_layer(core::has_3d_implement_t& layer) override { hooked_to = &layer; }
     bool has_animation() const override { return animated; }
     HRESULT set_animation(int set, double blend) override
     {
@@ -32,6 +37,7 @@ struct fake_model : core::field_model_t {
     HRESULT result = S_OK;
     const char* name = nullptr;
     int hook_clears = 0;
+    core::has_3d_implement_t* hooked_to = nullptr;
     std::vector<std::pair<int, double>> started;
 };
 
@@ -163,6 +169,38 @@ TEST_F(Layer3d, LoadFieldSetsUpTheLayerForTheNewField)
     EXPECT_TRUE(layer.models.empty());
     EXPECT_EQ(scene.live_at_making, (std::vector<int>{0, 0}));
     EXPECT_EQ(scene.live_maps, 1);
+}
+
+// The mini-map hooks the models of the field it finds, and the layer hooks those of every field
+// loaded while the mini-map lives; a field loaded after it has gone keeps its models unhooked.
+TEST_F(Layer3d, FieldsLoadedWhileTheMiniMapLivesHookTheirModels)
+{
+    auto first = std::make_shared<fake_model>();
+    part.load_field([&](core::field_work_t& work) {
+        work.models = {first};
+        return true;
+    });
+    EXPECT_EQ(first->hooked_to, nullptr) << "no mini-map yet";
+    auto map = std::make_shared<fake_minimap>();
+    layer.minimap = map;
+    layer.hook_models();
+    EXPECT_EQ(first->hooked_to, &layer);
+
+    auto second = std::make_shared<fake_model>();
+    part.load_field([&](core::field_work_t& work) {
+        work.models = {nullptr, second};
+        return true;
+    });
+    EXPECT_EQ(first->hooked_to, nullptr) << "the old field's models are let go";
+    EXPECT_EQ(second->hooked_to, &layer);
+
+    map.reset();
+    auto third = std::make_shared<fake_model>();
+    part.load_field([&](core::field_work_t& work) {
+        work.models = {third};
+        return true;
+    });
+    EXPECT_EQ(third->hooked_to, nullptr);
 }
 
 TEST_F(Layer3d, FieldThatFailsStillLeavesALayerReadyToDraw)

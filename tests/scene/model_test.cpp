@@ -1,3 +1,4 @@
+#include "core/has_3d.h"
 #include "device/d3d/d3d_app.h"
 #include "foundation/log.h"
 #include "model_fixture.h"
@@ -157,6 +158,41 @@ TEST_F(ModelTest, DrawWalksLayersInOrderBetweenTheHookCalls)
     model->clear_draw_hook();
     EXPECT_EQ(model->draw_hook, nullptr);
     EXPECT_EQ(model->hook_value, nullptr);
+    model->Release();
+}
+
+// A field model hooked to the 3D layer draws a group of the mini-map's (1) inside the mini-map's
+// drawing state, begun before and ended after it; a group outside the map's (5) draws outside it.
+TEST_F(ModelTest, AModelHookedToTheLayerDrawsTheMiniMapsGroupsInsideItsDrawingState)
+{
+    struct recording_minimap : core::minimap_t {
+        void begin_drawing() override { calls().push_back("begin"); }
+        void end_drawing() override { calls().push_back("end"); }
+    };
+    subset_setup() = [](SModelSubset& subset) {
+        subset.mask = 1;
+        subset.group = subset.subset == 0 ? 1 : 5;
+        subset.draw = [](CModel*, d3d::frame_t*, D3DMesh*, SModelSubset* drawn, void*) {
+            calls().push_back("draw " + std::to_string(drawn->group));
+            return 0;
+        };
+    };
+    core::has_3d_t part;
+    auto map = std::make_shared<recording_minimap>();
+    part.implement->minimap = map;
+    auto* model = new CModel;
+    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
+                          &recording_hook),
+              S_OK);
+    look_ahead();
+    model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 0, 0, 10));
+    model->hook_to_layer(*part.implement);
+    calls().clear();
+    EXPECT_EQ(model->Draw(1, scene::all_layers, 1, nullptr), S_OK);
+    EXPECT_EQ(model->Draw(5, scene::all_layers, 1, nullptr), S_OK);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"begin", "draw 1", "end", "draw 5"}));
+    EXPECT_EQ(drawn_colours(), (std::vector<std::string>{"red", "green"})) << "the hook skips no draw";
+    EXPECT_FALSE(map->drawing);
     model->Release();
 }
 

@@ -3,6 +3,7 @@
 #include "interface/actors/actor_stage.h"
 #include "core/core.h"
 #include "interface/hud/exclamation.h"
+#include "interface/hud/minimap.h"
 #include "interface/hud/radar.h"
 #include "interface/hud/miasma.h"
 #include "interface/hud/poison_rain.h"
@@ -33,6 +34,7 @@ void cockpit_t::set_radar_mode(std::int32_t mode)
         radar = std::make_shared<radar_t>(*owner);
         core->advancers.add(radar);
         core->draws.add(radar);
+        minimap = minimap_t::attach(owner->scene());
     }
     radar->set_mode(mode);
 }

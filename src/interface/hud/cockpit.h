@@ -26,6 +26,7 @@ class actor_stage_t;
 class dynamic_log_t;
 class stable_log_t;
 class radar_t;
+class minimap_t;
 class pc_drawer_t;
 class mp_drawer_t;
 class tp_drawer_t;
@@ -69,7 +70,7 @@ public:
     void pop_exclamation(const stratum::cell_pos& cell);
     // The operation guide over the floor until the player closes it; `on_end` runs then.
     std::shared_ptr<manual_t> open_manual(const std::function<void()>& on_end);
-    // The radar, made on first use, in the mode (0 is taken as 2).
+    // The radar and the mini-map, made on first use; the radar in the mode (0 is taken as 2).
     void set_radar_mode(std::int32_t mode);
 
     // A message of the battle log, trimmed of white space: kept in the history unless empty, and
@@ -128,6 +129,7 @@ public:
     bool log_dirty = false;
     std::weak_ptr<dynamic_log_t> dynamic_log;
     std::shared_ptr<radar_t> radar;
+    std::shared_ptr<minimap_t> minimap;
     std::shared_ptr<pc_drawer_t> pc_drawer;
     std::shared_ptr<mp_drawer_t> mp_drawer;
     std::shared_ptr<tp_drawer_t> tp_drawer;

@@ -1,6 +1,7 @@
 // Model life, the registry and its layer table, placement and the 3D layer's view of a model.
 #include "scene/field/model.h"
 
+#include "core/has_3d.h"
 #include "device/d3d/skinning_pool.h"
 #include "scene/field/model_release.h"
 
@@ -118,6 +119,23 @@ void CModel::clear_draw_hook()
 {
     draw_hook = nullptr;
     hook_value = nullptr;
+}
+
+namespace {
+
+// The 3D layer's model hook around a field model's draw; the draw always goes on.
+int layer_draw_hook(CModel*, int phase, int group, int, std::uint32_t, void*, void* layer)
+{
+    static_cast<core::has_3d_implement_t*>(layer)->model_hook(phase != 0, group);
+    return 0;
+}
+
+} // namespace
+
+void CModel::hook_to_layer(core::has_3d_implement_t& layer)
+{
+    draw_hook = &layer_draw_hook;
+    hook_value = &layer;
 }
 
 bool CModel::has_animation() const { return mesh && mesh->controller; }

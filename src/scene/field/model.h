@@ -55,6 +55,7 @@ public:
 
     // core::field_model_t
     void clear_draw_hook() override;
+    void hook_to_layer(core::has_3d_implement_t& layer) override;
     bool has_animation() const override;
     HRESULT set_animation(int set, double blend) override { return SetAnimation(set, blend); }
     const char* object_name() const override;

@@ -11,6 +11,7 @@ namespace {
 class recorded_model_t : public core::field_model_t {
 public:
     void clear_draw_hook() override {}
+    void hook_to_layer(core::has_3d_implement_t&) override {}
     bool has_animation() const override { return false; }
     HRESULT set_animation(int, double) override { return 0; }
     const char* object_name() const override { return nullptr; }

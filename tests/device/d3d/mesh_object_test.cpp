@@ -340,6 +340,7 @@ TEST_F(MeshObject, FieldLoadStartsTheFirstAnimationOfAnimatedModels)
         explicit object_model(D3DObject* object) : object(object) {}
         ~object_model() override { object->Release(); }
         void clear_draw_hook() override {}
+        void hook_to_layer(orvane::core::has_3d_implement_t&) override {}
         bool has_animation() const override { return object->controller != nullptr; }
         HRESULT set_animation(int set, double blend) override { return object->SetAnimation(set, blend); }
         const char* object_name() const override { return object->name.c_str(); }

@@ -7,7 +7,9 @@
 #include "battle/layout/rogue_map.h"
 #include "core/graphic_context.h"
 #include "core/view_rect.h"
+#include "core/has_3d.h"
 #include "interface/hud/cockpit.h"
+#include "interface/hud/minimap.h"
 #include "interface/hud/radar.h"
 #include "platform/d3d9/null_renderer.h"
 
@@ -297,8 +299,20 @@ TEST_F(Radar, TheFacadeSetsTheModeAndAnswersIt)
     facade->refresh_radar(); // no floor: nothing to redraw
 }
 
-TEST_F(Radar, TheCockpitMakesItsRadarOnce)
+// The first mode change makes the radar and the mini-map, which becomes the 3D layer's mini-map
+// and hooks the field's models to the layer.
+TEST_F(Radar, TheCockpitMakesItsRadarAndMiniMapOnce)
 {
+    struct field_model : core::field_model_t {
+        void clear_draw_hook() override { hooked_to = nullptr; }
+        void hook_to_layer(core::has_3d_implement_t& layer) override { hooked_to = &layer; }
+        bool has_animation() const override { return false; }
+        HRESULT set_animation(int, double) override { return S_OK; }
+        const char* object_name() const override { return nullptr; }
+        core::has_3d_implement_t* hooked_to = nullptr;
+    };
+    auto model = std::make_shared<field_model>();
+    mode->implement->models.push_back(model);
     Interface::cockpit_t& cockpit = *facade->impl->cockpit;
     EXPECT_EQ(cockpit.radar, nullptr);
     cockpit.set_radar_mode(0);
@@ -306,9 +320,14 @@ TEST_F(Radar, TheCockpitMakesItsRadarOnce)
     const radar_t* made = cockpit.radar.get();
     EXPECT_EQ(made->mode, 2);
     EXPECT_EQ(made->orvane::draw::node_t::priority(), 0x7fff8009);
+    ASSERT_NE(cockpit.minimap, nullptr);
+    EXPECT_EQ(mode->implement->minimap.lock(), cockpit.minimap);
+    EXPECT_EQ(model->hooked_to, mode->implement.get());
+    const Interface::minimap_t* minimap = cockpit.minimap.get();
     cockpit.set_radar_mode(3);
     EXPECT_EQ(cockpit.radar.get(), made);
     EXPECT_EQ(made->mode, 3);
+    EXPECT_EQ(cockpit.minimap.get(), minimap);
 }
 
 // The open map is drawn again from the cells' flags when the radar leaves its first mode (the
