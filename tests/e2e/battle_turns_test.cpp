@@ -738,13 +738,17 @@ TEST(ScriptSuites, ASkillChosenInTheCampsSkillMenuIsThePlayersTurn)
 // the belongings and the camp, which saves nothing. On the floor the first shortcut key opens the
 // shortcut list on the first slot and pressing it again uses the salve as the player's turn: its
 // automatic save follows the floor's first one, holds the salve in both members' first slots and
-// one salve less in the inventory.
+// one salve less in the inventory. A screenshot while the cursor rests on the salves shows the
+// throw's targeting arrow ahead of the player (golden).
 TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheFloor)
 {
-    const std::string recording = paced("ticks 900\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Return") +
-                                        e2e::tap(360, "Down") + e2e::tap(390, "1") + e2e::tap(420, "Return") +
-                                        e2e::tap(450, "Escape") + e2e::tap(480, "Escape") + e2e::tap(540, "1") +
-                                        e2e::tap(580, "1"));
+    // Paced three times over from the Escape at 300: Down at 360 comes at 480, the 1 at 390 at 570.
+    constexpr long on_the_salves = 540;
+    const std::string recording = with_screenshot_at(
+        on_the_salves, paced("ticks 900\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Return") +
+                                 e2e::tap(360, "Down") + e2e::tap(390, "1") + e2e::tap(420, "Return") +
+                                 e2e::tap(450, "Escape") + e2e::tap(480, "Escape") + e2e::tap(540, "1") +
+                                 e2e::tap(580, "1")));
     e2e::sample_install_t install;
     use_small_window(install);
     const auto run = run_suite(install, "camp_dungeon_skills", recording, recorded_turns_limit(recording));
@@ -769,6 +773,13 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
     EXPECT_EQ(std::ranges::count(slots[1], 0L), 18);
     EXPECT_EQ(dumped_number(dumped_member(saves[0], "items"), "count"), 2);
     EXPECT_EQ(dumped_number(dumped_member(saves[1], "items"), "count"), 1);
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    try {
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_throw_arrow");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
     install.keep_output_of_failure();
 }
 

@@ -10,7 +10,7 @@ SALVE = 0x02000007
 
 -- Once the first floor is set up the party gets ten SP (game variable 14 is their maximum), so
 -- that the skill the recording uses can be paid, and two healing salves in place of its herbs
--- (the herbs are only thrown in the dungeon, and the sample's throw has no reach to preview).
+-- (the herbs are only thrown in the dungeon).
 grotto_arranger = function(floor)
   if floor == 1001 then
     DAT_SetSigned(14, 10)
