@@ -10,6 +10,7 @@
 
 #include "camp_draws.h"
 #include "panel_fixture.h"
+#include "sample_camp_gl_fixture.h"
 #include "screenshot.h"
 #include "widget_gl_fixture.h"
 
@@ -73,12 +74,7 @@ TEST_P(BalloonPixels, TheBalloonOverTheListMatchesItsGolden)
     viewer->add_under_line(content, 2, 1.0f, 0, 89);
     viewer->add_text(content, 5, string_t("A small round shield./Light enough to carry all day."), true, false, 0);
     viewer->add_text(content, 13, string_t("[ff3f3f]Guards the bearer[] from one blow in five."), false, true, 2);
-    for (int frame = 0; frame < balloon_viewer_t::rebuild_delay + 1; ++frame) {
-        advancer::state_t state;
-        state.running = true;
-        state.dt = 1.0 / 60;
-        viewer->advance(state);
-    }
+    build_balloon(*viewer);
 
     menu2::CMenu2 list;
     draw_list(list);
