@@ -52,6 +52,9 @@ public:
 
     // The grid's corners for the hole moved by (ox, oy) window pixels.
     void build_geometry(grid_t& grid, float ox, float oy) const;
+    // The grid this frame: the hole at its anchor, or after the focus actor while the camera
+    // does not follow it and until the camera has caught up.
+    grid_t& placed_grid();
     void draw(graphic::context_t& context) override;
     void advance(const advancer::state_t& state) override;
 
@@ -67,8 +70,6 @@ public:
     int level;
 
 private:
-    // The grid this frame: the hole at its anchor, or after the focus actor.
-    grid_t& placed_grid();
     bool load_hole();
     bool hole_missing_ = false;
 };

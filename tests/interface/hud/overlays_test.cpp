@@ -5,7 +5,9 @@
 #include "status_fixture.h"
 
 #include "core/has_3d.h"
+#include "core/layer3d_ports.h"
 #include "core/view_rect.h"
+#include "device/d3d/render_pass_3d.h"
 #include "interface/actors/footer.h"
 #include "interface/hud/corner_drawers.h"
 #include "interface/hud/dark.h"
@@ -15,6 +17,7 @@
 #include "interface/hud/pc_drawer.h"
 #include "interface/hud/scope.h"
 #include "interface/hud/vl_drawer.h"
+#include "null_device.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +55,7 @@ protected:
     std::shared_ptr<dark_t> dark() const { return cockpit->dark_overlay.lock(); }
     core::SFieldSetting& live() { return mode->implement->field.live; }
 
-    actor_rows_file rows{{{.id = 10, .kind = 'A', .number = 10}}};
+    actor_rows_file rows{{{.id = 10, .kind = 'A', .number = 10}, {.id = 5, .kind = 'S', .number = 5}}};
 };
 
 // The grid's corner columns and rows as the hole's rounding gives them.
@@ -199,6 +202,65 @@ TEST_F(Overlays, WithoutTheHolePictureTheScopeDrawsNothing)
     scope()->draw(context);
     scope()->draw(context);
     EXPECT_EQ(scope()->hole, nullptr);
+}
+
+// The hole goes after the focus actor while a hold keeps the camera from following it, stays
+// with it once the follow is back until the camera has caught up, and is at its anchor again
+// then. The camera record is the one a frame of the 3D layer leaves on the null device.
+TEST_F(Overlays, TheHoleGoesAfterTheFocusActorUntilTheCameraHasCaughtUp)
+{
+    null_device_scope device;
+    auto record = std::make_shared<Interface::unit_actor_init_t>();
+    record->unit_id = 7;
+    record->row_id = 5;
+    record->cell_x = 3;
+    record->cell_y = 4;
+    const std::shared_ptr<Interface::actor_t> actor = facade->impl->actors.create_actor(record);
+    ASSERT_NE(actor, nullptr);
+    const D3DXVECTOR3 at = actor->world_position;
+    // The camera's target a little to the left of the actor and nearer.
+    mode->implement->set_look_at(at.x - 10.0f, at.y, at.z - 5.0f, 1.0f);
+    core::install_d3d_layer3d_port();
+    core::render_3d_pass(*mode->implement, {}, {});
+    core::install_layer3d_device_port(nullptr); // the default port again
+    Interface::camera_focus_t& focus = facade->impl->focus;
+    focus.focus_actor(7);
+    const std::array<float, 2> offset = focus.screen_offset();
+    ASSERT_GT(offset[0], 0.0f) << "the actor is right of the target on screen";
+    ASSERT_LT(offset[1], 0.0f) << "and higher up";
+
+    auto holder = std::make_shared<int>(1);
+    cockpit->scope(2, holder, true);
+    scope_t& made = *scope();
+    const auto expect_grid = [](const scope_t::grid_t& actual, const scope_t::grid_t& expected, const char* when) {
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_EQ(actual[i].x, expected[i].x) << when << " vertex " << i;
+            EXPECT_EQ(actual[i].y, expected[i].y) << when << " vertex " << i;
+        }
+    };
+    scope_t::grid_t anchored{}, moved{};
+    made.build_geometry(anchored, 0.0f, 0.0f);
+    made.build_geometry(moved, offset[0], offset[1]);
+    ASSERT_GT(moved[5].x, anchored[5].x);
+    ASSERT_LT(moved[5].y, anchored[5].y);
+
+    // Followed by the camera: the hole stays at its anchor.
+    expect_grid(made.placed_grid(), anchored, "followed");
+    EXPECT_EQ(made.shifted, nullptr);
+    // A hold stops the follow: the hole goes after the actor.
+    auto hold = std::make_shared<int>(1);
+    focus.holds.push_back(hold);
+    expect_grid(made.placed_grid(), moved, "held");
+    // The follow back on, the camera still behind: the hole stays with the actor.
+    hold.reset();
+    expect_grid(made.placed_grid(), moved, "catching up");
+    // The camera on the actor: back at the anchor, the moved copy gone.
+    mode->implement->set_look_at(at.x, at.y, at.z, 1.0f);
+    expect_grid(made.placed_grid(), anchored, "caught up");
+    EXPECT_EQ(made.shifted, nullptr);
+    // Without a focus actor the hole is at its anchor too.
+    focus.clear();
+    expect_grid(made.placed_grid(), anchored, "no focus");
 }
 
 TEST_F(Overlays, LossOnAndOffImmediateOrFaded)
