@@ -4,6 +4,7 @@
 #include "adv/message_frame.h"
 #include "adv/message_hooks.h"
 #include "adv/message_window.h"
+#include "adv/nested_updates.h"
 #include "adv/scenario_state.h"
 #include "core/ports.h"
 #include "core/view_rect.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr unsigned shown_bit = 0x2;
 constexpr int skip_binding = 6;
-constexpr std::uint32_t skip_key_built_in = 0x1F; // S
+constexpr std::uint32_t skip_key_built_in = DIK_S;
 
 bool key_down(const DIApplication* input, std::uint32_t code)
 {
@@ -242,9 +243,12 @@ void UpdateModeIndicator()
 bool SkipRequested()
 {
     scenario_state_t& state = scenario_state();
-    const DIApplication* input = DIApplication::current();
+    // Beneath another mode the keys and buttons are that mode's: only a skip toggled before goes
+    // on, and the Ctrl latch waits until the scene reads the keys again.
+    const bool beneath_another_mode = nested_scenario_updates() > 0;
+    const DIApplication* input = beneath_another_mode ? nullptr : DIApplication::current();
     const bool ctrl = key_down(input, DIK_LCONTROL) || key_down(input, DIK_RCONTROL);
-    if (!ctrl)
+    if (!ctrl && !beneath_another_mode)
         state.ctrlLatch = 0;
     const bool active = main_window_active();
     if ((!active && settings.pause_inactive) || state.inputLocked || state.skipDisabled)

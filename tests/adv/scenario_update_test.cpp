@@ -25,7 +25,7 @@ using orvane::test::message_window_test;
 
 namespace {
 
-enum class press { none, click, right_click, enter, space, wheel_down, stick_down };
+enum class press { none, click, right_click, enter, space, wheel_down, stick_down, skip_key, ctrl, pad_skip };
 
 class ScenarioUpdate : public message_window_test {
 protected:
@@ -71,6 +71,9 @@ protected:
         case press::space: input->keys[DIK_SPACE] = 0x80; break;
         case press::wheel_down: input->mouse.lZ = -120; break;
         case press::stick_down: input->padState.joy.lY = input->padMax; break;
+        case press::skip_key: input->keys[DIK_S] = 0x80; break;
+        case press::ctrl: input->keys[DIK_LCONTROL] = 0x80; break;
+        case press::pad_skip: input->padState.joy.rgbButtons[2] = 0x80; break;
         }
         adv::ScenarioUpdate(seconds);
     }
@@ -277,7 +280,7 @@ TEST_F(ScenarioUpdate, ACancelInputDuringAClickWaitReachesTheScriptProcess)
     EXPECT_EQ(state.clickWait, 0);
 }
 
-TEST_F(ScenarioUpdate, BeneathTheCampTheSceneTakesNoKeyButItsTextStillReveals)
+TEST_F(ScenarioUpdate, BeneathTheCampTheSceneTakesNoKeyAndNoSkipButItsTextStillReveals)
 {
     CScriptProcess process;
     process.cancel_label = "cancelled";
@@ -285,9 +288,13 @@ TEST_F(ScenarioUpdate, BeneathTheCampTheSceneTakesNoKeyButItsTextStillReveals)
     {
         const adv::nested_scenario_update_t beneath_the_camp;
         frame(1.0);
-        for (const press given : {press::enter, press::right_click, press::click, press::wheel_down})
+        // The skip's keys too: S pressed in the camp may be a key being bound there.
+        for (const press given : {press::enter, press::right_click, press::click, press::wheel_down, press::skip_key,
+                                  press::ctrl, press::pad_skip}) {
             frame(0.01, given);
-        EXPECT_FALSE(page_left());
+            EXPECT_FALSE(page_left()) << int(given);
+            EXPECT_EQ(state.skipActive, 0) << int(given);
+        }
         EXPECT_EQ(process.cancel_input, 0);
         EXPECT_NE(state.clickWait, 0);
     }

@@ -59,15 +59,19 @@ std::string barn_growth_keys(int opened)
 // options, whose first row, always fast, Return switches on; Escape closes them, Up and Return
 // open the key configuration and Return the keyboard's command list. Down and Return open the
 // second command's slots (turning in place), Down reaches the first slot's clear row and Return
-// clears it; a screenshot shows the list, and Escape twice closes it and the key configuration.
+// clears it; three Downs reach the walk down, Return opens its slot, Return waits for a key and S
+// (the scene's skip key, which the town's page beneath must not take) becomes it; a screenshot
+// shows the list, and Escape twice closes it and the key configuration.
 std::string settings_keys(int opened)
 {
     return tap(opened + 30, "Down") + tap(opened + 36, "Down") + tap(opened + 42, "Return") +
            tap(opened + 50, "Down") + tap(opened + 56, "Return") + tap(opened + 64, "Return") +
            tap(opened + 74, "Escape") + tap(opened + 84, "Up") + tap(opened + 90, "Return") +
            tap(opened + 96, "Return") + tap(opened + 102, "Down") + tap(opened + 108, "Return") +
-           tap(opened + 114, "Down") + tap(opened + 120, "Return") + tap(opened + 130, "PrintScreen") +
-           tap(opened + 140, "Escape") + tap(opened + 150, "Escape");
+           tap(opened + 114, "Down") + tap(opened + 120, "Return") + tap(opened + 126, "Down") +
+           tap(opened + 132, "Down") + tap(opened + 138, "Down") + tap(opened + 144, "Return") +
+           tap(opened + 150, "Return") + tap(opened + 170, "S") + tap(opened + 180, "PrintScreen") +
+           tap(opened + 190, "Escape") + tap(opened + 200, "Escape");
 }
 
 // The shop: Return opens the goods (on the herb), Return its quantity menu (on one) and Return
@@ -83,7 +87,7 @@ std::string camp_town_recording()
     int square = e2e::add_town_visit(recording, 560, 1, camp_keys, 80);
     square = e2e::add_town_visit(recording, square, 7, barn_growth_keys, 212);
     square = e2e::add_town_visit(recording, square, 2, shop_keys, 70);
-    square = e2e::add_town_visit(recording, square, 1, settings_keys, 160);
+    square = e2e::add_town_visit(recording, square, 1, settings_keys, 210);
     // The square's first answer leaves the town.
     return e2e::town_ticks(square) + recording + tap(square, "Return");
 }
@@ -97,6 +101,8 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesThe
     // Always fast is on, and turning in place (group 3) kept its pad button and lost its key.
     EXPECT_EQ(install.main_setting("BtlSkipEnable"), 1u);
     EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
+    // The first direction keys: left, up, right as before, down now S (0x1F).
+    EXPECT_EQ(e2e::saved_binding(install, -1, 0), std::optional<std::uint32_t>(0x1FCDC8CB));
     // The belongings save each action at once (the prologue's save point holds on in the town): the
     // one automatic save has the sword (flags bit 0) worn by member 10 beside the three herbs.
     const auto saves = e2e::automatic_saves(install.saves());

@@ -11,6 +11,7 @@ inline constexpr std::uint8_t DIK_BACK = 0x0E;
 inline constexpr std::uint8_t DIK_TAB = 0x0F;
 inline constexpr std::uint8_t DIK_Y = 0x15;
 inline constexpr std::uint8_t DIK_RETURN = 0x1C;
+inline constexpr std::uint8_t DIK_S = 0x1F;
 inline constexpr std::uint8_t DIK_H = 0x23;
 inline constexpr std::uint8_t DIK_Z = 0x2C;
 inline constexpr std::uint8_t DIK_C = 0x2E;
