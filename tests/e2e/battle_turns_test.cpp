@@ -226,16 +226,9 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
     EXPECT_LT(south_steps, walked.size()) << "Left walks too";
     EXPECT_EQ(lines_starting(run.log_lines, "battle: the player stands at "),
               std::vector<std::string>{"battle: the player stands at " + cell_text({at.first - 2, at.second - 2})});
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 4u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "battle_radar_full");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "battle_radar_mini");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "battle_mid_step");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "battle_companion_trail");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(),
+                                    {"battle_radar_full", "battle_radar_mini", "battle_mid_step",
+                                     "battle_companion_trail"});
     install.keep_output_of_failure();
 }
 
@@ -297,14 +290,7 @@ TEST(ScriptSuites, WithTheTextsOptionOffCtrlShowsTheTrapsName)
                                std::chrono::seconds(300));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u) << e2e::joined(run.log_lines);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "battle_texts_off");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "battle_texts_ctrl");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"battle_texts_off", "battle_texts_ctrl"});
     install.keep_output_of_failure();
 }
 
@@ -773,13 +759,7 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
     EXPECT_EQ(std::ranges::count(slots[1], 0L), 18);
     EXPECT_EQ(dumped_number(dumped_member(saves[0], "items"), "count"), 2);
     EXPECT_EQ(dumped_number(dumped_member(saves[1], "items"), "count"), 1);
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 1u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_throw_arrow");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_throw_arrow"});
     install.keep_output_of_failure();
 }
 

@@ -69,15 +69,9 @@ TEST(CampFacilities, TheTownsRefineryStorageDeliveriesAndBarnEachChangeTheGameRe
     const auto run = e2e::run_suite(install, "camp_facilities", camp_facilities_recording(), std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 3u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_facilities_refine");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_facilities_refine_flash");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_facilities_youkon");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(),
+                                    {"camp_facilities_refine", "camp_facilities_refine_flash",
+                                     "camp_facilities_youkon"});
     install.keep_output_of_failure();
 }
 

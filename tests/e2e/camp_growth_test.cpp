@@ -37,14 +37,7 @@ TEST(CampGrowth, ACompanionRisesInYourikiRankAndAnotherIsBuiltUpInTheBarn)
     const auto run = e2e::run_suite(install, "camp_growth", growth_recording(), std::chrono::seconds(60));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_youriki_ranks");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_buildup_choices");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_youriki_ranks", "camp_buildup_choices"});
     install.keep_output_of_failure();
 }
 

@@ -101,15 +101,8 @@ TEST(CampRecords, TheRecordMenuListsTheCompanionsAndTheRacesOfTheSavedGame)
     const auto second = run_suite(install, "camp_record", records_recording(), std::chrono::seconds(60));
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 3u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_empty_belongings");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_record_companions");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_record_races");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(),
+                                    {"camp_empty_belongings", "camp_record_companions", "camp_record_races"});
     install.keep_output_of_failure();
 }
 

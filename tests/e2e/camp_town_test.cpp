@@ -110,16 +110,9 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesThe
     EXPECT_EQ(e2e::dump_document(e2e::record_member(saves[0], "items"), saves[0].parent_path()),
               "[{\"slots\":[{\"id\":33554433,\"flags\":16,\"count\":3,\"level\":0,\"rot\":0,\"appends\":[0,0]},"
               "{\"id\":50331649,\"flags\":17,\"count\":10,\"level\":0,\"rot\":0,\"appends\":[0,0]}],\"limit\":15}]\n");
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 4u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_town_square");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_town_belongings");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_town_buildup");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "camp_town_keys");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(),
+                                    {"camp_town_square", "camp_town_belongings", "camp_town_buildup",
+                                     "camp_town_keys"});
     install.keep_output_of_failure();
 }
 

@@ -6,12 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <iterator>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 using namespace orvane;
@@ -19,20 +16,6 @@ using namespace orvane;
 namespace {
 
 using e2e::tap;
-
-// The screenshots in the order they were taken: a second shot within one second of the replay's
-// calendar is named with "(1)" after the first one's name, which sorts before it.
-std::vector<std::filesystem::path> in_taking_order(std::vector<std::filesystem::path> shots)
-{
-    const auto key = [](const std::filesystem::path& shot) {
-        const std::string stem = shot.stem().string();
-        const std::size_t open = stem.find('(');
-        const int number = open == std::string::npos ? 0 : std::stoi(stem.substr(open + 1));
-        return std::pair{stem.substr(0, open), number};
-    };
-    std::sort(shots.begin(), shots.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
-    return shots;
-}
 
 // The barn over two pages. The first: Down at 30 and Return at 40 open the youkon list on the
 // cave rat, whose status and youkon balloons a screenshot at 60 shows; Return at 70 opens the
@@ -47,9 +30,10 @@ std::vector<std::filesystem::path> in_taking_order(std::vector<std::filesystem::
 // 400 reach the confirm row, Return at 410 asks, Y at 420 answers yes, a screenshot at 424 shows
 // the flash and one at 460 the report; Return at 470 dismisses it, Escape at 490, 500 and 510
 // closes the sub-menu, the list and the camp, and Return at 530 and 550 leaves the page.
-constexpr const char* youkon_goldens[] = {"camp_youkon_list",       "camp_youkon_release", "camp_youkon_released",
-                                          "camp_youkon_list_after", "camp_youkon_plan",    "camp_youkon_flash",
-                                          "camp_youkon_report"};
+const std::vector<std::string_view> youkon_goldens = {"camp_youkon_list",       "camp_youkon_release",
+                                                      "camp_youkon_released",   "camp_youkon_list_after",
+                                                      "camp_youkon_plan",       "camp_youkon_flash",
+                                                      "camp_youkon_report"};
 
 TEST(CampYoukon, TheBarnReleasesACompanionsYoukonUpToThePoolsCapThenDistributesSomeForMoney)
 {
@@ -68,14 +52,7 @@ TEST(CampYoukon, TheBarnReleasesACompanionsYoukonUpToThePoolsCapThenDistributesS
     const auto run = e2e::run_suite(install, "camp_youkon", recording, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = in_taking_order(install.screenshots());
-    ASSERT_EQ(shots.size(), std::size(youkon_goldens));
-    try {
-        for (std::size_t shot = 0; shot < shots.size(); ++shot)
-            e2e::expect_matches_golden(e2e::read_screenshot(shots[shot]), youkon_goldens[shot]);
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), youkon_goldens);
     install.keep_output_of_failure();
 }
 

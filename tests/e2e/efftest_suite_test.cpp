@@ -35,14 +35,7 @@ TEST(EffTestSuite, TheFigureWalksRoundTheCornerAndAStillRightClickEndsTheTest)
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_TRUE(logged(run.log_lines, "efftest: begun"));
     EXPECT_TRUE(logged(run.log_lines, "efftest: ended"));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "efftest_right_wall");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "efftest_round_the_corner");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"efftest_right_wall", "efftest_round_the_corner"});
     install.keep_output_of_failure();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace orvane::e2e {
@@ -51,6 +52,18 @@ void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_vi
     const auto expected = tools::golden_from_text(test::read_file_bytes(golden_file), golden_file.string());
     const auto difference = tools::compare_golden(actual, expected, tools::default_golden_tolerance);
     EXPECT_TRUE(difference.matches()) << name << " against " << golden_file << ": " << difference.describe();
+}
+
+void expect_shots_match_goldens(const std::vector<std::filesystem::path>& shots,
+                                const std::vector<std::string_view>& goldens)
+{
+    EXPECT_EQ(shots.size(), goldens.size()) << "screenshots taken against goldens";
+    try {
+        for (std::size_t shot = 0; shot < std::min(shots.size(), goldens.size()); ++shot)
+            expect_matches_golden(read_screenshot(shots[shot]), goldens[shot]);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
 }
 
 void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_view name, int rows)

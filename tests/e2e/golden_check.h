@@ -19,6 +19,12 @@ tools::rgba_image_t read_screenshot(const std::filesystem::path& file);
 //   orvane-data write-golden <screenshot.png> <goldens>/<name>.golden
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name);
 
+// Compares the screenshots of one run, in the order taken, with their goldens one for one. A
+// screenshot too many or too few fails the test, and the ones present are still compared; a
+// screenshot that cannot be read fails the test naming it.
+void expect_shots_match_goldens(const std::vector<std::filesystem::path>& shots,
+                                const std::vector<std::string_view>& goldens);
+
 // Compares a screenshot taken at another window size with the upper `rows` rows of cells of a
 // golden of the standard size: the screenshot is cut into as many cells as the golden has, each
 // as much smaller or larger as the window, so a picture that scales with the window matches.

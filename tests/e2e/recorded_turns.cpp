@@ -160,10 +160,7 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     ASSERT_FALSE(newest.empty()) << joined(one.log_lines);
     try {
         expect_matches_text_golden(golden_lines(one.log_lines, newest), golden);
-        const auto shots = install.screenshots();
-        EXPECT_EQ(shots.size(), shot_goldens.size());
-        for (std::size_t index = 0; index < std::min(shots.size(), shot_goldens.size()); ++index)
-            expect_matches_golden(read_screenshot(shots[index]), shot_goldens[index]);
+        expect_shots_match_goldens(install.screenshots(), shot_goldens);
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

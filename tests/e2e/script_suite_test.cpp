@@ -207,8 +207,9 @@ TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
 // comes at 30, then Down and Return choose the disabled next-member command, whose refusal
 // notice is shown at 50 and closed by Return at 56; the notice's input hold is over by the
 // Escape at 80.
-constexpr const char* camp_visit_goldens[] = {"camp_general",  "camp_refusal",  "camp_shop",     "camp_refinery",
-                                              "camp_storage",  "camp_delivery", "camp_exchange", "camp_barn"};
+const std::vector<std::string_view> camp_visit_goldens = {"camp_general", "camp_refusal",  "camp_shop",
+                                                          "camp_refinery", "camp_storage", "camp_delivery",
+                                                          "camp_exchange", "camp_barn"};
 
 TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverReachTheScene)
 {
@@ -227,14 +228,7 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
     const auto run = run_suite(install, "camp", recording, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), std::size(camp_visit_goldens));
-    try {
-        for (std::size_t shot = 0; shot < shots.size(); ++shot)
-            e2e::expect_matches_golden(e2e::read_screenshot(shots[shot]), camp_visit_goldens[shot]);
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), camp_visit_goldens);
     install.keep_output_of_failure();
 }
 
@@ -273,13 +267,7 @@ TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEac
         automatic += name.size() == 11 && name.starts_with("save1") && name.ends_with(".dat") && name.substr(4, 3) <= "109";
     }
     EXPECT_EQ(automatic, 2u) << e2e::joined(run.log_lines);
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 1u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_belongings");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_belongings"});
     install.keep_output_of_failure();
 }
 
@@ -336,13 +324,7 @@ TEST(ScriptSuites, TheCampsBattleOptionsAreLiveAtOnceAndKeptAfterARestart)
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
     EXPECT_EQ(install.main_setting("BtlSortMode"), 3u);
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 1u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_options");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_options"});
     install.keep_output_of_failure();
 }
 
@@ -377,13 +359,7 @@ TEST(ScriptSuites, ABindingClearedInTheCampsKeyConfigurationStaysClearedAfterARe
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
     EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 1u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_keys");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_keys"});
     install.keep_output_of_failure();
 }
 
@@ -473,14 +449,7 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
     const auto run = run_suite(install, "camp_shop", recording, std::chrono::seconds(90));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 2u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_shop_goods");
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[1]), "camp_shop_sale");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_shop_goods", "camp_shop_sale"});
     install.keep_output_of_failure();
 }
 
@@ -498,13 +467,7 @@ TEST(ScriptSuites, TheDungeonsMenuKeyAndShortcutKeyOpenTheCampWhileTheFloorWaits
     const auto run = run_suite(install, "camp_dungeon", recording, std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    const auto shots = install.screenshots();
-    ASSERT_EQ(shots.size(), 1u);
-    try {
-        e2e::expect_matches_golden(e2e::read_screenshot(shots[0]), "camp_dungeon");
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what();
-    }
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_dungeon"});
     install.keep_output_of_failure();
 }
 

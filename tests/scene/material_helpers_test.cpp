@@ -70,9 +70,7 @@ protected:
     {
         ModelTest::SetUp();
         model = new scene::CModel;
-        ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
-                              &recording_hook),
-                  S_OK);
+        ASSERT_EQ(load_quads(model), S_OK);
         container = static_cast<D3DMesh*>(model->mesh->root->pMeshContainer);
     }
     void TearDown() override
@@ -171,7 +169,7 @@ TEST_F(ModelTest, SubsetNormalsNeedANormalElement)
     model->Release();
 
     model = new scene::CModel;
-    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false, nullptr), S_OK);
+    ASSERT_EQ(load_quads(model, nullptr), S_OK);
     mesh = static_cast<D3DMesh*>(model->mesh->root->pMeshContainer)->drawn_mesh();
     const std::vector<std::uint32_t> listed = {1, 2, 99};
     EXPECT_EQ(scene::SetSubsetNormals(mesh, listed, D3DXVECTOR3(0, 1, 0)), S_OK);

@@ -71,6 +71,12 @@ protected:
         return file(name + ".x");
     }
 
+    // Loads the three-quad mesh (three_material_source) into the model, shared, through the hook.
+    HRESULT load_quads(scene::CModel* model, scene::material_hook_t hook = &recording_hook) const
+    {
+        return model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false, hook);
+    }
+
     static std::vector<hook_call_t>& hook_calls()
     {
         static std::vector<hook_call_t> calls;

@@ -105,8 +105,7 @@ TEST_F(ModelTest, AFailingHookLeavesItsSubsetPlain)
         recording_hook(m, f, c, s, u);
         return s->subset == 1 ? E_FAIL : S_OK;
     };
-    EXPECT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false, failing),
-              E_FAIL);
+    EXPECT_EQ(load_quads(model, failing), E_FAIL);
     EXPECT_EQ(subsets(*model)[0].group, 5);
     EXPECT_EQ(subsets(*model)[1].group, 1) << "back to the defaults";
     EXPECT_EQ(subsets(*model)[1].mask, 0u);
@@ -127,9 +126,7 @@ TEST_F(ModelTest, DrawWalksLayersInOrderBetweenTheHookCalls)
             };
     };
     auto* model = new CModel;
-    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
-                          &recording_hook),
-              S_OK);
+    ASSERT_EQ(load_quads(model), S_OK);
     look_ahead();
     model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 0, 0, 10));
     model->draw_hook = [](CModel*, int phase, int group, int layer, std::uint32_t, void*, void* value) {
@@ -181,9 +178,7 @@ TEST_F(ModelTest, AModelHookedToTheLayerDrawsTheMiniMapsGroupsInsideItsDrawingSt
     auto map = std::make_shared<recording_minimap>();
     part.implement->minimap = map;
     auto* model = new CModel;
-    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
-                          &recording_hook),
-              S_OK);
+    ASSERT_EQ(load_quads(model), S_OK);
     look_ahead();
     model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 0, 0, 10));
     model->hook_to_layer(*part.implement);
@@ -199,9 +194,7 @@ TEST_F(ModelTest, AModelHookedToTheLayerDrawsTheMiniMapsGroupsInsideItsDrawingSt
 TEST_F(ModelTest, MirroredModelsSwapTheCulling)
 {
     auto* model = new CModel;
-    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
-                          &recording_hook),
-              S_OK);
+    ASSERT_EQ(load_quads(model), S_OK);
     look_ahead();
     model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 0, 0, 10));
     model->flags |= CModel::mirrored;
@@ -292,9 +285,7 @@ TEST_F(ModelTest, TheRegistryLayerTableCoversEveryModel)
 TEST_F(ModelTest, TheViewTestHonoursPlanesFogAndScreenMargins)
 {
     auto* model = new CModel;
-    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
-                          &recording_hook),
-              S_OK);
+    ASSERT_EQ(load_quads(model), S_OK);
     const float near_z = 2, far_z = 50;
     look_ahead(near_z, far_z);
     const float r = std::sqrt(2.0f); // the quads span (-1, -1) to (1, 1)
@@ -344,9 +335,7 @@ TEST_F(ModelTest, CollectedSubsetsCarryTheirViewSpaceCentres)
         subset.layer = subset.subset;
     };
     auto* model = new CModel;
-    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
-                          &recording_hook),
-              S_OK);
+    ASSERT_EQ(load_quads(model), S_OK);
     look_ahead();
     model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 3, 0, 10));
     scene::SModelSortContext context;
@@ -375,9 +364,7 @@ TEST_F(ModelTest, CollectedSubsetsCarryTheirViewSpaceCentres)
 TEST_F(ModelTest, BoxesOfWholeMeshesFollowTheWorldTransform)
 {
     auto* model = new CModel;
-    ASSERT_EQ(model->Load(mesh_file("quads", three_material_source()).c_str(), nullptr, nullptr, false,
-                          &recording_hook),
-              S_OK);
+    ASSERT_EQ(load_quads(model), S_OK);
     model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 10, 0, 0));
     model->Update(0, nullptr);
     D3DXVECTOR3 low(FLT_MAX, FLT_MAX, FLT_MAX), high(-FLT_MAX, -FLT_MAX, -FLT_MAX);
