@@ -493,11 +493,15 @@ const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_
 // The special ranges' turns: two cells from the player the rumbler quakes the whole floor, the
 // flicker moth strikes a random cell of its room and the stalker shade the cells around the
 // party's members. The placements, the newest automatic save's units and party record make the
-// golden, and a second run gives the same saves.
+// golden, and a second run gives the same saves. A screenshot halfway through the moth's first
+// throw (0.6 s from tick 420) shows the item bag at the top of its arc between the moth and the
+// struck cell below the companion.
 TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_reach", paced(reach_turns), "battle_reach",
-                        suite_lines_then("battle_reach: ", battle_golden_lines));
+    constexpr long mid_throw = 438;
+    expect_turns_replay("battle_reach", with_screenshot_at(mid_throw, paced(reach_turns)), "battle_reach",
+                        suite_lines_then("battle_reach: ", battle_golden_lines), {"battle_reach_thrown"},
+                        e2e::shot_window_t::small);
 }
 
 // The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain

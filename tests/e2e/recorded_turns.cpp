@@ -144,11 +144,12 @@ void use_small_window(const sample_install_t& install)
 }
 
 void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
-                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens)
+                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens,
+                         shot_window_t shot_window)
 {
     const std::chrono::seconds limit = recorded_turns_limit(recording);
     sample_install_t install;
-    if (shot_goldens.empty())
+    if (shot_goldens.empty() || shot_window == shot_window_t::small)
         use_small_window(install);
     const auto one = run_suite(install, suite, recording, limit);
     expect_normal_run(install, one);

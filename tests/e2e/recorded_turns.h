@@ -49,11 +49,16 @@ std::chrono::seconds recorded_turns_limit(std::string_view recording);
 // not depend on the picture, and the software renderer's cost is mostly its pixels.
 void use_small_window(const sample_install_t& install);
 
+// The window a recorded run's screenshots are taken in: the standard one, or the small one of
+// `use_small_window` where a picture's golden need not be finer (the run costs a quarter).
+enum class shot_window_t { standard, small };
+
 // A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
 // and no battle port missing, its golden holds what `golden_lines` reads, its screenshots match
 // `shot_goldens` in order (a run without any plays in the small window), and a second run of the
 // recording gives the same save bytes.
 void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
-                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens = {});
+                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens = {},
+                         shot_window_t shot_window = shot_window_t::standard);
 
 } // namespace orvane::e2e
