@@ -4,10 +4,24 @@
 #include "foundation/clock.h"
 #include "foundation/log.h"
 #include "foundation/random.h"
+#include "platform/dsound/dsound.h"
 #include "platform/sys/clock.h"
 #include "platform/win/replay.h"
 
+#include <cstdlib>
+
 namespace orvane::app {
+
+namespace {
+
+// The file named by ORVANE_SOUND_CAPTURE takes the sound output of a recorded run.
+bool start_sound_capture()
+{
+    const char* file = std::getenv("ORVANE_SOUND_CAPTURE");
+    return file && *file && platform::dsound::start_output_capture(file);
+}
+
+} // namespace
 
 bool start_environment_replay()
 {
@@ -20,6 +34,7 @@ bool start_environment_replay()
         return replay_calendar_start * 1'000'000'000 + static_cast<long long>(replay->seconds() * 1e9);
     });
     fix_random_seed(replay_seed_word);
+    start_sound_capture();
     return true;
 }
 
@@ -28,7 +43,11 @@ bool use_environment_replay()
     platform::win::replay_t* replay = platform::win::environment_replay();
     if (!replay)
         return false;
-    frame_parts().clock = [replay] { return replay->next_tick(); };
+    frame_parts().clock = [replay] {
+        const double seconds = replay->next_tick();
+        platform::dsound::capture_output_until(seconds);
+        return seconds;
+    };
     frame_parts().sleep_1ms = [] {};
     log_printf("@replay: %llu ticks of %.6f s", static_cast<unsigned long long>(replay->ticks()), replay->step());
     return true;

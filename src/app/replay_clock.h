@@ -5,8 +5,10 @@ namespace orvane::app {
 // With a recording named in the environment (platform/win/replay.h), everything a run reads of
 // time and chance follows the recording, so the same recording gives the same log, saves and
 // screenshots on every run: the program's clock and the tick count are the simulated ones, the calendar starts at
-// `replay_calendar_start` and moves with it, and seeds come from `replay_seed_word`. First
-// thing at start-up, before anything reads a clock; false without a recording.
+// `replay_calendar_start` and moves with it, and seeds come from `replay_seed_word`. With a file
+// named by ORVANE_SOUND_CAPTURE the sound output goes into that file, mixed in step with the
+// recording's clock (platform/dsound/dsound.h). First thing at start-up, before anything reads a
+// clock or opens the sound device; false without a recording.
 bool start_environment_replay();
 
 // With a recording, the frame takes its time from the recording's clock and never sleeps, so a

@@ -50,7 +50,7 @@ std::recursive_mutex& al_mutex()
 }
 
 void select_loopback_output(bool loopback) { loopback_selected = loopback; }
-bool loopback_output_selected() { return loopback_selected; }
+bool loopback_output_selected() { return loopback_selected || output_captured(); }
 
 device_state::~device_state()
 {
@@ -85,7 +85,7 @@ HRESULT DirectSoundCreate8(const std::string* guid, IDirectSound8** out, void*)
         return DSERR_INVALIDPARAM;
     std::lock_guard lock(al_mutex());
     auto state = std::make_shared<device_state>();
-    state->loopback = loopback_selected;
+    state->loopback = loopback_output_selected();
     state->device = open_device(guid, state->loopback);
     if (!state->device) {
         sys::debug_output("DirectSoundCreate8: no OpenAL output device\n");
@@ -108,6 +108,8 @@ HRESULT DirectSoundCreate8(const std::string* guid, IDirectSound8** out, void*)
     state->direct_channels = alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE;
     if (!state->loopback)
         state->feeder = std::thread(feed_until_stopped, state.get());
+    else
+        capture_device_created(state);
     *out = new IDirectSound8(std::move(state));
     return DS_OK;
 }
@@ -115,7 +117,7 @@ HRESULT DirectSoundCreate8(const std::string* guid, IDirectSound8** out, void*)
 std::vector<device_entry> enumerate_devices()
 {
     std::vector<device_entry> entries{{false, {}, "Primary Sound Driver", {}}};
-    if (loopback_selected)
+    if (loopback_output_selected())
         return entries;
     const bool all = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE;
     const ALCchar* names = alcGetString(nullptr, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
@@ -172,6 +174,19 @@ HRESULT IDirectSound8::CreateSoundBuffer(const DSBUFFERDESC* desc, IDirectSoundB
     }
 }
 
+void device_state::render_loopback(float* out, DWORD frames)
+{
+    // Small slices, the queues topped up before each, as the feeder thread would.
+    constexpr DWORD slice = 256;
+    make_current();
+    for (DWORD done = 0; done < frames;) {
+        const DWORD count = std::min(slice, frames - done);
+        pump_all();
+        alcRenderSamplesSOFT(device, out + std::size_t(done) * 2, ALCsizei(count));
+        done += count;
+    }
+}
+
 HRESULT IDirectSound8::RenderLoopback(float* out, DWORD frames)
 {
     if (!out)
@@ -179,15 +194,7 @@ HRESULT IDirectSound8::RenderLoopback(float* out, DWORD frames)
     std::lock_guard lock(al_mutex());
     if (!state_->loopback)
         return DSERR_INVALIDCALL;
-    // Small slices, the queues topped up before each, as the feeder thread would.
-    constexpr DWORD slice = 256;
-    state_->make_current();
-    for (DWORD done = 0; done < frames;) {
-        const DWORD count = std::min(slice, frames - done);
-        state_->pump_all();
-        alcRenderSamplesSOFT(state_->device, out + std::size_t(done) * 2, ALCsizei(count));
-        done += count;
-    }
+    state_->render_loopback(out, frames);
     return DS_OK;
 }
 

@@ -137,7 +137,22 @@ HRESULT DirectSoundCreate8(const std::string* guid, IDirectSound8** out, void* o
 std::vector<device_entry> enumerate_devices();
 
 void select_loopback_output(bool loopback);
+// True while loopback output is selected or the output is captured.
 bool loopback_output_selected();
+
+// Recorded runs: the sound output goes into `file` instead of a device, in step with the run's
+// own clock rather than the machine's. Every device made from then on is a loopback device (the
+// newest one is captured), and capture_output_until mixes its output up to a reading of that
+// clock, so the file's frame N is what sounded at second N / output_rate of the run, whether
+// the run went faster or slower than real time. The file holds interleaved stereo 32-bit floats
+// (native byte order) at output_rate, silence while no device exists. False, with the reason on
+// the debug output, when the file cannot be made.
+bool start_output_capture(const std::string& file);
+// Mixes and writes the frames from the last call up to `seconds` of the run's clock (the first
+// call starts at 0); a reading not after the last one writes nothing.
+void capture_output_until(double seconds);
+// Closes the file; devices made while it was open stay loopback devices.
+void stop_output_capture();
 
 // The mix rate of every device.
 inline constexpr DWORD output_rate = 44100;

@@ -33,7 +33,14 @@ struct device_state {
     ~device_state();
     void make_current() const;
     void pump_all();
+    // Mixes `frames` stereo frames of a loopback device into `out`; call under al_mutex().
+    void render_loopback(float* out, DWORD frames);
 };
+
+// The output capture's side of device creation: a loopback device made while the output is
+// captured becomes the captured device.
+bool output_captured();
+void capture_device_created(const std::shared_ptr<device_state>& device);
 
 // A buffer plays by queueing short stereo segments of its own memory on an OpenAL source;
 // the queue is topped up by the device's feeder thread (or before each loopback render), so

@@ -122,6 +122,42 @@ TEST_F(FacadeExchange, AfterimagesComeOncePerPeriodAndFadeOutOnTheirOwn)
     EXPECT_EQ(live_alpha_factors(*actor), 0u);
 }
 
+// Only a sprite puppet can be copied: over a model the afterimages end at the first step with time
+// in it, while the watched object still lives, leaving no afterimage and nothing on the model's
+// puppet; a step without time leaves them running. The same steps over a sprite make one.
+TEST_F(FacadeExchange, AfterimagesOfAModelEndAtTheFirstStepWithTimeAndLeaveItAlone)
+{
+    using fadeout_t = Interface::blur_t::fadeout_t;
+    const struct {
+        char kind;
+        bool ends;
+        std::size_t afterimages;
+    } cases[] = {{'S', false, 1}, {'M', true, 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.kind);
+        actor_rows_file looks{{{.id = 5, .kind = row.kind, .number = 5, .model = "golem"}}};
+        const auto actor = make_actor(row.kind);
+        const bool model = bool(actor->puppet->node_ptr->render_callback);
+        ASSERT_EQ(model, row.kind == 'M');
+        auto watched = std::make_shared<int>(0);
+        const auto command = play(facade->blur(row.kind, watched));
+        step(0.0);
+        EXPECT_FALSE(command->finished());
+        step(Interface::blur_t::afterimage_period);
+        EXPECT_EQ(command->finished(), row.ends);
+        EXPECT_EQ(owned<fadeout_t>().size(), row.afterimages);
+        if (row.ends) {
+            EXPECT_EQ(live_alpha_factors(*actor), 0u);
+            EXPECT_FALSE(actor->puppet->node_ptr->colour_list);
+        }
+        watched.reset();
+        for (int frame = 0; frame < 14; ++frame)
+            step(Interface::blur_t::afterimage_period);
+        EXPECT_TRUE(command->finished());
+        EXPECT_TRUE(owned<fadeout_t>().empty());
+    }
+}
+
 // Without an actor the actor-bound commands end at their start; the unit wait holds until its
 // watched object is gone, or until every unit wait is ended at once.
 TEST_F(FacadeExchange, UnitWaitsHoldUntilReleasedOrEndedAndNothingWaitsWithoutAnActor)
