@@ -241,7 +241,15 @@ std::map<std::string, std::string> sample_install_t::environment() const
     environment["SDL_AUDIODRIVER"] = "dummy";
     environment["ALSOFT_DRIVERS"] = "null";
     environment["TZ"] = "UTC";
+    if (!sound_capture_.empty())
+        environment["ORVANE_SOUND_CAPTURE"] = sound_capture_.string();
     return environment;
+}
+
+fs::path sample_install_t::capture_sound()
+{
+    sound_capture_ = folder_ / "sound.f32";
+    return sound_capture_;
 }
 
 std::vector<std::string> read_log_lines(const fs::path& file)

@@ -52,8 +52,11 @@ public:
     void set_main_setting(std::string_view name, std::uint32_t value) const;
     // The same of the sub-key "voice" (the speakers' settings).
     std::optional<std::uint32_t> voice_setting(std::string_view name) const;
-    // The environment of a headless run: this home, the offscreen video driver, no sound device,
-    // UTC as the time zone.
+    // The runs from now on write their sound output into the file answered, mixed in step with
+    // the recording's clock (interleaved stereo floats at 44.1 kHz); each run starts it afresh.
+    std::filesystem::path capture_sound();
+    // The environment of a headless run: this home, the offscreen video driver, no sound device
+    // (or the capture of the sound output), UTC as the time zone.
     std::map<std::string, std::string> environment() const;
 
 private:
@@ -62,6 +65,7 @@ private:
     test::temp_folder folder_;
     std::filesystem::path program_folder_;
     std::filesystem::path home_;
+    std::filesystem::path sound_capture_;
 };
 
 // The answers of the program's dialogs and menus for the runs while it lives, in order (the
