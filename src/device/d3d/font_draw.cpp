@@ -30,38 +30,59 @@ struct glyph_plan_t {
     bool overlaps = false; // a voiced mark drawn over the character before
 };
 
-// Inlined into both walks: it runs for every glyph. `find_slot` gives a code's cache slot.
+// What the glyph plans read of the font and the flags, read once a walk: neither changes while
+// a text is walked (rasterising a glyph fills a cache slot only).
+struct glyph_rules_t {
+    glyph_rules_t(const D3DFont::SSharedObject& object, std::uint32_t flags)
+        : ascii(object.ascii.data()), cell_width(static_cast<float>(object.cell_width)),
+          proportional((object.desc.flags & font_flag_proportional) != 0), has_atlas(object.atlas != nullptr),
+          has_cache(object.cache != nullptr), ansi(object.desc.logfont.lfCharSet == ANSI_CHARSET),
+          voiced_marks_overlap((flags & draw_flag_voiced_marks_overlap) != 0)
+    {
+    }
+
+    const RECT* ascii;
+    float cell_width;
+    bool proportional;
+    bool has_atlas;
+    bool has_cache;
+    bool ansi;
+    bool voiced_marks_overlap;
+};
+
+// A printable character's advance in the atlas.
+float atlas_advance(const RECT& rect) { return static_cast<float>(rect.right - rect.left - 2); }
+
+// Inlined into both walks: it runs for every glyph. `find_slot` gives a code's cache slot;
+// `slots` are the font's cache slots.
 template <typename FindSlot>
-[[gnu::always_inline]] inline glyph_plan_t plan_glyph(D3DFont::SSharedObject& object, const markup_item_t& item,
-                                                      std::uint32_t flags, FindSlot&& find_slot)
+[[gnu::always_inline]] inline glyph_plan_t plan_glyph(const glyph_rules_t& rules, const std::vector<D3DFont::SSlot>& slots,
+                                                      const markup_item_t& item, FindSlot&& find_slot)
 {
     glyph_plan_t plan;
-    plan.overlaps = item.two_byte && (flags & draw_flag_voiced_marks_overlap) && is_voiced_mark(item.value);
-    const bool has_cache = static_cast<bool>(object.cache);
-    if (object.desc.flags & font_flag_proportional) {
-        if (printable(item) && object.atlas) {
-            plan.atlas_rect = &object.ascii[item.value - ascii_first];
-            plan.advance = static_cast<float>(plan.atlas_rect->right - plan.atlas_rect->left - 2);
-        } else if (has_cache) {
+    plan.overlaps = item.two_byte && rules.voiced_marks_overlap && is_voiced_mark(item.value);
+    if (rules.proportional) {
+        if (printable(item) && rules.has_atlas) {
+            plan.atlas_rect = &rules.ascii[item.value - ascii_first];
+            plan.advance = atlas_advance(*plan.atlas_rect);
+        } else if (rules.has_cache) {
             plan.slot = find_slot(item.value);
             if (plan.slot >= 0)
-                plan.advance = object.slots[plan.slot].advance;
+                plan.advance = slots[plan.slot].advance;
         }
         return plan;
     }
     if (!item.two_byte) {
-        if (object.atlas && printable(item))
-            plan.atlas_rect = &object.ascii[item.value - ascii_first];
-        else if (has_cache)
+        if (rules.has_atlas && printable(item))
+            plan.atlas_rect = &rules.ascii[item.value - ascii_first];
+        else if (rules.has_cache)
             plan.slot = find_slot(item.value);
-        plan.advance = object.desc.logfont.lfCharSet == ANSI_CHARSET && printable(item)
-                           ? static_cast<float>(object.ascii[item.value - ascii_first].right -
-                                                object.ascii[item.value - ascii_first].left - 2)
-                           : object.cell_width * 0.5f;
+        plan.advance = rules.ansi && printable(item) ? atlas_advance(rules.ascii[item.value - ascii_first])
+                                                     : rules.cell_width * 0.5f;
         return plan;
     }
-    plan.advance = static_cast<float>(object.cell_width);
-    if (object.desc.logfont.lfCharSet != ANSI_CHARSET && has_cache)
+    plan.advance = rules.cell_width;
+    if (!rules.ansi && rules.has_cache)
         plan.slot = find_slot(item.value);
     return plan;
 }
@@ -109,6 +130,7 @@ HRESULT D3DFont::Draw(float x, float y, const POINT* offsets, int offset_count, 
     glyph_transform_t transform;
     const POINT origin{0, 0};
     const D3DFont_UserIcon& sheet = icons_or_default(icons);
+    const glyph_rules_t rules(object, flags);
 
     for (const char* at = begin; at < end && SUCCEEDED(result);) {
         const markup_item_t item = read_markup_item(at, end, flags);
@@ -160,7 +182,7 @@ HRESULT D3DFont::Draw(float x, float y, const POINT* offsets, int offset_count, 
             pen_x += object.cell_width * sx;
             break;
         case markup_item_t::character: {
-            const glyph_plan_t plan = plan_glyph(object, item, flags, find_or_rasterize_t{object});
+            const glyph_plan_t plan = plan_glyph(rules, object.slots, item, find_or_rasterize_t{object});
             glyph_quad_t quad{pen_x, pen_y, {}, colour, sx, sy};
             if (plan.overlaps) {
                 pen_x -= plan.advance * sx;
@@ -191,6 +213,7 @@ HRESULT D3DFont::MeasureText(text_size_t* size, const char* begin, const char* e
 {
     SSharedObject& object = *shared;
     const D3DFont_UserIcon& sheet = icons_or_default(icons);
+    const glyph_rules_t rules(object, flags);
     const float line = static_cast<float>(object.ascii[0].bottom - object.ascii[0].top);
     float width = 0, height = 0, line_width = 0, line_extent = 0;
     auto widen = [&](float extra) {
@@ -205,18 +228,18 @@ HRESULT D3DFont::MeasureText(text_size_t* size, const char* begin, const char* e
             line_width += plan.advance;
         widen(plan.atlas_rect ? 2 : 0);
     };
+    // A glyph the cache does not hold yet: the plain walk stops there and rasterises it.
+    constexpr int missing_slot = -2;
+    auto find_cached = [&object](std::uint32_t code) {
+        const int slot = object.slot_of_code.find(code);
+        return slot < 0 ? missing_slot : slot;
+    };
     for (const char* at = begin; at < end;) {
         // Plain characters with their glyphs at hand make no call, so the sums stay in registers.
-        bool missing = false;
-        auto find_cached = [&](std::uint32_t code) {
-            const int slot = object.slot_of_code.find(code);
-            missing = slot < 0;
-            return slot;
-        };
         while (at < end && !may_open_markup(*at, flags)) {
             const markup_item_t item = read_character_item(at, end);
-            const glyph_plan_t plan = plan_glyph(object, item, flags, find_cached);
-            if (missing)
+            const glyph_plan_t plan = plan_glyph(rules, object.slots, item, find_cached);
+            if (plan.slot == missing_slot)
                 break;
             add_character(plan);
             at = item.next;
@@ -233,7 +256,7 @@ HRESULT D3DFont::MeasureText(text_size_t* size, const char* begin, const char* e
             line_width += static_cast<float>(object.cell_width);
             widen(0);
         } else if (item.kind == markup_item_t::character) {
-            add_character(plan_glyph(object, item, flags, find_or_rasterize_t{object}));
+            add_character(plan_glyph(rules, object.slots, item, find_or_rasterize_t{object}));
         }
     }
     size->cx = static_cast<LONG>(width);
