@@ -402,23 +402,49 @@ const std::string strike_then_stay_turns = std::string("ticks 600\n"
                                                        "301 key Return up\n") +
                                            standstill_at(400);
 
-// A fight to its end: the player fells the ooze half ahead of it (south), and the party keeps what
-// the defeat gives, the experience, level, money and deviltry points and the kind remembered as
-// felled, while the salve it carried lies on the floor where it fell. The taunter beside the player
-// jeers at it and stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon
-// beside its head. Screenshots show the player's swing, the floor after the half has fallen (the
-// salve's bag where it stood) and the floor after the first turn. The placement, the newest
-// automatic save's units, party record, inventory, floor objects and rewards make the golden, and
-// a second run gives the same saves.
+// The fight's player turns: Return strikes the half ahead (south); with Tab held, Right and Down
+// turn the player south-east, and Return strikes the half there; Down steps onto the salve the
+// first half left, which the player picks up.
+const std::string fight_turns = "ticks 600\n"
+                                "300 key Return down\n301 key Return up\n"
+                                "400 key Tab down\n402 key Right down\n402 key Down down\n"
+                                "407 key Right up\n407 key Down up\n410 key Tab up\n"
+                                "430 key Return down\n431 key Return up\n"
+                                "530 key Down down\n536 key Down up\n";
+
+// A fight to its end: the player fells the two mutant ooze halves beside it, and the party keeps
+// what the defeats give, the experience, level, money and deviltry points and the kind remembered
+// as felled. The first half leaves its family's word, which the floor script keeps as found, so the
+// second leaves youkon; both rise over the player's cell with their log lines, and the floor
+// script tells of each. The first half's salve lies where it fell until the player steps onto it
+// and picks it up, its picture rising over the cell. The taunter beside the player jeers at it and
+// stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon beside its head.
+// Screenshots show the player's swing, the floor after the first half has fallen (the salve's bag
+// where it stood), the word rising, the youkon rising with the player's gauge and number fallen
+// after the monsters' blows and the damage lines logged, and the salve's picture. The placement,
+// the floor script's map events, the newest automatic save's units, party record, inventory, floor
+// objects and rewards make the golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
 {
-    constexpr long after_first_turn = 990;
-    constexpr long mid_attack = 318;
-    constexpr long after_death = 430;
-    const std::string recording = with_screenshot_at(
-        mid_attack, with_screenshot_at(after_death, with_screenshot_at(after_first_turn, paced(strike_then_stay_turns))));
-    expect_turns_replay("battle_fight", recording, "battle_fight", suite_lines_then("battle_fight: ", saved_fight_lines),
-                        {"battle_fight_attack", "battle_fight_fallen", "battle_fight_marks"});
+    const std::vector<std::pair<long, std::string_view>> shots = {{318, "battle_fight_attack"},
+                                                                   {430, "battle_fight_fallen"},
+                                                                   {580, "battle_fight_word"},
+                                                                   {900, "battle_fight_youkon"},
+                                                                   {1025, "battle_fight_item"}};
+    std::string recording = paced(fight_turns);
+    std::vector<std::string_view> goldens;
+    for (const auto& [tick, golden] : shots) {
+        recording = with_screenshot_at(tick, recording);
+        goldens.push_back(golden);
+    }
+    expect_turns_replay("battle_fight", recording, "battle_fight",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_fight: ");
+                            std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
+                            std::ranges::copy(saved_fight_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        },
+                        goldens);
 }
 // A monster's death on screen: the ooze half the player strikes (south, carrying nothing, so no
 // dropped item covers its cell) fades out over half a second after its blow and is gone from the

@@ -18,13 +18,22 @@ function BTL_GetStageRank(stage)
   return stage_ranks[stage] or 1
 end
 
+-- The script variable that keeps the highest grade of a unit family's word the party has found
+-- (0: none yet).
+local function found_word_variable(base)
+  return "GrottoWord" .. base
+end
+
 -- Asked by the dungeon when a unit falls, with its base id: the grade of its word that is open,
--- 0 the first, 1 the second. The warden's second grade is open; every other unit's first.
+-- 0 the first, 1 the second. A word found once is not found again: the grade after the one
+-- found is open (a family without a word of that grade leaves youkon instead). The warden's
+-- second grade is open from the start.
 function BTL_GetOpenedKotodama(base)
+  local found = GetVar(found_word_variable(base))
   if base == WARDEN then
-    return 1
+    return math.max(found, 1)
   end
-  return 0
+  return found
 end
 
 -- The floor's kind, from the floor word of game variable 6: 0 normal, 2 rest, 3 boss, 4 event.
@@ -133,7 +142,8 @@ end)
 
 -- Told by the dungeon at a quiet moment after the party captured a foe ("capture": "BtlArg0"
 -- the captured unit's kind), gathered youkon ("youkon": "BtlArg1" how many) or found a kotodama
--- ("kotodama": "BtlArg0" its number, "BtlArg1" its grade). The grotto only says so.
+-- ("kotodama": "BtlArg0" its number, "BtlArg1" its grade). The grotto says so, and keeps the
+-- grade of a word found.
 label "capture" (function()
   print("grotto: captured " .. GetVar("BtlArg0"))
   return "r"
@@ -146,6 +156,7 @@ end)
 
 label "kotodama" (function()
   print("grotto: kotodama " .. GetVar("BtlArg0") .. " grade " .. GetVar("BtlArg1"))
+  SetVar(found_word_variable(GetVar("BtlArg0")), GetVar("BtlArg1"))
   return "r"
 end)
 
