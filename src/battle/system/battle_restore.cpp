@@ -120,6 +120,9 @@ void relink_objects(system_t& system, const unit::serial_map_t& serials, const s
     for (const std::uint32_t old : markers)
         if (const auto found = serials.find(std::int32_t(old)); found != serials.end())
             system.restored_markers->insert(std::uint32_t(found->second));
+    // The floor's first presentation pass, which hands the markers to the actors, is still to run
+    // (the floor's run start runs it); without it a save after the load would know none of them.
+    system.pending_start = std::make_shared<int>(0);
     if (system.wake_queue)
         for (std::int32_t& serial : *system.wake_queue) {
             const auto found = serials.find(serial);

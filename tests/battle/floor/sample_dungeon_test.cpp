@@ -520,6 +520,8 @@ TEST_F(SampleRestore, HugsAndMarkersComeBackOnTheNewSerials)
               1);
     ASSERT_NE(current_system()->restored_markers, nullptr);
     EXPECT_EQ(*current_system()->restored_markers, std::set<std::uint32_t>{std::uint32_t(held->unit_id)});
+    // The first presentation pass, still to run, hands them to the actors.
+    EXPECT_NE(current_system()->pending_start, nullptr);
 }
 
 TEST_F(SampleRestore, TwoPartyMembersSavedWithOneOrderGetConsecutiveOrders)
