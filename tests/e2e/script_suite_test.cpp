@@ -453,22 +453,44 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
     install.keep_output_of_failure();
 }
 
-// The camp over the sample dungeon's first floor: Escape (the menu key) opens the general camp,
-// a screenshot shows its command menu over the floor, Down held moves the camp's cursor and not
-// the player, Escape closes the camp, the first shortcut key opens the shortcut list, Escape
-// closes it and Down held then walks the player; the close request checks that the player walked
-// one cell.
-TEST(ScriptSuites, TheDungeonsMenuKeyAndShortcutKeyOpenTheCampWhileTheFloorWaits)
+// The camp over the sample dungeon's first floor: the menu key opens the general camp, a
+// screenshot shows its command menu over the floor, Down held moves the camp's cursor and not the
+// player, the camp closes, the first shortcut key opens the shortcut list, that closes and Down
+// held then walks the player; the close request checks that the player walked one cell.
+void expect_dungeon_camp_run(const std::string& recording)
 {
-    const std::string recording = "ticks 800\n" + tap(300, "Escape") + tap(360, "PrintScreen") +
-                                  "380 key Down down\n386 key Down up\n" + tap(420, "Escape") + tap(500, "1") +
-                                  tap(540, "Escape") + "600 key Down down\n606 key Down up\n";
     e2e::sample_install_t install;
     const auto run = run_suite(install, "camp_dungeon", recording, std::chrono::seconds(120));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(), {"camp_dungeon"});
     install.keep_output_of_failure();
+}
+
+// With the keyboard: Escape opens and closes the camp, 1 is the first shortcut key.
+TEST(ScriptSuites, TheDungeonsMenuKeyAndShortcutKeyOpenTheCampWhileTheFloorWaits)
+{
+    expect_dungeon_camp_run("ticks 800\n" + tap(300, "Escape") + tap(360, "PrintScreen") + held(380, "Down") +
+                            tap(420, "Escape") + tap(500, "1") + tap(540, "Escape") + held(600, "Down"));
+}
+
+// With a game pad: X (the menu pair's button 3) opens the camp and B closes it, A with the left
+// trigger held is the first shortcut, the direction pad moves; the screenshot stays a key.
+std::string pad_tap(int tick, const char* button)
+{
+    return std::to_string(tick) + " pad " + button + " down\n" + std::to_string(tick + 2) + " pad " + button + " up\n";
+}
+
+std::string pad_held(int tick, const char* button)
+{
+    return std::to_string(tick) + " pad " + button + " down\n" + std::to_string(tick + 6) + " pad " + button + " up\n";
+}
+
+TEST(ScriptSuites, AGamePadOpensTheFloorsCampAndItsShortcutListAsTheKeysDo)
+{
+    expect_dungeon_camp_run("ticks 800\n" + pad_tap(300, "x") + tap(360, "PrintScreen") + pad_held(380, "dpdown") +
+                            pad_tap(420, "b") + "496 pad lefttrigger 32767\n" + pad_tap(500, "a") +
+                            "506 pad lefttrigger 0\n" + pad_tap(540, "b") + pad_held(600, "dpdown"));
 }
 
 TEST(ScriptSuites, ReportLinesAreReadAsChecks)
