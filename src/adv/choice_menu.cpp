@@ -402,11 +402,11 @@ void PositionChoiceMenu(CMenu& menu)
     const auto found = choice_state().menuAnchors.find(&menu);
     const std::pair<float, float> anchor = found != choice_state().menuAnchors.end() ? found->second
                                                                                      : std::pair{0.5f, 0.5f};
-    const screen_size_t screen = menu_screen_size();
+    // The anchor is a place in the game's picture, which a letterboxed window shows off its corner.
     const int view_width = view.right - view.left, view_height = view.bottom - view.top;
     const int menu_width = menu.innerRect.right - menu.innerRect.left;
-    menu.y = int(double(screen.height) * (anchor.second - 0.5)) + (view_height - visible) / 2;
-    menu.x = int(double(screen.width) * (anchor.first - 0.5)) + (view_width - menu_width) / 2;
+    menu.y = view.top + int(double(view_height) * (anchor.second - 0.5)) + (view_height - visible) / 2;
+    menu.x = view.left + int(double(view_width) * (anchor.first - 0.5)) + (view_width - menu_width) / 2;
     menu.Layout();
 }
 

@@ -2,6 +2,7 @@
 #include "adv/choice_menu.h"
 #include "adv/message_box.h"
 #include "adv/message_window.h"
+#include "core/view_rect.h"
 #include "script/script_variables.h"
 
 #include "menu_fixture.h"
@@ -255,6 +256,21 @@ TEST_F(ChoiceMenu, TheMenuStandsAboveTheMessageWindowAtItsAnchor)
     EXPECT_EQ(menu->inner_height(), 3 * pitch);
     EXPECT_EQ(menu->x, -320 + (1280 - (menu->innerRect.right - menu->innerRect.left)) / 2);
     EXPECT_EQ(adv::choice_state().menuAnchor, (std::pair{0.5f, 0.5f}));
+}
+
+// A window taller than the picture shows it between bars; the menu stands in the middle of the
+// picture, not of the window above it.
+TEST_F(ChoiceMenu, InALetterboxedWindowTheMenuIsCentredInThePicture)
+{
+    core::apply_letterbox(1280, 960);
+    const core::view_rect_t view = core::view_rect();
+    ASSERT_EQ(view.top, 120);
+    select({"A", "B", "C"});
+    adv::CMenu* menu = shown();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->y, 120 + (720 - menu->inner_height()) / 2);
+    EXPECT_EQ(menu->x, (1280 - (menu->innerRect.right - menu->innerRect.left)) / 2);
+    core::apply_letterbox(1280, 720);
 }
 
 TEST_F(ChoiceMenu, MessageBoxRowsAndBacklogText)
