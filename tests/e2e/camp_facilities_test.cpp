@@ -18,48 +18,42 @@ namespace {
 
 using e2e::tap;
 
+using step = e2e::key_step_t;
+
 // The refinery: Return opens the bag's list (on its sort row), Down twice reaches the sword,
 // Return opens its step menu, whose one step (the most the money pays, two levels) a screenshot
 // shows with the price, Return refines and a screenshot catches the flash over the list.
-std::string refinery_keys(int opened)
-{
-    return tap(opened + 30, "Return") + tap(opened + 40, "Down") + tap(opened + 46, "Down") +
-           tap(opened + 52, "Return") + tap(opened + 62, "PrintScreen") + tap(opened + 70, "Return") +
-           tap(opened + 74, "PrintScreen");
-}
+const e2e::key_steps_t refinery_keys = {{30, "Return"}, {10, "Down"}, {6, "Down"}, {6, "Return"},
+                                        {10, "PrintScreen"}, {8, "Return"}, {4, "PrintScreen"}};
 
 // The storage: Return opens the bag's list (on its sort row), Down reaches the herbs and Return
 // with the left Ctrl key held entrusts the stack; Escape closes the list, Down and Return open the
 // storage's list, Down reaches the herbs and Return withdraws one.
-std::string storage_keys(int opened)
-{
-    return tap(opened + 30, "Return") + tap(opened + 40, "Down") + std::to_string(opened + 48) +
-           " key Left Ctrl down\n" + tap(opened + 52, "Return") + std::to_string(opened + 58) + " key Left Ctrl up\n" +
-           tap(opened + 70, "Escape") + tap(opened + 80, "Down") + tap(opened + 86, "Return") +
-           tap(opened + 96, "Down") + tap(opened + 102, "Return");
-}
+const e2e::key_steps_t storage_keys = {{30, "Return"},
+                                       {10, "Down"},
+                                       {8, "Left Ctrl", step::action_t::press},
+                                       {4, "Return"},
+                                       {6, "Left Ctrl", step::action_t::release},
+                                       {12, "Escape"},
+                                       {10, "Down"},
+                                       {6, "Return"},
+                                       {10, "Down"},
+                                       {6, "Return"}};
 
 // The deliveries: Return opens their list, Down reaches the store-all row, Return asks, Return
 // answers yes and Return closes the notice.
-std::string delivery_keys(int opened)
-{
-    return tap(opened + 30, "Return") + tap(opened + 40, "Down") + tap(opened + 46, "Return") +
-           tap(opened + 74, "Return") + tap(opened + 104, "Return");
-}
+const e2e::key_steps_t delivery_keys = {{30, "Return"}, {10, "Down"}, {6, "Return"}, {28, "Return"}, {30, "Return"}};
 
 // The barn: Down and Return open the youkon list on the cave rat, whose panel a screenshot shows.
-std::string barn_keys(int opened)
-{
-    return tap(opened + 30, "Down") + tap(opened + 40, "Return") + tap(opened + 60, "PrintScreen");
-}
+const e2e::key_steps_t youkon_panel_keys = {{30, "Down"}, {10, "Return"}, {20, "PrintScreen"}};
 
 std::string camp_facilities_recording()
 {
     std::string recording;
-    int square = e2e::add_town_visit(recording, 60, 4, refinery_keys, 120);
-    square = e2e::add_town_visit(recording, square, 5, storage_keys, 120);
-    square = e2e::add_town_visit(recording, square, 6, delivery_keys, 134);
-    square = e2e::add_town_visit(recording, square, 7, barn_keys, 70);
+    int square = e2e::add_town_visit(recording, 60, 4, refinery_keys, 46);
+    square = e2e::add_town_visit(recording, square, 5, storage_keys, 18);
+    square = e2e::add_town_visit(recording, square, 6, delivery_keys, 30);
+    square = e2e::add_town_visit(recording, square, 7, youkon_panel_keys, 10);
     return e2e::town_ticks(square) + recording + tap(square, "Return");
 }
 

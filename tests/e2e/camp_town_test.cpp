@@ -1,6 +1,7 @@
 // The camp in the sample's town, played from the title (suite camp_town): the prologue's hill
 // road leads into the town, whose square opens the camp, the barn and the shop; the suite's
-// script reads the game record back after each visit.
+// script reads the game record back after each visit. A second run on the same settings and
+// saves, in a letterboxed window, looks at what the first left.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/saved_bindings.h"
@@ -13,106 +14,210 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace orvane;
 
 namespace {
 
 using e2e::tap;
+using step = e2e::key_step_t;
 
 // The title's "はじめから" (Down and Return), the prologue's four pages, the choice's first answer
-// (the hill) and the hill's page, each left by Return; the town's square is up by tick 560.
+// (the hill) and the hill's page, each left by Return; the town's square is up by tick 560, and a
+// screenshot shows it.
 std::string to_the_town()
 {
-    std::string recording = "5 move 100 100\n" + tap(70, "Down") +
-                            tap(80, "Return");
-    for (int tick : {160, 220, 280, 380, 440, 500})
-        recording += tap(tick, "Return");
+    std::string recording = "5 move 100 100\n";
+    e2e::add_key_steps(recording, 0,
+                       {{70, "Down"}, {10, "Return"}, {80, "Return"}, {60, "Return"}, {60, "Return"}, {100, "Return"},
+                        {60, "Return"}, {60, "Return"}, {54, "PrintScreen"}});
     return recording;
 }
+constexpr int square_up = 560;
 
 // The camp: Return opens the belongings (on the sort row), Down twice reaches the sword, Return
 // opens its actions, a screenshot shows them and Return puts the sword on the member shown.
-std::string camp_keys(int opened)
-{
-    return tap(opened + 30, "Return") + tap(opened + 40, "Down") + tap(opened + 46, "Down") +
-           tap(opened + 52, "Return") + tap(opened + 60, "PrintScreen") + tap(opened + 70, "Return");
-}
+const e2e::key_steps_t equip_keys = {{30, "Return"}, {10, "Down"},  {6, "Down"},
+                                     {6, "Return"},  {8, "PrintScreen"}, {10, "Return"}};
 
 // The barn: Down twice and Return open the youriki list, Return the cave rat's rank menu, Return
 // raises rank 1 and Return dismisses the growth report; once the report's input hold is over,
 // Escape closes the list, Up twice reaches the build-up, Return opens its list, Down reaches the
 // moss crawler, Return opens its choices (a screenshot), Return buys one level and Return
-// dismisses the report.
-std::string barn_growth_keys(int opened)
-{
-    return tap(opened + 30, "Down") + tap(opened + 36, "Down") + tap(opened + 42, "Return") +
-           tap(opened + 50, "Return") + tap(opened + 64, "Return") + tap(opened + 80, "Return") +
-           tap(opened + 110, "Escape") + tap(opened + 120, "Up") + tap(opened + 126, "Up") +
-           tap(opened + 132, "Return") + tap(opened + 140, "Down") + tap(opened + 146, "Return") +
-           tap(opened + 154, "PrintScreen") + tap(opened + 162, "Return") + tap(opened + 182, "Return");
-}
-
-// The camp's settings: Down twice and Return open the settings menu, Down and Return the battle
-// options, whose first row, always fast, Return switches on; Escape closes them, Up and Return
-// open the key configuration and Return the keyboard's command list. Down and Return open the
-// second command's slots (turning in place), Down reaches the first slot's clear row and Return
-// clears it; three Downs reach the walk down, Return opens its slot, Return waits for a key and S
-// (the scene's skip key, which the town's page beneath must not take) becomes it; a screenshot
-// shows the list, and Escape twice closes it and the key configuration.
-std::string settings_keys(int opened)
-{
-    return tap(opened + 30, "Down") + tap(opened + 36, "Down") + tap(opened + 42, "Return") +
-           tap(opened + 50, "Down") + tap(opened + 56, "Return") + tap(opened + 64, "Return") +
-           tap(opened + 74, "Escape") + tap(opened + 84, "Up") + tap(opened + 90, "Return") +
-           tap(opened + 96, "Return") + tap(opened + 102, "Down") + tap(opened + 108, "Return") +
-           tap(opened + 114, "Down") + tap(opened + 120, "Return") + tap(opened + 126, "Down") +
-           tap(opened + 132, "Down") + tap(opened + 138, "Down") + tap(opened + 144, "Return") +
-           tap(opened + 150, "Return") + tap(opened + 170, "S") + tap(opened + 180, "PrintScreen") +
-           tap(opened + 190, "Escape") + tap(opened + 200, "Escape");
-}
+// dismisses the report. Escape closes the list, Down and Return open the youkon list on the
+// cave rat, Return its sub-menu, Down reaches the release, Return asks, Y answers yes and Return
+// dismisses the report; Up and Return open the distribution, Return twice raises the first slot
+// by ten, Down and Return the second by five, Down twice reaches the confirm row, Return asks, Y
+// answers yes and Return dismisses the report. Escape twice closes the sub-menu and the list,
+// Down twice reaches the records, Return opens them and Return the companions' list (a
+// screenshot); Escape closes it, Down and Return open the races' list and Escape closes it.
+const e2e::key_steps_t barn_growth_keys = {
+    {30, "Down"},   {6, "Down"},   {6, "Return"},  {8, "Return"},  {14, "Return"}, {16, "Return"}, {30, "Escape"},
+    {10, "Up"},     {6, "Up"},     {6, "Return"},  {8, "Down"},    {6, "Return"},  {8, "PrintScreen"},
+    {8, "Return"},  {20, "Return"}, {30, "Escape"}, {10, "Down"},  {6, "Return"},  {10, "Return"}, {10, "Down"},
+    {10, "Return"}, {10, "Y"},     {20, "Return"}, {30, "Up"},     {6, "Return"},  {10, "Return"}, {10, "Return"},
+    {10, "Down"},   {10, "Return"}, {10, "Down"},  {10, "Down"},   {10, "Return"}, {10, "Y"},      {50, "Return"},
+    {20, "Escape"}, {10, "Escape"}, {10, "Down"},  {6, "Down"},    {6, "Return"},  {10, "Return"}, {10, "PrintScreen"},
+    {10, "Escape"}, {10, "Down"},  {6, "Return"},  {30, "Escape"}};
 
 // The shop: Return opens the goods (on the herb), Return its quantity menu (on one) and Return
 // buys one.
-std::string shop_keys(int opened)
-{
-    return tap(opened + 30, "Return") + tap(opened + 40, "Return") + tap(opened + 60, "Return");
-}
+const e2e::key_steps_t herb_purchase_keys = {{30, "Return"}, {10, "Return"}, {20, "Return"}};
+
+// The camp's settings: a screenshot shows the camp's first screen, Down twice and Return open
+// the settings menu, Down and Return the battle
+// options, whose first row, always fast, Return switches on; six Downs reach the automatic
+// sorting, which Return chooses, and a screenshot shows the options. Escape closes them, Up and
+// Return open the key configuration and Return the keyboard's command list. Down and Return open
+// the second command's slots (turning in place), Down reaches the first slot's clear row and
+// Return clears it; three Downs reach the walk down, Return opens its slot, Return waits for a
+// key and S (the scene's skip key, which the town's page beneath must not take) becomes it; a
+// screenshot shows the list, and Escape twice closes it and the key configuration.
+const e2e::key_steps_t settings_keys = {
+    {20, "PrintScreen"}, {10, "Down"}, {6, "Down"},    {6, "Return"}, {8, "Down"},   {6, "Return"}, {8, "Return"},
+    {6, "Down"},    {6, "Down"},    {6, "Down"},   {6, "Down"},   {6, "Down"},   {6, "Down"},
+    {6, "Return"},  {10, "PrintScreen"}, {10, "Escape"}, {10, "Up"}, {6, "Return"}, {6, "Return"},
+    {6, "Down"},    {6, "Return"},  {6, "Down"},   {6, "Return"}, {6, "Down"},   {6, "Down"},
+    {6, "Down"},    {6, "Return"},  {6, "Return"}, {20, "S"},     {10, "PrintScreen"}, {10, "Escape"},
+    {10, "Escape"}};
+
+// The camp once more, the belongings now sorting themselves on opening: Return with the left
+// Shift key held opens them with the sort row and the list as it is (the herbs, the worn sword,
+// the ember edge), which a screenshot shows; Return on the sort row sorts the list (the shown
+// member's sword first), which is built again without the sort row. Return opens the sword's
+// actions and Return takes it off; Down twice reaches the ember edge and Return opens its actions
+// on equipping it, whose bonus a screenshot shows previewed on the status panel; Escape closes
+// the actions.
+const e2e::key_steps_t unequip_keys = {{26, "Left Shift", step::action_t::press},
+                                       {4, "Return"},
+                                       {6, "Left Shift", step::action_t::release},
+                                       {4, "PrintScreen"},
+                                       {10, "Return"},
+                                       {10, "Return"},
+                                       {14, "Return"},
+                                       {10, "Down"},
+                                       {6, "Down"},
+                                       {6, "Return"},
+                                       {10, "PrintScreen"},
+                                       {10, "Escape"}};
 
 std::string camp_town_recording()
 {
-    std::string recording = to_the_town() + tap(554, "PrintScreen");
-    int square = e2e::add_town_visit(recording, 560, 1, camp_keys, 80);
-    square = e2e::add_town_visit(recording, square, 7, barn_growth_keys, 212);
-    square = e2e::add_town_visit(recording, square, 2, shop_keys, 70);
-    square = e2e::add_town_visit(recording, square, 1, settings_keys, 210);
+    std::string recording = to_the_town();
+    int square = e2e::add_town_visit(recording, square_up, 1, equip_keys, 10);
+    square = e2e::add_town_visit(recording, square, 7, barn_growth_keys, 10);
+    square = e2e::add_town_visit(recording, square, 2, herb_purchase_keys, 10);
+    square = e2e::add_town_visit(recording, square, 1, settings_keys, 10);
+    square = e2e::add_town_visit(recording, square, 1, unequip_keys, 10);
     // The square's first answer leaves the town.
     return e2e::town_ticks(square) + recording + tap(square, "Return");
 }
 
-TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndEachVisitChangesTheGameRecord)
+// The second run's camp visit: a screenshot shows the camp's first screen, Down twice and Return
+// open the settings menu, Down and Return the
+// battle options, six Downs reach the automatic sorting and a screenshot shows them as the first
+// run left them; Escape closes them, Up and Return open the key configuration, Return the
+// keyboard's command list, four Downs reach the walk down and a screenshot shows the list; Escape
+// twice closes it and the key configuration.
+const e2e::key_steps_t restart_keys = {
+    {20, "PrintScreen"}, {10, "Down"}, {6, "Down"}, {6, "Return"},      {8, "Down"},   {6, "Return"}, {6, "Down"},   {6, "Down"},
+    {6, "Down"},  {6, "Down"}, {6, "Down"},        {6, "Down"},   {10, "PrintScreen"}, {10, "Escape"}, {10, "Up"},
+    {6, "Return"}, {6, "Return"}, {6, "Down"},     {6, "Down"},   {6, "Down"},   {6, "Down"},   {10, "PrintScreen"},
+    {10, "Escape"}, {10, "Escape"}};
+
+std::string camp_town_restart_recording()
+{
+    std::string recording = to_the_town();
+    const int square = e2e::add_town_visit(recording, square_up, 1, restart_keys, 10);
+    return e2e::town_ticks(square) + recording + tap(square, "Return");
+}
+
+// The first run's visits, then a second run on the same settings store and write folder in a
+// 1440 x 1080 window: the options and the keys are as the first run left them, and the square,
+// the options and the key list are the standard size's pictures scaled into the letterbox. The
+// second run, replayed from the same start, does the same again to the byte.
+TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOptionsAndKeys)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(180));
+    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(240));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    // Always fast is on, and turning in place (group 3) kept its pad button and lost its key.
+    // Always fast is on and the belongings sort themselves, and turning in place (group 3) kept
+    // its pad button and lost its key.
     EXPECT_EQ(install.main_setting("BtlSkipEnable"), 1u);
+    EXPECT_EQ(install.main_setting("BtlSortMode"), 3u);
     EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
     // The first direction keys: left, up, right as before, down now S (0x1F).
     EXPECT_EQ(e2e::saved_binding(install, -1, 0), std::optional<std::uint32_t>(0x1FCDC8CB));
-    // The belongings save each action at once (the prologue's save point holds on in the town): the
-    // one automatic save has the sword (flags bit 0) worn by member 10 beside the three herbs.
+    // The belongings save each action at once (the prologue's save point holds on in the town),
+    // into a new automatic slot at each visit: the first visit's save has the sword worn by member
+    // 10 (the count word of a worn item) after the three herbs, the last visit's the sword taken
+    // off and sorted before the four herbs; the ember edge, never worn, last in both.
     const auto saves = e2e::automatic_saves(install.saves());
-    ASSERT_EQ(saves.size(), 1u) << e2e::joined(run.log_lines);
-    EXPECT_EQ(e2e::dump_document(e2e::record_member(saves[0], "items"), saves[0].parent_path()),
+    ASSERT_EQ(saves.size(), 2u) << e2e::joined(run.log_lines);
+    const auto items_of = [](const std::filesystem::path& save) {
+        return e2e::dump_document(e2e::record_member(save, "items"), save.parent_path());
+    };
+    EXPECT_EQ(items_of(saves[0]),
               "[{\"slots\":[{\"id\":33554433,\"flags\":16,\"count\":3,\"level\":0,\"rot\":0,\"appends\":[0,0]},"
-              "{\"id\":50331649,\"flags\":17,\"count\":10,\"level\":0,\"rot\":0,\"appends\":[0,0]}],\"limit\":15}]\n");
-    e2e::expect_shots_match_goldens(install.screenshots(),
-                                    {"camp_town_square", "camp_town_belongings", "camp_town_buildup",
-                                     "camp_town_keys"});
+              "{\"id\":50331649,\"flags\":17,\"count\":10,\"level\":0,\"rot\":0,\"appends\":[0,0]},"
+              "{\"id\":50331650,\"flags\":17,\"count\":0,\"level\":0,\"rot\":0,\"appends\":[0,0]}],\"limit\":15}]\n");
+    EXPECT_EQ(items_of(saves[1]),
+              "[{\"slots\":[{\"id\":50331649,\"flags\":17,\"count\":0,\"level\":0,\"rot\":0,\"appends\":[0,0]},"
+              "{\"id\":33554433,\"flags\":16,\"count\":4,\"level\":0,\"rot\":0,\"appends\":[0,0]},"
+              "{\"id\":50331650,\"flags\":17,\"count\":0,\"level\":0,\"rot\":0,\"appends\":[0,0]}],\"limit\":15}]\n");
+    auto shots = install.screenshots();
+    e2e::expect_shots_match_goldens(shots, {"camp_town_square", "camp_town_belongings", "camp_town_buildup",
+                                            "camp_town_records", "camp_town_camp", "camp_town_options",
+                                            "camp_town_keys", "camp_town_sort_row", "camp_town_preview"});
+    install.keep_output_of_failure();
+    // The second run's screenshots would take the first run's names.
+    std::filesystem::remove_all(install.write_folder() / "ss");
+
+    install.set_main_setting("ScreenWidth", 1440);
+    install.set_main_setting("ScreenHeight", 1080);
+    install.add_test_archive("camp_town", "camp_town_restart");
+    // The write folder as the first run left it, for the replay of the second run below.
+    const std::filesystem::path first_run_left = install.home() / "first_run_left";
+    std::filesystem::copy(install.write_folder(), first_run_left, std::filesystem::copy_options::recursive);
+    const auto again = e2e::run_replay(install, camp_town_restart_recording(), std::chrono::seconds(120));
+    e2e::expect_normal_run(install, again);
+    e2e::expect_script_passed(e2e::read_script_report(again.log_lines));
+    EXPECT_EQ(install.main_setting("BtlSkipEnable"), 1u);
+    EXPECT_EQ(e2e::saved_binding(install, -1, 0), std::optional<std::uint32_t>(0x1FCDC8CB));
+    shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 4u);
+    try {
+        // Compared in blocks of 3 x 3 cells at twice the usual tolerance, since the text is drawn
+        // at the scaled size; the square above its message window, whose text follows the
+        // message font's whole pixel sizes.
+        e2e::expect_scales_to_golden(e2e::read_screenshot(shots[0]), "camp_town_square", 30, 3, 16);
+        e2e::expect_scales_to_golden(e2e::read_screenshot(shots[1]), "camp_town_camp", 45, 3, 16);
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_town_options_1440x1080");
+        e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "camp_town_keys_1440x1080");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    install.keep_output_of_failure();
+
+    // The second run replayed from the same start gives the same log (but for the disk's free
+    // space in its header), saves, key file and screenshots, byte for byte.
+    const auto log_of = [](std::vector<std::string> lines) {
+        std::erase_if(lines, [](const std::string& line) { return line.find("Drive List:") != std::string::npos; });
+        return lines;
+    };
+    const auto saves_written = e2e::named_contents(install.saves());
+    const auto shots_taken = e2e::named_contents(shots);
+    std::filesystem::remove_all(install.write_folder());
+    std::filesystem::rename(first_run_left, install.write_folder());
+    const auto replayed = e2e::run_replay(install, camp_town_restart_recording(), std::chrono::seconds(120));
+    EXPECT_EQ(log_of(replayed.log_lines), log_of(again.log_lines));
+    EXPECT_TRUE(e2e::named_contents(install.saves()) == saves_written) << "the replay's saves differ";
+    EXPECT_TRUE(e2e::named_contents(install.screenshots()) == shots_taken) << "the replay's screenshots differ";
     install.keep_output_of_failure();
 }
 

@@ -37,6 +37,29 @@ tools::golden_image_t upper_rows(tools::golden_image_t golden, int rows)
     return golden;
 }
 
+// Blocks of merge x merge cells, each the mean of its cells; cells that fill no whole block are
+// left out.
+tools::golden_image_t merged_cells(const tools::golden_image_t& golden, int merge)
+{
+    tools::golden_image_t merged;
+    merged.columns = golden.columns / merge;
+    merged.rows = golden.rows / merge;
+    merged.cell = golden.cell * merge;
+    for (int row = 0; row < merged.rows; ++row)
+        for (int column = 0; column < merged.columns; ++column) {
+            std::uint32_t colour = 0;
+            for (int shift : {16, 8, 0}) {
+                int sum = 0;
+                for (int y = 0; y < merge; ++y)
+                    for (int x = 0; x < merge; ++x)
+                        sum += int(golden.at(column * merge + x, row * merge + y) >> shift & 0xFF);
+                colour |= std::uint32_t((sum + merge * merge / 2) / (merge * merge)) << shift;
+            }
+            merged.cells.push_back(colour);
+        }
+    return merged;
+}
+
 } // namespace
 
 void expect_matches_golden(const tools::rgba_image_t& screenshot, std::string_view name)
@@ -66,7 +89,8 @@ void expect_shots_match_goldens(const std::vector<std::filesystem::path>& shots,
     }
 }
 
-void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_view name, int rows)
+void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_view name, int rows, int merge,
+                             int tolerance)
 {
     const std::filesystem::path golden_file = golden_path(name);
     ASSERT_TRUE(std::filesystem::exists(golden_file)) << golden_file << " is missing";
@@ -77,8 +101,8 @@ void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_
         << screenshot.width << " x " << screenshot.height << " does not scale " << golden_file;
     auto actual = tools::golden_from_image(screenshot, cell);
     actual.cell = expected.cell; // the same cells, drawn at another scale
-    const auto difference =
-        tools::compare_golden(upper_rows(actual, rows), upper_rows(expected, rows), tools::default_golden_tolerance);
+    const auto difference = tools::compare_golden(merged_cells(upper_rows(actual, rows), merge),
+                                                  merged_cells(upper_rows(expected, rows), merge), tolerance);
     EXPECT_TRUE(difference.matches()) << name << " scaled against " << golden_file << ": " << difference.describe();
 }
 

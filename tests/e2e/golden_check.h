@@ -1,4 +1,5 @@
 #pragma once
+#include "images/golden_image.h"
 #include "images/image_source.h"
 
 #include <filesystem>
@@ -28,7 +29,11 @@ void expect_shots_match_goldens(const std::vector<std::filesystem::path>& shots,
 // Compares a screenshot taken at another window size with the upper `rows` rows of cells of a
 // golden of the standard size: the screenshot is cut into as many cells as the golden has, each
 // as much smaller or larger as the window, so a picture that scales with the window matches.
-void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_view name, int rows);
+// With `merge` above 1 blocks of merge x merge cells are compared by their means, at `tolerance`:
+// text drawn at another size keeps its ink but not its shapes, and a sharp edge may fall a pixel
+// apart, while a panel out of its place still moves whole blocks.
+void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_view name, int rows, int merge = 1,
+                             int tolerance = tools::default_golden_tolerance);
 
 // Compares lines of text with their golden, tests/e2e/goldens/<name>.golden, one line each; with
 // ORVANE_REGENERATE_GOLDENS=1 the golden is written from the lines instead, on purpose.

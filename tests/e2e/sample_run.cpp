@@ -163,10 +163,15 @@ void sample_install_t::add_test_archive(std::string_view suite, std::string_view
     if (fs::exists(source / entry_script))
         test::write_file_bytes(source / entry_script, checks + test::read_file_bytes(suites / suite / entry_script));
     const fs::path global_script = fs::path("script") / "_global.lua";
-    if (fs::exists(source / global_script))
+    if (fs::exists(source / global_script)) {
+        std::string suite_part;
+        for (const std::string_view part : {suite, overlay})
+            if (!part.empty() && fs::is_regular_file(suites / part / global_script))
+                suite_part += test::read_file_bytes(suites / part / global_script) + "\n";
         test::write_file_bytes(source / global_script,
                                test::read_file_bytes(fs::path(ORVANE_SAMPLE_DATA) / "game00" / global_script) + "\n" +
-                                   checks + test::read_file_bytes(suites / suite / global_script));
+                                   checks + suite_part);
+    }
     const exit_t built = run_to_end({ORVANE_DATA_TOOL, "build-archive", source.string(),
                                      (program_folder_ / "game90.pak").string(), "--time", test_archive_time},
                                     current_environment(), std::chrono::seconds(60));

@@ -38,7 +38,8 @@ public:
     // the sample's global script (the sample's, the checks, then the suite's), so its hooks live
     // in every Lua state; a suite without "script\start" starts at the sample's title. The files
     // of a second suite, `overlay`, when given, are put over the first's (a broken data table for
-    // a suite's script, say).
+    // a suite's script, say), except that the overlay's part of the global script comes after the
+    // first's instead of replacing it.
     void add_test_archive(std::string_view suite, std::string_view overlay = {}) const;
     // Copies the game (the program, its data and any test archive) into another folder and
     // removes the first, as a player who moves the installation; the home folder with the

@@ -1,16 +1,30 @@
 #pragma once
 // Recordings of visits from the sample town's square (script "town"), whose choice lists
-// "丘へ戻る" first and then the camp and the facilities.
+// "丘へ戻る" first and then the camp and the facilities, written as tables of key steps.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvane::e2e {
 
+// One step of a recording: `key` tapped (down, up two ticks later), pressed or let go of `wait`
+// ticks after the step before it. A modifier key counts as held from its press to its release.
+struct key_step_t {
+    enum class action_t { tap, press, release };
+    int wait = 0;
+    std::string_view key;
+    action_t action = action_t::tap;
+};
+using key_steps_t = std::vector<key_step_t>;
+
+// Adds the steps, the first `wait` ticks after `tick`; answers the tick of the last.
+int add_key_steps(std::string& recording, int tick, const key_steps_t& steps);
+
 // A visit from the square at tick `from`: Down `row` times and Return choose it, and the facility
-// opens over its page at once; `keys` (given the tick of that Return) play there. From
-// `opened + leave_at` Escape twice closes the list and the facility, Return twice leaves the
-// page and once more the page that tells what the visit left. Answers the tick the square is
-// back.
-int add_town_visit(std::string& recording, int from, int row, std::string (*keys)(int opened), int leave_at);
+// opens over its page at once; `steps` play from the tick of that Return. `settle` ticks after
+// the last step Escape twice closes the list and the facility, Return twice leaves the page and
+// once more the page that tells what the visit left. Answers the tick the square is back.
+int add_town_visit(std::string& recording, int from, int row, const key_steps_t& steps, int settle);
 
 // The recording's frame count for visits that end with the square's first answer at `last_tick`:
 // long enough for the town to be left and the suite to quit, short enough that a recording
