@@ -42,6 +42,7 @@ override_image_t::override_image_t(core::core_t& core, std::uint32_t picture, st
     : image(std::make_shared<widget::image_box_t>(picture))
 {
     image->set_position(layout_centre_x, layout_centre_y);
+    image->set_align({0, 1}); // centred on the layout's centre, covering the screen
     image->set_opacity(0.0);
     image->set_priority(priority, 1.0f);
     core.draws.add(image);

@@ -28,6 +28,7 @@ miasma_t::miasma_t(core::core_t& core) : image(std::make_shared<widget::image_bo
 {
     value.set(0, false);
     image->set_position(layout_centre_x, layout_centre_y);
+    image->set_align({0, 1}); // centred on the layout's centre, covering the screen
     image->set_opacity(0.0);
     image->set_priority(priority, 1.0f);
     core.draws.add(image);

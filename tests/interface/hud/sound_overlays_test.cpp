@@ -16,6 +16,7 @@
 #include "interface/hud/released_sounds.h"
 #include "interface/hud/sound_mute.h"
 #include "support/sound/device_fixture.h"
+#include "ui/widget/boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,22 @@ TEST_F(SoundOverlays, ARepeatingOverlayBlinksWithAPeriodOfFourAndAQuarterSeconds
         t += sample.after;
         EXPECT_NEAR(overlay->opacity, sample.opacity, 1e-9) << "at " << t;
         EXPECT_EQ(overlay->state, sample.state) << "at " << t;
+    }
+}
+
+// A screen-wide picture stands centred on the layout's centre, so that it covers the screen; by
+// its corner there it covered only the lower right quarter.
+TEST_F(SoundOverlays, TheScreenWidePicturesAreCentredOnTheLayoutsCentre)
+{
+    std::weak_ptr<alert_t> alert_slot;
+    std::weak_ptr<anacoustic_t> anacoustic_slot;
+    const std::shared_ptr<alert_t> alert = alert_t::ensure(alert_slot, *core);
+    const std::shared_ptr<anacoustic_t> anacoustic = anacoustic_t::ensure(anacoustic_slot, *core);
+    const std::shared_ptr<miasma_t> miasma = miasma_t::make(*core);
+    for (const widget::image_box_t* image : {alert->image.get(), anacoustic->image.get(), miasma->image.get()}) {
+        EXPECT_EQ(image->x(), 640.0f);
+        EXPECT_EQ(image->y(), 360.0f);
+        EXPECT_EQ(image->align(), (widget::align_t{0, 1}));
     }
 }
 
