@@ -6,6 +6,9 @@
 #include "foundation/ovd_writer.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <string_view>
 
 namespace orvane::battle {
 
@@ -48,6 +51,15 @@ std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes)
         if (const ovd::read_t<std::int32_t> unit = list[i].view().as_int(); unit.ok)
             units.insert(std::uint32_t(unit.value));
     return units;
+}
+
+void presentation_t::note_unanswered(const char* entry)
+{
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> noted;
+    const std::lock_guard lock(guard);
+    if (noted.insert(std::string(entry)).second)
+        log_printf("presentation entry without an answer: %s", entry);
 }
 
 presentation_command_ptr presentation_t::select_actors_commands(std::vector<std::int32_t> units)

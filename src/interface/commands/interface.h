@@ -264,6 +264,8 @@ public:
     // sequence); an empty text shows as a blank line while `watch` lives; a line whose cancel
     // flag is true when the command runs is left out.
     battle::presentation_command_ptr log(string_t message) override;
+    // The log's display switches change nothing: it has one display, always on (README).
+    void set_log_display(bool, bool) override {}
     battle::presentation_command_ptr log(std::uint64_t key, string_t text);
     battle::presentation_command_ptr log_ex(std::uint64_t key, string_t text, std::weak_ptr<void> watch) override;
     battle::presentation_command_ptr log_ex(std::uint64_t key, string_t text, std::weak_ptr<void> watch,
@@ -277,6 +279,8 @@ public:
     battle::presentation_command_ptr set_pc_hp(double hp, double max_hp, bool jump);
     battle::presentation_command_ptr set_pc_level(std::int32_t level) override;
     battle::presentation_command_ptr set_pc_face(std::int32_t character);
+    // The same at once, for a unit row (its actor row's portrait).
+    void show_player_character(std::int32_t row_id) override;
     // `flash` rolls the number at once.
     battle::presentation_command_ptr set_pc_mp(std::int32_t mp, std::int32_t max_mp, bool flash) override;
     battle::presentation_command_ptr set_mp_gauge(std::int32_t mp, std::int32_t max_mp) override

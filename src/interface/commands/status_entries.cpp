@@ -28,6 +28,15 @@ std::int32_t actor_row_of(std::int32_t unit_row)
     return row ? row->image_id() : 0;
 }
 
+// The player's panel shows the character's portrait, made anew only for another character.
+void show_face_on(pc_drawer_t* drawer, std::int32_t character)
+{
+    if (!drawer || drawer->character == character)
+        return;
+    drawer->character = character;
+    drawer->reload_face();
+}
+
 void set_valet_hp_on(const std::shared_ptr<vl_drawer_t>& panel, double hp, double max_hp)
 {
     if (panel && panel->set_hp(hp, max_hp, false))
@@ -83,13 +92,12 @@ battle::presentation_command_ptr interface_t::set_pc_level(std::int32_t level)
 
 battle::presentation_command_ptr interface_t::set_pc_face(std::int32_t character)
 {
-    return callback([owner = impl_raw, character] {
-        pc_drawer_t* drawer = owner->cockpit->pc_drawer.get();
-        if (!drawer || drawer->character == character)
-            return;
-        drawer->character = character;
-        drawer->reload_face();
-    });
+    return callback([owner = impl_raw, character] { show_face_on(owner->cockpit->pc_drawer.get(), character); });
+}
+
+void interface_t::show_player_character(std::int32_t row_id)
+{
+    show_face_on(impl_raw->cockpit->pc_drawer.get(), actor_row_of(row_id));
 }
 
 battle::presentation_command_ptr interface_t::set_pc_mp(std::int32_t mp, std::int32_t max_mp, bool flash)
