@@ -143,9 +143,10 @@ void use_small_window(const sample_install_t& install)
     install.set_main_setting("ScreenHeight", 360);
 }
 
-void expect_turns_replay(std::string_view suite, std::string_view recording, std::string_view golden,
-                         const turns_golden_t& golden_lines, const std::vector<std::string_view>& shot_goldens,
-                         shot_window_t shot_window)
+std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,
+                                             std::string_view golden, const turns_golden_t& golden_lines,
+                                             const std::vector<std::string_view>& shot_goldens,
+                                             shot_window_t shot_window)
 {
     const std::chrono::seconds limit = recorded_turns_limit(recording);
     sample_install_t install;
@@ -158,7 +159,10 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     expect_first_pass_ended(one.log_lines);
     const auto saves = named_contents(install.saves());
     const std::filesystem::path newest = newest_automatic_save(install.saves());
-    ASSERT_FALSE(newest.empty()) << joined(one.log_lines);
+    if (newest.empty()) {
+        ADD_FAILURE() << "no automatic save\n" << joined(one.log_lines);
+        return one.log_lines;
+    }
     try {
         expect_matches_text_golden(golden_lines(one.log_lines, newest), golden);
         expect_shots_match_goldens(install.screenshots(), shot_goldens);
@@ -172,6 +176,7 @@ void expect_turns_replay(std::string_view suite, std::string_view recording, std
     expect_normal_run(install, two);
     EXPECT_TRUE(named_contents(install.saves()) == saves) << "the second run's saves differ";
     install.keep_output_of_failure();
+    return one.log_lines;
 }
 
 } // namespace orvane::e2e
