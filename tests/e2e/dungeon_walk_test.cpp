@@ -4,12 +4,14 @@
 #include "e2e/run_expectations.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
+#include "images/golden_image.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -143,6 +145,43 @@ TEST(ScriptSuites, TheFloorScriptGoesOnOnceTheDevelopersWordsEndAFloor)
                                               "grotto: left on floor 1006", "developer_words: back from the dungeon"}))
         << e2e::joined(run.log_lines);
     install.keep_output_of_failure();
+}
+
+// The sample floor's look under the settings that shape it, one short run each from the same
+// seeds: with the water's reflection, the glare and the shadow map (the game's defaults), and
+// with none of them. The floor's background, sky, shared effects and shadow map load without an
+// error line, and the two pictures differ.
+TEST(ScriptSuites, TheSampleFloorIsDrawnWithAndWithoutItsReflectionGlareAndShadows)
+{
+    const struct {
+        const char* golden;
+        std::uint32_t on; // ReflectLevel, GlareEnable and ShadowEnable
+    } cases[] = {{"dungeon_floor_effects", 1}, {"dungeon_floor_plain", 0}};
+    std::vector<tools::rgba_image_t> pictures;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        e2e::sample_install_t install;
+        for (const char* name : {"ReflectLevel", "GlareEnable", "ShadowEnable"})
+            install.set_main_setting(name, c.on);
+        const auto run = run_suite(install, "developer_words",
+                                   "ticks 240\n"
+                                   "200 key PrintScreen down\n"
+                                   "201 key PrintScreen up\n",
+                                   std::chrono::seconds(60));
+        e2e::expect_normal_run(install, run);
+        for (const char* failure : {"PrepareFieldResources", "D3DEffect::", "CShadowMap::", "D3DTexture::"})
+            EXPECT_TRUE(lines_starting(run.log_lines, failure).empty()) << failure << "\n" << e2e::joined(run.log_lines);
+        const auto shots = install.screenshots();
+        ASSERT_EQ(shots.size(), 1u) << e2e::joined(run.log_lines);
+        pictures.push_back(e2e::read_screenshot(shots[0]));
+        e2e::expect_matches_golden(pictures.back(), c.golden);
+        install.keep_output_of_failure();
+    }
+    const auto difference =
+        tools::compare_golden(tools::golden_from_image(pictures[0], tools::default_golden_cell),
+                              tools::golden_from_image(pictures[1], tools::default_golden_cell),
+                              tools::default_golden_tolerance);
+    EXPECT_FALSE(difference.matches()) << "the settings left the floor as it was";
 }
 
 // The sample's floor script on a broken copy of the game: the walk ends with the error line

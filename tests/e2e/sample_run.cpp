@@ -122,6 +122,11 @@ sample_install_t::sample_install_t()
     place_program(program_folder_);
     set_main_setting("ConnectNetwork", 0);
     set_main_setting("AutoUpdate", 0);
+    // The floor's water views, shadow map and glare more than double a dungeon frame's time
+    // under the software renderer; only the test of the floor's look switches them back on.
+    set_main_setting("ReflectLevel", 0);
+    set_main_setting("ShadowEnable", 0);
+    set_main_setting("GlareEnable", 0);
 }
 
 fs::path sample_install_t::write_folder() const

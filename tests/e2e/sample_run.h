@@ -18,7 +18,9 @@ namespace orvane::e2e {
 // data tool builds the game there and the program is linked (or copied) beside it, so the
 // program folder is the temporary one. The runs stay offline: the settings store holds the
 // answer No to the network question (ConnectNetwork and AutoUpdate 0), so the launcher shows
-// the sample game's local news page and no update check is made.
+// the sample game's local news page and no update check is made. The floor's water views (its
+// reflection and the view under it), shadow map and glare are switched off (ReflectLevel,
+// ShadowEnable and GlareEnable 0) for their cost; a test of the floor's look sets them back.
 class sample_install_t {
 public:
     sample_install_t();

@@ -27,8 +27,10 @@ protected:
         const std::string grotto = std::string(ORVANE_SAMPLE_DATA) + "/game00/mesh/map/grotto/";
         write_file_bytes(folder / "tile.x",
                          tools::box_model_from_text(read_file_bytes(grotto + "grotto_00a.boxes"), "tile.boxes"));
-        // The sample's settings, with an ambient light bright enough to tell the tile from the fog.
-        write_file_bytes(folder / "tile_env.txt", read_file_bytes(grotto + "grotto_env.txt") + "\n@ambient 255 255 255\n");
+        // The sample's settings, with an ambient light bright enough to tell the tile from the fog
+        // and no glare, whose composite would move the colours checked.
+        write_file_bytes(folder / "tile_env.txt",
+                         read_file_bytes(grotto + "grotto_env.txt") + "\n@ambient 255 255 255\n@glare 0 0 0 0 0\n");
         solid_png("stone.png", {160, 160, 160, 255});
 
         sprites_ = std::filesystem::path(program_folder()) / "sprite";
@@ -108,7 +110,7 @@ TEST_F(FieldObjectPixels, TheSampleTileCarriesASpriteAndAModelAndTheCameraFollow
     EXPECT_TRUE(bluish(first.at(panel_x, panel_y))) << std::hex << first.at(panel_x, panel_y);
     const auto [floor_x, floor_y] = pixel_of(D3DXVECTOR3(-1, tile_top, -2));
     EXPECT_TRUE(greyish(first.at(floor_x, floor_y))) << std::hex << first.at(floor_x, floor_y);
-    EXPECT_EQ(first.at(160, 2) & 0xFFFFFF, 0x101018u) << "the settings' fog colour is the background";
+    EXPECT_EQ(first.at(160, 2) & 0xFFFFFF, 0x404454u) << "the settings' background colour above the horizon";
 
     // The sprite steps to the other side of the panel; the camera keeps it in the middle.
     sprite->SetOffset(2.0f, tile_top, -1.5f);

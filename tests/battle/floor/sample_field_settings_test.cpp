@@ -1,6 +1,6 @@
 // The sample floor's field settings read through the scene layer's field loader: the floor
-// set-up finds the camera, perspective, light, ambient and fog of "grotto_env.txt" in its
-// setting instead of its own replacements.
+// set-up finds the camera, perspective, light, ambient, fog, background, sky, glare and shadow map of
+// "grotto_env.txt" in its setting instead of its own replacements.
 #include "core/display_aspect.h"
 #include "core/field_camera.h"
 #include "sample_dungeon.h"
@@ -49,6 +49,19 @@ TEST_F(SampleFieldSettings, TheFloorReadsTheSettingsOfItsText)
     EXPECT_EQ(s.fog_start, 60.0f);
     EXPECT_EQ(s.fog_end, 200.0f);
     EXPECT_EQ(s.fog_color, 0xFF101018u);
+    // "@bg_image grotto\chasm.png 40 40", "@bg_color 64 68 84", "@bg_form landscape -30",
+    // "@sky grotto\sky.png 0.02 0.01", "@glare 0.3 0 0.05 1 2", "@shadowmap 0.6 0.01".
+    EXPECT_EQ(s.bg_image, "grotto\\chasm.png");
+    EXPECT_EQ(s.bg_color, 0xFF404454u);
+    EXPECT_EQ(s.bg_form, 3);
+    EXPECT_EQ(s.bg_form_value, -30.0f);
+    EXPECT_EQ(s.sky_image, "grotto\\sky.png");
+    EXPECT_FLOAT_EQ(s.sky_scroll_u, 0.02f);
+    EXPECT_EQ(s.glare_directions, 1);
+    EXPECT_EQ(s.glare_steps, 2);
+    EXPECT_FLOAT_EQ(s.glare_intensity, 0.3f);
+    EXPECT_FLOAT_EQ(s.shadow_map[0], 0.6f);
+    EXPECT_FLOAT_EQ(s.shadow_map[1], 0.01f);
     battle::release_process();
 }
 
