@@ -419,14 +419,15 @@ const std::string fight_turns = "ticks 600\n"
 // script tells of each. The first half's salve lies where it fell until the player steps onto it
 // and picks it up, its picture rising over the cell. The taunter beside the player jeers at it and
 // stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon beside its head.
-// Screenshots show the player's swing, the floor after the first half has fallen (the salve's bag
-// where it stood), the word rising, the youkon rising with the player's gauge and number fallen
-// after the monsters' blows and the damage lines logged, and the salve's picture. The placement,
+// Screenshots show the player's swing with the spark of its hit (0.15 s after the blow lands at
+// tick 319), the floor after the first half has fallen (the salve's bag where it stood), the word
+// rising, the youkon rising with the player's gauge and number fallen after the monsters' blows
+// and the damage lines logged, and the salve's picture. The placement,
 // the floor script's map events, the newest automatic save's units, party record, inventory, floor
 // objects and rewards make the golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
 {
-    const std::vector<std::pair<long, std::string_view>> shots = {{318, "battle_fight_attack"},
+    const std::vector<std::pair<long, std::string_view>> shots = {{328, "battle_fight_attack"},
                                                                    {430, "battle_fight_fallen"},
                                                                    {580, "battle_fight_word"},
                                                                    {900, "battle_fight_youkon"},
