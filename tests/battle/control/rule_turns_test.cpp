@@ -2,7 +2,9 @@
 // turn step, from the kit's seeds: a step, an attack, a standstill and a step give a fixed
 // transcript of orders, units and streams. Every played turn pushes the same command chains
 // whether its orders go into the recording presentation or into the real one (the facade over
-// its drivers): one golden of the chains per turn serves both.
+// its drivers): one golden of the chains per turn serves both. The real one first plays the
+// floor's arrival, which makes the player's panel, so the turns' status and log commands reach the
+// HUD; no line they log reports a fault.
 #include "battle/control/controller_fixture.h"
 
 #include "battle/act/action.h"
@@ -14,12 +16,16 @@
 #include "battle/logic/commands/turn_command.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/rules/game_rules.h"
+#include "battle/system/arrival.h"
 #include "battle/system/system.h"
 #include "battle/turn/game_turn_rules.h"
+#include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
+#include "foundation/log.h"
 #include "interface/commands/interface.h"
 #include "interface/driver/container.h"
+#include "interface/hud/cockpit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +52,34 @@ enum class shown_by { recording, facade };
 std::string shown_name(const testing::TestParamInfo<shown_by>& info)
 {
     return info.param == shown_by::recording ? "Recording" : "Facade";
+}
+
+// The fixture's floor has no data folder: the presentation's lookups of these tables find no file,
+// once each in the test program, and the text table says so again.
+bool reports_absent_table(const std::string& line)
+{
+    for (const char* table : {"btImage", "btChCode", "btActor", "btText", "btSingly"})
+        if (line.starts_with("File not found.") && line.find(std::string("\\") + table + ".dat\"") != std::string::npos)
+            return true;
+    return line == "battle\\btText(125): warning: btText load error.";
+}
+
+// Every line logged since the log was last started that reports a fault, but for the absent tables.
+std::vector<std::string> logged_faults()
+{
+    std::vector<std::string> faults;
+    std::istringstream log(read_log_file().value_or(""));
+    for (std::string line; std::getline(log, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        std::string lower = line;
+        for (char& c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        const bool fault = lower.find("error") != std::string::npos || lower.find("not found") != std::string::npos;
+        if (fault && !reports_absent_table(line))
+            faults.push_back(line);
+    }
+    return faults;
 }
 
 class RuleTurns : public ControllerTest, public testing::WithParamInterface<shown_by> {
@@ -72,6 +107,12 @@ protected:
         attack.reals[2] = 1.0f;
         attack.reals[3] = std::nanf("");
         attack.element = -1;
+        if (tracing) {
+            log_start();
+            battle::play_arrival(system(), dynamic_cast<battle::unit::player_unit_t*>(&player()));
+            drive_to_idle();
+            ASSERT_NE(facade().impl->cockpit->pc_drawer, nullptr) << "the arrival makes the player's panel";
+        }
     }
 
     void TearDown() override
@@ -110,25 +151,35 @@ protected:
               const std::function<void(battle::order_list_t&)>& drive)
     {
         const std::size_t mark = presentation_lines().size();
+        log_start();
         battle::order_list_t orders;
         drive(orders);
         transcript += name + "\n" + dump_orders(orders) + units();
         acknowledge_turn();
         expect_golden(goldens / "chains" / (chains + ".txt"), chain_dump(presentation_lines(), mark));
-        if (tracing)
+        if (tracing) {
             drive_to_idle();
+            EXPECT_EQ(logged_faults(), std::vector<std::string>{}) << name;
+        }
     }
 
     // The real presentation's drivers played until every command of the turn has finished.
     void drive_to_idle()
     {
-        auto* shown = dynamic_cast<Interface::interface_t*>(system().interface.get());
-        ASSERT_NE(shown, nullptr);
-        const auto idle = [shown] { return shown->main_driver->is_idle() && shown->second_driver->is_idle(); };
+        Interface::interface_t& shown = facade();
+        const auto idle = [&shown] { return shown.main_driver->is_idle() && shown.second_driver->is_idle(); };
         for (int tenth = 0; tenth < 600 && !idle(); ++tenth)
             system().advance_frame(nullptr, false, 0.1);
-        EXPECT_TRUE(shown->main_driver->is_idle()) << "a command left in the main driver";
-        EXPECT_TRUE(shown->second_driver->is_idle()) << "a command left in the second driver";
+        EXPECT_TRUE(shown.main_driver->is_idle()) << "a command left in the main driver";
+        EXPECT_TRUE(shown.second_driver->is_idle()) << "a command left in the second driver";
+    }
+
+    Interface::interface_t& facade()
+    {
+        auto* shown = dynamic_cast<Interface::interface_t*>(system().interface.get());
+        if (!shown)
+            throw std::logic_error("the floor is shown by the recording presentation");
+        return *shown;
     }
 
     info::skillinf_t attack{};
