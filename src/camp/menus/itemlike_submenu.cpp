@@ -17,14 +17,17 @@ std::int32_t command_id(const any::CAny* value)
 
 } // namespace
 
-void itemlike_submenu_t::close_and_rebuild_opener(result_id code, const inputter::state_t& input)
+bool itemlike_submenu_t::close_and_rebuild_opener(result_id code, const inputter::state_t& input)
 {
     const std::shared_ptr<node_t> keep = shared_self();
     const node_path_t opened_from = path;
-    if (!apply_result(code, input) || code != result::close || opened_from.size() < 2)
-        return;
+    if (!apply_result(code, input))
+        return false;
+    if (code != result::close || opened_from.size() < 2)
+        return true;
     if (const std::shared_ptr<node_t> opener = opened_from[opened_from.size() - 2].lock())
         opener->rebuild();
+    return true;
 }
 
 void itemlike_submenu_ex::choose(menu2::CMenu2Item* /*item*/, const any::CAny& value, const inputter::state_t& input,
@@ -37,7 +40,7 @@ void itemlike_submenu_ex::choose(menu2::CMenu2Item* /*item*/, const any::CAny& v
     if (result >= result::nothing)
         command_services().save_now();
     // A disabled row carries its command negated; the refusal is the command's.
-    if (!apply_result(result, input))
+    if (!close_and_rebuild_opener(result, input))
         box = show_refusal(*system, id == INT32_MIN ? 0 : std::abs(id));
 }
 

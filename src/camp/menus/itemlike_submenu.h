@@ -21,8 +21,8 @@ public:
 
 protected:
     // Applies the result; when it closed this menu, the list it was opened from is built again
-    // to show what changed.
-    void close_and_rebuild_opener(result_id code, const inputter::state_t& input);
+    // to show what changed. False when the node does not accept the result.
+    bool close_and_rebuild_opener(result_id code, const inputter::state_t& input);
 };
 
 class itemlike_submenu_ex : public itemlike_submenu_t {
@@ -30,7 +30,8 @@ public:
     using itemlike_submenu_t::itemlike_submenu_t;
 
     // Runs the row's command; a result of 0 or more saves the game before it is applied, and a
-    // result the node does not accept shows why the command was refused.
+    // result the node does not accept shows why the command was refused. A command that closes
+    // the menu builds the list beneath again, whose rows are copies of the slots it changed.
     void choose(menu2::CMenu2Item* item, const any::CAny& value, const inputter::state_t& input,
                 bool alternative) override;
     void on_cursor(const any::CAny* value, holders_t& holders) override;

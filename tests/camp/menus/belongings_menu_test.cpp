@@ -137,6 +137,8 @@ TEST_F(Belongings, ChoosingARowOpensTheActionMenuBesideItAndLightsTheRow)
     EXPECT_FALSE(input.fresh_input);
 }
 
+// A command that closes the action menu builds the list beneath again (its sort row's label, text
+// 66, is read then).
 TEST_F(Belongings, CommandsCallTheInterfaceSaveWhenTheyActedAndExplainRefusals)
 {
     struct case_t {
@@ -148,9 +150,10 @@ TEST_F(Belongings, CommandsCallTheInterfaceSaveWhenTheyActedAndExplainRefusals)
     };
     const case_t cases[] = {
         {"use", false, stack(second_of_g1, 1), 109, 1, false, {"use 0", "save (menu open)"}, {"se001"}, {}, true},
-        {"equip", false, worn(sword, 0), 110, 2, false, {"equip 0", "save (menu open)"}, {"se001"}, {}, false},
-        {"take off", false, worn(sword, member), 111, 2, false, {"unequip 0", "save (menu open)"}, {"se001"}, {},
+        {"equip", false, worn(sword, 0), 110, 2, false, {"equip 0", "save (menu open)", "text 66"}, {"se001"}, {},
          false},
+        {"take off", false, worn(sword, member), 111, 2, false, {"unequip 0", "save (menu open)", "text 66"},
+         {"se001"}, {}, false},
         {"the first action", true, stack(herb, 1), 112, 6, false, {"action 0 0", "save (menu open)"}, {"se001"}, {},
          false},
         {"the second action", true, stack(herb, 1), 113, 6, false, {"action 0 1", "save (menu open)"}, {"se001"}, {},
@@ -158,10 +161,11 @@ TEST_F(Belongings, CommandsCallTheInterfaceSaveWhenTheyActedAndExplainRefusals)
         {"the third action", true, stack(herb, 1), 114, 6, false, {"action 0 2", "save (menu open)"}, {"se001"}, {},
          false},
         {"a put-down that plays its own sound", true, stack(herb, 1), 115, 2, true,
-         {"put down 0", "save (menu open)"}, {}, {}, false},
+         {"put down 0", "save (menu open)", "text 66"}, {}, {}, false},
         {"a refused equip", false, worn(sword, 0), 110, -1, false, {"equip 0"}, {"se003"}, {"why 110"}, true},
         {"a disabled row", false, stack(second_of_g1, 1), -109, 1, false, {}, {"se003"}, {"why 109"}, true},
-        {"close", false, stack(second_of_g1, 1), 58, 1, false, {"save (menu open)"}, {"se002"}, {}, false},
+        {"close", false, stack(second_of_g1, 1), 58, 1, false, {"save (menu open)", "text 66"}, {"se002"}, {},
+         false},
     };
     notices_t notices;
     save_watch_t saves(log);
@@ -310,6 +314,7 @@ TEST_F(BelongingsInTown, EquipAndTakeOffThroughTheGameRecord)
     EXPECT_EQ(log, log_t{"save"});
     EXPECT_EQ(equip->owner, nullptr);
     EXPECT_EQ(shell.sounds.back(), "se001");
+    EXPECT_EQ(list_rows(*list->list)[3], "{05}armour|-") << "the list beneath shows the wearer";
 
     log.clear();
     auto take_off = actions_for(1);
@@ -317,6 +322,7 @@ TEST_F(BelongingsInTown, EquipAndTakeOffThroughTheGameRecord)
     take_off->choose(nullptr, any::CAny(std::int64_t{111}), input, false);
     EXPECT_EQ(data::item_list_t::unpack(data::item_list_id::inventory).slots[1].owner(), 0);
     EXPECT_EQ(log, log_t{"save"});
+    EXPECT_EQ(list_rows(*list->list)[3], "{00}armour|-") << "the list beneath no longer shows a wearer";
 
     // Goods without a use in town refuse.
     const belongings_menu_t::data_t herb_row(*running_camp(), data::item_list_t::unpack(data::item_list_id::inventory).slots[0], 0);
