@@ -89,9 +89,9 @@ const e2e::key_steps_t settings_keys = {
 // Shift key held opens them with the sort row and the list as it is (the herbs, the worn sword,
 // the ember edge), which a screenshot shows; Return on the sort row sorts the list (the shown
 // member's sword first), which is built again without the sort row. Return opens the sword's
-// actions and Return takes it off; Down twice reaches the ember edge and Return opens its actions
-// on equipping it, whose bonus a screenshot shows previewed on the status panel; Escape closes
-// the actions.
+// actions and Return takes it off, after which the list is built and sorted again (the herbs, the
+// sword, the edge); Down twice reaches the ember edge and Return opens its actions on equipping
+// it, whose bonus a screenshot shows previewed on the status panel; Escape closes the actions.
 const e2e::key_steps_t unequip_keys = {{26, "Left Shift", step::action_t::press},
                                        {4, "Return"},
                                        {6, "Left Shift", step::action_t::release},

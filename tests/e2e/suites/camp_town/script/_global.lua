@@ -70,10 +70,11 @@ camp_town_visits = {
   {"town: visited 1 Result 0", function()
     check("the settings spent no money", DAT_GetSigned(3) == MONEY - SPENT_IN_THE_BARN - HERB_PRICE, DAT_GetSigned(3))
   end},
-  -- The sort row (Shift held) and the sword taken off.
+  -- The sort row (Shift held) and the sword taken off: the list is built again after the
+  -- sword's menu closes, and the automatic sorting puts it back among the weapons.
   {"town: visited 1 Result 0", function()
     check("the sword was taken off", wearer_of(SWORD) == 0, wearer_of(SWORD))
-    check("the sort row put the worn sword first", inventory_order() == order_of(SWORD, HERB, EDGE),
+    check("the list sorted again once the sword was off", inventory_order() == order_of(HERB, SWORD, EDGE),
           inventory_order())
     check("the ember edge was only looked at", wearer_of(EDGE) == 0, wearer_of(EDGE))
   end},
