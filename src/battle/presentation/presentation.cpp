@@ -57,9 +57,13 @@ void presentation_t::note_unanswered(const char* entry)
 {
     static std::mutex guard;
     static std::set<std::string, std::less<>> noted;
+    const std::string_view name(entry);
     const std::lock_guard lock(guard);
-    if (noted.insert(std::string(entry)).second)
-        log_printf("presentation entry without an answer: %s", entry);
+    // Entries called every turn are found without making a string.
+    if (noted.contains(name))
+        return;
+    noted.emplace(name);
+    log_printf("presentation entry without an answer: %s", entry);
 }
 
 presentation_command_ptr presentation_t::select_actors_commands(std::vector<std::int32_t> units)
