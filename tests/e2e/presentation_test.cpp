@@ -1,8 +1,8 @@
 // The sample dungeon on screen: the presentation suite's first floor, laid out by its floor
 // script, played from one recording of the player's turns and checked in screenshots at fixed
-// ticks: the floor before the first turn, a blow and the foe it fells, the floor darkened under
-// the alarm, the item picked up, the stable log, the operation guide, the radar after End, and
-// the floor-exit question answered No.
+// ticks: the floor before the first turn, a blow and the foe it fells, two moss clumps merging,
+// the floor darkened under the alarm, the item picked up, the stable log, the operation guide, the
+// radar after End, and the floor-exit question answered No.
 #include "e2e/child_process.h"
 #include "e2e/golden_check.h"
 #include "e2e/recorded_turns.h"
@@ -25,7 +25,8 @@ using namespace orvane;
 namespace {
 
 // The player's turns: Return strikes the ooze half ahead (south), which falls and leaves its
-// salve, while the dusk bat's wing beat darkens the floor and the sentry raises the alarm; Down
+// salve, while the dusk bat's wing beat darkens the floor, the sentry raises the alarm and the moss
+// clump south-east of the player draws the clump east of it in: both become a moss mound. Down
 // steps onto the salve and picks it up. A wheel notch opens the stable log and Escape closes it;
 // F2 shows and hides the operation guide; End shows the whole floor's map and C the small one
 // again; Left steps onto the warp stone, whose question N answers: the player stays.
@@ -47,10 +48,10 @@ struct shot_t {
     std::string_view golden;
 };
 constexpr shot_t presentation_shots[] = {
-    {480, "presentation_start"},        {518, "presentation_attack"},      {630, "presentation_fallen"},
-    {780, "presentation_dark_alarm"},   {1050, "presentation_pick_up"},    {1310, "presentation_log"},
-    {1610, "presentation_guide"},       {1910, "presentation_radar"},      {2300, "presentation_question"},
-    {2600, "presentation_stays"},
+    {480, "presentation_start"},      {518, "presentation_attack"},      {630, "presentation_fallen"},
+    {771, "presentation_combine"},    {780, "presentation_dark_alarm"},  {1050, "presentation_pick_up"},
+    {1310, "presentation_log"},       {1610, "presentation_guide"},      {1910, "presentation_radar"},
+    {2300, "presentation_question"},  {2600, "presentation_stays"},
 };
 
 TEST(PresentationSuite, TheSampleFloorShowsItsUnitsHudLogAndRadarThroughTheTurns)
