@@ -26,7 +26,7 @@ protected:
 
 TEST_F(SampleFieldSettings, TheFloorReadsTheSettingsOfItsText)
 {
-    // "@camera 0 0 0 0 50 70", "@perspective 25 1 2000", "@light 255 240 220 45 60",
+    // "@camera 0 0 0 0 50 70", "@perspective 25 1 2000", "@light 255 240 220 45 -60",
     // "@ambient 64 64 72", "@fog 60 200 16 16 24".
     ASSERT_EQ(battle::init_floor(1001, 0, 0, false), 0x25000001);
     ASSERT_TRUE(battle::initialize(false, true));
@@ -41,7 +41,7 @@ TEST_F(SampleFieldSettings, TheFloorReadsTheSettingsOfItsText)
     EXPECT_EQ(s.light_enabled[0], 1);
     EXPECT_FLOAT_EQ(s.lights[0].Diffuse.g, 240 / 255.0f);
     EXPECT_FLOAT_EQ(s.lights[0].Ambient.b, 0.1f * 220 / 255.0f);
-    const float a = 45 * degree, e = 60 * degree;
+    const float a = 45 * degree, e = -60 * degree; // the sun shines down onto the floor
     EXPECT_NEAR(s.lights[0].Direction.x, std::cos(a) * std::cos(e), 1e-6);
     EXPECT_NEAR(s.lights[0].Direction.y, std::sin(e), 1e-6);
     EXPECT_EQ(s.ambient, 0xFF404048u);
