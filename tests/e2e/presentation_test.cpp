@@ -24,25 +24,14 @@ using namespace orvane;
 
 namespace {
 
-// The player's turns: Return strikes the ooze half ahead (south), which falls and leaves its
-// salve, while the dusk bat's wing beat darkens the floor, the sentry raises the alarm and the moss
-// clump south-east of the player draws the clump east of it in: both become a moss mound. Down
-// steps onto the salve and picks it up. A wheel notch opens the stable log and Escape closes it;
-// F2 shows and hides the operation guide; End shows the whole floor's map and C the small one
-// again; Left steps onto the warp stone, whose question N answers: the player stays.
-const std::string presentation_turns = e2e::paced("ticks 1250\n"
-                                                  "500 key Return down\n501 key Return up\n"
-                                                  "650 key Down down\n656 key Down up\n"
-                                                  "750 wheel 1\n"
-                                                  "800 key Escape down\n801 key Escape up\n"
-                                                  "850 key F2 down\n851 key F2 up\n"
-                                                  "900 key F2 down\n901 key F2 up\n"
-                                                  "950 key End down\n951 key End up\n"
-                                                  "1000 key C down\n1001 key C up\n"
-                                                  "1050 key Left down\n1056 key Left up\n"
-                                                  "1150 key N down\n1152 key N up\n");
+// The player's turns: the fight, the item picked up, the stable log, the operation guide, the
+// radar and the floor-exit question (tests/e2e/recordings, which the frame benchmark plays too).
+std::string presentation_turns()
+{
+    return test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / "presentation_turns.txt");
+}
 
-// The screenshots' ticks on the paced recording and their goldens' names, in time order.
+// The screenshots' ticks on the recording and their goldens' names, in time order.
 struct shot_t {
     long tick;
     std::string_view golden;
@@ -56,7 +45,7 @@ constexpr shot_t presentation_shots[] = {
 
 TEST(PresentationSuite, TheSampleFloorShowsItsUnitsHudLogAndRadarThroughTheTurns)
 {
-    std::string recording = presentation_turns;
+    std::string recording = presentation_turns();
     std::vector<std::string_view> goldens;
     for (const shot_t& shot : presentation_shots) {
         recording = e2e::with_screenshot_at(shot.tick, recording);

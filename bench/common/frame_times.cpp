@@ -1,4 +1,5 @@
-// Preloaded into a run to time its frames: frames are counted at each buffer swap, and for
+// Preloaded into a run of the program to time its frames (bench/camp/camp_frame,
+// bench/interface/floor_frame): frames are counted at each buffer swap, and for
 // frames FROM to TO (ORVANE_FRAME_TIMES="FROM:TO") the wall time since the swap before is kept.
 // At frame TO the times go to the file ORVANE_FRAME_TIMES_REPORT names, one line a frame:
 // "<frame> <nanoseconds>".
