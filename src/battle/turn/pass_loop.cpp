@@ -145,8 +145,8 @@ unit_list_t target_list(pass_context_t& context, std::int32_t mode, bool skip_co
     if (accepted.size() >= 2) {
         if (is_valet_side(mode))
             sort_pass_list(accepted, valet_pass_less(system, *context.acting));
-        else
-            sort_pass_list(accepted, enemy_pass_less(system, *context.acting));
+        else if (enemy_pass_less less(system, *context.acting); !less.sort_by_keys(accepted))
+            sort_pass_list(accepted, less);
     }
     return unit_list_t(accepted.begin(), accepted.end());
 }

@@ -49,7 +49,16 @@ public:
     bool operator()(const std::weak_ptr<unit::unit_t>& a, const std::weak_ptr<unit::unit_t>& b);
     bool operator()(const std::shared_ptr<unit::unit_t>& a, const std::shared_ptr<unit::unit_t>& b);
 
+    // Sorts live units exactly as `sort_pass_list` with this order would, in n log n, when for
+    // these units the order is a strict weak order by each unit's key (foe bit 0 where every unit
+    // is a foe, size, then for one-cell units the distance to the acting unit and to the tracked
+    // units): no touching pair is ordered otherwise by contact or by corridor. Answers false and
+    // leaves the list as it was when it is not (enemy_pass_keys.cpp).
+    bool sort_by_keys(std::vector<std::shared_ptr<unit::unit_t>>& list);
+
 private:
+    struct keyed_unit_t;
+    keyed_unit_t key_of(unit::unit_t& unit);
     bool less(unit::unit_t* a, unit::unit_t* b);
     std::int32_t room_of(const unit::unit_t& unit) const;
     std::int32_t contact_rank(unit::unit_t& unit);
@@ -62,7 +71,8 @@ private:
 };
 
 // An insertion sort: defined and deterministic for any comparison, which the two orders above
-// need (a standard sort with them could read outside the list).
+// need (a standard sort with them could read outside the list). Stable: with a strict weak order
+// it gives what `std::stable_sort` gives.
 template <typename Item, typename Less>
 void sort_pass_list(std::vector<Item>& list, Less&& less)
 {

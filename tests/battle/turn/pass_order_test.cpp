@@ -1,13 +1,16 @@
 #include "battle/turn/turn_fixture.h"
 
 #include "battle/logic/commands/controllers.h"
+#include "battle/turn/game_turn_rules.h"
 #include "battle/system/system.h"
 #include "battle/turn/pass_order.h"
 #include "battle/unit/unit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -181,6 +184,87 @@ TEST_F(PassOrder, TheEnemiesOrder)
         battle::enemy_pass_less less(system(), unit('p'));
         EXPECT_EQ(less(ref('a'), ref('b')), c.a_before_b);
         EXPECT_EQ(less(ref('b'), ref('a')), c.b_before_a);
+    }
+}
+
+// The keyed sort against the insertion sort over generated floors: enemies crowded around the
+// acting unit and the companions in two rooms and the corridor between them, touching, stacked,
+// one-cell and large, facing every way, with foe bit 0 set on some or all; under the scripted
+// rules (no tracked answers) and the game's (the companions' walks).
+TEST_F(PassOrder, TheKeyedSortGivesTheInsertionSortsOrder)
+{
+    const Strings rows{
+        "##################",
+        "#pcd.....#####...#",
+        "#efghijkl+++++...#",
+        "#mn......#####...#",
+        "#A.B.....#####...#",
+        "#........#####...#",
+        "##################",
+    };
+    legend_t legend = party_legend();
+    legend.units['d'] = {.race = 13, .side = 0x02, .valet = true};
+    const std::string enemies = "efghijklmnAB";
+    for (char letter : enemies)
+        legend.units[letter] = {.race = letter < 'a' ? 190 : 20, .side = 0x0100};
+    struct case_t {
+        const char* what;
+        bool game_rules;
+        std::vector<std::uint32_t> sides; // drawn from for each enemy
+        std::int32_t spread;              // the enemies stand within this many cells of a centre
+    };
+    const case_t cases[] = {
+        {"foes, crowded", false, {0x0100}, 2},
+        {"foes, crowded, game rules", true, {0x0100}, 2},
+        {"foe bit 0 on some", true, {0x0100, 0x0200, 0x0300}, 3},
+        {"foes and others", true, {0x0100, 0x0000, 0x0110}, 3},
+        {"foe bit 0 on some, and others", true, {0x0100, 0x0200, 0x0000}, 3},
+        {"spread out", true, {0x0100, 0x0200}, 8},
+    };
+    std::mt19937 random(122);
+    const auto draw = [&random](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        rebuild(rows, legend);
+        if (c.game_rules)
+            battle::install_game_turn_rules();
+        const auto place = [&](char letter, std::int32_t x, std::int32_t y) {
+            battle::unit::unit_t& u = unit(letter);
+            x = std::clamp(x, 1, std::int32_t(rows[0].size()) - 2);
+            y = std::clamp(y, 1, std::int32_t(rows.size()) - 2);
+            u.area = {x, y, x + u.race->size, y + u.race->size};
+        };
+        std::int32_t keyed = 0, fallen_back = 0;
+        for (std::int32_t trial = 0; trial < 400; ++trial) {
+            const std::int32_t cx = draw(1, 16), cy = draw(1, 5);
+            for (char letter : std::string("pcd"))
+                place(letter, cx + draw(-2, 2), cy + draw(-2, 2));
+            std::vector<std::shared_ptr<battle::unit::unit_t>> list;
+            for (char letter : enemies) {
+                place(letter, cx + draw(-c.spread, c.spread), cy + draw(-c.spread, c.spread));
+                battle::unit::unit_t& u = unit(letter);
+                u.dir = draw(0, 7);
+                u.side_flags = c.sides[std::size_t(draw(0, std::int32_t(c.sides.size()) - 1))];
+                if (draw(0, 3) != 0)
+                    list.push_back(ref(letter).lock());
+            }
+            std::ranges::shuffle(list, random);
+            auto by_insertion = list, by_keys = list;
+            battle::sort_pass_list(by_insertion, battle::enemy_pass_less(system(), unit('p')));
+            if (battle::enemy_pass_less(system(), unit('p')).sort_by_keys(by_keys)) {
+                ++keyed;
+                EXPECT_EQ(by_keys, by_insertion) << "trial " << trial;
+            } else {
+                ++fallen_back;
+                EXPECT_EQ(by_keys, list) << "left as it was, trial " << trial;
+            }
+        }
+        // Both ways are taken in every case.
+        EXPECT_GT(keyed, 10);
+        EXPECT_GT(fallen_back, 10);
+        battle::install_turn_rules(&rules);
     }
 }
 
