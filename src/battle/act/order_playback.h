@@ -56,10 +56,7 @@ struct base_add_unit_actor_t {
             return;
         const auto own_area = live->area;
         const std::int32_t own_dir = live->dir;
-        live->area.x0 = x;
-        live->area.y0 = y;
-        live->area.x1 = x + live->size;
-        live->area.y1 = y + live->size;
+        live->area = {x, y, x + live->size, y + live->size};
         live->dir = dir;
         try {
             body(live.get());

@@ -20,6 +20,7 @@ void refresh_snapshot(cell_snapshot_t& snapshot, const unit_map_t& units)
     if (snapshot.counter == units.change_counter())
         return;
     snapshot.counter = units.change_counter();
+    snapshot.assignments = unit::area_assignments;
     snapshot.entries.clear();
     snapshot.entries.reserve(units.size());
     for (const auto& [id, object] : units)
@@ -32,6 +33,9 @@ void refresh_snapshot(cell_snapshot_t& snapshot, const unit_map_t& units)
 moves_t collect_moves(cell_snapshot_t& snapshot)
 {
     moves_t moves;
+    if (placed_units().empty() && snapshot.assignments == unit::area_assignments)
+        return moves;
+    snapshot.assignments = unit::area_assignments;
     for (cell_snapshot_t::entry_t& entry : snapshot.entries) {
         if (entry.unit.expired() || (entry.live->area.x0 == entry.x && entry.live->area.y0 == entry.y))
             continue;

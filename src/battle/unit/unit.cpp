@@ -32,7 +32,7 @@ unit_ref_t::unit_ref_t(unit_t& unit)
 
 unit_t::unit_t(const object_init_t& init)
     : object_t(init), has_area_t(area.x0, area.y0), has_seeds_t(init.seed_lo, init.seed_hi), size(init.race->size),
-      area{init.x, init.z, init.x + size, init.z + size}, dir(init.dir), side_flags(init.side_flags),
+      area(stratum::cell_box{init.x, init.z, init.x + size, init.z + size}), dir(init.dir), side_flags(init.side_flags),
       log_controller(init.log), ai_controller(init.ai), pc_controller(init.pc), general(init.general)
 {
     kind_ = object_kind::unit;

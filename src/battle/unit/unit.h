@@ -3,6 +3,7 @@
 // interface, whatever class keeps the values behind it.
 #include "battle/unit/hug.h"
 #include "battle/unit/object.h"
+#include "battle/unit/unit_area.h"
 #include "data/level_record.h"
 #include "data/passives.h"
 #include "data/stat_blocks.h"
@@ -264,7 +265,7 @@ public:
     const stat_values_t& base_params() const;
 
     std::int32_t size;
-    stratum::cell_box area; // x0, y0 are saved as "x", "z"
+    unit_area_t area; // x0, y0 are saved as "x", "z"; assigned whole (unit_area.h)
     std::int32_t dir;
     std::uint32_t side_flags;
     std::shared_ptr<logic::log_t> log_controller;

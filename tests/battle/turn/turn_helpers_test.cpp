@@ -93,6 +93,24 @@ TEST_F(TurnHelpers, MovesAreTheUnitsThatEndOnAnotherCellAndThePlacedOnes)
     EXPECT_TRUE(battle::placed_units().empty());
 }
 
+// Every way a box is assigned counts as a move to look for: whole boxes, another unit's box, a
+// box swapped with another unit's.
+TEST_F(TurnHelpers, AnyAssignedBoxIsLookedAt)
+{
+    battle::unit::unit_t& e = unit('e');
+    battle::unit::unit_t& f = unit('f');
+    battle::logic::cell_snapshot_t snapshot = battle::logic::snapshot_cells(system().units);
+    e.area = f.area;
+    EXPECT_EQ(battle::logic::collect_moves(snapshot).units.count(e.unit_id), 1u);
+    EXPECT_TRUE(battle::logic::collect_moves(snapshot).empty());
+    move_to(e, 3, 2);
+    EXPECT_EQ(battle::logic::collect_moves(snapshot).units.count(e.unit_id), 1u);
+    std::swap(e.area, f.area);
+    const battle::logic::moves_t moves = battle::logic::collect_moves(snapshot);
+    EXPECT_EQ(moves.units.count(e.unit_id), 1u);
+    EXPECT_EQ(moves.units.count(f.unit_id), 1u);
+}
+
 TEST_F(TurnHelpers, TheSnapshotIsTakenAgainOnlyWhenTheUnitMapChanged)
 {
     battle::logic::cell_snapshot_t snapshot = battle::logic::snapshot_cells(system().units);

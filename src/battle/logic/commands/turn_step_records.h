@@ -36,6 +36,9 @@ struct cell_snapshot_t {
         std::int32_t x = 0, y = 0;
     };
     std::uint32_t counter = 0;
+    // `unit::area_assignments` when the corners were last taken or compared: unchanged, no unit
+    // has moved since.
+    std::uint64_t assignments = 0;
     std::vector<entry_t> entries;
 };
 

@@ -155,7 +155,7 @@ stratum::cell_pos choose_warp_destination(system_t& system, unit::unit_t& target
         return candidates[stream.next() % candidates.size()];
     }
     if (target.race)
-        for (const stratum::cell_box& excluded : {grown_by(target.area, distance_step), target.area}) {
+        for (const stratum::cell_box& excluded : {grown_by(target.area, distance_step), stratum::cell_box(target.area)}) {
             const std::vector<stratum::grid_no> cells = free_cells_in_area(system, excluded);
             stratum::cell_pos cell;
             std::int32_t direction = any_direction;

@@ -37,7 +37,7 @@ std::shared_ptr<unit::unit_t> first_unit(system_t& system, Test&& accepts)
 
 bool holds_position(const unit::unit_t& unit, stratum::cell_pos position, bool partner_box)
 {
-    const stratum::cell_box box = partner_box && unit.hug.owned ? unit.hug.owned->pair() : unit.area;
+    const stratum::cell_box box = partner_box && unit.hug.owned ? unit.hug.owned->pair() : stratum::cell_box(unit.area);
     return box_holds(box, position);
 }
 
