@@ -56,6 +56,8 @@ class player_unit_t;
 class bogey_unit_t;
 } // namespace unit
 
+class unit_cells_t;
+
 // A companion's place in the pass order and the party: unflagged ones first, then by order.
 struct valet_order_t {
     std::int32_t order = 0;
@@ -106,9 +108,11 @@ public:
     using base_t::size;
     using base_t::value_type;
 
-    // The unit's slot, entered empty when missing.
+    // The unit's slot, entered empty when missing. Every slot handed out is counted
+    // (`slot_count`): what it is given is not seen here.
     mapped_type& operator[](key_type id)
     {
+        ++slots_;
         const auto [slot, inserted] = base_t::try_emplace(id);
         if (inserted)
             changed();
@@ -137,11 +141,13 @@ public:
         return erased;
     }
     std::uint32_t change_counter() const { return counter_; }
+    std::uint32_t slot_count() const { return slots_; }
 
 private:
     void changed() { counter_ = counter_ == UINT32_MAX ? 1 : counter_ + 1; }
 
     std::uint32_t counter_ = 0;
+    std::uint32_t slots_ = 0;
 };
 
 // Whether the player holds passives of kinds 152 and 153.
@@ -333,6 +339,7 @@ public:
     // units whose rows block floor objects, the cells of marked objects.
     std::unique_ptr<std::vector<std::int32_t>> blocking_cells_cache;
     std::unique_ptr<std::vector<std::int32_t>> marked_cells_cache;
+    std::shared_ptr<unit_cells_t> unit_cells_cache; // unit_cells.h
     // The summon index and the summon-data change count it was taken at.
     const info::deviltry_index_t* deviltry_index = nullptr;
     std::int32_t deviltry_key = 0;

@@ -348,8 +348,7 @@ range_targets_t compute_range_targets(const range_use_t& use)
                       {},
                       user.area,
                       false,
-                      use.any_unit && use.keep_empty_area && user.has_passive_kind(front_rule_kind),
-                      floor_units(*user.system)};
+                      use.any_unit && use.keep_empty_area && user.has_passive_kind(front_rule_kind)};
     build_reach(work, use.random.range_id);
     add_area_hits(work);
     if (work.result.hits.empty() && use.keep_empty_area)

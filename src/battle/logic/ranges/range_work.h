@@ -14,11 +14,10 @@ struct range_work_t {
     stratum::cell_box target_box;
     bool target_fixed = false;
     bool front_rule = false; // the user has passive kind 26, and both switches are on
-    unit_ptrs_t floor_units; // the unit map's units, taken once for every area
 
     shared_units_t units_on(std::span<const stratum::cell_pos> cells, bool every_side) const
     {
-        return units_on_cells(context, floor_units, cells, every_side);
+        return units_on_cells(context, cells, every_side);
     }
     float distance_to_user(stratum::cell_pos cell) const;
     // The fixed target box, the one reach cell, or a random one of the nearest reach cells (the

@@ -4,6 +4,7 @@
 #include "battle/logic/steps/floor_cells.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
+#include "battle/system/unit_cells.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 #include "foundation/numeric.h"
@@ -158,23 +159,7 @@ bool is_target_unit(const target_context_t& context, unit::unit_t& candidate, st
         && footprint_hit(candidate.area, context.user, context.corridor_lines, cells);
 }
 
-unit_ptrs_t floor_units(const system_t& system)
-{
-    unit_ptrs_t units;
-    units.reserve(system.units.size());
-    for (const auto& [id, object] : system.units)
-        if (object && object->is_unit())
-            units.push_back(static_cast<unit::unit_t*>(object.get()));
-    return units;
-}
-
 shared_units_t units_on_cells(const target_context_t& context, std::span<const cell_pos> cells, bool every_side)
-{
-    return units_on_cells(context, floor_units(*context.user.system), cells, every_side);
-}
-
-shared_units_t units_on_cells(const target_context_t& context, const unit_ptrs_t& floor_units,
-                              std::span<const cell_pos> cells, bool every_side)
 {
     shared_units_t found;
     if (cells.empty())
@@ -189,19 +174,19 @@ shared_units_t units_on_cells(const target_context_t& context, const unit_ptrs_t
     const std::int32_t rule = (every_side || context.any_unit) && selector != 0 ? 3 : selector;
     const bool skip_user = context.any_unit && selector == 2;
     // Units whose box misses the cells' bounding box cannot stand on them; they are passed over
-    // before the tests that ask the unit.
+    // before the tests that ask the unit, and only the units near it are looked at.
     std::int64_t x0 = cells.front().x, x1 = x0, y0 = cells.front().y, y1 = cells.back().y;
     for (cell_pos at : cells) {
         x0 = std::min<std::int64_t>(x0, at.x);
         x1 = std::max<std::int64_t>(x1, at.x);
     }
-    for (unit::unit_t* unit : floor_units) {
-        const cell_box& box = unit->area;
-        if (box.x1 <= x0 || x1 < box.x0 || box.y1 <= y0 || y1 < box.y0 || (skip_user && unit == &context.user))
-            continue;
-        if (is_target_unit(context, *unit, rule, cells))
-            found.push_back(std::static_pointer_cast<unit::unit_t>(unit->shared_from_this()));
-    }
+    unit_cells(*context.user.system).visit_near(x0, y0, x1, y1, [&](unit::unit_t& unit) {
+        const cell_box& box = unit.area;
+        if (box.x1 <= x0 || x1 < box.x0 || box.y1 <= y0 || y1 < box.y0 || (skip_user && &unit == &context.user))
+            return;
+        if (is_target_unit(context, unit, rule, cells))
+            found.push_back(std::static_pointer_cast<unit::unit_t>(unit.shared_from_this()));
+    });
     return found;
 }
 

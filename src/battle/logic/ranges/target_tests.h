@@ -19,8 +19,6 @@ class system_t;
 namespace orvane::battle::logic {
 
 using shared_units_t = std::vector<std::shared_ptr<unit::unit_t>>;
-// Units borrowed from the battle's unit map for questions asked while nothing on the floor changes.
-using unit_ptrs_t = std::vector<unit::unit_t*>;
 
 // Side rules: 0 none, 1 allies (not inert), 2 foes or inert units, 3 every unit, 4 allies or
 // inert units, 5 foes (not inert), 6 not inert, 7 inert, 8 foes whose inert operation answers
@@ -59,12 +57,8 @@ bool is_target_unit(const target_context_t& context, unit::unit_t& candidate, st
 // The units of the battle's unit map (in id order) that stand on the cells, by the skill's rule
 // (every unit's side with `every_side` or `any_unit`); with `any_unit`, a skill for foes never
 // finds its user.
+// The map's units are looked up by cell (`unit_cells.h`).
 shared_units_t units_on_cells(const target_context_t& context, std::span<const stratum::cell_pos> cells,
                               bool every_side);
-// The same among the map's units taken once for many questions (`floor_units`).
-shared_units_t units_on_cells(const target_context_t& context, const unit_ptrs_t& floor_units,
-                              std::span<const stratum::cell_pos> cells, bool every_side);
-// The units of the battle's unit map, in id order; valid while the map keeps them.
-unit_ptrs_t floor_units(const system_t& system);
 
 } // namespace orvane::battle::logic
