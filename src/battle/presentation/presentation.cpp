@@ -55,8 +55,9 @@ std::set<std::uint32_t> read_marker_list(std::span<const std::uint8_t> bytes)
 
 void presentation_t::note_unanswered(const char* entry)
 {
-    static std::mutex guard;
-    static std::set<std::string, std::less<>> noted;
+    // Never destroyed: a presentation may still ask after the static objects went at exit.
+    static std::mutex& guard = *new std::mutex;
+    static std::set<std::string, std::less<>>& noted = *new std::set<std::string, std::less<>>;
     const std::string_view name(entry);
     const std::lock_guard lock(guard);
     // Entries called every turn are found without making a string.
