@@ -20,16 +20,21 @@ public:
     template <typename Visit>
     void visit_near(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Visit&& visit) const
     {
-        if (units_.size() <= few_units || !near_positions(x0, y0, x1, y1, positions_)) {
-            for (unit::unit_t* unit : units_)
-                visit(*unit);
-            return;
-        }
+        if (units_.size() <= few_units || !near_positions(x0, y0, x1, y1, positions_))
+            return visit_all(visit);
         // The visit may ask again: it walks its own list.
         const std::vector<std::uint32_t> positions = std::move(positions_);
         for (std::uint32_t position : positions)
             visit(*units_[position]);
         positions_ = std::move(positions);
+    }
+
+    // Visits every unit, in the unit map's order.
+    template <typename Visit>
+    void visit_all(Visit&& visit) const
+    {
+        for (unit::unit_t* unit : units_)
+            visit(*unit);
     }
 
 private:

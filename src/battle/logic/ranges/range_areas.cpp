@@ -3,6 +3,7 @@
 #include "battle/logic/ranges/range_work.h"
 
 #include "battle/logic/ranges/skill_reach.h"
+#include "battle/logic/ranges/target_finder.h"
 #include "battle/logic/ranges/tracked_visits.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/system.h"
@@ -12,7 +13,10 @@
 #include "foundation/random.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
+#include <span>
 
 namespace orvane::battle::logic {
 
@@ -191,7 +195,7 @@ private:
             add_holder_cell(extra_, user_);
     }
 
-    offset_list_t area_offsets()
+    const offset_list_t& area_offsets()
     {
         const std::int32_t id = area_id_ == 0 ? range_id::each_unit : area_id_;
         if (!is_rule_id(id) && !rangeinf_t::find({id, {}, false}, 1))
@@ -200,13 +204,41 @@ private:
     }
 
     // The offsets laid around the cell, with the extra cells, sorted.
-    cell_list_t area_at(const offset_list_t& offsets, cell_pos cell) const
+    void area_at(const offset_list_t& offsets, cell_pos cell, cell_list_t& area) const
     {
-        cell_list_t area = extra_;
+        area.assign(extra_.begin(), extra_.end());
         for (cell_pos offset : offsets)
             area.push_back(shifted_cell(cell, offset));
         sort_offsets(area);
-        return area;
+    }
+
+    // The corners of every area laid around the centres; none when a cell would wrap around the
+    // int range.
+    std::optional<cell_bounds_t> areas_region(std::span<const cell_pos> centres, const offset_list_t& offsets) const
+    {
+        const auto widen = [](cell_bounds_t& bounds, std::int64_t x, std::int64_t y) {
+            bounds = {std::min(bounds.x0, x), std::min(bounds.y0, y), std::max(bounds.x1, x), std::max(bounds.y1, y)};
+        };
+        constexpr cell_bounds_t nothing{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
+                                        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
+        cell_bounds_t around = nothing;
+        for (cell_pos at : centres)
+            widen(around, at.x, at.y);
+        cell_bounds_t shape = nothing;
+        for (cell_pos offset : offsets)
+            widen(shape, offset.x, offset.y);
+        cell_bounds_t region = nothing;
+        if (!centres.empty() && !offsets.empty()) {
+            region = {around.x0 + shape.x0, around.y0 + shape.y0, around.x1 + shape.x1, around.y1 + shape.y1};
+            const auto in_int = [](std::int64_t v) {
+                return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+            };
+            if (!in_int(region.x0) || !in_int(region.y0) || !in_int(region.x1) || !in_int(region.y1))
+                return std::nullopt;
+        }
+        for (cell_pos at : extra_)
+            widen(region, at.x, at.y);
+        return region;
     }
 
     void front_rule()
@@ -228,11 +260,12 @@ private:
             }
             return;
         }
-        const offset_list_t offsets = area_offsets();
+        const offset_list_t& offsets = area_offsets();
         if (offsets.empty() && extra_.empty())
             return;
         for (cell_pos at : cells) {
-            cell_list_t area = area_at(offsets, at);
+            cell_list_t area;
+            area_at(offsets, at, area);
             shared_units_t units = work_.units_on(area, false);
             add(make_search_cell(at, std::move(area), std::move(units)));
         }
@@ -241,23 +274,31 @@ private:
     // Step 13e: the area laid around each target cell.
     void shaped_areas()
     {
-        const offset_list_t offsets = area_offsets();
+        const offset_list_t& offsets = area_offsets();
         if (offsets.empty() && extra_.empty()) {
             if (use_.keep_empty_area)
                 add(make_search_area(work_.choose_target_cell()));
             return;
         }
-        const cell_list_t centres = work_.target_fixed ? cells_of_box(work_.target_box) : work_.result.reach;
+        // The hits go to the result's own list; the reach stays as it is.
+        cell_list_t box_cells;
+        std::span<const cell_pos> centres = work_.result.reach;
+        if (work_.target_fixed) {
+            box_cells = cells_of_box(work_.target_box);
+            centres = box_cells;
+        }
+        target_finder_t finder(work_.context, false, areas_region(centres, offsets));
+        cell_list_t area;
         bool made = false;
         for (cell_pos at : centres) {
-            cell_list_t area = area_at(offsets, at);
-            shared_units_t units = work_.units_on(area, false);
+            area_at(offsets, at, area);
+            shared_units_t units = finder.on_cells(area);
             if (units.empty())
                 continue;
             const bool counts = use_.keep_empty_area || work_.request.range_id == range_id::each_unit
                 || std::ranges::any_of(units, [&](const auto& unit) { return box_holds(unit->area, at); });
             if (counts) {
-                add(make_search_cell(at, std::move(area), std::move(units)));
+                add(make_search_cell(at, area, std::move(units)));
                 made = true;
             }
         }

@@ -147,6 +147,8 @@ range_store_t& range_store()
 void sort_offsets(offset_list_t& list)
 {
     const auto by_row = [](stratum::cell_pos at) { return std::pair(at.y, at.x); };
+    if (std::ranges::adjacent_find(list, std::ranges::greater_equal{}, by_row) == list.end())
+        return; // already in order, without equal pairs
     std::ranges::sort(list, {}, by_row);
     list.erase(std::unique(list.begin(), list.end()), list.end());
 }
@@ -196,12 +198,21 @@ void rangeinf_t::offsets(offset_list_t& out, rangeinf_t* row, cell_selection sel
     out.insert(out.end(), list.begin(), list.end());
 }
 
-offset_list_t rangeinf_t::sorted_offsets(rangeinf_t* row, cell_selection selection, std::int32_t direction)
+const offset_list_t& rangeinf_t::sorted_offsets(rangeinf_t* row, cell_selection selection, std::int32_t direction)
 {
-    offset_list_t list;
-    offsets(list, row, selection, direction);
-    sort_offsets(list);
-    return list;
+    static const offset_list_t none;
+    if (!row || direction < 0 || direction > 8)
+        return none;
+    offsets_t& shape = selection == line_cells ? line_shape_of(*row) : *row->shape;
+    std::optional<offset_list_t>& sorted =
+        shape.sorted.lists[std::size_t(selection)][shape.directions ? std::size_t(direction % 8) : 8];
+    if (!sorted) {
+        offset_list_t list;
+        offsets(list, row, selection, direction);
+        sort_offsets(list);
+        sorted = std::move(list);
+    }
+    return *sorted;
 }
 
 offset_list_t rangeinf_t::all_direction_offsets(rangeinf_t* row, cell_selection selection)
@@ -224,7 +235,8 @@ offset_list_t rangeinf_t::all_direction_offsets(rangeinf_t* row, cell_selection 
     return list;
 }
 
-offset_list_t rangeinf_t::offsets_for_id(std::int32_t range_id, cell_selection selection, std::int32_t direction)
+const offset_list_t& rangeinf_t::offsets_for_id(std::int32_t range_id, cell_selection selection,
+                                                std::int32_t direction)
 {
     return sorted_offsets(find({range_id, {}, false}, 1), selection, direction);
 }

@@ -44,6 +44,21 @@ enum range_flag : std::uint32_t {
     range_mirror_diagonals = 0x20000,
 };
 
+// The sorted lists a shape's rows were asked for, made on first request. A copy of the shape
+// starts without them: the copy's lists are about to change.
+struct sorted_lists_t {
+    // By selection, then by direction 0-7, or 8 for a shape without directions.
+    std::array<std::array<std::optional<offset_list_t>, 9>, 2> lists;
+
+    sorted_lists_t() = default;
+    sorted_lists_t(const sorted_lists_t&) {}
+    sorted_lists_t& operator=(const sorted_lists_t&)
+    {
+        lists = {};
+        return *this;
+    }
+};
+
 // One shape; alias rows made without a copy share it with their target.
 struct offsets_t {
     // Per direction 0-7; 0 and 1 come from the document, 2-7 are turned from them on first use.
@@ -51,6 +66,7 @@ struct offsets_t {
     // By selection: the shape of a row without directions; for a row with directions the cached
     // union of all eight.
     std::array<offset_list_t, 2> any_direction;
+    sorted_lists_t sorted;
 };
 
 // The input of a lookup: one use of a range.
@@ -84,12 +100,14 @@ struct rangeinf_t {
     // Appends the row's offsets for the selection and direction (0-8; 8 reads as 0); nothing
     // for no row or another direction.
     static void offsets(offset_list_t& out, rangeinf_t* row, cell_selection selection, std::int32_t direction);
-    // The same into a new list, sorted by (y, x) without duplicates.
-    static offset_list_t sorted_offsets(rangeinf_t* row, cell_selection selection, std::int32_t direction);
+    // The same sorted by (y, x) without duplicates, kept with the shape (empty for no row or
+    // another direction); valid until the table is reset.
+    static const offset_list_t& sorted_offsets(rangeinf_t* row, cell_selection selection, std::int32_t direction);
     // The union over directions 0-7, sorted, cached in the shape.
     static offset_list_t all_direction_offsets(rangeinf_t* row, cell_selection selection);
     // The volume-1 row of the id without passives, sorted.
-    static offset_list_t offsets_for_id(std::int32_t range_id, cell_selection selection, std::int32_t direction);
+    static const offset_list_t& offsets_for_id(std::int32_t range_id, cell_selection selection,
+                                               std::int32_t direction);
 };
 
 // Sorts by (y, x) and removes equal pairs.

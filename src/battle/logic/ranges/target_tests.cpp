@@ -152,11 +152,34 @@ bool can_target_unit(const unit::unit_t& user, unit::unit_t& candidate, std::int
     return can_target_side(user, candidate, rule) && footprint_hit(candidate.area, user, corridor_lines, cells);
 }
 
+bool may_aim_at(const target_context_t& context, unit::unit_t& candidate, std::int32_t rule)
+{
+    return candidate.get_hp() >= 1.0 && can_target_side(context.user, candidate, rule);
+}
+
 bool is_target_unit(const target_context_t& context, unit::unit_t& candidate, std::int32_t rule,
                     std::span<const cell_pos> cells)
 {
-    return candidate.get_hp() >= 1.0 && can_target_side(context.user, candidate, rule)
+    return may_aim_at(context, candidate, rule)
         && footprint_hit(candidate.area, context.user, context.corridor_lines, cells);
+}
+
+unit_search_rule_t unit_search_rule(const target_context_t& context, bool every_side)
+{
+    const std::int32_t selector = target_selector(context.skill);
+    return {(every_side || context.any_unit) && selector != 0 ? 3 : selector, context.any_unit && selector == 2};
+}
+
+cell_bounds_t sorted_cell_bounds(std::span<const cell_pos> cells)
+{
+    if (cells.empty())
+        return {};
+    cell_bounds_t bounds{cells.front().x, cells.front().y, cells.front().x, cells.back().y};
+    for (cell_pos at : cells) {
+        bounds.x0 = std::min<std::int64_t>(bounds.x0, at.x);
+        bounds.x1 = std::max<std::int64_t>(bounds.x1, at.x);
+    }
+    return bounds;
 }
 
 shared_units_t units_on_cells(const target_context_t& context, std::span<const cell_pos> cells, bool every_side)
@@ -170,21 +193,14 @@ shared_units_t units_on_cells(const target_context_t& context, std::span<const c
         std::ranges::sort(sorted, yx_before);
         cells = sorted;
     }
-    const std::int32_t selector = target_selector(context.skill);
-    const std::int32_t rule = (every_side || context.any_unit) && selector != 0 ? 3 : selector;
-    const bool skip_user = context.any_unit && selector == 2;
+    const unit_search_rule_t search = unit_search_rule(context, every_side);
     // Units whose box misses the cells' bounding box cannot stand on them; they are passed over
     // before the tests that ask the unit, and only the units near it are looked at.
-    std::int64_t x0 = cells.front().x, x1 = x0, y0 = cells.front().y, y1 = cells.back().y;
-    for (cell_pos at : cells) {
-        x0 = std::min<std::int64_t>(x0, at.x);
-        x1 = std::max<std::int64_t>(x1, at.x);
-    }
-    unit_cells(*context.user.system).visit_near(x0, y0, x1, y1, [&](unit::unit_t& unit) {
-        const cell_box& box = unit.area;
-        if (box.x1 <= x0 || x1 < box.x0 || box.y1 <= y0 || y1 < box.y0 || (skip_user && &unit == &context.user))
+    const cell_bounds_t bounds = sorted_cell_bounds(cells);
+    unit_cells(*context.user.system).visit_near(bounds.x0, bounds.y0, bounds.x1, bounds.y1, [&](unit::unit_t& unit) {
+        if (!bounds.meets(unit.area) || (search.skip_user && &unit == &context.user))
             return;
-        if (is_target_unit(context, unit, rule, cells))
+        if (is_target_unit(context, unit, search.rule, cells))
             found.push_back(std::static_pointer_cast<unit::unit_t>(unit.shared_from_this()));
     });
     return found;

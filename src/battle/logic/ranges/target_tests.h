@@ -51,12 +51,29 @@ struct target_context_t {
     bool any_unit = false;
     bool corridor_lines = false;
 };
+// 1 HP and the rule.
+bool may_aim_at(const target_context_t& context, unit::unit_t& candidate, std::int32_t rule);
 // 1 HP, the rule and the footprint test over the cells (sorted by (y, x)).
 bool is_target_unit(const target_context_t& context, unit::unit_t& candidate, std::int32_t rule,
                      std::span<const stratum::cell_pos> cells);
-// The units of the battle's unit map (in id order) that stand on the cells, by the skill's rule
-// (every unit's side with `every_side` or `any_unit`); with `any_unit`, a skill for foes never
-// finds its user.
+// How a search for the units on cells tests them: the skill's rule (every unit's side with
+// `every_side` or `any_unit`); with `any_unit`, a skill for foes never finds its user.
+struct unit_search_rule_t {
+    std::int32_t rule = 0;
+    bool skip_user = false;
+};
+unit_search_rule_t unit_search_rule(const target_context_t& context, bool every_side);
+
+// The corners of cells sorted by (y, x), both included; a unit whose box misses them stands on
+// none of the cells.
+struct cell_bounds_t {
+    std::int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+
+    bool meets(const stratum::cell_box& box) const { return box.x1 > x0 && x1 >= box.x0 && box.y1 > y0 && y1 >= box.y0; }
+};
+cell_bounds_t sorted_cell_bounds(std::span<const stratum::cell_pos> cells);
+
+// The units of the battle's unit map (in id order) that stand on the cells by the search rule.
 // The map's units are looked up by cell (`unit_cells.h`).
 shared_units_t units_on_cells(const target_context_t& context, std::span<const stratum::cell_pos> cells,
                               bool every_side);
