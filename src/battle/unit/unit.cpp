@@ -261,7 +261,8 @@ bool unit_t::is_inert_by_passive() const
 std::int32_t unit_t::check_controller_mark()
 {
     logic::log_t& steering = controller();
-    if (!has_passive_kind(controller_mark_kind))
+    // Only a mark that is set needs the passives asked.
+    if (steering.mark != 0 && !has_passive_kind(controller_mark_kind))
         steering.mark = 0;
     return steering.mark;
 }

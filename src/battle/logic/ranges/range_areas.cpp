@@ -13,7 +13,6 @@
 #include "foundation/random.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <set>
 #include <span>
@@ -212,33 +211,14 @@ private:
         sort_offsets(area);
     }
 
-    // The corners of every area laid around the centres; none when a cell would wrap around the
+    // The corners of the areas laid around the cells; none when some cell would wrap around the
     // int range.
-    std::optional<cell_bounds_t> areas_region(std::span<const cell_pos> centres, const offset_list_t& offsets) const
+    std::optional<cell_bounds_t> areas_bounds(const cell_bounds_t& centres, const cell_bounds_t& shape) const
     {
-        const auto widen = [](cell_bounds_t& bounds, std::int64_t x, std::int64_t y) {
-            bounds = {std::min(bounds.x0, x), std::min(bounds.y0, y), std::max(bounds.x1, x), std::max(bounds.y1, y)};
-        };
-        constexpr cell_bounds_t nothing{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
-                                        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
-        cell_bounds_t around = nothing;
-        for (cell_pos at : centres)
-            widen(around, at.x, at.y);
-        cell_bounds_t shape = nothing;
-        for (cell_pos offset : offsets)
-            widen(shape, offset.x, offset.y);
-        cell_bounds_t region = nothing;
-        if (!centres.empty() && !offsets.empty()) {
-            region = {around.x0 + shape.x0, around.y0 + shape.y0, around.x1 + shape.x1, around.y1 + shape.y1};
-            const auto in_int = [](std::int64_t v) {
-                return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-            };
-            if (!in_int(region.x0) || !in_int(region.y0) || !in_int(region.x1) || !in_int(region.y1))
-                return std::nullopt;
-        }
-        for (cell_pos at : extra_)
-            widen(region, at.x, at.y);
-        return region;
+        const cell_bounds_t laid = laid_around(centres, shape);
+        if (!laid.fits_int())
+            return std::nullopt;
+        return joined(laid, cell_bounds(extra_));
     }
 
     void front_rule()
@@ -287,15 +267,24 @@ private:
             box_cells = cells_of_box(work_.target_box);
             centres = box_cells;
         }
-        target_finder_t finder(work_.context, false, areas_region(centres, offsets));
+        const cell_bounds_t shape = cell_bounds(offsets);
+        const std::optional<cell_bounds_t> region = areas_bounds(cell_bounds(centres), shape);
+        target_finder_t finder(work_.context, false, region);
+        // The extra cells join every area: its bounds are then no box laid around the centre.
+        if (region && extra_.empty())
+            finder.map_centres(centres, shape);
+        const bool counts_with_any_unit = use_.keep_empty_area || work_.request.range_id == range_id::each_unit;
         cell_list_t area;
         bool made = false;
         for (cell_pos at : centres) {
+            // Areas that would find nobody, or nobody on the centre where that is asked, are not laid out.
+            if (!finder.may_find_at(at) || (!counts_with_any_unit && !finder.may_stand_on(at)))
+                continue;
             area_at(offsets, at, area);
             shared_units_t units = finder.on_cells(area);
             if (units.empty())
                 continue;
-            const bool counts = use_.keep_empty_area || work_.request.range_id == range_id::each_unit
+            const bool counts = counts_with_any_unit
                 || std::ranges::any_of(units, [&](const auto& unit) { return box_holds(unit->area, at); });
             if (counts) {
                 add(make_search_cell(at, area, std::move(units)));

@@ -4,7 +4,22 @@
 #include "battle/system/unit_cells.h"
 #include "battle/unit/unit.h"
 
+#include <algorithm>
+
 namespace orvane::battle::logic {
+
+namespace {
+
+// Centres over bounds larger than this are not mapped (a few reach cells far apart).
+constexpr std::int64_t most_mapped_cells = 1 << 16;
+
+// The rows or columns from `first` to `last` that lie within `from` .. `to`; empty when first > last.
+std::pair<std::int64_t, std::int64_t> clipped(std::int64_t first, std::int64_t last, std::int64_t from, std::int64_t to)
+{
+    return {std::max(first, from), std::min(last, to)};
+}
+
+} // namespace
 
 target_finder_t::target_finder_t(const target_context_t& context, bool every_side,
                                  const std::optional<cell_bounds_t>& region)
@@ -23,6 +38,59 @@ target_finder_t::target_finder_t(const target_context_t& context, bool every_sid
         units.visit_all(gather);
 }
 
+bool target_finder_t::aimable(candidate_t& candidate)
+{
+    if (!candidate.aimable)
+        candidate.aimable = may_aim_at(context_, *candidate.unit, rule_);
+    return *candidate.aimable;
+}
+
+std::uint8_t& target_finder_t::marks_at(std::int64_t x, std::int64_t y)
+{
+    return marks_[std::size_t((y - mapped_->y0) * (mapped_->x1 - mapped_->x0 + 1) + (x - mapped_->x0))];
+}
+
+bool target_finder_t::has_mark(stratum::cell_pos at, centre_mark mark) const
+{
+    if (!mapped_)
+        return true;
+    const cell_bounds_t& bounds = *mapped_;
+    if (at.x < bounds.x0 || at.x > bounds.x1 || at.y < bounds.y0 || at.y > bounds.y1)
+        return false;
+    return (marks_[std::size_t((at.y - bounds.y0) * (bounds.x1 - bounds.x0 + 1) + (at.x - bounds.x0))] & mark) != 0;
+}
+
+void target_finder_t::map_centres(std::span<const stratum::cell_pos> centres, const cell_bounds_t& shape)
+{
+    const cell_bounds_t bounds = cell_bounds(centres);
+    if (bounds.empty() || shape.empty() || (bounds.x1 - bounds.x0 + 1) * (bounds.y1 - bounds.y0 + 1) > most_mapped_cells)
+        return;
+    mapped_ = bounds;
+    marks_.assign(std::size_t((bounds.x1 - bounds.x0 + 1) * (bounds.y1 - bounds.y0 + 1)), 0);
+    for (stratum::cell_pos at : centres)
+        marks_at(at.x, at.y) |= centre;
+    for (candidate_t& candidate : candidates_) {
+        const stratum::cell_box& box = candidate.unit->area;
+        // The centres whose area's bounds meet the box, as `cell_bounds_t::meets` tests them.
+        const auto [x0, x1] = clipped(std::int64_t(box.x0) - shape.x1, std::int64_t(box.x1) - 1 - shape.x0, bounds.x0, bounds.x1);
+        const auto [y0, y1] = clipped(std::int64_t(box.y0) - shape.y1, std::int64_t(box.y1) - 1 - shape.y0, bounds.y0, bounds.y1);
+        bool near_a_centre = false;
+        for (std::int64_t y = y0; y <= y1 && !near_a_centre; ++y)
+            for (std::int64_t x = x0; x <= x1 && !near_a_centre; ++x)
+                near_a_centre = (marks_at(x, y) & centre) != 0;
+        if (!near_a_centre || !aimable(candidate))
+            continue;
+        for (std::int64_t y = y0; y <= y1; ++y)
+            for (std::int64_t x = x0; x <= x1; ++x)
+                marks_at(x, y) |= area_met;
+        const auto [sx0, sx1] = clipped(box.x0, std::int64_t(box.x1) - 1, bounds.x0, bounds.x1);
+        const auto [sy0, sy1] = clipped(box.y0, std::int64_t(box.y1) - 1, bounds.y0, bounds.y1);
+        for (std::int64_t y = sy0; y <= sy1; ++y)
+            for (std::int64_t x = sx0; x <= sx1; ++x)
+                marks_at(x, y) |= stood_on;
+    }
+}
+
 shared_units_t target_finder_t::on_cells(std::span<const stratum::cell_pos> cells)
 {
     shared_units_t found;
@@ -31,11 +99,8 @@ shared_units_t target_finder_t::on_cells(std::span<const stratum::cell_pos> cell
     const cell_bounds_t bounds = sorted_cell_bounds(cells);
     for (candidate_t& candidate : candidates_) {
         unit::unit_t& unit = *candidate.unit;
-        if (!bounds.meets(unit.area))
-            continue;
-        if (!candidate.aimable)
-            candidate.aimable = may_aim_at(context_, unit, rule_);
-        if (*candidate.aimable && footprint_hit(unit.area, context_.user, context_.corridor_lines, cells))
+        if (bounds.meets(unit.area) && aimable(candidate)
+            && footprint_hit(unit.area, context_.user, context_.corridor_lines, cells))
             found.push_back(std::static_pointer_cast<unit::unit_t>(unit.shared_from_this()));
     }
     return found;

@@ -12,6 +12,16 @@ public:
     // The units whose boxes may meet the region's cells; every unit for no region.
     target_finder_t(const target_context_t& context, bool every_side, const std::optional<cell_bounds_t>& region);
 
+    // Maps, over the centres' bounds, the centres whose area (the shape's bounds laid around the
+    // centre) a unit that may be aimed at meets, and those such a unit stands on. Every unit whose
+    // box meets some centre's area is asked its HP and rule now, as `on_cells` would ask it.
+    // Centres spread too far apart are not mapped: every centre may then find units.
+    void map_centres(std::span<const stratum::cell_pos> centres, const cell_bounds_t& shape);
+    // False only for a mapped centre whose area nobody that may be aimed at meets.
+    bool may_find_at(stratum::cell_pos centre) const { return has_mark(centre, area_met); }
+    // False only for a mapped centre on which nobody that may be aimed at stands.
+    bool may_stand_on(stratum::cell_pos centre) const { return has_mark(centre, stood_on); }
+
     // `units_on_cells` for cells sorted by (y, x) inside the region: the same units in the same
     // order, each unit's HP and rule asked once, when its box first meets some cells asked about.
     shared_units_t on_cells(std::span<const stratum::cell_pos> cells);
@@ -21,10 +31,17 @@ private:
         unit::unit_t* unit = nullptr;
         std::optional<bool> aimable;
     };
+    enum centre_mark : std::uint8_t { centre = 1, area_met = 2, stood_on = 4 };
+
+    bool aimable(candidate_t& candidate);
+    bool has_mark(stratum::cell_pos at, centre_mark mark) const;
+    std::uint8_t& marks_at(std::int64_t x, std::int64_t y);
 
     const target_context_t& context_;
     std::int32_t rule_ = 0;
     std::vector<candidate_t> candidates_; // in the unit map's order
+    std::optional<cell_bounds_t> mapped_;  // the centres' bounds, when mapped
+    std::vector<std::uint8_t> marks_;      // centre marks, row by row over the mapped bounds
 };
 
 } // namespace orvane::battle::logic

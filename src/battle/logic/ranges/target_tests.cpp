@@ -170,18 +170,6 @@ unit_search_rule_t unit_search_rule(const target_context_t& context, bool every_
     return {(every_side || context.any_unit) && selector != 0 ? 3 : selector, context.any_unit && selector == 2};
 }
 
-cell_bounds_t sorted_cell_bounds(std::span<const cell_pos> cells)
-{
-    if (cells.empty())
-        return {};
-    cell_bounds_t bounds{cells.front().x, cells.front().y, cells.front().x, cells.back().y};
-    for (cell_pos at : cells) {
-        bounds.x0 = std::min<std::int64_t>(bounds.x0, at.x);
-        bounds.x1 = std::max<std::int64_t>(bounds.x1, at.x);
-    }
-    return bounds;
-}
-
 shared_units_t units_on_cells(const target_context_t& context, std::span<const cell_pos> cells, bool every_side)
 {
     shared_units_t found;

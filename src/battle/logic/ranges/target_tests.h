@@ -2,6 +2,7 @@
 // Whether a user may aim at a unit (its side, and the policy of the current meddling record for
 // units that meddle in fights not their own), whether the unit stands where a skill reaches
 // (with the straight-line rule of corridors), and the units standing on a set of cells.
+#include "battle/logic/ranges/cell_bounds.h"
 #include "battle/logic/ranges/reach_cells.h"
 #include "battle/stratum/grid_directions.h"
 
@@ -63,15 +64,6 @@ struct unit_search_rule_t {
     bool skip_user = false;
 };
 unit_search_rule_t unit_search_rule(const target_context_t& context, bool every_side);
-
-// The corners of cells sorted by (y, x), both included; a unit whose box misses them stands on
-// none of the cells.
-struct cell_bounds_t {
-    std::int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-
-    bool meets(const stratum::cell_box& box) const { return box.x1 > x0 && x1 >= box.x0 && box.y1 > y0 && y1 >= box.y0; }
-};
-cell_bounds_t sorted_cell_bounds(std::span<const stratum::cell_pos> cells);
 
 // The units of the battle's unit map (in id order) that stand on the cells by the search rule.
 // The map's units are looked up by cell (`unit_cells.h`).
