@@ -81,6 +81,19 @@ void unit_cells_t::take(system_t& system)
     }
 }
 
+const std::vector<std::uint32_t>* unit_cells_t::lone_bucket(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                                            std::int64_t y1) const
+{
+    static const std::vector<std::uint32_t> none;
+    const std::int64_t bx = bucket_of(x0);
+    const std::int64_t by = bucket_of(y0);
+    if (!always_.empty() || x1 < x0 || y1 < y0 || bucket_of(x1) != bx || bucket_of(y1) != by)
+        return nullptr;
+    if (bx < bucket_x0_ || bx >= bucket_x0_ + bucket_columns_ || by < bucket_y0_ || by >= bucket_y0_ + bucket_rows_)
+        return &none;
+    return &buckets_[std::size_t((by - bucket_y0_) * bucket_columns_ + (bx - bucket_x0_))];
+}
+
 bool unit_cells_t::near_positions(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                                   std::vector<std::uint32_t>& positions) const
 {

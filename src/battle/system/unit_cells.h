@@ -20,7 +20,14 @@ public:
     template <typename Visit>
     void visit_near(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Visit&& visit) const
     {
-        if (units_.size() <= few_units || !near_positions(x0, y0, x1, y1, positions_))
+        if (units_.size() <= few_units)
+            return visit_all(visit);
+        if (const std::vector<std::uint32_t>* positions = lone_bucket(x0, y0, x1, y1)) {
+            for (std::uint32_t position : *positions)
+                visit(*units_[position]);
+            return;
+        }
+        if (!near_positions(x0, y0, x1, y1, positions_))
             return visit_all(visit);
         // The visit may ask again: it walks its own list.
         const std::vector<std::uint32_t> positions = std::move(positions_);
@@ -42,6 +49,10 @@ private:
     static constexpr std::size_t few_units = 32;
 
     friend const unit_cells_t& unit_cells(system_t& system);
+    // The positions of the one bucket that holds every unit near the cells, when the cells lie in
+    // one bucket and no unit is asked for every question; else none.
+    const std::vector<std::uint32_t>* lone_bucket(std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                                                  std::int64_t y1) const;
     // The map positions near the cells, in order; false when the question covers too many buckets.
     bool near_positions(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                         std::vector<std::uint32_t>& positions) const;

@@ -181,8 +181,17 @@ cell_list_t filter_reach_cells(const offset_list_t& offsets, const rangeinf_t* r
             if (stratum::corner_step_distance(cell_box::single(at), footprint) <= 1 && floor.at(at).is_rock())
                 walls_beside.push_back(at);
     const bool projectile = row->has(range_projectile);
+    // The room rule is taken with the open-cell rule, one read of each cell for both, when no
+    // wall is cut or added between them.
+    const std::int32_t room = row->has(range_same_room) ? footprint_room(floor, footprint) : -1;
+    const bool room_with_open_cells = room >= 0 && !row->has(range_blocked_by_walls) && walls_beside.empty();
     if (row->has(range_blocked_by_walls))
         cut_at_walls(cells, floor, footprint, projectile, held);
+    else if (room_with_open_cells)
+        std::erase_if(cells, [&](cell_pos at) {
+            const ROGUE::SCell& cell = floor.at(at);
+            return cell.walkable() == 0 || cell.room_index() != room;
+        });
     else
         std::erase_if(cells, [&](cell_pos at) { return !floor.open(at); });
     if (!walls_beside.empty()) {
@@ -194,8 +203,7 @@ cell_list_t filter_reach_cells(const offset_list_t& offsets, const rangeinf_t* r
             sort_by_distance(cells, footprint);
         }
     }
-    if (row->has(range_same_room)) {
-        const std::int32_t room = footprint_room(floor, footprint);
+    if (row->has(range_same_room) && !room_with_open_cells) {
         if (room >= 0) {
             std::erase_if(cells, [&](cell_pos at) { return floor.at(at).room_index() != room; });
         } else {
