@@ -5,6 +5,7 @@
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
+#include "foundation/scratch_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,19 +60,20 @@ void cut_at_walls(cell_list_t& cells, const floor_cells_t& floor, const cell_box
 // the scans.
 cell_list_t connected_cells(cell_list_t remaining, const cell_box& footprint, std::optional<std::size_t> first)
 {
-    cell_list_t linked;
+    scratch_list_t<cell_pos> linked;
     for (std::int32_t y = footprint.y0; y < footprint.y1; ++y)
         for (std::int32_t x = footprint.x0; x < footprint.x1; ++x)
-            linked.push_back({x, y});
+            linked->push_back({x, y});
     cell_list_t result;
+    result.reserve(remaining.size());
     if (first) {
-        linked.push_back(remaining[*first]);
+        linked->push_back(remaining[*first]);
         result.push_back(remaining[*first]);
         remaining.erase(remaining.begin() + std::ptrdiff_t(*first));
     }
     const auto touches = [&](cell_pos at) {
         for (stratum::direction d = 0; d < 8; ++d)
-            if (contains(linked, shifted_cell(at, stratum::direction_vector(d))))
+            if (contains(*linked, shifted_cell(at, stratum::direction_vector(d))))
                 return true;
         return false;
     };
@@ -82,7 +84,7 @@ cell_list_t connected_cells(cell_list_t remaining, const cell_box& footprint, st
                 ++at;
                 continue;
             }
-            linked.push_back(*at);
+            linked->push_back(*at);
             result.push_back(*at);
             at = remaining.erase(at);
             moved = true;

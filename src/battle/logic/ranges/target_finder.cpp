@@ -29,7 +29,7 @@ target_finder_t::target_finder_t(const target_context_t& context, bool every_sid
     rule_ = search.rule;
     const auto gather = [&](unit::unit_t& unit) {
         if (!(search.skip_user && &unit == &context.user))
-            candidates_.push_back({&unit, std::nullopt});
+            candidates_->push_back({&unit, std::nullopt});
     };
     const unit_cells_t& units = unit_cells(*context.user.system);
     if (region)
@@ -45,31 +45,16 @@ bool target_finder_t::aimable(candidate_t& candidate)
     return *candidate.aimable;
 }
 
-std::uint8_t& target_finder_t::marks_at(std::int64_t x, std::int64_t y)
-{
-    return marks_[std::size_t((y - mapped_->y0) * (mapped_->x1 - mapped_->x0 + 1) + (x - mapped_->x0))];
-}
-
-bool target_finder_t::has_mark(stratum::cell_pos at, centre_mark mark) const
-{
-    if (!mapped_)
-        return true;
-    const cell_bounds_t& bounds = *mapped_;
-    if (at.x < bounds.x0 || at.x > bounds.x1 || at.y < bounds.y0 || at.y > bounds.y1)
-        return false;
-    return (marks_[std::size_t((at.y - bounds.y0) * (bounds.x1 - bounds.x0 + 1) + (at.x - bounds.x0))] & mark) != 0;
-}
-
 void target_finder_t::map_centres(std::span<const stratum::cell_pos> centres, const cell_bounds_t& shape)
 {
     const cell_bounds_t bounds = cell_bounds(centres);
     if (bounds.empty() || shape.empty() || (bounds.x1 - bounds.x0 + 1) * (bounds.y1 - bounds.y0 + 1) > most_mapped_cells)
         return;
     mapped_ = bounds;
-    marks_.assign(std::size_t((bounds.x1 - bounds.x0 + 1) * (bounds.y1 - bounds.y0 + 1)), 0);
+    marks_->assign(std::size_t((bounds.x1 - bounds.x0 + 1) * (bounds.y1 - bounds.y0 + 1)), 0);
     for (stratum::cell_pos at : centres)
-        marks_at(at.x, at.y) |= centre;
-    for (candidate_t& candidate : candidates_) {
+        (*marks_)[mark_index(at.x, at.y)] |= centre;
+    for (candidate_t& candidate : *candidates_) {
         const stratum::cell_box& box = candidate.unit->area;
         // The centres whose area's bounds meet the box, as `cell_bounds_t::meets` tests them.
         const auto [x0, x1] = clipped(std::int64_t(box.x0) - shape.x1, std::int64_t(box.x1) - 1 - shape.x0, bounds.x0, bounds.x1);
@@ -77,17 +62,17 @@ void target_finder_t::map_centres(std::span<const stratum::cell_pos> centres, co
         bool near_a_centre = false;
         for (std::int64_t y = y0; y <= y1 && !near_a_centre; ++y)
             for (std::int64_t x = x0; x <= x1 && !near_a_centre; ++x)
-                near_a_centre = (marks_at(x, y) & centre) != 0;
+                near_a_centre = ((*marks_)[mark_index(x, y)] & centre) != 0;
         if (!near_a_centre || !aimable(candidate))
             continue;
         for (std::int64_t y = y0; y <= y1; ++y)
             for (std::int64_t x = x0; x <= x1; ++x)
-                marks_at(x, y) |= area_met;
+                (*marks_)[mark_index(x, y)] |= area_met;
         const auto [sx0, sx1] = clipped(box.x0, std::int64_t(box.x1) - 1, bounds.x0, bounds.x1);
         const auto [sy0, sy1] = clipped(box.y0, std::int64_t(box.y1) - 1, bounds.y0, bounds.y1);
         for (std::int64_t y = sy0; y <= sy1; ++y)
             for (std::int64_t x = sx0; x <= sx1; ++x)
-                marks_at(x, y) |= stood_on;
+                (*marks_)[mark_index(x, y)] |= stood_on;
     }
 }
 
@@ -97,7 +82,7 @@ shared_units_t target_finder_t::on_cells(std::span<const stratum::cell_pos> cell
     if (cells.empty())
         return found;
     const cell_bounds_t bounds = sorted_cell_bounds(cells);
-    for (candidate_t& candidate : candidates_) {
+    for (candidate_t& candidate : *candidates_) {
         unit::unit_t& unit = *candidate.unit;
         if (bounds.meets(unit.area) && aimable(candidate)
             && footprint_hit(unit.area, context_.user, context_.corridor_lines, cells))

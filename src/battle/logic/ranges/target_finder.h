@@ -2,6 +2,7 @@
 // The units near a region that one skill use may aim at, gathered once and tested once each, for
 // a computation that asks about many small sets of cells in it (the area around each reach cell).
 #include "battle/logic/ranges/target_tests.h"
+#include "foundation/scratch_list.h"
 
 #include <optional>
 
@@ -34,14 +35,24 @@ private:
     enum centre_mark : std::uint8_t { centre = 1, area_met = 2, stood_on = 4 };
 
     bool aimable(candidate_t& candidate);
-    bool has_mark(stratum::cell_pos at, centre_mark mark) const;
-    std::uint8_t& marks_at(std::int64_t x, std::int64_t y);
+    bool has_mark(stratum::cell_pos at, centre_mark mark) const
+    {
+        if (!mapped_)
+            return true;
+        if (at.x < mapped_->x0 || at.x > mapped_->x1 || at.y < mapped_->y0 || at.y > mapped_->y1)
+            return false;
+        return ((*marks_)[mark_index(at.x, at.y)] & mark) != 0;
+    }
+    std::size_t mark_index(std::int64_t x, std::int64_t y) const
+    {
+        return std::size_t((y - mapped_->y0) * (mapped_->x1 - mapped_->x0 + 1) + (x - mapped_->x0));
+    }
 
     const target_context_t& context_;
     std::int32_t rule_ = 0;
-    std::vector<candidate_t> candidates_; // in the unit map's order
-    std::optional<cell_bounds_t> mapped_;  // the centres' bounds, when mapped
-    std::vector<std::uint8_t> marks_;      // centre marks, row by row over the mapped bounds
+    scratch_list_t<candidate_t> candidates_; // in the unit map's order
+    std::optional<cell_bounds_t> mapped_;    // the centres' bounds, when mapped
+    scratch_list_t<std::uint8_t> marks_;     // centre marks, row by row over the mapped bounds
 };
 
 } // namespace orvane::battle::logic

@@ -8,6 +8,7 @@
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 #include "foundation/numeric.h"
+#include "foundation/scratch_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,11 +176,11 @@ shared_units_t units_on_cells(const target_context_t& context, std::span<const c
     shared_units_t found;
     if (cells.empty())
         return found;
-    cell_list_t sorted;
+    scratch_list_t<cell_pos> sorted;
     if (!std::ranges::is_sorted(cells, yx_before)) {
-        sorted.assign(cells.begin(), cells.end());
-        std::ranges::sort(sorted, yx_before);
-        cells = sorted;
+        sorted->assign(cells.begin(), cells.end());
+        std::ranges::sort(*sorted, yx_before);
+        cells = *sorted;
     }
     const unit_search_rule_t search = unit_search_rule(context, every_side);
     // Units whose box misses the cells' bounding box cannot stand on them; they are passed over
