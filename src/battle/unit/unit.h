@@ -125,6 +125,18 @@ struct base_params_cache_t {
     stat_values_t values{};
 };
 
+// A unit's passives from its three sources, taken once for several questions asked while
+// nothing changes them.
+struct passive_view_t {
+    data::shared_derived_map_t derived;
+    const data::stored_passive_map_t* stored = nullptr;
+    std::shared_ptr<const data::append_conditions_t> appended;
+
+    bool has(std::int32_t kind) const;
+    data::passive_counts_t collect(std::int32_t kind) const;
+    bool any(std::int32_t kind, const data::passive_test_t& test) const;
+};
+
 class unit_t : public object_t, public has_area_t, public has_dir_t, public has_seeds_t {
 public:
     explicit unit_t(const object_init_t& init);
@@ -215,6 +227,7 @@ public:
     bool relink_hug(const serial_map_t& serials);
 
     // Passives from the three sources: derived, stored and the conditions the floor appends.
+    passive_view_t passive_view() const;
     bool has_passive_kind(std::int32_t kind) const;
     data::passive_counts_t collect_passives(std::int32_t kind) const;
     // Stops at the first row the test accepts.

@@ -38,22 +38,41 @@ std::int32_t tri_state(const unit_t& unit, std::int32_t kind, std::int32_t other
 
 } // namespace
 
+bool passive_view_t::has(std::int32_t kind) const
+{
+    return data::has_passive_kind(kind, derived.get(), stored, appended.get());
+}
+
+data::passive_counts_t passive_view_t::collect(std::int32_t kind) const
+{
+    return data::collect_passives(kind, derived.get(), stored, appended.get());
+}
+
+bool passive_view_t::any(std::int32_t kind, const data::passive_test_t& test) const
+{
+    return data::any_passive(kind, derived.get(), stored, appended.get(), test);
+}
+
+passive_view_t unit_t::passive_view() const
+{
+    data::shared_derived_map_t derived = derived_passives();
+    const data::stored_passive_map_t* stored = &stored_passives();
+    return {std::move(derived), stored, append_conditions()};
+}
+
 bool unit_t::has_passive_kind(std::int32_t kind) const
 {
-    const data::shared_derived_map_t derived = derived_passives();
-    return data::has_passive_kind(kind, derived.get(), &stored_passives(), append_conditions().get());
+    return passive_view().has(kind);
 }
 
 data::passive_counts_t unit_t::collect_passives(std::int32_t kind) const
 {
-    const data::shared_derived_map_t derived = derived_passives();
-    return data::collect_passives(kind, derived.get(), &stored_passives(), append_conditions().get());
+    return passive_view().collect(kind);
 }
 
 bool unit_t::any_passive(std::int32_t kind, const data::passive_test_t& test) const
 {
-    const data::shared_derived_map_t derived = derived_passives();
-    return data::any_passive(kind, derived.get(), &stored_passives(), append_conditions().get(), test);
+    return passive_view().any(kind, test);
 }
 
 std::shared_ptr<const data::append_conditions_t> unit_t::append_conditions() const

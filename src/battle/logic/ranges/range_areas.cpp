@@ -82,7 +82,7 @@ private:
     {
         area_id_ = use_.random.range_id;
         seed_ = area_id_ == 0 ? Xorshift::xorshift_t<64>::default_seed : use_.random.seed;
-        user_.any_passive(area_passive_kind, [&](const info::passiveinf_t& row) {
+        work_.passives.any(area_passive_kind, [&](const info::passiveinf_t& row) {
             if (row.param != use_.skill.id)
                 return false;
             area_id_ = row.ivalue[0];
@@ -181,7 +181,7 @@ private:
             || area_id_ == range_id::around_target)
             return;
         offset_list_t offsets;
-        user_.any_passive(extra_cells_kind, [&](const info::passiveinf_t& row) {
+        work_.passives.any(extra_cells_kind, [&](const info::passiveinf_t& row) {
             if (data::wears_as_required(user_.race ? user_.race->id : 0, row))
                 rangeinf_t::offsets(offsets, rangeinf_t::find({row.ivalue[2], {}, false}, 1), whole_shape,
                                     use_.direction);

@@ -21,14 +21,14 @@ range_request_t unit_range_request(const unit::unit_t& unit)
 }
 
 range_request_t make_range_request(const range_request_t& explicit_request, const info::skillinf_t& skill,
-                                   const unit::unit_t& unit)
+                                   const unit::unit_t& unit, const unit::passive_view_t& passives)
 {
     if (explicit_request.range_id != 0)
         return explicit_request;
     if (skill.reach_range == own_range_id)
         return unit_range_request(unit);
-    range_request_t request{skill.reach_range, unit.collect_passives(passive::range_step), false};
-    unit.any_passive(passive::reach_range, [&](const info::passiveinf_t& row) {
+    range_request_t request{skill.reach_range, passives.collect(passive::range_step), false};
+    passives.any(passive::reach_range, [&](const info::passiveinf_t& row) {
         if (row.param != skill.id)
             return false;
         request.range_id = row.ivalue[0];

@@ -341,14 +341,16 @@ range_targets_t compute_range_targets(const range_use_t& use)
         report_range_fault(range_fault::user_off_floor, std::int32_t(user.unit_id), 0);
         return {};
     }
+    const unit::passive_view_t passives = user.passive_view();
     range_work_t work{use,
+                      passives,
                       {user, use.skill, use.any_unit, use.corridor_lines},
-                      make_range_request(use.request, use.skill, user),
+                      make_range_request(use.request, use.skill, user, passives),
                       stratum::cell_center(user.area),
                       {},
                       user.area,
                       false,
-                      use.any_unit && use.keep_empty_area && user.has_passive_kind(front_rule_kind)};
+                      use.any_unit && use.keep_empty_area && passives.has(front_rule_kind)};
     build_reach(work, use.random.range_id);
     add_area_hits(work);
     if (work.result.hits.empty() && use.keep_empty_area)

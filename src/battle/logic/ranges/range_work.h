@@ -7,6 +7,7 @@ namespace orvane::battle::logic {
 
 struct range_work_t {
     const range_use_t& use;
+    const unit::passive_view_t& passives; // the user's
     target_context_t context;
     range_request_t request;
     stratum::grid_point centre; // of the user's footprint
