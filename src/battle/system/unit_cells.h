@@ -30,7 +30,7 @@ public:
         if (!near_positions(x0, y0, x1, y1, positions_))
             return visit_all(visit);
         // The visit may ask again: it walks its own list.
-        const std::vector<std::uint32_t> positions = std::move(positions_);
+        std::vector<std::uint32_t> positions = std::move(positions_);
         for (std::uint32_t position : positions)
             visit(*units_[position]);
         positions_ = std::move(positions);

@@ -242,6 +242,8 @@ void build_reach(range_work_t& work, std::int32_t area_id)
 cell_list_t cells_of_box(const cell_box& box)
 {
     cell_list_t cells;
+    if (box.x1 > box.x0 && box.y1 > box.y0)
+        cells.reserve(std::size_t(std::int64_t(box.x1) - box.x0) * std::size_t(std::int64_t(box.y1) - box.y0));
     for (std::int64_t y = box.y0; y < box.y1; ++y)
         for (std::int64_t x = box.x0; x < box.x1; ++x)
             cells.push_back({std::int32_t(x), std::int32_t(y)});
