@@ -2,7 +2,6 @@
 
 #include "foundation/numeric.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -11,7 +10,6 @@ namespace orvane::stratum {
 
 namespace grid_directions_detail {
 
-constexpr std::array<cell_pos, 8> steps{{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 constexpr float diagonal = float(1.0 / std::numbers::sqrt2);
 constexpr float quarter_turn = std::numbers::pi_v<float> / 2.0f;
 constexpr float full_turn = 2.0f * std::numbers::pi_v<float>;
@@ -23,16 +21,11 @@ bool is_direction(direction dir)
 
 } // namespace grid_directions_detail
 
-cell_pos direction_vector(direction dir)
-{
-    return grid_directions_detail::is_direction(dir) ? grid_directions_detail::steps[std::size_t(dir)] : cell_pos{0, 0};
-}
-
 D3DXVECTOR2 direction_unit_vector(direction dir)
 {
     if (!grid_directions_detail::is_direction(dir))
         return {0.0f, 0.0f};
-    cell_pos step = grid_directions_detail::steps[std::size_t(dir)];
+    cell_pos step = direction_vector(dir);
     float scale = dir % 2 ? grid_directions_detail::diagonal : 1.0f;
     return {float(step.x) * scale, float(step.y) * scale};
 }

@@ -15,7 +15,11 @@ inline constexpr bool is_diagonal(direction dir)
 }
 
 // The integer step; (0, 0) for anything but 0..7.
-cell_pos direction_vector(direction dir);
+inline constexpr cell_pos direction_vector(direction dir)
+{
+    constexpr cell_pos steps[8]{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    return std::uint32_t(dir) < 8 ? steps[dir] : cell_pos{0, 0};
+}
 // The step with a diagonal's components scaled to 1/sqrt(2); (0, 0) for anything but 0..7.
 D3DXVECTOR2 direction_unit_vector(direction dir);
 

@@ -268,11 +268,12 @@ private:
             centres = box_cells;
         }
         const cell_bounds_t shape = cell_bounds(offsets);
-        const std::optional<cell_bounds_t> region = areas_bounds(cell_bounds(centres), shape);
+        const cell_bounds_t centre_bounds = cell_bounds(centres);
+        const std::optional<cell_bounds_t> region = areas_bounds(centre_bounds, shape);
         target_finder_t finder(work_.context, false, region);
         // The extra cells join every area: its bounds are then no box laid around the centre.
         if (region && extra_.empty())
-            finder.map_centres(centres, shape);
+            finder.map_centres(centres, centre_bounds, shape);
         const bool counts_with_any_unit = use_.keep_empty_area || work_.request.range_id == range_id::each_unit;
         cell_list_t area;
         bool made = false;

@@ -45,34 +45,37 @@ bool target_finder_t::aimable(candidate_t& candidate)
     return *candidate.aimable;
 }
 
-void target_finder_t::map_centres(std::span<const stratum::cell_pos> centres, const cell_bounds_t& shape)
+void target_finder_t::map_centres(std::span<const stratum::cell_pos> centres, const cell_bounds_t& bounds,
+                                  const cell_bounds_t& shape)
 {
-    const cell_bounds_t bounds = cell_bounds(centres);
-    if (bounds.empty() || shape.empty() || (bounds.x1 - bounds.x0 + 1) * (bounds.y1 - bounds.y0 + 1) > most_mapped_cells)
+    const std::int64_t width = bounds.x1 - bounds.x0 + 1;
+    if (bounds.empty() || shape.empty() || width * (bounds.y1 - bounds.y0 + 1) > most_mapped_cells)
         return;
     mapped_ = bounds;
-    marks_->assign(std::size_t((bounds.x1 - bounds.x0 + 1) * (bounds.y1 - bounds.y0 + 1)), 0);
+    marks_->assign(std::size_t(width * (bounds.y1 - bounds.y0 + 1)), 0);
+    // The marks of row y, indexed by x.
+    const auto row = [&, marks = marks_->data()](std::int64_t y) { return marks + (y - bounds.y0) * width - bounds.x0; };
     for (stratum::cell_pos at : centres)
-        (*marks_)[mark_index(at.x, at.y)] |= centre;
+        row(at.y)[at.x] |= centre;
+    const auto mark_all = [&](std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, centre_mark mark) {
+        for (std::int64_t y = y0; y <= y1; ++y)
+            std::for_each(row(y) + x0, row(y) + x1 + 1, [mark](std::uint8_t& marks) { marks |= mark; });
+    };
     for (candidate_t& candidate : *candidates_) {
         const stratum::cell_box& box = candidate.unit->area;
         // The centres whose area's bounds meet the box, as `cell_bounds_t::meets` tests them.
         const auto [x0, x1] = clipped(std::int64_t(box.x0) - shape.x1, std::int64_t(box.x1) - 1 - shape.x0, bounds.x0, bounds.x1);
         const auto [y0, y1] = clipped(std::int64_t(box.y0) - shape.y1, std::int64_t(box.y1) - 1 - shape.y0, bounds.y0, bounds.y1);
         bool near_a_centre = false;
-        for (std::int64_t y = y0; y <= y1 && !near_a_centre; ++y)
-            for (std::int64_t x = x0; x <= x1 && !near_a_centre; ++x)
-                near_a_centre = ((*marks_)[mark_index(x, y)] & centre) != 0;
+        for (std::int64_t y = y0; y <= y1 && !near_a_centre && x0 <= x1; ++y)
+            near_a_centre = std::any_of(row(y) + x0, row(y) + x1 + 1, [](std::uint8_t marks) { return marks & centre; });
         if (!near_a_centre || !aimable(candidate))
             continue;
-        for (std::int64_t y = y0; y <= y1; ++y)
-            for (std::int64_t x = x0; x <= x1; ++x)
-                (*marks_)[mark_index(x, y)] |= area_met;
+        mark_all(x0, x1, y0, y1, area_met);
         const auto [sx0, sx1] = clipped(box.x0, std::int64_t(box.x1) - 1, bounds.x0, bounds.x1);
         const auto [sy0, sy1] = clipped(box.y0, std::int64_t(box.y1) - 1, bounds.y0, bounds.y1);
-        for (std::int64_t y = sy0; y <= sy1; ++y)
-            for (std::int64_t x = sx0; x <= sx1; ++x)
-                (*marks_)[mark_index(x, y)] |= stood_on;
+        if (sx0 <= sx1)
+            mark_all(sx0, sx1, sy0, sy1, stood_on);
     }
 }
 

@@ -13,11 +13,13 @@ public:
     // The units whose boxes may meet the region's cells; every unit for no region.
     target_finder_t(const target_context_t& context, bool every_side, const std::optional<cell_bounds_t>& region);
 
-    // Maps, over the centres' bounds, the centres whose area (the shape's bounds laid around the
-    // centre) a unit that may be aimed at meets, and those such a unit stands on. Every unit whose
-    // box meets some centre's area is asked its HP and rule now, as `on_cells` would ask it.
-    // Centres spread too far apart are not mapped: every centre may then find units.
-    void map_centres(std::span<const stratum::cell_pos> centres, const cell_bounds_t& shape);
+    // Maps, over the centres' bounds (`cell_bounds` of them), the centres whose area (the shape's
+    // bounds laid around the centre) a unit that may be aimed at meets, and those such a unit
+    // stands on. Every unit whose box meets some centre's area is asked its HP and rule now, as
+    // `on_cells` would ask it. Centres spread too far apart are not mapped: every centre may then
+    // find units.
+    void map_centres(std::span<const stratum::cell_pos> centres, const cell_bounds_t& bounds,
+                     const cell_bounds_t& shape);
     // False only for a mapped centre whose area nobody that may be aimed at meets.
     bool may_find_at(stratum::cell_pos centre) const { return has_mark(centre, area_met); }
     // False only for a mapped centre on which nobody that may be aimed at stands.
@@ -39,13 +41,10 @@ private:
     {
         if (!mapped_)
             return true;
-        if (at.x < mapped_->x0 || at.x > mapped_->x1 || at.y < mapped_->y0 || at.y > mapped_->y1)
+        const cell_bounds_t& bounds = *mapped_;
+        if (at.x < bounds.x0 || at.x > bounds.x1 || at.y < bounds.y0 || at.y > bounds.y1)
             return false;
-        return ((*marks_)[mark_index(at.x, at.y)] & mark) != 0;
-    }
-    std::size_t mark_index(std::int64_t x, std::int64_t y) const
-    {
-        return std::size_t((y - mapped_->y0) * (mapped_->x1 - mapped_->x0 + 1) + (x - mapped_->x0));
+        return ((*marks_)[std::size_t((at.y - bounds.y0) * (bounds.x1 - bounds.x0 + 1) + (at.x - bounds.x0))] & mark) != 0;
     }
 
     const target_context_t& context_;
