@@ -33,11 +33,14 @@ bool has_open_approach(const floor_cells_t& floor, std::span<const cell_pos> pas
     for (stratum::direction d = 0; d < 8; ++d) {
         const cell_pos step = stratum::direction_vector(d);
         const cell_pos next = shifted_cell(at, step);
+        const bool in_footprint = box_holds(footprint, next);
+        // A projectile's neighbour that is neither in the footprint nor passed leads nowhere:
+        // the floor is not read for it.
+        if (projectile && !in_footprint && !contains(passed, next))
+            continue;
         if (!floor.open(next))
             continue;
-        if (box_holds(footprint, next))
-            return true;
-        if (floor.open(shifted_cell(next, step)) && (!projectile || contains(passed, next)))
+        if (in_footprint || floor.open(shifted_cell(next, step)))
             return true;
     }
     return false;
@@ -71,11 +74,13 @@ cell_list_t connected_cells(cell_list_t remaining, const cell_box& footprint, st
         result.push_back(remaining[*first]);
         remaining.erase(remaining.begin() + std::ptrdiff_t(*first));
     }
+    // Some linked cell is one of the eight steps away (in the wrapping arithmetic of the steps).
     const auto touches = [&](cell_pos at) {
-        for (stratum::direction d = 0; d < 8; ++d)
-            if (contains(*linked, shifted_cell(at, stratum::direction_vector(d))))
-                return true;
-        return false;
+        return std::ranges::any_of(*linked, [at](cell_pos other) {
+            const std::int32_t dx = std::int32_t(std::uint32_t(other.x) - std::uint32_t(at.x));
+            const std::int32_t dy = std::int32_t(std::uint32_t(other.y) - std::uint32_t(at.y));
+            return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0);
+        });
     };
     for (bool moved = true; moved;) {
         moved = false;
