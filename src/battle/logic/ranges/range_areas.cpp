@@ -139,7 +139,7 @@ private:
     // The reach cells under units that are not inert by kind, else under any unit.
     void keep_occupied_cells(cell_list_t& reach)
     {
-        const shared_units_t units = work_.units_on(reach, false);
+        const shared_units_t& units = work_.units_on_reach();
         const auto covered = [&](bool skip_inert) {
             cell_list_t cells;
             for (const auto& unit : units)
@@ -164,13 +164,13 @@ private:
         if (work_.front_rule && !work_.result.projectile && !work_.result.run_to_wall)
             return front_rule();
         if (area_id_ == range_id::around_target) {
-            shared_units_t units = work_.units_on(work_.result.reach, false);
+            shared_units_t units = work_.units_on_reach();
             const cell_box target = work_.choose_target_cell();
             std::erase_if(units, [&](const auto& unit) { return !stratum::area_overlaps(unit->area, target); });
             return add_unit_hits(std::move(units));
         }
         if ((area_id_ == 0 || area_id_ == range_id::each_unit) && extra_.empty())
-            return add_unit_hits(work_.units_on(work_.result.reach, false));
+            return add_unit_hits(work_.units_on_reach());
         shaped_areas();
     }
 
@@ -232,7 +232,7 @@ private:
         }
         const std::span<const cell_pos> cells(reach.data(), worked);
         if (is_unit_area(area_id_) && extra_.empty()) {
-            const shared_units_t units = work_.units_on(reach, false);
+            const shared_units_t& units = work_.units_on_reach();
             for (cell_pos at : cells) {
                 const auto unit = std::ranges::find_if(units, [&](const auto& u) { return box_holds(u->area, at); });
                 if (unit != units.end())
@@ -311,6 +311,7 @@ private:
                 add(make_search_area(work_.choose_target_cell()));
             return;
         }
+        work_.result.hits.reserve(work_.result.hits.size() + units.size());
         if (units.size() == 1) {
             const cell_box& footprint = units.front()->area;
             const bool aimed = (work_.result.projectile || work_.result.run_to_wall)

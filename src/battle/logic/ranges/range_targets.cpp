@@ -159,7 +159,10 @@ void aim_projectile(range_work_t& work, const rangeinf_t& row, std::int32_t area
     if (work.use.keep_empty_area)
         work.target_fixed = true;
     const bool any_side = row.has(range_blocked_by_any_unit);
-    const shared_units_t units = work.units_on(result.reach, any_side);
+    shared_units_t any_side_units;
+    if (any_side)
+        any_side_units = work.units_on(result.reach, true);
+    const shared_units_t& units = any_side ? any_side_units : work.units_on_reach();
     if (units.empty()) {
         work.target_box = cell_box::single(farthest_cell(work, result.reach));
     } else {

@@ -3,6 +3,8 @@
 // (range_targets.cpp) and its area phase (range_areas.cpp).
 #include "battle/logic/ranges/range_targets.h"
 
+#include <optional>
+
 namespace orvane::battle::logic {
 
 struct range_work_t {
@@ -20,6 +22,16 @@ struct range_work_t {
     {
         return units_on_cells(context, cells, every_side);
     }
+    // The units on the reach cells by the skill's rule, found once for a projectile's aim and its
+    // areas. Only for a reach that still has the cells it had when first asked (the areas that
+    // change them, the whole floor's and the random cells, ask `units_on` after the change).
+    const shared_units_t& units_on_reach()
+    {
+        if (!reach_units)
+            reach_units = units_on(result.reach, false);
+        return *reach_units;
+    }
+    std::optional<shared_units_t> reach_units;
     float distance_to_user(stratum::cell_pos cell) const;
     // The fixed target box, the one reach cell, or a random one of the nearest reach cells (the
     // farthest in projectile or run-to-wall mode); the target box for an empty reach.

@@ -174,8 +174,8 @@ cell_list_t filter_reach_cells(const offset_list_t& offsets, const rangeinf_t* r
     const cell_pos origin{footprint.x0, footprint.y0};
     cell_list_t cells;
     cells.reserve(offsets.size() + 1);
-    for (cell_pos offset : offsets)
-        cells.push_back(shifted_cell(origin, offset));
+    cells.resize(offsets.size());
+    std::ranges::transform(offsets, cells.begin(), [origin](cell_pos offset) { return shifted_cell(origin, offset); });
     if (held && add_holder)
         add_holder_cell(cells, user);
     if (!row || !(row->flags & (range_open_cells_only | range_blocked_by_walls)))
