@@ -54,7 +54,9 @@ void target_finder_t::map_centres(std::span<const stratum::cell_pos> centres, co
     mapped_ = bounds;
     marks_->assign(std::size_t(width * (bounds.y1 - bounds.y0 + 1)), 0);
     // The marks of row y, indexed by x.
-    const auto row = [&, marks = marks_->data()](std::int64_t y) { return marks + (y - bounds.y0) * width - bounds.x0; };
+    const auto row = [&, marks = marks_->data()](std::int64_t y) {
+        return marks + (y - bounds.y0) * width - bounds.x0;
+    };
     for (stratum::cell_pos at : centres)
         row(at.y)[at.x] |= centre;
     const auto mark_all = [&](std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1, centre_mark mark) {
@@ -64,11 +66,14 @@ void target_finder_t::map_centres(std::span<const stratum::cell_pos> centres, co
     for (candidate_t& candidate : *candidates_) {
         const stratum::cell_box& box = candidate.unit->area;
         // The centres whose area's bounds meet the box, as `cell_bounds_t::meets` tests them.
-        const auto [x0, x1] = clipped(std::int64_t(box.x0) - shape.x1, std::int64_t(box.x1) - 1 - shape.x0, bounds.x0, bounds.x1);
-        const auto [y0, y1] = clipped(std::int64_t(box.y0) - shape.y1, std::int64_t(box.y1) - 1 - shape.y0, bounds.y0, bounds.y1);
+        const auto [x0, x1] =
+            clipped(std::int64_t(box.x0) - shape.x1, std::int64_t(box.x1) - 1 - shape.x0, bounds.x0, bounds.x1);
+        const auto [y0, y1] =
+            clipped(std::int64_t(box.y0) - shape.y1, std::int64_t(box.y1) - 1 - shape.y0, bounds.y0, bounds.y1);
         bool near_a_centre = false;
         for (std::int64_t y = y0; y <= y1 && !near_a_centre && x0 <= x1; ++y)
-            near_a_centre = std::any_of(row(y) + x0, row(y) + x1 + 1, [](std::uint8_t marks) { return marks & centre; });
+            near_a_centre =
+                std::any_of(row(y) + x0, row(y) + x1 + 1, [](std::uint8_t marks) { return (marks & centre) != 0; });
         if (!near_a_centre || !aimable(candidate))
             continue;
         mark_all(x0, x1, y0, y1, area_met);

@@ -44,7 +44,8 @@ private:
         const cell_bounds_t& bounds = *mapped_;
         if (at.x < bounds.x0 || at.x > bounds.x1 || at.y < bounds.y0 || at.y > bounds.y1)
             return false;
-        return ((*marks_)[std::size_t((at.y - bounds.y0) * (bounds.x1 - bounds.x0 + 1) + (at.x - bounds.x0))] & mark) != 0;
+        const std::size_t index = std::size_t((at.y - bounds.y0) * (bounds.x1 - bounds.x0 + 1) + (at.x - bounds.x0));
+        return ((*marks_)[index] & mark) != 0;
     }
 
     const target_context_t& context_;

@@ -176,12 +176,14 @@ TEST_F(RangeTest, ASkillUseAsksForItsReachOrWhatThePassivesPutInItsPlace)
         unit.add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{id}), 1.0);
     };
 
-    battle::logic::range_request_t request = battle::logic::make_range_request({}, short_range, unit, unit.passive_view());
+    battle::logic::range_request_t request =
+        battle::logic::make_range_request({}, short_range, unit, unit.passive_view());
     EXPECT_EQ(request.range_id, 70);
     EXPECT_FALSE(request.whole_shape);
     EXPECT_TRUE(request.passives.empty());
     EXPECT_EQ(battle::logic::make_range_request({5, {}, true}, short_range, unit, unit.passive_view()).range_id, 5);
-    EXPECT_EQ(battle::logic::make_range_request({}, own_range, unit, unit.passive_view()).range_id, unit.basic_attack().range_id);
+    EXPECT_EQ(battle::logic::make_range_request({}, own_range, unit, unit.passive_view()).range_id,
+              unit.basic_attack().range_id);
 
     give(0x2C0000C6);
     give(0x2C0000C7);
@@ -191,7 +193,8 @@ TEST_F(RangeTest, ASkillUseAsksForItsReachOrWhatThePassivesPutInItsPlace)
     ASSERT_EQ(request.passives.size(), 1u);
     EXPECT_EQ(request.passives.begin()->first->kind, 86);
     // The passive is bound to its skill only.
-    EXPECT_EQ(battle::logic::make_range_request({}, *info::find_skillinf_by_key(0x13000101), unit, unit.passive_view()).range_id,
+    const info::skillinf_t& other_skill = *info::find_skillinf_by_key(0x13000101);
+    EXPECT_EQ(battle::logic::make_range_request({}, other_skill, unit, unit.passive_view()).range_id,
               std::int32_t(0x220000F8));
 }
 
