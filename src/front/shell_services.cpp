@@ -76,10 +76,8 @@ void install_shell_services()
     services.list_save_slots = [](const app::window_services_t::slot_text_writer_t& writer) {
         data::list_save_files(writer);
     };
-    services.quick_save_exists = [] {
-        data::refresh_quick_save_state();
-        return data::quick_save_exists();
-    };
+    // Asked by the button bar every frame: the save store's state, kept as the store changes.
+    services.quick_save_exists = data::quick_save_exists;
     const auto toplevel_menu_open = [] { return !open_toplevel_menus().empty(); };
     services.toplevel_menu_open = toplevel_menu_open;
     app::overlay_layers().toplevel_menu_open = toplevel_menu_open;

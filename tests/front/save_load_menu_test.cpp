@@ -5,6 +5,7 @@
 
 #include "adv/scenario_progress.h"
 #include "app/window_services.h"
+#include "data/save_store.h"
 #include "data/slot_thumbnail.h"
 #include "foundation/write_folder.h"
 #include "front/messagebox.h"
@@ -354,6 +355,23 @@ TEST_F(SaveLoadMenu, ChoosingASlotSavesOrLoadsAndClosesOnSuccess)
     decide(*front_menu().page_grid(0), 0, 4);
     EXPECT_EQ(sounds.sounds, std::vector<std::string>{"se003"});
     EXPECT_EQ(loaded.size(), 2u);
+}
+
+TEST_F(SaveLoadMenu, TheQuickSaveIsAskedOfTheStoresKeptStateNotOfTheDisk)
+{
+    front::install_shell_services();
+    data::refresh_quick_save_state();
+    EXPECT_FALSE(app::window_services().quick_save_exists());
+    data::save_image_t image;
+    image.header.title = "quick";
+    ASSERT_TRUE(data::write_save_file(data::quick_save_slot, image));
+    EXPECT_TRUE(app::window_services().quick_save_exists());
+    // The button bar asks every frame: a file removed behind the store's back counts from the
+    // store's next pass over its files.
+    std::filesystem::remove_all(write_folder() / "save");
+    EXPECT_TRUE(app::window_services().quick_save_exists());
+    data::list_save_files(nullptr);
+    EXPECT_FALSE(app::window_services().quick_save_exists());
 }
 
 TEST_F(SaveLoadMenu, OnlyOneStandaloneMenuOpensAndTheResetFindsIt)

@@ -2,6 +2,7 @@
 #include "scene/sprite/sprite.h"
 
 #include "device/sound/volume.h"
+#include "foundation/scratch_list.h"
 
 #include <algorithm>
 #include <cstring>
@@ -278,12 +279,13 @@ void ISprite::UpdateAll(double dt)
                 own->drawn = false;
         return;
     }
-    // A callback may make or end sprites: walk a copy and skip those gone meanwhile.
-    std::vector<std::pair<ISprite*, std::uint32_t>> sprites;
+    // A callback may make or end sprites: walk a copy (in storage kept between frames) and skip
+    // those gone meanwhile.
+    scratch_list_t<std::pair<ISprite*, std::uint32_t>> sprites;
     for (core::sprite_t* sprite : core::sprite_t::live())
         if (auto* own = dynamic_cast<ISprite*>(sprite))
-            sprites.emplace_back(own, own->serial);
-    for (const auto& [sprite, serial] : sprites)
+            sprites->emplace_back(own, own->serial);
+    for (const auto& [sprite, serial] : *sprites)
         if (core::sprite_t::is_live(sprite, serial) && !sprite->paused)
             sprite->Advance(dt);
 }
