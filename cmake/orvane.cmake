@@ -74,12 +74,22 @@ function(orvane_test name)
   find_package(GTest REQUIRED)
   orvane_sources(sources ${ARG_SUBFOLDERS} *.cpp)
   add_executable(${name} ${sources})
-  # The sanitizer build runs the headless tests only.
-  if(ORVANE_SANITIZE AND NOT ARG_LABEL STREQUAL "unit")
-    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
-  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   set_property(GLOBAL APPEND PROPERTY ORVANE_TEST_PROGRAMS ${name})
+  # A tree builds and lists only the tests it runs: the sanitizer build the headless ones, and a
+  # tree configured without them (the test run's normal build) the GL and end-to-end ones. The
+  # target stays defined, so a folder can still add to it, and can be built by name.
+  if(ARG_LABEL STREQUAL "unit")
+    set(runs_here ${ORVANE_UNIT_TESTS})
+  elseif(ORVANE_SANITIZE)
+    set(runs_here OFF)
+  else()
+    set(runs_here ON)
+  endif()
+  if(NOT runs_here)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   # One CTest entry per program (or per shard): starting a process per test case costs more than
   # the tests themselves under the sanitizers.
   if(ARG_SHARDS)

@@ -192,7 +192,7 @@ void youkon_sub_menu_t::ask_release()
 {
     // The row's preview stays shown while the question or the notice is open.
     auto shown = std::make_shared<holders_t>();
-    const any::CAny release_row(std::int64_t(youkon_row::release));
+    const any::CAny release_row{std::int64_t(youkon_row::release)};
     on_cursor(&release_row, *shown);
     const std::weak_ptr<node_t> self = weak_self();
     if (data::valet_youkon(valet, all_slots) > 0) {

@@ -355,7 +355,8 @@ range_targets_t compute_range_targets(const range_use_t& use)
                       {},
                       user.area,
                       false,
-                      use.any_unit && use.keep_empty_area && passives.has(front_rule_kind)};
+                      use.any_unit && use.keep_empty_area && passives.has(front_rule_kind),
+                      {}};
     build_reach(work, use.random.range_id);
     add_area_hits(work);
     if (work.result.hits.empty() && use.keep_empty_area)
