@@ -5,7 +5,9 @@
 
 namespace orvane::test {
 
-// A fresh folder removed again when the object goes.
+// A fresh folder removed again when the object goes. Its name carries the creating process's id,
+// so the folders of a test program that was killed (a time-out, a crash) can be found and removed
+// by the next one (remove_abandoned_temp_folders).
 class temp_folder {
 public:
     temp_folder();
@@ -19,6 +21,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Removes the temporary folders whose creating process no longer runs.
+void remove_abandoned_temp_folders();
 
 std::string read_file_bytes(const std::filesystem::path& path);
 void write_file_bytes(const std::filesystem::path& path, std::string_view bytes);

@@ -1,6 +1,7 @@
 // Every test program runs with a private home folder, so nothing reaches the user's real
 // Documents or configuration folders, and with the debug output (standard error) quiet unless
-// ORVANE_TEST_VERBOSE is set.
+// ORVANE_TEST_VERBOSE is set. The temporary folders an earlier test program left when it was
+// killed go first: side by side, the end-to-end runs' installed games fill a disk quickly.
 #include "platform/sys/debug_output.h"
 #include "support/temp_folder.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    orvane::test::remove_abandoned_temp_folders();
     orvane::test::temp_folder home;
     setenv("HOME", home.path().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
