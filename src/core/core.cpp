@@ -58,6 +58,11 @@ core_t::core_t(std::weak_ptr<core_t> self, has_3d_t* layer3d, has_adv_t* adventu
 core_t::~core_t()
 {
     shell_port().remove_toplevel_hook(&core_t::on_toplevel_menu, this);
+    release_nodes();
+}
+
+void core_t::release_nodes()
+{
     release_held_objects();
     // Objects released in one pass may register new nodes or holds; later passes release those.
     for (int pass = 0; pass < teardown_passes; ++pass) {
@@ -162,8 +167,11 @@ void core_t::run_boosted(CProcess* body, inputter::state_t& state)
         return;
     // Input that arrived during the last step still reaches the input nodes this frame.
     poll_between_steps();
-    update_input();
-    inputters.dispatch(state);
+    {
+        suicider::walk_scope walking(owned_nodes);
+        update_input();
+        inputters.dispatch(state);
+    }
     if (adventure)
         adventure_after_step(body, state);
 }
@@ -195,11 +203,14 @@ bool core_t::run_zero_time_steps(CProcess* body, inputter::state_t& state)
 bool core_t::step(CProcess* body, inputter::state_t& state)
 {
     step_again = false;
-    update_input();
-    inputters.dispatch(state);
-    advancers.sort_if_needed();
-    advancers.for_each([&](advancer::node_t& node) { node.advance(state); });
-    input_port().update_cursor(state);
+    {
+        suicider::walk_scope walking(owned_nodes);
+        update_input();
+        inputters.dispatch(state);
+        advancers.sort_if_needed();
+        advancers.for_each([&](advancer::node_t& node) { node.advance(state); });
+        input_port().update_cursor(state);
+    }
     return adventure && adventure_after_step(body, state);
 }
 
@@ -245,7 +256,10 @@ bool core_t::adventure_after_step(CProcess* body, inputter::state_t& state)
 
 bool core_t::draw_frame(CProcess* body)
 {
-    draw_port().draw_pass(*this, body);
+    {
+        suicider::walk_scope walking(owned_nodes);
+        draw_port().draw_pass(*this, body);
+    }
 
     if (adventure) {
         if (adventure->has_queued_calls()) {
@@ -279,11 +293,17 @@ int core_t::on_message(const void* window, std::uint32_t message, std::uintptr_t
             state_maker->suppress_input = true;
     } else if (message == settings_changed_message) {
         std::erase_if(settings_listeners, [](const settings_listener_t& entry) { return entry.token.expired(); });
-        // A listener may add listeners; those hear the next change.
-        std::size_t count = settings_listeners.size();
-        for (std::size_t index = 0; index < count && index < settings_listeners.size(); ++index) {
-            std::function<void()> callback = settings_listeners[index].callback;
-            callback();
+        {
+            // A listener may end another listener's node: that one is skipped, and a node ended
+            // here lives until the walk is over. Listeners added meanwhile hear the next change.
+            suicider::walk_scope walking(owned_nodes);
+            std::size_t count = settings_listeners.size();
+            for (std::size_t index = 0; index < count && index < settings_listeners.size(); ++index) {
+                if (settings_listeners[index].token.expired())
+                    continue;
+                std::function<void()> callback = settings_listeners[index].callback;
+                callback();
+            }
         }
         shell_port().refresh_sound_volumes();
     }

@@ -375,6 +375,56 @@ TEST_F(Core, SettingsListenersHearTheSettingsMessageWhileTheirTokenLives)
     EXPECT_EQ(core->settings_listeners.size(), 1u);
 }
 
+namespace {
+
+// A node owned by the core that listens to settings changes while it lives.
+struct listening_node : suicider::node_t {
+    explicit listening_node(core_t& core, std::function<void()> heard)
+    {
+        token = core.add_settings_listener([this, heard = std::move(heard)] {
+            ++calls;
+            heard();
+        });
+    }
+    std::shared_ptr<int> token;
+    int calls = 0;
+};
+
+} // namespace
+
+TEST_F(Core, ASettingsListenerThatEndsAnotherListenersNodeIsNotFollowedIntoIt)
+{
+    std::shared_ptr<listening_node> second;
+    std::weak_ptr<listening_node> second_watch;
+    bool second_heard = false;
+    auto first = std::make_shared<listening_node>(*core, [&] { second.reset(); });
+    second = std::make_shared<listening_node>(*core, [&] { second_heard = true; });
+    second_watch = second;
+    core->on_message(nullptr, 1046, 0, 0);
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_TRUE(second_watch.expired());
+    EXPECT_FALSE(second_heard);
+}
+
+TEST_F(Core, ANodeEndedDuringTheSettingsWalkLivesUntilTheWalkIsOver)
+{
+    std::weak_ptr<listening_node> second_watch;
+    bool second_alive_in_walk = false;
+    auto first = std::make_shared<listening_node>(*core, [&] {
+        if (auto second = second_watch.lock())
+            second->suicide();
+        second_alive_in_walk = !second_watch.expired();
+    });
+    auto second = std::make_shared<listening_node>(*core, [] {});
+    second_watch = second;
+    suicider::own(core->owned_nodes, second);
+    second.reset();
+    core->on_message(nullptr, 1046, 0, 0);
+    EXPECT_TRUE(second_alive_in_walk);
+    EXPECT_TRUE(second_watch.expired());
+    EXPECT_TRUE(core->owned_nodes.empty());
+}
+
 TEST_F(Core, ActivationHoldsInputAndDeactivationSuppressesIt)
 {
     skip_first_frame();

@@ -78,6 +78,55 @@ TEST(Suicider, OwningMovesANodeBetweenOwnersOnce)
 
 namespace {
 
+// A part that only its owner's keeper holds, updated through a plain pointer by its parent.
+struct owned_part : suicider::node_t {
+    void update()
+    {
+        ++updates;
+        if (end_now)
+            suicide();
+    }
+    bool end_now = false;
+    int updates = 0;
+};
+
+struct parent_node : advancer::node_t {
+    void advance(const advancer::state_t&) override
+    {
+        part->update();
+        part_alive_after_update = !watch.expired();
+        part_updates = part->updates; // still reads the part it just updated
+    }
+    owned_part* part = nullptr;
+    std::weak_ptr<owned_part> watch;
+    bool part_alive_after_update = false;
+    int part_updates = 0;
+};
+
+} // namespace
+
+TEST(Suicider, APartEndingItselfInsideTheCoresWalkIsReleasedWhenTheStepIsOver)
+{
+    test::fake_input_port input;
+    test::fake_shell_port shell;
+    auto mode = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
+    auto part = std::make_shared<owned_part>();
+    auto parent = std::make_shared<parent_node>();
+    parent->part = part.get();
+    parent->watch = part;
+    suicider::own(mode->owned_nodes, part);
+    mode->advancers.add(parent);
+    part->end_now = true;
+    part.reset();
+    mode->advance_frame(nullptr, false, 0.1);
+    EXPECT_TRUE(parent->part_alive_after_update);
+    EXPECT_EQ(parent->part_updates, 1);
+    EXPECT_TRUE(parent->watch.expired());
+    EXPECT_TRUE(mode->owned_nodes.empty());
+}
+
+namespace {
+
 using passenger_list = core::TAKE_ALONG_HOLDER::take_along_holder_t<int>;
 
 } // namespace
