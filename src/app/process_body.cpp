@@ -13,7 +13,7 @@ process_t::~process_t()
 }
 
 process_t::body_t::body_t(process_t* holder, const char* name, std::shared_ptr<core::core_t> core)
-    : CProcess(name), holder(holder), core(std::move(core)), core_ptr(this->core.get())
+    : CProcess(name), holder(holder), core(std::move(core))
 {
     holder->body = this;
 }
@@ -25,15 +25,19 @@ process_t::body_t::~body_t()
     core.reset();
 }
 
+// A step of the core may release this body (a nested update that closes the mode): the core
+// then lives until its own walk is over, and nothing of the body is touched afterwards.
 int process_t::body_t::Update(double elapsed)
 {
-    core_ptr->advance_frame(this, held, elapsed);
+    const std::shared_ptr<core::core_t> running = core;
+    running->advance_frame(this, held, elapsed);
     return 1;
 }
 
 int process_t::body_t::Draw()
 {
-    if (core_ptr->draw_frame(this))
+    const std::shared_ptr<core::core_t> running = core;
+    if (running->draw_frame(this))
         return 1;
     // The holder may release this body: nothing of it is touched afterwards.
     process_t* owner = holder;
@@ -42,7 +46,8 @@ int process_t::body_t::Draw()
 
 int process_t::body_t::OnMessage(const void* window, std::uint32_t message, std::uintptr_t wparam, std::intptr_t)
 {
-    return static_cast<std::uint8_t>(core_ptr->on_message(window, message, wparam, 0));
+    const std::shared_ptr<core::core_t> running = core;
+    return static_cast<std::uint8_t>(running->on_message(window, message, wparam, 0));
 }
 
 } // namespace common

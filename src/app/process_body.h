@@ -39,7 +39,6 @@ public:
     std::shared_ptr<core::core_t> core;
     std::int32_t run_state = 0; // 1 running, 0 stopped
     bool held = false;
-    core::core_t* core_ptr;
 };
 
 } // namespace common

@@ -90,6 +90,11 @@ public:
     std::vector<timed_hold_t> timed_holds;
     std::vector<std::shared_ptr<void>> kept_until_teardown;
 
+protected:
+    // The teardown of every node and held object. A mode whose nodes read its own members calls
+    // it first in its destructor, before those members go; the core's destructor runs it again.
+    void release_nodes();
+
 private:
     static void on_toplevel_menu(bool opened, void* user);
 

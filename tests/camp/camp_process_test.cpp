@@ -116,6 +116,51 @@ TEST_F(CampProcess, SecondOpenIsRefusedAndTheFirstCampLivesOn)
     EXPECT_TRUE(camp_holder().body->Draw());
 }
 
+TEST_F(CampProcess, ClosedFromInsideANestedScenarioUpdateEndsAfterItsOwnStep)
+{
+    recording_process_t scenario("Script");
+    ASSERT_TRUE(open_with_node(false, true));
+    std::weak_ptr<system_t> watched = running_camp();
+    scenario.during_update = [] { camp_holder().body->Release(); };
+    camp_holder().body->Update(0.1);
+    EXPECT_EQ(scenario.updates.size(), 1u);
+    EXPECT_FALSE(camp_holder().body);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(stack_names(), "Script");
+    EXPECT_EQ(adv::nested_scenario_updates(), 0);
+}
+
+namespace {
+
+// Reads the camp's io when the camp's teardown releases it.
+class io_reading_node_t : public fake_node_t, public suicider::has_on_suicide {
+public:
+    using fake_node_t::fake_node_t;
+    void on_suicide(bool teardown) override
+    {
+        if (teardown)
+            io_alive_at_teardown = !camp_io.expired();
+    }
+    std::weak_ptr<io_t> camp_io;
+    inline static bool io_alive_at_teardown = false;
+};
+
+} // namespace
+
+TEST_F(CampProcess, ItsNodesAreReleasedWhileTheIoAndFacilityStillLive)
+{
+    io_reading_node_t::io_alive_at_teardown = false;
+    auto facility = std::make_shared<fake_facility_t>([](system_t& system) {
+        auto node = pre_shared::make_pre_shared<io_reading_node_t>(system, node_path_t{});
+        node->camp_io = system.io;
+        node->attach(true);
+    });
+    ASSERT_TRUE(open_camp(facility));
+    facility.reset();
+    camp_holder().body->Release();
+    EXPECT_TRUE(io_reading_node_t::io_alive_at_teardown);
+}
+
 TEST_F(CampProcess, EndsAtTheDrawPassAfterItsLastNodeDied)
 {
     ASSERT_TRUE(open_with_node(true, true));

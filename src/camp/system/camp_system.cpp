@@ -44,6 +44,8 @@ system_t::system_t(const std::shared_ptr<system_t>& self, std::shared_ptr<facili
 
 system_t::~system_t()
 {
+    // Menus and viewers read the io and the facility in their own teardown: they go first.
+    release_nodes();
     if (effects_used)
         ClearEffects();
 }
