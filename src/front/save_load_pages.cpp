@@ -28,7 +28,7 @@ std::shared_ptr<D3DTexture> texture_of_picture(const platform::d3dx::image_t& pi
         return {};
     critical_section_guard_t lock(&d3d::d3d_lock());
     auto* texture = new D3DTexture;
-    std::shared_ptr<D3DTexture> shared = menu2::share_texture(texture);
+    std::shared_ptr<D3DTexture> shared = d3d::share_texture(texture);
     if (FAILED(texture->Create(picture.width, picture.height, 0, picture.format, D3DPOOL_MANAGED)))
         return {};
     D3DLOCKED_RECT locked{};

@@ -20,6 +20,14 @@ std::vector<D3DTexture*>& texture_list()
     return list;
 }
 
+// How often the shutdown released every texture; shared handles made before one leave their
+// texture alone.
+std::uint32_t& texture_shutdowns()
+{
+    static std::uint32_t count = 0;
+    return count;
+}
+
 IDirect3DSurface9* level_zero(IDirect3DBaseTexture9* texture, bool cube, UINT face)
 {
     IDirect3DSurface9* surface = nullptr;
@@ -444,8 +452,21 @@ HRESULT restore_default_pool_textures()
 void release_all_textures()
 {
     critical_section_guard_t lock(&d3d_lock());
+    ++texture_shutdowns();
     while (!texture_list().empty())
         texture_list().front()->Release();
+}
+
+std::shared_ptr<D3DTexture> share_texture(D3DTexture* texture)
+{
+    if (!texture)
+        return {};
+    const std::uint32_t shutdowns_before = texture_shutdowns();
+    return std::shared_ptr<D3DTexture>(texture, [shutdowns_before](D3DTexture* held) {
+        critical_section_guard_t lock(&d3d_lock());
+        if (texture_shutdowns() == shutdowns_before)
+            held->Release();
+    });
 }
 
 } // namespace orvane::d3d

@@ -3,6 +3,7 @@
 // a path that is already loaded hands out the same texture with its count raised.
 #include "platform/d3d9/device.h"
 
+#include <memory>
 #include <string>
 
 class D3DTexture {
@@ -112,5 +113,10 @@ HRESULT restore_default_pool_textures();
 
 // Releases the first texture until none is left (shutdown): also those others still hold.
 void release_all_textures();
+
+// Shares one count of a texture the caller holds (empty for null). The last holder gives the
+// count back under the Direct3D lock, unless the shutdown released every texture since: a
+// holder that outlives the device then leaves the texture alone.
+std::shared_ptr<D3DTexture> share_texture(D3DTexture* texture);
 
 } // namespace orvane::d3d

@@ -28,11 +28,6 @@ caches_t& caches()
 
 constexpr std::size_t purge_distance = 16;
 
-std::shared_ptr<D3DTexture> share_texture(D3DTexture* texture)
-{
-    return std::shared_ptr<D3DTexture>(texture, [](D3DTexture* held) { held->Release(); });
-}
-
 D3DTexture* load_texture(const std::string& path, bool quiet)
 {
     D3DTextureLoadSettings& load = D3D_TextureLoadSettings();
@@ -66,7 +61,7 @@ void bind_texture(SsCellMap& map, const std::string& image_directory)
         if (!texture)
             texture = load_texture(full_path, false);
         if (texture) {
-            map.texture = share_texture(texture);
+            map.texture = d3d::share_texture(texture);
             entry = map.texture;
         }
     }

@@ -12,16 +12,6 @@ constexpr int image_category = 18;
 
 } // namespace
 
-std::shared_ptr<D3DTexture> share_texture(D3DTexture* texture)
-{
-    if (!texture)
-        return {};
-    return std::shared_ptr<D3DTexture>(texture, [](D3DTexture* t) {
-        critical_section_guard_t lock(&d3d::d3d_lock());
-        t->Release();
-    });
-}
-
 std::shared_ptr<D3DTexture> load_image_texture(std::string_view name)
 {
     if (name.empty())
@@ -33,7 +23,7 @@ std::shared_ptr<D3DTexture> load_image_texture(std::string_view name)
         D3DTexture* texture = nullptr;
         if (path && SUCCEEDED(D3D_LoadTexture(path, &texture, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED)) &&
             texture->plain_texture())
-            return share_texture(texture);
+            return d3d::share_texture(texture);
         if (texture)
             texture->Release();
     }

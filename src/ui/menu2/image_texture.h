@@ -11,8 +11,6 @@ namespace orvane::menu2 {
 // Image `name` of data category 18, as ".png" and then as ".jpg", loaded under the Direct3D
 // lock; empty when neither loads.
 std::shared_ptr<D3DTexture> load_image_texture(std::string_view name);
-// Shares a texture the caller holds one count of.
-std::shared_ptr<D3DTexture> share_texture(D3DTexture* texture);
 
 // A rectangle of the image's own pixels in texture coordinates (the image may be reduced and
 // lie in a larger texture).

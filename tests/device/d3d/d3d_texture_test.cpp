@@ -203,6 +203,21 @@ TEST_F(texture_cache_test, shutdown_destroys_textures_others_still_hold)
     EXPECT_EQ(D3D_FindTexture(file("face.png").c_str(), false, D3DFMT_UNKNOWN), nullptr);
 }
 
+TEST_F(texture_cache_test, a_shared_texture_held_past_the_shutdown_is_not_released_again)
+{
+    write("face.png", solid_png(4, 4, 0xFFFFFFFF));
+    D3DTexture* texture = nullptr;
+    ASSERT_EQ(D3D_LoadTexture(file("face.png").c_str(), &texture, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED), S_OK);
+    std::shared_ptr<D3DTexture> kept_by_a_character = d3d::share_texture(texture);
+    std::shared_ptr<D3DTexture> released_before = d3d::share_texture(texture);
+    texture->AddRef();
+    released_before.reset();
+    EXPECT_EQ(texture->refcount, 1) << "a holder gives its count back before the shutdown";
+    D3DApp::Release();
+    EXPECT_EQ(D3D_FindTexture(file("face.png").c_str(), false, D3DFMT_UNKNOWN), nullptr);
+    kept_by_a_character.reset(); // the texture is gone: nothing may touch it
+}
+
 TEST_F(texture_cache_test, fonts_load_their_icon_sheets_through_the_texture_loader)
 {
     write("icons.png", solid_png(32, 16, 0xFFFFFFFF));
