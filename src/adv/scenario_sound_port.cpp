@@ -33,9 +33,9 @@ public:
     void stopsound(const char* instance) override { StopSound(instance); }
     void fadesound(const char* sound, int volume, double seconds) override { FadeSound(sound, volume, seconds); }
     void volume(int percent, double seconds) override { SetMusicVolume(percent, seconds); }
-    int getregistry(const char* name) override
+    std::uint32_t getregistry(const char* name) override
     {
-        return name ? int(reg_read_dword(script_values_key, name)) : 0;
+        return name ? reg_read_dword(script_values_key, name) : 0;
     }
     void setregistry(const char* name, int value) override
     {

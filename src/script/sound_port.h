@@ -5,6 +5,8 @@
 // `volume`), so that its tests can record the calls with a port of their own.
 #include "script/binding_port.h"
 
+#include <cstdint>
+
 namespace orvane::script {
 
 class sound_port {
@@ -21,7 +23,8 @@ public:
         return not_available<void>("_fadesound");
     }
     virtual void volume(int /*percent*/, double /*seconds*/) { return not_available<void>("_volume"); }
-    virtual int getregistry(const char* /*value_name*/) { return not_available<int>("_getregistry"); }
+    // A flag word: read unsigned, so that 4294967295 is not -1.
+    virtual std::uint32_t getregistry(const char* /*value_name*/) { return not_available<std::uint32_t>("_getregistry"); }
     virtual void setregistry(const char* /*value_name*/, int /*value*/) { return not_available<void>("_setregistry"); }
     virtual int random(int /*a*/, int /*b*/) { return not_available<int>("_random"); }
     virtual double frandom(double /*a*/, double /*b*/) { return not_available<double>("_frandom"); }

@@ -527,8 +527,11 @@ TEST_F(ScenarioSounds, StoredValuesLiveInTheMainSettingsWhateverTheKeysCase)
     EXPECT_EQ(port().getregistry("cleared"), 3);
     EXPECT_EQ(reg_read_main_dword("Cleared", 0), 3u) << "written beside the settings";
     EXPECT_EQ(reg_read_main_dword("TextSpeed", 0), 4u);
+    // Read back as the flag word it is: all bits set is 4294967295, not -1.
     port().setregistry("Negative", -2);
-    EXPECT_EQ(port().getregistry("Negative"), -2);
+    EXPECT_EQ(port().getregistry("Negative"), 4294967294u);
+    ASSERT_TRUE(reg_write_dword("main", "Flags", 0xFFFFFFFFu));
+    EXPECT_EQ(port().getregistry("Flags"), 4294967295u);
 }
 
 } // namespace

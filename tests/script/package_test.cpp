@@ -143,6 +143,31 @@ TEST_F(ScriptPackage, ArgumentChecksAndConversions)
     EXPECT_EQ(script::GetScriptVar(""), 7);
 }
 
+TEST_F(ScriptPackage, IntegerArgumentsBeyondThe32BitRangeStopAtItsEnds)
+{
+    const struct {
+        const char* number;
+        int expected;
+    } cases[] = {
+        {"-2.9", -2},
+        {"2147483647.5", 2147483647},
+        {"2147483648", 2147483647},
+        {"4294967295", 2147483647},
+        {"1e300", 2147483647},
+        {"1/0", 2147483647},
+        {"-2147483649", -2147483647 - 1},
+        {"-1/0", -2147483647 - 1},
+        {"0/0", 0},
+    };
+    for (const auto& c : cases) {
+        run(std::string("SetVar('n', ") + c.number + ")");
+        EXPECT_EQ(script::GetScriptVar("n"), c.expected) << c.number;
+        run(std::string("info = _GetUserIconInfo() info.size = ") + c.number);
+        EXPECT_EQ(number("info.size"), c.expected) << "a field set to " << c.number;
+    }
+    run("info = nil collectgarbage()");
+}
+
 TEST_F(ScriptPackage, NamedValues)
 {
     EXPECT_EQ(number("TAG_Player"), -10);
