@@ -49,10 +49,16 @@ std::string user_account()
     return settings.user_account;
 }
 
-void set_user_account(std::string record)
+bool set_user_account(std::string record)
 {
     std::lock_guard lock(account_lock);
+    // Refused as the start-up read refuses a stored value past the room it reads into.
+    if (record.size() > user_account_capacity) {
+        settings.user_account.clear();
+        return false;
+    }
     settings.user_account = std::move(record);
+    return true;
 }
 
 std::string build_info_query()

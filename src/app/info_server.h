@@ -17,9 +17,10 @@ inline constexpr std::uint32_t upload_answer_limit = 4095;
 // encoder's line breaks escaped as "%0D%0A").
 std::string build_info_query();
 
-// The account record (the `UserAccount` bytes), shared with the account test's thread.
+// The account record (the `UserAccount` bytes), shared with the account test's thread. A
+// record longer than `user_account_capacity` is refused: the account is then empty (false).
 std::string user_account();
-void set_user_account(std::string record);
+bool set_user_account(std::string record);
 
 // Fetches a page relative to the product's folder on the server ("../login.html" names a page
 // beside it; none: the base address) with the product query and the extra query. Only with

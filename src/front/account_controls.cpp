@@ -82,9 +82,10 @@ void account_controls_t::fill_from_record()
 void account_controls_t::store_record()
 {
     std::string record = pack_account_record({name_, password_});
-    app::set_user_account(record);
-    reg_write_value(settings_key::product, "main", "UserAccount", REG_BINARY, record.data(),
-                    static_cast<std::uint32_t>(record.size()));
+    // A record the next start would refuse is not stored either.
+    if (app::set_user_account(record))
+        reg_write_value(settings_key::product, "main", "UserAccount", REG_BINARY, record.data(),
+                        static_cast<std::uint32_t>(record.size()));
     zero_and_clear(record);
     app::clear_logged_in();
 }

@@ -1,5 +1,6 @@
 #include "app/info_server.h"
 
+#include "foundation/settings.h"
 #include "foundation/version.h"
 #include "online_fixture.h"
 
@@ -40,6 +41,16 @@ TEST_F(InfoServer, QueryCarriesTheVersionAndTheEncodedAccount)
     for (int i = 0; i < 19; ++i)
         expected += "YWFh";
     EXPECT_EQ(encoded, expected + "%0D%0AYWFh");
+}
+
+TEST_F(InfoServer, AnAccountPastItsCapacityIsRefusedAndNothingIsSent)
+{
+    const std::string longest(user_account_capacity, 'h');
+    EXPECT_TRUE(set_user_account(longest));
+    EXPECT_EQ(user_account(), longest);
+    EXPECT_FALSE(set_user_account(longest + "h"));
+    EXPECT_TRUE(user_account().empty());
+    EXPECT_EQ(build_info_query(), version_query());
 }
 
 TEST_F(InfoServer, FetchesPagesBesideTheProductFolderWithTheQuery)
