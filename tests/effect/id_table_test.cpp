@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -216,6 +217,30 @@ TEST_F(IdTableTest, the_further_hits_of_154_scatter_around_the_position_each_lat
     }
     EXPECT_NE(catalogue.calls[1], catalogue.calls[2]);
     EXPECT_EQ(heard, (strings{"sb024", "sb024 after 0.05 at 100", "sb024 after 0.1 at 100"}));
+}
+
+TEST_F(IdTableTest, counts_read_from_param1_stop_at_a_bound_however_large_the_request)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct case_t {
+        std::int32_t id;
+        float param1;
+        std::size_t calls;
+    };
+    const case_t cases[] = {
+        {154, 20, 20}, {154, 1e9f, 20}, {154, inf, 20}, {154, nan, 1},
+        {216, 10, 50}, {217, 1e9f, 50}, {218, inf, 50}, {219, nan, 1},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " with " << c.param1);
+        catalogue.calls.clear();
+        SEffectRequest request = request_at(c.id, 1.0f);
+        request.param1.f = c.param1;
+        PlayEffect(request);
+        EXPECT_EQ(catalogue.calls.size(), c.calls);
+        reset_effect_engine();
+    }
 }
 
 TEST_F(IdTableTest, the_ten_thrusts_of_249_come_a_tenth_of_a_second_apart_from_random_points_half_a_scale_away)

@@ -406,6 +406,18 @@ private:
     Xorshift::xorshift128_t generator_;
 };
 
+TEST_F(SceneMgrTest, particles_of_a_script_asking_speed_zero_have_finite_lives_and_sway)
+{
+    for (const std::int32_t kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        SceneSetInfo(kind, "", 0, 1, 1);
+        const std::optional<SSceneParticle> made = MakeSceneParticle(GetSceneInfo(), D3DXVECTOR3(0, 0, 0));
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(std::isfinite(made->lifetime));
+        EXPECT_TRUE(std::isfinite(made->position.b.x) && std::isfinite(made->position.b.y));
+    }
+}
+
 TEST_F(SceneMgrTest, a_swaying_flake_draws_its_values_in_order)
 {
     SSceneInfo info;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -62,6 +63,28 @@ TEST_F(SceneSettingsTest, the_texture_and_the_box_follow_the_kind_and_the_name)
         EXPECT_EQ(info.halfDepth, 50.0f);
         EXPECT_EQ(info.top, c.top);
         EXPECT_EQ(info.bottom, c.bottom);
+    }
+}
+
+TEST_F(SceneSettingsTest, speed_and_rate_are_held_to_a_range_that_spawns_finite_weather)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct case_t {
+        float speed;
+        double rate;
+        float expected_speed;
+        double expected_rate;
+    };
+    const case_t cases[] = {
+        {1.5f, 0.5, 1.5f, 0.5},    {0, 0, 0.1f, 0},         {-3, -1, 0.1f, 0},   {0.05f, 10, 0.1f, 10},
+        {1e9f, 1e12, 100, 10},     {inf, double(inf), 100, 10}, {nan, double(nan), 0.1f, 0},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " rate " << c.rate);
+        SceneSetInfo(0, "", c.speed, 1, c.rate);
+        EXPECT_EQ(GetSceneInfo().speed, c.expected_speed);
+        EXPECT_EQ(GetSceneInfo().rate, c.expected_rate);
     }
 }
 

@@ -213,13 +213,16 @@ CEffect* lightning_run_151(const request_t& r)
     return nullptr;
 }
 
+// The most hits a request of 154 makes: a second of them.
+constexpr std::int32_t most_hits_154 = 20;
+
 // One hit at the position, then (int)param1 - 1 more, each moved at random by up to one scale
 // across and half a scale up or down, 0.05 s apart, each with its own sound.
 CEffect* hit_sparks_154(const request_t& r)
 {
     catalogue().SpawnHitSparks_154(r.position, 0);
     play_sound("sb024");
-    const std::int32_t hits = truncated(r.param1.f);
+    const std::int32_t hits = std::min(truncated(r.param1.f), most_hits_154);
     for (std::int32_t n = 1; n < hits; ++n) {
         const float across = random_range(effect_random(), -1.0f, 1.0f) * r.scale;
         const float up = random_range(effect_random(), -0.5f, 0.5f) * r.scale;

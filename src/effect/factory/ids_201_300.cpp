@@ -131,6 +131,9 @@ CEffect* fire_215(const request_t& r)
     return nullptr;
 }
 
+// The most pieces a breath of 216-219 makes: ten seconds of them.
+constexpr std::int32_t most_breath_pieces = 50;
+
 // A stream of max(1, param1 / 0.2) pieces from the position to the target, each 0.2 s later than
 // the one before.
 CEffect* fire_breath_216_219(const request_t& r)
@@ -139,7 +142,7 @@ CEffect* fire_breath_216_219(const request_t& r)
     const std::uint32_t colour = colours[r.id - 216];
     const D3DXVECTOR3 path = r.target - r.position;
     const double duration = double(D3DXVec3Length(&path)) / 100.0;
-    const std::int32_t pieces = std::max(1, truncated(r.param1.f / 0.2f));
+    const std::int32_t pieces = std::clamp(truncated(r.param1.f / 0.2f), 1, most_breath_pieces);
     for (std::int32_t n = 0; n < pieces; ++n)
         catalogue().CFireBreathInPlace(0.0 - 0.2 * n, duration, r.position, r.target, r.scale, colour, true);
     play_sound("ef064");

@@ -1,5 +1,6 @@
 #include "effect/scene/scene_settings.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -17,6 +18,27 @@ bool is_scene_kind(std::int32_t kind)
 bool names_default_texture(const char* texture)
 {
     return !texture || texture[0] == '\0' || texture[0] == '*';
+}
+
+// A speed of 0 would give the falling particles endless lives and their sway no number, so
+// they would pile up; a huge rate would spawn that many at once. Both are held to a range that
+// still looks like weather (a number that is none takes the lowest end).
+constexpr float slowest_speed = 0.1f;
+constexpr float fastest_speed = 100.0f;
+constexpr double highest_rate = 10.0;
+
+float bounded_speed(float speed)
+{
+    if (!(speed >= slowest_speed))
+        return slowest_speed;
+    return std::min(speed, fastest_speed);
+}
+
+double bounded_rate(double rate)
+{
+    if (!(rate >= 0))
+        return 0;
+    return std::min(rate, highest_rate);
 }
 
 SSceneAngles angles_from_degrees(float yaw, float pitch, float roll)
@@ -42,9 +64,9 @@ void SceneSetInfo(std::int32_t kind, const char* texture, float speed, float siz
 {
     SSceneInfo& info = GetSceneInfo();
     info.kind = kind;
-    info.speed = speed;
+    info.speed = bounded_speed(speed);
     info.size = size;
-    info.rate = rate;
+    info.rate = bounded_rate(rate);
     if (is_scene_kind(kind)) {
         const float height = kind == motes_kind ? motes_height : box_extent;
         info.halfWidth = box_extent;
