@@ -789,8 +789,10 @@ bool gl_renderer_t::apply_program(shader_program_t& program)
     auto* built = static_cast<gl_program_t*>(program.backend.get());
     if (!built) {
         auto made = std::make_unique<gl_program_t>(compile_shader_program(mapping_.clip, program));
-        for (const shader_uniform_t& uniform : program.uniforms)
+        for (shader_uniform_t& uniform : program.uniforms) {
             made->locations.push_back(made->name ? glGetUniformLocation(made->name, uniform.name.c_str()) : -1);
+            uniform.changed = true; // a new program holds none of the values yet
+        }
         built = made.get();
         program.backend = std::move(made);
     }
@@ -798,8 +800,11 @@ bool gl_renderer_t::apply_program(shader_program_t& program)
         return false;
     glUseProgram(built->name);
     program_ = 0; // the fixed pipeline binds its program again on its next draw
+    // A program keeps its uniform values: only those changed since its last draw are sent.
     for (std::size_t i = 0; i < program.uniforms.size(); ++i) {
-        const shader_uniform_t& uniform = program.uniforms[i];
+        shader_uniform_t& uniform = program.uniforms[i];
+        if (!std::exchange(uniform.changed, false))
+            continue;
         const GLint at = built->locations[i];
         const float* v = uniform.value.data();
         const GLsizei n = static_cast<GLsizei>(std::max(uniform.elements, 1u));

@@ -1,7 +1,8 @@
 #pragma once
 // A program of the caller's own in place of the fixed-function pipeline: GLSL bodies and the
 // uniform values to give them. The device keeps a pointer to the one in force (the owner keeps
-// it alive while it is set); a backend builds it once and keeps its own object in `backend`.
+// it alive while it is set); a backend builds it once and keeps its own object in `backend`,
+// which holds the uniform values sent so far.
 #include "platform/d3d9/gl_screen_mapping.h"
 #include "platform/d3d9/resources.h"
 
@@ -23,6 +24,9 @@ struct shader_uniform_t {
     std::vector<float> value;
     unsigned elements = 0; // 0: not an array
     int stage = 0;         // the texture stage of a sampler
+    // Set by whoever changes `value`: the backend sends only changed uniforms to a program it
+    // built, and clears the mark.
+    bool changed = true;
 };
 
 struct shader_program_t {

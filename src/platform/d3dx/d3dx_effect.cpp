@@ -38,14 +38,13 @@ ID3DXEffect::ID3DXEffect(IDirect3DDevice9* device, effect::description_t descrip
     for (const effect::technique_t& technique : techniques_) {
         auto& passes = programs_.emplace_back();
         for (const effect::pass_t& pass : technique.passes) {
-            std::unique_ptr<d3d9::shader_program_t> program;
+            pass_program_t& program = passes.emplace_back();
             if (pass.vertex_shader >= 0 && pass.pixel_shader >= 0) {
-                program = std::make_unique<d3d9::shader_program_t>();
-                program->vertex_source = shaders_[pass.vertex_shader].source;
-                program->fragment_source = shaders_[pass.pixel_shader].source;
-                fill_uniforms(pass, *program);
+                program.program = std::make_unique<d3d9::shader_program_t>();
+                program.program->vertex_source = shaders_[pass.vertex_shader].source;
+                program.program->fragment_source = shaders_[pass.pixel_shader].source;
+                declare_uniforms(pass, program);
             }
-            passes.push_back(std::move(program));
         }
     }
     if (!techniques_.empty())
@@ -131,6 +130,7 @@ HRESULT ID3DXEffect::SetFloatArray(D3DXHANDLE handle, const float* values, UINT 
     std::vector<float>& held = parameter->description.value;
     const std::size_t used = std::min<std::size_t>(count, held.size());
     std::copy(values, values + used, held.begin());
+    ++parameter->sets;
     return S_OK;
 }
 
@@ -143,6 +143,7 @@ HRESULT ID3DXEffect::SetValue(D3DXHANDLE handle, const void* data, UINT bytes)
     if (bytes > held.size() * sizeof(float))
         return D3DERR_INVALIDCALL;
     std::memcpy(held.data(), data, bytes);
+    ++parameter->sets;
     return S_OK;
 }
 
@@ -201,24 +202,44 @@ HRESULT ID3DXEffect::GetFloatArray(D3DXHANDLE handle, float* values, UINT count)
     return S_OK;
 }
 
-void ID3DXEffect::fill_uniforms(const effect::pass_t& pass, d3d9::shader_program_t& program)
+void ID3DXEffect::declare_uniforms(const effect::pass_t& pass, pass_program_t& program)
 {
-    program.uniforms.clear();
-    for (const parameter_slot_t& parameter : parameters_) {
+    for (std::size_t index = 0; index < parameters_.size(); ++index) {
+        const parameter_slot_t& parameter = parameters_[index];
         d3d9::shader_uniform_t uniform;
         uniform.name = parameter.description.name;
         uniform.kind = uniform_kind(parameter.description.type);
         uniform.value = parameter.description.value;
         uniform.elements = parameter.description.elements;
         if (effect::is_texture(parameter.description.type)) {
-            const auto bound = std::find_if(pass.textures.begin(), pass.textures.end(), [&](const auto& binding) {
-                return &parameters_[binding.parameter] == &parameter;
-            });
+            const auto bound = std::find_if(pass.textures.begin(), pass.textures.end(),
+                                            [&](const auto& binding) { return binding.parameter == index; });
             if (bound == pass.textures.end())
                 continue; // only the samplers the pass binds are declared
             uniform.stage = static_cast<int>(bound->stage);
         }
-        program.uniforms.push_back(std::move(uniform));
+        program.program->uniforms.push_back(std::move(uniform));
+        program.sources.push_back(index);
+        program.committed_sets.push_back(parameter.sets);
+    }
+}
+
+// Copies the values set since the last commit into the program's uniforms, marking those that
+// differ, in storage the uniforms already hold.
+void ID3DXEffect::commit_uniforms(pass_program_t& program)
+{
+    for (std::size_t i = 0; i < program.sources.size(); ++i) {
+        const parameter_slot_t& parameter = parameters_[program.sources[i]];
+        if (parameter.sets == program.committed_sets[i])
+            continue;
+        program.committed_sets[i] = parameter.sets;
+        d3d9::shader_uniform_t& uniform = program.program->uniforms[i];
+        const std::vector<float>& value = parameter.description.value;
+        // Compared as bytes: an integer array's words are no floats. Both are of the declared size.
+        if (std::memcmp(value.data(), uniform.value.data(), value.size() * sizeof(float)) == 0)
+            continue;
+        std::copy(value.begin(), value.end(), uniform.value.begin());
+        uniform.changed = true;
     }
 }
 
@@ -274,10 +295,10 @@ HRESULT ID3DXEffect::CommitChanges()
                 texture = parameters_[binding->parameter].texture;
         device_->SetTexture(stage, texture);
     }
-    d3d9::shader_program_t* program = programs_[technique_index_][static_cast<std::size_t>(pass_)].get();
-    if (program)
-        fill_uniforms(pass, *program);
-    return device_->SetShaderProgram(program);
+    pass_program_t& program = programs_[technique_index_][static_cast<std::size_t>(pass_)];
+    if (program.program)
+        commit_uniforms(program);
+    return device_->SetShaderProgram(program.program.get());
 }
 
 HRESULT ID3DXEffect::EndPass()
@@ -305,9 +326,9 @@ HRESULT ID3DXEffect::End()
 HRESULT ID3DXEffect::OnLostDevice()
 {
     for (auto& passes : programs_)
-        for (auto& program : passes)
-            if (program)
-                program->backend.reset();
+        for (pass_program_t& program : passes)
+            if (program.program)
+                program.program->backend.reset();
     return S_OK;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/d3dx/d3dx_math.h"
 #include "platform/d3dx/effect_format.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,17 +61,25 @@ private:
     struct parameter_slot_t {
         orvane::platform::d3dx::effect::parameter_t description;
         IDirect3DBaseTexture9* texture = nullptr;
+        std::uint64_t sets = 0; // counts the value's sets, so a commit skips values not set since the last
+    };
+    // A pass's program, with the parameter each of its uniforms takes its value from.
+    struct pass_program_t {
+        std::unique_ptr<orvane::platform::d3d9::shader_program_t> program;
+        std::vector<std::size_t> sources;
+        std::vector<std::uint64_t> committed_sets; // the parameter's `sets` at each uniform's last commit
     };
     parameter_slot_t* slot(D3DXHANDLE handle);
     const parameter_slot_t* slot(D3DXHANDLE handle) const;
-    void fill_uniforms(const orvane::platform::d3dx::effect::pass_t& pass, orvane::platform::d3d9::shader_program_t& program);
+    void declare_uniforms(const orvane::platform::d3dx::effect::pass_t& pass, pass_program_t& program);
+    void commit_uniforms(pass_program_t& program);
 
     IDirect3DDevice9* device_;
     std::vector<parameter_slot_t> parameters_;
     std::vector<orvane::platform::d3dx::effect::shader_t> shaders_;
     std::vector<orvane::platform::d3dx::effect::technique_t> techniques_;
     // One program per pass with shaders, technique after technique.
-    std::vector<std::vector<std::unique_ptr<orvane::platform::d3d9::shader_program_t>>> programs_;
+    std::vector<std::vector<pass_program_t>> programs_;
     D3DXHANDLE technique_ = nullptr;
     std::size_t technique_index_ = 0;
     bool begun_ = false;

@@ -93,29 +93,68 @@ TEST_F(MeshPixels, FixedFunctionLighting)
     expect_arm_pixels();
 }
 
+namespace {
+
+// The arm drawn through the lit effect, each subset in its material's colour; the matrix and
+// ambient term are set once, before the first draw.
+class LitArm {
+public:
+    LitArm(IDirect3DDevice9* device, const D3DXMATRIX& projection)
+    {
+        const std::string text = orvane::test::read_file_bytes(ORVANE_TEST_EFFECTS "/lit.fx");
+        EXPECT_EQ(D3DXCreateEffect(device, text.data(), static_cast<UINT>(text.size()), nullptr, nullptr, 0, nullptr,
+                                   &fx, nullptr),
+                  S_OK);
+        if (!fx)
+            return;
+        fx->SetMatrix(fx->GetParameterBySemantic(nullptr, "WORLDVIEWPROJECTION"), &projection);
+        fx->SetFloat(fx->GetParameterByName(nullptr, "Ambient"), 0.0f);
+    }
+    ~LitArm()
+    {
+        if (fx)
+            fx->Release();
+    }
+    void draw(D3DObject& object)
+    {
+        ASSERT_NE(fx, nullptr);
+        const D3DXHANDLE diffuse = fx->GetParameterBySemantic(nullptr, "DIFFUSE");
+        auto* arm = static_cast<D3DMesh*>(object.root->pMeshContainer);
+        UINT passes = 0;
+        ASSERT_EQ(fx->Begin(&passes, 0), S_OK);
+        ASSERT_EQ(fx->BeginPass(0), S_OK);
+        for (DWORD a = 0; a < arm->NumMaterials; ++a) {
+            const D3DCOLORVALUE& c = arm->pMaterials[a].MatD3D.Diffuse;
+            const D3DXVECTOR4 colour(c.r, c.g, c.b, c.a);
+            fx->SetVector(diffuse, &colour);
+            fx->CommitChanges();
+            ASSERT_EQ(arm->drawn_mesh()->DrawSubset(a), S_OK);
+        }
+        fx->EndPass();
+        fx->End();
+    }
+
+    ID3DXEffect* fx = nullptr;
+};
+
+} // namespace
+
 TEST_F(MeshPixels, LitThroughAnEffect)
 {
-    const std::string text = orvane::test::read_file_bytes(ORVANE_TEST_EFFECTS "/lit.fx");
-    ID3DXEffect* fx = nullptr;
-    ASSERT_EQ(D3DXCreateEffect(device, text.data(), static_cast<UINT>(text.size()), nullptr, nullptr, 0, nullptr, &fx,
-                               nullptr),
-              S_OK);
-    fx->SetMatrix(fx->GetParameterBySemantic(nullptr, "WORLDVIEWPROJECTION"), &projection);
-    fx->SetFloat(fx->GetParameterByName(nullptr, "Ambient"), 0.0f);
-    const D3DXHANDLE diffuse = fx->GetParameterBySemantic(nullptr, "DIFFUSE");
-    auto* arm = static_cast<D3DMesh*>(object->root->pMeshContainer);
-    UINT passes = 0;
-    ASSERT_EQ(fx->Begin(&passes, 0), S_OK);
-    ASSERT_EQ(fx->BeginPass(0), S_OK);
-    for (DWORD a = 0; a < arm->NumMaterials; ++a) {
-        const D3DCOLORVALUE& c = arm->pMaterials[a].MatD3D.Diffuse;
-        const D3DXVECTOR4 colour(c.r, c.g, c.b, c.a);
-        fx->SetVector(diffuse, &colour);
-        fx->CommitChanges();
-        ASSERT_EQ(arm->drawn_mesh()->DrawSubset(a), S_OK);
-    }
-    fx->EndPass();
-    fx->End();
-    fx->Release();
+    LitArm lit(device, projection);
+    lit.draw(*object);
+    expect_arm_pixels();
+}
+
+// A program keeps the values sent to it, so only changes are sent; one made again (after a lost
+// device) holds none, and takes them all, the unchanged matrix too.
+TEST_F(MeshPixels, AnEffectDrawsAlikeWithItsProgramsMadeAgain)
+{
+    LitArm lit(device, projection);
+    lit.draw(*object);
+    ASSERT_EQ(lit.fx->OnLostDevice(), S_OK);
+    ASSERT_EQ(lit.fx->OnResetDevice(), S_OK);
+    ASSERT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0), S_OK);
+    lit.draw(*object);
     expect_arm_pixels();
 }

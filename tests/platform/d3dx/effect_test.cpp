@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace effect = orvane::platform::d3dx::effect;
 
@@ -185,4 +187,52 @@ TEST_F(Effect, ArraysTakeRawBytesAndCubeTexturesAndCommonTextReachTheProgram)
     fx->Release();
     cube->Release();
     plain->Release();
+}
+
+TEST_F(Effect, ACommitMarksOnlyTheUniformsWhoseValuesChanged)
+{
+    const std::string text = "float A = 1.0;\nfloat B = 2.0;\nint Words[2];\n"
+                             "vertex_shader V { void main() { gl_Position = vec4(A + B); } }\n"
+                             "pixel_shader P { void main() { out_colour = vec4(float(Words[0])); } }\n"
+                             "technique T { pass A { VertexShader = V; PixelShader = P; } }\n";
+    ID3DXEffect* fx = create(text);
+    ASSERT_NE(fx, nullptr);
+    ASSERT_EQ(fx->Begin(nullptr, 0), S_OK);
+    ASSERT_EQ(fx->BeginPass(0), S_OK);
+    orvane::platform::d3d9::shader_program_t* program = device->GetShaderProgram();
+    ASSERT_NE(program, nullptr);
+    ASSERT_EQ(program->uniforms.size(), 3u);
+    const auto changed = [&] {
+        std::string marks;
+        for (orvane::platform::d3d9::shader_uniform_t& uniform : program->uniforms)
+            marks += std::exchange(uniform.changed, false) ? '1' : '0'; // as a backend that sent them
+        return marks;
+    };
+    EXPECT_EQ(changed(), "111") << "a program starts with every value to send";
+
+    struct step_t {
+        const char* what;
+        std::function<void()> set;
+        const char* marks;
+    };
+    const std::int32_t negative_zero_bits[2] = {std::int32_t(0x80000000u), 0};
+    const step_t steps[] = {
+        {"nothing set", [] {}, "000"},
+        {"B changed", [&] { fx->SetFloat(fx->GetParameterByName(nullptr, "B"), 3.0f); }, "010"},
+        {"A set to the value it holds", [&] { fx->SetFloat(fx->GetParameterByName(nullptr, "A"), 1.0f); }, "000"},
+        {"words equal as floats but not as bits",
+         [&] { fx->SetValue(fx->GetParameterByName(nullptr, "Words"), negative_zero_bits, sizeof negative_zero_bits); },
+         "001"},
+    };
+    for (const step_t& step : steps) {
+        step.set();
+        ASSERT_EQ(fx->CommitChanges(), S_OK);
+        EXPECT_EQ(changed(), step.marks) << step.what;
+    }
+    EXPECT_EQ(program->uniforms[1].value[0], 3.0f);
+    std::int32_t words[2] = {};
+    std::memcpy(words, program->uniforms[2].value.data(), sizeof words);
+    EXPECT_EQ(words[0], negative_zero_bits[0]);
+    fx->End();
+    fx->Release();
 }
