@@ -84,7 +84,8 @@ UINT full_mip_chain(UINT width, UINT height)
 
 IDirect3DDevice9::IDirect3DDevice9(IDirect3D9* direct3d, const D3DPRESENT_PARAMETERS& params,
                                    std::unique_ptr<renderer_t> renderer)
-    : direct3d_(direct3d), params_(params), renderer_(std::move(renderer))
+    : direct3d_(direct3d), params_(params), renderer_(std::move(renderer)),
+      null_renderer_(dynamic_cast<null_renderer_t*>(renderer_.get()))
 {
     direct3d_->AddRef();
     create_swap_chain_surfaces();

@@ -14,6 +14,10 @@
 
 class IDirect3D9;
 
+namespace orvane::platform::d3d9 {
+class null_renderer_t;
+}
+
 class IDirect3DDevice9 : public IUnknown {
 public:
     IDirect3DDevice9(IDirect3D9* direct3d, const D3DPRESENT_PARAMETERS& params,
@@ -116,6 +120,8 @@ public:
     // The layer's own view of the device.
     const orvane::platform::d3d9::device_state_t& state() const { return state_; }
     orvane::platform::d3d9::renderer_t& renderer() { return *renderer_; }
+    // The backend when it is the null one (tests' devices), else none.
+    orvane::platform::d3d9::null_renderer_t* null_renderer() const { return null_renderer_; }
     const D3DPRESENT_PARAMETERS& present_parameters() const { return params_; }
     bool in_scene() const { return in_scene_; }
     const orvane::platform::d3d9::device_cursor_t& cursor() const { return cursor_; }
@@ -145,6 +151,8 @@ private:
     IDirect3D9* direct3d_;
     D3DPRESENT_PARAMETERS params_;
     std::unique_ptr<orvane::platform::d3d9::renderer_t> renderer_;
+    // Decided once: state reads ask it on every call.
+    orvane::platform::d3d9::null_renderer_t* null_renderer_;
     orvane::platform::d3d9::device_state_t state_;
     std::uint32_t dirty_ = orvane::platform::d3d9::dirty_all;
     // Kept between clears, so a clear a frame allocates nothing.

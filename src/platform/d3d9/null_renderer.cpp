@@ -70,7 +70,7 @@ void null_renderer_t::stretch_rect(IDirect3DSurface9& source, const RECT& source
 
 null_renderer_t* null_renderer_of(IDirect3DDevice9* device)
 {
-    return device ? dynamic_cast<null_renderer_t*>(&device->renderer()) : nullptr;
+    return device ? device->null_renderer() : nullptr;
 }
 
 } // namespace orvane::platform::d3d9
