@@ -4,6 +4,7 @@
 // images of the field passes, the shadow map, the normal-map effect, the water plane and the
 // features the loaded materials asked for. The first map resets it, the last one releases it.
 #include "core/layer3d_ports.h"
+#include "scene/field/normal_map_effect.h"
 #include "scene/field/xfile_extend.h"
 
 #include <array>
@@ -42,7 +43,8 @@ inline constexpr std::uint32_t shadows = shadow_caster | shadow_receiver;
 inline constexpr std::uint32_t every_field = background | sky | glare | shadow_caster | shadow_receiver;
 } // namespace field_feature
 
-// The shared "NormalMap" effect with the technique last selected.
+// The shared "NormalMap" effect with the technique last selected, and its techniques' and
+// parameters' handles, looked up once for the effect they were looked up in.
 struct SFieldEffectHolder {
     SFieldEffectHolder() = default;
     SFieldEffectHolder(const SFieldEffectHolder&) = delete;
@@ -51,6 +53,7 @@ struct SFieldEffectHolder {
 
     D3DEffect* effect = nullptr; // one count
     std::int32_t technique = 2;
+    normal_map_handles_t handles;
 };
 
 struct SFieldRenderState {

@@ -15,13 +15,33 @@ namespace orvane::scene {
 
 namespace {
 
-constexpr const char* technique_names[] = {"DefaultMap", "DefaultMap2", "NormalMap",  "ParallaxMap",
-                                           "ReflectMap", "WaterMap",    "UnderMap",   "WaterUnderMap"};
+constexpr const char* technique_names[normal_map_technique::count] = {
+    "DefaultMap", "DefaultMap2", "NormalMap", "ParallaxMap", "ReflectMap", "WaterMap", "UnderMap", "WaterUnderMap"};
+
+// In the order of normal_map_parameter::index_t.
+constexpr const char* parameter_names[normal_map_parameter::count] = {
+    "mWV",       "mP",        "FogColor",  "vEyePos",   "AmbientColor", "LightObj",      "Material", "LightSpecular",
+    "Power",     "vFog",      "DecaleTex", "mTex0",     "mTex1",        "NormalMap",     "WaterWave", "ReflectMap",
+    "Aspect",    "ReflectEnable", "CubeEnable", "HeightScale", "CubeMap", "UnderMap",     "UnderWave"};
 
 D3DEffect* shared_effect()
 {
     const auto& holder = field_render_state().normal_map_effect;
     return holder ? holder->effect : nullptr;
+}
+
+// The shared effect's handles, looked up when the effect is not the one they were found in.
+const normal_map_handles_t& shared_handles(ID3DXEffect& effect)
+{
+    normal_map_handles_t& handles = field_render_state().normal_map_effect->handles;
+    if (handles.of != &effect) {
+        for (std::size_t i = 0; i < handles.techniques.size(); ++i)
+            handles.techniques[i] = effect.GetTechniqueByName(technique_names[i]);
+        for (std::size_t i = 0; i < handles.parameters.size(); ++i)
+            handles.parameters[i] = effect.GetParameterByName(nullptr, parameter_names[i]);
+        handles.of = &effect;
+    }
+    return handles;
 }
 
 DWORD render_state(IDirect3DDevice9& device, D3DRENDERSTATETYPE state)
@@ -35,17 +55,19 @@ IDirect3DBaseTexture9* device_texture(const D3DTexture* texture) { return textur
 
 class parameter_writer_t {
 public:
-    explicit parameter_writer_t(ID3DXEffect& effect) : effect_(effect) {}
-    void matrix(const char* name, const D3DXMATRIX& value) { effect_.SetMatrix(handle(name), &value); }
-    void vector(const char* name, const D3DXVECTOR4& value) { effect_.SetVector(handle(name), &value); }
-    void number(const char* name, float value) { effect_.SetFloat(handle(name), value); }
-    void flag(const char* name, bool value) { effect_.SetBool(handle(name), value ? TRUE : FALSE); }
-    void bytes(const char* name, const void* data, UINT size) { effect_.SetValue(handle(name), data, size); }
-    void texture(const char* name, const D3DTexture* value) { effect_.SetTexture(handle(name), device_texture(value)); }
+    using name_t = normal_map_parameter::index_t;
+    parameter_writer_t(ID3DXEffect& effect, const normal_map_handles_t& handles) : effect_(effect), handles_(handles) {}
+    void matrix(name_t name, const D3DXMATRIX& value) { effect_.SetMatrix(handle(name), &value); }
+    void vector(name_t name, const D3DXVECTOR4& value) { effect_.SetVector(handle(name), &value); }
+    void number(name_t name, float value) { effect_.SetFloat(handle(name), value); }
+    void flag(name_t name, bool value) { effect_.SetBool(handle(name), value ? TRUE : FALSE); }
+    void bytes(name_t name, const void* data, UINT size) { effect_.SetValue(handle(name), data, size); }
+    void texture(name_t name, const D3DTexture* value) { effect_.SetTexture(handle(name), device_texture(value)); }
 
 private:
-    D3DXHANDLE handle(const char* name) const { return effect_.GetParameterByName(nullptr, name); }
+    D3DXHANDLE handle(name_t name) const { return handles_.parameters[name]; }
     ID3DXEffect& effect_;
+    const normal_map_handles_t& handles_;
 };
 
 } // namespace
@@ -66,7 +88,7 @@ HRESULT SelectNormalMapTechnique(int index)
     D3DEffect* effect = shared_effect();
     if (!effect || !effect->effect || index < 0 || index >= int(std::size(technique_names)))
         return E_FAIL;
-    if (FAILED(effect->effect->SetTechniqueByName(technique_names[index])))
+    if (FAILED(effect->effect->SetTechnique(shared_handles(*effect->effect).techniques[std::size_t(index)])))
         return E_FAIL;
     field_render_state().normal_map_effect->technique = index;
     if (const HRESULT result = effect->Begin(); FAILED(result))
@@ -137,16 +159,17 @@ HRESULT SetNormalMapParams(const normal_map_inputs_t& inputs)
     IDirect3DDevice9* device = D3D_GetDevice();
     if (!effect || !effect->effect || !app || !device)
         return E_FAIL;
-    parameter_writer_t set(*effect->effect);
+    parameter_writer_t set(*effect->effect, shared_handles(*effect->effect));
+    namespace parameter = normal_map_parameter;
     const int technique = field_render_state().normal_map_effect->technique;
     const bool lighting = render_state(*device, D3DRS_LIGHTING) != 0;
 
     const D3DXMATRIX world_view = app->world * app->view;
-    set.matrix("mWV", world_view);
+    set.matrix(parameter::world_view, world_view);
     // A shader body sees no fixed-function state: the projection and fog colour go in as well.
-    set.matrix("mP", app->projection);
+    set.matrix(parameter::projection, app->projection);
     const D3DCOLOR fog_colour = render_state(*device, D3DRS_FOGCOLOR);
-    set.vector("FogColor", D3DXVECTOR4(float((fog_colour >> 16) & 0xFF) / 255, float((fog_colour >> 8) & 0xFF) / 255,
+    set.vector(parameter::fog_colour, D3DXVECTOR4(float((fog_colour >> 16) & 0xFF) / 255, float((fog_colour >> 8) & 0xFF) / 255,
                                        float(fog_colour & 0xFF) / 255, 1));
     D3DXMATRIX world_view_inverse, world_inverse;
     if (!D3DXMatrixInverse(&world_view_inverse, nullptr, &world_view))
@@ -156,50 +179,50 @@ HRESULT SetNormalMapParams(const normal_map_inputs_t& inputs)
     const D3DXVECTOR3 origin(0, 0, 0);
     D3DXVECTOR4 eye;
     D3DXVec3Transform(&eye, &origin, &world_view_inverse);
-    set.vector("vEyePos", eye);
+    set.vector(parameter::eye, eye);
 
     const D3DCOLOR ambient = render_state(*device, D3DRS_AMBIENT);
-    set.vector("AmbientColor", lighting ? D3DXVECTOR4(float((ambient >> 16) & 0xFF) / 255, float((ambient >> 8) & 0xFF) / 255,
+    set.vector(parameter::ambient, lighting ? D3DXVECTOR4(float((ambient >> 16) & 0xFF) / 255, float((ambient >> 8) & 0xFF) / 255,
                                                       float(ambient & 0xFF) / 255, 0)
                                         : D3DXVECTOR4(0, 0, 0, 0));
     const std::array<D3DLIGHT9, 8> lights = NormalMapLightRecords(world_inverse);
-    set.bytes("LightObj", lights.data(), UINT(sizeof lights));
+    set.bytes(parameter::lights, lights.data(), UINT(sizeof lights));
     D3DMATERIAL9 material{};
     device->GetMaterial(&material);
-    set.bytes("Material", &material, UINT(sizeof material));
-    set.vector("LightSpecular", lighting ? D3DXVECTOR4(material.Specular.r, material.Specular.g, material.Specular.b, 0)
+    set.bytes(parameter::material, &material, UINT(sizeof material));
+    set.vector(parameter::light_specular, lighting ? D3DXVECTOR4(material.Specular.r, material.Specular.g, material.Specular.b, 0)
                                          : D3DXVECTOR4(0, 0, 0, 0));
-    set.number("Power", lighting ? material.Power : 0.0f);
+    set.number(parameter::power, lighting ? material.Power : 0.0f);
     if (render_state(*device, D3DRS_FOGENABLE)) {
         const float start = std::bit_cast<float>(render_state(*device, D3DRS_FOGSTART));
         const float end = std::bit_cast<float>(render_state(*device, D3DRS_FOGEND));
-        set.vector("vFog", D3DXVECTOR4(end / (end - start), -1 / (end - start), 0, 0));
+        set.vector(parameter::fog, D3DXVECTOR4(end / (end - start), -1 / (end - start), 0, 0));
     } else {
-        set.vector("vFog", D3DXVECTOR4(0, 0, 0, 0));
+        set.vector(parameter::fog, D3DXVECTOR4(0, 0, 0, 0));
     }
-    set.texture("DecaleTex", inputs.base);
-    set.matrix("mTex0", StageTextureTransform(0));
-    set.matrix("mTex1", StageTextureTransform(1));
+    set.texture(parameter::base_texture, inputs.base);
+    set.matrix(parameter::stage0_transform, StageTextureTransform(0));
+    set.matrix(parameter::stage1_transform, StageTextureTransform(1));
 
     if (technique >= normal_map_technique::normal_map) {
         if (inputs.normal_map)
-            set.texture("NormalMap", inputs.normal_map);
+            set.texture(parameter::normal_map, inputs.normal_map);
         if (inputs.reflection || inputs.cube_map)
-            set.number("WaterWave", inputs.wave);
+            set.number(parameter::wave, inputs.wave);
         if (inputs.reflection) {
-            set.texture("ReflectMap", inputs.reflection);
+            set.texture(parameter::reflection, inputs.reflection);
             // The ratio's two counters are never set anywhere; 1 keeps the reflection unscaled.
-            set.number("Aspect", 1.0f);
+            set.number(parameter::aspect, 1.0f);
         }
-        set.flag("ReflectEnable", inputs.reflection != nullptr);
-        set.flag("CubeEnable", inputs.cube_map != nullptr);
-        set.number("HeightScale", inputs.height_scale);
+        set.flag(parameter::reflect_enable, inputs.reflection != nullptr);
+        set.flag(parameter::cube_enable, inputs.cube_map != nullptr);
+        set.number(parameter::height_scale, inputs.height_scale);
     }
     if (inputs.cube_map)
-        set.texture("CubeMap", inputs.cube_map);
+        set.texture(parameter::cube_map, inputs.cube_map);
     if (inputs.under_water) {
-        set.texture("UnderMap", inputs.under_water);
-        set.number("UnderWave", inputs.under_wave);
+        set.texture(parameter::under_water, inputs.under_water);
+        set.number(parameter::under_wave, inputs.under_wave);
     }
     return effect->effect->CommitChanges();
 }

@@ -2,9 +2,11 @@
 // The shared "NormalMap" effect of field subsets: its eight techniques by index, the parameters
 // one subset draws with, and the end of its pass.
 #include "platform/d3d9/d3d9_types.h"
+#include "platform/d3dx/d3dx_effect.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <array>
+#include <cstddef>
 
 class D3DTexture;
 
@@ -20,7 +22,24 @@ inline constexpr int reflect_map = 4;
 inline constexpr int water_map = 5;
 inline constexpr int under_map = 6;
 inline constexpr int water_under_map = 7;
+inline constexpr std::size_t count = 8;
 } // namespace normal_map_technique
+
+// The parameters a subset draw sets, by index.
+namespace normal_map_parameter {
+enum index_t : std::size_t {
+    world_view, projection, fog_colour, eye, ambient, lights, material, light_specular, power, fog, base_texture,
+    stage0_transform, stage1_transform, normal_map, wave, reflection, aspect, reflect_enable, cube_enable,
+    height_scale, cube_map, under_water, under_wave, count
+};
+} // namespace normal_map_parameter
+
+// The effect's technique and parameter handles, looked up by name once for the effect `of`.
+struct normal_map_handles_t {
+    const ID3DXEffect* of = nullptr;
+    std::array<D3DXHANDLE, normal_map_technique::count> techniques{};
+    std::array<D3DXHANDLE, normal_map_parameter::count> parameters{};
+};
 
 // What one subset draws with; null textures are not given.
 struct normal_map_inputs_t {
