@@ -71,8 +71,25 @@ public:
     void* hook_value = nullptr;
 
 private:
+    // What the view test reads. The same inputs give the same answer, so a model drawn layer
+    // after layer in one view is tested once there.
+    struct view_test_inputs_t {
+        std::uint32_t camera_changes = 0;
+        const SModelBounds* bounds = nullptr;
+        D3DXMATRIX local, world;
+        DWORD fog = 0, fog_end = 0;
+        float near_z = 0, far_z = 0, margin = 0;
+        UINT width = 0, height = 0;
+        bool operator==(const view_test_inputs_t&) const = default;
+    };
+    bool test_view(const view_test_inputs_t& inputs) const;
+
     HRESULT draw_frames(d3d::frame_t* frame);
     void collect_frames(d3d::frame_t* frame, std::vector<SModelSortEntry>& entries, const D3DXMATRIX& view);
+
+    mutable view_test_inputs_t view_tested_with_;
+    mutable bool view_tested_ = false;
+    mutable bool in_view_ = false;
 };
 
 // The model layer's process-wide state (main thread only).

@@ -108,26 +108,49 @@ bool CModel::IsInView() const
     const SModelBounds* bounds = bounds_of(mesh);
     if (!app || !bounds)
         return false;
+    view_test_inputs_t inputs;
+    inputs.camera_changes = app->camera_changes;
+    inputs.bounds = bounds;
+    inputs.local = local;
+    inputs.world = world;
+    if (IDirect3DDevice9* device = D3D_GetDevice();
+        device && SUCCEEDED(device->GetRenderState(D3DRS_FOGENABLE, &inputs.fog)) && inputs.fog &&
+        FAILED(device->GetRenderState(D3DRS_FOGEND, &inputs.fog_end)))
+        inputs.fog = 0;
+    inputs.near_z = app->near_z;
+    inputs.far_z = app->far_z;
+    inputs.margin = app->view_margin;
+    inputs.width = app->present_params.BackBufferWidth;
+    inputs.height = app->present_params.BackBufferHeight;
+    if (!view_tested_ || !(inputs == view_tested_with_)) {
+        in_view_ = test_view(inputs);
+        view_tested_with_ = inputs;
+        view_tested_ = true;
+    }
+    return in_view_;
+}
+
+// The bounding sphere against the near and far planes, the fog's end and the screen.
+bool CModel::test_view(const view_test_inputs_t& inputs) const
+{
+    const D3DApp* app = D3D_GetApp();
     const D3DXMATRIX to_view = local * world * app->view;
     D3DXVECTOR3 p;
-    D3DXVec3TransformCoord(&p, &bounds->centre, &to_view);
-    const float r = bounds->radius;
-    const float near_z = app->near_z, far_z = app->far_z;
+    D3DXVec3TransformCoord(&p, &inputs.bounds->centre, &to_view);
+    const float r = inputs.bounds->radius;
+    const float near_z = inputs.near_z, far_z = inputs.far_z;
     if (near_z > p.z + r || p.z - r > far_z)
         return false;
-    DWORD fog = 0, fog_end = 0;
-    if (IDirect3DDevice9* device = D3D_GetDevice(); device && SUCCEEDED(device->GetRenderState(D3DRS_FOGENABLE, &fog)) &&
-                                                    fog && SUCCEEDED(device->GetRenderState(D3DRS_FOGEND, &fog_end)) &&
-                                                    p.z - r > std::bit_cast<float>(fog_end))
+    if (inputs.fog && p.z - r > std::bit_cast<float>(inputs.fog_end))
         return false;
-    const float s = std::fabs(app->view_margin) * 0.5f + 1.0f;
+    const float s = std::fabs(inputs.margin) * 0.5f + 1.0f;
     const D3DXVECTOR3 corner(r * s, -r * s, std::clamp(p.z - r, near_z, far_z));
     D3DXVECTOR3 m, c;
     D3DXVec3Project(&m, &corner, &app->viewport, &app->projection, nullptr, nullptr);
     const D3DXVECTOR3 centre(p.x, p.y, std::clamp(p.z, near_z, far_z));
     D3DXVec3Project(&c, &centre, &app->viewport, &app->projection, nullptr, nullptr);
-    const float width = float(app->present_params.BackBufferWidth);
-    const float height = float(app->present_params.BackBufferHeight);
+    const float width = float(inputs.width);
+    const float height = float(inputs.height);
     return c.x > -m.x && c.x < width + m.x && c.y > -m.y && c.y < height + m.y;
 }
 
