@@ -25,3 +25,21 @@ inline std::uint32_t effect_word()
 {
     return orvane::effect_random().next();
 }
+
+// A double in [lo, hi) from two draws.
+inline double effect_range_double(double lo, double hi)
+{
+    return lo + (hi - lo) * effect_unit_double();
+}
+
+// A double between bounds in either order from two draws; equal bounds draw nothing.
+inline double effect_between(double a, double b)
+{
+    return a == b ? a : effect_range_double(a < b ? a : b, a < b ? b : a);
+}
+
+// A whole number in [0, 2^31 - 1], drawn until unbiased; callers take its parity or a remainder.
+inline std::uint32_t effect_nonnegative()
+{
+    return orvane::uniform_below(orvane::effect_random(), 0x80000000u);
+}
