@@ -1,6 +1,7 @@
-# Shell functions of the benchmark scripts that run the program headless on the sample game,
-# sourced by them (bench/camp/camp_frame, bench/interface/floor_frame). The caller sets `root`
-# (the source tree), `build` (the build folder) and `work` (a scratch folder of its own).
+# Shell functions of the scripts that run the program headless on the sample game, sourced by them
+# (bench/camp/camp_frame, bench/interface/floor_frame, bench/sample/steady_frame and others). The
+# caller sets `root` (the source tree), `build` (the build folder) and `work` (a scratch folder of
+# its own).
 
 # The sample game built into "$work/program" with the program beside it.
 install_sample_game() {

@@ -4,8 +4,10 @@
 // read of a regular file is recorded with its call stack. Allocations with a frame of the GL
 // driver on their stack were made inside its own calls: they are listed apart, not counted; so
 // are those inside the sound library's (OpenAL's) own calls, counted on their own.
-// At frame TO the report goes to the file ORVANE_PROBE_REPORT names: the counts, then each
-// distinct stack with its count, as "module+offset" frames for addr2line.
+// At frame TO the report goes to the file ORVANE_PROBE_REPORT names and the program ends there,
+// as nothing after that frame is counted: the counts, then each distinct stack with its count, as
+// "module+offset" frames for addr2line, each offset the call's own address as the module's
+// symbols give it.
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -16,6 +18,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +127,22 @@ void note_file(int fd, event_kind kind)
         record(kind);
 }
 
+// A frame as "module+offset". The stack holds return addresses; the byte before one is inside
+// the call, which keeps a call that ends its function from reading as the next function. The
+// offset is taken from the module's load bias, not from its first mapped byte, so that it is the
+// address the module's symbols use whether it is a PIE, a library or a fixed-address program.
+void write_frame(std::FILE* file, void* return_address)
+{
+    const auto* call = static_cast<const char*>(return_address) - 1;
+    Dl_info info{};
+    link_map* module = nullptr;
+    if (dladdr1(call, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) && info.dli_fname && module)
+        std::fprintf(file, "  %s+0x%lx\n", info.dli_fname, static_cast<unsigned long>(
+                                                                reinterpret_cast<std::uintptr_t>(call) - module->l_addr));
+    else
+        std::fprintf(file, "  ?+%p\n", static_cast<const void*>(call));
+}
+
 void write_report()
 {
     inside = true;
@@ -139,14 +158,8 @@ void write_report()
         if (slot.count == 0)
             continue;
         std::fprintf(file, "stack %s %lu\n", kind_names[slot.kind], slot.count);
-        for (int i = 0; i < slot.frames; ++i) {
-            Dl_info info{};
-            if (dladdr(slot.at[i], &info) && info.dli_fname)
-                std::fprintf(file, "  %s+0x%lx\n", info.dli_fname,
-                             static_cast<unsigned long>(static_cast<char*>(slot.at[i]) - static_cast<char*>(info.dli_fbase)));
-            else
-                std::fprintf(file, "  ?+%p\n", slot.at[i]);
-        }
+        for (int i = 0; i < slot.frames; ++i)
+            write_frame(file, slot.at[i]);
     }
     std::fclose(file);
 }
@@ -250,8 +263,10 @@ void SDL_GL_SwapWindow(SDL_Window* window)
 {
     static auto forward = next<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
     forward(window);
-    if (frame.fetch_add(1) + 1 == window_to && !reported)
+    if (frame.fetch_add(1) + 1 == window_to && !reported) {
         write_report();
+        std::_Exit(0);
+    }
 }
 
 int open(const char* path, int flags, ...)
