@@ -4,6 +4,7 @@
 #include "e2e/golden_check.h"
 #include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
@@ -37,7 +38,6 @@ using e2e::expect_turns_replay;
 using e2e::lines_starting;
 using e2e::newest_automatic_save;
 using e2e::paced;
-using e2e::recorded_turns_limit;
 using e2e::run_suite;
 using e2e::suite_lines_then;
 using e2e::turns_golden_t;
@@ -132,24 +132,24 @@ std::size_t saved_lower_count(const std::filesystem::path& save)
 // the camp closed (Escape twice); on the floor the key opens the shortcut list and again chooses
 // the scroll, whose appraisal picker opens on the scroll itself: Down reaches the ring and Return
 // identifies it, using the scroll up (the scripts read both).
+const std::string camp_items_turns = "ticks 700\n"
+                                     "300 key Escape down\n302 key Escape up\n"
+                                     "330 key Down down\n332 key Down up\n"
+                                     "340 key Return down\n342 key Return up\n"
+                                     "350 key Up down\n352 key Up up\n"
+                                     "356 key Up down\n358 key Up up\n"
+                                     "362 key Up down\n364 key Up up\n"
+                                     "390 key Return down\n392 key Return up\n"
+                                     "420 key Escape down\n422 key Escape up\n" +
+                                     e2e::tap(450, "Escape") + e2e::tap(480, "Return") + e2e::tap(490, "Down") +
+                                     e2e::tap(500, "1") + e2e::tap(510, "Return") + e2e::tap(520, "Escape") +
+                                     e2e::tap(530, "Escape") + e2e::tap(560, "1") + e2e::tap(590, "1") +
+                                     e2e::tap(620, "Down") + e2e::tap(632, "Return");
+
 TEST(ScriptSuites, TheCampPicksUpTheItemUnderfootAndSavesAtOnce)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "camp_dungeon_items",
-                               "ticks 700\n"
-                               "300 key Escape down\n302 key Escape up\n"
-                               "330 key Down down\n332 key Down up\n"
-                               "340 key Return down\n342 key Return up\n"
-                               "350 key Up down\n352 key Up up\n"
-                               "356 key Up down\n358 key Up up\n"
-                               "362 key Up down\n364 key Up up\n"
-                               "390 key Return down\n392 key Return up\n"
-                               "420 key Escape down\n422 key Escape up\n" +
-                                   e2e::tap(450, "Escape") + e2e::tap(480, "Return") + e2e::tap(490, "Down") +
-                                   e2e::tap(500, "1") + e2e::tap(510, "Return") + e2e::tap(520, "Escape") +
-                                   e2e::tap(530, "Escape") + e2e::tap(560, "1") + e2e::tap(590, "1") +
-                                   e2e::tap(620, "Down") + e2e::tap(632, "Return"),
-                               std::chrono::seconds(120));
+    const auto run = run_suite(install, "camp_dungeon_items", camp_items_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_EQ(lines_starting(run.log_lines, "camp items: "), std::vector<std::string>{"camp items: buckler laid true"});
@@ -193,7 +193,7 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
                                                                                                 "600 key Left down\n"
                                                                                                 "606 key Left up\n")));
     const std::string recording = with_screenshot_at(full_map, with_screenshot_at(small_map, walk));
-    const auto run = run_suite(install, "battle", recording, recorded_turns_limit(recording));
+    const auto run = run_suite(install, "battle", recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     std::vector<std::int64_t> radar_modes;
@@ -241,8 +241,7 @@ TEST(ScriptSuites, APlayerWalkingOntoItsCompanionTradesCellsWithIt)
     // Two taps, the second once the first step has played: a step taken in the moment the last
     // one's playback ends would defer that one's save to the end of the walk.
     const auto run = run_suite(install, "battle",
-                               "ticks 600\n300 key Left down\n306 key Left up\n400 key Left down\n406 key Left up\n",
-                               std::chrono::seconds(120));
+                               "ticks 600\n300 key Left down\n306 key Left up\n400 key Left down\n406 key Left up\n");
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     std::vector<std::string> player, companion;
@@ -286,8 +285,7 @@ TEST(ScriptSuites, WithTheTextsOptionOffCtrlShowsTheTrapsName)
                                "200 key Left Ctrl down\n"
                                "205 key PrintScreen down\n"
                                "206 key PrintScreen up\n"
-                               "210 key Left Ctrl up\n",
-                               std::chrono::seconds(300));
+                               "210 key Left Ctrl up\n");
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(), {"battle_texts_off", "battle_texts_ctrl"});
@@ -613,7 +611,7 @@ const std::string exit_turns = "ticks 600\n"
 TEST(ScriptSuites, AWarpStoneAsksBeforeLeavingAndNoKeepsThePlayerOnTheFloor)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "battle_exit", exit_turns, recorded_turns_limit(exit_turns));
+    const auto run = run_suite(install, "battle_exit", exit_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     expect_no_missing_port(run.log_lines);
@@ -729,14 +727,15 @@ std::string dumped_member(const std::filesystem::path& save, std::string_view me
 // party has ten SP): Escape opens the camp, Down twice and Return open the skills, Down and
 // Return use the second one (Slash, 2 SP). The camp closes and the skill is the player's turn:
 // its automatic save follows the floor's first one with 8 SP and the inventory as it was.
+const std::string skill_menu_turns = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+                                           e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
+                                           e2e::tap(420, "Return"));
+
 TEST(ScriptSuites, ASkillChosenInTheCampsSkillMenuIsThePlayersTurn)
 {
-    const std::string recording = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
-                                        e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
-                                        e2e::tap(420, "Return"));
     e2e::sample_install_t install;
     use_small_window(install);
-    const auto run = run_suite(install, "camp_dungeon_skills", recording, recorded_turns_limit(recording));
+    const auto run = run_suite(install, "camp_dungeon_skills", skill_menu_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto saves = e2e::automatic_saves(install.saves());
@@ -768,7 +767,7 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
                                  e2e::tap(580, "1")));
     e2e::sample_install_t install;
     use_small_window(install);
-    const auto run = run_suite(install, "camp_dungeon_skills", recording, recorded_turns_limit(recording));
+    const auto run = run_suite(install, "camp_dungeon_skills", recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto saves = e2e::automatic_saves(install.saves());
@@ -801,15 +800,16 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
 // first, grey, then the moss crawler, which Down and Return call. The camp closes and the call is
 // the player's turn: the rat is sent back and the moss crawler stands beside the player in the
 // turn's automatic save.
+const std::string summon_menu_turns = paced("ticks 800\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+                                            e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
+                                            e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(430, "Return") +
+                                            e2e::tap(460, "Down") + e2e::tap(490, "Return"));
+
 TEST(ScriptSuites, CallCompanionNamesItsCompanionThroughTheCampsSummonList)
 {
-    const std::string recording = paced("ticks 800\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
-                                        e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
-                                        e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(430, "Return") +
-                                        e2e::tap(460, "Down") + e2e::tap(490, "Return"));
     e2e::sample_install_t install;
     use_small_window(install);
-    const auto run = run_suite(install, "camp_dungeon_summon", recording, recorded_turns_limit(recording));
+    const auto run = run_suite(install, "camp_dungeon_summon", summon_menu_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto saves = e2e::automatic_saves(install.saves());
@@ -834,15 +834,16 @@ TEST(ScriptSuites, CallCompanionNamesItsCompanionThroughTheCampsSummonList)
 // choose the bolt (after the basic attack, Slash, Bind and Call Companion). The camp closes and
 // the bolt is the player's turn: it strikes the foe and sweeps the cells on its way, so the snare
 // is shown in the turn's automatic save.
+const std::string ranged_menu_turns = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+                                            e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
+                                            e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(408, "Down") +
+                                            e2e::tap(430, "Return"));
+
 TEST(ScriptSuites, ARangedSkillChosenInTheCampsSkillMenuSweepsItsLine)
 {
-    const std::string recording = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
-                                        e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
-                                        e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(408, "Down") +
-                                        e2e::tap(430, "Return"));
     e2e::sample_install_t install;
     use_small_window(install);
-    const auto run = run_suite(install, "camp_dungeon_ranged", recording, recorded_turns_limit(recording));
+    const auto run = run_suite(install, "camp_dungeon_ranged", ranged_menu_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_EQ(lines_starting(run.log_lines, "camp ranged: "),
@@ -874,5 +875,28 @@ TEST(ScriptSuites, ARangedSkillChosenInTheCampsSkillMenuSweepsItsLine)
     install.keep_output_of_failure();
 }
 
-} // namespace
+// Under the sanitizers each battle suite's recording plays once: the floor's start and the first
+// turns, where every part of the rules and the drawing has run.
+constexpr long first_turns = 600;
 
+INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"battle", battle_turns, first_turns},
+                                         e2e::sanitized_road_t{"battle_effects", paced(effect_turns, crowded_pace, falls_ticks), first_turns},
+                                         e2e::sanitized_road_t{"battle_fight", paced(fight_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_fade", paced(strike_then_stay_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_capture", capture_turns, first_turns},
+                                         e2e::sanitized_road_t{"battle_actions", paced(action_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_warp", warp_turns, first_turns},
+                                         e2e::sanitized_road_t{"battle_exit", exit_turns, first_turns},
+                                         e2e::sanitized_road_t{"battle_sweep", strike_then_stay_turns, first_turns},
+                                         e2e::sanitized_road_t{"battle_curse", paced(curse_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_hold", hold_turns, first_turns},
+                                         e2e::sanitized_road_t{"camp_dungeon_items", camp_items_turns, first_turns},
+                                         e2e::sanitized_road_t{"camp_dungeon_skills", skill_menu_turns, first_turns},
+                                         e2e::sanitized_road_t{"camp_dungeon_summon", summon_menu_turns, first_turns},
+                                         e2e::sanitized_road_t{"camp_dungeon_ranged", ranged_menu_turns, first_turns}),
+                         e2e::road_name);
+
+} // namespace

@@ -2,6 +2,7 @@
 // with the recording's clock, and the frames at which a known line starts in it.
 #include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/sound_capture.h"
 #include "e2e/suite_runs.h"
@@ -49,7 +50,7 @@ TEST(ScriptSuites, TheFoeThePlayerFellsSpeaksItsLineAtItsFrameAlsoWhenTheTurnIsF
         SCOPED_TRACE(row.hurried ? "fast-forwarded" : "at its own pace");
         install.set_main_setting("BtlSkipEnable", row.hurried ? 1 : 0);
         const std::string turn = strike_turn(row.hurried);
-        const auto run = e2e::run_suite(install, "battle_voices", turn, e2e::recorded_turns_limit(turn));
+        const auto run = e2e::run_suite(install, "battle_voices", turn);
         e2e::expect_normal_run(install, run);
         e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
         install.keep_output_of_failure();
@@ -57,5 +58,8 @@ TEST(ScriptSuites, TheFoeThePlayerFellsSpeaksItsLineAtItsFrameAlsoWhenTheTurnIsF
         EXPECT_EQ(e2e::sound_onset_ticks(capture, felled_line, tick_seconds, 0.5), std::vector<long>{row.line_tick});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleVoices, SanitizedRoad, testing::Values(e2e::sanitized_road_t{"battle_voices", strike_turn(true), 420}),
+                         e2e::road_name);
 
 } // namespace

@@ -3,6 +3,7 @@
 // after each visit.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "e2e/town_visits.h"
@@ -60,7 +61,7 @@ std::string camp_facilities_recording()
 TEST(CampFacilities, TheTownsRefineryStorageDeliveriesAndBarnEachChangeTheGameRecord)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_facilities", camp_facilities_recording(), std::chrono::seconds(120));
+    const auto run = e2e::run_suite(install, "camp_facilities", camp_facilities_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(),
@@ -68,5 +69,10 @@ TEST(CampFacilities, TheTownsRefineryStorageDeliveriesAndBarnEachChangeTheGameRe
                                      "camp_facilities_youkon"});
     install.keep_output_of_failure();
 }
+
+// Under the sanitizers the walk into the town and the refinery's visit.
+INSTANTIATE_TEST_SUITE_P(CampFacilities, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"camp_facilities", camp_facilities_recording(), 400}),
+                         e2e::road_name);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Companions' youriki rank and build-up in the barn on the sample game (script camp_growth).
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 
@@ -24,7 +25,7 @@ using e2e::tap;
 // close the list and the barn, and Return at 310 and 330 leave the page.
 std::string growth_recording()
 {
-    return std::string(e2e::until_the_script_quits) + tap(30, "Down") + tap(36, "Down") + tap(42, "Return") +
+    return e2e::until_the_script_quits(700) + tap(30, "Down") + tap(36, "Down") + tap(42, "Return") +
            tap(50, "Return") + tap(56, "PrintScreen") + tap(64, "Return") + tap(80, "Return") + tap(110, "Escape") +
            tap(120, "Escape") + tap(140, "Return") + tap(160, "Return") + tap(200, "Return") + tap(208, "Down") +
            tap(214, "Return") + tap(222, "PrintScreen") + tap(230, "Return") + tap(250, "Return") +
@@ -34,11 +35,15 @@ std::string growth_recording()
 TEST(CampGrowth, ACompanionRisesInYourikiRankAndAnotherIsBuiltUpInTheBarn)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_growth", growth_recording(), std::chrono::seconds(60));
+    const auto run = e2e::run_suite(install, "camp_growth", growth_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(), {"camp_youriki_ranks", "camp_buildup_choices"});
     install.keep_output_of_failure();
 }
+
+INSTANTIATE_TEST_SUITE_P(CampGrowth, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"camp_growth", growth_recording(), e2e::whole_recording}),
+                         e2e::road_name);
 
 } // namespace

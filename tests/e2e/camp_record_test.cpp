@@ -2,6 +2,7 @@
 // that answers no rows.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "data/game_record.h"
@@ -66,7 +67,7 @@ void add_race_records(const std::filesystem::path& save_file)
 // the notice that the game was saved.
 std::string empty_bag_recording()
 {
-    return std::string(until_the_script_quits) + tap(30, "Return") + tap(40, "PrintScreen") + tap(50, "Return") +
+    return until_the_script_quits(500) + tap(30, "Return") + tap(40, "PrintScreen") + tap(50, "Return") +
            tap(60, "Escape") + tap(80, "Return") + tap(100, "Return") + tap(140, "Return");
 }
 
@@ -78,7 +79,7 @@ std::string empty_bag_recording()
 // the page.
 std::string records_recording()
 {
-    std::string recording = until_the_script_quits;
+    std::string recording = until_the_script_quits(600);
     for (const long down : {30, 36, 42})
         recording += tap(down, "Down");
     recording += tap(50, "Return") + tap(60, "Return") + tap(70, "PrintScreen") + tap(80, "Escape") +
@@ -91,19 +92,24 @@ std::string records_recording()
 TEST(CampRecords, TheRecordMenuListsTheCompanionsAndTheRacesOfTheSavedGame)
 {
     e2e::sample_install_t install;
-    const auto first = run_suite(install, "camp_record", empty_bag_recording(), std::chrono::seconds(60));
+    const auto first = run_suite(install, "camp_record", empty_bag_recording());
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
     const std::filesystem::path save = install.write_folder() / "save" / saved_slot;
     ASSERT_TRUE(std::filesystem::exists(save)) << e2e::joined(first.log_lines);
     add_race_records(save);
 
-    const auto second = run_suite(install, "camp_record", records_recording(), std::chrono::seconds(60));
+    const auto second = run_suite(install, "camp_record", records_recording());
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(),
                                     {"camp_empty_belongings", "camp_record_companions", "camp_record_races"});
     install.keep_output_of_failure();
 }
+
+// Under the sanitizers the first run, on the game's own record.
+INSTANTIATE_TEST_SUITE_P(CampRecords, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"camp_record", empty_bag_recording(), e2e::whole_recording}),
+                         e2e::road_name);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The storage and the deliveries in the camp over the scene (suite camp_storage): four visits,
 // each over a page whose script reads the bag, the storage and the deliveries back after it.
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 
@@ -22,7 +23,7 @@ using e2e::tap;
 // list and the camp, and Return twice leaves the page.
 std::string storage_recording()
 {
-    std::string recording = e2e::until_the_script_quits;
+    std::string recording = e2e::until_the_script_quits(1500);
     const auto at = [](int visit, int tick) { return visit * 200 + tick; };
     const auto leave = [&](int visit, int from) {
         return tap(at(visit, from), "Escape") + tap(at(visit, from + 10), "Escape") +
@@ -43,10 +44,14 @@ std::string storage_recording()
 TEST(ScriptSuites, TheStorageTakesAndGivesBackItemsAndTheDeliveriesGoToTheBagOrAllToTheStorage)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_storage", storage_recording(), std::chrono::seconds(90));
+    const auto run = e2e::run_suite(install, "camp_storage", storage_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     install.keep_output_of_failure();
 }
+
+INSTANTIATE_TEST_SUITE_P(CampStorage, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"camp_storage", storage_recording(), e2e::whole_recording}),
+                         e2e::road_name);
 
 } // namespace

@@ -4,6 +4,7 @@
 // saves, in a letterboxed window, looks at what the first left.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/saved_bindings.h"
 #include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
@@ -143,7 +144,7 @@ std::string camp_town_restart_recording()
 TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOptionsAndKeys)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording(), std::chrono::seconds(240));
+    const auto run = e2e::run_suite(install, "camp_town", camp_town_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // Always fast is on and the belongings sort themselves, and turning in place (group 3) kept
@@ -184,7 +185,7 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOpt
     // The write folder as the first run left it, for the replay of the second run below.
     const std::filesystem::path first_run_left = install.home() / "first_run_left";
     std::filesystem::copy(install.write_folder(), first_run_left, std::filesystem::copy_options::recursive);
-    const auto again = e2e::run_replay(install, camp_town_restart_recording(), std::chrono::seconds(120));
+    const auto again = e2e::run_replay(install, camp_town_restart_recording());
     e2e::expect_normal_run(install, again);
     e2e::expect_script_passed(e2e::read_script_report(again.log_lines));
     EXPECT_EQ(install.main_setting("BtlSkipEnable"), 1u);
@@ -214,11 +215,16 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOpt
     const auto shots_taken = e2e::named_contents(shots);
     std::filesystem::remove_all(install.write_folder());
     std::filesystem::rename(first_run_left, install.write_folder());
-    const auto replayed = e2e::run_replay(install, camp_town_restart_recording(), std::chrono::seconds(120));
+    const auto replayed = e2e::run_replay(install, camp_town_restart_recording());
     EXPECT_EQ(log_of(replayed.log_lines), log_of(again.log_lines));
     EXPECT_TRUE(e2e::named_contents(install.saves()) == saves_written) << "the replay's saves differ";
     EXPECT_TRUE(e2e::named_contents(install.screenshots()) == shots_taken) << "the replay's screenshots differ";
     install.keep_output_of_failure();
 }
+
+// Under the sanitizers the walk into the town and the camp's first visit.
+INSTANTIATE_TEST_SUITE_P(CampTown, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"camp_town", camp_town_recording(), 850}),
+                         e2e::road_name);
 
 } // namespace

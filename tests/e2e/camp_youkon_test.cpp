@@ -1,6 +1,7 @@
 // The camp's youkon menus in the real program on the sample game (script camp_youkon).
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 
@@ -35,25 +36,31 @@ const std::vector<std::string_view> youkon_goldens = {"camp_youkon_list",       
                                                       "camp_youkon_plan",       "camp_youkon_flash",
                                                       "camp_youkon_report"};
 
+std::string youkon_recording()
+{
+    return e2e::until_the_script_quits(1100) + tap(30, "Down") + tap(40, "Return") + tap(60, "PrintScreen") +
+           tap(70, "Return") + tap(80, "Down") + tap(90, "PrintScreen") + tap(100, "Return") + tap(110, "Y") +
+           tap(130, "Return") + tap(150, "PrintScreen") + tap(160, "Escape") + tap(180, "PrintScreen") +
+           tap(190, "Escape") + tap(200, "Escape") + tap(220, "Return") + tap(240, "Return") + tap(300, "Down") +
+           tap(310, "Return") + tap(320, "Return") + tap(330, "Return") + tap(340, "Return") + tap(350, "Return") +
+           tap(360, "Down") + tap(370, "Return") + tap(380, "PrintScreen") + tap(390, "Down") + tap(400, "Down") +
+           tap(410, "Return") + tap(420, "Y") + tap(424, "PrintScreen") + tap(460, "PrintScreen") +
+           tap(470, "Return") + tap(490, "Escape") + tap(500, "Escape") + tap(510, "Escape") + tap(530, "Return") +
+           tap(550, "Return");
+}
+
 TEST(CampYoukon, TheBarnReleasesACompanionsYoukonUpToThePoolsCapThenDistributesSomeForMoney)
 {
-    const std::string recording = std::string(e2e::until_the_script_quits) + tap(30, "Down") + tap(40, "Return") +
-                                  tap(60, "PrintScreen") + tap(70, "Return") + tap(80, "Down") +
-                                  tap(90, "PrintScreen") + tap(100, "Return") + tap(110, "Y") + tap(130, "Return") +
-                                  tap(150, "PrintScreen") + tap(160, "Escape") + tap(180, "PrintScreen") +
-                                  tap(190, "Escape") + tap(200, "Escape") + tap(220, "Return") + tap(240, "Return") +
-                                  tap(300, "Down") + tap(310, "Return") + tap(320, "Return") + tap(330, "Return") +
-                                  tap(340, "Return") + tap(350, "Return") + tap(360, "Down") + tap(370, "Return") +
-                                  tap(380, "PrintScreen") + tap(390, "Down") + tap(400, "Down") + tap(410, "Return") +
-                                  tap(420, "Y") + tap(424, "PrintScreen") + tap(460, "PrintScreen") +
-                                  tap(470, "Return") + tap(490, "Escape") + tap(500, "Escape") + tap(510, "Escape") +
-                                  tap(530, "Return") + tap(550, "Return");
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "camp_youkon", recording, std::chrono::seconds(90));
+    const auto run = e2e::run_suite(install, "camp_youkon", youkon_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(), youkon_goldens);
     install.keep_output_of_failure();
 }
+
+INSTANTIATE_TEST_SUITE_P(CampYoukon, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"camp_youkon", youkon_recording(), e2e::whole_recording}),
+                         e2e::road_name);
 
 } // namespace

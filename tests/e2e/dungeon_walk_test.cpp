@@ -2,6 +2,7 @@
 // its saves, the developers' words that dump and end a floor, and broken floors.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "images/golden_image.h"
@@ -36,7 +37,7 @@ using e2e::until_the_script_quits;
 TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEveryRun)
 {
     e2e::sample_install_t install;
-    const auto one = run_suite(install, "dungeon", until_the_script_quits, std::chrono::seconds(120));
+    const auto one = run_suite(install, "dungeon", until_the_script_quits(500));
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
     expect_no_missing_port(one.log_lines);
@@ -77,7 +78,7 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
-    const auto two = e2e::run_replay(install, until_the_script_quits, std::chrono::seconds(120));
+    const auto two = e2e::run_replay(install, until_the_script_quits(500));
     e2e::expect_normal_run(install, two);
     EXPECT_EQ(lines_starting(two.log_lines, "floor: "), floors);
     EXPECT_TRUE(e2e::named_contents(install.saves()) == saves) << "the second run's saves differ";
@@ -88,16 +89,16 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
 // "log" writes the "@LOG" status line and the floor dump, whose unit and floor-object lines are
 // the golden's for the fixed run seeds; "next" then ends the floor behind its "@NEXT" line. The
 // program closes at the recording's end.
+constexpr char floor_dump_words[] = "ticks 900\n"
+                                    "5 key Application down\n"
+                                    "10 text log\n"
+                                    "600 text next\n"
+                                    "700 key Application up\n";
+
 TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "developer_words",
-                               "ticks 900\n"
-                               "5 key Application down\n"
-                               "10 text log\n"
-                               "600 text next\n"
-                               "700 key Application up\n",
-                               std::chrono::seconds(60));
+    const auto run = run_suite(install, "developer_words", floor_dump_words);
     e2e::expect_normal_run(install, run);
     expect_no_missing_port(run.log_lines);
     const auto marker = std::find_if(run.log_lines.begin(), run.log_lines.end(),
@@ -128,8 +129,7 @@ TEST(ScriptSuites, TheFloorScriptGoesOnOnceTheDevelopersWordsEndAFloor)
                                "300 text next\n"
                                "500 text 6f\n"
                                "700 text next\n"
-                               "800 key Application up\n",
-                               std::chrono::seconds(60));
+                               "800 key Application up\n");
     e2e::expect_normal_run(install, run);
     expect_no_missing_port(run.log_lines);
     std::vector<std::string> road; // the scripts' lines and the developers' floor ends
@@ -166,8 +166,7 @@ TEST(ScriptSuites, TheSampleFloorIsDrawnWithAndWithoutItsReflectionGlareAndShado
         const auto run = run_suite(install, "developer_words",
                                    "ticks 240\n"
                                    "200 key PrintScreen down\n"
-                                   "201 key PrintScreen up\n",
-                                   std::chrono::seconds(60));
+                                   "201 key PrintScreen up\n");
         e2e::expect_normal_run(install, run);
         for (const char* failure : {"PrepareFieldResources", "D3DEffect::", "CShadowMap::", "D3DTexture::"})
             EXPECT_TRUE(lines_starting(run.log_lines, failure).empty()) << failure << "\n" << e2e::joined(run.log_lines);
@@ -199,7 +198,7 @@ TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoe
         SCOPED_TRACE(c.broken_data);
         e2e::sample_install_t install;
         install.add_test_archive("dungeon_broken", c.broken_data);
-        const auto run = e2e::run_replay(install, until_the_script_quits, std::chrono::seconds(30));
+        const auto run = e2e::run_replay(install, until_the_script_quits(300));
         ASSERT_FALSE(run.exit.timed_out) << e2e::joined(run.log_lines);
         EXPECT_EQ(run.exit.status, 0) << run.exit.output;
         EXPECT_EQ(run.exit.signal, 0);
@@ -209,5 +208,11 @@ TEST(ScriptSuites, ABrokenFloorEndsTheDungeonWalkWithItsErrorLineAndTheScriptGoe
         install.keep_output_of_failure();
     }
 }
+
+// Under the sanitizers the developers' words run once; the walk and the broken floors run whole as
+// the tests above.
+INSTANTIATE_TEST_SUITE_P(DeveloperWords, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"developer_words", floor_dump_words, 900}),
+                         e2e::road_name);
 
 } // namespace

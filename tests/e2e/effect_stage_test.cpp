@@ -6,6 +6,7 @@
 #include "e2e/golden_check.h"
 #include "e2e/numbered_effect_sounds.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 
@@ -32,7 +33,7 @@ struct effect_suite_run_t {
 // The effect stage's recording: pictures at the frames the suite's script names.
 std::string effect_stage_recording()
 {
-    return std::string(e2e::until_the_script_quits) +
+    return e2e::until_the_script_quits(1100) +
            "60 key PrintScreen down\n"
            "61 key PrintScreen up\n"
            "120 key PrintScreen down\n"
@@ -176,5 +177,10 @@ TEST_F(EffectStage, TheAmbientSceneShowsOverTheScenarioUntilItIsReleased)
     e2e::expect_matches_golden(scene, "effects_ambient_scene");
     EXPECT_EQ(released.pixels, bare.pixels) << "no flake is left";
 }
+
+// Under the sanitizers the stage's first ids and pictures.
+INSTANTIATE_TEST_SUITE_P(EffectStage, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"effects", effect_stage_recording(), 600}),
+                         e2e::road_name);
 
 } // namespace

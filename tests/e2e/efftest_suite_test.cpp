@@ -3,6 +3,7 @@
 // click or by Escape, after which the script goes on with the result set.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "support/temp_folder.h"
@@ -42,13 +43,16 @@ TEST(EffTestSuite, TheFigureWalksRoundTheCornerAndAStillRightClickEndsTheTest)
 TEST(EffTestSuite, EscapeEndsTheTestAtOnce)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "efftest",
-                                    std::string(e2e::until_the_script_quits) + "60 key Escape down\n"
-                                                                               "62 key Escape up\n");
+    const auto run =
+        e2e::run_suite(install, "efftest", e2e::until_the_script_quits(300) + "60 key Escape down\n62 key Escape up\n");
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_TRUE(logged(run.log_lines, "efftest: ended"));
     install.keep_output_of_failure();
 }
+
+INSTANTIATE_TEST_SUITE_P(EffTestSuite, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"efftest", efftest_recording("efftest_walk.txt"), 800}),
+                         e2e::road_name);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "e2e/golden_check.h"
 #include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
@@ -116,7 +117,7 @@ TEST(ScriptSuites, TheSavedMarkersListEveryUnitSeenOnAWalkAndComeBackWithALoad)
     const e2e::dialog_answers_t answers("1,41001,41000");
     e2e::sample_install_t install;
     e2e::use_small_window(install);
-    const auto run = e2e::run_suite(install, "battle_markers", marker_walk, e2e::recorded_turns_limit(marker_walk));
+    const auto run = e2e::run_suite(install, "battle_markers", marker_walk);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const std::vector<std::filesystem::path> all = install.saves();
@@ -144,5 +145,8 @@ TEST(ScriptSuites, TheSavedMarkersListEveryUnitSeenOnAWalkAndComeBackWithALoad)
     e2e::expect_matches_text_golden(lines, "battle_markers");
     install.keep_output_of_failure();
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleMarkers, SanitizedRoad, testing::Values(e2e::sanitized_road_t{"battle_markers", marker_walk, 600}),
+                         e2e::road_name);
 
 } // namespace

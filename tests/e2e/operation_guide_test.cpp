@@ -3,6 +3,7 @@
 // closes.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 
@@ -39,12 +40,13 @@ int frame_line_brightness(const tools::rgba_image_t& image)
 
 // The suite shows the guide at its first frame, hides it with a fade of half a second at frame
 // 61 and ends at frame 151: shown at frame 30, half faded at 76, gone at 120.
+const std::string guide_recording =
+    e2e::until_the_script_quits(500) + tap(30, "PrintScreen") + tap(76, "PrintScreen") + tap(120, "PrintScreen");
+
 TEST(ScriptSuites, TheScriptShowsTheOperationGuideAtOnceAndHidesItWithAFade)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "guide",
-                                    std::string(e2e::until_the_script_quits) + tap(30, "PrintScreen") +
-                                        tap(76, "PrintScreen") + tap(120, "PrintScreen"));
+    const auto run = e2e::run_suite(install, "guide", guide_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto shots = install.screenshots();
@@ -65,13 +67,13 @@ TEST(ScriptSuites, TheScriptShowsTheOperationGuideAtOnceAndHidesItWithAFade)
 
 // F2 on the sample dungeon's first floor opens the guide over the floor; Return closes it and
 // the floor runs on.
+const std::string guide_floor_recording =
+    "ticks 900\n" + tap(600, "F2") + tap(640, "PrintScreen") + tap(700, "Return") + tap(760, "PrintScreen");
+
 TEST(ScriptSuites, F2OnAFloorShowsTheOperationGuideAndReturnClosesIt)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "guide_floor",
-                                    "ticks 900\n" + tap(600, "F2") + tap(640, "PrintScreen") + tap(700, "Return") +
-                                        tap(760, "PrintScreen"),
-                                    std::chrono::seconds(180));
+    const auto run = e2e::run_suite(install, "guide_floor", guide_floor_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto shots = install.screenshots();
@@ -86,5 +88,10 @@ TEST(ScriptSuites, F2OnAFloorShowsTheOperationGuideAndReturnClosesIt)
     }
     install.keep_output_of_failure();
 }
+
+INSTANTIATE_TEST_SUITE_P(GuideSuites, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"guide", guide_recording, 500},
+                                         e2e::sanitized_road_t{"guide_floor", guide_floor_recording, 720}),
+                         e2e::road_name);
 
 } // namespace

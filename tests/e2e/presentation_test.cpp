@@ -104,7 +104,7 @@ TEST(PresentationSuite, TheSmallerWindowShowsTheFloorAndBadTextsLoseOnlyTheirOwn
                             e2e::tap(1020, "F2");
     for (const long tick : {1080L, 960L, 480L})
         recording = e2e::with_screenshot_at(tick, recording);
-    const auto run = e2e::run_suite(install, "presentation", recording, e2e::recorded_turns_limit(recording));
+    const auto run = e2e::run_suite(install, "presentation", recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto broken_rule = std::count_if(run.log_lines.begin(), run.log_lines.end(), [](const std::string& line) {

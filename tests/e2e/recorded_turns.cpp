@@ -124,19 +124,6 @@ turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*s
     };
 }
 
-std::chrono::seconds recorded_turns_limit(std::string_view recording)
-{
-    constexpr std::chrono::seconds least{300};
-    constexpr std::chrono::milliseconds per_tick{100};
-    std::istringstream first_line{std::string(recording.substr(0, recording.find('\n')))};
-    std::string head;
-    long ticks = 0;
-    first_line >> head >> ticks;
-    if (head != "ticks")
-        return least;
-    return std::max(least, std::chrono::duration_cast<std::chrono::seconds>(per_tick * ticks));
-}
-
 void use_small_window(const sample_install_t& install)
 {
     install.set_main_setting("ScreenWidth", 640);
@@ -148,11 +135,10 @@ std::vector<std::string> expect_turns_replay(std::string_view suite, std::string
                                              const std::vector<std::string_view>& shot_goldens,
                                              shot_window_t shot_window)
 {
-    const std::chrono::seconds limit = recorded_turns_limit(recording);
     sample_install_t install;
     if (shot_goldens.empty() || shot_window == shot_window_t::small)
         use_small_window(install);
-    const auto one = run_suite(install, suite, recording, limit);
+    const auto one = run_suite(install, suite, recording);
     expect_normal_run(install, one);
     expect_script_passed(read_script_report(one.log_lines));
     expect_no_missing_port(one.log_lines);
@@ -172,7 +158,7 @@ std::vector<std::string> expect_turns_replay(std::string_view suite, std::string
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
-    const auto two = run_replay(install, recording, limit);
+    const auto two = run_replay(install, recording);
     expect_normal_run(install, two);
     EXPECT_TRUE(named_contents(install.saves()) == saves) << "the second run's saves differ";
     install.keep_output_of_failure();

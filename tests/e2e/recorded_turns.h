@@ -4,7 +4,6 @@
 // floor's units.
 #include "e2e/sample_run.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,11 +38,6 @@ using turns_golden_t = std::function<std::vector<std::string>(const std::vector<
 // A golden of a suite's own log lines (those that start with `prefix`) followed by what `saved`
 // reads of the newest save.
 turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*saved)(const std::filesystem::path&));
-
-// A run's limit grows with its recording: a replay draws its frames as fast as it can, and under
-// the software renderer the floor takes about 60 ms of processor time a tick, so a loaded machine
-// needed nearly 100 ms a tick (the 7,500 ticks of the effects' recording most of twelve minutes).
-std::chrono::seconds recorded_turns_limit(std::string_view recording);
 
 // A suite whose goldens are all text plays in a window of a quarter of the pixels: the rules do
 // not depend on the picture, and the software renderer's cost is mostly its pixels.

@@ -276,16 +276,23 @@ std::vector<std::string> read_log_lines(const fs::path& file)
     return lines;
 }
 
-program_run_t run_replay(const sample_install_t& install, std::string_view replay, std::chrono::milliseconds limit)
+std::chrono::milliseconds recording_limit(std::string_view replay)
+{
+    constexpr std::chrono::seconds start_up{60};
+    constexpr std::chrono::milliseconds per_tick{100};
+    return start_up + per_tick * recorded_ticks(replay);
+}
+
+program_run_t run_replay(const sample_install_t& install, std::string_view replay)
 {
     program_run_t run;
-    run.exit = start_program(install, replay).wait(limit);
+    run.exit = start_program(install, replay).wait(recording_limit(replay));
     read_log(install, run);
     return run;
 }
 
 program_run_t run_until_ready(const sample_install_t& install, std::string_view replay, std::string_view ready_line,
-                              std::chrono::milliseconds limit, int signal)
+                              int signal)
 {
     program_run_t run;
     child_process_t child = start_program(install, replay, signal == SIGTERM);
@@ -297,7 +304,7 @@ program_run_t run_until_ready(const sample_install_t& install, std::string_view 
                 return true;
         return false;
     };
-    run.exit = child.wait(limit, [&] {
+    run.exit = child.wait(recording_limit(replay), [&] {
         if (ready()) {
             child.send(signal);
             run.asked_to_close = true;

@@ -87,18 +87,25 @@ struct program_run_t {
     bool asked_to_close = false;
 };
 
+// How long a run of the recording may take before it counts as hung: a start-up allowance and a
+// share for each of the recording's ticks. A replay draws its frames as fast as it can, and under
+// the software renderer a dungeon frame takes about 60 ms of processor time, so a loaded machine
+// needs nearly 100 ms a tick; the limit grows with the frames so that a long recording on a slow
+// machine runs slower instead of failing. The test build stretches it further by its own factor.
+std::chrono::milliseconds recording_limit(std::string_view replay);
+
 // Runs the program on a recording of input and clock (platform/win/replay.h), written into the
 // program folder as "replay.txt"; the recording ends the run with the desktop's close request and
 // answers the quit question with Yes.
-program_run_t run_replay(const sample_install_t& install, std::string_view replay,
-                         std::chrono::milliseconds limit = std::chrono::seconds(60));
+program_run_t run_replay(const sample_install_t& install, std::string_view replay);
 
 // Starts the program on a recording and waits until its log holds a line starting with
 // `ready_line` and the program has taken over the close request of the desktop (SIGTERM, which
 // the window layer turns into the window's close message); then sends it `signal` (by default
 // that close request) and waits for its end. A program that ends by itself before gets nothing.
+// The recording's ticks bound the wait, as for `run_replay`.
 program_run_t run_until_ready(const sample_install_t& install, std::string_view replay, std::string_view ready_line,
-                              std::chrono::milliseconds limit = std::chrono::seconds(60), int signal = SIGTERM);
+                              int signal = SIGTERM);
 
 // The log file's lines (code page 932 converted to UTF-8, CR LF taken off).
 std::vector<std::string> read_log_lines(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 // over a scene.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "support/temp_folder.h"
@@ -77,7 +78,7 @@ e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, std::
         recording += line + "\n";
     }
     // The road takes 1,780 frames with the scene's staff roll.
-    return run_suite(install, "scenario", recording, std::chrono::seconds(180));
+    return run_suite(install, "scenario", recording);
 }
 
 // What the road gives at every window size: the scene's state dumps (the backlog over the
@@ -172,7 +173,7 @@ TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
     // The road up to its save into slot 2 and the dump after it; then, in the moved game, the
     // title's "つづきから", slot 2 and Yes, and a dump of the loaded page.
     e2e::sample_install_t install;
-    const auto saved = run_suite(install, "scenario", road_part(0, 830), std::chrono::seconds(120));
+    const auto saved = run_suite(install, "scenario", road_part(0, 830));
     e2e::expect_normal_run(install, saved);
     const auto saved_dumps = state_dumps(saved.log_lines);
     const auto saved_readings = lines_starting(saved.log_lines, "readings: ");
@@ -180,7 +181,7 @@ TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
     ASSERT_EQ(saved_readings.size(), 1u) << e2e::joined(saved.log_lines);
 
     install.move_game_elsewhere();
-    const auto loaded = e2e::run_replay(install, road_part(1460, 1740), std::chrono::seconds(120));
+    const auto loaded = e2e::run_replay(install, road_part(1460, 1740));
     e2e::expect_normal_run(install, loaded);
     e2e::expect_script_passed(e2e::read_script_report(loaded.log_lines));
     EXPECT_EQ(lines_starting(loaded.log_lines, "readings: "), saved_readings) << e2e::joined(loaded.log_lines);
@@ -236,16 +237,16 @@ bool has_line_with(const std::vector<std::string>& lines, std::initializer_list<
     });
 }
 
+const std::string broken_scene_recording = "ticks 400\n5 move 100 100\n"
+                                           "70 key Down down\n71 key Down up\n80 key Return down\n81 key Return up\n";
+
 TEST(ScriptSuites, ABrokenSceneWithMissingPicturesAndVoiceLogsItsFaultsAndTheGameRunsOn)
 {
     // The title's "はじめから" enters the broken copy of the scene; the recording's close request
     // ends the run.
     e2e::sample_install_t install;
     install.add_test_archive("broken_scene");
-    const auto run = e2e::run_replay(install,
-                                     "ticks 400\n5 move 100 100\n"
-                                     "70 key Down down\n71 key Down up\n80 key Return down\n81 key Return up\n",
-                                     std::chrono::seconds(60));
+    const auto run = e2e::run_replay(install, broken_scene_recording);
     ASSERT_FALSE(run.exit.timed_out) << run.exit.output << e2e::joined(run.log_lines);
     EXPECT_EQ(run.exit.signal, 0);
     EXPECT_EQ(run.exit.status, 0) << run.exit.output;
@@ -259,36 +260,35 @@ TEST(ScriptSuites, ABrokenSceneWithMissingPicturesAndVoiceLogsItsFaultsAndTheGam
     install.keep_output_of_failure();
 }
 
+const std::string system_menu_recording = e2e::until_the_script_quits(1000) +
+                                          "60 key F6 down\n61 key F6 up\n"
+                                          "80 key Return down\n81 key Return up\n"
+                                          "100 key Escape down\n101 key Escape up\n"
+                                          "120 key Escape down\n121 key Escape up\n"
+                                          "150 key Return down\n151 key Return up\n"
+                                          "170 key F6 down\n171 key F6 up\n"
+                                          "190 key Down down\n191 key Down up\n"
+                                          "200 key Down down\n201 key Down up\n"
+                                          "210 key Down down\n211 key Down up\n"
+                                          "220 key Down down\n221 key Down up\n"
+                                          "230 key Down down\n231 key Down up\n"
+                                          "240 key Return down\n241 key Return up\n"
+                                          "260 key PrintScreen down\n261 key PrintScreen up\n"
+                                          "280 key N down\n281 key N up\n"
+                                          "300 key Escape down\n301 key Escape up\n"
+                                          "400 key F6 down\n401 key F6 up\n"
+                                          "420 key Down down\n421 key Down up\n"
+                                          "430 key Down down\n431 key Down up\n"
+                                          "440 key Down down\n441 key Down up\n"
+                                          "450 key Down down\n451 key Down up\n"
+                                          "470 key Return down\n471 key Return up\n"
+                                          "500 key Y down\n501 key Y up\n";
+
 TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelKeepsTheGameOnNoToQuitAndReturnsToTheTitleOnYes)
 {
     // The ticks the suite's script expects.
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "system_menu",
-                               "ticks 100000000\n"
-                               "60 key F6 down\n61 key F6 up\n"
-                               "80 key Return down\n81 key Return up\n"
-                               "100 key Escape down\n101 key Escape up\n"
-                               "120 key Escape down\n121 key Escape up\n"
-                               "150 key Return down\n151 key Return up\n"
-                               "170 key F6 down\n171 key F6 up\n"
-                               "190 key Down down\n191 key Down up\n"
-                               "200 key Down down\n201 key Down up\n"
-                               "210 key Down down\n211 key Down up\n"
-                               "220 key Down down\n221 key Down up\n"
-                               "230 key Down down\n231 key Down up\n"
-                               "240 key Return down\n241 key Return up\n"
-                               "260 key PrintScreen down\n261 key PrintScreen up\n"
-                               "280 key N down\n281 key N up\n"
-                               "300 key Escape down\n301 key Escape up\n"
-                               "400 key F6 down\n401 key F6 up\n"
-                               "420 key Down down\n421 key Down up\n"
-                               "430 key Down down\n431 key Down up\n"
-                               "440 key Down down\n441 key Down up\n"
-                               "450 key Down down\n451 key Down up\n"
-                               "470 key Return down\n471 key Return up\n"
-                               "500 key Y down\n501 key Y up\n",
-                               // Its frames draw the scene's frame sprites: more than the default on a loaded machine.
-                               std::chrono::seconds(120));
+    const auto run = run_suite(install, "system_menu", system_menu_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // Asked once, from the menu (the suite's script quits by itself at its end).
@@ -307,29 +307,30 @@ TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelKeepsTheGame
 
 // The start of a recording that saves into slot 2 through the save menu: F6 at tick 60, "セーブ"
 // with Return at tick 80, Down twice and Return at tick 130, Return at tick 160 for the notice.
-constexpr char saving_into_slot_2[] = "ticks 100000000\n"
-                                      "60 key F6 down\n61 key F6 up\n"
-                                      "80 key Return down\n81 key Return up\n"
-                                      "100 key Down down\n101 key Down up\n"
-                                      "110 key Down down\n111 key Down up\n"
-                                      "130 key Return down\n131 key Return up\n"
-                                      "160 key Return down\n161 key Return up\n";
+const std::string saving_into_slot_2 = e2e::until_the_script_quits(1100) +
+                                       "60 key F6 down\n61 key F6 up\n"
+                                       "80 key Return down\n81 key Return up\n"
+                                       "100 key Down down\n101 key Down up\n"
+                                       "110 key Down down\n111 key Down up\n"
+                                       "130 key Return down\n131 key Return up\n"
+                                       "160 key Return down\n161 key Return up\n";
+
+const std::string save_menu_recording = saving_into_slot_2 +
+                                        "200 key Return down\n201 key Return up\n"
+                                        "240 key Return down\n241 key Return up\n"
+                                        "280 key F6 down\n281 key F6 up\n"
+                                        "300 key Down down\n301 key Down up\n"
+                                        "310 key Return down\n311 key Return up\n"
+                                        "320 key Down down\n321 key Down up\n"
+                                        "330 key Down down\n331 key Down up\n"
+                                        "350 key Return down\n351 key Return up\n"
+                                        "380 key Y down\n381 key Y up\n";
 
 TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
 {
     // The ticks the suite's script expects.
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "save_menu",
-                               std::string(saving_into_slot_2) +
-                               "200 key Return down\n201 key Return up\n"
-                               "240 key Return down\n241 key Return up\n"
-                               "280 key F6 down\n281 key F6 up\n"
-                               "300 key Down down\n301 key Down up\n"
-                               "310 key Return down\n311 key Return up\n"
-                               "320 key Down down\n321 key Down up\n"
-                               "330 key Down down\n331 key Down up\n"
-                               "350 key Return down\n351 key Return up\n"
-                               "380 key Y down\n381 key Y up\n");
+    const auto run = run_suite(install, "save_menu", save_menu_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // Slot 2's save, with its thumbnail from the scene's snapshot.
@@ -362,43 +363,43 @@ bool shows_colour(const tools::rgba_image_t& image, int left, int top, int right
     });
 }
 
+const std::string save_operations_recording = saving_into_slot_2 +
+                                              "200 key F6 down\n201 key F6 up\n"
+                                              "220 key Down down\n221 key Down up\n"
+                                              "230 key Return down\n231 key Return up\n"
+                                              "260 move 480 390\n"
+                                              "262 key Left Ctrl down\n"
+                                              "265 button left down\n"
+                                              "270 move 500 390\n"
+                                              "275 move 700 300\n"
+                                              "280 move 930 280\n"
+                                              "285 button left up\n"
+                                              "287 key Left Ctrl up\n"
+                                              "300 key PrintScreen down\n301 key PrintScreen up\n"
+                                              "320 key Right down\n321 key Right up\n"
+                                              "330 key Down down\n331 key Down up\n"
+                                              "350 key Delete down\n351 key Delete up\n"
+                                              "380 key Y down\n381 key Y up\n"
+                                              "400 key PrintScreen down\n401 key PrintScreen up\n"
+                                              "410 move 480 390\n"
+                                              "412 button left down\n"
+                                              "416 move 500 390\n"
+                                              "420 move 900 500\n"
+                                              "425 move 1205 670\n"
+                                              "430 button left up\n"
+                                              "440 key PrintScreen down\n441 key PrintScreen up\n"
+                                              "460 key N down\n461 key N up\n"
+                                              "480 key Escape down\n481 key Escape up\n"
+                                              "500 key Escape down\n501 key Escape up\n"
+                                              "540 key Return down\n541 key Return up\n";
+
 TEST(ScriptSuites, ASaveDraggedOntoAnEmptySlotIsCopiedTheCopyDeletedWithTheDeleteKeyAndTheBinAsksFirst)
 {
     // The ticks the suite's script expects. The load menu's slots are 450 × 110 pixels from
     // (255, 115) at 1280 × 720, five to a column: slot 2 is centred on (480, 390), slot 6 on
     // (930, 280).
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "save_operations",
-                               std::string(saving_into_slot_2) +
-                               "200 key F6 down\n201 key F6 up\n"
-                               "220 key Down down\n221 key Down up\n"
-                               "230 key Return down\n231 key Return up\n"
-                               "260 move 480 390\n"
-                               "262 key Left Ctrl down\n"
-                               "265 button left down\n"
-                               "270 move 500 390\n"
-                               "275 move 700 300\n"
-                               "280 move 930 280\n"
-                               "285 button left up\n"
-                               "287 key Left Ctrl up\n"
-                               "300 key PrintScreen down\n301 key PrintScreen up\n"
-                               "320 key Right down\n321 key Right up\n"
-                               "330 key Down down\n331 key Down up\n"
-                               "350 key Delete down\n351 key Delete up\n"
-                               "380 key Y down\n381 key Y up\n"
-                               "400 key PrintScreen down\n401 key PrintScreen up\n"
-                               "410 move 480 390\n"
-                               "412 button left down\n"
-                               "416 move 500 390\n"
-                               "420 move 900 500\n"
-                               "425 move 1205 670\n"
-                               "430 button left up\n"
-                               "440 key PrintScreen down\n441 key PrintScreen up\n"
-                               "460 key N down\n461 key N up\n"
-                               "480 key Escape down\n481 key Escape up\n"
-                               "500 key Escape down\n501 key Escape up\n"
-                               "540 key Return down\n541 key Return up\n",
-                               std::chrono::seconds(60)); // ten seconds of menus drawn in software
+    const auto run = run_suite(install, "save_operations", save_operations_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // The copy was written and deleted again; nothing else is left beside the save and its
@@ -446,23 +447,24 @@ double differing_share(const tools::rgba_image_t& a, const tools::rgba_image_t& 
     return double(differing) / (double(a.width) * a.height);
 }
 
+const std::string quick_save_recording = e2e::until_the_script_quits(800) +
+                                         "90 key PrintScreen down\n91 key PrintScreen up\n"
+                                         "98 key Left Alt down\n100 key F10 down\n101 key F10 up\n103 key Left Alt up\n"
+                                         "130 key Return down\n131 key Return up\n"
+                                         "170 key Return down\n171 key Return up\n"
+                                         "200 key PrintScreen down\n201 key PrintScreen up\n"
+                                         "218 key Left Alt down\n220 key F10 down\n221 key F10 up\n223 key Left Alt up\n"
+                                         "250 key Y down\n251 key Y up\n"
+                                         "350 key PrintScreen down\n351 key PrintScreen up\n"
+                                         "380 key Return down\n381 key Return up\n";
+
 TEST(ScriptSuites, AQuickLoadBringsBackTheQuickSavedPageWithItsSpeakerAndPictures)
 {
     // The launcher's start, then the menu bar's "クイックセーブ" and "クイックロード".
     const e2e::dialog_answers_t answers("1,41001,41000");
     e2e::sample_install_t install;
     // The ticks the suite's script expects.
-    const auto run = run_suite(install, "quick_save",
-                               "ticks 100000000\n"
-                               "90 key PrintScreen down\n91 key PrintScreen up\n"
-                               "98 key Left Alt down\n100 key F10 down\n101 key F10 up\n103 key Left Alt up\n"
-                               "130 key Return down\n131 key Return up\n"
-                               "170 key Return down\n171 key Return up\n"
-                               "200 key PrintScreen down\n201 key PrintScreen up\n"
-                               "218 key Left Alt down\n220 key F10 down\n221 key F10 up\n223 key Left Alt up\n"
-                               "250 key Y down\n251 key Y up\n"
-                               "350 key PrintScreen down\n351 key PrintScreen up\n"
-                               "380 key Return down\n381 key Return up\n");
+    const auto run = run_suite(install, "quick_save", quick_save_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_TRUE(e2e::named_contents(install.saves()).contains("save000.dat")) << e2e::joined(run.log_lines);
@@ -479,5 +481,16 @@ TEST(ScriptSuites, AQuickLoadBringsBackTheQuickSavedPageWithItsSpeakerAndPicture
     }
     install.keep_output_of_failure();
 }
+
+// Under the sanitizers the suites' recordings play once, whole: each ends within a few hundred
+// frames. The scene's road runs whole as the test above.
+INSTANTIATE_TEST_SUITE_P(
+    SceneSuites, SanitizedRoad,
+    testing::Values(e2e::sanitized_road_t{"broken_scene", broken_scene_recording, 400},
+                    e2e::sanitized_road_t{"system_menu", system_menu_recording, e2e::whole_recording},
+                    e2e::sanitized_road_t{"save_menu", save_menu_recording, e2e::whole_recording},
+                    e2e::sanitized_road_t{"save_operations", save_operations_recording, e2e::whole_recording},
+                    e2e::sanitized_road_t{"quick_save", quick_save_recording, e2e::whole_recording, "1,41001,41000"}),
+    e2e::road_name);
 
 } // namespace

@@ -2,6 +2,7 @@
 // test archive that replaces the entry script, reports one log line per check and quits.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/saved_bindings.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
@@ -28,14 +29,14 @@ using e2e::until_the_script_quits;
 // that waits for the player is dismissed.
 std::string tapping_return()
 {
-    std::string recording = until_the_script_quits;
+    std::string recording = until_the_script_quits(300);
     for (int tick = 30; tick < 3600; tick += 30)
         recording += std::to_string(tick) + " key Return down\n" + std::to_string(tick + 2) + " key Return up\n";
     return recording;
 }
 
 // A suite runs to its end, on the recorded input given, with every check passed.
-void expect_suite_passes(std::string_view suite, std::string_view recording = until_the_script_quits)
+void expect_suite_passes(std::string_view suite, std::string_view recording)
 {
     e2e::sample_install_t install;
     const auto run = run_suite(install, suite, recording);
@@ -46,24 +47,25 @@ void expect_suite_passes(std::string_view suite, std::string_view recording = un
 
 TEST(ScriptSuites, FramesRecordedClockAndVariables)
 {
-    expect_suite_passes("frames");
+    expect_suite_passes("frames", until_the_script_quits(300));
 }
+
+// The ticks the suite "input" expects.
+const std::string input_recording = e2e::until_the_script_quits(300) +
+                                    "10 key Return down\n"
+                                    "11 key Return up\n"
+                                    "20 key Left Alt down\n"
+                                    "21 key Return down\n"
+                                    "22 key Return up\n"
+                                    "23 key Left Alt up\n"
+                                    "40 key Left Alt down\n"
+                                    "41 key Return down\n"
+                                    "42 key Return up\n"
+                                    "43 key Left Alt up\n";
 
 TEST(ScriptSuites, RecordedKeysReachTheScriptInTheFrameAfterTheirTick)
 {
-    // The ticks the suite's script expects.
-    expect_suite_passes("input",
-                        "ticks 100000000\n"
-                        "10 key Return down\n"
-                        "11 key Return up\n"
-                        "20 key Left Alt down\n"
-                        "21 key Return down\n"
-                        "22 key Return up\n"
-                        "23 key Left Alt up\n"
-                        "40 key Left Alt down\n"
-                        "41 key Return down\n"
-                        "42 key Return up\n"
-                        "43 key Left Alt up\n");
+    expect_suite_passes("input", input_recording);
 }
 
 // A pixel of a screenshot against a colour (0xRRGGBB), each channel within a small tolerance.
@@ -75,33 +77,33 @@ void expect_colour(const tools::rgba_image_t& image, int x, int y, std::uint32_t
             << what << " at (" << x << ", " << y << "): " << std::hex << seen;
 }
 
+const std::string pages_recording = e2e::until_the_script_quits(1000) +
+                                    "80 key PrintScreen down\n"
+                                    "81 key PrintScreen up\n"
+                                    "84 key Left Shift down\n"
+                                    "85 key PrintScreen down\n"
+                                    "86 key PrintScreen up\n"
+                                    "87 key Left Shift up\n"
+                                    "90 key Return down\n"
+                                    "91 key Return up\n"
+                                    "140 key PrintScreen down\n"
+                                    "141 key PrintScreen up\n"
+                                    "150 key Return down\n"
+                                    "151 key Return up\n"
+                                    "181 key PrintScreen down\n"
+                                    "182 key PrintScreen up\n"
+                                    "440 wheel 1\n"
+                                    "460 key PrintScreen down\n"
+                                    "461 key PrintScreen up\n"
+                                    "470 key Escape down\n"
+                                    "471 key Escape up\n"
+                                    "500 key Return down\n"
+                                    "501 key Return up\n";
+
 TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "pages",
-                               "ticks 100000000\n"
-                               "80 key PrintScreen down\n"
-                               "81 key PrintScreen up\n"
-                               "84 key Left Shift down\n"
-                               "85 key PrintScreen down\n"
-                               "86 key PrintScreen up\n"
-                               "87 key Left Shift up\n"
-                               "90 key Return down\n"
-                               "91 key Return up\n"
-                               "140 key PrintScreen down\n"
-                               "141 key PrintScreen up\n"
-                               "150 key Return down\n"
-                               "151 key Return up\n"
-                               "181 key PrintScreen down\n"
-                               "182 key PrintScreen up\n"
-                               "440 wheel 1\n"
-                               "460 key PrintScreen down\n"
-                               "461 key PrintScreen up\n"
-                               "470 key Escape down\n"
-                               "471 key Escape up\n"
-                               "500 key Return down\n"
-                               "501 key Return up\n",
-                               std::chrono::seconds(60));
+    const auto run = run_suite(install, "pages", pages_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     // The first line's voice: its name in the backlog's record, and its speaker counted as heard.
@@ -138,27 +140,28 @@ TEST(ScriptSuites, ScenePagesWaitForRecordedKeysAndAutoModeLeavesThemByItself)
     install.keep_output_of_failure();
 }
 
+const std::string choice_recording = e2e::until_the_script_quits(500) +
+                                     "80 key Down down\n"
+                                     "81 key Down up\n"
+                                     "100 key Return down\n"
+                                     "101 key Return up\n"
+                                     "150 key Return down\n"
+                                     "151 key Return up\n";
+
 TEST(ScriptSuites, AChoiceIsAnsweredWithDownAndEnterAndAMessageBoxClosesWithEnter)
 {
     // The script checks "Result", "Code" and the branch they take.
-    expect_suite_passes("choice",
-                        "ticks 100000000\n"
-                        "80 key Down down\n"
-                        "81 key Down up\n"
-                        "100 key Return down\n"
-                        "101 key Return up\n"
-                        "150 key Return down\n"
-                        "151 key Return up\n");
+    expect_suite_passes("choice", choice_recording);
 }
 
 TEST(ScriptSuites, NamesComeFromTheBattleTextTable)
 {
-    expect_suite_passes("names");
+    expect_suite_passes("names", until_the_script_quits(300));
 }
 
 TEST(ScriptSuites, PartyAndItemBindingsOnARecordTheScriptSetsUp)
 {
-    expect_suite_passes("party");
+    expect_suite_passes("party", until_the_script_quits(300));
 }
 
 // What the suite "saves" found in the memory save before it wrote it: how many runs did before.
@@ -192,7 +195,7 @@ TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
     EXPECT_EQ(saves, e2e::named_contents(second.saves()));
 
     // The next run of the same game reads what the last one wrote.
-    const auto again = e2e::run_replay(first, tapping_return(), std::chrono::seconds(30));
+    const auto again = e2e::run_replay(first, tapping_return());
     e2e::expect_normal_run(first, again);
     e2e::expect_script_passed(e2e::read_script_report(again.log_lines));
     EXPECT_EQ(runs_before(again.log_lines), std::optional<int>(1)) << e2e::joined(again.log_lines);
@@ -211,9 +214,9 @@ const std::vector<std::string_view> camp_visit_goldens = {"camp_general", "camp_
                                                           "camp_refinery", "camp_storage", "camp_delivery",
                                                           "camp_exchange", "camp_barn"};
 
-TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverReachTheScene)
+std::string camp_visits_recording()
 {
-    std::string recording = std::string(until_the_script_quits) + tap(30, "PrintScreen") + tap(36, "Down") +
+    std::string recording = until_the_script_quits(1300) + tap(30, "PrintScreen") + tap(36, "Down") +
                             tap(40, "Return") + tap(50, "PrintScreen") + tap(56, "Return");
     for (int visit = 0; visit < 7; ++visit) {
         const int start = visit * 100;
@@ -224,8 +227,13 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
             recording += tap(start + 90, "Escape");
         recording += tap(start + 100, "Return") + tap(start + 120, "Return");
     }
+    return recording;
+}
+
+TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverReachTheScene)
+{
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "camp", recording, std::chrono::seconds(90));
+    const auto run = run_suite(install, "camp", camp_visits_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(), camp_visit_goldens);
@@ -242,9 +250,9 @@ TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverRea
 // chooses its use, which the town refuses with a notice; once the notice's input hold is over,
 // Return at 426 closes it, Escape at 446, 456 and 466 closes the action menu, the list and the
 // camp, and Return at 486 and 506 leaves the page. The script finds the ring still unidentified and the scroll still there.
-TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEachTime)
+std::string belongings_recording()
 {
-    std::string recording = std::string(until_the_script_quits) + tap(60, "PrintScreen");
+    std::string recording = until_the_script_quits(1000) + tap(60, "PrintScreen");
     for (int visit = 0; visit < 2; ++visit) {
         const int start = visit * 150;
         recording += tap(start + 30, "Return") + tap(start + 40, "Down") + tap(start + 46, "Down") +
@@ -257,8 +265,13 @@ TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEac
         recording += tap(340 + 6 * down, "Down");
     recording += tap(372, "Return") + tap(386, "Return") + tap(426, "Return") + tap(446, "Escape") +
                  tap(456, "Escape") + tap(466, "Escape") + tap(486, "Return") + tap(506, "Return");
+    return recording;
+}
+
+TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEachTime)
+{
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "camp_items", recording, std::chrono::seconds(90));
+    const auto run = run_suite(install, "camp_items", belongings_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     std::size_t automatic = 0;
@@ -274,12 +287,16 @@ TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEac
 // The sort row of the belongings (script camp_sort): Return opens the belongings at 30 and
 // chooses the sort row the cursor starts on at 40, Escape at 60 and 70 closes the list and the
 // camp, and Return at 90 and 110 leaves the page; the script reads the inventory's order back.
+std::string sort_row_recording()
+{
+    return until_the_script_quits(400) + tap(30, "Return") + tap(40, "Return") + tap(60, "Escape") +
+           tap(70, "Escape") + tap(90, "Return") + tap(110, "Return");
+}
+
 TEST(ScriptSuites, TheBelongingsSortRowPutsTheInventoryInTheStandardOrder)
 {
-    const std::string recording = std::string(until_the_script_quits) + tap(30, "Return") + tap(40, "Return") +
-                                  tap(60, "Escape") + tap(70, "Escape") + tap(90, "Return") + tap(110, "Return");
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "camp_sort", recording, std::chrono::seconds(60));
+    const auto run = run_suite(install, "camp_sort", sort_row_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     install.keep_output_of_failure();
@@ -296,7 +313,7 @@ TEST(ScriptSuites, TheBelongingsSortRowPutsTheInventoryInTheStandardOrder)
 // 260 leaves the page.
 std::string camp_options_recording(bool choose_automatic_sorting)
 {
-    std::string recording = std::string(until_the_script_quits) + tap(30, "Down") + tap(36, "Down") +
+    std::string recording = until_the_script_quits(600) + tap(30, "Down") + tap(36, "Down") +
                             tap(42, "Return") + tap(50, "Down") + tap(56, "Return");
     if (choose_automatic_sorting) {
         for (int down = 0; down < 6; ++down)
@@ -313,14 +330,14 @@ std::string camp_options_recording(bool choose_automatic_sorting)
 TEST(ScriptSuites, TheCampsBattleOptionsAreLiveAtOnceAndKeptAfterARestart)
 {
     e2e::sample_install_t install;
-    const auto first = run_suite(install, "camp_options", camp_options_recording(true), std::chrono::seconds(60));
+    const auto first = run_suite(install, "camp_options", camp_options_recording(true));
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
     EXPECT_EQ(install.main_setting("BtlSortMode"), 3u);
     // The other options were left at their defaults, so nothing stored them.
     EXPECT_EQ(install.main_setting("BtlTextVisible"), std::nullopt);
 
-    const auto second = run_suite(install, "camp_options", camp_options_recording(false), std::chrono::seconds(60));
+    const auto second = run_suite(install, "camp_options", camp_options_recording(false));
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
     EXPECT_EQ(install.main_setting("BtlSortMode"), 3u);
@@ -337,7 +354,7 @@ TEST(ScriptSuites, TheCampsBattleOptionsAreLiveAtOnceAndKeptAfterARestart)
 // settings menu and the camp, and Return at 140 and 160 leaves the page.
 std::string camp_keys_recording(bool clear_a_binding)
 {
-    std::string recording = std::string(until_the_script_quits) + tap(30, "Down") + tap(36, "Down") +
+    std::string recording = until_the_script_quits(500) + tap(30, "Down") + tap(36, "Down") +
                             tap(42, "Return") + tap(50, "Return") + tap(56, "Return");
     recording += clear_a_binding ? tap(62, "Down") + tap(68, "Return") + tap(74, "Down") + tap(80, "Return")
                                  : tap(66, "PrintScreen");
@@ -348,14 +365,14 @@ std::string camp_keys_recording(bool clear_a_binding)
 TEST(ScriptSuites, ABindingClearedInTheCampsKeyConfigurationStaysClearedAfterARestart)
 {
     e2e::sample_install_t install;
-    const auto first = run_suite(install, "camp_keys", camp_keys_recording(true), std::chrono::seconds(60));
+    const auto first = run_suite(install, "camp_keys", camp_keys_recording(true));
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
     // Turning in place (group 3) kept its pad button and lost its key (Space).
     EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
     EXPECT_EQ(e2e::saved_binding(install, 2, 0), std::optional<std::uint32_t>(0x1C | 1 << 8));
 
-    const auto second = run_suite(install, "camp_keys", camp_keys_recording(false), std::chrono::seconds(60));
+    const auto second = run_suite(install, "camp_keys", camp_keys_recording(false));
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
     EXPECT_EQ(e2e::saved_binding(install, 3, 0), std::optional<std::uint32_t>(3 << 8));
@@ -380,22 +397,27 @@ std::string held(int tick, const char* key)
     return std::to_string(tick) + " key " + key + " down\n" + std::to_string(tick + 6) + " key " + key + " up\n";
 }
 
+std::string rebinding_recording()
+{
+    std::string recording = "ticks 900\n" + tap(300, "Escape");
+    for (int down = 0; down < 6; ++down)
+        recording += tap(330 + 6 * down, "Down");
+    recording += tap(372, "Return") + tap(384, "Return") + tap(396, "Return");
+    for (int down = 0; down < 4; ++down)
+        recording += tap(408 + 6 * down, "Down");
+    recording += tap(438, "Return") + tap(450, "Return") + tap(470, "S");
+    for (int up = 0; up < 3; ++up)
+        recording += tap(490 + 6 * up, "Up");
+    recording += tap(514, "Return") + tap(526, "Down") + tap(532, "Down") + tap(544, "Return") +
+                 tap(564, "Right Ctrl") + tap(590, "Escape") + tap(602, "Escape") + tap(614, "Escape") +
+                 tap(626, "Escape") + held(700, "S");
+    return recording;
+}
+
 TEST(ScriptSuites, AMovementKeyReboundInTheCampMovesThePlayerAndTheOldKeyNoLongerDoesAfterARestart)
 {
-    std::string first_recording = "ticks 900\n" + tap(300, "Escape");
-    for (int down = 0; down < 6; ++down)
-        first_recording += tap(330 + 6 * down, "Down");
-    first_recording += tap(372, "Return") + tap(384, "Return") + tap(396, "Return");
-    for (int down = 0; down < 4; ++down)
-        first_recording += tap(408 + 6 * down, "Down");
-    first_recording += tap(438, "Return") + tap(450, "Return") + tap(470, "S");
-    for (int up = 0; up < 3; ++up)
-        first_recording += tap(490 + 6 * up, "Up");
-    first_recording += tap(514, "Return") + tap(526, "Down") + tap(532, "Down") + tap(544, "Return") +
-                       tap(564, "Right Ctrl") + tap(590, "Escape") + tap(602, "Escape") + tap(614, "Escape") +
-                       tap(626, "Escape") + held(700, "S");
     e2e::sample_install_t install;
-    const auto first = run_suite(install, "camp_dungeon", first_recording, std::chrono::seconds(120));
+    const auto first = run_suite(install, "camp_dungeon", rebinding_recording());
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
     // The first direction keys: left, up, right as before, down now S (0x1F).
@@ -405,11 +427,11 @@ TEST(ScriptSuites, AMovementKeyReboundInTheCampMovesThePlayerAndTheOldKeyNoLonge
     EXPECT_EQ(e2e::saved_binding(install, 1, 0), std::optional<std::uint32_t>(2 << 8));
     install.keep_output_of_failure();
 
-    const auto second = run_suite(install, "camp_dungeon", "ticks 500\n" + held(300, "S"), std::chrono::seconds(120));
+    const auto second = run_suite(install, "camp_dungeon", "ticks 500\n" + held(300, "S"));
     e2e::expect_normal_run(install, second);
     e2e::expect_script_passed(e2e::read_script_report(second.log_lines));
 
-    const auto third = run_suite(install, "camp_dungeon", "ticks 500\n" + held(300, "Down"), std::chrono::seconds(120));
+    const auto third = run_suite(install, "camp_dungeon", "ticks 500\n" + held(300, "Down"));
     e2e::expect_normal_run(install, third);
     const std::vector<std::string> walked =
         e2e::lines_starting(third.log_lines, "check: the player walked one cell, after the camp had closed:");
@@ -429,10 +451,10 @@ TEST(ScriptSuites, AMovementKeyReboundInTheCampMovesThePlayerAndTheOldKeyNoLonge
 // 30 and Return at 36 open the sale list (on its sort row), Down at 46 and 52 reach the rations,
 // Return at 58 opens their quantity menu (on one), a screenshot at 66 shows it, Return at 76
 // sells one; Escape at 86 and 96 and Return at 116 and 136 as in the first.
-TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
+std::string shop_recording()
 {
     constexpr int period = 180;
-    std::string recording = std::string(until_the_script_quits);
+    std::string recording = until_the_script_quits(1000);
     recording += tap(30, "Return") + tap(40, "Return") + tap(50, "Up") + tap(60, "PrintScreen") + tap(70, "Return") +
                  tap(80, "Escape") + tap(90, "Escape") + tap(110, "Return") + tap(130, "Return");
     int start = period;
@@ -445,8 +467,13 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
                  tap(start + 52, "Down") + tap(start + 58, "Return") + tap(start + 66, "PrintScreen") +
                  tap(start + 76, "Return") + tap(start + 86, "Escape") + tap(start + 96, "Escape") +
                  tap(start + 116, "Return") + tap(start + 136, "Return");
+    return recording;
+}
+
+TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
+{
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "camp_shop", recording, std::chrono::seconds(90));
+    const auto run = run_suite(install, "camp_shop", shop_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(), {"camp_shop_goods", "camp_shop_sale"});
@@ -460,7 +487,7 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
 void expect_dungeon_camp_run(const std::string& recording)
 {
     e2e::sample_install_t install;
-    const auto run = run_suite(install, "camp_dungeon", recording, std::chrono::seconds(120));
+    const auto run = run_suite(install, "camp_dungeon", recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(), {"camp_dungeon"});
@@ -507,5 +534,25 @@ TEST(ScriptSuites, ReportLinesAreReadAsChecks)
     EXPECT_TRUE(report.done);
     EXPECT_FALSE(e2e::read_script_report({"check: a: ok"}).done);
 }
+
+// Under the sanitizers each suite's recording plays once, whole: the suites end by themselves
+// within a few hundred frames, the dungeon's camp once its keys are bound.
+INSTANTIATE_TEST_SUITE_P(
+    ScriptSuites, SanitizedRoad,
+    testing::Values(e2e::sanitized_road_t{"frames", until_the_script_quits(300), 300},
+                    e2e::sanitized_road_t{"input", input_recording, e2e::whole_recording},
+                    e2e::sanitized_road_t{"pages", pages_recording, e2e::whole_recording},
+                    e2e::sanitized_road_t{"choice", choice_recording, e2e::whole_recording},
+                    e2e::sanitized_road_t{"names", until_the_script_quits(300), 300},
+                    e2e::sanitized_road_t{"party", until_the_script_quits(300), 300},
+                    e2e::sanitized_road_t{"saves", tapping_return(), e2e::whole_recording},
+                    e2e::sanitized_road_t{"camp", camp_visits_recording(), e2e::whole_recording},
+                    e2e::sanitized_road_t{"camp_items", belongings_recording(), e2e::whole_recording},
+                    e2e::sanitized_road_t{"camp_sort", sort_row_recording(), e2e::whole_recording},
+                    e2e::sanitized_road_t{"camp_options", camp_options_recording(true), e2e::whole_recording},
+                    e2e::sanitized_road_t{"camp_keys", camp_keys_recording(true), e2e::whole_recording},
+                    e2e::sanitized_road_t{"camp_dungeon", rebinding_recording(), 900},
+                    e2e::sanitized_road_t{"camp_shop", shop_recording(), e2e::whole_recording}),
+    e2e::road_name);
 
 } // namespace

@@ -37,7 +37,7 @@ TEST(SettingsDialog, SoundAndMessageSettingsFromTheTitleAreStoredAndReachTheNext
 {
     e2e::sample_install_t install;
     const e2e::dialog_answers_t dialog_answers(answers);
-    const auto run = e2e::run_replay(install, recording, std::chrono::seconds(90));
+    const auto run = e2e::run_replay(install, recording);
     e2e::expect_normal_run(install, run);
 
     auto line = run.log_lines.begin();
@@ -85,7 +85,7 @@ TEST(SettingsDialog, TheVoiceAndSystemPagesFromTheTitleStoreTheVoiceSettings)
 {
     e2e::sample_install_t install;
     const e2e::dialog_answers_t dialog_answers(voice_and_system_answers);
-    const auto run = e2e::run_replay(install, settings_only_recording, std::chrono::seconds(90));
+    const auto run = e2e::run_replay(install, settings_only_recording);
     e2e::expect_normal_run(install, run);
 
     auto line = run.log_lines.begin();

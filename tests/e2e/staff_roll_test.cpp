@@ -3,6 +3,7 @@
 // into the closing fade. Its last frame stays as the scene's background under the title.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/suite_runs.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ double bright_share(const tools::rgba_image_t& shot, int top, int bottom)
 TEST(StaffRoll, TheFirstRollRunsWholeTheNextIsSkippedAndItsLastFrameStaysAsTheBackground)
 {
     e2e::sample_install_t install;
-    const auto first = e2e::run_suite(install, "staffroll", staff_roll_recording, std::chrono::seconds(120));
+    const auto first = e2e::run_suite(install, "staffroll", staff_roll_recording);
     e2e::expect_normal_run(install, first);
     const int began = frame_of(first.log_lines, "staffroll: began at frame ");
     const int ended = frame_of(first.log_lines, "staffroll: ended at frame ");
@@ -91,7 +92,7 @@ TEST(StaffRoll, TheFirstRollRunsWholeTheNextIsSkippedAndItsLastFrameStaysAsTheBa
     }
     EXPECT_TRUE(e2e::has_line_starting(first.log_lines, "prologue: ended"));
 
-    const auto second = e2e::run_suite(install, "staffroll", staff_roll_recording, std::chrono::seconds(120));
+    const auto second = e2e::run_suite(install, "staffroll", staff_roll_recording);
     e2e::expect_normal_run(install, second);
     const int began_again = frame_of(second.log_lines, "staffroll: began at frame ");
     ASSERT_GT(began_again, 0) << e2e::joined(second.log_lines);
@@ -102,5 +103,10 @@ TEST(StaffRoll, TheFirstRollRunsWholeTheNextIsSkippedAndItsLastFrameStaysAsTheBa
     EXPECT_LE(ended_again, escape_tick + 4 * 60 + 2) << e2e::joined(second.log_lines);
     install.keep_output_of_failure();
 }
+
+// Under the sanitizers the road into the roll and its first seconds.
+INSTANTIATE_TEST_SUITE_P(StaffRoll, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"staffroll", staff_roll_recording, 900}),
+                         e2e::road_name);
 
 } // namespace

@@ -59,8 +59,9 @@ TEST(SampleGame, TheScriptsStartAfterEverythingElseAndTheEntryScriptReachesItsLa
 TEST(SampleGame, EndsThroughTheDesktopCloseRequest)
 {
     e2e::sample_install_t install;
-    // A recording far longer than the test; the close request comes once the entry script runs.
-    const auto run = e2e::run_until_ready(install, "ticks 100000000\n", "start: idle");
+    // A recording longer than the start (the entry script runs by its 40th tick); the close
+    // request comes once the entry script runs.
+    const auto run = e2e::run_until_ready(install, "ticks 300\n", "start: idle");
     EXPECT_TRUE(run.asked_to_close);
     expect_normal_run(install, run);
     install.keep_output_of_failure();
@@ -115,8 +116,7 @@ std::size_t dialogs_shown(const std::string& output)
 TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
 {
     e2e::sample_install_t install;
-    const auto killed =
-        e2e::run_until_ready(install, "ticks 100000000\n", "@replay:", std::chrono::seconds(120), SIGKILL);
+    const auto killed = e2e::run_until_ready(install, "ticks 300\n", "@replay:", SIGKILL);
     ASSERT_TRUE(killed.asked_to_close) << killed.exit.output;
     EXPECT_EQ(killed.exit.signal, SIGKILL);
     EXPECT_EQ(install.main_setting("SafetyQuit"), std::optional<std::uint32_t>(1));
@@ -135,7 +135,7 @@ TEST(SampleGame, AKilledRunLeavesNothingDamagedAndTheNextStartShowsTheNotice)
 
     // The notice's start button; the run then goes on as any other.
     ::setenv("ORVANE_DIALOG_ANSWERS", "1", 1);
-    const auto again = e2e::run_replay(install, "ticks 30\n", std::chrono::seconds(120));
+    const auto again = e2e::run_replay(install, "ticks 30\n");
     ::unsetenv("ORVANE_DIALOG_ANSWERS");
     expect_normal_run(install, again);
     EXPECT_EQ(temporary_files(install.home()), std::vector<std::string>{});

@@ -4,11 +4,15 @@
 
 namespace orvane::e2e {
 
-program_run_t run_suite(const sample_install_t& install, std::string_view suite, std::string_view recording,
-                        std::chrono::seconds limit)
+std::string until_the_script_quits(long ticks)
+{
+    return "ticks " + std::to_string(ticks) + "\n";
+}
+
+program_run_t run_suite(const sample_install_t& install, std::string_view suite, std::string_view recording)
 {
     install.add_test_archive(suite);
-    return run_replay(install, recording, limit);
+    return run_replay(install, recording);
 }
 
 std::string tap(long tick, std::string_view key)

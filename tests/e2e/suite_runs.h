@@ -2,20 +2,19 @@
 // Running a suite of test scripts inside the program on the sample game, and reading its log.
 #include "e2e/sample_run.h"
 
-#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane::e2e {
 
-// Far more ticks than a suite needs: a suite that never quits runs into the time limit.
-inline constexpr char until_the_script_quits[] = "ticks 100000000\n";
+// The recording's head for a suite whose script quits by itself within `ticks` frames (its own
+// length with room to spare): a script that never quits ends with the recording, its checks
+// unfinished, instead of running into the time limit.
+std::string until_the_script_quits(long ticks);
 
 // Packs the suite into the install's test archive and runs the program on the recording.
-program_run_t run_suite(const sample_install_t& install, std::string_view suite,
-                        std::string_view recording = until_the_script_quits,
-                        std::chrono::seconds limit = std::chrono::seconds(30));
+program_run_t run_suite(const sample_install_t& install, std::string_view suite, std::string_view recording);
 
 // A recording's line pair for a key tapped at a tick (down, up two ticks later).
 std::string tap(long tick, std::string_view key);

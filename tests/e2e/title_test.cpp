@@ -68,7 +68,7 @@ bool reddish_dawn(const tools::rgba_image_t& image)
 TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_replay(install, title_road, std::chrono::seconds(90));
+    const auto run = e2e::run_replay(install, title_road);
     e2e::expect_normal_run(install, run);
     const std::vector<std::string> expected = {"start: top",
                                                "title: chose 1",
@@ -139,7 +139,7 @@ TEST(Title, TheGalleryPagesShowTheUnlockedEntriesReplayARoadAndKeepThemAfterARes
                              "1660 move 640 600\n"
                              "1670 button left down\n1672 button left up\n"
                              "1740 key PrintScreen down\n1741 key PrintScreen up\n";
-    const auto run = e2e::run_replay(install, road, std::chrono::seconds(90));
+    const auto run = e2e::run_replay(install, road);
     e2e::expect_normal_run(install, run);
     for (const char* line : {"prologue: ended", "title: gallery page 1", "title: picture 0", "title_cg: bg_dawn",
                              "title: gallery page 2", "title: road 0", "road_hill: replay", "title: gallery closed"})
@@ -178,8 +178,7 @@ TEST(Title, TheStepsEnterTheSampleDungeon)
                                      "ticks 300\n"
                                      "5 move 910 620\n"
                                      "60 button left down\n"
-                                     "62 button left up\n",
-                                     std::chrono::seconds(60));
+                                     "62 button left up\n");
     e2e::expect_normal_run(install, run);
     for (const char* line : {"title: chose 4", "title: party of 10 with 1 valet and 1 item", "grotto: floor 1001 set up"})
         EXPECT_TRUE(e2e::has_line_starting(run.log_lines, line)) << line << "\n" << e2e::joined(run.log_lines);

@@ -29,7 +29,7 @@ TEST(WindowDisguise, F1InTheSceneShowsTheEditorWhoseMemoIsKeptAndTheSceneGoesOn)
 {
     e2e::sample_install_t install;
     const e2e::dialog_answers_t dialog_answers(disguise_answers);
-    const auto run = e2e::run_replay(install, disguise_recording, std::chrono::seconds(90));
+    const auto run = e2e::run_replay(install, disguise_recording);
     e2e::expect_normal_run(install, run);
 
     EXPECT_EQ(test::read_file_bytes(install.write_folder() / "memo.txt"), "\x83\x81\x83\x82") << "メモ in code page 932";
