@@ -55,6 +55,7 @@
 #include "data/save_store.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/gdiplus_startup.h"
+#include "effect/catalogue/game_catalogue.h"
 #include "effect/factory/effect_install.h"
 #include "effect/registry/effect_sounds.h"
 #include "effect/scene/ambient_bindings.h"
@@ -184,6 +185,7 @@ void start_game_scripts()
     adv::install_scenario_services();
     scene::install_sprites();
     effect::install_effects();
+    effect::install_catalogue(&effect::game_catalogue());
     scene::install_scene_field_loader();
     scene::install_field_scene_port();
     pellis::install_efftest_port([](const char* layer) { adv::CaptureLayer(layer, nullptr, 1.0, 0); });

@@ -57,4 +57,12 @@ void play_effects_at_sound_level(float factor, const std::function<void()>& play
     play_then_step(plays);
 }
 
+void play_effect_unheld(const SEffectRequest& request)
+{
+    core::effect_port_t& effects = core::effect_port();
+    CEffect* handed_back = effects.play_effect(request);
+    if (handed_back && !effects.effect_listed(handed_back))
+        effects.remove_effect(handed_back);
+}
+
 } // namespace orvane::Interface

@@ -26,7 +26,7 @@ void play_unit_effect(core::core_t& core, std::int32_t effect, const D3DXVECTOR3
         return;
     const core::effect_overlay_scope_t overlay(true);
     const D3DXVECTOR3 no_target{0.0f, 0.0f, 0.0f};
-    core::effect_port().play_effect(effect_request_at(effect, position, scale, &no_target));
+    play_effect_unheld(effect_request_at(effect, position, scale, &no_target));
 }
 
 void unit_effect_play_t::operator()() const

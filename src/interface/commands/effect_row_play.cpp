@@ -93,7 +93,7 @@ void effect_row_play_t::play_pair(const effect_pair_t& pair)
         return;
     }
     const core::effect_overlay_scope_t overlay(true);
-    core::effect_port().play_effect(request);
+    play_effect_unheld(request);
 }
 
 } // namespace orvane::Interface

@@ -3,6 +3,7 @@
 #include "core/effect_request.h"
 #include "core/layer3d_ports.h"
 #include "core/ports.h"
+#include "interface/actors/effect_plays.h"
 #include "interface/actors/singly_rows.h"
 #include "interface/actors/unit_effect_play.h"
 #include "interface/commands/command.h"
@@ -21,7 +22,7 @@ void play_popup(std::int32_t effect, const D3DXVECTOR3& position, std::int32_t n
     SEffectRequest request = effect_request_at(effect, position, 1.0f, &no_target);
     request.param1.i = number;
     const core::effect_overlay_scope_t overlay(true);
-    core::effect_port().play_effect(request);
+    play_effect_unheld(request);
 }
 
 } // namespace

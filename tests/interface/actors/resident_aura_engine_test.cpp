@@ -1,7 +1,8 @@
 // The resident aura's effect with the real effect engine behind the port: the engine only takes
 // the aura's effect out of its registry (when it finishes in the update loop, and when every
 // effect is cleared), and the aura deletes it, once. Run under the address sanitizer, a second
-// delete or a use after the free fails here.
+// delete or a use after the free fails here. And a play nobody keeps: an effect handed back
+// unregistered goes back to the engine at once (the sanitizer's leak check fails otherwise).
 #include "actor_fixture.h"
 #include "singly_rows_fixture.h"
 
@@ -9,6 +10,7 @@
 #include "effect/registry/effect.h"
 #include "effect/registry/frame_loops.h"
 #include "interface/actors/aura.h"
+#include "interface/actors/effect_plays.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,18 @@ TEST_F(ResidentAuraEngine, AnEffectOutsideTheRegistryIsRunByTheAuraAndDeletedOnc
     EXPECT_EQ(port.deletes, 1);
     port.clear_effects();
     EXPECT_EQ(port.deletes, 1);
+}
+
+TEST_F(ResidentAuraEngine, APlayNobodyKeepsDeletesAnEffectLeftForItsHolderAndLeavesARegisteredOne)
+{
+    port.mode = 0;
+    Interface::play_effect_unheld(SEffectRequest{});
+    EXPECT_EQ(port.deletes, 1);
+
+    port.mode = 1;
+    Interface::play_effect_unheld(SEffectRequest{});
+    EXPECT_EQ(port.deletes, 1);
+    EXPECT_TRUE(port.effect_listed(port.made)) << "the registry keeps and ends it";
 }
 
 } // namespace
