@@ -194,15 +194,21 @@ bool DrawEffectLayer(std::int32_t group, std::int32_t drawMask)
 
 void ClearEffects()
 {
-    // Owner-held effects are only taken out: their owners still point at them and delete them.
-    for (std::size_t i = 0; i < EffectSlots.size(); ++i) {
-        CEffect* effect = EffectSlots[i];
-        if (!effect)
-            continue;
-        if (effect->flags & effect_owner_held)
-            effect->Unregister();
-        else
-            delete effect;
+    // Owner-held effects are only taken out: their owners still point at them and delete them. A
+    // destructor may start an effect (a spell's closing fade) in a slot the walk has passed, so
+    // the walk runs again until it finds none.
+    for (bool found = true; found;) {
+        found = false;
+        for (std::size_t i = 0; i < EffectSlots.size(); ++i) {
+            CEffect* effect = EffectSlots[i];
+            if (!effect)
+                continue;
+            found = true;
+            if (effect->flags & effect_owner_held)
+                effect->Unregister();
+            else
+                delete effect;
+        }
     }
     ResetEffectRegistry();
     effect_sound_blocks().clear();
