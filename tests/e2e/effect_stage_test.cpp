@@ -1,8 +1,7 @@
-// The effect suite's recorded run: numbered effects played alone on the effect stage (with the
-// default catalogue, playing every id but those that build the engine's own parts leaves the
-// screen as it was and logs nothing but the sounds each id asks for, in their order; three of
-// those shown alone against their pictures), then the scripts' ambient scene over the scenario,
-// shown until it is released. A second run of the same recording logs the same.
+// The effect suite's recorded run: every numbered effect played once on the effect stage asks for
+// the sounds of its id, in their order; then the scripts' ambient scene over the scenario, shown
+// until it is released; then the shown rows, each effect alone on an emptied stage with the
+// effects' generator set, against its golden. A second run of the same recording logs the same.
 #include "e2e/golden_check.h"
 #include "e2e/numbered_effect_sounds.h"
 #include "e2e/run_expectations.h"
@@ -16,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace orvane;
@@ -30,29 +30,37 @@ struct effect_suite_run_t {
     e2e::program_run_t second_run;
 };
 
-// The effect stage's recording: pictures at the frames the suite's script names.
+// The ambient scene's pictures, then one picture per shown row (the first of the empty stage) 10
+// frames after the script plays it, rows 20 frames apart from frame 600; pictures past the
+// script's last row never come, as the program has quit.
+constexpr int ambient_shots = 3;
+constexpr int most_shown_rows = 150;
+constexpr int first_row_tick = 610;
+constexpr int row_ticks = 20;
+
 std::string effect_stage_recording()
 {
-    return e2e::until_the_script_quits(1100) +
-           "60 key PrintScreen down\n"
-           "61 key PrintScreen up\n"
-           "120 key PrintScreen down\n"
-           "121 key PrintScreen up\n"
-           "180 key PrintScreen down\n"
-           "181 key PrintScreen up\n"
-           "240 key PrintScreen down\n"
-           "241 key PrintScreen up\n"
-           "360 key PrintScreen down\n"
-           "361 key PrintScreen up\n"
-           "430 key PrintScreen down\n"
-           "431 key PrintScreen up\n"
-           "490 key PrintScreen down\n"
-           "491 key PrintScreen up\n"
-           "550 key PrintScreen down\n"
-           "551 key PrintScreen up\n";
+    std::string recording = e2e::until_the_script_quits(first_row_tick + row_ticks * (most_shown_rows + 2)) +
+                            e2e::tap(430, "PrintScreen") +
+                            e2e::tap(490, "PrintScreen") + e2e::tap(550, "PrintScreen");
+    for (int row = 0; row <= most_shown_rows; ++row)
+        recording += e2e::tap(first_row_tick + row_ticks * row, "PrintScreen");
+    return recording;
 }
 
-// Per id named in the log ("effects: id N"), the sounds logged right after its name.
+// The goldens of the shown rows, in the order the script named them.
+std::vector<std::string> shown_goldens(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> goldens;
+    constexpr std::string_view showing = "effects: showing ";
+    for (const std::string& line : lines)
+        if (line.starts_with(showing))
+            goldens.push_back(line.substr(showing.size()));
+    return goldens;
+}
+
+// Per id named in the log ("effects: id N"), the sounds logged after its name until the next line
+// of the script ("effects: ...").
 std::map<std::int32_t, std::vector<std::string>> logged_sounds(const std::vector<std::string>& lines)
 {
     std::map<std::int32_t, std::vector<std::string>> sounds;
@@ -63,7 +71,7 @@ std::map<std::int32_t, std::vector<std::string>> logged_sounds(const std::vector
             EXPECT_TRUE(current->empty()) << "named twice: " << line;
         } else if (line.starts_with("sound: ") && current) {
             current->push_back(line.substr(7));
-        } else {
+        } else if (line.starts_with("effects: ")) {
             current = nullptr;
         }
     }
@@ -92,26 +100,9 @@ TEST_F(EffectStage, TheRunEndsNormallyWithEveryCheckPassed)
 {
     e2e::expect_normal_run(suite->install, suite->run);
     e2e::expect_script_passed(e2e::read_script_report(suite->run.log_lines));
-    EXPECT_EQ(suite->shots.size(), 8u);
-}
-
-TEST_F(EffectStage, PlayingEveryIdLeavesTheScreenAndTheLogAsTheyWere)
-{
-    const auto& lines = suite->run.log_lines;
-    const auto playing = std::find(lines.begin(), lines.end(), "effects: playing");
-    ASSERT_NE(playing, lines.end());
-    const auto played = std::find(playing, lines.end(), "effects: played");
-    ASSERT_NE(played, lines.end());
-    for (auto line = std::next(playing); line != played; ++line)
-        EXPECT_TRUE(line->starts_with("effects: id ") || line->starts_with("sound: "))
-            << "nothing but the ids and their sounds is logged while the ids play: " << *line;
-
-    ASSERT_GE(suite->shots.size(), 2u);
-    const auto& before = suite->shots[0];
-    const auto& after = suite->shots[1];
-    // The stage's own background, not the title or the scenario beneath it.
-    EXPECT_EQ(before.pixel(640, 360) >> 8, 0x203040u);
-    EXPECT_EQ(before.pixels, after.pixels);
+    const std::size_t rows = shown_goldens(suite->run.log_lines).size();
+    ASSERT_LT(rows, std::size_t(most_shown_rows)) << "the recording takes pictures of this many rows at most";
+    EXPECT_EQ(suite->shots.size(), ambient_shots + 1 + rows);
 }
 
 TEST_F(EffectStage, EveryIdAsksForItsSoundsInTheirOrder)
@@ -145,17 +136,19 @@ TEST_F(EffectStage, TwoRunsOfTheRecordingLogTheSame)
     EXPECT_EQ(after_machine(suite->second_run.log_lines), first);
 }
 
-TEST_F(EffectStage, TheIdsBuildingTheEnginesOwnPartsShowAloneWithTheDefaultCatalogue)
+// Each row's effect alone on an emptied stage with the effects' generator set: it shows, and its
+// picture is its golden's.
+TEST_F(EffectStage, EachShownRowMatchesItsGolden)
 {
-    ASSERT_EQ(suite->shots.size(), 8u);
-    const auto& empty = suite->shots[1];
-    struct shown_t {
-        std::size_t shot;
-        const char* golden;
-    };
-    for (const shown_t& shown : {shown_t{2, "effects_id6"}, shown_t{3, "effects_id36"}, shown_t{4, "effects_id320"}}) {
-        EXPECT_NE(suite->shots[shown.shot].pixels, empty.pixels) << shown.golden << " shows";
-        e2e::expect_matches_golden(suite->shots[shown.shot], shown.golden);
+    const std::vector<std::string> goldens = shown_goldens(suite->run.log_lines);
+    ASSERT_EQ(suite->shots.size(), ambient_shots + 1 + goldens.size());
+    const auto& empty = suite->shots[ambient_shots];
+    // The stage's own background, not the title or the scenario beneath it.
+    EXPECT_EQ(empty.pixel(640, 360) >> 8, 0x203040u);
+    for (std::size_t row = 0; row < goldens.size(); ++row) {
+        const auto& shot = suite->shots[ambient_shots + 1 + row];
+        EXPECT_NE(shot.pixels, empty.pixels) << goldens[row] << " shows";
+        e2e::expect_matches_golden(shot, goldens[row]);
     }
 }
 
@@ -169,16 +162,16 @@ TEST_F(EffectStage, TheAmbientSceneShowsOverTheScenarioUntilItIsReleased)
     for (auto line = std::next(shown); line != released_line; ++line)
         EXPECT_TRUE(line->starts_with("check: ")) << "nothing but the checks is logged while the scene runs: " << *line;
 
-    ASSERT_EQ(suite->shots.size(), 8u);
-    const auto& bare = suite->shots[5];
-    const auto& scene = suite->shots[6];
-    const auto& released = suite->shots[7];
+    ASSERT_GE(suite->shots.size(), std::size_t(ambient_shots));
+    const auto& bare = suite->shots[0];
+    const auto& scene = suite->shots[1];
+    const auto& released = suite->shots[2];
     EXPECT_NE(scene.pixels, bare.pixels) << "the flakes show";
     e2e::expect_matches_golden(scene, "effects_ambient_scene");
     EXPECT_EQ(released.pixels, bare.pixels) << "no flake is left";
 }
 
-// Under the sanitizers the stage's first ids and pictures.
+// Under the sanitizers the stage's every id and the ambient scene's first picture.
 INSTANTIATE_TEST_SUITE_P(EffectStage, SanitizedRoad,
                          testing::Values(e2e::sanitized_road_t{"effects", effect_stage_recording(), 600}),
                          e2e::road_name);

@@ -5,6 +5,7 @@
 #include "device/d3d/d3d_app.h"
 #include "effect/registry/effect.h"
 #include "effect/registry/frame_loops.h"
+#include "foundation/random.h"
 
 #include <numbers>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int stage_groups[] = {0, 6, 2, 5, 8};
 constexpr std::int32_t every_pass = -1;
 constexpr D3DCOLOR stage_background = 0xFF203040;
+// The effects' generator before each effect shown alone.
+constexpr Xorshift::xorshift128_t shown_effect_random{0x12345678, 0x9ABCDEF0, 0x0F1E2D3C, 0x4B5A6978};
 
 // A process beside the suite's script with a fixed camera: it advances the effects and draws
 // them, and nothing else. The scenario draws it as its scene's background.
@@ -96,12 +99,20 @@ int test_play_effect(lua_State* L)
     return 1;
 }
 
+int test_show_effect(lua_State* L)
+{
+    core::effect_port().clear_effects();
+    effect_random() = shown_effect_random;
+    return test_play_effect(L);
+}
+
 } // namespace
 
 void register_effect_stage_functions(lua_State* L)
 {
     lua_register(L, "_TestEffectStage", test_effect_stage);
     lua_register(L, "_TestPlayEffect", test_play_effect);
+    lua_register(L, "_TestShowEffect", test_show_effect);
 }
 
 } // namespace orvane::effect

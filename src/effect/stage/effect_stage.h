@@ -1,8 +1,10 @@
 #pragma once
 // Test equipment of the recorded runs: a stage that shows numbered effects alone. The functions
-// `_TestEffectStage(on)` and `_TestPlayEffect(id, x, y, z, scale, variant, param1, param2,
-// tx, ty, tz)` are set in a script state only when the program runs on a recording; they are
-// not host functions of the game.
+// `_TestEffectStage(on)`, `_TestPlayEffect(id, x, y, z, scale, variant, param1, param2, tx, ty,
+// tz)` and `_TestShowEffect(...)` (the same arguments; the stage is emptied and the effects'
+// generator set to one fixed state first, so that a picture of one effect is the same whatever
+// was played before it) are set in a script state only when the program runs on a recording;
+// they are not host functions of the game.
 #include <lua.hpp>
 
 namespace orvane::effect {

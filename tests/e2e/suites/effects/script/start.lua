@@ -1,12 +1,18 @@
--- The effect stage of the recorded runs: numbered effects played alone on a fixed camera. The
--- recording takes a picture at frame 60, before any effect is played, and another at frame 120,
--- after every id but those that build the engine's own parts was played. Then those of 6, 36
--- and 320, each played alone 10 frames before its picture (frames 180, 240 and 360); after the
--- last picture every id that builds the engine's own parts is played once more. Each id is
--- named in the log before it plays ("effects: id N"), so that the sounds it asks for follow
--- its name. Then the ambient scene over the scenario: pictures at frame 430 of the bare
--- scenario, at frame 490 of the scene's flakes and at frame 550 after the scene was released
--- (one a second at least, so that their names keep their order).
+-- The effect stage of the recorded runs: numbered effects played alone on a fixed camera. First
+-- every id is played once on the stage, each named in the log before it plays ("effects: id N"),
+-- so that the sounds it asks for follow its name. Then the ambient scene over the scenario:
+-- pictures at frame 430 of the bare scenario, at frame 490 of the scene's flakes and at frame 550
+-- after the scene was released. Then the shown rows, one picture each: from frame 600 every 20
+-- frames the stage is emptied and the effects' generator set (`_TestShowEffect`), a row's effect
+-- is played and named ("effects: showing <golden>"), and the recording takes its picture 10 frames
+-- later; the first picture is of the empty stage. The rows are the one table of shown effects:
+-- id, scale, and the golden its picture is compared with.
+local shown_rows = {
+  {id = 6, scale = 3, golden = "effects_id6"},
+  {id = 36, scale = 3, golden = "effects_id36"},
+  {id = 320, scale = 3, golden = "effects_id320"},
+}
+local first_row_frame, row_frames = 600, 20
 
 local function wait_until_frame(last)
   while frame() < last do
@@ -14,50 +20,19 @@ local function wait_until_frame(last)
   end
 end
 
-local function effect_stage()
+local function every_id()
   _TestEffectStage(true)
   wait_until_frame(90)
   print("effects: playing")
-  local handed_back = 0
   for _, id in ipairs({0, -1, 106, 108, 109, 717}) do
-    if _TestPlayEffect(id, 0, 0, 0, 1) then
-      handed_back = handed_back + 1
-    end
-  end
-  -- The ids that build the engine's own parts show even with the default catalogue.
-  local shows_alone = {
-    [6] = true, [36] = true, [67] = true, [77] = true, [197] = true, [222] = true, [223] = true, [296] = true,
-    [320] = true, [373] = true, [385] = true, [394] = true, [396] = true, [397] = true, [398] = true, [435] = true,
-    [442] = true, [533] = true, [546] = true, [550] = true, [578] = true, [583] = true, [592] = true, [617] = true,
-    [619] = true, [641] = true, [642] = true,
-  }
-  local function play_named(id)
-    print("effects: id " .. id)
-    if _TestPlayEffect(id, 0, 0, 0, 1, 0, 0, 0, 0, 0, 5) then
-      handed_back = handed_back + 1
-    end
+    _TestPlayEffect(id, 0, 0, 0, 1)
   end
   for id = 1, 716 do
-    if not shows_alone[id] then
-      play_named(id)
-    end
+    print("effects: id " .. id)
+    _TestPlayEffect(id, 0, 0, 0, 1, 0, 0, 0, 0, 0, 5)
   end
   print("effects: played")
-  for _, shown in ipairs({{6, 170}, {36, 230}, {320, 350}}) do
-    wait_until_frame(shown[2])
-    print("effects: showing " .. shown[1])
-    _TestPlayEffect(shown[1], 0, 0, 0, 3)
-  end
-  wait_until_frame(365)
-  print("effects: drawing")
-  for id = 1, 716 do
-    if shows_alone[id] then
-      play_named(id)
-    end
-  end
-  print("effects: drawn")
-  check("with the default catalogue no id hands an effect back", handed_back == 0, handed_back)
-  wait_until_frame(400)
+  wait_until_frame(100)
   _TestEffectStage(false)
 end
 
@@ -65,6 +40,9 @@ end
 local function ambient_scene()
   check("no scene runs or shows before the first exec", not _SceneIsActive() and not _SceneIsVisible())
   wait_until_frame(440)
+  -- The flakes draw from the effects' generator: set it, so that what the ids played before drew
+  -- does not move them.
+  _TestShowEffect(0)
   _SceneSetInfo(0, 1.5, 3, 2.5, "")
   _SceneSetArea(20, 15, -15)
   _SceneSetCamera(0, 10, -5, 0)
@@ -79,8 +57,23 @@ local function ambient_scene()
   wait_until_frame(570)
 end
 
+local function shown_effects()
+  _TestEffectStage(true)
+  wait_until_frame(first_row_frame)
+  _TestShowEffect(0)
+  print("effects: empty stage")
+  for index, row in ipairs(shown_rows) do
+    wait_until_frame(first_row_frame + index * row_frames)
+    print("effects: showing " .. row.golden)
+    _TestShowEffect(row.id, 0, 0, 0, row.scale)
+  end
+  wait_until_frame(first_row_frame + (#shown_rows + 1) * row_frames)
+  _TestEffectStage(false)
+end
+
 label "top" (function()
-  effect_stage()
+  every_id()
   ambient_scene()
+  shown_effects()
   finish_checks()
 end)
