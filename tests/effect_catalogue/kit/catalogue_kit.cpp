@@ -1,5 +1,6 @@
 #include "kit/catalogue_kit.h"
 
+#include "effect/catalogue/game_catalogue.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/factory/play_effect.h"
 #include "effect/lightning/beam.h"
@@ -131,6 +132,7 @@ void CatalogueKitTest::SetUp()
     ResetCameraWork();
     seed_effect_random();
     effect::install_effect_sound_player(&hear_sound);
+    effect::install_catalogue(&effect::game_catalogue());
 }
 
 void CatalogueKitTest::TearDown()
@@ -139,6 +141,7 @@ void CatalogueKitTest::TearDown()
     held = nullptr;
     kit_sounds = nullptr;
     effect::install_effect_sound_player(nullptr);
+    effect::install_catalogue(nullptr);
     ResetCameraWork();
     ParticleTest::TearDown();
 }

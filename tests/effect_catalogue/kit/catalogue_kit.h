@@ -1,6 +1,6 @@
 #pragma once
 // The test kit of the catalogue: each test starts from an empty registry, the effects' generator
-// at a fixed state and a listener for the effects' sounds, starts an effect by request or by
+// at a fixed state, a listener for the effects' sounds and the game's catalogue installed, starts an effect by request or by
 // constructor, steps it through a schedule of frames on the null device and keeps after every
 // frame a census of what the engine holds. An issue's classes get one parameterised test: a table
 // of `catalogue_case_t`, each checked against its run.
