@@ -70,8 +70,9 @@ TEST_F(CatalogueTest, every_entry_point_reaches_the_installed_catalogue_under_it
         ASSERT_EQ(recorder.calls.size(), 1u) << entry.name;
         EXPECT_EQ(recorder.calls[0].substr(0, recorder.calls[0].find('(')), entry.name);
     }
-    // The constructors and spawners the factory's handlers call, and the port's smoke ring.
-    EXPECT_EQ(names.size(), 377u);
+    // The constructors and spawners the factory's handlers call, the port's smoke ring and the
+    // bursting arrow's sparkle.
+    EXPECT_EQ(names.size(), 378u);
 }
 
 TEST_F(CatalogueTest, the_recording_catalogue_logs_arguments_in_order_and_answers_the_chosen_effect)

@@ -169,8 +169,7 @@ CEffect* arrow_19(const request_t& r)
         "arrow01",
         [](const request_t& q, D3DObject* mesh) {
             const D3DXVECTOR3 middle = raised((q.position + q.target) * 0.5f, q.param2.f);
-            return catalogue().CProjectileInPlace(0, q.param1.f, q.position, middle, q.target, 1.5f * q.scale, mesh,
-                                                  3.0f, 0);
+            return catalogue().CProjectileInPlace(q.param1.f, q.position, middle, q.target, 1.5f * q.scale, mesh);
         },
         r);
     return nullptr;
