@@ -223,7 +223,10 @@ TEST_F(MenuNodes, SubMenusFindTheOpenersListAndPlaceThemselvesBesideIt)
     EXPECT_EQ(make_menu({}, -1)->default_sub_menu_position(), list_position_t{});
     EXPECT_EQ(make_menu({}, -1)->position_beside_row(0, 0), list_position_t{});
 
+    // The position is the list's top left corner.
     const menu2::frect_t outer = opener->list->outer_rect();
+    EXPECT_EQ(outer.left, 200.0f);
+    EXPECT_EQ(outer.top, 1.0f);
     const float right = outer.left + outer.width() - 7.0f;
     const float rows_top = opener->list->grid().OuterRect().top;
     ASSERT_EQ(right, std::floor(right));

@@ -53,6 +53,9 @@ menu_params_t p09_params(int text_size, float x, float y, int rows, float width,
     p.visible_rows = rows;
     p.width = width < 0 ? unset : width;
     p.style = style;
+    // Given coordinates are the list's top left corner: sub-menus open beside their opener's
+    // right edge, and a list at x 70 starts there.
+    p.align = {-1, -1};
     return p;
 }
 
@@ -245,6 +248,14 @@ const std::string& menu_t::right_text(int row) const
 {
     static const std::string none;
     return row >= 0 && row < row_count() ? rows_[row].right : none;
+}
+
+void menu_t::set_right_text(int row, std::string text)
+{
+    if (row < 0 || row >= row_count() || rows_[row].right == text)
+        return;
+    rows_[row].right = std::move(text);
+    relayout();
 }
 
 std::uint32_t menu_t::row_flags(int row) const

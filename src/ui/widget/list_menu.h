@@ -55,7 +55,8 @@ public:
     menu_t(std::int32_t order_key, int text_size, bool rows_carry_values, float x, float y, float width,
            int visible_rows, align_t align);
     // (text size, x, y, visible rows, width, style, given-coordinates mask): 0x80000000 or NaN
-    // leaves a value to the widget; mask bit 0 marks x as given, bit 1 y.
+    // leaves a value to the widget; mask bit 0 marks x as given, bit 1 y. Given coordinates place
+    // the list's top left corner.
     menu_t(int text_size, float x, float y, int visible_rows, float width, int style, std::uint32_t given_mask);
     ~menu_t() override;
 
@@ -87,6 +88,8 @@ public:
     // The row counted from the first visible one.
     int visible_row(int row);
     const std::string& right_text(int row) const;
+    // Changes a row's right-hand text in place: the cursor, the view and the row's value stay.
+    void set_right_text(int row, std::string text);
     // The flags the row was added with; 0 outside the rows.
     std::uint32_t row_flags(int row) const;
     void highlight_row(int row);
