@@ -38,6 +38,11 @@ std::int32_t youkon_sum(const valet_record_t& valet)
     return valet.youkon[1] + valet.youkon[2] + valet.youkon[3];
 }
 
+std::int32_t bounded_pool(std::int64_t value)
+{
+    return std::int32_t(std::clamp<std::int64_t>(value, 0, std::max(0, config_int(179, 999))));
+}
+
 } // namespace
 
 const valet_map_t& unpack_valets()
@@ -237,9 +242,14 @@ std::int32_t add_youkon_cost(std::int32_t id, int slot, std::int32_t delta)
 std::int32_t set_youkon(std::int32_t value)
 {
     const std::int32_t old = get_variable(var_youkon);
-    const std::int32_t stored = std::clamp(value, 0, std::max(0, config_int(179, 999)));
+    const std::int32_t stored = bounded_pool(value);
     set_variable(var_youkon, stored);
     return stored - old;
+}
+
+std::int32_t youkon_pool_after(std::int64_t delta)
+{
+    return bounded_pool(std::int64_t(get_variable(var_youkon)) + delta);
 }
 
 std::int32_t valet_youriki(std::int32_t id)

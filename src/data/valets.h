@@ -68,6 +68,8 @@ std::int32_t youkon_cost(const valet_record_t& valet, int slot, std::int32_t val
 std::int32_t add_youkon_cost(std::int32_t id, int slot, std::int32_t delta);
 // The party's youkon pool (variable 4) within [0, btConfig 179 (999)]; answers the change.
 std::int32_t set_youkon(std::int32_t value);
+// The pool a change would leave, within the same bounds.
+std::int32_t youkon_pool_after(std::int64_t delta);
 
 // Youriki values and ranks by valet.
 std::int32_t valet_youriki(std::int32_t id);

@@ -396,6 +396,22 @@ void add_item_row(widget::menu::menu_t& list, std::shared_ptr<const itemlike_dat
                          styled ? styled_cell_flags : 0);
 }
 
+void refresh_item_counts(widget::menu::menu_t& list)
+{
+    for (int row = 0; row < list.row_count(); ++row) {
+        const any::CAny* value = list.row_data(row);
+        if (const item_row_value_t* item = value ? any::any_cast<item_row_value_t>(*value) : nullptr)
+            list.set_right_text(row, std::string(item->first->count_text().view()));
+    }
+}
+
+void refresh_item_counts_behind(const node_t& node)
+{
+    for (const std::weak_ptr<node_t>& entry : node.path)
+        if (const auto menu = std::dynamic_pointer_cast<menu_node_t>(entry.lock()); menu && menu->list)
+            refresh_item_counts(*menu->list);
+}
+
 void add_command_row(widget::menu::menu_t& list, std::string_view prefix, text_id id, bool enabled)
 {
     list.add_labeled_row(label(prefix, id), "", any::CAny::hold(command_row_value_t{id, enabled}),

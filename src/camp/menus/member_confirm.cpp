@@ -1,5 +1,6 @@
 #include "camp/menus/member_confirm.h"
 
+#include "camp/menus/itemlike_menu.h"
 #include "camp/menus/valet_rows.h"
 #include "camp/system/menu_node.h"
 #include "camp/system/message_boxes.h"
@@ -29,6 +30,8 @@ void answer_yes(menu_node_t& node, std::int32_t valet, const std::function<void(
     growth_snapshot_t snapshot(valet);
     if (on_yes)
         on_yes();
+    // The companion lists behind show the new totals while this menu stays open.
+    refresh_item_counts_behind(node);
     // Shown anew with the changed values while the report opens.
     std::vector<std::shared_ptr<void>> shown;
     if (system.balloon_viewer)

@@ -218,10 +218,8 @@ void youkon_sub_menu_t::ask_release()
 void youkon_sub_menu_t::on_suicide(bool teardown)
 {
     menu_node_t::on_suicide(teardown);
-    if (teardown || path.size() < 2)
-        return;
-    if (const std::shared_ptr<node_t> opener = path[path.size() - 2].lock(); opener && opener->owner)
-        opener->rebuild();
+    if (!teardown)
+        rebuild_opener();
 }
 
 void youkon_sub_menu_t::release()
@@ -234,10 +232,8 @@ void youkon_sub_menu_t::release()
             record->youkon[slot] = 0;
         }
     }
-    if (total != 0) {
-        const std::int64_t pool = std::int64_t(data::get_variable(data::var_youkon)) + total;
-        data::set_youkon(std::int32_t(std::clamp<std::int64_t>(pool, 0, INT32_MAX)));
-    }
+    if (total != 0)
+        data::set_youkon(data::youkon_pool_after(total));
     data::share_valet_youkon(valet);
 }
 

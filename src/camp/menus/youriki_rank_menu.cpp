@@ -242,6 +242,13 @@ void youriki_menu_t::raise(const skill_t& rank, const inputter::state_t& input)
     apply_result(result::close, input);
 }
 
+void youriki_menu_t::on_suicide(bool teardown)
+{
+    menu_node_t::on_suicide(teardown);
+    if (!teardown)
+        rebuild_opener();
+}
+
 void youriki_menu_t::keep_displays()
 {
     kept_displays = holders;

@@ -322,6 +322,14 @@ void menu_node_t::on_list_updated(menu2::CMenu2& grid, double dt)
     on_list_update(update);
 }
 
+void menu_node_t::rebuild_opener()
+{
+    if (path.size() < 2)
+        return;
+    if (const std::shared_ptr<node_t> opener = path[path.size() - 2].lock(); opener && opener->owner)
+        opener->rebuild();
+}
+
 list_position_t menu_node_t::default_sub_menu_position()
 {
     widget::menu::menu_t* const opener = find_top_list(*this);

@@ -93,6 +93,9 @@ public:
     void on_switch_player(std::int32_t /*member*/) override { refresh(); }
     void on_suicide(bool teardown) override;
 
+    // Builds the list this menu was opened from again, when that menu still lives.
+    void rebuild_opener();
+
     // Codes 0-6 consume the input and act (see result); any other code answers false and
     // leaves the input alone.
     bool apply_result(result_id code, const inputter::state_t& input);

@@ -4,6 +4,7 @@
 #include "camp/viewers/panel_layout.h"
 #include "data/game_variables.h"
 #include "data/item_moves.h"
+#include "data/valets.h"
 #include "device/d3d/font_markup.h"
 #include "script/script_variables.h"
 #include "ui/widget/font_text.h"
@@ -72,7 +73,8 @@ dynamic_money_viewer_t::dynamic_money_viewer_t(std::weak_ptr<dynamic_money_viewe
         refresh();
 }
 
-void dynamic_money_viewer_t::add_value_lines(float x, std::int32_t amount, const std::int32_t* delta)
+void dynamic_money_viewer_t::add_value_lines(float x, std::int32_t amount, const std::int32_t* delta,
+                                             std::optional<std::int64_t> after)
 {
     make_number_text(value_widgets, x, amount_y(), amount);
     if (!delta)
@@ -82,7 +84,7 @@ void dynamic_money_viewer_t::add_value_lines(float x, std::int32_t amount, const
     const long long magnitude = std::llabs(static_cast<long long>(*delta));
     make_formatted_text(value_widgets, x, change_y(), right, "[%06x]%lld", colour, magnitude);
     make_formatted_text(value_widgets, x, result_y(), right, "[%06x]%lld", result_colour,
-                        static_cast<long long>(amount) + *delta);
+                        static_cast<long long>(after.value_or(static_cast<long long>(amount) + *delta)));
 }
 
 void dynamic_money_viewer_t::refresh()
@@ -218,7 +220,8 @@ void dynamic_youkon_viewer_t::add_race_column(race_id race)
     modify_shown = true;
     shown_modify = shown;
     const std::int32_t delta = shown->delta;
-    add_value_lines(width, pool, &delta);
+    // The pool never leaves its bounds, whatever the change would add.
+    add_value_lines(width, pool, &delta, data::youkon_pool_after(delta));
 }
 
 void dynamic_youkon_viewer_t::advance(const advancer::state_t& state)

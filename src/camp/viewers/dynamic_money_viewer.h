@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace orvane::camp {
 
@@ -43,8 +44,9 @@ public:
 
 protected:
     // The value lines of one column whose right edge is at x: the amount, and with a change the
-    // change and the amount after it.
-    void add_value_lines(float x, std::int32_t amount, const std::int32_t* delta);
+    // change and the amount after it (`after`, or amount + change when not given).
+    void add_value_lines(float x, std::int32_t amount, const std::int32_t* delta,
+                         std::optional<std::int64_t> after = std::nullopt);
 };
 
 class dynamic_youkon_viewer_t : public dynamic_money_viewer_t {

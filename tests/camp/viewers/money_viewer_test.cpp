@@ -188,6 +188,26 @@ TEST_F(MoneyViewerTest, TheBarnsMoneyColumnMovesOverWhileAPoolEntryLives)
     EXPECT_EQ(value_at(290, amount_y), "800");
 }
 
+// The pool after a pending change stays inside [0, the cap of 999], as the change will leave it.
+TEST_F(MoneyViewerTest, ThePoolAfterAPendingChangeStaysInsideItsBounds)
+{
+    struct case_t {
+        std::int32_t pool;
+        std::int32_t delta;
+        const char* after;
+    };
+    const case_t cases[] = {{990, 35, "[ffffc060]999"}, {999, 26, "[ffffc060]999"}, {100, 35, "[ffffc060]135"},
+                            {10, -45, "[ffffc060]0"},   {60, -45, "[ffffc060]15"}};
+    youkon = pre_shared::make_pre_shared<dynamic_youkon_viewer_t>(camp(), currency_money);
+    for (const case_t& c : cases) {
+        data::set_variable(data::var_youkon, c.pool);
+        auto change = youkon->modify(c.delta);
+        EXPECT_EQ(value_at(290, result_y), c.after) << c.pool << " " << c.delta;
+        change.reset();
+        advance(*youkon);
+    }
+}
+
 TEST_F(MoneyViewerTest, TheStaticPanelsKeepTheAmountsTheyWereMadeWith)
 {
     data::set_variable(data::var_money, 1200);
