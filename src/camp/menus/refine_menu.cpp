@@ -30,6 +30,8 @@ constexpr text_id refine_unaffordable = 168;
 constexpr text_id refine_step_format = 176;
 
 constexpr int refine_text_size = 20;
+// The steps show a page of rows at a time, the page the page keys move; a message stands alone.
+constexpr int refine_page_rows = 10;
 constexpr std::uint32_t refine_message_flags = 2;
 
 std::int32_t refine_payment(std::int64_t sum)
@@ -173,7 +175,7 @@ void refine_menu_t::build()
         priced = true;
     }
     const list_position_t position = message != 0 ? list_position_t{} : base_position;
-    open_list(refine_text_size, position, 1, -1, 0, {[&](widget::menu::menu_t& target) {
+    open_list(refine_text_size, position, message != 0 ? 1 : refine_page_rows, -1, 0, {[&](widget::menu::menu_t& target) {
                   if (message != 0) {
                       // The first step's price stays there for the cursor's preview.
                       if (priced)

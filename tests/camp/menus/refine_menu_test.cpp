@@ -207,6 +207,10 @@ TEST_F(RefineMenus, TheStepMenuOffersWhatTheMoneyBuysOrSaysWhyNot)
         const std::shared_ptr<refine_menu_t> menu = open_steps(*list, 0);
         EXPECT_EQ(quantity_rows(*menu->list), c.rows);
         EXPECT_EQ(refine_rows_filled, c.filled);
+        // Every row is in view, the close row too.
+        menu2::CMenu2& grid = menu->list->grid();
+        grid.ApplyPendingChanges();
+        EXPECT_FLOAT_EQ(grid.OuterRect().height(), float(c.rows.size()) * menu->list->row_pitch());
         if (c.filled) { // the cursor on the most steps
             EXPECT_EQ(menu->list->grid().GetCursor().row, int(c.rows.size()) - 2);
         }
