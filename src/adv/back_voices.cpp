@@ -3,6 +3,7 @@
 #include "adv/scenario_progress.h"
 #include "adv/voice_speakers.h"
 #include "adv/voices.h"
+#include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
 #include "foundation/settings.h"
 
@@ -113,7 +114,7 @@ bool CBackVoice::start(const entry_t& entry)
     current_ = voice_ptr(sound, [](DSSound* released) { released->Release(); });
     currentName = entry.name;
     sound->SetName(entry.name.c_str());
-    sound->userWord2 = DWORD(volume);
+    sound::set_sound_share(*sound, sound::kind_back_voice, volume);
     sound->SetVolume(channel_attenuation(back_voice_level, volume));
     sound->Play(false);
     return true;

@@ -5,6 +5,7 @@
 #include "adv/scenario_state.h"
 #include "adv/voices.h"
 #include "device/sound/services.h"
+#include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void PlaySound(const char* file, const char* tag, std::int32_t volumePercent, st
     const std::string path = resolve_sound_path(sound_category, file);
     if (FAILED(sound_device->CreateWaveBuffer(path.c_str(), &sound, sound_buffer_flags, 0, 1.0f)) || !sound)
         return;
-    sound->userWord2 = DWORD(volumePercent);
+    sound::set_sound_share(*sound, sound::kind_sound_effect, volumePercent);
     if (tag)
         sound->SetName(tag);
     sound->SetVolume(sound_attenuation(volumePercent));

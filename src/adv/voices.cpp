@@ -83,7 +83,7 @@ bool PlayVoice(const char* name)
     if (state.stopBeforeNext)
         StopVoices();
     sound->SetName(state.replayMark ? ("@@" + std::string(name)).c_str() : name);
-    sound->userWord2 = DWORD(volume);
+    sound::set_sound_share(*sound, sound::kind_voice, volume);
     const LONG attenuation = channel_attenuation(voice_level, volume);
     state.currentVoiceLevel = attenuation + 10000;
     sound->SetVolume(attenuation);

@@ -16,6 +16,7 @@
 #include "device/input/di_application.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"
+#include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
 #include "foundation/log.h"
 #include "foundation/registry.h"
@@ -151,7 +152,8 @@ void post_system_menu_command()
 void play_command_sound(const char* name)
 {
     if (sound_device)
-        sound_device->PlayWave(resolve_sound_path(sound_category, name).c_str(), se_level - 10000, 0, 1.0f);
+        sound_device->PlayWave(resolve_sound_path(sound_category, name).c_str(), se_level - 10000, 0, 1.0f,
+                               sound::kind_sound_effect, 100);
 }
 
 LRESULT run_window_command(HWND window, WPARAM wparam, LPARAM lparam)

@@ -91,7 +91,7 @@ void play_voice_power_sample()
         return;
     const std::string path = resolve_sound_path(voice_category, voice_power_sample);
     sound_device->PlayWave(path.c_str(), voice_level - 10000, voice_power_flags,
-                           settings.voice_power ? voice_power_gain : 1.0f);
+                           settings.voice_power ? voice_power_gain : 1.0f, se_volume_t::voices, 100);
 }
 
 } // namespace
@@ -106,7 +106,8 @@ sound_rows_t& sound_rows()
                     se_volume_t::sound_effects, sound_preview_sample),
         se_volume_t(voice_volume_controls, s.voice_volume, s.voice_mute, voice_volume_notify, se_volume_t::voices,
                     voice_preview_sample),
-        se_volume_t(back_volume_controls, s.back_volume, s.back_mute, back_volume_notify, se_volume_t::voices, ""),
+        se_volume_t(back_volume_controls, s.back_volume, s.back_mute, back_volume_notify, se_volume_t::back_voices,
+                    ""),
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 // One channel row of the sound page: a trackbar, a number edit and a mute box over a volume and
 // a mute setting, and the channel logic each row is given. The sound-effect and voice rows also
 // play a looping preview while their thumb is dragged, and relevel the sounds of their kind.
+#include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
 #include "platform/win/dialog.h"
 
@@ -86,8 +87,10 @@ private:
 // A sound-effect or voice row.
 class se_volume_t : public volume_t {
 public:
-    static constexpr std::uint32_t sound_effects = 1;
-    static constexpr std::uint32_t voices = 2;
+    static constexpr std::uint32_t sound_effects = sound::kind_sound_effect;
+    static constexpr std::uint32_t voices = sound::kind_voice;
+    // Their own kind, so that neither voice row relevels the other's sounds.
+    static constexpr std::uint32_t back_voices = sound::kind_back_voice;
 
     // `sample` is looked up in the voice folder for voices, else in the sound folder; an empty
     // name never plays.

@@ -3,13 +3,17 @@
 // what the page stores and resets.
 #include "front/sound_page.h"
 
+#include "adv/scenario_sounds.h"
+#include "adv/voices.h"
 #include "app/scripted_frame.h"
+#include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "platform/text/cp932.h"
 #include "platform/win/window.h"
 #include "support/sound/device_fixture.h"
+#include "effect/registry/effect_sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 using namespace orvane;
@@ -212,6 +217,69 @@ TEST_F(SoundPage, ALiveSoundOfTheRowsKindIsRelevelledAsTheSliderMoves)
     EXPECT_EQ(voice->volume, 10000 * 50 / 100 - 10000) << "another kind, levelled by its own row";
     effect->Release();
     voice->Release();
+}
+
+// Every way the game plays a sound marks it with its kind and its share of the channel, so the
+// slider of its kind reaches it while it plays and the other slider leaves it alone.
+TEST_F(SoundPage, EverySoundCarriesItsKindAndTheSliderOfItsKindReachesIt)
+{
+    write_data("sound\\rain.wav", test::constant_wav(1 << 16, 16384));
+    write_data("sound\\se010.wav", test::constant_wav(1 << 16, 16384));
+    write_data("voice\\Xo01.wav", test::constant_wav(1 << 16, 16384));
+    const auto newest = [] { return sound_device->buffers.back(); };
+    struct case_t {
+        const char* what;
+        std::function<DSSound*()> play;
+        std::uint32_t kind;
+        std::uint32_t percentage;
+    };
+    const case_t cases[] = {
+        {"scenario sound",
+         [] {
+             adv::PlaySound("rain", "weather", 50, 1);
+             return adv::looping_sounds().back().sound;
+         },
+         front::se_volume_t::sound_effects, 50},
+        {"scenario voice",
+         [] {
+             adv::PlayVoice("Xo01");
+             return adv::voice_state().playing.back();
+         },
+         front::se_volume_t::voices, 100},
+        {"effect sound", [&] { PlaySe("se010", 40, 0.0); return newest(); }, front::se_volume_t::sound_effects, 40},
+        {"game sound", [&] { play_sound_by_name("se010", 0.5f); return newest(); },
+         front::se_volume_t::sound_effects, 50},
+        {"game voice", [&] { sound::play_named_sound(sound::kind_voice, "Xo01", false, 1.0f, 0.0f); return newest(); },
+         front::se_volume_t::voices, 100},
+    };
+    std::vector<DSSound*> playing;
+    for (const case_t& c : cases) {
+        DSSound* sound = c.play();
+        ASSERT_NE(sound, nullptr) << c.what;
+        EXPECT_EQ(sound->userWord1, c.kind) << c.what;
+        EXPECT_EQ(sound->userWord2, c.percentage) << c.what;
+        playing.push_back(sound);
+    }
+    auto& page_frame = opened();
+    page_frame.slide(front::sound_volume_controls.trackbar, 50);
+    page_frame.turn();
+    const int half = 10000 + static_cast<int>(std::trunc(3320.0000000000005 * std::log10(0.5)));
+    for (std::size_t i = 0; i < playing.size(); ++i) {
+        const bool effect = cases[i].kind == front::se_volume_t::sound_effects;
+        if (effect)
+            EXPECT_EQ(playing[i]->volume, LONG(half * std::int64_t(cases[i].percentage) / 100 - 10000)) << cases[i].what;
+    }
+    page_frame.slide(front::sound_volume_controls.trackbar, 100);
+    page_frame.turn();
+    page_frame.slide(front::voice_volume_controls.trackbar, 50);
+    page_frame.turn();
+    for (std::size_t i = 0; i < playing.size(); ++i) {
+        const bool voice = cases[i].kind == front::se_volume_t::voices;
+        const std::int64_t level = voice ? half : 10000;
+        EXPECT_EQ(playing[i]->volume, LONG(level * std::int64_t(cases[i].percentage) / 100 - 10000)) << cases[i].what;
+    }
+    adv::StopAllSounds();
+    adv::StopVoices();
 }
 
 TEST_F(SoundPage, ADraggedSliderPreviewsItsSampleLoopingUntilReleased)

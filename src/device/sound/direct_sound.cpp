@@ -231,7 +231,7 @@ HRESULT DirectSound::CreateWaveBuffer(const char* name, DSSound** out, DWORD fla
     return result;
 }
 
-HRESULT DirectSound::PlayWave(const char* name, LONG volume, DWORD flags, float gain)
+HRESULT DirectSound::PlayWave(const char* name, LONG volume, DWORD flags, float gain, DWORD kind, DWORD percentage)
 {
     if (!sound_device)
         return E_FAIL;
@@ -241,6 +241,8 @@ HRESULT DirectSound::PlayWave(const char* name, LONG volume, DWORD flags, float 
         return result;
     if (volume != sound->volume)
         sound->SetVolume(volume);
+    sound->userWord1 = kind;
+    sound->userWord2 = percentage;
     sound->PlayAndDelete();
     return result;
 }

@@ -97,7 +97,8 @@ public:
     HRESULT Release();
     HRESULT CreateBuffer(DSSound** out, DWORD flags, const pcm_format_t* format, const void* data, DWORD size);
     HRESULT CreateWaveBuffer(const char* name, DSSound** out, DWORD flags, DWORD size, float gain);
-    HRESULT PlayWave(const char* name, LONG volume, DWORD flags, float gain);
+    // Plays a file once; the sound carries `kind` and `percentage` (userWord1 and 2).
+    HRESULT PlayWave(const char* name, LONG volume, DWORD flags, float gain, DWORD kind = 0, DWORD percentage = 0);
 
     // Decodes a sound file to PCM (see decode_wave.h); uses no device state.
     static std::uint32_t DecodeWave(const char* name, pcm_format_t* format, std::vector<std::uint8_t>* data,

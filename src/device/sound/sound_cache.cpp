@@ -5,6 +5,7 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -66,6 +67,12 @@ float effective_factor(buffer_t& buffer, float factor)
     return 0.0f;
 }
 
+// A buffer played at `gain` of its channel's level plays at that share of it.
+std::int32_t gain_percentage(float gain)
+{
+    return std::int32_t(std::lround(std::clamp(gain, 0.0f, 1.0f) * 100.0f));
+}
+
 DSSound* make_instance(const buffer_t& buffer, float pan, LONG attenuation, float gain)
 {
     if (!sound_device)
@@ -77,6 +84,7 @@ DSSound* make_instance(const buffer_t& buffer, float pan, LONG attenuation, floa
     if (pan != 0.0f)
         instance->buffer->SetPan(pan_to_dsound(pan));
     instance->SetVolume(gain == 1.0f ? attenuation : scale_attenuation(attenuation, gain));
+    set_sound_share(*instance, buffer.kind, gain_percentage(gain));
     return instance;
 }
 
@@ -93,6 +101,12 @@ bool start_instance(DSSound* instance, std::vector<DSSound*>* collect)
 }
 
 } // namespace
+
+void set_sound_share(DSSound& sound, std::int32_t kind, std::int32_t percentage)
+{
+    sound.userWord1 = DWORD(kind);
+    sound.userWord2 = DWORD(percentage);
+}
 
 LONG pan_to_dsound(float pan)
 {

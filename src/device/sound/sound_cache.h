@@ -11,8 +11,14 @@
 
 namespace orvane::sound {
 
+// The kinds a played buffer carries (DSSound::userWord1, with its percentage of its channel's
+// level in userWord2), so that a volume slider reaches the sounds of its channel that play.
 inline constexpr std::int32_t kind_sound_effect = 1;
 inline constexpr std::int32_t kind_voice = 2;
+inline constexpr std::int32_t kind_back_voice = 3;
+
+// Marks a buffer as a sound of the kind playing at `percentage` of its channel's level.
+void set_sound_share(DSSound& sound, std::int32_t kind, std::int32_t percentage);
 
 struct buffer_t {
     string_t name; // upper case

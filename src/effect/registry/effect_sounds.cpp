@@ -1,6 +1,7 @@
 #include "effect/registry/effect_sounds.h"
 
 #include "device/sound/direct_sound.h"
+#include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
 #include "foundation/log.h"
 
@@ -37,7 +38,8 @@ std::int32_t play_effect_sound(const std::string& id, std::int32_t volumePercent
     if (!sound_device)
         return E_FAIL;
     const std::string path = resolve_sound_path(sound_category, id);
-    return sound_device->PlayWave(path.c_str(), LONG(scaled - 10000), effect_sound_buffer_flags, 1.0f);
+    return sound_device->PlayWave(path.c_str(), LONG(scaled - 10000), effect_sound_buffer_flags, 1.0f,
+                                  sound::kind_sound_effect, DWORD(std::clamp<std::int64_t>(percent, 0, 100)));
 }
 
 } // namespace
