@@ -2,6 +2,7 @@
 
 #include "data/display_text.h"
 #include "data/item_list.h"
+#include "device/d3d/font_markup.h"
 #include "platform/text/cp932.h"
 #include "platform/text/cp932_sort_key.h"
 
@@ -12,7 +13,7 @@ namespace orvane::data {
 namespace {
 
 // Element `element` of the id's name entry, the entry itself when that element is empty, cut
-// to `width` characters.
+// to `width` characters shown (its colour and icon tags are no characters).
 using widen_t = std::u16string (*)(std::string_view);
 
 std::u16string name_of(std::int32_t id, std::int32_t element, std::int32_t width, widen_t widen)
@@ -20,10 +21,9 @@ std::u16string name_of(std::int32_t id, std::int32_t element, std::int32_t width
     std::string narrow = display_text(name_group, id, std::uint32_t(std::max(element, 0)));
     if (narrow.empty() && element != 0)
         narrow = display_text(name_group, id, 0);
-    std::u16string wide = widen(narrow);
-    if (width >= 0 && wide.size() > std::size_t(width))
-        wide.resize(std::size_t(width));
-    return wide;
+    if (width >= 0)
+        narrow = d3d::cut_shown_characters(narrow, std::size_t(width));
+    return widen(narrow);
 }
 
 // Whose entry the slot shows: an unidentified item's class, else its own id.

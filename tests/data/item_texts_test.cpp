@@ -153,3 +153,34 @@ TEST_F(ItemTexts, BreakdownTotalIsThePreviewedChange)
         EXPECT_EQ(io.get_equipment_params(&slot, 0, 0).changes[c.parameter], c.total) << c.id << " " << c.level;
     }
 }
+
+// Names are cut to the characters they show: 8 for the short form, 10 for the long one (their
+// colour and icon tags count nothing and stay), and a two-byte character is never split.
+TEST_F(ItemTexts, NameCutsCountTheCharactersShown)
+{
+    struct case_t {
+        const char* what;
+        std::string name; // code page 932
+        std::u16string short_name;
+        std::u16string long_name;
+    };
+    const case_t cases[] = {
+        {"plain", "Trail Ration", u"Trail Ra", u"Trail Rati"},
+        {"plain that fits", "Herb", u"Herb", u"Herb"},
+        // "やくそうのかたまりだ", ten two-byte characters.
+        {"multibyte", "\x82\xe2\x82\xad\x82\xbb\x82\xa4\x82\xcc\x82\xa9\x82\xbd\x82\xdc\x82\xe8\x82\xbe",
+         u"やくそうのかたま", u"やくそうのかたまりだ"},
+        {"colour tag longer than the cut", "[FFFF8040]Ab[]", u"[FFFF8040]Ab[]", u"[FFFF8040]Ab[]"},
+        {"colour tag around a long name", "[FF8040]Healing Salve[]", u"[FF8040]Healing []",
+         u"[FF8040]Healing Sa[]"},
+        {"icon tag before multibyte", "{1f}\x96\xf2\x91\x90", u"{1f}薬草", u"{1f}薬草"},
+    };
+    for (const case_t& c : cases) {
+        set_display_text_source([&c](std::int32_t group, std::int32_t id, std::uint32_t index) {
+            return group == name_group && id == 300 && index == 0 ? c.name : std::string();
+        });
+        const item_t slot = make({"", 300, 2, 1, false, {}, {}, {}, {}});
+        EXPECT_EQ(slot.compose_name(short_name_format), c.short_name) << c.what;
+        EXPECT_EQ(slot.compose_name(long_name_format), c.long_name) << c.what;
+    }
+}

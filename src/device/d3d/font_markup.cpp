@@ -131,6 +131,22 @@ std::string strip_markup(const char* begin, const char* end, std::uint32_t flags
     return text;
 }
 
+std::string cut_shown_characters(std::string_view text, std::size_t count, std::uint32_t flags)
+{
+    std::string cut;
+    std::size_t shown = 0;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end;) {
+        const markup_item_t item = read_markup_item(at, end, flags);
+        const bool character = item.kind == markup_item_t::character;
+        if (!character || shown < count)
+            cut.append(at, item.next);
+        shown += character ? 1 : 0;
+        at = item.next;
+    }
+    return cut;
+}
+
 } // namespace orvane::d3d
 
 char skip_signed_number(const char** cursor)

@@ -91,4 +91,9 @@ bool is_voiced_mark(std::uint32_t code);
 // The text without its markup, escapes and zero bytes.
 std::string strip_markup(const char* begin, const char* end, std::uint32_t flags);
 
+// The text showing at most `count` characters: the characters after them are left out, every
+// tag is kept (a colour still ends where the text ends it), and a two-byte character is never
+// split.
+std::string cut_shown_characters(std::string_view text, std::size_t count, std::uint32_t flags = 0);
+
 } // namespace orvane::d3d
