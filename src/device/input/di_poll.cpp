@@ -93,9 +93,12 @@ void DIApplication::Refresh()
     auto* self = current();
     if (!self)
         return;
+    // A tap since the last poll stays for the next one: the buttons' state is taken as it is now
+    // (a held button no longer counts as fresh), but a click not yet seen is still a click.
+    const std::uint8_t unseen_presses = self->mousePresses;
+    self->mousePresses = 0;
     if (auto* accumulator = self->mouseAccumulator.get()) {
         accumulator->lX = accumulator->lY = accumulator->lZ = 0;
-        self->mousePresses = 0; // the system's state is taken as it is now
         for (int button = 0; button < 5; ++button) {
             const std::uint8_t down = orvane::platform::dinput::mouse_button_down(button) ? 0x80 : 0;
             if (accumulator->rgbButtons[button] != down) {
@@ -110,6 +113,7 @@ void DIApplication::Refresh()
         }
     }
     Poll(DEVICE_ALL);
+    self->mousePresses = unseen_presses;
 }
 
 HRESULT DIApplication::Poll(std::uint32_t)

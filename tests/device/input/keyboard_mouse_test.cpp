@@ -242,7 +242,7 @@ TEST_F(Input, SwappedButtonsExchangeLeftAndRightInThePolledState)
     EXPECT_EQ(di->mouse.rgbButtons[1], 0x80);
 }
 
-TEST_F(Input, RefreshTakesTheButtonsFromTheSystemAndDropsMotion)
+TEST_F(Input, RefreshTakesTheButtonsFromTheSystemAndDropsMotionButKeepsATapNotYetPolled)
 {
     raw_mouse(9, 9, RI_MOUSE_LEFT_BUTTON_DOWN);
     di->mouseAccumulator->rgbButtons[6] = 0x80;
@@ -255,6 +255,12 @@ TEST_F(Input, RefreshTakesTheButtonsFromTheSystemAndDropsMotion)
     EXPECT_EQ(di->mouse.rgbButtons[0], 0);
     EXPECT_EQ(di->mouse.rgbButtons[2], 0x80);
     EXPECT_EQ(di->mouse.rgbButtons[6], 0);
+    // The left tap came after the last poll: a menu opening does not swallow it.
+    DIApplication::Poll();
+    EXPECT_EQ(di->prevMouse.rgbButtons[0], 0);
+    EXPECT_EQ(di->mouse.rgbButtons[0], 0x80);
+    EXPECT_EQ(di->mouse.rgbButtons[2], 0x80) << "the held button is no fresh press";
+    EXPECT_EQ(di->prevMouse.rgbButtons[2], 0x80);
 }
 
 TEST_F(Input, RawReportsWithoutAnInstanceOrOfOtherDevicesAreIgnored)
