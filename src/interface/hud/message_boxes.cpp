@@ -23,7 +23,10 @@ constexpr int box_text_size = 25;
 constexpr draw::priority_id box_priority = 0x7fffff83;
 constexpr float box_depth = 1.0f;
 constexpr const char* box_icons = "battle\\bt_icons16";
+// The default row colour lists made after a box take.
 constexpr D3DCOLOR box_row_colour = 0xFF000000;
+// The box's own rows: light text on its dark frame.
+constexpr D3DCOLOR box_text_colour = 0xFFFFFFFF;
 constexpr D3DCOLOR question_colour = 0xFF00FFFF;
 constexpr std::uint32_t notice_row_flags = 0x1A;
 constexpr std::uint32_t notice_marked_row_flags = 0x41A;
@@ -36,7 +39,7 @@ constexpr float layout_half_width = 640.0f;
 // Centred on the layout centre, or moved sideways by `offset` halves of the layout width.
 std::shared_ptr<widget::menu::menu_t> make_box_menu(bool rows_carry_values, float offset = 0.0f)
 {
-    widget::default_row_colour = box_row_colour;
+    widget::default_row_colour = box_text_colour;
     widget::menu::menu_params_t params;
     params.order_key = box_input_key;
     params.text_size = box_text_size;
@@ -46,6 +49,7 @@ std::shared_ptr<widget::menu::menu_t> make_box_menu(bool rows_carry_values, floa
         params.y = 360.0f;
     }
     auto menu = std::make_shared<widget::menu::menu_t>(params);
+    widget::default_row_colour = box_row_colour;
     menu->set_icon_image(box_icons);
     return menu;
 }

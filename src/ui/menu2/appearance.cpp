@@ -22,7 +22,7 @@ struct skin_colours_t {
 constexpr skin_colours_t skin_colours[] = {
     {0xFFC8D0E8, 0xD0101830, false}, // frame
     {0xFFE8C888, 0xD0302010, false}, // frame_alternative
-    {0xFFF0F0F0, 0xE0202028, true},  // balloon
+    {0xFF606070, 0xF0F4F0E4, true},  // balloon: light, under the dark text balloons carry
 };
 
 // The skin textures, for one device.

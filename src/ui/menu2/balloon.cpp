@@ -74,9 +74,11 @@ int CBalloon::text_callback(CBalloon* balloon, int message, void* argument, void
         const auto* at = static_cast<const point_t*>(argument);
         const POINT origin[] = {{0, 0}};
         D3DCOLOR current = 0;
+        // Dark text on the light balloon, as faded as the balloon.
+        const D3DCOLOR text = (balloon->colour & 0xFF000000) | (text_colour & 0x00FFFFFF);
         balloon->font_->Draw(at->x, at->y, origin, 1, balloon->text_.data(),
-                             balloon->text_.data() + balloon->text_.size(), 1, 1, 0, balloon->colour, nullptr,
-                             &current, nullptr);
+                             balloon->text_.data() + balloon->text_.size(), 1, 1, 0, text, nullptr, &current,
+                             nullptr);
     }
     return 0;
 }

@@ -53,7 +53,10 @@ public:
     bool DrawnThisFrame() const { return drawn_; }
 
     std::uint32_t state = 0;
+    // Modulates the balloon; its alpha fades a text balloon's text too.
     D3DCOLOR colour = 0xFFFFFFFF;
+    // The text of a text balloon.
+    static constexpr D3DCOLOR text_colour = 0xFF000000;
 
 private:
     CBalloon(callback_t callback, void* user) : callback_(callback), user_(user) {}

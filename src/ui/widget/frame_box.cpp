@@ -1,5 +1,6 @@
 #include "ui/widget/frame_box.h"
 
+#include "ui/menu2/balloon.h"
 #include "ui/widget/globals.h"
 
 #include <algorithm>
@@ -30,7 +31,12 @@ void balloon_box_t::set_bokeh(bool on)
 void balloon_box_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
 {
     const double a = std::min(1.0, paint.alpha);
-    const menu2::frect_t screen = paint.screen(placed_rect());
+    // The rectangle is the content, as a balloon's inner box is: the skin frames it from outside,
+    // so text at the rectangle's edge stays inside the frame.
+    const menu2::frect_t content = placed_rect();
+    constexpr float border = menu2::CBalloon::border;
+    const menu2::frect_t screen =
+        paint.screen({content.left - border, content.top - border, content.right + border, content.bottom + border});
     if (bokeh_) {
         const auto whole = [](float v) { return static_cast<LONG>(std::lround(v)); };
         const RECT area{whole(screen.left), whole(screen.top), whole(screen.right), whole(screen.bottom)};

@@ -21,6 +21,7 @@ private:
     menu2::CStandardFrameAppearance appearance_;
 };
 
+// A balloon around its rectangle: the skin lies outside the rectangle by the balloon border.
 class balloon_box_t : public rect_widget_t {
 public:
     explicit balloon_box_t(const menu2::frect_t& rect);

@@ -83,7 +83,8 @@ TEST_F(MessageBoxes, ANoticeShowsItsLinesAsRowsOnTheLastRowWithoutACursor)
     EXPECT_EQ(menu.grid().GetItem(0, 1)->layout_flags, 0x41Au);
     EXPECT_EQ(menu.grid().GetCursor().row, 1);
     EXPECT_EQ(menu.initial_row(), widget::menu::cursor_row) << "no placement at the first update";
-    EXPECT_EQ(widget::default_row_colour, 0xFF000000u);
+    EXPECT_EQ(widget::default_row_colour, 0xFF000000u) << "for the lists made after the box";
+    EXPECT_EQ(menu.grid().GetItem(0, 0)->colour, 0xFFFFFFFFu) << "light on the box's dark frame";
     EXPECT_EQ(static_cast<const draw::node_t&>(menu).priority(), 0x7fffff83);
     EXPECT_TRUE(menu.shown());
     EXPECT_NE(box->owner, nullptr) << "kept by the core";

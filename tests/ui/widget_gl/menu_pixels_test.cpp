@@ -57,10 +57,12 @@ TEST_F(menu_pixels_test, a_tooltip_draws_its_text_in_a_balloon_unless_hidden)
     CBalloon::DrawAll();
     EXPECT_TRUE(tip->DrawnThisFrame());
     capture();
-    EXPECT_TRUE(test::near_colour(px(static_cast<int>(outer.left) + 1, static_cast<int>(outer.top) + 1), 0xFFF0F0F0));
+    EXPECT_TRUE(test::near_colour(px(static_cast<int>(outer.left) + 1, static_cast<int>(outer.top) + 1), 0xFF606070));
+    // Dark text on the light balloon.
     const point_t inner = tip->InnerOrigin();
+    EXPECT_TRUE(brightness(px(static_cast<int>(outer.left) + 4, static_cast<int>(outer.top) + 4)) > 600);
     EXPECT_TRUE(any_pixel(static_cast<int>(inner.x), static_cast<int>(inner.y), static_cast<int>(outer.right) - 8,
-                          static_cast<int>(outer.bottom) - 8, [](D3DCOLOR c) { return brightness(c) > 600; }));
+                          static_cast<int>(outer.bottom) - 8, [](D3DCOLOR c) { return brightness(c) < 200; }));
     CBalloon::ClearDrawnMarks();
     EXPECT_FALSE(tip->DrawnThisFrame());
     CBalloon::Destroy(tip);

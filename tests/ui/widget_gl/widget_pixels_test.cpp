@@ -171,9 +171,11 @@ TEST_F(widget_pixels_test, a_blurred_balloon_draws_over_its_backdrop_and_puts_ev
         graphic::context_t context;
         balloon.draw(context);
         capture();
-        // The fill 0x202028 at alpha 0xE0 x 0.5 over grey.
-        EXPECT_TRUE(near_colour(px(500, 150), 0xFF50505A, 6)) << std::hex << px(500, 150);
-        EXPECT_TRUE(near_colour(px(399, 150), 0xFF808080, 2));
+        // The light fill 0xF4F0E4 at alpha 0xF0 x 0.5 over grey; the skin frames the rectangle
+        // from 8 pixels outside it.
+        EXPECT_TRUE(near_colour(px(500, 150), 0xFFB7B5AF, 6)) << std::hex << px(500, 150);
+        EXPECT_FALSE(near_colour(px(395, 150), 0xFF808080, 2));
+        EXPECT_TRUE(near_colour(px(391, 150), 0xFF808080, 2));
     }
     const auto& after = device->state();
     EXPECT_EQ(before.render, after.render);
