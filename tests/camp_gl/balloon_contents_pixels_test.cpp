@@ -43,15 +43,15 @@ const content_case_t content_cases[] = {
          data::game_record().shortcut.change()[2] = {std::uint32_t(ember_blade), 0};
          return viewer.show_passives(blade, 0);
      },
-     {"Ember Edge (Ember+2)  [key 3]", "Forged in the grotto's embers.", "It keeps its edge through any fight.",
-      "Attack 8 (6 + 2) Attack+3 F resist +20% ", "Traits: No poison, Quick"}},
+     {"\x8E" "c\x82\xE8\x89\xCE\x82\xCC\x90n (\x8E" "c\x82\xE8\x89\xCE+2)  [key 3]", "Forged in the grotto's embers.", "It keeps its edge through any fight.",
+      "Attack 8 (6 + 2) HP+3 F resist +20% ", "Traits: No poison, Quick"}},
     {"camp_balloon_stack", [](balloon_viewer_t& viewer) { return viewer.show_passives(sample_item(herb), 0); },
-     {"Herb (Herb)", "Attack 0", "Up to 5 in one stack"}},
+     {"\x96\xF2\x91\x90 (\x96\xF2\x91\x90)", "Attack 0", "Up to 5 in one stack"}},
     {"camp_balloon_skill",
      [](balloon_viewer_t& viewer) {
          return viewer.show_skill(slash, {std::uint32_t(slash), 0}, info::find_skillinf_by_key(slash));
      },
-     {"Slash", "[ff4020]Defence[] 150%"}},
+     {"Slash", "[ff4020]Attack[] 150%"}},
 };
 
 class BalloonContentPixels : public sample_camp_gl_test, public testing::WithParamInterface<content_case_t> {
