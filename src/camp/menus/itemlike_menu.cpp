@@ -7,6 +7,7 @@
 #include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
 #include "foundation/settings.h"
+#include "ui/menu2/item.h"
 
 #include <cmath>
 #include <optional>
@@ -396,20 +397,24 @@ void add_item_row(widget::menu::menu_t& list, std::shared_ptr<const itemlike_dat
                          styled ? styled_cell_flags : 0);
 }
 
-void refresh_item_counts(widget::menu::menu_t& list)
+void refresh_item_rows(widget::menu::menu_t& list)
 {
     for (int row = 0; row < list.row_count(); ++row) {
         const any::CAny* value = list.row_data(row);
-        if (const item_row_value_t* item = value ? any::any_cast<item_row_value_t>(*value) : nullptr)
-            list.set_right_text(row, std::string(item->first->count_text().view()));
+        const item_row_value_t* item = value ? any::any_cast<item_row_value_t>(*value) : nullptr;
+        if (!item)
+            continue;
+        list.set_right_text(row, std::string(item->first->count_text().view()));
+        if (menu2::CMenu2Item* cell = list.grid().GetItem(0, row))
+            menu2::item_data_set_color(*cell, item->first->color(item->second));
     }
 }
 
-void refresh_item_counts_behind(const node_t& node)
+void refresh_item_rows_behind(const node_t& node)
 {
     for (const std::weak_ptr<node_t>& entry : node.path)
         if (const auto menu = std::dynamic_pointer_cast<menu_node_t>(entry.lock()); menu && menu->list)
-            refresh_item_counts(*menu->list);
+            refresh_item_rows(*menu->list);
 }
 
 void add_command_row(widget::menu::menu_t& list, std::string_view prefix, text_id id, bool enabled)

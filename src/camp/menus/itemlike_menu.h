@@ -88,11 +88,11 @@ bool open_plugin_menu(menu_node_t& node, std::unique_ptr<itemlike_plugin_t> plug
 // Adds an item-like row: its name, its count right-aligned, its colour, and the row with its
 // selectable answer as the value.
 void add_item_row(widget::menu::menu_t& list, std::shared_ptr<const itemlike_data_t> row);
-// Shows every item row's count as it stands now, without building the list again (which would
-// take the input from a sub-menu opened over it).
-void refresh_item_counts(widget::menu::menu_t& list);
+// Shows every item row's count and colour as they stand now, without building the list again
+// (a new list would take the input from the menu or box opened over it).
+void refresh_item_rows(widget::menu::menu_t& list);
 // The same for every list on the node's path, the lists behind a sub-menu that changed them.
-void refresh_item_counts_behind(const node_t& node);
+void refresh_item_rows_behind(const node_t& node);
 // Adds a plugin's command row: the label of text `id` after `prefix`, white when enabled and grey
 // when not; the plugin's on_command hears it.
 void add_command_row(widget::menu::menu_t& list, std::string_view prefix, text_id id, bool enabled);

@@ -31,7 +31,7 @@ void answer_yes(menu_node_t& node, std::int32_t valet, const std::function<void(
     if (on_yes)
         on_yes();
     // The companion lists behind show the new totals while this menu stays open.
-    refresh_item_counts_behind(node);
+    refresh_item_rows_behind(node);
     // Shown anew with the changed values while the report opens.
     std::vector<std::shared_ptr<void>> shown;
     if (system.balloon_viewer)

@@ -57,8 +57,6 @@ public:
     void choose(menu2::CMenu2Item* item, const any::CAny& value, const inputter::state_t& input, bool fresh) override;
     // Previews the rank under the cursor: the status, the money it would take and the balloon.
     void on_cursor(const any::CAny* value, holders_t& holders) override;
-    // The youriki list behind shows the ranks as this menu left them.
-    void on_suicide(bool teardown) override;
 
     std::int32_t valet() const;
 

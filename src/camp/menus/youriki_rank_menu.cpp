@@ -1,5 +1,6 @@
 // The rank menu of one companion (youriki_menu.h).
 #include "battle/text/bt_text.h"
+#include "camp/menus/itemlike_menu.h"
 #include "camp/menus/skill_menus.h"
 #include "camp/menus/youriki_menu.h"
 #include "camp/system/change_effect.h"
@@ -227,6 +228,8 @@ void youriki_menu_t::raise(const skill_t& rank, const inputter::state_t& input)
         core::shell_port().play_sound("se003");
         return;
     }
+    // The youriki list behind shows the new rank.
+    refresh_item_rows_behind(*this);
     if (money_viewer_t* panel = system->money_viewer.get()) {
         panel->set_amount(get_currency_amount(*panel));
         panel->refresh();
@@ -240,13 +243,6 @@ void youriki_menu_t::raise(const skill_t& rank, const inputter::state_t& input)
     input.fresh_input = false;
     const std::shared_ptr<node_t> keep = shared_self();
     apply_result(result::close, input);
-}
-
-void youriki_menu_t::on_suicide(bool teardown)
-{
-    menu_node_t::on_suicide(teardown);
-    if (!teardown)
-        rebuild_opener();
 }
 
 void youriki_menu_t::keep_displays()
@@ -302,6 +298,7 @@ void youriki_menu_t::reset(bool yes)
     data::set_valet_youriki_rank(id, 0);
     if (const info::unitinf_t* unit = info::find_unitinf(id))
         data::share_valet_youriki(*unit);
+    refresh_item_rows_behind(*this);
     if (data::valet_youriki_rank(id) != 0) {
         resume();
         return;
