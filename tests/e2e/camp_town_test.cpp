@@ -65,9 +65,9 @@ const e2e::key_steps_t barn_growth_keys = {
     {20, "Escape"}, {10, "Escape"}, {10, "Down"},  {6, "Down"},    {6, "Return"},  {10, "Return"}, {10, "PrintScreen"},
     {10, "Escape"}, {10, "Down"},  {6, "Return"},  {30, "Escape"}};
 
-// The shop: Return opens the goods (on the herb), Return its quantity menu (on one) and Return
-// buys one.
-const e2e::key_steps_t herb_purchase_keys = {{30, "Return"}, {10, "Return"}, {20, "Return"}};
+// The shop: Return opens the goods (on the herb) beside the command menu, with the shop's help
+// balloon below (a screenshot), Return its quantity menu (on one) and Return buys one.
+const e2e::key_steps_t herb_purchase_keys = {{30, "Return"}, {10, "PrintScreen"}, {10, "Return"}, {20, "Return"}};
 
 // The camp's settings: a screenshot shows the camp's first screen, Down twice and Return open
 // the settings menu, Down and Return the battle
@@ -173,8 +173,9 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOpt
               "{\"id\":50331650,\"flags\":17,\"count\":0,\"level\":0,\"rot\":0,\"appends\":[0,0]}],\"limit\":15}]\n");
     auto shots = install.screenshots();
     e2e::expect_shots_match_goldens(shots, {"camp_town_square", "camp_town_belongings", "camp_town_buildup",
-                                            "camp_town_records", "camp_town_camp", "camp_town_options",
-                                            "camp_town_keys", "camp_town_sort_row", "camp_town_preview"});
+                                            "camp_town_records", "camp_town_shop", "camp_town_camp",
+                                            "camp_town_options", "camp_town_keys", "camp_town_sort_row",
+                                            "camp_town_preview"});
     install.keep_output_of_failure();
     // The second run's screenshots would take the first run's names.
     std::filesystem::remove_all(install.write_folder() / "ss");
