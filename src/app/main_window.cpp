@@ -133,6 +133,9 @@ bool first_stage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESUL
 
 LRESULT close_request(HWND window)
 {
+    // A click that brought the window to the front landed on its frame (its close button), so
+    // the next click in the window is the player's: the quit question's answer.
+    click_activated = 0;
     const auto& services = window_services();
     if (disguise_active() && services.disguise_close_query) {
         const int answer = services.disguise_close_query();

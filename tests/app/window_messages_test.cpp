@@ -84,6 +84,16 @@ TEST_F(Window, TheClickThatActivatesTheWindowDoesNotReachTheGame)
     EXPECT_EQ(script.clicks, 0);
     SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     EXPECT_EQ(script.clicks, 1);
+
+    // Activated by a click on its close button: the quit question takes the next click.
+    int questions = 0;
+    window_services().ask_quit_game = [&questions](HWND) { ++questions; };
+    SendMessage(window, WM_ACTIVATE, WA_CLICKACTIVE, 0);
+    SendMessage(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(questions, 1);
+    SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    EXPECT_EQ(script.clicks, 2);
+    window_services().ask_quit_game = nullptr;
 }
 
 TEST_F(Window, TypedCharactersKeepTheLast79)
