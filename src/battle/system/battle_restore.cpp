@@ -154,9 +154,14 @@ void present_floor(system_t& system, const ovd::value_t& document)
         if (!unit)
             continue;
         driver->push(unit_actor_command(system, *unit, setup_restore));
-        if (const auto* npc = dynamic_cast<const unit::npc_unit_t*>(unit.get());
-            npc && npc->ai_controller && npc->ai_controller->hidden)
-            driver->push(shown.hide({unit->unit_id}, false, false, nullptr));
+        // A hidden unit comes back holding the hide token that keeps its actor hidden, so that
+        // its reveal shows it again.
+        if (auto* npc = dynamic_cast<unit::npc_unit_t*>(unit.get());
+            npc && npc->ai_controller && npc->ai_controller->hidden) {
+            if (!npc->hide_token)
+                npc->hide_token = std::make_shared<int>(0);
+            driver->push(shown.hide(unit->unit_id, fade_request_t{npc->hide_token, true, false, -1}));
+        }
         if (unit->side_flags & unit::side_player) {
             focus_player(system, *unit);
             player = std::dynamic_pointer_cast<unit::player_unit_t>(unit);

@@ -32,9 +32,10 @@ void refresh_player_view(system_t& system, command_chain_ptr node, std::int32_t 
         logic::update_sight_all(seen, system, *player, sight.radius);
 
     presentation_t& shown = *system.interface;
-    // A hidden object keeps its own hide handle; the command names it by its serial.
+    // A hidden object keeps its own hide handle: its actor stays hidden, at once, while the
+    // handle lives, and shows again when the handle is given back.
     for (const logic::sight_recorder_t::hidden_t& hidden : seen.hidden)
-        node = node->push(shown.hide({hidden.id}, false, false, nullptr));
+        node = node->push(shown.hide(hidden.id, fade_request_t{hidden.handle, true, false, -1}));
     // The handles of the objects shown again go together, when the command runs.
     if (!seen.shown.empty())
         node = node->push(shown.release(

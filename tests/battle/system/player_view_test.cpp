@@ -109,10 +109,17 @@ TEST_F(PlayerView, ActorsOutOfSightAreHiddenAndTheSeenOnesMarked)
 {
     build();
     battle::refresh_player_view(system(), fresh_node(), battle::setup_new);
-    EXPECT_EQ(pushed(), (std::vector<std::string>{"hide [" + id('f') + "] 0 0 ?", "hide [" + id('i') + "] 0 0 ?",
+    EXPECT_EQ(pushed(), (std::vector<std::string>{"hide [" + id('f') + "] 1 0 -1", "hide [" + id('i') + "] 1 0 -1",
                                                   "marker [" + id('e') + "]"}));
     EXPECT_NE(object('f').hide_handle, nullptr);
     EXPECT_EQ(object('e').hide_handle, nullptr);
+    // Each hide lasts while the object's own handle does, and ends when the handle is given back.
+    for (const char letter : {'f', 'i'}) {
+        const auto hide = std::find_if(shown().commands.begin(), shown().commands.end(), [&](const auto& command) {
+            return command->watched.lock() == object(letter).hide_handle;
+        });
+        EXPECT_NE(hide, shown().commands.end()) << letter;
+    }
 
     // Nothing changed: the hidden stay hidden without a new command; the seen are marked again.
     battle::refresh_player_view(system(), fresh_node(), battle::setup_new);
@@ -155,7 +162,7 @@ TEST_F(PlayerView, ASetUpAsksForItBehindTheFooterOfAFoeOrAFloorObject)
     std::vector<std::string> made = pushed();
     ASSERT_GE(made.size(), 2u);
     EXPECT_TRUE(made[0].starts_with("footer " + id('i')));
-    EXPECT_EQ(made[1], "hide [" + id('f') + "] 0 0 ?");
+    EXPECT_EQ(made[1], "hide [" + id('f') + "] 1 0 -1");
 
     battle::setup_unit_actor(system(), fresh_node(), floor.unit('e'), battle::setup_new);
     made = pushed();
