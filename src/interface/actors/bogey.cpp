@@ -4,6 +4,8 @@
 #include "interface/actors/actor.h"
 #include "interface/actors/weak_list.h"
 
+#include <algorithm>
+
 namespace orvane::Interface {
 
 namespace {
@@ -68,7 +70,7 @@ connect_bogey_t::connect_bogey_t(actor_t& target_actor, actor_t& bogey_actor)
     to.set_mirrored(seen_flip);
     to.colour_list = puppet::copy_list(from.colour_list);
     to.brightness_list = puppet::copy_list(from.brightness_list);
-    to.opacity_list = puppet::copy_list(from.opacity_list);
+    copy_opacity(from, to);
     seen_colour_keys = colour_keys(from);
     if (!to.pull_additive)
         to.pull_additive = std::make_unique<std::vector<std::weak_ptr<float>>>();
@@ -163,8 +165,35 @@ void connect_bogey_t::copy_colours(const actor_t& from, actor_t& to)
     if (keys[1] != seen_colour_keys[1])
         copy.brightness_list = puppet::copy_list(source.brightness_list);
     if (keys[2] != seen_colour_keys[2])
-        copy.opacity_list = puppet::copy_list(source.opacity_list);
+        copy_opacity(source, copy);
     seen_colour_keys = keys;
+}
+
+void connect_bogey_t::copy_opacity(const puppet::implement_t& source, puppet::implement_t& copy)
+{
+    std::vector<std::weak_ptr<double>> own;
+    if (copy.opacity_list)
+        for (const std::weak_ptr<double>& value : copy.opacity_list->values)
+            if (!value.expired() && !copied_from_target(value))
+                own.push_back(value);
+    copied_opacity = source.opacity_list ? source.opacity_list->values : std::vector<std::weak_ptr<double>>{};
+    if (own.empty()) {
+        copy.opacity_list = puppet::copy_list(source.opacity_list);
+        return;
+    }
+    auto merged = std::make_unique<puppet::value_list_t<double>>();
+    merged->values = copied_opacity;
+    merged->values.insert(merged->values.end(), own.begin(), own.end());
+    merged->revision = source.opacity_list ? source.opacity_list->revision : 1;
+    puppet::next_revision(merged->revision);
+    copy.opacity_list = std::move(merged);
+}
+
+bool connect_bogey_t::copied_from_target(const std::weak_ptr<double>& value) const
+{
+    return std::any_of(copied_opacity.begin(), copied_opacity.end(), [&](const std::weak_ptr<double>& copied) {
+        return !copied.owner_before(value) && !value.owner_before(copied);
+    });
 }
 
 void actor_t::connect_bogey(const std::shared_ptr<actor_t>& bogey)

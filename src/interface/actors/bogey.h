@@ -1,7 +1,9 @@
 #pragma once
 // A bogey connection: the bogey actor stands at a spot behind its target, swings round with it
 // along the shorter arc, and mirrors its resting motion, scale, facing, tilt, mirror and colours.
-// The bogey's `bogey_link` owns the connection; pauses stop the copying while their handles live.
+// The bogey keeps its own opacity requests (its fader's) beside the copied ones, so following
+// never undoes a fade of the bogey. The bogey's `bogey_link` owns the connection; pauses stop
+// the copying while their handles live.
 #include "core/advancer.h"
 #include "interface/actors/bogey_spot.h"
 #include "scene/puppet/implement.h"
@@ -56,12 +58,17 @@ public:
     bool seen_flip;
     // The change keys of the target puppet's colour, brightness and opacity lists (0: none).
     std::array<std::int32_t, 3> seen_colour_keys{};
+    // The target's opacity requests as last copied.
+    std::vector<std::weak_ptr<double>> copied_opacity;
 
 private:
     void mirror_passive(const actor_t& from, actor_t& to);
     // Copies what changed; true when the target's place moved.
     bool copy_motion(const actor_t& from, actor_t& to);
     void copy_colours(const actor_t& from, actor_t& to);
+    // The target's opacity requests and the bogey's own.
+    void copy_opacity(const puppet::implement_t& source, puppet::implement_t& copy);
+    bool copied_from_target(const std::weak_ptr<double>& value) const;
 };
 
 // The newest connection still alive: the bogey's row and unit, the target's unit (0 for a side

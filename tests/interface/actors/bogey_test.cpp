@@ -5,6 +5,8 @@
 #include "actor_fixture.h"
 
 #include "interface/actors/bogey.h"
+#include "interface/actors/fader.h"
+#include "scene/puppet/appearance.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,25 @@ TEST_F(Bogey, AColourPauseKeepsTheBogeysColoursUntilItsHandleGoes)
     ASSERT_EQ(bogey->puppet->node_ptr->opacity_list->values.size(), 1u);
     EXPECT_EQ(bogey->puppet->node_ptr->opacity_list->values[0].lock(), faded);
     EXPECT_EQ(bogey->puppet->node_ptr->opacity_list->revision, target->puppet->node_ptr->opacity_list->revision);
+}
+
+TEST_F(Bogey, ABogeyHiddenByItsFaderStaysHiddenWhenItsTargetsOpacityChanges)
+{
+    const auto target = make_actor(1);
+    const auto bogey = make_actor(2);
+    target->connect_bogey(bogey);
+    auto hide_token = std::make_shared<int>(0);
+    Interface::queue_fade(*bogey, {hide_token, -1, true, true, {}});
+    auto opacity = [&] { return puppet::combine_opacity(bogey->puppet->node_ptr->opacity_list); };
+    EXPECT_EQ(opacity(), 0.0f);
+
+    const auto faded = target->add_alpha_factor(0.5);
+    step();
+    EXPECT_EQ(opacity(), 0.0f) << "the fader's request outlives the copy of the target's list";
+    hide_token.reset();
+    for (int i = 0; i < 20; ++i)
+        step(0.05);
+    EXPECT_FLOAT_EQ(opacity(), 0.5f) << "shown again, with the target's own fade";
 }
 
 TEST_F(Bogey, HoldingWithoutBogeysGivesNoHandle)
