@@ -1,5 +1,6 @@
 #include "battle/system/player_companion.h"
 
+#include "battle/presentation/exchange_time.h"
 #include "battle/system/actors.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/spawning.h"
@@ -70,9 +71,11 @@ companion_actors_t build_player_actors(system_t& system, std::int32_t companion_
 command_chain_ptr push_swap_out(system_t& system, command_chain_ptr node, const unit::unit_t& old_unit)
 {
     presentation_t& shown = *system.interface;
+    // The swap runs beside the chain and needs the actor: the removal waits until it is over.
     node = node->push(shown.wait(0.0));
-    node = node->push(shown.remove_actor(old_unit.unit_id));
-    return node->push(shown.swap(old_unit.unit_id, area_centre(old_unit), swap_out_delay));
+    node = node->push(shown.swap(old_unit.unit_id, area_centre(old_unit), swap_out_delay));
+    node = node->push(shown.wait(swap_out_delay + exchange_seconds));
+    return node->push(shown.remove_actor(old_unit.unit_id));
 }
 
 } // namespace orvane::battle

@@ -1,5 +1,6 @@
 #include "battle/system/player_placement.h"
 
+#include "battle/presentation/exchange_time.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/system/actors.h"
 #include "battle/system/arrival.h"
@@ -135,13 +136,15 @@ command_chain_ptr exchange_companion(system_t& system, command_chain_ptr node, u
     if (partner != 0) {
         const companion_actors_t made = build_player_actors(system, partner, {}, nullptr, setup_new);
         node = push_removals(system, node, erase_other_players(system, player));
-        node = node->push(shown.remove_actor(old->unit_id));
         if (!made.companion)
-            return node;
+            return node->push(shown.remove_actor(old->unit_id));
+        // The leaving runs beside the chain and needs the old actor: it goes once the leaving is over.
         const std::array<float, 2> centre = area_centre(player);
         node = node->push(shown.companion_leaves(old->unit_id, centre));
         node = node->push(shown.wait(companion_exchange_gap));
-        return node->push(shown.companion_arrives(made.companion->unit_id, centre));
+        node = node->push(shown.companion_arrives(made.companion->unit_id, centre));
+        node = node->push(shown.wait(exchange_seconds - companion_exchange_gap));
+        return node->push(shown.remove_actor(old->unit_id));
     }
     if (old)
         node = node->push(shown.remove_actor(old->unit_id));

@@ -1,5 +1,6 @@
 // The facade's exchanges of places: each pushes its `swap_t` into the presentation's own
 // container when the driver reaches it, so the exchange runs outside the caller's chain.
+#include "battle/presentation/exchange_time.h"
 #include "battle/stratum/grid_world.h"
 #include "interface/actors/actor.h"
 #include "interface/commands/actor_command.h"
@@ -12,8 +13,7 @@ namespace orvane::Interface {
 
 namespace {
 
-// The battle's exchanges name no time of their own.
-constexpr double exchange_seconds = 0.25;
+using battle::exchange_seconds;
 
 stratum::grid_point point_of(const std::array<float, 2>& point)
 {

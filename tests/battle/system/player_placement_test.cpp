@@ -213,6 +213,14 @@ TEST_F(PlayerPlacement, TheCompanionChangesHandsOnEachPlayerChange)
         ASSERT_TRUE(system().player_proxy);
         EXPECT_EQ(system().player_proxy->race->id, expected);
         EXPECT_EQ(count("companion_leaves " + std::to_string(old)), 1u);
+        // The leaving needs the old actor: it is removed afterwards.
+        const auto call_of = [&](const std::string& call) {
+            return std::find_if(presentation.calls.begin(), presentation.calls.end(),
+                                [&](const std::string& line) { return line.find(call) != std::string::npos; });
+        };
+        EXPECT_LT(call_of(" companion_leaves " + std::to_string(old) + " "),
+                  call_of(" remove_actor " + std::to_string(old)));
+        presentation.calls.clear();
     }
 }
 
@@ -234,8 +242,9 @@ TEST_F(PlayerPlacement, TheChangeIsShownInOrder)
     const auto hide = std::find(chain.begin(), chain.end(), "hide");
     ASSERT_NE(hide, chain.end());
     EXPECT_EQ(std::vector<std::string>(hide, chain.end()),
-              (std::vector<std::string>{"hide", "set_focus_actor", "callback", "voice", "swap", "wait", "remove_actor",
-                                        "swap", "set_pc_hp", "set_pc_tp", "callback", "callback"}));
+              (std::vector<std::string>{"hide", "set_focus_actor", "callback", "voice", "swap", "wait", "swap", "wait",
+                                        "remove_actor", "set_pc_hp", "set_pc_tp", "callback", "callback"}))
+        << "the previous player's actor goes once its swap-out, beside the chain, is over";
     // The main chain waits on the gate until the last callback has run.
     ASSERT_EQ(shown.callbacks.size(), earlier + 3);
     const auto watch = std::find_if(shown.commands.begin(), shown.commands.end(),
