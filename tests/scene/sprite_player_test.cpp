@@ -100,13 +100,22 @@ TEST(SpritePlayer, AMoveIsSpreadOverThePatternsFramesInWholePixels)
     }
 }
 
-TEST(SpritePlayer, ALoopingAnimationThatTakesNoTimeDoesNotHoldTheFrame)
+TEST(SpritePlayer, ALoopingAnimationThatTakesNoTimeDoesNotHoldTheFrameAndEndsOncePerAdvance)
 {
-    for (const char* text : {"s0p1,2", "p", "m5,5"}) {
+    // The last text was cut by a byte that is no command: no words, but its two frames counted.
+    for (const char* text : {"s0p1,2", "p", "m5,5", "p1,2!"}) {
         auto sprite = sprite_of(three_frames(text));
+        int ends = 0;
+        sprite->on_motion_end = [&](core::sprite_t&, double) {
+            ++ends;
+            return true;
+        };
         sprite->Play("RUN", looping);
-        EXPECT_TRUE(sprite->Advance(0.1)) << text;
-        EXPECT_TRUE(sprite->Advance(0.1)) << text;
+        for (int advance = 0; advance < 2; ++advance) {
+            ends = 0;
+            EXPECT_TRUE(sprite->Advance(0.1)) << text;
+            EXPECT_EQ(ends, 1) << text;
+        }
         EXPECT_NE(sprite->flags & core::sprite_t::play_running, 0u) << text;
     }
 }

@@ -145,6 +145,12 @@ ISprite::pattern_step ISprite::next_pattern(double step)
     for (bool restarted = false;;) {
         const std::uint16_t w = word(command_pos);
         if (w == word_end) {
+            // Back at the end without a pattern since the start over: the loop takes no time
+            // (whatever its counted total), and its end was reported once already.
+            if (restarted) {
+                pattern_time = frame_clock = 0;
+                return pattern_step::stopped;
+            }
             if (const auto callback = on_motion_end; callback && !callback(*this, pattern_time))
                 return pattern_step::ended;
             command_pos = command_start;
@@ -153,7 +159,7 @@ ISprite::pattern_step ISprite::next_pattern(double step)
             pattern_length = 0;
             frame_clock = pattern_time;
             // A looping animation that takes no time would start over for ever in one step.
-            if ((flags & play_looping) == 0 || restarted || (anime && anime->total_ms == 0)) {
+            if ((flags & play_looping) == 0 || (anime && anime->total_ms == 0)) {
                 if ((flags & play_looping) == 0)
                     flags &= ~play_running;
                 else
