@@ -236,10 +236,15 @@ TEST_F(PuppetModelHolder, ALocatorOfADeadNodeAnswersTheDefaults)
 
 TEST_F(PuppetModelHolder, AlphaReachesTheVerticesAndTheDrawnFlag)
 {
+    ASSERT_EQ(holder->model()->flags & scene::CModel::drawn, 0);
     place(0x80FFFFFF);
+    EXPECT_NE(holder->model()->flags & scene::CModel::drawn, 0)
+        << "drawn from its placing on, before the field's passes of the same frame";
     const auto* container = static_cast<const D3DMesh*>(mesh().root->pMeshContainer);
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->alpha, 0x80);
+    place(0x00FFFFFF);
+    EXPECT_EQ(holder->model()->flags & scene::CModel::drawn, 0) << "and not once faded out";
     puppet_node_t node;
     render::params_t params;
     params.pass = 1;

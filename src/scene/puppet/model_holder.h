@@ -65,6 +65,8 @@ public:
 
 private:
     using end_callback_t = D3DObjectEventCallback;
+    // The model is drawn by the field's passes while the puppet's alpha is above 0.
+    void mark_drawn(std::int32_t alpha);
     bool start_model_animation(const anim_ref_t& animation, std::uint32_t mode, end_callback_t end, double fade,
                                double start);
     void set_end_callback(end_callback_t end);

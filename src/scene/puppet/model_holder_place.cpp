@@ -77,6 +77,9 @@ void model_t::place(const render::params_t* /*params*/, const float position[3],
         changed = true;
     }
     const auto alpha = std::int32_t(colour >> 24);
+    // The field's model groups are drawn before the puppets' render calls: marked here, the
+    // model shows in the frame it is first placed in.
+    mark_drawn(alpha);
     if (alpha != placed_alpha_) {
         placed_alpha_ = alpha;
         if (model_->mesh)
@@ -89,8 +92,12 @@ void model_t::place(const render::params_t* /*params*/, const float position[3],
 
 void model_t::render(const render::params_t& /*params*/, std::int32_t alpha, render_param_t& /*node*/)
 {
-    if (!model_)
-        return;
+    if (model_)
+        mark_drawn(alpha);
+}
+
+void model_t::mark_drawn(std::int32_t alpha)
+{
     model_->flags = alpha > 0 ? model_->flags | CModel::drawn : model_->flags & ~CModel::drawn;
 }
 
