@@ -1,12 +1,26 @@
-// The screen fade's colour over its envelope and its end, and the field fade's lifetime.
+// The screen fade's colour over its envelope and its end, and the field fade's lifetime and the
+// field's brightness it moves.
 #include "effect/toolkit/fades.h"
 #include "probe_effect.h"
+#include "scene/field/field_brightness.h"
 
 namespace orvane::test {
 namespace {
 
 class FadeTest : public EffectRegistryTest {
 protected:
+    void SetUp() override
+    {
+        EffectRegistryTest::SetUp();
+        brightness() = 1.0f;
+    }
+    void TearDown() override
+    {
+        brightness() = 1.0f;
+        EffectRegistryTest::TearDown();
+    }
+    static float& brightness() { return scene::field_brightness(); }
+
     // Runs the update pass in steps until the effect's time reaches `until`; false once it ended.
     static bool advance_to(CEffect* effect, double until, double step)
     {
@@ -76,6 +90,27 @@ TEST_F(FadeTest, the_field_fade_waits_its_delay_and_runs_its_duration)
     EXPECT_TRUE(advance_to(delay_only, 0.25, 0.25));
     EffectFrameTime = 0.25;
     EXPECT_FALSE(UpdateEffect(delay_only)) << "no duration: over when the delay has passed";
+}
+
+TEST_F(FadeTest, the_field_fades_move_the_fields_brightness_which_stays_where_they_end)
+{
+    efEffect::CFieldFade* darkening = efEffect::SpawnFieldFade(1.0, 0.0f, 0.5);
+    ASSERT_TRUE(advance_to(darkening, 0.5, 0.25));
+    EXPECT_EQ(brightness(), 1.0f) << "untouched through the delay";
+    ASSERT_TRUE(advance_to(darkening, 1.0, 0.25));
+    EXPECT_FLOAT_EQ(brightness(), 0.5f);
+    EffectFrameTime = 0.5;
+    EXPECT_FALSE(UpdateEffect(darkening));
+    EXPECT_EQ(brightness(), 0.0f) << "dark after the fade is over";
+
+    // The fade back starts from where the field stands.
+    efEffect::CFieldFade* restoring = efEffect::SpawnFieldFade(1.0, 1.0f, 0);
+    ASSERT_TRUE(advance_to(restoring, 0.25, 0.25));
+    EXPECT_FLOAT_EQ(brightness(), 0.25f);
+    EXPECT_EQ(restoring->startValue, 0.0f);
+    EffectFrameTime = 0.75;
+    EXPECT_FALSE(UpdateEffect(restoring));
+    EXPECT_EQ(brightness(), 1.0f);
 }
 
 } // namespace

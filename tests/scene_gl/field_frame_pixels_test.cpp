@@ -1,9 +1,11 @@
 // The field frame on the GL device: the pipe background turns with the camera's yaw, the sphere
 // with its pitch, the landscape covers the frame up to its horizon, the glare brightens the
-// dark around a white square, and the reflection target mirrors what lies above the water.
+// dark around a white square, the field's brightness darkens the lit floor, and the reflection
+// target mirrors what lies above the water.
 #include "device/d3d/d3d_texture.h"
 #include "field_gl_fixture.h"
 #include "scene/field/field_background.h"
+#include "scene/field/field_brightness.h"
 #include "scene/field/field_frame.h"
 
 #include <algorithm>
@@ -56,6 +58,19 @@ protected:
         return read_render_target(device);
     }
 
+    // A white square of two units facing the camera at the origin, as the field's only model.
+    bool white_square()
+    {
+        solid_png("white.png", {255, 255, 255, 255});
+        const std::string source = "frame Top\nmesh Square\nmaterial white 1 1 1 1 white.png\n"
+                                   "vertex -1 -1 0 0 0 -1 0 1\nvertex -1 1 0 0 0 -1 0 0\n"
+                                   "vertex 1 1 0 0 0 -1 1 0\nvertex 1 -1 0 0 0 -1 1 1\nface 0 0 1 2 3\n";
+        if (!load("square", source, ""))
+            return false;
+        scene::CModel::UpdateGroupLayerTable();
+        return true;
+    }
+
     core::SFieldSetting setting;
 
 private:
@@ -104,12 +119,7 @@ TEST_F(FieldFramePixels, TheLandscapeCoversTheFrameUpToItsHorizon)
 
 TEST_F(FieldFramePixels, TheGlareBrightensTheDarkAroundAWhiteSquare)
 {
-    solid_png("white.png", {255, 255, 255, 255});
-    const std::string source = "frame Top\nmesh Square\nmaterial white 1 1 1 1 white.png\n"
-                               "vertex -1 -1 0 0 0 -1 0 1\nvertex -1 1 0 0 0 -1 0 0\n"
-                               "vertex 1 1 0 0 0 -1 1 0\nvertex 1 -1 0 0 0 -1 1 1\nface 0 0 1 2 3\n";
-    ASSERT_NE(load("square", source, ""), nullptr);
-    scene::CModel::UpdateGroupLayerTable();
+    ASSERT_TRUE(white_square());
     setting.bg_color = 0xFF000000;
     setting.glare_intensity = 2.0f;
     setting.glare_length = 0.1f;
@@ -137,6 +147,42 @@ TEST_F(FieldFramePixels, TheGlareBrightensTheDarkAroundAWhiteSquare)
     EXPECT_LT(channel(with_glare.at(2, 2), 8), 10) << "the far corner of the frame stays dark";
     EXPECT_GT(channel(plain.at(160, 120), 8), 250);
     EXPECT_GT(channel(with_glare.at(160, 120), 8), 200) << "the square itself stays bright";
+}
+
+TEST_F(FieldFramePixels, TheFieldsBrightnessDarkensTheLitFloor)
+{
+    ASSERT_TRUE(white_square());
+    setting.bg_color = 0xFF000000;
+    const auto lit_frame = [&](float brightness) {
+        scene::field_brightness() = brightness;
+        begin_frame({0, 0, -5}, {0, 0, 0});
+        D3DLIGHT9 light{};
+        light.Type = D3DLIGHT_DIRECTIONAL;
+        light.Diffuse = {1.0f, 1.0f, 1.0f, 1};
+        light.Direction = {0, 0, 1};
+        device->SetLight(0, &light);
+        device->LightEnable(0, TRUE);
+        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+        device->SetRenderState(D3DRS_AMBIENT, 0xFF404040);
+        device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+        scene::DrawFieldMap(nullptr, &setting, nullptr, map);
+        EXPECT_EQ(device->EndScene(), S_OK);
+        D3DLIGHT9 after{};
+        device->GetLight(0, &after);
+        EXPECT_EQ(after.Diffuse.r, 1.0f) << "the light is the scene's again";
+        DWORD ambient = 0;
+        device->GetRenderState(D3DRS_AMBIENT, &ambient);
+        EXPECT_EQ(ambient, 0xFF404040u);
+        return read_render_target(device);
+    };
+    const int bright = channel(lit_frame(1.0f).at(160, 120), 8);
+    const int dimmed = channel(lit_frame(0.25f).at(160, 120), 8);
+    const int dark = channel(lit_frame(0.0f).at(160, 120), 8);
+    scene::field_brightness() = 1.0f;
+    EXPECT_GT(bright, 240);
+    EXPECT_GT(dimmed, 40);
+    EXPECT_LT(dimmed, 100) << "light and ambient a quarter";
+    EXPECT_LT(dark, 4);
 }
 
 TEST_F(FieldFramePixels, ASquareAboveTheWaterIsMirroredInTheReflectionAndOneBelowItIsClippedAway)

@@ -2,8 +2,10 @@
 
 #include "device/d3d/d3d_app.h"
 #include "effect/registry/state_guards.h"
+#include "scene/field/field_brightness.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace efEffect {
 
@@ -60,9 +62,15 @@ bool CFieldFade::Update(double /*dt*/)
 {
     if (delay > time)
         return true;
-    if (duration == 0)
+    float& brightness = orvane::scene::field_brightness();
+    if (!std::exchange(begun_, true))
+        startValue = brightness;
+    if (duration == 0) {
+        brightness = targetValue;
         return false;
+    }
     const auto progress = float(std::min(1.0, (time - delay) / duration));
+    brightness = startValue + (targetValue - startValue) * progress;
     return progress < 1.0f;
 }
 

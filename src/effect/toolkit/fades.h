@@ -25,8 +25,9 @@ public:
     SFloatTween alphaTween;
 };
 
-// Runs for a delay plus a duration and carries the value the field fades to. Nothing reads the
-// values yet; the marker only lives its time.
+// Runs for a delay plus a duration and moves the field's brightness (which the field's drawing
+// reads) to the value the field fades to. It starts from the
+// brightness the field has when the delay is over, and the field keeps the value reached.
 class CFieldFade : public CSpawnedEffect {
 public:
     // Registered in group 16.
@@ -38,6 +39,9 @@ public:
     double delay;
     float startValue = 1.0f;
     float targetValue;
+
+private:
+    bool begun_ = false;
 };
 
 CScreenFade* SpawnScreenFade(double lifetime, double fadeIn, double fadeOut, std::uint32_t colour);

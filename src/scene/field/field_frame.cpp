@@ -5,6 +5,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "scene/field/field_background.h"
+#include "scene/field/field_brightness.h"
 #include "scene/field/field_glare.h"
 #include "scene/field/field_map.h"
 #include "scene/field/field_material.h"
@@ -13,6 +14,7 @@
 #include "scene/field/field_subset_draw.h"
 #include "scene/field/model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,6 +85,8 @@ private:
         DrawFieldScene(map_);
         state_.pass_id = 0;
     }
+    // The scene pass in the field's brightness.
+    void faded_scene();
 
     IDirect3DDevice9& device_;
     D3DApp& app_;
@@ -257,6 +261,37 @@ void field_frame_t::background()
     DrawFieldBackground(*image, colour, *setting_, rect_, lighting_, fog_);
 }
 
+void field_frame_t::faded_scene()
+{
+    const float level = std::clamp(field_brightness(), 0.0f, 1.0f);
+    if (!(level < 1.0f)) {
+        scene(0);
+        return;
+    }
+    // The light and the ambient colour are dimmed, so what is lit darkens and what glows of
+    // itself keeps its glow.
+    D3DLIGHT9 light{};
+    BOOL enabled = FALSE;
+    const bool lit = SUCCEEDED(device_.GetLightEnable(0, &enabled)) && enabled && SUCCEEDED(device_.GetLight(0, &light));
+    if (lit) {
+        D3DLIGHT9 dimmed = light;
+        for (D3DCOLORVALUE* colour : {&dimmed.Diffuse, &dimmed.Specular, &dimmed.Ambient}) {
+            colour->r *= level;
+            colour->g *= level;
+            colour->b *= level;
+        }
+        device_.SetLight(0, &dimmed);
+    }
+    D3DCOLOR ambient = ambient_ & 0xFF000000;
+    for (const int shift : {0, 8, 16})
+        ambient |= D3DCOLOR(std::lround(((ambient_ >> shift) & 0xFF) * level)) << shift;
+    set(D3DRS_AMBIENT, ambient);
+    scene(0);
+    if (lit)
+        device_.SetLight(0, &light);
+    set(D3DRS_AMBIENT, ambient_);
+}
+
 void field_frame_t::run()
 {
     device_.GetRenderTarget(0, &remembered_);
@@ -266,7 +301,7 @@ void field_frame_t::run()
     under_water_pass();
     bind(scene_target(), &rect_);
     background();
-    scene(0);
+    faded_scene();
     ComposeFieldGlare(target_, rect_, setting_);
     if (state_.render_hook)
         state_.render_hook(core::field_closing_stage, 0, nullptr, state_.hook_user);
@@ -275,6 +310,12 @@ void field_frame_t::run()
 }
 
 } // namespace
+
+float& field_brightness()
+{
+    static float level = 1.0f;
+    return level;
+}
 
 mirrored_camera_t MirrorFieldCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& look_at, const D3DXVECTOR3& water_point,
                                     const D3DXVECTOR3& water_normal)
