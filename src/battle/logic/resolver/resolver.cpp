@@ -214,6 +214,8 @@ void action_resolver_t::make_order(bool show, std::int32_t user_view_mode, std::
     order_ = make_action_order(act::user_t(user_, show, user_view_mode == 1), *row_, command_.second_row, options,
                                warp_ahead_of(user_));
     order_out_ = order_;
+    // Every skill use lets its targets cry out; the rows' own quiet flags keep theirs silent.
+    order_->flag_word |= act::action_t::voice_switch;
     order_->presentation_id =
         presentation_row_->effect_id == own_presentation_id ? presentation_row_->id : presentation_row_->effect_id;
     const std::int32_t presentation_key = presentation_row_->id;

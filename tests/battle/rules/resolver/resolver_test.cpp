@@ -420,6 +420,17 @@ TEST_F(ResolverCosts, AllSkillPointsCostAtLeastOne)
     }
 }
 
+// The actions read the switch before their hurt, drain, healed and item voices.
+TEST_F(Resolver, EverySkillUseLetsItsTargetsCryOut)
+{
+    build(two_foes);
+    make_plain_attack();
+    battle::turn_command_t command(info::unset_int, &row, 0);
+    resolve(command);
+    ASSERT_NE(order, nullptr);
+    EXPECT_NE(order->flag_word & act::action_t::voice_switch, 0u);
+}
+
 TEST_F(Resolver, AStruckFoeMayAskToStrikeBack)
 {
     const struct {
