@@ -81,6 +81,7 @@
 #include "front/startup_page.h"
 #include "platform/d3d9/present_overlay.h"
 #include "platform/text/cp932.h"
+#include "platform/win/end_signals.h"
 #include "platform/win/instance_lock.h"
 #include "platform/win/message_box.h"
 #include "platform/win/modeless_dialog.h"
@@ -268,6 +269,7 @@ bool start_and_run()
 
 int main()
 {
+    platform::win::install_end_signals();
     app::start_environment_replay();
     // A second copy ends here, before it writes anything, so the running copy's log and crash
     // guard stay as they are.

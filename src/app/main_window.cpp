@@ -14,6 +14,7 @@
 #include "platform/sys/clock.h"
 #include "platform/sys/timer_table.h"
 #include "platform/win/accelerator.h"
+#include "platform/win/end_signals.h"
 #include "platform/win/window.h"
 
 #include <vector>
@@ -249,6 +250,12 @@ LRESULT second_stage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 
 LRESULT main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
+    // The session's end asks nobody, whatever is open: the program ends as after the quit.
+    if (message == WM_ENDSESSION) {
+        if (wparam)
+            close_now(window);
+        return 0;
+    }
     if (LRESULT result = 0; first_stage(window, message, wparam, lparam, result))
         return result;
     if (const auto& hook = window_services().scenario_menu_hook)

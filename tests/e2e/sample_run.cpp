@@ -34,12 +34,9 @@ void place_program(const fs::path& folder)
         fs::copy_file(program, folder / program.filename());
 }
 
-// The game asks before it ends on a close request: the recording answers "はい" with its key Y.
-// A tap comes a few ticks after the recording's own close request, or, for a close request sent
-// from outside at no known tick, every half second of the first ten minutes.
+// The game asks before it ends on a close request: the recording answers "はい" with its key Y
+// a few ticks after its own close request. An end signal from outside asks nothing.
 constexpr std::uint64_t answer_delay_ticks = 10;
-constexpr std::uint64_t answer_interval_ticks = 30;
-constexpr std::uint64_t answer_ticks_from_outside = 36000;
 
 std::string tap_yes(std::uint64_t tick)
 {
@@ -58,23 +55,19 @@ std::uint64_t recorded_ticks(std::string_view replay)
     return ticks;
 }
 
-std::string answering_quit_question(std::string_view replay, bool close_from_outside)
+std::string answering_quit_question(std::string_view replay)
 {
     std::string answered(replay);
     if (!answered.empty() && answered.back() != '\n')
         answered += '\n';
-    if (!close_from_outside)
-        return answered + tap_yes(recorded_ticks(replay) + answer_delay_ticks);
-    for (std::uint64_t tick = answer_interval_ticks; tick < answer_ticks_from_outside; tick += answer_interval_ticks)
-        answered += tap_yes(tick);
-    return answered;
+    return answered + tap_yes(recorded_ticks(replay) + answer_delay_ticks);
 }
 
 // The program started on a recording, which is written into the program folder.
-child_process_t start_program(const sample_install_t& install, std::string_view replay, bool close_from_outside = false)
+child_process_t start_program(const sample_install_t& install, std::string_view replay)
 {
     const fs::path file = install.program_folder() / "replay.txt";
-    test::write_file_bytes(file, answering_quit_question(replay, close_from_outside));
+    test::write_file_bytes(file, answering_quit_question(replay));
     auto environment = install.environment();
     environment["ORVANE_REPLAY"] = file.string();
     return child_process_t({(install.program_folder() / "lorvik_1").string()}, environment, install.program_folder());
@@ -295,7 +288,7 @@ program_run_t run_until_ready(const sample_install_t& install, std::string_view 
                               int signal)
 {
     program_run_t run;
-    child_process_t child = start_program(install, replay, signal == SIGTERM);
+    child_process_t child = start_program(install, replay);
     auto ready = [&] {
         if (run.asked_to_close || !child.catches(SIGTERM) || !fs::exists(install.log_file()))
             return false;

@@ -100,9 +100,9 @@ std::chrono::milliseconds recording_limit(std::string_view replay);
 program_run_t run_replay(const sample_install_t& install, std::string_view replay);
 
 // Starts the program on a recording and waits until its log holds a line starting with
-// `ready_line` and the program has taken over the close request of the desktop (SIGTERM, which
-// the window layer turns into the window's close message); then sends it `signal` (by default
-// that close request) and waits for its end. A program that ends by itself before gets nothing.
+// `ready_line` and the program has taken over the system's end request (SIGTERM, which ends it
+// without a question); then sends it `signal` (by default that end request) and waits for its
+// end. A program that ends by itself before gets nothing.
 // The recording's ticks bound the wait, as for `run_replay`.
 program_run_t run_until_ready(const sample_install_t& install, std::string_view replay, std::string_view ready_line,
                               int signal = SIGTERM);

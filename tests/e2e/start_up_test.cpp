@@ -56,15 +56,34 @@ TEST(SampleGame, TheScriptsStartAfterEverythingElseAndTheEntryScriptReachesItsLa
     }
 }
 
-TEST(SampleGame, EndsThroughTheDesktopCloseRequest)
+// The system's end request ends the run at once, as a shutdown of the session does: no question,
+// the orderly end with the settings written and the log closed, and no teardown after it, within
+// the program's grace (past it the program ends itself by its alarm, which no normal run shows).
+TEST(SampleGame, AnEndSignalEndsTheRunWithoutAQuestionAtTheTitleAndOnAFloor)
 {
-    e2e::sample_install_t install;
-    // A recording longer than the start (the entry script runs by its 40th tick); the close
-    // request comes once the entry script runs.
-    const auto run = e2e::run_until_ready(install, "ticks 300\n", "start: idle");
-    EXPECT_TRUE(run.asked_to_close);
-    expect_normal_run(install, run);
-    install.keep_output_of_failure();
+    struct case_t {
+        const char* name;
+        const char* suite;
+        const char* ready_line;
+        const char* recording; // longer than the way to the ready line
+    } const cases[] = {
+        {"the title", nullptr, "start: idle", "ticks 300\n"},
+        {"the first floor", "guide_floor", "grotto: floor ", "ticks 1200\n"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::sample_install_t install;
+        if (c.suite)
+            install.add_test_archive(c.suite);
+        const auto run = e2e::run_until_ready(install, c.recording, c.ready_line, SIGTERM);
+        EXPECT_TRUE(run.asked_to_close);
+        expect_normal_run(install, run);
+        // The loop's orderly end is the log's last line: no teardown after it, as when the
+        // recording's own close request had ended the run.
+        ASSERT_FALSE(run.log_lines.empty());
+        EXPECT_EQ(run.log_lines.back(), "Quit.") << joined(run.log_lines);
+        install.keep_output_of_failure();
+    }
 }
 
 TEST(SampleGame, ARecordingGivesTheSameRunEveryTime)

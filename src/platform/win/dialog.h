@@ -5,8 +5,8 @@
 // nested loop pumps the window events, dispatches the posted messages to the main window
 // (WM_PAINT excepted: the dialog repaints the window itself), fires the main-thread timers and
 // redraws. A quit message that arrives meanwhile cancels the dialog and is posted again; the
-// close box cancels it too; a close request of the program (WM_CLOSE, SIGTERM) waits for the
-// end of the dialog and then reaches the main window.
+// close box cancels it too; a close request of the program (WM_CLOSE) and the system's end
+// request (SIGTERM, end_signals.h) wait for the end of the dialog and then reach the main window.
 // Before the main window exists the early window is shown for the dialog and hidden after it.
 //
 // Answering without a person: each loop turn takes the next entry of the scripted answer queue,

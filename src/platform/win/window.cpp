@@ -2,6 +2,7 @@
 
 #include "platform/sys/debug_output.h"
 #include "platform/sys/timer_table.h"
+#include "platform/win/end_signals.h"
 #include "platform/win/menu.h"
 #include "platform/win/replay.h"
 
@@ -195,6 +196,8 @@ void pump_events()
     SDL_Event event;
     while (SDL_WasInit(SDL_INIT_VIDEO) && SDL_PollEvent(&event))
         translate(event);
+    if (take_end_request())
+        post(WM_ENDSESSION, TRUE);
 }
 
 bool matches(const MSG& message, UINT first, UINT last)

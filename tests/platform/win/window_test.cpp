@@ -1,8 +1,12 @@
 #include "platform/win/window.h"
 
+#include "platform/win/end_signals.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -154,4 +158,24 @@ TEST_F(Window, CloseDestroysThroughTheDefaultProcedureAndQuitEndsGetMessage)
     // A destroyed window's procedure hears nothing more.
     SendMessage(window, WM_PAINT, 0, 0);
     EXPECT_EQ(handled.size(), 2u);
+}
+
+TEST_F(Window, AnEndSignalBecomesOneEndOfSessionAndASecondWouldEndTheProcess)
+{
+    install_end_signals();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::raise(signal);
+        std::vector<UINT> got;
+        for (const auto& message : drain()) {
+            got.push_back(message.message);
+            EXPECT_EQ(message.wParam, WPARAM(TRUE));
+        }
+        EXPECT_EQ(got, std::vector<UINT>{WM_ENDSESSION});
+        EXPECT_TRUE(drain().empty()) << "one request, one message";
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << "the next one ends the process";
+        EXPECT_GT(alarm(0), 0u) << "a shutdown that hangs is ended by the alarm";
+    }
 }
