@@ -92,6 +92,9 @@
 #include "ui/menu2/font.h"
 #include "ui/menu2/frame_steps.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 using namespace orvane;
@@ -295,6 +298,13 @@ int main()
     adv::load_message_font();
     app::mark_run_started();
     start_and_run();
+    // The session's end leaves no time for the teardown: what is kept across runs is written and
+    // the process ends, as the system would end it.
+    if (platform::win::session_ended()) {
+        adv::save_voice_samples();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     adv::ResetScenario();
     adv::save_voice_samples();
     script::ShutdownScriptEngine();

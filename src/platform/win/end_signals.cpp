@@ -10,6 +10,7 @@ namespace orvane::platform::win {
 namespace {
 
 volatile std::sig_atomic_t end_requested = 0;
+bool end_taken = false;
 
 void on_end_signal(int)
 {
@@ -37,7 +38,13 @@ bool take_end_request()
     if (!end_requested)
         return false;
     end_requested = 0;
+    end_taken = true;
     return true;
+}
+
+bool session_ended()
+{
+    return end_taken;
 }
 
 } // namespace orvane::platform::win

@@ -17,5 +17,8 @@ inline constexpr unsigned end_grace_seconds = 2;
 void install_end_signals();
 // True once after an end request arrived.
 bool take_end_request();
+// Whether an end request was taken: the program then ends as the system would end it, without
+// its teardown.
+bool session_ended();
 
 } // namespace orvane::platform::win

@@ -163,6 +163,7 @@ TEST_F(Window, CloseDestroysThroughTheDefaultProcedureAndQuitEndsGetMessage)
 TEST_F(Window, AnEndSignalBecomesOneEndOfSessionAndASecondWouldEndTheProcess)
 {
     install_end_signals();
+    EXPECT_FALSE(session_ended());
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         std::raise(signal);
@@ -173,6 +174,7 @@ TEST_F(Window, AnEndSignalBecomesOneEndOfSessionAndASecondWouldEndTheProcess)
         }
         EXPECT_EQ(got, std::vector<UINT>{WM_ENDSESSION});
         EXPECT_TRUE(drain().empty()) << "one request, one message";
+        EXPECT_TRUE(session_ended());
         struct sigaction now {};
         sigaction(signal, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << "the next one ends the process";
