@@ -58,7 +58,7 @@ TEST(SampleGame, TheScriptsStartAfterEverythingElseAndTheEntryScriptReachesItsLa
 
 // The system's end request ends the run at once, as a shutdown of the session does: no question,
 // the orderly end with the settings written and the log closed, and no teardown after it, within
-// the program's grace (past it the program ends itself by its alarm, which no normal run shows).
+// the program's grace (past it the program ends itself by its timer, which no normal run shows).
 TEST(SampleGame, AnEndSignalEndsTheRunWithoutAQuestionAtTheTitleAndOnAFloor)
 {
     struct case_t {

@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <csignal>
-#include <unistd.h>
+#include <sys/time.h>
 
 namespace orvane::platform::win {
 
@@ -16,8 +16,11 @@ void on_end_signal(int)
 {
     end_requested = 1;
     // The disposition went back to the default with this delivery (SA_RESETHAND): a second
-    // signal ends the process. The alarm's default action ends one that hangs on its way out.
-    alarm(end_grace_seconds);
+    // signal ends the process. The profiling timer's default action ends one that hangs on its
+    // way out; it counts the process's own time, which a loaded machine does not stretch.
+    itimerval grace{};
+    grace.it_value.tv_sec = end_grace_seconds;
+    setitimer(ITIMER_PROF, &grace, nullptr);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // The end requests of the system (SIGTERM, SIGINT, SIGHUP) as Windows' end of session: the
 // first one reaches the main window as WM_ENDSESSION through the message pump, so the program
 // ends without a question and writes what it keeps; a second one, or a shutdown that takes more
-// than `end_grace_seconds`, ends the process at once, as the system would.
+// than `end_grace_seconds` of the process's own time, ends the process at once, as the system
+// would.
 #include "platform/win/messages.h"
 
 // The session ends (wParam TRUE): the program ends without asking.

@@ -4,7 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/time.h>
 
 #include <csignal>
 #include <string>
@@ -178,6 +178,8 @@ TEST_F(Window, AnEndSignalBecomesOneEndOfSessionAndASecondWouldEndTheProcess)
         struct sigaction now {};
         sigaction(signal, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << "the next one ends the process";
-        EXPECT_GT(alarm(0), 0u) << "a shutdown that hangs is ended by the alarm";
+        itimerval grace{}, off{};
+        setitimer(ITIMER_PROF, &off, &grace);
+        EXPECT_GT(grace.it_value.tv_sec + grace.it_value.tv_usec, 0) << "a shutdown that hangs is ended by the timer";
     }
 }
