@@ -10,6 +10,7 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -346,11 +347,16 @@ D3DTexture* D3D_FindTexture(const char* path, bool skip_created_empty, D3DFORMAT
 {
     if (!path)
         return nullptr;
+    // Letter case folds byte for byte, so only a path of the same length can match: the length
+    // test spares the folding compare for most of the cache (the effects look up a texture for
+    // every particle they make).
+    const std::string_view wanted(path);
     orvane::critical_section_guard_t lock(&orvane::d3d::d3d_lock());
     for (D3DTexture* texture : texture_list()) {
         if (skip_created_empty && texture->kind & D3DTexture::created_empty)
             continue;
-        if (orvane::platform::text::compare_no_case(texture->path, path) == 0 &&
+        if (texture->path.size() == wanted.size() &&
+            orvane::platform::text::compare_no_case(texture->path, wanted) == 0 &&
             (format == D3DFMT_UNKNOWN || texture->format == format))
             return texture;
     }
