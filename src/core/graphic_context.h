@@ -8,9 +8,6 @@
 
 namespace orvane::graphic {
 
-class filter_guard_t;
-class blend_keeper_t;
-
 struct context_t {
     // Maps the node's units to screen pixels; none stands for the identity.
     std::shared_ptr<const D3DXMATRIXA16> transform;
@@ -20,9 +17,6 @@ struct context_t {
     std::int32_t blend = -1;          // the preset wanted; -1 = keep the current one
     bool point = false;               // filter below 2
     double alpha = 1.0;
-    // What apply_context opened, ended by end_context.
-    std::shared_ptr<filter_guard_t> filter_scope;
-    std::shared_ptr<blend_keeper_t> blend_keeper;
 };
 
 } // namespace orvane::graphic

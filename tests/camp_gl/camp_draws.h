@@ -11,10 +11,9 @@ inline void draw_camp(system_t& camp)
     graphic::states_2d_t states;
     graphic::context_t context = graphic::make_root_context();
     camp.draws.for_each([&](draw::node_t& node) { node.prepare(context); });
-    graphic::apply_context(context);
+    const graphic::context_states_t context_states(context);
     camp.draws.sort_if_needed();
     camp.draws.for_each([&](draw::node_t& node) { node.draw(context); });
-    graphic::end_context(context);
 }
 
 } // namespace orvane::camp::test

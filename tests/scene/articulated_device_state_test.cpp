@@ -4,6 +4,8 @@
 #include "device/d3d/d3d_texture.h"
 #include "scene/articulated/device_state.h"
 
+#include <algorithm>
+
 namespace orvane::test {
 namespace {
 
@@ -23,9 +25,10 @@ TEST_F(ArticulatedDeviceState, EveryCapturedStateIsPutBack)
     device->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
     {
         articulated::detail::SDeviceState saved(device);
-        EXPECT_EQ(saved.render_states.size(), 25u);
-        EXPECT_EQ(saved.sampler_states.size(), 5u);
-        EXPECT_EQ(saved.stage_states.size(), 10u);
+        const auto captured = [](const auto& values) { return std::ranges::count_if(values, [](auto v) { return v.has_value(); }); };
+        EXPECT_EQ(captured(saved.render_states), 25);
+        EXPECT_EQ(captured(saved.sampler_states), 5);
+        EXPECT_EQ(captured(saved.stage_states), 10);
         device->SetTexture(0, nullptr);
         device->SetFVF(0x112);
         device->SetRenderState(D3DRS_ZFUNC, D3DCMP_ALWAYS);

@@ -56,9 +56,8 @@ void has_bone_t::prepare(graphic::context_t& parent)
 void has_bone_t::draw(graphic::context_t& parent)
 {
     graphic::context_t child = child_context(parent);
-    graphic::apply_context(child);
+    const graphic::context_states_t states(child);
     draw_children(child);
-    graphic::end_context(child);
 }
 
 void detail::container_t::draw_all(graphic::context_t& context)

@@ -19,13 +19,12 @@ namespace {
 void draw_nodes(core_t& core, std::int32_t low, std::int32_t high)
 {
     graphic::context_t context = graphic::make_root_context();
-    graphic::apply_context(context);
+    const graphic::context_states_t states(context);
     core.draws.sort_if_needed();
     core.draws.for_each([&](draw::node_t& node) {
         if (node.priority() >= low && node.priority() <= high)
             node.draw(context);
     });
-    graphic::end_context(context);
 }
 
 class d3d_draw_port_t final : public draw_port_t {

@@ -134,10 +134,18 @@ const std::shared_ptr<const raw_blend_ex_t>& default_blend_ex()
 
 bool raw_blend_ex_t::read_from_device(std::shared_ptr<const raw_blend_ex_t>& holder)
 {
+    raw_blend_ex_t read{};
+    if (!read_from_device(read))
+        return false;
+    holder = read.id == -1 ? std::make_shared<const raw_blend_ex_t>(read) : ex_presets()[read.id];
+    return true;
+}
+
+bool raw_blend_ex_t::read_from_device(raw_blend_ex_t& read)
+{
     IDirect3DDevice9* device = D3D_GetDevice();
     if (!device)
         return false;
-    raw_blend_ex_t read{};
     DWORD* value = fields(read);
     for (const auto state : ex_render_states)
         device->GetRenderState(state, value++);
@@ -146,14 +154,11 @@ bool raw_blend_ex_t::read_from_device(std::shared_ptr<const raw_blend_ex_t>& hol
     for (const auto state : ex_stage2_states)
         device->GetTextureStageState(2, state, value++);
     read.id = -1;
-    for (int id = 1; id < blend_ex_preset_count; ++id) {
+    for (int id = 1; id < blend_ex_preset_count && read.id == -1; ++id) {
         const raw_blend_ex_t& preset = *ex_presets()[id];
-        if (std::equal(fields(preset), fields(preset) + 16, fields(read))) {
-            holder = ex_presets()[id];
-            return true;
-        }
+        if (std::equal(fields(preset), fields(preset) + 16, fields(read)))
+            read.id = id;
     }
-    holder = std::make_shared<const raw_blend_ex_t>(read);
     return true;
 }
 
@@ -173,10 +178,9 @@ void raw_blend_ex_t::apply() const
 
 void blend_ex_keeper_t::end()
 {
-    if (ok_ && saved_)
-        saved_->apply();
+    if (ok_)
+        saved_.apply();
     ok_ = false;
-    saved_.reset();
 }
 
 } // namespace orvane::graphic

@@ -54,6 +54,8 @@ struct raw_blend_ex_t {
     // Reads the 16 states into `holder`: the matching preset of ids 1-5, else a new record
     // with id -1. True when read.
     static bool read_from_device(std::shared_ptr<const raw_blend_ex_t>& holder);
+    // The same into a record of the caller's: the matching preset's id, else -1.
+    static bool read_from_device(raw_blend_ex_t& read);
     void apply() const;
 };
 static_assert(sizeof(raw_blend_ex_t) == 68);
@@ -73,7 +75,7 @@ public:
     void end();
 
 private:
-    std::shared_ptr<const raw_blend_ex_t> saved_;
+    raw_blend_ex_t saved_{};
     bool ok_;
 };
 

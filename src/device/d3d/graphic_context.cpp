@@ -77,19 +77,12 @@ filter_choice_t choose_filter(std::uint32_t parent_filter, std::uint32_t forced_
     return {parent_filter, 1};
 }
 
-void apply_context(context_t& context)
+context_states_t::context_states_t(const context_t& context)
 {
     if (context.filter != context.current_filter && context.filter != 0)
-        context.filter_scope = std::make_shared<filter_guard_t>(context.filter);
+        filter_.emplace(context.filter);
     if (context.blend != context.current_blend && context.blend != -1)
-        context.blend_keeper = std::make_shared<blend_keeper_t>(context.blend, context.current_blend);
-}
-
-void end_context(context_t& context)
-{
-    context.blend_keeper.reset();
-    context.filter_scope.reset();
-    context.transform.reset();
+        blend_.emplace(context.blend, context.current_blend);
 }
 
 } // namespace orvane::graphic

@@ -1,7 +1,10 @@
 #pragma once
 // Making and applying the drawing contexts of the 2D pass.
 #include "core/graphic_context.h"
+#include "device/d3d/graphic_blend.h"
 #include "device/d3d/graphic_scopes.h"
+
+#include <optional>
 
 namespace orvane::graphic {
 
@@ -22,9 +25,17 @@ struct filter_choice_t {
 };
 filter_choice_t choose_filter(std::uint32_t parent_filter, std::uint32_t forced_filter, const matrix_ptr& transform);
 
-// Opens the context's filter scope and blend keeper where they differ from what is in force;
-// end_context ends them (blend first) and lets the transform go.
-void apply_context(context_t& context);
-void end_context(context_t& context);
+// The context's filter and blend preset where they differ from what is in force, for the
+// scope's life; the blend is put back first. Held in place, so opening one allocates nothing.
+class context_states_t {
+public:
+    explicit context_states_t(const context_t& context);
+    context_states_t(const context_states_t&) = delete;
+    context_states_t& operator=(const context_states_t&) = delete;
+
+private:
+    std::optional<filter_guard_t> filter_;
+    std::optional<blend_keeper_t> blend_;
+};
 
 } // namespace orvane::graphic

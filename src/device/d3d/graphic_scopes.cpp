@@ -56,30 +56,30 @@ void set_world_transform(const D3DMATRIX& matrix)
 transform_keeper_t::transform_keeper_t(D3DTRANSFORMSTATETYPE state) : state_(state)
 {
     IDirect3DDevice9* device = D3D_GetDevice();
-    auto saved = std::make_shared<D3DXMATRIXA16>();
-    if (device && SUCCEEDED(device->GetTransform(state, saved.get())))
-        saved_ = std::move(saved);
+    D3DXMATRIXA16 saved;
+    if (device && SUCCEEDED(device->GetTransform(state, &saved)))
+        saved_ = saved;
 }
 
 void transform_keeper_t::end()
 {
     if (saved_)
-        D3D_SetTransform(state_, saved_.get());
+        D3D_SetTransform(state_, &*saved_);
     saved_.reset();
 }
 
 viewport_keeper_t::viewport_keeper_t()
 {
     IDirect3DDevice9* device = D3D_GetDevice();
-    auto saved = std::make_shared<D3DVIEWPORT9>();
-    if (device && SUCCEEDED(device->GetViewport(saved.get())))
-        saved_ = std::move(saved);
+    D3DVIEWPORT9 saved{};
+    if (device && SUCCEEDED(device->GetViewport(&saved)))
+        saved_ = saved;
 }
 
 void viewport_keeper_t::end()
 {
     if (IDirect3DDevice9* device = D3D_GetDevice(); device && saved_)
-        device->SetViewport(saved_.get());
+        device->SetViewport(&*saved_);
     saved_.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/d3dx/d3dx_math.h"
 
 #include <memory>
+#include <optional>
 
 namespace orvane::graphic {
 
@@ -37,7 +38,7 @@ public:
 
 private:
     D3DTRANSFORMSTATETYPE state_;
-    std::shared_ptr<D3DXMATRIXA16> saved_;
+    std::optional<D3DXMATRIXA16> saved_;
 };
 
 class viewport_keeper_t {
@@ -49,7 +50,7 @@ public:
     void end();
 
 private:
-    std::shared_ptr<D3DVIEWPORT9> saved_;
+    std::optional<D3DVIEWPORT9> saved_;
 };
 
 class fvf_keeper_t {

@@ -82,12 +82,10 @@ DWORD address_of(std::int32_t wrap_mode)
 // The depth test of the stamping pass: strict, so a part stamps only where no nearer one did.
 DWORD strict_depth_function(const detail::SDeviceState& state)
 {
-    const auto captured = state.render_states.find(D3DRS_ZFUNC);
-    if (captured == state.render_states.end())
+    const std::optional<DWORD> captured = state.captured(D3DRS_ZFUNC);
+    if (!captured || *captured == D3DCMP_LESSEQUAL)
         return D3DCMP_LESS;
-    if (captured->second == D3DCMP_LESSEQUAL)
-        return D3DCMP_LESS;
-    return captured->second == D3DCMP_GREATEREQUAL ? D3DCMP_GREATER : captured->second;
+    return *captured == D3DCMP_GREATEREQUAL ? D3DCMP_GREATER : *captured;
 }
 
 } // namespace

@@ -231,10 +231,15 @@ void CPartList::Evaluate(const SPlayback& playback)
     }
     if (draw_list.size() >= 2) {
         auto priority = [&values](const SPartState* state) -> float& { return values[std::size_t(state->index)].priority; };
-        if (pack.settings.sort_mode == SsAnimationSettings::sort_prio) {
-            std::stable_sort(draw_list.begin(), draw_list.end(), [&](const SPartState* a, const SPartState* b) {
-                return std::floor(priority(a) + 0.001f) < std::floor(priority(b) + 0.001f);
+        // Equal keys stay in part order (the list's order), without the buffer a stable sort takes.
+        const auto sort_by = [&](auto key) {
+            std::sort(draw_list.begin(), draw_list.end(), [&](const SPartState* a, const SPartState* b) {
+                const float ka = key(a), kb = key(b);
+                return ka < kb || (!(kb < ka) && a->index < b->index);
             });
+        };
+        if (pack.settings.sort_mode == SsAnimationSettings::sort_prio) {
+            sort_by([&](const SPartState* state) { return std::floor(priority(state) + 0.001f); });
         } else if (pack.settings.sort_mode == SsAnimationSettings::sort_z) {
             for (const SPartState* state : draw_list) {
                 const D3DXVECTOR3 origin(0, 0, 0);
@@ -242,8 +247,7 @@ void CPartList::Evaluate(const SPlayback& playback)
                 D3DXVec3TransformCoord(&placed, &origin, &state->matrix);
                 priority(state) = placed.z;
             }
-            std::stable_sort(draw_list.begin(), draw_list.end(),
-                             [&](const SPartState* a, const SPartState* b) { return priority(a) < priority(b); });
+            sort_by(priority);
         }
     }
     return_values_buffer(std::move(values));

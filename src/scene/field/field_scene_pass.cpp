@@ -439,7 +439,12 @@ void DrawModelGroupSorted(int group, int layer, std::uint32_t mask, void*)
     IDirect3DDevice9* device = D3D_GetDevice();
     if (!device)
         return;
+    // The list's storage is kept from call to call, so a steady frame collects without allocating;
+    // a call from inside a draw starts with a list of its own.
+    static std::vector<SModelSortEntry> kept_entries;
     SModelSortContext context;
+    context.entries = std::move(kept_entries);
+    kept_entries.clear();
     device->GetTransform(D3DTS_VIEW, &context.view);
     WaitForSkinning();
     model_layer_t& state = model_layer();
@@ -453,18 +458,21 @@ void DrawModelGroupSorted(int group, int layer, std::uint32_t mask, void*)
         for (std::size_t i = 0; i < models.size(); ++i)
             if (models[i]->flags & CModel::drawn)
                 models[i]->CollectSorted();
-        std::stable_sort(context.entries.begin(), context.entries.end(),
-                         [](const SModelSortEntry& a, const SModelSortEntry& b) { return a.position.z > b.position.z; });
+        // Farthest first, equal depths in collection order: stable without a sort buffer.
+        std::sort(context.entries.begin(), context.entries.end(), [](const SModelSortEntry& a, const SModelSortEntry& b) {
+            return a.position.z > b.position.z || (!(b.position.z > a.position.z) && a.order < b.order);
+        });
         draw_sorted_list(context.entries, &context);
         context.entries.clear();
     };
     if (layer != all_layers) {
         draw_layer(layer);
-        return;
+    } else {
+        const int last = GetGroupMaxLayer(group);
+        for (int each = 0; each <= last; ++each)
+            draw_layer(each);
     }
-    const int last = GetGroupMaxLayer(group);
-    for (int each = 0; each <= last; ++each)
-        draw_layer(each);
+    kept_entries = std::move(context.entries);
 }
 
 } // namespace orvane::scene

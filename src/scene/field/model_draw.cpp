@@ -203,7 +203,7 @@ void CModel::collect_frames(d3d::frame_t* frame, std::vector<SModelSortEntry>& e
                           const D3DXMATRIX to_view = current_world() * view;
                           D3DXVECTOR3 position;
                           D3DXVec3TransformCoord(&position, &subset.centre, &to_view);
-                          entries.push_back({position, this, at, container, &subset});
+                          entries.push_back({position, this, at, container, &subset, std::uint32_t(entries.size())});
                           return S_OK;
                       });
 }

@@ -71,13 +71,15 @@ std::vector<SModelSubset>* subsets_of(D3DMesh* container);
 // The bounds of a mesh object, or null before a model loaded it.
 SModelBounds* bounds_of(D3DObject* object);
 
-// One subset collected for sorted drawing: its centre in view space and where it is.
+// One subset collected for sorted drawing: its centre in view space, where it is, and its place
+// in the collection (which orders equal depths).
 struct SModelSortEntry {
     D3DXVECTOR3 position;
     CModel* model;
     d3d::frame_t* frame;
     D3DMesh* container;
     SModelSubset* subset;
+    std::uint32_t order = 0;
 };
 
 // The user value of a sorted collection: the list the subsets go to and the view they are
