@@ -98,7 +98,11 @@ void TakeSaveSnapshot()
 {
     save_snapshot_t& snapshot = save_snapshot();
     snapshot.snapshotRequested = false;
-    capture_thumbnail(snapshot);
+    const bool saves_wait = snapshot.snapshotReady && !snapshot.pendingSaveSlots.empty();
+    if (!(snapshot.stillScreen && snapshot.stillScreenTaken) || saves_wait) {
+        capture_thumbnail(snapshot);
+        snapshot.stillScreenTaken = snapshot.stillScreen;
+    }
     if (!snapshot.snapshotReady)
         return;
     snapshot.snapshotReady = false;

@@ -65,6 +65,10 @@ public:
     bool snapshotReady = false; // the scene is quiet enough for the waiting saves
     bool waitRequested = false; // a named wait ran this frame
     bool thumbnailTiny = false; // the thumbnail was taken at 32 x 18
+    // A screen that stays as it is (the camp over a page) is shown: its picture is taken at the
+    // first snapshot after it opened and kept, taken again only for saves that wait for it.
+    bool stillScreen = false;
+    bool stillScreenTaken = false;
 
 private:
     IDirect3DTexture9* thumbnail_ = nullptr;

@@ -1,5 +1,6 @@
 #include "camp/system/camp_facility.h"
 
+#include "adv/scenario_progress.h"
 #include "adv/system_flags.h"
 #include "camp/system/camp_system.h"
 #include "core/view_rect.h"
@@ -26,10 +27,14 @@ camp_t::camp_t(opened_t opened) : draw::node_t(backdrop_priority, backdrop_alpha
     opened_by_scenario = by_scenario;
     over_scenario = by_scenario;
     widget::frame_style_flag = true;
+    adv::save_snapshot_t& snapshot = adv::save_snapshot();
+    snapshot.stillScreen = true;
+    snapshot.stillScreenTaken = false;
 }
 
 camp_t::~camp_t()
 {
+    adv::save_snapshot().stillScreen = false;
     if (opened_by_scenario)
         script::SetScriptVar(result_variable, exit_code);
 }
@@ -87,7 +92,8 @@ void camp_t::draw(graphic::context_t& /*context*/)
         return;
     const core::view_rect_t& view = core::view_rect();
     const RECT area{view.left, view.top, view.right, view.bottom};
-    menu2::DrawBokeh(blur, area, backdrop_alpha);
+    // The page beneath stays as it is while the camp is open: it is blurred once.
+    menu2::DrawStillBokeh(blur, area, backdrop_alpha);
 }
 
 } // namespace orvane::camp
