@@ -12,11 +12,13 @@
 #include "scene/field/field_resources.h"
 #include "scene/field/field_scene_pass.h"
 #include "scene/field/field_subset_draw.h"
+#include "scene/field/field_water_area.h"
 #include "scene/field/model.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace orvane::scene {
 
@@ -75,6 +77,9 @@ private:
     // Clears colour and depth (and stencil when there is one).
     void clear_all(D3DCOLOR colour) const;
     void bind(D3DTexture* texture, const RECT* viewport) const;
+    // Binds the water view's target over the part its water reads and narrows the projection
+    // to it; false (nothing bound) when no water is in sight.
+    bool bind_water_view(D3DTexture* target, float projection_y);
     void reflection_pass();
     void reflected_sky(const mirrored_camera_t& mirror);
     void under_water_pass();
@@ -98,6 +103,7 @@ private:
     IDirect3DSurface9* remembered_ = nullptr;
     DWORD lighting_ = 0, ambient_ = 0, fog_ = 0, fog_colour_ = 0;
     D3DCOLOR light_colour_ = 0xFFFFFFFF;
+    std::optional<view_area_t> water_;
 };
 
 RECT field_frame_t::frame_rect(const RECT* rect) const
@@ -157,13 +163,28 @@ void field_frame_t::bind(D3DTexture* texture, const RECT* viewport) const
     D3D_SetViewport(&area);
 }
 
+bool field_frame_t::bind_water_view(D3DTexture* target, float projection_y)
+{
+    if (!target || !water_)
+        return false;
+    const UINT width = target->tex_width, height = target->tex_height;
+    const RECT part = TargetPart(*water_, width, height);
+    if (part.right <= part.left || part.bottom <= part.top)
+        return false;
+    bind(target, &part);
+    D3DXMATRIX projection = app_.projection;
+    projection._22 = projection_y;
+    if (part.left != 0 || part.top != 0 || part.right != LONG(width) || part.bottom != LONG(height))
+        projection = CroppedProjection(projection, part, width, height);
+    D3D_SetTransform(D3DTS_PROJECTION, &projection);
+    return true;
+}
+
 void field_frame_t::reflection_pass()
 {
-    D3DTexture* reflection = texture(SFieldRenderState::reflection);
-    if (!reflection)
+    const camera_matrices_t saved = camera_matrices_t::read(app_);
+    if (!bind_water_view(texture(SFieldRenderState::reflection), -app_.projection._22))
         return;
-    const RECT whole{0, 0, LONG(reflection->tex_width), LONG(reflection->tex_height)};
-    bind(reflection, &whole);
     D3DCOLOR clear = 0xFF000000;
     if (setting_ && setting_->bg_color != 0)
         clear = setting_->bg_color;
@@ -171,13 +192,10 @@ void field_frame_t::reflection_pass()
         clear = fog_colour_;
     clear_all(clear);
 
-    const camera_matrices_t saved = camera_matrices_t::read(app_);
     const mirrored_camera_t mirror = MirrorFieldCamera(app_.eye, app_.look_at, state_.water_point, state_.water_normal);
-    D3DXMATRIX view, projection = app_.projection;
+    D3DXMATRIX view;
     D3DXMatrixLookAtLH(&view, &mirror.eye, &mirror.look_at, &mirror.up);
-    projection._22 = -projection._22;
     D3D_SetTransform(D3DTS_VIEW, &view);
-    D3D_SetTransform(D3DTS_PROJECTION, &projection);
     if (texture(SFieldRenderState::sky))
         reflected_sky(mirror);
 
@@ -236,13 +254,12 @@ void field_frame_t::reflected_sky(const mirrored_camera_t& mirror)
 
 void field_frame_t::under_water_pass()
 {
-    D3DTexture* under = texture(SFieldRenderState::under_water);
-    if (!under)
+    const camera_matrices_t saved = camera_matrices_t::read(app_);
+    if (!bind_water_view(texture(SFieldRenderState::under_water), app_.projection._22))
         return;
-    const RECT whole{0, 0, LONG(under->tex_width), LONG(under->tex_height)};
-    bind(under, &whole);
     clear_all(0xFFFFFFFF);
     scene(field_pass::under_water);
+    saved.back();
 }
 
 void field_frame_t::background()
@@ -297,6 +314,8 @@ void field_frame_t::run()
     device_.GetRenderTarget(0, &remembered_);
     frame_states();
     read_lighting();
+    if (texture(SFieldRenderState::reflection) || texture(SFieldRenderState::under_water))
+        water_ = FieldWaterArea(app_.view * app_.projection);
     reflection_pass();
     under_water_pass();
     bind(scene_target(), &rect_);

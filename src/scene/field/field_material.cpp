@@ -8,9 +8,11 @@
 #include "scene/field/field_material_textures.h"
 #include "scene/field/field_subset_draw.h"
 #include "scene/field/mesh_boxes.h"
+#include "scene/field/model.h"
 #include "scene/field/shader_caps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace orvane::scene {
@@ -149,7 +151,7 @@ std::uint32_t FilterMaterialFlags(std::uint32_t flags)
     return flags;
 }
 
-HRESULT BindFieldMaterial(CModel*, d3d::frame_t*, D3DMesh* container, SModelSubset* subset, void* user)
+HRESULT BindFieldMaterial(CModel* model, d3d::frame_t*, D3DMesh* container, SModelSubset* subset, void* user)
 {
     // A mesh shared by several models is bound once.
     if (!container || !subset || !container->pMaterials || container->NumMaterials == 0 || subset->draw ||
@@ -189,8 +191,14 @@ HRESULT BindFieldMaterial(CModel*, d3d::frame_t*, D3DMesh* container, SModelSubs
         if (container->pSkinInfo && container->source_mesh != container->drawn_mesh())
             write_second_coordinates(container->source_mesh, *subset, extension);
     }
-    if (subset->mask & (block_t::reflection | block_t::water_second_value))
+    if (subset->mask & (block_t::reflection | block_t::water_second_value)) {
         add_water_geometry(container, *subset, context);
+        if (SModelBounds* bounds = model ? bounds_of(model->mesh) : nullptr) {
+            bounds->water = true;
+            bounds->water_wave =
+                std::max({bounds->water_wave, std::fabs(extension.water[0]), std::fabs(extension.water[1])});
+        }
+    }
     if (subset->mask & block_t::see_through) {
         extension.box_kind = 2;
         if (FAILED(ComputeSubsetBox(container, subset->vertex_indices, &extension.box_minimum, &extension.box_maximum))) {

@@ -79,7 +79,7 @@ private:
         D3DXMATRIX local, world;
         DWORD fog = 0, fog_end = 0;
         float near_z = 0, far_z = 0, margin = 0;
-        UINT width = 0, height = 0;
+        std::array<DWORD, 4> viewport{}; // left, top, width, height
         bool operator==(const view_test_inputs_t&) const = default;
     };
     bool test_view(const view_test_inputs_t& inputs) const;

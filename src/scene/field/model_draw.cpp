@@ -120,8 +120,7 @@ bool CModel::IsInView() const
     inputs.near_z = app->near_z;
     inputs.far_z = app->far_z;
     inputs.margin = app->view_margin;
-    inputs.width = app->present_params.BackBufferWidth;
-    inputs.height = app->present_params.BackBufferHeight;
+    inputs.viewport = {app->viewport.X, app->viewport.Y, app->viewport.Width, app->viewport.Height};
     if (!view_tested_ || !(inputs == view_tested_with_)) {
         in_view_ = test_view(inputs);
         view_tested_with_ = inputs;
@@ -130,7 +129,8 @@ bool CModel::IsInView() const
     return in_view_;
 }
 
-// The bounding sphere against the near and far planes, the fog's end and the screen.
+// The bounding sphere against the near and far planes, the fog's end and the viewport (the
+// screen, or the part of a target drawn into).
 bool CModel::test_view(const view_test_inputs_t& inputs) const
 {
     const D3DApp* app = D3D_GetApp();
@@ -149,9 +149,12 @@ bool CModel::test_view(const view_test_inputs_t& inputs) const
     D3DXVec3Project(&m, &corner, &app->viewport, &app->projection, nullptr, nullptr);
     const D3DXVECTOR3 centre(p.x, p.y, std::clamp(p.z, near_z, far_z));
     D3DXVec3Project(&c, &centre, &app->viewport, &app->projection, nullptr, nullptr);
-    const float width = float(inputs.width);
-    const float height = float(inputs.height);
-    return c.x > -m.x && c.x < width + m.x && c.y > -m.y && c.y < height + m.y;
+    // The margin is the corner's distance from the viewport's corner: half the viewport and the
+    // sphere's radius on the screen.
+    const float left = float(inputs.viewport[0]), top = float(inputs.viewport[1]);
+    const float right = left + float(inputs.viewport[2]), bottom = top + float(inputs.viewport[3]);
+    const float margin_x = m.x - left, margin_y = m.y - top;
+    return c.x > left - margin_x && c.x < right + margin_x && c.y > top - margin_y && c.y < bottom + margin_y;
 }
 
 HRESULT CModel::draw_frames(d3d::frame_t* frame)

@@ -28,6 +28,10 @@ struct SModelBounds : D3DModelData {
     float radius = 0;
     // Highest layer of any subset of each group, -1 for an empty group.
     std::array<std::int32_t, model_group_count> layers;
+    // Some subset is water that reads the water views (the reflection, the view under it), and
+    // the largest ripple it reads them with, as a share of the target.
+    bool water = false;
+    float water_wave = 0;
 };
 
 using model_update_callback_t = HRESULT (*)(CModel* model, d3d::frame_t* frame, D3DMesh* container,
