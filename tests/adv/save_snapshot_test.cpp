@@ -26,6 +26,8 @@ protected:
         snapshot.pendingSaveSlots.clear();
         snapshot.snapshotRequested = snapshot.snapshotArmed = snapshot.snapshotHold = false;
         snapshot.snapshotReady = snapshot.waitRequested = false;
+        snapshot.stillScreen = snapshot.stillScreenTaken = false;
+        adv::scenario_state().flag25 = 0;
         std::filesystem::remove_all(write_folder() / "save");
         message_window_test::TearDown();
     }
@@ -67,6 +69,36 @@ TEST_F(SaveSnapshot, TheThumbnailIsSmallWhileFlag25IsSet)
         EXPECT_EQ(level->desc().Height, flag ? 18u : 144u);
         level->Release();
     }
+}
+
+// The thumbnail's size tells whether a snapshot captured: flag 25 changes it at each capture.
+TEST_F(SaveSnapshot, AStillScreenKeepsItsFirstPictureUntilASaveWaitsForOne)
+{
+    adv::save_snapshot_t& snapshot = adv::save_snapshot();
+    const auto width = [&] {
+        IDirect3DSurface9* level = nullptr;
+        if (!snapshot.thumbnail() || FAILED(snapshot.thumbnail()->GetSurfaceLevel(0, &level)))
+            return 0u;
+        const UINT taken = level->desc().Width;
+        level->Release();
+        return taken;
+    };
+    snapshot.stillScreen = true;
+    adv::scenario_state().flag25 = 1;
+    adv::TakeSaveSnapshot();
+    EXPECT_EQ(width(), 32u) << "the first snapshot of the still screen captures";
+    adv::scenario_state().flag25 = 0;
+    adv::TakeSaveSnapshot();
+    EXPECT_EQ(width(), 32u) << "later ones keep that picture";
+    snapshot.pendingSaveSlots = {5};
+    snapshot.snapshotReady = true;
+    adv::TakeSaveSnapshot();
+    EXPECT_EQ(width(), 256u) << "a waiting save has the picture taken again";
+    EXPECT_TRUE(snapshot.pendingSaveSlots.empty());
+    snapshot.stillScreen = false;
+    adv::scenario_state().flag25 = 1;
+    adv::TakeSaveSnapshot();
+    EXPECT_EQ(width(), 32u) << "off a still screen every snapshot captures";
 }
 
 TEST_F(SaveSnapshot, ANamedWaitKeepsTheQueuedSavesWaiting)
