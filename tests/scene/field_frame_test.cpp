@@ -189,6 +189,8 @@ TEST_F(FieldFrame, TheHookSeesTheReflectionUnderWaterAndScenePassesThenTheClosin
     settings.bump_enable = settings.reflect_level = 1;
     field_render_state().features |= reflection | under_water;
     field_render_state().water_normal = D3DXVECTOR3(0, 1, 0);
+    // The map's model stands for water in the view: the water views are drawn only then.
+    scene::bounds_of(map->model->mesh)->water = true;
     recorder->clears.clear();
     scene::DrawFieldMap(nullptr, &setting, nullptr, map);
     std::vector<std::uint32_t> passes;

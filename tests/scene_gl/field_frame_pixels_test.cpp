@@ -196,7 +196,10 @@ TEST_F(FieldFramePixels, ASquareAboveTheWaterIsMirroredInTheReflectionAndOneBelo
                                "vertex -1 -3 0 0 0 -1 0 1\nvertex -1 -1 0 0 0 -1 0 0\n"
                                "vertex 1 -1 0 0 0 -1 1 0\nvertex 1 -3 0 0 0 -1 1 1\n"
                                "face 0 0 1 2 3\nface 1 4 5 6 7\n";
-    ASSERT_NE(load("squares", source, ""), nullptr);
+    scene::CModel* squares = load("squares", source, "");
+    ASSERT_NE(squares, nullptr);
+    // The squares stand for water in the view: the reflection is drawn over the part they cover.
+    scene::bounds_of(squares->mesh)->water = true;
     scene::CModel::UpdateGroupLayerTable();
     SFieldRenderState& state = field_render_state();
     state.water_point = D3DXVECTOR3(0, 0, 0);
