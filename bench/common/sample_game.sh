@@ -16,6 +16,26 @@ pack_test_archive() {
   "$build/tools/orvane-data/orvane-data" build-archive "$1" "$work/program/game90.pak" --time 4102444800 >/dev/null
 }
 
+# The sample town as the game's entry, packed as a test archive in place of the sample's entry
+# script: a fresh party goes straight into the town, whose square offers the camp by tick 60.
+enter_sample_town() {
+  mkdir -p "$work/entry/script"
+  cat >"$work/entry/script/start.lua" <<'LUA'
+label "top" (function()
+  BTL_ResetGameData()
+  enter_sample_party()
+  return "e", "town", "top"
+end)
+LUA
+  pack_test_archive "$work/entry"
+}
+
+# The recording's lines that open the camp on the square of the town enter_sample_town enters:
+# Down and Return on the square's choice, done by tick 68.
+open_camp_on_square() {
+  printf '%s\n' "5 move 100 100" "60 key Down down" "62 key Down up" "66 key Return down" "68 key Return up"
+}
+
 # A suite folder (tests/e2e/suites/<name>, or one laid out like it) packed as the end-to-end
 # harness packs it (tests/e2e/sample_run.cpp): the shared check lines (tests/e2e/suites/checks.lua)
 # put before its entry script and, where it has a part of the global script, between the
