@@ -13,7 +13,8 @@ std::uint32_t timer_table_t::set_timer(std::uint32_t interval_ms, procedure_t pr
     do {
         ++last_id_;
     } while (last_id_ == 0 || timers_.contains(last_id_));
-    timers_[last_id_] = timer_t{interval_ms, now_ms + interval_ms, created_++, std::move(procedure)};
+    timers_[last_id_] = timer_t{interval_ms, now_ms + interval_ms, created_++,
+                                std::make_shared<const procedure_t>(std::move(procedure))};
     return last_id_;
 }
 
@@ -25,14 +26,14 @@ bool timer_table_t::kill_timer(std::uint32_t id)
 
 void timer_table_t::fire_due(std::int64_t now_ms)
 {
-    struct due_t {
-        std::int64_t due_ms;
-        std::uint64_t order;
-        std::uint32_t id;
-    };
-    std::vector<due_t> due;
+    // Taken out of the member for the pass: a procedure that runs a nested pass gets a list of its own.
+    std::vector<due_t> due = std::move(due_);
+    due.clear();
     {
         std::lock_guard lock(mutex_);
+        // Room for every timer on every pass, so that the list grows when timers are set, not
+        // in the frame where one first comes due.
+        due.reserve(timers_.size());
         for (const auto& [id, timer] : timers_) {
             if (timer.due_ms <= now_ms)
                 due.push_back({timer.due_ms, timer.order, id});
@@ -42,7 +43,7 @@ void timer_table_t::fire_due(std::int64_t now_ms)
         return a.due_ms != b.due_ms ? a.due_ms < b.due_ms : a.order < b.order;
     });
     for (const auto& entry : due) {
-        procedure_t procedure;
+        std::shared_ptr<const procedure_t> procedure;
         {
             std::lock_guard lock(mutex_);
             auto found = timers_.find(entry.id);
@@ -53,8 +54,9 @@ void timer_table_t::fire_due(std::int64_t now_ms)
             procedure = found->second.procedure;
         }
         // Called without the lock, so the procedure may kill its own timer or set others.
-        procedure(entry.id);
+        (*procedure)(entry.id);
     }
+    due_ = std::move(due);
 }
 
 std::optional<std::int64_t> timer_table_t::wait_before_next(std::int64_t now_ms) const

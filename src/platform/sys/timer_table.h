@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace orvane::platform::sys {
 
@@ -30,9 +32,18 @@ private:
         std::uint32_t interval_ms;
         std::int64_t due_ms;
         std::uint64_t order; // creation order, for timers due at the same moment
-        procedure_t procedure;
+        // Shared so that a firing holds it without copying the callable, which may allocate:
+        // a procedure that kills its own timer still runs to its end.
+        std::shared_ptr<const procedure_t> procedure;
+    };
+    struct due_t {
+        std::int64_t due_ms;
+        std::uint64_t order;
+        std::uint32_t id;
     };
     mutable std::mutex mutex_;
+    // The due list of a pass, kept between passes so that a steady frame allocates nothing.
+    std::vector<due_t> due_;
     std::map<std::uint32_t, timer_t> timers_;
     std::uint32_t last_id_ = 0;
     std::uint64_t created_ = 0;
