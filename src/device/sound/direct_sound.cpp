@@ -74,7 +74,6 @@ void play_and_release_timer(std::uint32_t timerId)
     sound_guard lock(sound_lock.mutex);
     if (DSSound* sound = stopped_sound_of(timerId)) {
         sound_device->window->kill_timer(timerId);
-        sound->timerEnd = DSSound::timer_end_t::none;
         sound->Release();
     }
 }
@@ -135,15 +134,8 @@ HRESULT DirectSound::Initialize(timer_host* window)
 HRESULT DirectSound::Release()
 {
     sound_guard lock(sound_lock.mutex);
-    while (!buffers.empty()) {
-        DSSound* sound = buffers.front();
-        const DSSound::timer_end_t timer_end = sound->timerEnd;
-        sound->end_on_device();
-        if (timer_end == DSSound::timer_end_t::deletes)
-            delete sound;
-        else if (timer_end == DSSound::timer_end_t::releases)
-            sound->Release();
-    }
+    while (!buffers.empty())
+        delete buffers.front();
     if (primary) {
         primary->Release();
         primary = nullptr;
@@ -285,7 +277,6 @@ HRESULT DSSound::FadeVolume(LONG target, DWORD durationMs)
     fadeStep = (target - volume) / 100;
     if (!owner || !owner->window)
         return E_FAIL;
-    timerEnd = timer_end_t::none; // the fade's timer takes the play timer's place
     return owner->window->set_timer(id + sound_timer_base, durationMs / 100, fade_timer) ? S_OK : E_FAIL;
 }
 
@@ -365,10 +356,8 @@ HRESULT DSSound::PlayAndDelete()
         delete this;
         return result;
     }
-    if (owner && owner->window) {
-        timerEnd = timer_end_t::deletes;
+    if (owner && owner->window)
         owner->window->set_timer(id + sound_timer_base, 1000, play_and_delete_timer);
-    }
     return result;
 }
 
@@ -380,10 +369,8 @@ HRESULT DSSound::PlayAndRelease()
         Release();
         return result;
     }
-    if (owner && owner->window) {
-        timerEnd = timer_end_t::releases;
+    if (owner && owner->window)
         owner->window->set_timer(id + sound_timer_base, 1000, play_and_release_timer);
-    }
     return result;
 }
 
@@ -405,25 +392,17 @@ HRESULT DSSound::Play(bool looping)
 DSSound::~DSSound()
 {
     sound_guard lock(sound_lock.mutex);
-    end_on_device();
-    name.reset();
-}
-
-void DSSound::end_on_device()
-{
-    sound_guard lock(sound_lock.mutex);
     if (buffer) {
         buffer->Stop();
         buffer->Release();
         buffer = nullptr;
     }
+    name.reset();
     if (owner) {
         if (owner->window)
             owner->window->kill_timer(id + sound_timer_base);
         owner->buffers.remove(this);
-        owner = nullptr;
     }
-    timerEnd = timer_end_t::none;
 }
 
 } // namespace orvane

@@ -64,9 +64,6 @@ public:
     std::int32_t fadeSteps = 0;
     LONG fadeStep = 0;
     LONG fadeTarget = 0;
-    // How the play timer of PlayAndDelete or PlayAndRelease ends the sound, when one runs.
-    enum class timer_end_t : std::uint8_t { none, deletes, releases };
-    timer_end_t timerEnd = timer_end_t::none;
 
     // The volume the platform buffer plays at: the lowest of the buffer's volume, its cap and
     // the device cap.
@@ -77,9 +74,6 @@ public:
 private:
     friend class DirectSound;
     DSSound() = default;
-    // Stops and lets go of the platform buffer and leaves the owner device; the object lives on
-    // for its holders, silent.
-    void end_on_device();
 };
 
 // The timer of a buffer runs under the id + 9000 of its owner's window.
@@ -87,13 +81,9 @@ inline constexpr std::uint32_t sound_timer_base = 9000;
 
 class DirectSound {
 public:
-    // Creates the process-wide device, replacing an existing one: the old device's sounds end
-    // (see Release).
+    // Creates the process-wide device (replacing an existing one and all its buffers).
     static HRESULT Initialize(timer_host* window);
 
-    // Ends every sound of the device: those a play timer would end go now, the others stay
-    // silent and without a device until their holders release them, so no holder is left with
-    // a freed sound.
     HRESULT Release();
     HRESULT CreateBuffer(DSSound** out, DWORD flags, const pcm_format_t* format, const void* data, DWORD size);
     HRESULT CreateWaveBuffer(const char* name, DSSound** out, DWORD flags, DWORD size, float gain);

@@ -48,44 +48,15 @@ TEST_F(DirectSoundTest, InitialisesOnTheDefaultDeviceWithoutDriverLines)
     EXPECT_EQ(log_text().find("Sound Driver Name"), std::string::npos);
 }
 
-TEST_F(DirectSoundTest, ReplacingTheDeviceWhileTwoSoundsFadeEndsThemForTheirHolders)
+TEST_F(DirectSoundTest, SecondInitialiseDestroysEveryBufferWhateverItsCount)
 {
-    DSSound* voice = make_sound(8192, 1000);
-    DSSound* music = make_sound(8192, 1000);
-    ++music->refCount; // a second holder
-    for (DSSound* sound : {voice, music}) {
-        sound->Play(true);
-        ASSERT_EQ(sound->FadeVolume(-10000, 1000), S_OK);
-    }
-    const auto voice_timer = voice->id + sound_timer_base;
-    timers.fire(voice_timer);
-
-    ASSERT_EQ(DirectSound::Initialize(&timers), S_OK); // a settings change
-    EXPECT_TRUE(sound_device->buffers.empty());
-    EXPECT_FALSE(timers.has(voice_timer));
-    for (DSSound* sound : {voice, music}) {
-        EXPECT_EQ(sound->owner, nullptr);
-        EXPECT_EQ(sound->GetStatus(), 0u) << "ended";
-        EXPECT_EQ(sound->FadeVolume(0, 100), E_FAIL);
-    }
-    EXPECT_EQ(make_sound(10, 0)->id, 0u); // a new device counts from 0
-    voice->Release();
-    EXPECT_EQ(music->Release(), 1);
-    music->Release();
-    EXPECT_EQ(sound_device->buffers.size(), 1u);
-}
-
-TEST_F(DirectSoundTest, ReplacingTheDeviceEndsTheSoundsOfPlayTimersAtOnce)
-{
-    DSSound* deleted = make_sound(1000, 1000);
-    DSSound* released = make_sound(1000, 1000);
-    ++released->refCount; // another holder
-    ASSERT_EQ(deleted->PlayAndDelete(), S_OK);
-    ASSERT_EQ(released->PlayAndRelease(), S_OK);
+    DSSound* held = make_sound(100, 1000);
+    ++held->refCount;
+    make_sound(100, 1000);
+    ASSERT_EQ(sound_device->buffers.size(), 2u);
     ASSERT_EQ(DirectSound::Initialize(&timers), S_OK);
-    EXPECT_EQ(released->refCount, 1);
-    EXPECT_EQ(released->owner, nullptr);
-    released->Release();
+    EXPECT_TRUE(sound_device->buffers.empty());
+    EXPECT_EQ(make_sound(10, 0)->id, 0u); // a new device counts from 0
 }
 
 TEST_F(DirectSoundTest, BuffersTakeSerialIdsAndTheDeviceCap)
