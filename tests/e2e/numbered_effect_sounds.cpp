@@ -47,6 +47,7 @@ const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
         {285, {"sb002", "sb005", "ef064"}},
         {286, {"sb002", "sb005", "ef064", "ef060"}},
         {290, {"sb002"}},
+        {291, {"sb024"}},
         {292, {"sb020"}},
         {293, {"sb021"}},
         {294, {"sb002"}},

@@ -195,27 +195,45 @@ TEST_F(IdTableTest, the_overlay_combos_are_made_on_the_overlay_and_leave_the_swi
     }
 }
 
+// The hits of 154 as the catalogue is handed them: the request copies and their start times.
+class hits_154_catalogue_t : public recording_catalogue_t {
+public:
+    CEffect* SpawnHitSparks_154(const SEffectRequest& request, double start_time) override
+    {
+        hits.push_back(request);
+        starts.push_back(start_time);
+        return recording_catalogue_t::SpawnHitSparks_154(request, start_time);
+    }
+
+    std::vector<SEffectRequest> hits;
+    std::vector<double> starts;
+};
+
 TEST_F(IdTableTest, the_further_hits_of_154_scatter_around_the_position_each_later_with_its_own_sound)
 {
+    hits_154_catalogue_t hits;
     seed_effect_random();
     SEffectRequest request = request_at(154, 2.0f);
     request.param1.f = 3.9f;
+    request.param2.f = 30.0f;
+    request.variant = 4;
     EXPECT_EQ(PlayEffect(request), nullptr);
-    ASSERT_EQ(catalogue.calls.size(), 3u);
-    EXPECT_EQ(catalogue.calls[0], "SpawnHitSparks_154((1, 2, 3), 0)");
-    for (int n = 1; n <= 2; ++n) {
-        float x = 0, y = 0, z = 0;
-        int index = -1;
-        ASSERT_EQ(std::sscanf(catalogue.calls[std::size_t(n)].c_str(), "SpawnHitSparks_154((%f, %f, %f), %d)", &x, &y, &z,
-                              &index),
-                  4)
-            << catalogue.calls[std::size_t(n)];
-        EXPECT_LE(std::abs(x - 1.0f), 2.0f) << n;
-        EXPECT_LE(std::abs(y - 2.0f), 1.0f) << n;
-        EXPECT_EQ(z, 3.0f) << n;
-        EXPECT_EQ(index, n);
+    ASSERT_EQ(hits.hits.size(), 3u);
+    EXPECT_EQ(hits.starts, (std::vector<double>{0.0, 0.05, 0.1}));
+    EXPECT_EQ(hits.hits[0].position, request.position);
+    for (std::size_t n = 1; n <= 2; ++n) {
+        const SEffectRequest& hit = hits.hits[n];
+        EXPECT_LE(std::abs(hit.position.x - 1.0f), 2.0f) << n;
+        EXPECT_LE(std::abs(hit.position.y - 2.0f), 1.0f) << n;
+        EXPECT_EQ(hit.position.z, 3.0f) << n;
+        // Everything else the hit shows by is the request's.
+        EXPECT_EQ(hit.id, 154);
+        EXPECT_EQ(hit.scale, 2.0f);
+        EXPECT_EQ(hit.variant, 4);
+        EXPECT_EQ(hit.param2.f, 30.0f);
+        EXPECT_EQ(hit.direction, request.direction);
     }
-    EXPECT_NE(catalogue.calls[1], catalogue.calls[2]);
+    EXPECT_NE(hits.hits[1].position, hits.hits[2].position);
     EXPECT_EQ(heard, (strings{"sb024", "sb024 after 0.05 at 100", "sb024 after 0.1 at 100"}));
 }
 

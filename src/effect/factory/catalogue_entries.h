@@ -281,7 +281,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitRing, (const D3DXVECTOR3& position, std
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitShards, (const D3DXVECTOR3& position, std::uint32_t colour, float size, std::int32_t count, float width_factor, double time_factor, double delay), (position, colour, size, count, width_factor, time_factor, delay))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSlash, (const D3DXVECTOR3& position, std::uint32_t colour, float size, std::int32_t count, float factor, double lifetime, double delay), (position, colour, size, count, factor, lifetime, delay))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSlashPreset, (const D3DXVECTOR3& position, float size, float rotation, double delay), (position, size, rotation, delay))
-ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSparks_154, (const D3DXVECTOR3& point, std::int32_t n), (point, n))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSparks_154, (const SEffectRequest& request, double start_time), (request, start_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSparks_291, (const SEffectRequest& request), (request))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitThrust2_138, (const SEffectRequest& request), (request))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitThrust2_62, (const D3DXVECTOR3& position, float value, float value2), (position, value, value2))

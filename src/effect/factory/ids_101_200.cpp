@@ -217,16 +217,18 @@ CEffect* lightning_run_151(const request_t& r)
 constexpr std::int32_t most_hits_154 = 20;
 
 // One hit at the position, then (int)param1 - 1 more, each moved at random by up to one scale
-// across and half a scale up or down, 0.05 s apart, each with its own sound.
+// across and half a scale up or down, 0.05 s apart, each starting with its own sound.
 CEffect* hit_sparks_154(const request_t& r)
 {
-    catalogue().SpawnHitSparks_154(r.position, 0);
+    catalogue().SpawnHitSparks_154(r, 0.0);
     play_sound("sb024");
     const std::int32_t hits = std::min(truncated(r.param1.f), most_hits_154);
     for (std::int32_t n = 1; n < hits; ++n) {
         const float across = random_range(effect_random(), -1.0f, 1.0f) * r.scale;
         const float up = random_range(effect_random(), -0.5f, 0.5f) * r.scale;
-        catalogue().SpawnHitSparks_154(r.position + D3DXVECTOR3(across, up, 0), n);
+        request_t hit = r;
+        hit.position = r.position + D3DXVECTOR3(across, up, 0);
+        catalogue().SpawnHitSparks_154(hit, 0.05 * n);
         play_sound("sb024", 0.05 * n);
     }
     return nullptr;
