@@ -6,13 +6,17 @@
 -- frames the stage is emptied and the effects' generator set (`_TestShowEffect`), a row's effect
 -- is played and named ("effects: showing <golden>"), and the recording takes its picture 10 frames
 -- later; the first picture is of the empty stage. The rows are the one table of shown effects:
--- id, scale, and the golden its picture is compared with.
+-- id, scale, the golden its picture is compared with, and for a short-lived effect `after`: how
+-- many frames before its picture it is played instead.
 local shown_rows = {
   {id = 6, scale = 3, golden = "effects_id6"},
   {id = 36, scale = 3, golden = "effects_id36"},
+  {id = 166, scale = 3, golden = "effects_id166", after = 4},
+  {id = 173, scale = 3, golden = "effects_id173"},
   {id = 320, scale = 3, golden = "effects_id320"},
+  {id = 600, scale = 3, golden = "effects_id600"},
 }
-local first_row_frame, row_frames = 600, 20
+local first_row_frame, row_frames, picture_after = 600, 20, 10
 
 local function wait_until_frame(last)
   while frame() < last do
@@ -63,7 +67,7 @@ local function shown_effects()
   _TestShowEffect(0)
   print("effects: empty stage")
   for index, row in ipairs(shown_rows) do
-    wait_until_frame(first_row_frame + index * row_frames)
+    wait_until_frame(first_row_frame + index * row_frames + picture_after - (row.after or picture_after))
     print("effects: showing " .. row.golden)
     _TestShowEffect(row.id, 0, 0, 0, row.scale)
   end
