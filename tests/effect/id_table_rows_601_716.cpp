@@ -130,7 +130,7 @@ const std::vector<row_t>& rows_601_716()
         {653, keep, {"CSpecialFire(" P ", 3, 1.5)"}, {}, {}, nullptr},
         {654, keep, {"SpawnFx_654(" P ", 3, 0)"}, {}, {}, nullptr},
         {655, keep, {"SpawnFx_654(" P ", 3, 1)"}, {}, {}, nullptr},
-        {657, with_param2(2), {"CCutIn(1, 0x00000000, 3, 1, " P ", " T ", 0, 2, 0)"}, {}, {}, nullptr},
+        {657, with_param2(2.9f), {"CCutIn(1, 0, 2, 1, (0, 0, 0), (3, 3), false, false)"}, {}, {}, nullptr},
         {658, keep,
          {"CCombo(" P ", 3, 0x6432C832, 0x78145014, 1, 5)", "CUpper(" P ", 0xC832C832, 1, true, 5, 3)",
           "CEffectEnchant(" P ", 0x6432C832, 3)"},

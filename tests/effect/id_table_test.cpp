@@ -460,11 +460,11 @@ TEST_F(IdTableTest, the_pieces_started_late_wait_their_delay)
 // Notes the overlay switch at every object 657 and 658 build.
 class overlay_seen_catalogue_t : public recording_catalogue_t {
 public:
-    CEffect* CCutIn(std::int32_t picture, std::uint32_t colour, float value, float value2, const D3DXVECTOR3& from,
-                    const D3DXVECTOR3& to, float value3, float value4, float value5) override
+    CEffect* CCutIn(std::int32_t picture, std::int32_t letter, std::int32_t second, float opacity,
+                    const D3DXVECTOR3& position, const D3DXVECTOR2& scale, bool mirrored, bool sound) override
     {
         seen.push_back(std::string("CCutIn ") + (EffectOverlay ? "on" : "off"));
-        return recording_catalogue_t::CCutIn(picture, colour, value, value2, from, to, value3, value4, value5);
+        return recording_catalogue_t::CCutIn(picture, letter, second, opacity, position, scale, mirrored, sound);
     }
     CEffect* CCombo(const D3DXVECTOR3& position, float size, std::uint32_t first, std::uint32_t second, float mode,
                     float group) override

@@ -23,6 +23,13 @@ inline std::string describe_argument(const D3DXVECTOR3& v)
     return text;
 }
 
+inline std::string describe_argument(const D3DXVECTOR2& v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "(%g, %g)", v.x, v.y);
+    return text;
+}
+
 inline std::string describe_argument(const D3DXVECTOR3* v) { return v ? describe_argument(*v) : "null"; }
 
 inline std::string describe_argument(const SEffectRequest& request)

@@ -3,6 +3,7 @@
 // defines the entry (`game_catalogue_t::Name`) in its own folder.
 // ORVANE_CATALOGUE_ENTRY(return type, name, (parameters), (arguments))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBatPoison, (const D3DXVECTOR3& position, float size, float height_factor, std::uint32_t smoke_colour, std::uint32_t bubble_colour, std::int32_t particle_group), (position, size, height_factor, smoke_colour, bubble_colour, particle_group))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CCutIn, (std::int32_t picture, std::int32_t letter, std::int32_t second_picture, float opacity, const D3DXVECTOR3& position, const D3DXVECTOR2& scale, bool mirrored, bool sound), (picture, letter, second_picture, opacity, position, scale, mirrored, sound))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CProjectile, (std::int32_t kind, const D3DXVECTOR3& start, const D3DXVECTOR3& apex, const D3DXVECTOR3& end, float scale, double flight_time), (kind, start, apex, end, scale, flight_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CProjectileInPlace, (double flight_time, const D3DXVECTOR3& start, const D3DXVECTOR3& apex, const D3DXVECTOR3& end, float scale, D3DObject* model), (flight_time, start, apex, end, scale, model))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnBall02Trail, (const D3DXVECTOR3& position, std::uint32_t colour, float size, std::int32_t group, double start_time), (position, colour, size, group, start_time))
@@ -13,6 +14,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnBatPoison_29, (const D3DXVECTOR3& position
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnBloodSplash, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnBloodSpray, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnCircleFlash, (const D3DXVECTOR3& position, std::uint32_t colour, float size, std::int32_t count, float factor, double delay), (position, colour, size, count, factor, delay))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnCutIn_406, (std::int32_t n, std::int32_t n2, float size, std::int32_t n3, std::int32_t n4), (n, n2, size, n3, n4))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_12, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_166, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_169, (const D3DXVECTOR3& position, float size), (position, size))

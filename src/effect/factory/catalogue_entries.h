@@ -17,7 +17,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, CCombo, (const D3DXVECTOR3& position, float siz
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCriticalHit, (const D3DXVECTOR3& position, float size, std::uint32_t slash_colour, std::uint32_t flash_colour), (position, size, slash_colour, flash_colour))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCrush, (const D3DXVECTOR3& position, const D3DXVECTOR3& size, D3DObject* model), (position, size, model))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCureBadStatus, (const D3DXVECTOR3& position, std::uint32_t colour, float spread, float scale), (position, colour, spread, scale))
-ORVANE_CATALOGUE_ENTRY(CEffect*, CCutIn, (std::int32_t picture, std::uint32_t colour, float value, float opacity, const D3DXVECTOR3& from, const D3DXVECTOR3& to, float value2, float value3, float value4), (picture, colour, value, opacity, from, to, value2, value3, value4))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CCutIn, (std::int32_t picture, std::int32_t letter, std::int32_t second_picture, float opacity, const D3DXVECTOR3& position, const D3DXVECTOR2& scale, bool mirrored, bool sound), (picture, letter, second_picture, opacity, position, scale, mirrored, sound))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CDarkMagic, (const D3DXVECTOR3& position, float value, std::int32_t n, std::int32_t n2, std::int32_t n3, double seconds), (position, value, n, n2, n3, seconds))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CDirImpact, (const D3DXVECTOR3& position, const D3DXVECTOR3& direction, float length), (position, direction, length))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CDownHitEx, (const D3DXVECTOR3& position, float size), (position, size))

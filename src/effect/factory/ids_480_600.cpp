@@ -366,11 +366,11 @@ CEffect* fire_blast_554_613(const request_t& r)
     return nullptr;
 }
 
-// A white cut-in of picture 10, 20 or the first parameter, from the position towards the target.
+// The plain cut-in of picture 10, 20 or, for 557, the first parameter read as a whole number.
 CEffect* cut_in_555_557(const request_t& r)
 {
-    const std::int32_t picture = r.id == 555 ? 10 : r.id == 556 ? 20 : truncated(r.param1.f);
-    catalogue().CCutIn(picture, 0xFFFFFFFF, 0.0f, 1.0f, r.position, r.target, 0.0f, 0.0f, 0.0f);
+    const std::int32_t picture = r.id == 555 ? 10 : r.id == 556 ? 20 : r.param1.i;
+    catalogue().CCutIn(picture, -1, 0, 1.0f, D3DXVECTOR3(0, 0, 0), D3DXVECTOR2(1, 1), false, false);
     return nullptr;
 }
 

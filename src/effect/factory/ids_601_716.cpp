@@ -289,13 +289,15 @@ CEffect* ice_field_656(const request_t& r)
     return nullptr;
 }
 
-// The cut-in of the first parameter's picture, always on the units' overlay; the switch is off
+// The lettered cut-in of the first parameter's picture with the second parameter's beside it,
+// mirrored for a unit facing the other way; always on the units' overlay, the switch off
 // afterwards.
 CEffect* cut_in_657(const request_t& r)
 {
     {
         EffectOverlayScope overlay;
-        catalogue().CCutIn(truncated(r.param1.f), 0, r.scale, 1.0f, r.position, r.target, 0.0f, r.param2.f, 0.0f);
+        catalogue().CCutIn(truncated(r.param1.f), 0, truncated(r.param2.f), 1.0f, D3DXVECTOR3(0, 0, 0),
+                           D3DXVECTOR2(r.scale, r.scale), truncated(r.direction.x) < 0, false);
     }
     EffectOverlay = false;
     return nullptr;
