@@ -1,22 +1,17 @@
 #pragma once
-// Cut-in pictures of one colour each in the image folder beside the test program, and the 2D quads
-// a cut-in's draw leaves on the null device. The files are written once per process under a
-// temporary name and renamed into place, so that tests running in parallel processes never read
-// a half-written picture; they stay for the next run (the same bytes every time).
+// Cut-in pictures of one colour each beside the test program (written once per process), and the
+// 2D quads a cut-in's draw leaves on the null device.
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/screen_vertex.h"
 #include "effect/catalogue/popups/cut_in.h"
 #include "platform/d3d9/null_renderer.h"
-#include "platform/fs/folders.h"
-
-#include <stb_image_write.h>
+#include "cut_in_picture_files.h"
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace orvane::test {
@@ -35,31 +30,10 @@ inline const cut_in_picture_file_t cut_in_picture_files[] = {
     {"cutin20a", 16, 16, 0xFF20C0C0},
 };
 
-inline std::filesystem::path cut_in_picture_folder()
-{
-    return platform::fs::module_path().parent_path() / "bmp" / "effect";
-}
-
-inline std::filesystem::path cut_in_part_path(const std::filesystem::path& path)
-{
-    return path.string() + "." + std::to_string(getpid());
-}
-
 inline void write_cut_in_pictures()
 {
-    std::filesystem::create_directories(cut_in_picture_folder());
-    for (const cut_in_picture_file_t& file : cut_in_picture_files) {
-        std::vector<std::uint8_t> rgba(std::size_t(file.width * file.height * 4));
-        for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = std::uint8_t(file.argb >> 16);
-            rgba[i + 1] = std::uint8_t(file.argb >> 8);
-            rgba[i + 2] = std::uint8_t(file.argb);
-            rgba[i + 3] = std::uint8_t(file.argb >> 24);
-        }
-        const std::filesystem::path path = cut_in_picture_folder() / (std::string(file.name) + ".png");
-        stbi_write_png(cut_in_part_path(path).c_str(), file.width, file.height, 4, rgba.data(), file.width * 4);
-        std::filesystem::rename(cut_in_part_path(path), path);
-    }
+    for (const cut_in_picture_file_t& file : cut_in_picture_files)
+        write_cut_in_picture(file.name, file.width, file.height, [&file](int, int) { return file.argb; });
     // A damaged file counts as missing.
     const std::filesystem::path damaged = cut_in_picture_folder() / "cut013.png";
     std::ofstream(cut_in_part_path(damaged), std::ios::binary) << "\x89PNG damaged";
