@@ -7,13 +7,18 @@
 -- is played and named ("effects: showing <golden>"), and the recording takes its picture 10 frames
 -- later; the first picture is of the empty stage. The rows are the one table of shown effects:
 -- id, scale, the golden its picture is compared with, and for a short-lived effect `after`: how
--- many frames before its picture it is played instead.
+-- many frames before its picture it is played instead (at most 19: after the picture of the row
+-- before it). A `continued` row plays nothing: its picture is taken later in the play of the row
+-- before it (an effect that changes over more than one row's time).
 local shown_rows = {
   {id = 6, scale = 3, golden = "effects_id6"},
   {id = 36, scale = 3, golden = "effects_id36"},
   {id = 166, scale = 3, golden = "effects_id166", after = 4},
   {id = 173, scale = 3, golden = "effects_id173"},
   {id = 320, scale = 3, golden = "effects_id320"},
+  {id = 555, scale = 1, golden = "effects_id555_early_drift", after = 15},
+  {continued = true, golden = "effects_id555_drift"},
+  {continued = true, golden = "effects_id555_leave"},
   {id = 600, scale = 3, golden = "effects_id600"},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
@@ -69,7 +74,9 @@ local function shown_effects()
   for index, row in ipairs(shown_rows) do
     wait_until_frame(first_row_frame + index * row_frames + picture_after - (row.after or picture_after))
     print("effects: showing " .. row.golden)
-    _TestShowEffect(row.id, 0, 0, 0, row.scale)
+    if not row.continued then
+      _TestShowEffect(row.id, 0, 0, 0, row.scale)
+    end
   end
   wait_until_frame(first_row_frame + (#shown_rows + 1) * row_frames)
   _TestEffectStage(false)
