@@ -6,6 +6,7 @@
 #include "effect/catalogue/hits/hit_compositions.h"
 #include "effect/catalogue/hits/impact_bursts.h"
 #include "effect/catalogue/hits/streak_spawners.h"
+#include "effect/factory/play_effect.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/effect_view.h"
