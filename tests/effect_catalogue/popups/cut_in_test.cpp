@@ -309,6 +309,16 @@ std::vector<catalogue_case_t> cut_in_cases()
              EXPECT_LT(quad.left, quad.right) << "the rectangle stays as it is";
          }},
 
+        {"deleting_gives_back_every_picture_reference", constructed(10, 0, 20), at_time(0.5),
+         [](const catalogue_run_t&) {
+             CCutIn& cut_in = *live_cut_in();
+             const std::string first = cut_in.picture(0)->path, second = cut_in.picture(1)->path;
+             EXPECT_EQ(cut_in.picture(0)->refcount, 2) << "the asset list's and the slot's own";
+             ClearEffects();
+             EXPECT_EQ(D3D_FindTexture(first.c_str(), false, D3DFMT_UNKNOWN), nullptr);
+             EXPECT_EQ(D3D_FindTexture(second.c_str(), false, D3DFMT_UNKNOWN), nullptr);
+         }},
+
         // Failures and opacity 0.
         {"opacity_zero_draws_nothing_while_the_timing_runs", constructed(10, -1, 0, 0.0f), steady_frames(40, 0.05),
          [](const catalogue_run_t& run) {
