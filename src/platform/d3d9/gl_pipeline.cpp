@@ -207,6 +207,34 @@ void main()
 }
 )";
 
+// The alpha test's comparison, the fixed pipeline's and the caller's own programs'.
+const char* const alpha_function_source = R"(
+bool passes(int function, float value, float reference)
+{
+    if (function == 1) return false;
+    if (function == 2) return value < reference;
+    if (function == 3) return value == reference;
+    if (function == 4) return value <= reference;
+    if (function == 5) return value > reference;
+    if (function == 6) return value != reference;
+    if (function == 7) return value >= reference;
+    return true;
+}
+)";
+
+// After the caller's fragment body: the device tests the colour it wrote, as Direct3D tests a
+// pixel shader's output.
+const char* const own_program_alpha_test = R"(
+#undef main
+void main()
+{
+    d3d_program_main();
+    if (d3d_alpha_test.x != 0 &&
+        !passes(d3d_alpha_test.y, floor(clamp(out_colour.a, 0.0, 1.0) * 255.0 + 0.5), d3d_alpha_reference))
+        discard;
+}
+)";
+
 const char* const fragment_body = R"(
 #ifdef FLAT_SHADING
 flat in vec4 v_diffuse;
@@ -286,18 +314,6 @@ vec4 operate(int op, vec4 a1, vec4 a2, vec4 a0, vec4 current, vec4 texel)
     if (op == 25) return a0 + a1 * a2;
     if (op == 26) return mix(a2, a1, a0);
     return current;
-}
-
-bool passes(int function, float value, float reference)
-{
-    if (function == 1) return false;
-    if (function == 2) return value < reference;
-    if (function == 3) return value == reference;
-    if (function == 4) return value <= reference;
-    if (function == 5) return value > reference;
-    if (function == 6) return value != reference;
-    if (function == 7) return value >= reference;
-    return true;
 }
 
 void main()
@@ -608,7 +624,8 @@ unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_progra
     const GLuint vertex =
         compile(GL_VERTEX_SHADER, shader_prelude(true, clip_mapping, program.uniforms) + program.vertex_source);
     const GLuint fragment =
-        compile(GL_FRAGMENT_SHADER, shader_prelude(false, clip_mapping, program.uniforms) + program.fragment_source);
+        compile(GL_FRAGMENT_SHADER, shader_prelude(false, clip_mapping, program.uniforms) + program.fragment_source +
+                                        alpha_function_source + own_program_alpha_test);
     return link_program(vertex, fragment);
 }
 
@@ -618,7 +635,7 @@ unsigned compile_fixed_program(const screen_mapping_t& mapping, const pipeline_k
                                (mapping.nudge_edges ? "#define NUDGE_EDGES\n" : "") +
                                (key.shading[0] ? "#define FLAT_SHADING\n" : "") + uniform_block + key_constants(key);
     const GLuint program = link_program(compile(GL_VERTEX_SHADER, header + to_gl_clip_source(mapping.clip) + vertex_body),
-                                        compile(GL_FRAGMENT_SHADER, header + fragment_body));
+                                        compile(GL_FRAGMENT_SHADER, header + alpha_function_source + fragment_body));
     if (!program)
         return 0;
     glUseProgram(program);

@@ -15,6 +15,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -355,7 +356,7 @@ private:
     // False when the program of the state's key cannot be made.
     bool apply_uniforms(const device_state_t& state, const vertex_inputs_t& inputs);
     // The caller's program in place of the fixed pipeline; false when it does not build.
-    bool apply_program(shader_program_t& program);
+    bool apply_program(shader_program_t& program, const device_state_t& state);
     void set_attributes(const std::vector<D3DVERTEXELEMENT9>& elements, GLuint buffer, std::size_t base,
                         UINT stride);
     void fill_rect(IDirect3DSurface9& target, const RECT& rect, D3DCOLOR colour);
@@ -780,11 +781,15 @@ struct gl_program_t final : backend_object_t {
     ~gl_program_t() override { glDeleteProgram(name); }
     GLuint name;
     std::vector<GLint> locations;
+    GLint alpha_test_at = -1;
+    GLint alpha_reference_at = -1;
+    // The alpha test last sent: enabled, function, reference (none sent yet: -1).
+    std::array<GLint, 3> alpha_sent{-1, -1, -1};
 };
 
 } // namespace
 
-bool gl_renderer_t::apply_program(shader_program_t& program)
+bool gl_renderer_t::apply_program(shader_program_t& program, const device_state_t& state)
 {
     auto* built = static_cast<gl_program_t*>(program.backend.get());
     if (!built) {
@@ -793,6 +798,10 @@ bool gl_renderer_t::apply_program(shader_program_t& program)
             made->locations.push_back(made->name ? glGetUniformLocation(made->name, uniform.name.c_str()) : -1);
             uniform.changed = true; // a new program holds none of the values yet
         }
+        if (made->name) {
+            made->alpha_test_at = glGetUniformLocation(made->name, "d3d_alpha_test");
+            made->alpha_reference_at = glGetUniformLocation(made->name, "d3d_alpha_reference");
+        }
         built = made.get();
         program.backend = std::move(made);
     }
@@ -800,6 +809,15 @@ bool gl_renderer_t::apply_program(shader_program_t& program)
         return false;
     glUseProgram(built->name);
     program_ = 0; // the fixed pipeline binds its program again on its next draw
+    // The device's alpha test holds for the program's output as for the fixed pipeline's.
+    const auto& rs = state.render;
+    const std::array<GLint, 3> alpha{rs[D3DRS_ALPHATESTENABLE] != 0 ? 1 : 0, static_cast<GLint>(rs[D3DRS_ALPHAFUNC]),
+                                     static_cast<GLint>(rs[D3DRS_ALPHAREF] & 0xFF)};
+    if (alpha != built->alpha_sent) {
+        glUniform2i(built->alpha_test_at, alpha[0], alpha[1]);
+        glUniform1f(built->alpha_reference_at, static_cast<float>(alpha[2]));
+        built->alpha_sent = alpha;
+    }
     // A program keeps its uniform values: only those changed since its last draw are sent.
     for (std::size_t i = 0; i < program.uniforms.size(); ++i) {
         shader_uniform_t& uniform = program.uniforms[i];
@@ -889,7 +907,7 @@ void gl_renderer_t::draw(const draw_call_t& call, const device_state_t& state, s
     }
     uniform_dirty_ |= dirty;
     dirty = 0;
-    if (!(state.program ? apply_program(*state.program) : apply_uniforms(state, inputs)))
+    if (!(state.program ? apply_program(*state.program, state) : apply_uniforms(state, inputs)))
         return; // the shader could not be built: told on the debug output when it failed
 
     const GLenum mode = primitive_mode(call.type);

@@ -36,6 +36,9 @@ std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::
         text += to_gl_clip_source(clip_mapping);
     } else {
         text += "out vec4 out_colour;\n";
+        // The body's main runs inside the device's own, which puts what it wrote to the alpha
+        // test (the program's end, gl_pipeline.cpp).
+        text += "uniform ivec2 d3d_alpha_test;\nuniform float d3d_alpha_reference;\n#define main d3d_program_main\n";
     }
     for (const shader_uniform_t& uniform : uniforms) {
         text += std::string("uniform ") + glsl_type(uniform.kind) + " " + uniform.name;

@@ -1,6 +1,8 @@
 // The fixed-function pipeline against values worked out by hand from Direct3D 9's rules.
 #include "gl_device.h"
 
+#include "platform/d3d9/shader_program.h"
+
 #include <bit>
 #include <cmath>
 
@@ -73,6 +75,30 @@ TEST_F(pipeline_test, alpha_test_compares_eight_bit_alpha_with_the_reference)
     device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_EQUAL);
     fill_quad(0, 0, 4, 4, 0x8000FF00);
     EXPECT_EQ(pixel(1, 1), 0x8000FF00u);
+}
+
+// Direct3D tests a pixel shader's output against the alpha test as it does the fixed pipeline's.
+TEST_F(pipeline_test, the_alpha_test_holds_for_a_program_of_the_callers_own)
+{
+    platform::d3d9::shader_program_t program;
+    program.vertex_source = "void main() { gl_Position = vec4(float(gl_VertexID & 1) * 2.0 - 1.0, "
+                            "float(gl_VertexID >> 1) * 2.0 - 1.0, 0.0, 1.0); }\n";
+    program.fragment_source = "void main() { out_colour = vec4(1.0, 0.0, 0.0, 0.25); }\n";
+    ASSERT_EQ(device->SetShaderProgram(&program), S_OK);
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
+    device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+    device->SetRenderState(D3DRS_ALPHAREF, 96);
+    fill_quad(0, 0, 8, 8, 0xFFFFFFFF);
+    EXPECT_EQ(pixel(2, 2), 0u) << "an alpha of 64 fails the test";
+    device->SetRenderState(D3DRS_ALPHAREF, 64);
+    fill_quad(0, 0, 8, 8, 0xFFFFFFFF);
+    EXPECT_EQ(pixel(2, 2), 0x40FF0000u) << "and passes one of 64";
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+    device->SetRenderState(D3DRS_ALPHAREF, 255);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
+    fill_quad(0, 0, 8, 8, 0xFFFFFFFF);
+    EXPECT_EQ(pixel(2, 2), 0x40FF0000u) << "no test, no cut";
+    device->SetShaderProgram(nullptr);
 }
 
 TEST_F(pipeline_test, stage_operations_combine_texture_diffuse_and_factor)
