@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
 
 namespace orvane::test {
 namespace {
@@ -81,8 +82,10 @@ TEST_F(pipeline_test, alpha_test_compares_eight_bit_alpha_with_the_reference)
 TEST_F(pipeline_test, the_alpha_test_holds_for_a_program_of_the_callers_own)
 {
     platform::d3d9::shader_program_t program;
-    program.vertex_source = "void main() { gl_Position = vec4(float(gl_VertexID & 1) * 2.0 - 1.0, "
-                            "float(gl_VertexID >> 1) * 2.0 - 1.0, 0.0, 1.0); }\n";
+    // Screen pixels to clip space, as the fixed pipeline maps them.
+    program.vertex_source = "void main() { gl_Position = to_gl_clip(vec4(in_position.x / " + std::to_string(width) +
+                            ".0 * 2.0 - 1.0, 1.0 - in_position.y / " + std::to_string(height) +
+                            ".0 * 2.0, 0.0, 1.0)); }\n";
     program.fragment_source = "void main() { out_colour = vec4(1.0, 0.0, 0.0, 0.25); }\n";
     ASSERT_EQ(device->SetShaderProgram(&program), S_OK);
     device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
