@@ -30,6 +30,9 @@ TEST(Easing, each_curve_at_its_start_middle_and_end)
         {"two arches top", EaseSineArch2, 0.25, float(std::abs(std::sin(0.25 * 2 * pi)))},
         {"two arches between", EaseSineArch2, 0.5, float(std::abs(std::sin(0.5 * 2 * pi)))},
         {"four arches top", EaseSineArch4, 0.125, float(std::abs(std::sin(0.125 * 4 * pi)))},
+        {"ten humps top", EaseAbsSin10, 0.05, 1.0f},
+        {"ten humps below zero", EaseAbsSin10, -0.15, 1.0f},
+        {"ten humps a third up the first", EaseAbsSin10, 1.0 / 30, float(std::sin(pi / 3))},
         {"square root", EaseSqrt, 0.25, 0.5f},
         {"quarter root", EaseQuarterRoot, 0.0625, 0.5f},
         {"eighth root", EaseEighthRoot, 1.0 / 256, 0.5f},
@@ -41,6 +44,8 @@ TEST(Easing, each_curve_at_its_start_middle_and_end)
     for (const case_t& c : cases)
         EXPECT_FLOAT_EQ(c.ease(c.t), c.expected) << c.name;
     EXPECT_NEAR(EaseSineArch2(0.5), 0.0f, 1e-6f);
+    for (int hump = 0; hump <= 10; ++hump)
+        EXPECT_NEAR(EaseAbsSin10(hump / 10.0), 0.0f, 1e-6f) << "between humps " << hump;
     EXPECT_TRUE(std::isnan(EaseSqrt(-0.25)));
     EXPECT_TRUE(std::isnan(EaseQuarterRoot(-1.0)));
 }

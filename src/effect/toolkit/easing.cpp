@@ -11,6 +11,7 @@ constexpr double half_pi = 1.5707963705062866;
 constexpr double pi = 3.1415927410125732;
 constexpr double two_pi = 6.2831854820251465;
 constexpr double four_pi = 12.566370964050293;
+constexpr double ten_pi = 31.415925979614258;
 
 } // namespace
 
@@ -20,6 +21,7 @@ float EaseSineArch(double t) { return float(std::sin(t * pi)); }
 float EaseSineArchAbs(double t) { return float(std::abs(std::sin(t * pi))); }
 float EaseSineArch2(double t) { return float(std::abs(std::sin(t * two_pi))); }
 float EaseSineArch4(double t) { return float(std::abs(std::sin(t * four_pi))); }
+float EaseAbsSin10(double t) { return float(std::abs(std::sin(t * ten_pi))); }
 float EaseSqrt(double t) { return float(std::sqrt(t)); }
 float EaseQuarterRoot(double t) { return float(std::sqrt(std::sqrt(t))); }
 float EaseEighthRoot(double t) { return float(std::sqrt(std::sqrt(std::sqrt(t)))); }

@@ -13,6 +13,8 @@ float EaseSineArch(double t);
 float EaseSineArchAbs(double t);
 float EaseSineArch2(double t);
 float EaseSineArch4(double t);
+// |sin(10 pi t)|: ten humps over the progress, so a particle's alpha blinks as it lives.
+float EaseAbsSin10(double t);
 float EaseSqrt(double t);
 float EaseQuarterRoot(double t);
 float EaseEighthRoot(double t);
