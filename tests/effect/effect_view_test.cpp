@@ -97,6 +97,9 @@ TEST_F(EffectViewTest, the_view_maps_the_viewport_and_reads_the_camera_and_fog)
     EXPECT_FLOAT_EQ(view.pitch, std::asin(0.8f));
     EXPECT_NEAR(view.forward.y, -0.8f, 1e-6f);
     EXPECT_NEAR(view.forward.z, 0.6f, 1e-6f);
+    EXPECT_NEAR(view.right.x, 1.0f, 1e-6f) << "looking along +z, right is +x";
+    EXPECT_NEAR(view.right.y, 0.0f, 1e-6f);
+    EXPECT_NEAR(view.right.z, 0.0f, 1e-6f);
     const D3DApp& app = *D3D_GetApp();
     EXPECT_FLOAT_EQ(view.pixelScale, app.projection._11 * 320) << "P11 x half the width for a perspective";
     const D3DXMATRIX product = app.view * app.projection;

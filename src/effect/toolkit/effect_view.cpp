@@ -22,6 +22,7 @@ void EffectView::RefreshCamera()
     pitch = std::asin(-direction.y / distance);
     roll = 0;
     forward = direction / distance;
+    right = {app->view._11, app->view._21, app->view._31};
 
     // Where the projection puts the point (1, 1, 1 / P34), scaled to pixels: P11 x half the
     // width for an ordinary perspective.

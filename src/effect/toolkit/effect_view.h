@@ -15,6 +15,8 @@ struct EffectView {
     float pitch = 0;
     float roll = 0;
     D3DXVECTOR3 forward;
+    // The camera's right axis in the world: the view matrix's first column.
+    D3DXVECTOR3 right;
     float distance = 0;
     D3DXMATRIX viewProj;
     // Pixels one world unit spans at view distance 1.
