@@ -9,7 +9,8 @@
 -- id, scale, the golden its picture is compared with, and for a short-lived effect `after`: how
 -- many frames before its picture it is played instead (at most 19: after the picture of the row
 -- before it). A `continued` row plays nothing: its picture is taken later in the play of the row
--- before it (an effect that changes over more than one row's time).
+-- before it (an effect that changes over more than one row's time). A row's `p1` is
+-- the request's first parameter.
 local shown_rows = {
   {id = 6, scale = 3, golden = "effects_id6"},
   {id = 36, scale = 3, golden = "effects_id36"},
@@ -20,6 +21,10 @@ local shown_rows = {
   {continued = true, golden = "effects_id555_drift"},
   {continued = true, golden = "effects_id555_leave"},
   {id = 600, scale = 3, golden = "effects_id600"},
+  {id = 22, scale = 3, golden = "effects_id22_winding", after = 10, p1 = 3},
+  {continued = true, golden = "effects_id22"},
+  {id = 214, scale = 3, golden = "effects_id214_swirls", after = 7},
+  {continued = true, golden = "effects_id214"},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
@@ -75,7 +80,7 @@ local function shown_effects()
     wait_until_frame(first_row_frame + index * row_frames + picture_after - (row.after or picture_after))
     print("effects: showing " .. row.golden)
     if not row.continued then
-      _TestShowEffect(row.id, 0, 0, 0, row.scale)
+      _TestShowEffect(row.id, 0, 0, 0, row.scale, 0, row.p1 or 0)
     end
   end
   wait_until_frame(first_row_frame + (#shown_rows + 1) * row_frames)
