@@ -425,11 +425,11 @@ TEST_F(IdTableTest, the_swirls_of_464_come_in_seven_passes_of_four_with_random_l
 // Answers effects of its own for the pieces started late, to see their start times.
 class late_catalogue_t : public recording_catalogue_t {
 public:
-    CEffect* SpawnWindSwirl(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float start_size,
-                            float end_size, float group) override
+    CBillboard* SpawnWindSwirl(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float start_size,
+                               float end_size, float group) override
     {
         recording_catalogue_t::SpawnWindSwirl(position, colour, lifetime, start_size, end_size, group);
-        return &made.emplace_back(log, "swirl", 5, 0);
+        return &swirls.emplace_back(SBillboardDesc(), lifetime, 5);
     }
     CEffect* CRotateHit(const D3DXVECTOR3& position, std::uint32_t colour, double duration, float size) override
     {
@@ -438,6 +438,7 @@ public:
     }
     probe_log_t log;
     std::deque<probe_effect> made;
+    std::deque<CBillboard> swirls;
 };
 
 TEST_F(IdTableTest, the_pieces_started_late_wait_their_delay)
@@ -445,10 +446,9 @@ TEST_F(IdTableTest, the_pieces_started_late_wait_their_delay)
     late_catalogue_t late;
     seed_effect_random();
     PlayEffectAt(464, D3DXVECTOR3(0, 0, 0));
-    ASSERT_EQ(late.made.size(), 28u);
+    ASSERT_EQ(late.swirls.size(), 28u);
     for (std::size_t i = 0; i < 28; ++i)
-        EXPECT_DOUBLE_EQ(late.made[i].time, -0.1 * double(i / 4)) << i;
-    late.made.clear();
+        EXPECT_DOUBLE_EQ(late.swirls[i].age, -0.1 * double(i / 4)) << i;
     for (const std::int32_t id : {456, 457}) {
         PlayEffectAt(id, D3DXVECTOR3(0, 0, 0));
         ASSERT_EQ(late.made.size(), 1u);

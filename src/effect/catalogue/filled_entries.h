@@ -39,4 +39,8 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnImpactCombo, (const D3DXVECTOR3& position,
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnImpactFlash, (const D3DXVECTOR3& position, std::uint32_t colour, float size, double delay), (position, colour, size, delay))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnProjectile_68, (const D3DXVECTOR3& start, const D3DXVECTOR3& end, float scale, double flight_time), (start, end, scale, flight_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnShineFlash, (const D3DXVECTOR3& position, std::uint32_t colour, float size, std::uint32_t second_colour, double duration_value, double delay), (position, colour, size, second_colour, duration_value, delay))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmokePuffColored, (const D3DXVECTOR3& position, std::uint32_t colour, float size, const D3DXVECTOR3* velocity, double start_elapsed), (position, colour, size, velocity, start_elapsed))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_140, (const D3DXVECTOR3& position, float size, std::uint32_t argb, const D3DXVECTOR3* drift, double seconds), (position, size, argb, drift, seconds))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_32, (const D3DXVECTOR3& position, float size), (position, size))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_480, (const D3DXVECTOR3& position, float factor, std::uint32_t argb), (position, factor, argb))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_578, (const D3DXVECTOR3& point, float size, std::uint32_t argb), (point, size, argb))

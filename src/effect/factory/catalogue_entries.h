@@ -379,4 +379,4 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnWindBlast, (const D3DXVECTOR3& position, f
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnWindSonic_57, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnWindSonic_58, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnWindSpiral, (const D3DXVECTOR3& position, float size, float haze_factor), (position, size, haze_factor))
-ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnWindSwirl, (const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float start_size, float end_size, float particle_group), (position, colour, lifetime, start_size, end_size, particle_group))
+ORVANE_CATALOGUE_ENTRY(CBillboard*, SpawnWindSwirl, (const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float start_size, float end_size, float particle_group), (position, colour, lifetime, start_size, end_size, particle_group))

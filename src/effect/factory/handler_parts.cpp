@@ -60,6 +60,12 @@ void start_late(CEffect* effect, double delay)
         effect->time = -delay;
 }
 
+void start_late(CBillboard* particle, double delay)
+{
+    if (particle)
+        particle->age = -delay;
+}
+
 CEffect* build_with_mesh(const char* name, CEffect* (*build)(const SEffectRequest&, D3DObject*),
                          const SEffectRequest& request)
 {

@@ -37,6 +37,8 @@ void spawn_charge_glow(const D3DXVECTOR3& position, float size);
 
 // An effect the catalogue answered starts `delay` seconds late (nothing for null).
 void start_late(CEffect* effect, double delay);
+// A particle the catalogue answered starts `delay` seconds late, through its age (nothing for null).
+void start_late(CBillboard* particle, double delay);
 
 // The mesh loaded under `name` goes to the object the build makes; it goes back when no object
 // took it (a null answer or an exception).

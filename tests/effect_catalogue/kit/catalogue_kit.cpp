@@ -107,6 +107,14 @@ catalogue_start_t by_request(const SEffectRequest& request)
     return [request] { return PlayEffect(request); };
 }
 
+catalogue_start_t by_spawn(std::function<void()> spawn)
+{
+    return [spawn] {
+        spawn();
+        return static_cast<CEffect*>(nullptr);
+    };
+}
+
 SEffectRequest plain_request(std::int32_t id)
 {
     SEffectRequest request{};

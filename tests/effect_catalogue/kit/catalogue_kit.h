@@ -67,6 +67,8 @@ struct catalogue_run_t {
 using catalogue_start_t = std::function<CEffect*()>;
 
 catalogue_start_t by_request(const SEffectRequest& request);
+// A spawner that keeps no effect: runs it and answers none.
+catalogue_start_t by_spawn(std::function<void()> spawn);
 
 struct catalogue_case_t {
     std::string name;

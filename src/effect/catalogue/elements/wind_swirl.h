@@ -1,0 +1,12 @@
+#pragma once
+// A turning swirl of wind lying level: it grows along the square root and fades, turning one way or
+// the other at random.
+#include "effect/toolkit/billboard_kinds.h"
+
+namespace efEffect {
+
+// Null when the particle was refused; the caller may delay it through its age.
+CPrimitive* SpawnWindSwirl(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float startSize,
+                           float endSize, std::int32_t group);
+
+} // namespace efEffect

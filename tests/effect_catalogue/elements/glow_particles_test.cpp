@@ -1,0 +1,101 @@
+// The rising glow and the aura sets: how many glows a call makes, where and in which group, the
+// unknown pulse kinds, and where a glow ends its life.
+#include "kit/catalogue_kit.h"
+
+#include "effect/catalogue/elements/glow_particles.h"
+#include "effect/toolkit/effect_draws.h"
+#include "hits/laid_particles.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace orvane::test {
+namespace {
+
+const D3DXVECTOR3 glow_centre(1, 2, 3);
+
+// A set at radius 0 puts every glow on the unit, `lift` above it, `low` of them in group 2 and
+// `high` in group 5.
+catalogue_case_t glow_set_case(const char* name, std::function<void()> spawn, std::size_t low, std::size_t high,
+                               float lift)
+{
+    return {name, by_spawn(spawn), zero_frames(1), [=](const catalogue_run_t&) {
+                EXPECT_EQ(laid_in(2).size(), low);
+                EXPECT_EQ(laid_in(5).size(), high);
+                for (const std::int32_t group : {2, 5})
+                    for (const CBillboard* glow : laid_in(group)) {
+                        EXPECT_EQ(glow->initial.position, glow_centre + D3DXVECTOR3(0, lift, 0));
+                        EXPECT_DOUBLE_EQ(glow->lifetime, 1.0);
+                    }
+            }};
+}
+
+std::vector<catalogue_case_t> glow_cases()
+{
+    return {
+        glow_set_case("aura_red_ten_glows", [] { efEffect::SpawnAuraRedParticle(glow_centre, 0.0f, 0.5f); }, 0, 10, 0.0f),
+        glow_set_case("aura_smoke_twenty_glows", [] { efEffect::SpawnAuraSmokeParticle(glow_centre, 0.0f, 0.5f); }, 10, 10,
+                      0.6f),
+        glow_set_case("aura_watery_ten_glows", [] { efEffect::SpawnAuraWateryParticle(glow_centre, 0.0f, 0.5f); }, 0, 10, 0.0f),
+        glow_set_case("aura_blue_smoke_twenty_glows", [] { efEffect::SpawnAuraBlueSmokeParticle(glow_centre, 0.0f, 0.5f); }, 10,
+                      10, 0.6f),
+        glow_set_case("aura_pulse_kind_0_glows", [] { efEffect::SpawnAuraPulseParticles(glow_centre, 0.0f, 0.5f, 0); }, 0, 10,
+                      0.0f),
+        glow_set_case("aura_pulse_kind_4_darkens_in_group_2",
+                      [] { efEffect::SpawnAuraPulseParticles(glow_centre, 0.0f, 0.5f, 4); }, 10, 0, 0.0f),
+        glow_set_case("aura_pulse_kind_6_glows", [] { efEffect::SpawnAuraPulseParticles(glow_centre, 0.0f, 0.5f, 6); }, 0, 10,
+                      0.0f),
+        {"aura_pulse_unknown_kinds_make_nothing", by_spawn([] {}), zero_frames(1),
+         [](const catalogue_run_t&) {
+             const Xorshift::xorshift128_t before = effect_random();
+             for (const std::int32_t kind : {-1, 7, 1000, std::numeric_limits<std::int32_t>::min()})
+                 efEffect::SpawnAuraPulseParticles(glow_centre, 2.0f, 0.5f, kind);
+             EXPECT_TRUE(laid_in(2).empty());
+             EXPECT_TRUE(laid_in(5).empty());
+             EXPECT_EQ(effect_random().next(), Xorshift::xorshift128_t(before).next());
+         }},
+        {"aura_points_lie_on_the_circle", by_spawn([] { efEffect::SpawnAuraWateryParticle(glow_centre, 2.0f, 0.5f); }),
+         zero_frames(1),
+         [](const catalogue_run_t&) {
+             for (const CBillboard* glow : laid_in(5)) {
+                 const D3DXVECTOR3 offset = glow->initial.position - glow_centre;
+                 EXPECT_NEAR(std::hypot(offset.x, offset.z), 2.0f, 1e-5f);
+                 EXPECT_EQ(offset.y, 0.0f);
+                 EXPECT_EQ(glow->initial.colour, 0x506464C8u);
+             }
+         }},
+        {"glow_ends_on_its_target_colour_risen_and_faded",
+         by_spawn([] { efEffect::SpawnGlowRise(glow_centre, 0.5f, 0x646464C8, 0x32000000, 2, 0.8); }), zero_frames(1),
+         [](const catalogue_run_t&) {
+             const auto glows = laid_in(2);
+             ASSERT_EQ(glows.size(), 1u);
+             const CBillboard& glow = *glows[0];
+             D3DXVECTOR4 colour;
+             glow.colorTween.evaluate(colour, D3DXVECTOR4(100 / 255.0f, 100 / 255.0f, 200 / 255.0f, 100 / 255.0f), 0.8,
+                                      0.8);
+             EXPECT_EQ(colour, D3DXVECTOR4(0, 0, 0, 50 / 255.0f));
+             float alpha = 1.0f;
+             glow.alphaTween.evaluate(alpha, 1.0f, 0.8, 0.8);
+             EXPECT_EQ(alpha, 0.0f);
+             D3DXVECTOR3 end;
+             glow.positionTween.evaluate(end, glow.initial.position, 0.8, 0.8);
+             const D3DXVECTOR3 moved = end - glow.initial.position;
+             EXPECT_GE(moved.y, 4.75f * 0.5f - 1e-4f);
+             EXPECT_LE(moved.y, 7.0f * 0.5f + 1e-4f);
+             // Braked to at most 35 % of a throw of up to five half sizes.
+             EXPECT_LE(std::hypot(moved.x, moved.z), 0.35f * 5.0f * 0.5f + 1e-4f);
+             EXPECT_GE(glow.initial.size.x, 0.8f * 0.5f);
+             EXPECT_LE(glow.initial.size.x, 0.5f);
+             EXPECT_TRUE(glow.depthTest);
+         }},
+    };
+}
+
+class GlowCases : public CatalogueCaseTest {};
+
+TEST_P(GlowCases, Run) { run_case(); }
+INSTANTIATE_TEST_SUITE_P(Catalogue, GlowCases, testing::ValuesIn(glow_cases()), case_name);
+
+} // namespace
+} // namespace orvane::test
