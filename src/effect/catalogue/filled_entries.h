@@ -44,3 +44,4 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_140, (const D3DXVECTOR3& position, f
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_32, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_480, (const D3DXVECTOR3& position, float factor, std::uint32_t argb), (position, factor, argb))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSmoke_578, (const D3DXVECTOR3& point, float size, std::uint32_t argb), (point, size, argb))
+ORVANE_CATALOGUE_ENTRY(CBillboard*, SpawnWindSwirl, (const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float start_size, float end_size, float particle_group), (position, colour, lifetime, start_size, end_size, particle_group))

@@ -285,6 +285,18 @@ std::vector<catalogue_case_t> smoke_cases()
              EXPECT_GT(clockwise, 10);
              EXPECT_GT(counter, 10);
          }},
+        {"wind_column_464_waits_round_by_round", by_request(plain_request(464)), zero_frames(1),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef212", "ef213"}));
+             std::vector<double> ages;
+             for (const std::int32_t group : {2, 5})
+                 for (const CBillboard* particle : laid_in(group))
+                     if (dynamic_cast<const CPrimitive*>(particle) && particle->initial.size.x > 0)
+                         ages.push_back(particle->age);
+             EXPECT_EQ(ages.size(), 28u);
+             EXPECT_EQ(std::count_if(ages.begin(), ages.end(), [](double age) { return std::abs(age + 0.6) < 1e-9; }),
+                       4);
+         }},
     };
 }
 
