@@ -3,6 +3,7 @@
 // defines the entry (`game_catalogue_t::Name`) in its own folder.
 // ORVANE_CATALOGUE_ENTRY(return type, name, (parameters), (arguments))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBatPoison, (const D3DXVECTOR3& position, float size, float height_factor, std::uint32_t smoke_colour, std::uint32_t bubble_colour, std::int32_t particle_group), (position, size, height_factor, smoke_colour, bubble_colour, particle_group))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CCriticalHit, (const D3DXVECTOR3& position, float size, std::uint32_t slash_colour, std::uint32_t flash_colour), (position, size, slash_colour, flash_colour))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCutIn, (std::int32_t picture, std::int32_t letter, std::int32_t second_picture, float opacity, const D3DXVECTOR3& position, const D3DXVECTOR2& scale, bool mirrored, bool sound), (picture, letter, second_picture, opacity, position, scale, mirrored, sound))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CHealing, (const D3DXVECTOR3& position, float radius, float height, float size_factor, std::uint32_t colour, std::int32_t afterglow_count, float big_cross_size), (position, radius, height, size_factor, colour, afterglow_count, big_cross_size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CPointCure, (const D3DXVECTOR3& position, float size, std::uint32_t colour, bool full, float cross_scale), (position, size, colour, full, cross_scale))

@@ -1,6 +1,6 @@
 // The critical hit: its strokes at 0.01 s and 0.15 s with their tilts, rolls and sizes, strokes
-// that follow the camera as it is when they are laid, a long frame over both stroke times, and the
-// spark scatter.
+// that follow the camera as it is when they are laid, a long frame over both stroke times, the
+// ids' colours and sounds, and the spark scatter.
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/hits/critical_hit.h"
@@ -163,6 +163,32 @@ std::vector<catalogue_case_t> critical_cases()
          [](const catalogue_run_t& run) {
              EXPECT_TRUE(primitives_where(is_slash).empty());
              EXPECT_TRUE(run.last().started_listed);
+         }},
+        {"id_507_in_blue_whatever_the_scale",
+         [] {
+             SEffectRequest request = plain_request(507);
+             request.scale = 3.0f;
+             return by_request(request)();
+         },
+         long_frames(2, 0.25),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef933"}));
+             EXPECT_EQ(primitives_where(is_slash).at(0)->initial.colour, 0x7864B4DCu);
+             std::vector<float> flashSizes;
+             for (const CBillboard* particle : critical_particles(5))
+                 if (is_flash(*particle)) {
+                     EXPECT_EQ(particle->initial.colour, 0xA06464C8u);
+                     flashSizes.push_back(particle->sizeTween.a.x);
+                 }
+             EXPECT_EQ(flashSizes, (std::vector<float>{7.5f, 12.0f, 7.5f, 12.0f})) << "size 1";
+             for (const CBillboard* glow : critical_particles(6))
+                 EXPECT_EQ(glow->initial.colour, 0x3CFFFFFFu);
+         }},
+        {"id_508_in_red", by_request(plain_request(508)), long_frames(2, 0.25),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.sounds, (std::vector<std::string>{"sb023", "sb024"}));
+             EXPECT_EQ(primitives_where(is_slash).at(0)->initial.colour, 0x78C83232u);
+             EXPECT_EQ(primitives_where(is_slash_ring).at(0)->initial.colour, 0x78C83232u);
          }},
         {"sparks_scatter_from_the_point",
          [] {

@@ -25,6 +25,7 @@ local shown_rows = {
   {continued = true, golden = "effects_id22"},
   {id = 214, scale = 3, golden = "effects_id214_swirls", after = 7},
   {continued = true, golden = "effects_id214"},
+  {id = 507, scale = 3, golden = "effects_id507", after = 12},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
