@@ -152,6 +152,22 @@ std::vector<catalogue_case_t> point_cure_cases()
              for (const CBillboard* particle : group_five_particles())
                  EXPECT_EQ(particle->initial.position, D3DXVECTOR3(5, 6, 7));
          }},
+        {"scale_zero_gives_zero_sized_crosses",
+         [] {
+             SEffectRequest request = plain_request(214);
+             request.scale = 0.0f;
+             return by_request(request)();
+         },
+         long_frames(2, 0.5),
+         [](const catalogue_run_t& run) {
+             EXPECT_FALSE(run.last().started_listed);
+             ASSERT_EQ(particles_where(is_cure_cross).size(), 2u);
+             for (const CBillboard* particle : group_five_particles()) {
+                 EXPECT_EQ(particle->initial.size, D3DXVECTOR2(0, 0));
+                 if (!is_cure_ball(*particle))
+                     EXPECT_EQ(particle->sizeTween.a, D3DXVECTOR2(0, 0));
+             }
+         }},
     };
     const cure_id_t ids[] = {
         {213, true, 0xC8C86496, false, 1.0f}, {214, true, 0xC8C85032, true, 1.0f},
