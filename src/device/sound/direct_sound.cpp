@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace orvane {
 
@@ -105,9 +106,21 @@ void fade_timer(std::uint32_t timerId)
 
 HRESULT DirectSound::Initialize(timer_host* window)
 {
-    if (sound_device)
+    std::list<DSSound*> carried;
+    std::uint32_t carriedNextId = 0;
+    if (sound_device) {
+        carried = sound_device->take_silenced_sounds();
+        carriedNextId = sound_device->nextId;
         destroy_device_object();
+    }
     sound_device = new DirectSound();
+    // The replaced device's sounds keep their ids (and so their timers): the new device counts on
+    // from them.
+    for (DSSound* sound : carried)
+        sound->owner = sound_device;
+    sound_device->buffers = std::move(carried);
+    if (!sound_device->buffers.empty())
+        sound_device->nextId = carriedNextId;
     sound_device_list.clear();
     choose_output_device(*sound_device);
     sound_device->window = window;
@@ -145,6 +158,14 @@ HRESULT DirectSound::Release()
         device = nullptr;
     }
     return S_OK;
+}
+
+std::list<DSSound*> DirectSound::take_silenced_sounds()
+{
+    sound_guard lock(sound_lock.mutex);
+    for (DSSound* sound : buffers)
+        sound->release_platform_buffer();
+    return std::exchange(buffers, {});
 }
 
 DSSound* DirectSound::find_by_timer(std::uint32_t timerId) const
@@ -389,14 +410,19 @@ HRESULT DSSound::Play(bool looping)
     return buffer ? buffer->Play(0, 0, looping ? dsound::DSBPLAY_LOOPING : 0) : dsound::DSERR_INVALIDCALL;
 }
 
-DSSound::~DSSound()
+void DSSound::release_platform_buffer()
 {
-    sound_guard lock(sound_lock.mutex);
     if (buffer) {
         buffer->Stop();
         buffer->Release();
         buffer = nullptr;
     }
+}
+
+DSSound::~DSSound()
+{
+    sound_guard lock(sound_lock.mutex);
+    release_platform_buffer();
     name.reset();
     if (owner) {
         if (owner->window)

@@ -74,6 +74,8 @@ public:
 private:
     friend class DirectSound;
     DSSound() = default;
+    // Stops the sound and lets go of its platform buffer; the object stays, silent.
+    void release_platform_buffer();
 };
 
 // The timer of a buffer runs under the id + 9000 of its owner's window.
@@ -81,9 +83,12 @@ inline constexpr std::uint32_t sound_timer_base = 9000;
 
 class DirectSound {
 public:
-    // Creates the process-wide device (replacing an existing one and all its buffers).
+    // Creates the process-wide device. An existing one is replaced: its sounds stop and the new
+    // device takes them over silent, so their holders never hold a freed sound; the timers of
+    // their fades and of their plays and deletes still end them.
     static HRESULT Initialize(timer_host* window);
 
+    // Destroys every buffer, whatever its count: the device's teardown.
     HRESULT Release();
     HRESULT CreateBuffer(DSSound** out, DWORD flags, const pcm_format_t* format, const void* data, DWORD size);
     HRESULT CreateWaveBuffer(const char* name, DSSound** out, DWORD flags, DWORD size, float gain);
@@ -106,6 +111,10 @@ public:
     std::list<DSSound*> buffers;
     std::uint32_t nextId = 0;
     LONG maxVolume = 0;
+
+private:
+    // Stops every sound and hands the list over, leaving the device without sounds.
+    std::list<DSSound*> take_silenced_sounds();
 };
 
 // The process-wide device, null while none exists.

@@ -48,15 +48,69 @@ TEST_F(DirectSoundTest, InitialisesOnTheDefaultDeviceWithoutDriverLines)
     EXPECT_EQ(log_text().find("Sound Driver Name"), std::string::npos);
 }
 
-TEST_F(DirectSoundTest, SecondInitialiseDestroysEveryBufferWhateverItsCount)
+TEST_F(DirectSoundTest, TheDevicesReleaseDestroysEveryBufferWhateverItsCount)
 {
     DSSound* held = make_sound(100, 1000);
     ++held->refCount;
     make_sound(100, 1000);
     ASSERT_EQ(sound_device->buffers.size(), 2u);
-    ASSERT_EQ(DirectSound::Initialize(&timers), S_OK);
+    sound_device->Release();
     EXPECT_TRUE(sound_device->buffers.empty());
-    EXPECT_EQ(make_sound(10, 0)->id, 0u); // a new device counts from 0
+}
+
+TEST_F(DirectSoundTest, AFreshDeviceCountsItsSoundsFromZero)
+{
+    make_sound(10, 0)->Release();
+    ASSERT_EQ(DirectSound::Initialize(&timers), S_OK);
+    EXPECT_EQ(make_sound(10, 0)->id, 0u);
+}
+
+TEST_F(DirectSoundTest, ReplacingTheDeviceWhileTwoSoundsFadeLeavesThemSilentForTheirHolders)
+{
+    DSSound* voice = make_sound(8192, 1000);
+    DSSound* music = make_sound(8192, 1000);
+    ++music->refCount; // a second holder
+    for (DSSound* sound : {voice, music}) {
+        ASSERT_EQ(sound->Play(true), S_OK);
+        ASSERT_EQ(sound->FadeVolume(-10000, 1000), S_OK);
+    }
+    timers.fire(voice->id + sound_timer_base);
+
+    ASSERT_EQ(DirectSound::Initialize(&timers), S_OK);
+    for (DSSound* sound : {voice, music}) {
+        EXPECT_EQ(sound->owner, sound_device);
+        EXPECT_EQ(sound->GetStatus(), 0u) << "stopped";
+        EXPECT_EQ(sound->Play(true), platform::dsound::DSERR_INVALIDCALL);
+        for (int step = 0; step < 100; ++step) // the fades run out on the silent sounds
+            timers.fire(sound->id + sound_timer_base);
+        EXPECT_EQ(sound->volume, -10000);
+    }
+    DSSound* fresh = make_sound(10, 0);
+    EXPECT_NE(fresh->id, voice->id);
+    EXPECT_NE(fresh->id, music->id);
+
+    voice->Release();
+    EXPECT_EQ(music->Release(), 1);
+    music->Release();
+    EXPECT_EQ(sound_device->buffers, std::list<DSSound*>{fresh});
+}
+
+TEST_F(DirectSoundTest, ThePlayTimersStillEndTheSoundsOfAReplacedDevice)
+{
+    DSSound* deleted = make_sound(1000, 1000);
+    DSSound* released = make_sound(1000, 1000);
+    ++released->refCount; // another holder
+    ASSERT_EQ(deleted->PlayAndDelete(), S_OK);
+    ASSERT_EQ(released->PlayAndRelease(), S_OK);
+    ASSERT_EQ(DirectSound::Initialize(&timers), S_OK);
+
+    timers.fire(deleted->id + sound_timer_base);
+    EXPECT_FALSE(alive(deleted));
+    timers.fire(released->id + sound_timer_base);
+    EXPECT_EQ(released->refCount, 1);
+    EXPECT_TRUE(alive(released));
+    released->Release();
+    EXPECT_TRUE(sound_device->buffers.empty());
 }
 
 TEST_F(DirectSoundTest, BuffersTakeSerialIdsAndTheDeviceCap)
