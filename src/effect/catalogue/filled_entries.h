@@ -7,6 +7,8 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, CCriticalHit, (const D3DXVECTOR3& position, flo
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCutIn, (std::int32_t picture, std::int32_t letter, std::int32_t second_picture, float opacity, const D3DXVECTOR3& position, const D3DXVECTOR2& scale, bool mirrored, bool sound), (picture, letter, second_picture, opacity, position, scale, mirrored, sound))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CHealing, (const D3DXVECTOR3& position, float radius, float height, float size_factor, std::uint32_t colour, std::int32_t afterglow_count, float big_cross_size), (position, radius, height, size_factor, colour, afterglow_count, big_cross_size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CPointCure, (const D3DXVECTOR3& position, float size, std::uint32_t colour, bool full, float cross_scale), (position, size, colour, full, cross_scale))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CPopup, (const D3DXVECTOR3& position, std::int32_t number, std::int32_t kind, bool flag), (position, number, kind, flag))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CPopupWord, (const D3DXVECTOR3& position, std::int32_t kind), (position, kind))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CProjectile, (std::int32_t kind, const D3DXVECTOR3& start, const D3DXVECTOR3& apex, const D3DXVECTOR3& end, float scale, double flight_time), (kind, start, apex, end, scale, flight_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CProjectileInPlace, (double flight_time, const D3DXVECTOR3& start, const D3DXVECTOR3& apex, const D3DXVECTOR3& end, float scale, D3DObject* model), (flight_time, start, apex, end, scale, model))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnBall02Trail, (const D3DXVECTOR3& position, std::uint32_t colour, float size, std::int32_t group, double start_time), (position, colour, size, group, start_time))

@@ -5,6 +5,7 @@
 
 #include "effect/catalogue/popups/popup.h"
 #include "effect/catalogue/popups/popup_curves.h"
+#include "effect/factory/play_effect.h"
 #include "effect/toolkit/vertex_mgr.h"
 
 #include <cmath>
@@ -48,6 +49,19 @@ catalogue_start_t word_popup(std::int32_t kind, float distance = 20.0f)
 {
     return popup_under_view({0, 0, 1}, distance, [=] {
         return static_cast<CEffect*>(new efEffect::CPopup(D3DXVECTOR3(1, 2, 3), kind));
+    });
+}
+
+// The request of a pop-up id as the presentation sends it: the value in the first parameter, the
+// emphasis flag in the second.
+catalogue_start_t popup_request(std::int32_t id, std::int32_t value, std::int32_t flag)
+{
+    return popup_under_view({0, 0, 1}, 20.0f, [=] {
+        SEffectRequest request = plain_request(id);
+        request.position = D3DXVECTOR3(1, 2, 3);
+        request.param1.i = value;
+        request.param2.i = flag;
+        return PlayEffect(request);
     });
 }
 
@@ -188,6 +202,36 @@ std::vector<catalogue_case_t> popup_cases()
              EXPECT_FLOAT_EQ(p[2]->sizeTween.a.x, 10.5f);
          }},
     };
+    // The ids reach the class through the installed catalogue; each answers nothing.
+    const std::vector<catalogue_case_t> requested = {
+        {"id_693_rises_in_row_two", popup_request(693, 305, 0), zero_frames(1),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.started, nullptr);
+             expect_ended(run);
+             expect_digits({5, 0, 3});
+             const CBillboard& five = *popup_particles()[0];
+             EXPECT_FLOAT_EQ(five.initial.uv.y, 81.0f / 192);
+             EXPECT_FLOAT_EQ(five.positionTween.a.y, 1.5f);
+         }},
+        {"id_690_flagged_slams_in_row_three", popup_request(690, 46, 1), zero_frames(1),
+         [](const catalogue_run_t& run) {
+             expect_ended(run);
+             expect_digits({6, 4});
+             const CBillboard& six = *popup_particles()[0];
+             EXPECT_FLOAT_EQ(six.initial.uv.y, 121.0f / 192);
+             EXPECT_EQ(six.sizeTween.ease, &efEffect::PopupPopInCurve);
+         }},
+        {"id_688_is_the_level_up_word", popup_request(688, 0, 0), zero_frames(1),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.started, nullptr);
+             expect_ended(run);
+             const auto p = popup_particles();
+             ASSERT_EQ(p.size(), 3u);
+             EXPECT_EQ(p[0]->positionTween.ease, &efEffect::PopupBounceCurve);
+             EXPECT_DOUBLE_EQ(p[2]->age, -0.46);
+         }},
+    };
+    cases.insert(cases.end(), requested.begin(), requested.end());
     for (std::int32_t kind : {5, 6, 7, 8, 9, 12, -1})
         cases.push_back({(kind < 0 ? "kind_minus_" + std::to_string(-kind) : "kind_" + std::to_string(kind)) + "_shows_nothing", number_popup(123, kind),
                          zero_frames(1), [](const catalogue_run_t& run) {
