@@ -88,8 +88,15 @@ int test_play_effect(lua_State* L)
     request.position = {number_argument(L, 2), number_argument(L, 3), number_argument(L, 4)};
     request.scale = float(luaL_optnumber(L, 5, 1.0));
     request.variant = std::int32_t(luaL_optinteger(L, 6, 0));
-    request.param1.f = number_argument(L, 7);
-    request.param2.f = number_argument(L, 8);
+    // The pop-ups read their value and its flag as whole numbers: a true twelfth argument passes
+    // the two free parameters so.
+    if (lua_toboolean(L, 12)) {
+        request.param1.i = std::int32_t(luaL_optinteger(L, 7, 0));
+        request.param2.i = std::int32_t(luaL_optinteger(L, 8, 0));
+    } else {
+        request.param1.f = number_argument(L, 7);
+        request.param2.f = number_argument(L, 8);
+    }
     request.target = {number_argument(L, 9), number_argument(L, 10), number_argument(L, 11)};
     CEffect* kept = core::effect_port().play_effect(request);
     // The stage keeps nothing: an effect handed back unregistered is left to the registry.

@@ -9,8 +9,9 @@
 -- id, scale, the golden its picture is compared with, and for a short-lived effect `after`: how
 -- many frames before its picture it is played instead (at most 19: after the picture of the row
 -- before it). A `continued` row plays nothing: its picture is taken later in the play of the row
--- before it (an effect that changes over more than one row's time). A row's `p1` is
--- the request's first parameter.
+-- before it (an effect that changes over more than one row's time). A row's `p1` is the
+-- request's first parameter, passed as a whole number when `whole` is true (as the pop-ups read
+-- it).
 local shown_rows = {
   {id = 6, scale = 3, golden = "effects_id6"},
   {id = 36, scale = 3, golden = "effects_id36"},
@@ -26,6 +27,8 @@ local shown_rows = {
   {id = 214, scale = 3, golden = "effects_id214_swirls", after = 7},
   {continued = true, golden = "effects_id214"},
   {id = 507, scale = 3, golden = "effects_id507", after = 12},
+  {id = 29, scale = 3, golden = "effects_id29"},
+  {id = 693, scale = 1, golden = "effects_id693", p1 = 305, whole = true},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
@@ -81,7 +84,7 @@ local function shown_effects()
     wait_until_frame(first_row_frame + index * row_frames + picture_after - (row.after or picture_after))
     print("effects: showing " .. row.golden)
     if not row.continued then
-      _TestShowEffect(row.id, 0, 0, 0, row.scale, 0, row.p1 or 0)
+      _TestShowEffect(row.id, 0, 0, 0, row.scale, 0, row.p1 or 0, 0, 0, 0, 0, row.whole)
     end
   end
   wait_until_frame(first_row_frame + (#shown_rows + 1) * row_frames)
