@@ -382,16 +382,20 @@ std::vector<std::string> saved_fight_lines(const std::filesystem::path& save)
 // that fell (told by the "kill" event with "BtlParam" and "BtlResult"), its answer to a youkon a
 // fall leaves (the "youkon" event with its amount in "BtlArg1"; none is left in this run), the
 // newest automatic save's units and party record, the inventory, the floor's objects and its alarm
-// make the golden, and a second run gives the same saves.
-TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameOnEveryRun)
+// make the golden, and a second run at 30 frames a second instead of 60 gives the same: the
+// effects draw from a generator of their own, so neither their plays nor the frame rate move the
+// rules' outcome.
+TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameAtEitherFrameRate)
 {
-    expect_turns_replay("battle_effects", paced(effect_turns, crowded_pace, falls_ticks), "battle_effects",
+    const std::string recording = paced(effect_turns, crowded_pace, falls_ticks);
+    expect_turns_replay("battle_effects", recording, "battle_effects",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
                             std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
                             std::ranges::copy(saved_fight_lines(newest), std::back_inserter(lines));
                             return lines;
-                        });
+                        },
+                        {}, e2e::shot_window_t::standard, e2e::at_half_frame_rate(recording));
 }
 
 // Player turns that strike once at what lies ahead (Return), then stay (Space with Return).

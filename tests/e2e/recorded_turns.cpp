@@ -65,6 +65,29 @@ std::string paced(const std::string& recording, long factor, long after)
     return "ticks " + std::to_string(first + (ticks - first) * factor + after) + "\n" + out;
 }
 
+std::string at_half_frame_rate(const std::string& recording)
+{
+    std::istringstream lines(recording);
+    std::string line;
+    std::string out = "step 0.03333333333333333\n";
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string head;
+        fields >> head;
+        if (head == "ticks") {
+            long ticks = 0;
+            fields >> ticks;
+            out += "ticks " + std::to_string((ticks + 1) / 2) + "\n";
+            continue;
+        }
+        // A release rounds up, so a tap one tick long still spans a frame.
+        const long tick = std::stol(head);
+        const bool release = line.size() >= 3 && line.compare(line.size() - 3, 3, " up") == 0;
+        out += std::to_string(release ? (tick + 1) / 2 : tick / 2) + line.substr(head.size()) + "\n";
+    }
+    return out;
+}
+
 std::string with_screenshot_at(long tick, const std::string& recording)
 {
     const std::size_t first_event = recording.find('\n') + 1;
@@ -133,7 +156,7 @@ void use_small_window(const sample_install_t& install)
 std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,
                                              std::string_view golden, const turns_golden_t& golden_lines,
                                              const std::vector<std::string_view>& shot_goldens,
-                                             shot_window_t shot_window)
+                                             shot_window_t shot_window, std::string_view second_recording)
 {
     sample_install_t install;
     if (shot_goldens.empty() || shot_window == shot_window_t::small)
@@ -158,9 +181,19 @@ std::vector<std::string> expect_turns_replay(std::string_view suite, std::string
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
-    const auto two = run_replay(install, recording);
-    expect_normal_run(install, two);
-    EXPECT_TRUE(named_contents(install.saves()) == saves) << "the second run's saves differ";
+    if (second_recording.empty()) {
+        const auto two = run_replay(install, recording);
+        expect_normal_run(install, two);
+        EXPECT_TRUE(named_contents(install.saves()) == saves) << "the second run's saves differ";
+    } else {
+        // Another frame rate shows other frames: the saves' pictures differ, the state does not.
+        const auto two = run_replay(install, second_recording);
+        expect_normal_run(install, two);
+        const std::filesystem::path newest_two = newest_automatic_save(install.saves());
+        EXPECT_EQ(newest_two.filename(), newest.filename());
+        if (!newest_two.empty())
+            EXPECT_EQ(golden_lines(two.log_lines, newest_two), golden_lines(one.log_lines, newest));
+    }
     install.keep_output_of_failure();
     return one.log_lines;
 }

@@ -18,6 +18,10 @@ namespace orvane::e2e {
 // still plays is not taken as the next turn's. `after` ticks more play at the end.
 std::string paced(const std::string& recording, long factor = 3, long after = 0);
 
+// The recording played at 30 frames a second instead of 60: every event at half its tick (a key's
+// release rounded up), the same seconds in all.
+std::string at_half_frame_rate(const std::string& recording);
+
 // The recording with a screenshot taken at the tick, before its first event.
 std::string with_screenshot_at(long tick, const std::string& recording);
 
@@ -50,10 +54,12 @@ enum class shot_window_t { standard, small };
 // A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
 // and no battle port missing, its golden holds what `golden_lines` reads, its screenshots match
 // `shot_goldens` in order (a run without any plays in the small window), and a second run of the
-// recording gives the same save bytes. Answers the first run's log lines.
+// recording gives the same save bytes; where `second_recording` is given, the second run plays it
+// instead and must give the same golden lines. Answers the first run's log lines.
 std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,
                                              std::string_view golden, const turns_golden_t& golden_lines,
                                              const std::vector<std::string_view>& shot_goldens = {},
-                                             shot_window_t shot_window = shot_window_t::standard);
+                                             shot_window_t shot_window = shot_window_t::standard,
+                                             std::string_view second_recording = {});
 
 } // namespace orvane::e2e
