@@ -69,23 +69,31 @@ std::string at_half_frame_rate(const std::string& recording)
 {
     std::istringstream lines(recording);
     std::string line;
-    std::string out = "step 0.03333333333333333\n";
+    std::string out;
+    double step = 1.0 / 60.0;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string head;
         fields >> head;
-        if (head == "ticks") {
+        if (head.empty() || head[0] == '#') {
+            out += line + "\n";
+        } else if (head == "step") {
+            fields >> step;
+        } else if (head == "ticks") {
             long ticks = 0;
             fields >> ticks;
             out += "ticks " + std::to_string((ticks + 1) / 2) + "\n";
-            continue;
+        } else {
+            // A release rounds up, so a tap one tick long still spans a frame.
+            const long tick = std::stol(head);
+            const bool release = line.size() >= 3 && line.compare(line.size() - 3, 3, " up") == 0;
+            out += std::to_string(release ? (tick + 1) / 2 : tick / 2) + line.substr(head.size()) + "\n";
         }
-        // A release rounds up, so a tap one tick long still spans a frame.
-        const long tick = std::stol(head);
-        const bool release = line.size() >= 3 && line.compare(line.size() - 3, 3, " up") == 0;
-        out += std::to_string(release ? (tick + 1) / 2 : tick / 2) + line.substr(head.size()) + "\n";
     }
-    return out;
+    std::ostringstream doubled;
+    doubled.precision(17);
+    doubled << "step " << 2 * step << "\n";
+    return doubled.str() + out;
 }
 
 std::string with_screenshot_at(long tick, const std::string& recording)

@@ -18,8 +18,8 @@ namespace orvane::e2e {
 // still plays is not taken as the next turn's. `after` ticks more play at the end.
 std::string paced(const std::string& recording, long factor = 3, long after = 0);
 
-// The recording played at 30 frames a second instead of 60: every event at half its tick (a key's
-// release rounded up), the same seconds in all.
+// The recording played at half its frame rate (30 frames a second for the usual 60): every event
+// at half its tick (a key's release rounded up) and the step doubled, the same seconds in all.
 std::string at_half_frame_rate(const std::string& recording);
 
 // The recording with a screenshot taken at the tick, before its first event.
