@@ -3,6 +3,7 @@
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/elements/glow_particles.h"
+#include "effect/factory/effect_install.h"
 #include "effect/toolkit/effect_draws.h"
 #include "hits/laid_particles.h"
 
@@ -31,6 +32,19 @@ catalogue_case_t glow_set_case(const char* name, std::function<void()> spawn, st
             }};
 }
 
+// An aura id's request: half size in the first parameter, the pulse kind in the second.
+catalogue_case_t glow_aura_id_case(const char* name, std::int32_t id, float kind, std::size_t low, std::size_t high)
+{
+    SEffectRequest request = plain_request(id);
+    request.scale = 2.0f;
+    request.param1.f = 0.5f;
+    request.param2.f = kind;
+    return {name, by_request(request), zero_frames(1), [=](const catalogue_run_t&) {
+                EXPECT_EQ(laid_in(2).size(), low);
+                EXPECT_EQ(laid_in(5).size(), high);
+            }};
+}
+
 std::vector<catalogue_case_t> glow_cases()
 {
     return {
@@ -46,6 +60,21 @@ std::vector<catalogue_case_t> glow_cases()
                       [] { efEffect::SpawnAuraPulseParticles(glow_centre, 0.0f, 0.5f, 4); }, 10, 0, 0.0f),
         glow_set_case("aura_pulse_kind_6_glows", [] { efEffect::SpawnAuraPulseParticles(glow_centre, 0.0f, 0.5f, 6); }, 0, 10,
                       0.0f),
+        glow_aura_id_case("aura_568_red", 568, 0.0f, 0, 10),
+        glow_aura_id_case("aura_569_smoke", 569, 0.0f, 10, 10),
+        glow_aura_id_case("aura_570_watery", 570, 0.0f, 0, 10),
+        glow_aura_id_case("aura_571_blue_smoke", 571, 0.0f, 10, 10),
+        glow_aura_id_case("aura_572_pulse_kind_4_truncated", 572, 4.9f, 10, 0),
+        glow_aura_id_case("aura_572_pulse_kind_beyond_the_table", 572, 7.2f, 0, 0),
+        {"aura_of_the_port_shows_its_glows", by_spawn([] {
+             orvane::effect::engine_effect_port().spawn_aura_smoke(glow_centre, 1.0f, 0.5f);
+             orvane::effect::engine_effect_port().spawn_aura_pulse(glow_centre, 1.0f, 0.5f, -3);
+         }),
+         zero_frames(1),
+         [](const catalogue_run_t&) {
+             EXPECT_EQ(laid_in(2).size(), 10u);
+             EXPECT_EQ(laid_in(5).size(), 10u);
+         }},
         {"aura_pulse_unknown_kinds_make_nothing", by_spawn([] {}), zero_frames(1),
          [](const catalogue_run_t&) {
              const Xorshift::xorshift128_t before = effect_random();

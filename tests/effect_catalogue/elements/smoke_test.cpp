@@ -7,6 +7,7 @@
 #include "effect/catalogue/elements/smoke.h"
 #include "effect/catalogue/elements/smoke_ball.h"
 #include "effect/catalogue/elements/wind_swirl.h"
+#include "effect/factory/effect_install.h"
 #include "effect/toolkit/effect_draws.h"
 #include "hits/laid_particles.h"
 
@@ -215,6 +216,20 @@ std::vector<catalogue_case_t> smoke_cases()
         {"explosion_481_heard", by_request(plain_request(481)), zero_frames(1),
          [](const catalogue_run_t& run) {
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef060", "ef061", "ef073"}));
+         }},
+        {"explode_1_is_a_ball_of_the_request", by_request(plain_request(1)), long_frames(2, 0.05),
+         [](const catalogue_run_t& run) { EXPECT_EQ(run.frames[1].particles[5], 4); }},
+        {"smoke_of_the_port_is_a_ring_of_the_size",
+         [] {
+             return orvane::effect::engine_effect_port().make_smoke(smoke_centre, 3.0f, 0xA0F0F0F0, nullptr, 0.012, 1.0f,
+                                                                     0.0f);
+         },
+         steady_frames(20), [](const catalogue_run_t& run) {
+             EXPECT_TRUE(run.last().started_listed);
+             const auto smoke = laid_in(2);
+             ASSERT_FALSE(smoke.empty());
+             // The end radius is the port's size: the ring at 19/60 s is 3 x (19/60) / 0.6 wide.
+             EXPECT_NEAR(smoke_level_distance(smoke.back()->initial.position), 3.0f * (19.0f / 60.0f) / 0.6f, 0.1f);
          }},
         {"smoke_ring_578_with_its_ground_ring_and_sound", by_request(plain_request(578)), steady_frames(10),
          [](const catalogue_run_t& run) {

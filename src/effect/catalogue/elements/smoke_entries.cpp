@@ -4,6 +4,22 @@
 
 namespace orvane::effect {
 
+CEffect* game_catalogue_t::CExplode(const D3DXVECTOR3& position, float outer_radius, bool fast_emission,
+                                    std::uint32_t colour, std::int32_t particle_mask, bool depth_test, double duration,
+                                    float particle_size, float inner_radius)
+{
+    return new efEffect::CExplode(position, outer_radius, fast_emission, colour, particle_mask, depth_test, duration,
+                                  particle_size, inner_radius);
+}
+
+// The port's smoke: `size` is the end radius, `factor` the particles' size factor and
+// `start_size` the start radius.
+CEffect* game_catalogue_t::CSmoke(const D3DXVECTOR3& position, float size, std::uint32_t colour,
+                                  const D3DXVECTOR3* drift, double interval, float factor, float start_size)
+{
+    return new efEffect::CSmoke(position, factor, start_size, size, colour, drift, interval);
+}
+
 CEffect* game_catalogue_t::SpawnSmokePuffColored(const D3DXVECTOR3& position, std::uint32_t colour, float size,
                                                  const D3DXVECTOR3* velocity, double start_elapsed)
 {
