@@ -309,8 +309,11 @@ public:
     {
         const auto* bytes = static_cast<const std::byte*>(data);
         if (last_written_.size() == size && last_offset_ % alignment == 0 &&
-            std::equal(last_written_.begin(), last_written_.end(), bytes))
+            std::equal(last_written_.begin(), last_written_.end(), bytes)) {
+            // A draw from a mesh's own index buffer may have bound that one since.
+            cache_.bind_buffer(target_, name_);
             return last_offset_;
+        }
         last_offset_ = write(data, size, alignment);
         last_written_.assign(bytes, bytes + size);
         return last_offset_;
