@@ -48,6 +48,9 @@ std::string effect_stage_recording()
     return recording;
 }
 
+// The pictures a row of several calls takes while it builds up: not compared.
+constexpr std::string_view building_picture = "-";
+
 // The goldens of the shown rows, in the order the script named them.
 std::vector<std::string> shown_goldens(const std::vector<std::string>& lines)
 {
@@ -146,6 +149,8 @@ TEST_F(EffectStage, EachShownRowMatchesItsGolden)
     // The stage's own background, not the title or the scenario beneath it.
     EXPECT_EQ(empty.pixel(640, 360) >> 8, 0x203040u);
     for (std::size_t row = 0; row < goldens.size(); ++row) {
+        if (goldens[row] == building_picture)
+            continue;
         const auto& shot = suite->shots[ambient_shots + 1 + row];
         EXPECT_NE(shot.pixels, empty.pixels) << goldens[row] << " shows";
         e2e::expect_matches_golden(shot, goldens[row]);

@@ -29,6 +29,9 @@ local shown_rows = {
   {id = 507, scale = 3, golden = "effects_id507", after = 12},
   {id = 29, scale = 3, golden = "effects_id29"},
   {id = 693, scale = 1, golden = "effects_id693", p1 = 305, whole = true},
+  {id = 481, scale = 1, golden = "effects_id481", after = 18},
+  {id = 578, scale = 3, golden = "effects_id578", after = 18},
+  {id = 569, scale = 2, golden = "effects_id569", p1 = 0.5, calls = 10, every = 12, after = 2},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
@@ -80,14 +83,29 @@ local function shown_effects()
   wait_until_frame(first_row_frame)
   _TestShowEffect(0)
   print("effects: empty stage")
-  for index, row in ipairs(shown_rows) do
-    wait_until_frame(first_row_frame + index * row_frames + picture_after - (row.after or picture_after))
+  -- A row of several calls starts them early enough that its last falls `after` frames before its
+  -- picture. A picture shows a frame or two after its tick, so a row that starts less than three
+  -- frames after the picture before it would empty that one's stage: it waits out whole rows
+  -- first, whose pictures are named "-" (not compared).
+  local slot = 0
+  for _, row in ipairs(shown_rows) do
+    local lead = ((row.calls or 1) - 1) * (row.every or 0) + (row.after or picture_after)
+    local building = math.max(0, math.ceil((lead + 3) / row_frames) - 1)
+    slot = slot + building + 1
+    wait_until_frame(first_row_frame + slot * row_frames + picture_after - lead)
+    for _ = 1, building do
+      print("effects: showing -")
+    end
     print("effects: showing " .. row.golden)
     if not row.continued then
       _TestShowEffect(row.id, 0, 0, 0, row.scale, 0, row.p1 or 0, 0, 0, 0, 0, row.whole)
+      for _ = 2, row.calls or 1 do
+        wait_until_frame(frame() + row.every)
+        _TestPlayEffect(row.id, 0, 0, 0, row.scale, 0, row.p1 or 0, 0, 0, 0, 0, row.whole)
+      end
     end
   end
-  wait_until_frame(first_row_frame + (#shown_rows + 1) * row_frames)
+  wait_until_frame(first_row_frame + (slot + 1) * row_frames)
   _TestEffectStage(false)
 end
 
