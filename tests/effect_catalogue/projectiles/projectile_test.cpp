@@ -111,7 +111,7 @@ std::vector<catalogue_case_t> projectile_cases()
              // Frame i has run i / 60 s: the arrival frame is the 30th (up to one rounding).
              EXPECT_NEAR(last_listed_frame(run), 29, 1);
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef044", "ef037", "ef803"}));
-             EXPECT_EQ(run.last().particles[5], 1) << "the ground ring";
+             EXPECT_EQ(run.last().particles[5], 1 + 4) << "the ground ring and the fireball's one burst of puffs";
          }},
         {"an_arrow_rests_at_the_target_a_fifth_of_a_second", thrown(0, 0.5), steady_frames(60),
          [](const catalogue_run_t& run) {
