@@ -156,13 +156,7 @@ TEST_F(FieldFramePixels, TheFieldsBrightnessDarkensTheLitFloor)
     const auto lit_frame = [&](float brightness) {
         scene::field_brightness() = brightness;
         begin_frame({0, 0, -5}, {0, 0, 0});
-        D3DLIGHT9 light{};
-        light.Type = D3DLIGHT_DIRECTIONAL;
-        light.Diffuse = {1.0f, 1.0f, 1.0f, 1};
-        light.Direction = {0, 0, 1};
-        device->SetLight(0, &light);
-        device->LightEnable(0, TRUE);
-        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+        light_white_into_the_screen();
         device->SetRenderState(D3DRS_AMBIENT, 0xFF404040);
         device->SetRenderState(D3DRS_FOGENABLE, FALSE);
         scene::DrawFieldMap(nullptr, &setting, nullptr, map);

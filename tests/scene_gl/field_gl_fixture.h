@@ -83,6 +83,17 @@ protected:
         D3D_SetPerspective(0.9f, float(back.BackBufferWidth) / float(back.BackBufferHeight), 1, 100);
         device->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
     }
+    // A white directional light shining into the screen (+z), with lighting on.
+    void light_white_into_the_screen()
+    {
+        D3DLIGHT9 light{};
+        light.Type = D3DLIGHT_DIRECTIONAL;
+        light.Diffuse = {1, 1, 1, 1};
+        light.Direction = {0, 0, 1};
+        device->SetLight(0, &light);
+        device->LightEnable(0, TRUE);
+        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+    }
     // Where a point is drawn, in whole pixels.
     static std::pair<int, int> pixel_of(const D3DXVECTOR3& p)
     {

@@ -83,13 +83,7 @@ TEST_F(FieldShaderPixels, EveryTechniqueOfTheSampleEffectDraws)
     ASSERT_NE(plate.textures[0], nullptr);
     for (int technique = 0; technique < 8; ++technique) {
         begin_frame(D3DXVECTOR3(0, 0, -5), D3DXVECTOR3(0, 0, 0));
-        D3DLIGHT9 light{};
-        light.Type = D3DLIGHT_DIRECTIONAL;
-        light.Diffuse = {1, 1, 1, 1};
-        light.Direction = {0, 0, 1};
-        device->SetLight(0, &light);
-        device->LightEnable(0, TRUE);
-        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+        light_white_into_the_screen();
         device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
         D3DXMATRIX identity;
         D3DXMatrixIdentity(&identity);
