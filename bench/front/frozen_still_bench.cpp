@@ -3,7 +3,7 @@
 // quad of a texture that size: what the blur costs over the plainest way to show the still.
 #include "common/gl_app_device.h"
 #include "device/d3d/d3d_texture.h"
-#include "front/frozen_still.h"
+#include "front/toplevel/frozen_still.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -3,7 +3,7 @@
 // what the roll's lists and timing cost over the plainest way to show its lines. One iteration
 // is one whole pass.
 #include "common/font_gl_device.h"
-#include "front/staff_roll.h"
+#include "front/staff_roll/staff_roll.h"
 #include "platform/text/cp932.h"
 
 #include <benchmark/benchmark.h>

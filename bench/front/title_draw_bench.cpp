@@ -4,8 +4,8 @@
 // plainest way to show its pictures.
 #include "common/gl_app_device.h"
 #include "device/d3d/d3d_texture.h"
-#include "front/title_draw.h"
-#include "front/title_state.h"
+#include "front/title/title_draw.h"
+#include "front/title/title_state.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

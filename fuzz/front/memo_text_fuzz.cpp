@@ -1,6 +1,6 @@
 // The disguise editor's memo file: any bytes decode without reading past their end, the shown
 // text has only CR LF line ends, and saving it back changes nothing more.
-#include "front/memo_text.h"
+#include "front/disguise/memo_text.h"
 
 #include <cstdint>
 #include <cstdlib>

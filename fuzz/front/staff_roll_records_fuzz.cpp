@@ -1,7 +1,7 @@
 // The staff roll's data file: any bytes are laid out or refused without reading past a record;
 // a roll that was laid out has an end it reaches, and drawing it on the way stays on the records'
 // texts.
-#include "front/staff_roll.h"
+#include "front/staff_roll/staff_roll.h"
 
 #include <cstdlib>
 #include <map>

@@ -1,6 +1,6 @@
 // The title's animation file: any bytes give records whose curves are all in the table, and
 // playing them through never leaves it.
-#include "front/title_items.h"
+#include "front/title/title_items.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 // The title's flag file: any bytes mark only names the entries list, reading no further than
 // the file's end.
-#include "front/title_flags.h"
+#include "front/title/title_flags.h"
 
 #include <cstdlib>
 

@@ -3,9 +3,9 @@
 // out (at twice the size, off the letterbox) and linking the keyboard cursor's targets between
 // them stay within 32 bits.
 #include "core/view_rect.h"
-#include "front/cursor_navigation.h"
-#include "front/title_flags.h"
-#include "front/title_items.h"
+#include "front/title/cursor_navigation.h"
+#include "front/title/title_flags.h"
+#include "front/title/title_items.h"
 
 #include <cstdlib>
 

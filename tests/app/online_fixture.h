@@ -2,7 +2,7 @@
 #include "app/info_server.h"
 #include "app/online_config.h"
 #include "foundation/settings.h"
-#include "front/http_client.h"
+#include "front/http/http_client.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
 #include "support/http_server/loopback_server.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "front/staff_roll_records.h"
+#include "front/staff_roll/staff_roll_records.h"
 
 #include <string_view>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "front/title_records.h"
+#include "front/title/title_records.h"
 
 #include <cstdint>
 #include <string_view>

@@ -11,7 +11,7 @@
 #include "data/game_variables.h"
 #include "data/scenario_globals.h"
 #include "foundation/file_find.h"
-#include "front/save_load_menu.h"
+#include "front/save_load/save_load_menu.h"
 #include "script/script_files.h"
 
 namespace orvane::camp {
