@@ -71,6 +71,15 @@ dt_schedule_t paused_frames(int frames, double dt)
     return {"paused", dt, frames, true};
 }
 
+int catalogue_run_t::last_listed_frame() const
+{
+    int last = -1;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].started_listed)
+            last = int(i);
+    return last;
+}
+
 int effect_census_t::all_particles() const
 {
     int all = 0;

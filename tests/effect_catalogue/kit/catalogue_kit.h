@@ -61,6 +61,8 @@ struct catalogue_run_t {
     bool answered_unregistered = false;
 
     const effect_census_t& last() const { return frames.back(); }
+    // The last frame after which the started effect was still in the registry; -1 for none.
+    int last_listed_frame() const;
 };
 
 // A start answers the effect it made (a request's answer, a constructed effect) or null.

@@ -94,33 +94,24 @@ catalogue_start_t thrown(std::int32_t kind, double flightTime, D3DXVECTOR3 end =
     };
 }
 
-int last_listed_frame(const catalogue_run_t& run)
-{
-    int last = -1;
-    for (std::size_t i = 0; i < run.frames.size(); ++i)
-        if (run.frames[i].started_listed)
-            last = int(i);
-    return last;
-}
-
 std::vector<catalogue_case_t> projectile_cases()
 {
     return {
         {"a_bursting_arrow_ends_in_its_arrival_frame", thrown(2, 0.5), steady_frames(40),
          [](const catalogue_run_t& run) {
              // Frame i has run i / 60 s: the arrival frame is the 30th (up to one rounding).
-             EXPECT_NEAR(last_listed_frame(run), 29, 1);
+             EXPECT_NEAR(run.last_listed_frame(), 29, 1);
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef044", "ef037", "ef803"}));
              EXPECT_EQ(run.last().particles[5], 1 + 4) << "the ground ring and the fireball's one burst of puffs";
          }},
         {"an_arrow_rests_at_the_target_a_fifth_of_a_second", thrown(0, 0.5), steady_frames(60),
          [](const catalogue_run_t& run) {
-             EXPECT_NEAR(last_listed_frame(run), 41, 1);
+             EXPECT_NEAR(run.last_listed_frame(), 41, 1);
              EXPECT_TRUE(run.sounds.empty());
          }},
         {"a_picture_bursts_with_its_two_sounds", thrown(7, 0.1), steady_frames(10),
          [](const catalogue_run_t& run) {
-             EXPECT_NEAR(last_listed_frame(run), 5, 1);
+             EXPECT_NEAR(run.last_listed_frame(), 5, 1);
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef060", "ef061"}));
              EXPECT_EQ(run.last().all_particles(), 0) << "its sprite is its own";
          }},
