@@ -98,6 +98,9 @@ int test_play_effect(lua_State* L)
         request.param2.f = number_argument(L, 8);
     }
     request.target = {number_argument(L, 9), number_argument(L, 10), number_argument(L, 11)};
+    // The facing the directed effects read (a side, or a yaw): 0 unless a thirteenth argument
+    // gives it.
+    request.direction.x = number_argument(L, 13);
     CEffect* kept = core::effect_port().play_effect(request);
     // The stage keeps nothing: an effect handed back unregistered is left to the registry.
     if (kept && !(kept->flags & effect_registered))

@@ -11,7 +11,7 @@
 -- before it). A `continued` row plays nothing: its picture is taken later in the play of the row
 -- before it (an effect that changes over more than one row's time). A row's `p1` is the
 -- request's first parameter, passed as a whole number when `whole` is true (as the pop-ups read
--- it).
+-- it), `p2` its second, `y` the height it is played at and `dir` its facing.
 local shown_rows = {
   {id = 6, scale = 3, golden = "effects_id6"},
   {id = 36, scale = 3, golden = "effects_id36"},
@@ -32,6 +32,9 @@ local shown_rows = {
   {id = 481, scale = 1, golden = "effects_id481", after = 18},
   {id = 578, scale = 3, golden = "effects_id578", after = 18},
   {id = 569, scale = 2, golden = "effects_id569", p1 = 0.5, calls = 10, every = 12, after = 2},
+  {id = 110, scale = 2, golden = "effects_id110", y = 10, p1 = -1},
+  {id = 114, scale = 2, golden = "effects_id114", p1 = 20, p2 = 5, dir = 1, after = 15},
+  {id = 122, scale = 2, golden = "effects_id122", y = 9, p1 = 0.5, after = 36},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
@@ -98,10 +101,10 @@ local function shown_effects()
     end
     print("effects: showing " .. row.golden)
     if not row.continued then
-      _TestShowEffect(row.id, 0, 0, 0, row.scale, 0, row.p1 or 0, 0, 0, 0, 0, row.whole)
+      _TestShowEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, 0, 0, 0, row.whole, row.dir)
       for _ = 2, row.calls or 1 do
         wait_until_frame(frame() + row.every)
-        _TestPlayEffect(row.id, 0, 0, 0, row.scale, 0, row.p1 or 0, 0, 0, 0, 0, row.whole)
+        _TestPlayEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, 0, 0, 0, row.whole, row.dir)
       end
     end
   end
