@@ -136,7 +136,10 @@ std::vector<catalogue_case_t> fire_ball_cases()
              EXPECT_FALSE(run.answered_unregistered) << "the id answers it registered";
          }},
         {"a_ball_dropping_from_10_falls_for_half_a_second", by_request(fire_request(110, {0, 10, 0}, 0, -1)),
-         steady_frames(40), [](const catalogue_run_t& run) { EXPECT_NEAR(run.last_listed_frame(), 29, 1); }},
+         steady_frames(40), [](const catalogue_run_t& run) {
+             EXPECT_NEAR(run.last_listed_frame(), 29, 1);
+             EXPECT_FALSE(fire_puffs().empty()) << "its last puffs outlive it";
+         }},
         {"a_diagonal_ball_lands_at_the_cut_after_0_707_s",
          [] { return static_cast<CEffect*>(new efEffect::CFireBall({0, 10, 0}, 1, -1, 1, 0xC8C85032, 0)); },
          steady_frames(60),
@@ -288,6 +291,7 @@ std::vector<catalogue_case_t> fire_burst_cases()
              // 18 units in 1 s.
              expect_head_at(run, {0, 9});
              EXPECT_EQ(run.last().models, 0);
+             EXPECT_TRUE(run.answered_unregistered);
          }},
         {"it_bursts_on_the_ground_when_it_arrives", by_request(fire_request(122, {0, 18, 0}, 1, 0.5f)),
          long_frames(5), [](const catalogue_run_t& run) {
