@@ -2,9 +2,9 @@
 // view-sized message texture (drawn once, then one textured quad a frame), against the same
 // window without the texture, which draws the dimming and the four rows' outlined text every
 // frame. One iteration is one frame.
-#include "adv/backlog.h"
-#include "adv/backlog_window.h"
-#include "adv/message_window.h"
+#include "adv/backlog/backlog.h"
+#include "adv/backlog/backlog_window.h"
+#include "adv/message/message_window.h"
 #include "common/font_gl_device.h"
 #include "device/d3d/d3d_plane.h"
 #include "foundation/settings.h"

@@ -2,10 +2,10 @@
 // full-width characters, the glyphs drawn as mask and colour), against drawing the same glyphs
 // with the same font once each straight into a render target: the cost of the page machinery
 // over the glyph drawing it is made of. One iteration is one page.
-#include "adv/glyph_timeline.h"
-#include "adv/message_window.h"
-#include "adv/scenario_state.h"
-#include "adv/text_layout.h"
+#include "adv/text/glyph_timeline.h"
+#include "adv/message/message_window.h"
+#include "adv/scenario/scenario_state.h"
+#include "adv/text/text_layout.h"
 #include "common/font_gl_device.h"
 #include "device/d3d/d3d_texture.h"
 #include "foundation/settings.h"

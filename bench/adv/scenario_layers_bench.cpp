@@ -2,7 +2,7 @@
 // rewind), updated and drawn as a frame does, against drawing the same 50 planes with
 // D3DPlane::Draw in a loop: the cost of the layer list, the queues and the scene's states over
 // the planes it draws. One iteration is one frame.
-#include "adv/scenario_layers.h"
+#include "adv/layers/scenario_layers.h"
 #include "common/gl_app_device.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The replay after a load: the generated scene of 1,000 pages replayed to its last page, against
 // 1,000 calls of a trivial script function in the same script state. One iteration is the whole
 // replay, or all the calls; the ratio of the two is the replay's cost per page over a plain call.
-#include "adv/scenario_replay.h"
+#include "adv/save/scenario_replay.h"
 #include "script/script_host.h"
 #include "scene_setup.h"
 

@@ -1,7 +1,7 @@
 // A generated scene of 1,000 short pages stepped through the scenario process's update with
 // skipping on, against running the same script labels straight through the script host (the
 // same commands, the same layout, no update around them). One iteration is the whole scene.
-#include "adv/scenario_update.h"
+#include "adv/scenario/scenario_update.h"
 #include "script/script_stack.h"
 #include "scene_setup.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 // A generated scene of 1,000 short pages on the null device, for the scenario benchmarks: its
 // script files are written beside the program and removed afterwards.
-#include "adv/game_start.h"
-#include "adv/glyph_timeline.h"
-#include "adv/message_window.h"
-#include "adv/scenario_message_port.h"
-#include "adv/scenario_progress.h"
-#include "adv/scenario_state.h"
+#include "adv/scenario/game_start.h"
+#include "adv/text/glyph_timeline.h"
+#include "adv/message/message_window.h"
+#include "adv/message/scenario_message_port.h"
+#include "adv/save/scenario_progress.h"
+#include "adv/scenario/scenario_state.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/gdiplus_startup.h"

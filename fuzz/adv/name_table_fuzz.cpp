@@ -1,6 +1,6 @@
 // The speaker name table: any file gives a table whose lookups and plates stay inside their
 // records.
-#include "adv/speaker_names.h"
+#include "adv/text/speaker_names.h"
 
 #include <cstdlib>
 #include <cstring>

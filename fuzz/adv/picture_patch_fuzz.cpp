@@ -1,7 +1,7 @@
 // A difference picture pasted into a layer's texture: the first two bytes place it (signed, around
 // a 64 × 64 texture), the rest is the image file. Whatever the bytes, nothing outside the part of
 // the texture the picture covers changes.
-#include "adv/picture_patch.h"
+#include "adv/layers/picture_patch.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "platform/d3d9/present_parameters.h"

@@ -1,7 +1,7 @@
 // The read-page flags and the choice history of the save folder: whatever either reader accepts
 // encodes back to the same bytes.
-#include "adv/choice_history.h"
-#include "adv/read_pages.h"
+#include "adv/save/choice_history.h"
+#include "adv/save/read_pages.h"
 
 #include <algorithm>
 #include <cstdlib>

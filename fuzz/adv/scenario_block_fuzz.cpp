@@ -1,5 +1,5 @@
 // The scenario state of a save: whatever is accepted encodes back to the same bytes.
-#include "adv/scenario_block.h"
+#include "adv/save/scenario_block.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Laying out text: any bytes, tags and escapes are laid out on a null device without reading
 // past the text.
-#include "adv/glyph_timeline.h"
-#include "adv/message_window.h"
-#include "adv/text_layout.h"
+#include "adv/text/glyph_timeline.h"
+#include "adv/message/message_window.h"
+#include "adv/text/text_layout.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/gdiplus_startup.h"

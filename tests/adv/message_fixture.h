@@ -1,11 +1,11 @@
 #pragma once
 // The message window on a null device of 1280 × 720 with the glyph rasteriser running, every
 // scenario global back at its start, and the log readable.
-#include "adv/glyph_timeline.h"
-#include "adv/message_hooks.h"
-#include "adv/message_window.h"
-#include "adv/scenario_progress.h"
-#include "adv/scenario_state.h"
+#include "adv/text/glyph_timeline.h"
+#include "adv/message/message_hooks.h"
+#include "adv/message/message_window.h"
+#include "adv/save/scenario_progress.h"
+#include "adv/scenario/scenario_state.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/gdiplus_startup.h"
@@ -13,7 +13,7 @@
 #include "foundation/settings.h"
 #include "platform/d3d9/present_parameters.h"
 #include "platform/text/cp932.h"
-#include "scenario_reset_helper.h"
+#include "adv/scenario_reset_helper.h"
 
 #include <gtest/gtest.h>
 

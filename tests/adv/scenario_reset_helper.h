@@ -1,14 +1,14 @@
 #pragma once
 // Every scenario global the message window uses, back at its start between tests.
-#include "adv/button_bar.h"
-#include "adv/glyph_timeline.h"
-#include "adv/message_frame.h"
-#include "adv/message_hooks.h"
-#include "adv/message_window.h"
-#include "adv/scenario_links.h"
-#include "adv/scenario_progress.h"
-#include "adv/scenario_state.h"
-#include "adv/waiting_indicator.h"
+#include "adv/message/button_bar.h"
+#include "adv/text/glyph_timeline.h"
+#include "adv/message/message_frame.h"
+#include "adv/message/message_hooks.h"
+#include "adv/message/message_window.h"
+#include "adv/menu/scenario_links.h"
+#include "adv/save/scenario_progress.h"
+#include "adv/scenario/scenario_state.h"
+#include "adv/message/waiting_indicator.h"
 
 namespace orvane::test {
 

@@ -2,7 +2,7 @@
 // (tests/app_gl/goldens/settings_*.golden; ORVANE_KEEP_PICTURE=<file.png> keeps the picture).
 #include "dialog_picture.h"
 #include "e2e/golden_check.h"
-#include "adv/voice_speakers.h"
+#include "adv/voice/voice_speakers.h"
 #include "foundation/log.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"

@@ -1,6 +1,6 @@
 #include "camp_fixture.h"
 
-#include "adv/nested_updates.h"
+#include "adv/scenario/nested_updates.h"
 
 namespace orvane::camp::test {
 

@@ -1,6 +1,6 @@
 #include "camp_fixture.h"
 
-#include "adv/nested_updates.h"
+#include "adv/scenario/nested_updates.h"
 #include "app/window_services.h"
 #include "camp/system/process_advancer.h"
 #include "camp/system/sysmenu_care.h"

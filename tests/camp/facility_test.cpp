@@ -1,6 +1,6 @@
 #include "camp_fixture.h"
 
-#include "adv/system_flags.h"
+#include "adv/scenario/system_flags.h"
 #include "camp/system/camp_facility.h"
 #include "camp/system/facilities.h"
 #include "camp/system/scenario_opening.h"

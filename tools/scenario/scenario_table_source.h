@@ -1,5 +1,5 @@
 #pragma once
-#include "adv/scenario_tables.h"
+#include "adv/scenario/scenario_tables.h"
 
 #include <string_view>
 #include <vector>

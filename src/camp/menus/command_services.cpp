@@ -1,7 +1,7 @@
 #include "camp/menus/command_services.h"
 
-#include "adv/game_start.h"
-#include "adv/scenario_progress.h"
+#include "adv/scenario/game_start.h"
+#include "adv/save/scenario_progress.h"
 #include "app/window_commands.h"
 #include "battle/control/main.h"
 #include "battle/system/floor_lookups.h"

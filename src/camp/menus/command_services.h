@@ -2,8 +2,8 @@
 // What the command menu's load, save and return-to-title commands ask of the parts around the
 // camp: the front end's save and load menus, the save layer, the open dungeon and the scripts.
 // The program's own answers by default; tests install recording ones.
-#include "adv/game_save.h"
-#include "adv/save_request.h"
+#include "adv/save/game_save.h"
+#include "adv/save/save_request.h"
 #include "foundation/rc_string.h"
 
 namespace orvane::camp {

@@ -1,7 +1,7 @@
 #include "camp/system/camp_facility.h"
 
-#include "adv/scenario_progress.h"
-#include "adv/system_flags.h"
+#include "adv/save/scenario_progress.h"
+#include "adv/scenario/system_flags.h"
 #include "camp/system/camp_system.h"
 #include "core/view_rect.h"
 #include "script/script_variables.h"

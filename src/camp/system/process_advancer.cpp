@@ -1,6 +1,6 @@
 #include "camp/system/process_advancer.h"
 
-#include "adv/nested_updates.h"
+#include "adv/scenario/nested_updates.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "front/settings/font_offset_dialog.h"
 
-#include "adv/message_font.h"
+#include "adv/text/message_font.h"
 #include "app/balloon_tip.h"
 #include "core/view_rect.h"
 #include "foundation/face_shift.h"

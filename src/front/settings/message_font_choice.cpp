@@ -1,6 +1,6 @@
 #include "front/settings/message_font_choice.h"
 
-#include "adv/message_font.h"
+#include "adv/text/message_font.h"
 #include "foundation/registry.h"
 
 namespace orvane::front {

@@ -1,6 +1,6 @@
 #include "front/settings/message_font_chooser.h"
 
-#include "adv/message_font.h"
+#include "adv/text/message_font.h"
 #include "front/settings/message_font_choice.h"
 #include "platform/gdiplus/face_lookup.h"
 #include "platform/text/cp932.h"

@@ -1,6 +1,6 @@
 #include "front/settings/message_page.h"
 
-#include "adv/message_font.h"
+#include "adv/text/message_font.h"
 #include "app/balloon_tip.h"
 #include "front/settings/edit_number.h"
 #include "front/settings/font_offset.h"

@@ -1,6 +1,6 @@
 #include "front/settings/voice_page.h"
 
-#include "adv/voice_speakers.h"
+#include "adv/voice/voice_speakers.h"
 #include "app/balloon_tip.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"

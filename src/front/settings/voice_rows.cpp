@@ -1,6 +1,6 @@
 #include "front/settings/voice_rows.h"
 
-#include "adv/voice_speakers.h"
+#include "adv/voice/voice_speakers.h"
 #include "foundation/registry.h"
 #include "front/settings/sound_page.h"
 #include "front/settings/volume_row.h"

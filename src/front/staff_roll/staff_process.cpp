@@ -1,6 +1,6 @@
 #include "front/staff_roll/staff_process.h"
 
-#include "adv/scenario_layers.h"
+#include "adv/layers/scenario_layers.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "foundation/log.h"

@@ -1,8 +1,8 @@
 // The staff roll's fonts, pictures and clock on the program's own device and music window.
 #include "front/staff_roll/staff_roll_media.h"
 
-#include "adv/message_font.h"
-#include "adv/resource_categories.h"
+#include "adv/text/message_font.h"
+#include "adv/scenario/resource_categories.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"

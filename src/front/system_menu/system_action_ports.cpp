@@ -1,8 +1,8 @@
 #include "front/system_menu/system_action_ports.h"
 
-#include "adv/game_save.h"
-#include "adv/scenario_reset.h"
-#include "adv/voices.h"
+#include "adv/save/game_save.h"
+#include "adv/scenario/scenario_reset.h"
+#include "adv/voice/voices.h"
 #include "data/save_store.h"
 
 namespace orvane::front {

@@ -1,6 +1,6 @@
 #include "front/system_menu/system_actions.h"
 
-#include "adv/game_save.h"
+#include "adv/save/game_save.h"
 #include "core/ports.h"
 #include "data/save_header.h"
 #include "front/toplevel/messagebox.h"

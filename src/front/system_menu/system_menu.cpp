@@ -1,6 +1,6 @@
 #include "front/system_menu/system_menu.h"
 
-#include "adv/system_flags.h"
+#include "adv/scenario/system_flags.h"
 #include "app/shell_state.h"
 #include "app/window_commands.h"
 #include "app/window_placement.h"

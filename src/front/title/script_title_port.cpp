@@ -1,8 +1,8 @@
 #include "front/title/script_title_port.h"
 
-#include "adv/game_start.h"
-#include "adv/resource_categories.h"
-#include "adv/scenario_progress.h"
+#include "adv/scenario/game_start.h"
+#include "adv/scenario/resource_categories.h"
+#include "adv/save/scenario_progress.h"
 #include "device/d3d/d3dfont.h"
 #include "foundation/data_file.h"
 #include "foundation/log.h"

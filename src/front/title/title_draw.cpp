@@ -1,7 +1,7 @@
 #include "front/title/title_draw.h"
 
-#include "adv/layer_draw_steps.h"
-#include "adv/scenario_menu.h"
+#include "adv/layers/layer_draw_steps.h"
+#include "adv/menu/scenario_menu.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"

@@ -1,8 +1,8 @@
 #include "front/title/title_me_menu.h"
 
-#include "adv/game_start.h"
-#include "adv/message_font.h"
-#include "adv/scenario_menu.h"
+#include "adv/scenario/game_start.h"
+#include "adv/text/message_font.h"
+#include "adv/menu/scenario_menu.h"
 #include "core/ports.h"
 #include "front/title/title_draw.h"
 #include "front/title/title_flags.h"

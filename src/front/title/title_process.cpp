@@ -1,8 +1,8 @@
 #include "front/title/title_process.h"
 
-#include "adv/game_start.h"
-#include "adv/scenario_layers.h"
-#include "adv/scenario_menu.h"
+#include "adv/scenario/game_start.h"
+#include "adv/layers/scenario_layers.h"
+#include "adv/menu/scenario_menu.h"
 #include "app/dialog_mode.h"
 #include "app/mouse_cursor.h"
 #include "core/layer3d_ports.h"

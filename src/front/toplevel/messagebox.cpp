@@ -1,6 +1,6 @@
 #include "front/toplevel/messagebox.h"
 
-#include "adv/global_words.h"
+#include "adv/text/global_words.h"
 #include "app/dialog_mode.h"
 #include "app/shell_state.h"
 #include "core/ports.h"

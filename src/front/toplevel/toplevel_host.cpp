@@ -1,6 +1,6 @@
 #include "front/toplevel/toplevel_host.h"
 
-#include "adv/scenario_menu.h"
+#include "adv/menu/scenario_menu.h"
 #include "device/input/di_application.h"
 #include "ui/menu2/balloon.h"
 #include "ui/menu2/grid_menu.h"

@@ -3,7 +3,7 @@
 #include "camp_fixture.h"
 #include "recorded_boxes.h"
 
-#include "adv/game_save.h"
+#include "adv/save/game_save.h"
 #include "battle/text/bt_text.h"
 #include "camp/menus/command_menu.h"
 #include "camp/menus/command_services.h"

@@ -3,7 +3,7 @@
 // save folder and header table; the sounds recorded and the message boxes answered in order.
 #include "front/system_menu/system_action_fixture.h"
 
-#include "adv/scenario_progress.h"
+#include "adv/save/scenario_progress.h"
 #include "foundation/write_folder.h"
 #include "front/save_load/save_load_menu.h"
 #include "platform/dinput/dik.h"

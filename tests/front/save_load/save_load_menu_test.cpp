@@ -3,7 +3,7 @@
 // loading, and saving and loading a chosen slot.
 #include "front/save_load/save_load_fixture.h"
 
-#include "adv/scenario_progress.h"
+#include "adv/save/scenario_progress.h"
 #include "app/window_services.h"
 #include "data/save_store.h"
 #include "data/slot_thumbnail.h"

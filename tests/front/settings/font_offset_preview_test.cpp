@@ -1,7 +1,7 @@
 // The offset dialog's preview: its character height, the two samples on white between the red
 // lines, the typed offset moving only the current face's sample, and the dialog drawing it again
 // as the edit changes.
-#include "adv/message_font.h"
+#include "adv/text/message_font.h"
 #include "app/scripted_frame.h"
 #include "foundation/registry.h"
 #include "front/settings/font_offset.h"

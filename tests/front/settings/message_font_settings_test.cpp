@@ -1,6 +1,6 @@
 // The message font as the settings store it: the loader's checks of the stored record, the
 // chosen face and weight, and the vertical offset per face with its dialog.
-#include "adv/message_font.h"
+#include "adv/text/message_font.h"
 #include "app/scripted_frame.h"
 #include "foundation/face_shift.h"
 #include "foundation/registry.h"

@@ -2,7 +2,7 @@
 // stores as it closes or resets.
 #include "front/settings/message_page.h"
 
-#include "adv/message_font.h"
+#include "adv/text/message_font.h"
 #include "app/scripted_frame.h"
 #include "foundation/clock.h"
 #include "foundation/registry.h"

@@ -3,8 +3,8 @@
 // what the page stores and resets.
 #include "front/settings/sound_page.h"
 
-#include "adv/scenario_sounds.h"
-#include "adv/voices.h"
+#include "adv/voice/scenario_sounds.h"
+#include "adv/voice/voices.h"
 #include "app/scripted_frame.h"
 #include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"

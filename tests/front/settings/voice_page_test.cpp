@@ -3,7 +3,7 @@
 // trackbar and edit in step and its preview on the loopback output.
 #include "front/settings/voice_page.h"
 
-#include "adv/voice_speakers.h"
+#include "adv/voice/voice_speakers.h"
 #include "app/scripted_frame.h"
 #include "device/sound/volume.h"
 #include "foundation/registry.h"

@@ -1,5 +1,5 @@
 // The game's own answer for how long the closing voice still plays.
-#include "adv/voices.h"
+#include "adv/voice/voices.h"
 #include "front/system_menu/system_action_ports.h"
 #include "platform/registry/registry.h"
 #include "support/sound/device_fixture.h"

@@ -2,9 +2,9 @@
 // toggle is refused, and the screen-mode entry following a switch while the menu stays open.
 #include "front/system_menu/system_action_fixture.h"
 
-#include "adv/scenario_progress.h"
-#include "adv/scenario_reset.h"
-#include "adv/scenario_state.h"
+#include "adv/save/scenario_progress.h"
+#include "adv/scenario/scenario_reset.h"
+#include "adv/scenario/scenario_state.h"
 #include "app/shell_state.h"
 #include "app/window_commands.h"
 #include "app/window_placement.h"

@@ -2,11 +2,11 @@
 // layers, and the variant menu: its rows from an entry's names and marks, choosing, cancelling
 // and refusing, and the scripts it runs.
 #include "adv/fake_sprite.h"
-#include "adv/menu_fixture.h"
+#include "adv/menu/menu_fixture.h"
 #include "script/script_fixture.h"
 #include "front/title/title_item_maker.h"
 
-#include "adv/scenario_layers.h"
+#include "adv/layers/scenario_layers.h"
 #include "core/layer3d_ports.h"
 #include "front/title/title_flags.h"
 #include "front/title/title_me_menu.h"

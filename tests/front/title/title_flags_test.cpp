@@ -6,7 +6,7 @@
 #include "front/title/script_title_port.h"
 #include "script/title_port.h"
 
-#include "adv/scenario_progress.h"
+#include "adv/save/scenario_progress.h"
 #include "device/d3d/font_environment.h"
 #include "foundation/data_file.h"
 #include "foundation/little_endian.h"

@@ -5,7 +5,7 @@
 
 #include "front/title/title_item_maker.h"
 
-#include "adv/scenario_layers.h"
+#include "adv/layers/scenario_layers.h"
 #include "front/title/title_state.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/win/messages.h"

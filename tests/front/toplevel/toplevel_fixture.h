@@ -1,7 +1,7 @@
 #pragma once
 // Top-level menus over a running game process, on the null device with the scenario menus'
 // input device, and a record of what the hooks heard.
-#include "adv/menu_fixture.h"
+#include "adv/menu/menu_fixture.h"
 
 #include "app/process.h"
 #include "front/toplevel/toplevel_hooks.h"

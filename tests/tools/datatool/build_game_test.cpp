@@ -1,4 +1,4 @@
-#include "adv/scenario_tables.h"
+#include "adv/scenario/scenario_tables.h"
 #include "app/cursor_table.h"
 #include "datatool/commands.h"
 #include "foundation/file_read.h"
