@@ -53,6 +53,8 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSlash, (const D3DXVECTOR3& position, st
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSlashPreset, (const D3DXVECTOR3& position, float size, float rotation, double delay), (position, size, rotation, delay))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSparks_154, (const SEffectRequest& request, double start_time), (request, start_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnHitSparks_291, (const SEffectRequest& request), (request))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnIceNeedle_99, (const SEffectRequest& request), (request))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnIceSpecial, (const SEffectRequest& request), (request))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnImpactBurst, (const D3DXVECTOR3& position, std::uint32_t colour, float size, float rotation, std::uint32_t second_colour, float factor, bool flag, double delay), (position, colour, size, rotation, second_colour, factor, flag, delay))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnImpactCombo, (const D3DXVECTOR3& position, float size, float rotation), (position, size, rotation))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnImpactFlash, (const D3DXVECTOR3& position, std::uint32_t colour, float size, double delay), (position, colour, size, delay))

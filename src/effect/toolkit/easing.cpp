@@ -28,6 +28,7 @@ float EaseEighthRoot(double t) { return float(std::sqrt(std::sqrt(std::sqrt(t)))
 float EaseSixteenthRoot(double t) { return float(std::sqrt(std::sqrt(std::sqrt(std::sqrt(t))))); }
 float EaseSquare(double t) { return float(t * t); }
 float EaseCube(double t) { return float(t * t * t); }
+float EaseOne(double) { return 1.0f; }
 
 float EaseFlicker(double x)
 {

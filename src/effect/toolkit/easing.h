@@ -21,5 +21,7 @@ float EaseEighthRoot(double t);
 float EaseSixteenthRoot(double t);
 float EaseSquare(double t);
 float EaseCube(double t);
+// 1 whatever the progress: a tween with it stands at its target from the start.
+float EaseOne(double t);
 // Steps the effects' generator once: 0 when the new value's lowest bit is set, else x.
 float EaseFlicker(double x);

@@ -1,0 +1,45 @@
+#pragma once
+// The ice spikes that burst out of the ground: textured three- or four-sided double pyramids that
+// grow in 0.16 s, stand, and at the end of their 0.8 s shatter into flying shards, sparkles and
+// ice chips.
+#include "effect/toolkit/effect_model.h"
+
+#include <cstdint>
+#include <string>
+
+class D3DTexture;
+
+namespace efEffect {
+
+// One spike of an ice cluster.
+struct ice_spike_t {
+    // Its foot.
+    D3DXVECTOR3 position;
+    // What it grows along (made a unit vector by the model).
+    D3DXVECTOR3 axis;
+    // Its girth and its full height.
+    float width;
+    float height;
+    // Seconds it has already lived when it is made.
+    double age;
+    // How far its sparkles and chips fly; 0 shatters it into shards only.
+    std::int32_t shatter;
+};
+
+// The spike's model, registered; null when its mesh could not be made (the model is then
+// deleted). Draws one word of the effects' generator for the mesh, then two for the texture
+// creep.
+CEffectModel* SpawnIceSpike(const ice_spike_t& spike);
+
+// The shatter strength of a spike of width s: 2 s whole, 0 for none or a negative width.
+std::int32_t ice_shatter_strength(float width);
+
+// The end of an ice spike's life: the mesh bursts into its triangles and, with a strength other
+// than 0, two sparkles fly off and four chips fall. Answers false (the model ends).
+bool ShatterIceSpike(CEffectModel& model);
+
+// The file name of the texture without folder and extension, at most 511 characters; empty
+// without a texture.
+std::string ice_texture_name(const D3DTexture* texture);
+
+} // namespace efEffect
