@@ -236,6 +236,16 @@ std::vector<catalogue_case_t> fire_shot_cases()
                      long_frames(3), [](const catalogue_run_t& run) { expect_head_at(run, {10, 0}); }});
     cases.push_back({"no_flight_time_flies_1_s", by_request(fire_request(96, {0, 0, 0}, 1, 0, 0)), long_frames(6),
                      [](const catalogue_run_t& run) { EXPECT_EQ(run.last_listed_frame(), 3); }});
+    cases.push_back({"a_delayed_shot_waits_out_its_delay_before_its_head_moves",
+                     [] {
+                         return static_cast<CEffect*>(
+                             new efEffect::CFireShoot({0, 0, 0}, 1, 20, 1, 0, 1, 0xC8C85032, -0.5));
+                     },
+                     long_frames(3), [](const catalogue_run_t& run) {
+                         // Two frames of delay (the second ends it and makes the first update),
+                         // then a quarter second of flight at 20 a second.
+                         expect_head_at(run, {5, 0});
+                     }});
     cases.push_back({"a_negative_flight_time_ends_the_shot_at_its_first_update",
                      by_request(fire_request(96, {0, 0, 0}, 1, 20, -1)), zero_frames(1),
                      [](const catalogue_run_t& run) { EXPECT_FALSE(run.last().started_listed); }});
