@@ -35,6 +35,9 @@ local shown_rows = {
   {id = 110, scale = 2, golden = "effects_id110", y = 10, p1 = -1},
   {id = 114, scale = 2, golden = "effects_id114", p1 = 20, p2 = 5, dir = 1, after = 15},
   {id = 122, scale = 2, golden = "effects_id122", y = 9, p1 = 0.5, after = 36},
+  {id = 99, scale = 1.5, golden = "effects_id99", p1 = 4, dir = 1, after = 42},
+  {id = 149, scale = 0.25, golden = "effects_id149", after = 36},
+  {id = 99, scale = 2, golden = "effects_id99_shatter", after = 51},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
