@@ -114,6 +114,10 @@ std::vector<catalogue_case_t> ice_needle_cases()
                              EXPECT_FALSE(run.answered_unregistered) << "the entry registers it";
                              EXPECT_EQ(run.last().models, 5);
                              expect_ice_cluster(ice_spikes(), 0, 2, ice_point + D3DXVECTOR3(0, 0.3f, 0));
+                             // The kit has no "ice_00": the spikes stand untextured (and still
+                             // shatter, as the shatter cases show).
+                             for (const CEffectModel* spike : ice_spikes())
+                                 EXPECT_EQ(spike->texture, nullptr);
                              EXPECT_EQ(run.last().particles[5], 2) << "two glows";
                              EXPECT_EQ(run.last().particles[2], 2) << "two swirls";
                              EXPECT_EQ(run.sounds, std::vector<std::string>{"ef051"});
