@@ -38,6 +38,9 @@ local shown_rows = {
   {id = 99, scale = 1.5, golden = "effects_id99", p1 = 4, dir = 1, after = 42},
   {id = 149, scale = 0.25, golden = "effects_id149", after = 36},
   {id = 99, scale = 2, golden = "effects_id99_shatter", after = 51},
+  {id = 59, scale = 1, golden = "effects_id59", after = 30},
+  {id = 58, scale = 3, golden = "effects_id58", after = 27},
+  {id = 665, scale = 2, golden = "effects_id665", after = 54},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
