@@ -1,17 +1,21 @@
-// The whirlwinds and the ice vortex: the column's piece total and the frames in which it stops and
-// ends, the wind blast's faded colours, burst, pulses, blades and glows, the moving tornado's drift
-// and rectangle, and the vortex's timing, rim and axis sparkles; each id against its factory row.
+// The whirlwinds and the ice vortex: the spinning glow growing or shrinking, the column's piece
+// total and the frames in which it stops and ends, the quads mirrored at random, the wind blast's
+// faded colours, burst, pulses, blades and glows, the moving tornado's drift and rectangle, and the
+// vortex's timing, rim and axis sparkles; each id against its factory row.
 #include "hits/laid_particles.h"
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/elements/move_tornado.h"
 #include "effect/catalogue/elements/swirl_paths.h"
 #include "effect/catalogue/elements/tornado.h"
+#include "effect/catalogue/elements/wind_pieces.h"
 #include "effect/catalogue/elements/wind_sonic.h"
 #include "effect/toolkit/effect_model.h"
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace orvane::test {
 namespace {
@@ -57,6 +61,21 @@ SEffectRequest whirl_request(std::int32_t id, float scale)
     request.position = whirl_point;
     request.scale = scale;
     return request;
+}
+
+// The whole texture, mirrored across, along, both or neither; over many quads every way shows.
+void expect_mirrored_uvs(const std::vector<const CBillboard*>& quads)
+{
+    std::set<std::pair<float, float>> seen;
+    for (const CBillboard* quad : quads) {
+        const D3DXVECTOR4& uv = quad->initial.uv;
+        EXPECT_TRUE(uv.x == 0 || uv.x == 1);
+        EXPECT_TRUE(uv.y == 0 || uv.y == 1);
+        EXPECT_EQ(uv.z, 1 - uv.x);
+        EXPECT_EQ(uv.w, 1 - uv.y);
+        seen.insert({uv.x, uv.y});
+    }
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 catalogue_start_t tornado(float radius, float height)
@@ -110,6 +129,7 @@ void expect_column_pieces(float radius, float height, int total)
         EXPECT_TRUE(piece.depthTest);
         EXPECT_FALSE(static_cast<const CPrimitive&>(piece).tiltToAxis);
     }
+    expect_mirrored_uvs(pieces);
     EXPECT_EQ(pieces.front()->positionTween.a.z, 0.0f) << "the foot sits on the axis";
     EXPECT_LT(pieces.back()->positionTween.a.z, radius / 50) << "the top nearly on it";
 }
@@ -130,9 +150,25 @@ void expect_column_glows(float radius, float height, std::size_t count)
     }
 }
 
+catalogue_case_t spinner_case(const char* name, float endSize, EaseFunction ease)
+{
+    return {name, by_spawn([endSize] { efEffect::SpawnWindSpinner(whirl_point, 2.0f, endSize, 0x80FFFFFFu, 4, 1.5); }),
+            zero_frames(1), [endSize, ease](const catalogue_run_t&) {
+                const auto glows = laid_in(4);
+                ASSERT_EQ(glows.size(), 1u);
+                EXPECT_EQ(glows[0]->sizeTween.ease, ease);
+                EXPECT_EQ(glows[0]->sizeTween.a, D3DXVECTOR2(endSize, endSize));
+                EXPECT_NEAR(glows[0]->rotationTween.a - glows[0]->initial.rotation, 2 * whirl_pi * 1.5f, 1e-5f)
+                    << "a turn a second";
+                EXPECT_FALSE(glows[0]->depthTest);
+            }};
+}
+
 std::vector<catalogue_case_t> column_cases()
 {
     return {
+        spinner_case("a_spinner_growing_follows_the_square_root", 3.0f, &EaseSqrt),
+        spinner_case("a_spinner_shrinking_follows_the_square", 0.0f, &EaseSquare),
         {"id_59_column_of_216_pieces", by_request(whirl_request(59, 3)), steady_frames(40, column_step),
          [](const catalogue_run_t& run) {
              expect_column_frames(run, 216);
@@ -346,6 +382,7 @@ void expect_swirls(float size, float travel)
         EXPECT_TRUE(primitive.tiltToAxis);
         EXPECT_NEAR(primitive.axis.z / primitive.axis.y, -0.2f, 1e-6f);
     }
+    expect_mirrored_uvs(swirls);
     const CBillboard& foot = *swirls.front();
     EXPECT_EQ(foot.initial.position.y, whirl_point.y);
     EXPECT_EQ(foot.positionTween.a.z, 0.0f) << "swirl 0 on the axis";
