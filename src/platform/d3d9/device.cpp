@@ -520,6 +520,9 @@ HRESULT IDirect3DDevice9::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf
 {
     if (!buffer || length == 0)
         return D3DERR_INVALIDCALL;
+    if (null_renderer_t* null = null_renderer_of(this); null && null->vertex_buffers_before_refusal >= 0)
+        if (null->vertex_buffers_before_refusal-- == 0)
+            return D3DERR_OUTOFVIDEOMEMORY;
     *buffer = new IDirect3DVertexBuffer9(this, length, usage, fvf, pool);
     return S_OK;
 }

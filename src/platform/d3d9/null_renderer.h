@@ -42,6 +42,9 @@ public:
     // Reads the device then refuses, as a driver may, so that callers' fallbacks can be tested.
     std::set<D3DRENDERSTATETYPE> refused_render_state_reads;
     bool refuse_fvf_read = false;
+    // Vertex buffers made before one is refused (as a driver out of memory refuses it); the count
+    // is then spent. Negative: none refused.
+    int vertex_buffers_before_refusal = -1;
 
     std::vector<draw_record_t> draws;
     std::vector<clear_record_t> clears;

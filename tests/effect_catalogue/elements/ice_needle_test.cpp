@@ -2,7 +2,7 @@
 // pillar of needles with its one rectangle.
 #include "kit/catalogue_kit.h"
 
-#include "device/d3d/d3d_app_fixture.h"
+#include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "effect/catalogue/elements/ice_curves.h"
 #include "effect/catalogue/elements/ice_spike.h"
@@ -10,6 +10,7 @@
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_model.h"
 #include "hits/laid_particles.h"
+#include "platform/d3d9/null_renderer.h"
 
 #include <cmath>
 #include <set>
@@ -204,12 +205,17 @@ std::vector<catalogue_case_t> ice_needle_cases()
                      }});
     cases.push_back({"a_spike_whose_mesh_cannot_be_made_is_deleted_and_the_cluster_keeps_the_rest",
                      [] {
-                         stop_null_device_app();
+                         // The third spike's vertex buffer is refused.
+                         platform::d3d9::null_renderer_of(D3D_GetDevice())->vertex_buffers_before_refusal = 2;
                          return PlayEffect(ice_request(99, 0, 1));
                      },
                      zero_frames(1), [](const catalogue_run_t& run) {
-                         EXPECT_EQ(run.last().models, 0);
-                         EXPECT_EQ(run.last().effects, 1) << "the needle alone";
+                         const auto spikes = ice_spikes();
+                         ASSERT_EQ(spikes.size(), 4u);
+                         const float heights[4] = {2.3f, 1.5f, 1.0f, 1.0f};
+                         for (std::size_t k = 0; k < 4; ++k)
+                             EXPECT_NEAR(spikes[k]->scaleTween.a.y, 3 * heights[k], 1e-5f) << k;
+                         EXPECT_EQ(run.last().effects, 5) << "the needle and its four spikes";
                          EXPECT_EQ(run.last().particles[5], 2);
                          EXPECT_EQ(run.last().particles[2], 2);
                          EXPECT_EQ(ice_rects(run).size(), 1u);
