@@ -114,7 +114,8 @@ bool ShatterIceSpike(CEffectModel& model)
     D3DXMATRIX world;
     model.BuildWorld(world);
     const D3DXMATRIX window = ice_texture_window(model.uvRect);
-    model.model.SpawnMeshShards(name.c_str(), model.group, &world, &window, 1.0, 13.0f);
+    // A spike without a texture bursts into untextured shards, without looking up a file of no name.
+    model.model.SpawnMeshShards(name.empty() ? nullptr : name.c_str(), model.group, &world, &window, 1.0, 13.0f);
     if (model.onEndData == 0)
         return false;
     const float strength = float(model.onEndData);
