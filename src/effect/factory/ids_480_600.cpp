@@ -9,6 +9,8 @@
 #include "effect/registry/effect.h"
 #include "effect/toolkit/effect_shapes.h"
 
+#include <algorithm>
+
 namespace orvane::effect {
 
 namespace {
@@ -140,14 +142,16 @@ CEffect* thunder_ball_509(const request_t& r)
     return nullptr;
 }
 
-// The skill glow in the variant's colour (510) or a plain blue one (511).
+// The skill glow in the variant's colour (510) or a plain blue one (511): never smaller than a
+// unit's circle, its walls four sizes high.
 CEffect* skill_510_511(const request_t& r)
 {
+    const float size = std::max(3.0f, r.scale);
     if (r.id == 510) {
-        catalogue().CSkill(r.position, colours_510(r.variant), r.scale, 0.0f, 1.2);
+        catalogue().CSkill(r.position, colours_510(r.variant), size, 4.0f * size, 1.2);
         play_sound("ef802");
     } else {
-        catalogue().CSkill(r.position, 0x006464C8, r.scale, 0.0f, 1.0);
+        catalogue().CSkill(r.position, 0x006464C8, size, 4.0f * size, 1.0);
         play_sound("ef107");
     }
     return nullptr;

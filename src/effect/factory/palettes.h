@@ -37,6 +37,9 @@ inline constexpr variant_colours_t<6> first_colours_331{
     0x646464C8, {0x64C86432, 0x646464C8, 0x6464FA14, 0x64969632, 0x64643296, 0x64C86432}};
 inline constexpr variant_colours_t<6> second_colours_331{
     0x786464C8, {0x78C83232, 0x783232C8, 0x78145014, 0x78502814, 0x7828143C, 0x78502814}};
+// The fire breath of 462: any variant but 1-6 breathes the orange of 1.
+inline constexpr variant_colours_t<6> breath_colours{
+    0xC8C85032, {0xC8C85032, 0xC86464C8, 0xA064FA14, 0xC8969632, 0xC8643296, 0xC8C86432}};
 // Id 461: its first and second colours.
 inline constexpr variant_colours_t<6> first_colours_461{
     0xC8C86432, {0xC8C85032, 0xC86464C8, 0xC864FA14, 0xC8969632, 0xC8643296, 0xC8C86432}};

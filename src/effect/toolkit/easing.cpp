@@ -23,6 +23,7 @@ float EaseSineArch2(double t) { return float(std::abs(std::sin(t * two_pi))); }
 float EaseSineArch4(double t) { return float(std::abs(std::sin(t * four_pi))); }
 float EaseAbsSin10(double t) { return float(std::abs(std::sin(t * ten_pi))); }
 float EaseSqrt(double t) { return float(std::sqrt(t)); }
+float EaseRamp25(double t) { return t < 0.25 ? float(std::sqrt(4.0 * t)) : 1.0f; }
 float EaseQuarterRoot(double t) { return float(std::sqrt(std::sqrt(t))); }
 float EaseEighthRoot(double t) { return float(std::sqrt(std::sqrt(std::sqrt(t)))); }
 float EaseSixteenthRoot(double t) { return float(std::sqrt(std::sqrt(std::sqrt(std::sqrt(t))))); }

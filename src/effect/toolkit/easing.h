@@ -16,6 +16,8 @@ float EaseSineArch4(double t);
 // |sin(10 pi t)|: ten humps over the progress, so a particle's alpha blinks as it lives.
 float EaseAbsSin10(double t);
 float EaseSqrt(double t);
+// sqrt(4 t) until t = 0.25, then 1: full size after a quarter of the life.
+float EaseRamp25(double t);
 float EaseQuarterRoot(double t);
 float EaseEighthRoot(double t);
 float EaseSixteenthRoot(double t);

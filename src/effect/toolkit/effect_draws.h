@@ -14,6 +14,13 @@ inline float effect_unit()
     return orvane::random_range(orvane::effect_random(), 0.0f, 1.0f);
 }
 
+// An angle in [0, one turn) from one draw: the bound is the largest float below 1, so the angle
+// never reaches the whole turn.
+inline float effect_angle_below_turn()
+{
+    return effect_turn * orvane::random_range(orvane::effect_random(), 0.0f, 0.99999994f);
+}
+
 // r: a double in [0, 1) from two draws.
 inline double effect_unit_double()
 {

@@ -1,5 +1,6 @@
 #include "effect/catalogue/elements/glow_particles.h"
 
+#include "effect/catalogue/elements/braked_throw.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/toolkit/effect_draws.h"
 
@@ -11,14 +12,6 @@ namespace efEffect {
 namespace {
 
 constexpr double glow_lifetime = 1.0;
-// The largest float below 1: the angle never reaches a whole turn.
-constexpr float glow_below_one = 0.99999994f;
-
-float glow_angle()
-{
-    return effect_turn * orvane::random_range(orvane::effect_random(), 0.0f, glow_below_one);
-}
-
 float glow_channel(std::uint32_t colour, int shift)
 {
     return float((colour >> shift) & 0xFFu) / 255.0f;
@@ -35,7 +28,7 @@ void spawn_glow_circle(const D3DXVECTOR3& position, float radius, float lift, fl
                        std::initializer_list<glow_layer_t> layers)
 {
     for (int i = 0; i < 10; ++i) {
-        const float a = glow_angle();
+        const float a = effect_angle_below_turn();
         const D3DXVECTOR3 point = position + D3DXVECTOR3(radius * std::cos(a), lift, radius * std::sin(a));
         for (const glow_layer_t& layer : layers)
             SpawnGlowRise(point, halfSize, layer.colour, layer.target, layer.group, glow_lifetime);
@@ -53,16 +46,8 @@ void SpawnGlowRise(const D3DXVECTOR3& position, float halfSize, std::uint32_t co
     CBillboard* glow = hand_over("ball_02", new CBillboard(desc, lifetime, group));
     if (!glow)
         return;
-    const float a = glow_angle();
-    const float k = 5.0f * effect_unit();
-    const float vx = k * std::cos(a) * halfSize;
-    const float vz = k * std::sin(a) * halfSize;
-    const float g = -1.3f - 0.3f * effect_unit();
-    const float lift = (7.5f + 4.5f * effect_unit()) * halfSize;
-    // Over the lifetime, so the path is one of the life's fraction.
-    const float L = float(lifetime);
-    glow->positionTween = {&TweenBallistic, &EaseLinear, D3DXVECTOR3(vx / L, halfSize / L, vz / L),
-                           D3DXVECTOR3(g * vx / (L * L), lift / (L * L), g * vz / (L * L))};
+    const braked_throw_t thrown = draw_braked_throw(halfSize, 5.0f, 7.5f, 4.5f);
+    glow->positionTween = braked_motion(thrown, D3DXVECTOR3(0.0f, halfSize, 0.0f), lifetime);
     glow->sizeTween = {&TweenLerp2, &EaseLinear, {1.6f * s, 1.6f * s}, {}};
     glow->colorTween = {&TweenLerp4, &EaseLinear,
                         {glow_channel(targetColour, 16), glow_channel(targetColour, 8), glow_channel(targetColour, 0),

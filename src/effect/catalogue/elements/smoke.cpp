@@ -93,9 +93,9 @@ void CSmoke::emit(const ring_state_t& ring) const
                          {}};
 }
 
-CSmoke* SpawnSmokeRing(const D3DXVECTOR3& position, std::uint32_t colour, float radius)
+CSmoke* SpawnSmokeRing(const D3DXVECTOR3& position, std::uint32_t colour, float radius, float sizeFactor)
 {
-    auto* ring = new CSmoke(position, 1.0f, 0.0f, radius, colour, nullptr, 0.012);
+    auto* ring = new CSmoke(position, sizeFactor, 0.0f, radius, colour, nullptr, 0.012);
     ring->time = 0.2;
     return ring;
 }

@@ -32,7 +32,7 @@ private:
 };
 
 // A ring already a third into its growth (it runs its last 0.4 s).
-CSmoke* SpawnSmokeRing(const D3DXVECTOR3& position, std::uint32_t colour, float radius);
+CSmoke* SpawnSmokeRing(const D3DXVECTOR3& position, std::uint32_t colour, float radius, float sizeFactor = 1.0f);
 // A ring of radius `size` a quarter size up, started at the start time.
 CSmoke* SpawnSmokeCloud(const D3DXVECTOR3& position, std::uint32_t colour, float size, const D3DXVECTOR3* offset,
                         double startTime);

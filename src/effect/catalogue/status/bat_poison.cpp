@@ -1,105 +1,24 @@
 #include "effect/catalogue/status/bat_poison.h"
 
-#include "effect/catalogue/pattern/particle_recipe.h"
-#include "effect/catalogue/pattern/timeline.h"
 #include "effect/catalogue/status/ball02_trail.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
-#include "effect/toolkit/billboard_kinds.h"
-#include "effect/toolkit/direction.h"
-#include "effect/toolkit/effect_draws.h"
-#include "effect/toolkit/effect_shapes.h"
 
 namespace efEffect {
 namespace {
 
 using orvane::effect::play_sound;
 
-constexpr double poison_tick = 0.04;
-constexpr double bubbles_from = 0.6;
-constexpr double poison_end = 1.2;
+constexpr double poison_bubbles_from = 0.6;
 constexpr std::uint32_t poison_green = 0xA032C832;
 constexpr std::uint32_t poison_green_bubbles = 0x7832C832;
-
-SSpriteAnim bubble_sheet()
-{
-    SSpriteAnim anim;
-    anim.mode = 2;
-    anim.duration = 1.0;
-    anim.cellWidth = 0.5f;
-    anim.cellHeight = 0.5f;
-    anim.columns = 2;
-    anim.rows = 2;
-    anim.frameCount = 4;
-    anim.firstFrame = 0;
-    anim.ease = &EaseLinear;
-    return anim;
-}
 
 } // namespace
 
 CBatPoison::CBatPoison(const D3DXVECTOR3& position, float size, float heightFactor, std::uint32_t smokeColour,
                        std::uint32_t bubbleColour, std::int32_t particleGroup)
-    : CCatalogueEffect(16),
-      position(position),
-      size(size),
-      heightFactor(heightFactor),
-      smokeColour(smokeColour),
-      bubbleColour(bubbleColour),
-      particleGroup(particleGroup)
+    : CStatusCloud(position, size, heightFactor, poison_bubbles_from, smokeColour, bubbleColour, particleGroup)
 {
-    assets.LoadTextures({"smoke_00"});
-}
-
-bool CBatPoison::Update(double dt)
-{
-    const std::uint32_t ticks = ticks_in_frame(time, dt, poison_tick);
-    // Every tick of a frame takes the phase of the frame's time.
-    for (std::uint32_t tick = 0; tick < ticks; ++tick) {
-        if (time < bubbles_from)
-            emit_smoke();
-        else
-            emit_bubble();
-    }
-    return time < poison_end;
-}
-
-D3DXVECTOR3 CBatPoison::on_shell(const D3DXVECTOR3& direction, float radius, float lift) const
-{
-    const D3DXVECTOR3 offset(radius * direction.x, (radius * direction.y + lift) * heightFactor, radius * direction.z);
-    return position + offset * size;
-}
-
-// Three puffs on a shell around a point five sizes up, drifting back to the axis and down.
-void CBatPoison::emit_smoke() const
-{
-    D3DXVECTOR3 d;
-    RandomDirection(&d);
-    const float S = size;
-    const float H = heightFactor;
-    const float k = 3.0f - 2.0f * effect_unit();
-    const D3DXVECTOR3 puff = on_shell(d, k, 5.0f);
-    const float puffSize = (1.0f + effect_unit()) * S;
-    const D3DXVECTOR3 drift(-k * d.x * S / 2.0f, -(3.0f + 2.0f * effect_unit()) * H, -k * d.z * S / 2.0f);
-    SpawnSmokeTrio(puff, smokeColour, puffSize, &drift, 0.0, 1.0);
-}
-
-void CBatPoison::emit_bubble() const
-{
-    D3DXVECTOR3 d;
-    RandomDirection(&d);
-    const float S = size;
-    const float H = heightFactor;
-    const D3DXVECTOR3 start = on_shell(d, 6.0f - 4.0f * effect_unit(), 2.5f);
-    const float w = (0.3f + 0.2f * effect_unit()) * S;
-    CBBSprite* bubble = hand_over("bubble_00", new CBBSprite(quad_desc(start, w, w, bubbleColour), 1.0, particleGroup));
-    if (!bubble)
-        return;
-    bubble->anim = bubble_sheet();
-    bubble->positionTween = {&TweenLerp3, &EaseLinear,
-                             start + D3DXVECTOR3(0.0f, (1.5f + effect_unit()) * S * H, 0.0f), {}};
-    bubble->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.7f};
-    bubble->depthTest = false;
 }
 
 void SpawnPoisonMarker(const D3DXVECTOR3& position, float scale)
