@@ -41,6 +41,10 @@ local shown_rows = {
   {id = 59, scale = 1, golden = "effects_id59", after = 30},
   {id = 58, scale = 3, golden = "effects_id58", after = 27},
   {id = 665, scale = 2, golden = "effects_id665", after = 54},
+  {id = 462, scale = 1, golden = "effects_id462", after = 18, p1 = 0.4, tx = 15},
+  {id = 143, scale = 1, golden = "effects_id143", after = 30, p1 = 3, dir = 2},
+  {id = 492, scale = 3, golden = "effects_id492", after = 54},
+  {id = 510, scale = 3, golden = "effects_id510", after = 15},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
@@ -107,10 +111,10 @@ local function shown_effects()
     end
     print("effects: showing " .. row.golden)
     if not row.continued then
-      _TestShowEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, 0, 0, 0, row.whole, row.dir)
+      _TestShowEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, row.tx or 0, 0, 0, row.whole, row.dir)
       for _ = 2, row.calls or 1 do
         wait_until_frame(frame() + row.every)
-        _TestPlayEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, 0, 0, 0, row.whole, row.dir)
+        _TestPlayEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, row.tx or 0, 0, 0, row.whole, row.dir)
       end
     end
   end
