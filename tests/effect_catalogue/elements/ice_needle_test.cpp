@@ -124,6 +124,17 @@ std::vector<catalogue_case_t> ice_needle_cases()
                              EXPECT_EQ(run.sounds, std::vector<std::string>{"ef051"});
                              EXPECT_EQ(ice_rects(run).size(), 1u);
                          }});
+    // |value1| beyond the int range counts as the range's end: a row of about 2^31 clusters, the
+    // first of about half the scale, on the side of value1's sign.
+    for (const auto& [name, value1] : {std::pair{"value1_beyond_the_int_range", 1e10f}, {"value1_below_it", -1e10f}})
+        cases.push_back({std::string(name) + "_clamps_to_the_largest_row", by_request(ice_request(99, value1, 1)),
+                         zero_frames(1), [side = value1 > 0 ? 1.0f : -1.0f](const catalogue_run_t& run) {
+                             const auto spikes = ice_spikes();
+                             ASSERT_EQ(spikes.size(), 5u);
+                             EXPECT_FLOAT_EQ(spikes[0]->start.scale.x, 0.5f);
+                             expect_ice_axes(spikes, side);
+                             EXPECT_TRUE(run.last().started_listed);
+                         }});
     cases.push_back({"a_row_of_four_gives_each_cluster_its_scale_and_place", by_request(ice_request(145, 4, 1)),
                      steady_frames(ice_frames_past(0.54)), [](const catalogue_run_t& run) {
                          const auto spikes = ice_spikes();
