@@ -22,6 +22,14 @@ SEffectRequest breath_request(std::int32_t variant, float span)
     return request;
 }
 
+// A single stream of 216-219 toward the same target, one emitter.
+SEffectRequest stream_request(std::int32_t id)
+{
+    SEffectRequest request = breath_request(0, 0.0f);
+    request.id = id;
+    return request;
+}
+
 catalogue_start_t breath_emitter(const D3DXVECTOR3& end)
 {
     return [end] {
@@ -123,12 +131,12 @@ std::vector<catalogue_case_t> breath_cases()
              EXPECT_EQ(run.last().group_live[16], 3);
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef064", "ef063"}));
          }},
-        {"the_stream_of_219_is_green", by_request([] {
-             SEffectRequest request = breath_request(0, 0.0f);
-             request.id = 219;
-             return request;
-         }()),
-         long_frames(2, 0.05), breath_colour_is(0xC832C832)},
+        {"the_stream_of_217_is_blue", by_request(stream_request(217)), long_frames(2, 0.05),
+         breath_colour_is(0xC86464C8)},
+        {"the_stream_of_218_is_yellow", by_request(stream_request(218)), long_frames(2, 0.05),
+         breath_colour_is(0xC8969632)},
+        {"the_stream_of_219_is_green", by_request(stream_request(219)), long_frames(2, 0.05),
+         breath_colour_is(0xC832C832)},
     };
 }
 

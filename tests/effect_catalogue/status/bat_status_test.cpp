@@ -116,9 +116,15 @@ std::vector<catalogue_case_t> status_cases()
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef072", "ef098"}));
          }},
         status_colours_case("the_green_cloud_of_492", 492, 0xA032C832, 0x7832C832, 5),
+        status_colours_case("the_pink_cloud_of_493", 493, 0xA0C86496, 0x78C86496, 5),
+        status_colours_case("the_orange_cloud_of_494", 494, 0xA0C86432, 0x78C86432, 5),
         status_colours_case("the_white_cloud_of_495", 495, 0x78FFFFFF, 0x5AFFFFFF, 5),
+        status_colours_case("the_purple_cloud_of_496", 496, 0xA0643296, 0x78643296, 5),
+        status_colours_case("the_grey_cloud_of_497", 497, 0xA0505050, 0x78505050, 5),
+        status_colours_case("the_red_cloud_of_498", 498, 0xA0C83232, 0x78C83232, 5),
         status_colours_case("the_dark_cloud_of_499_bubbles_in_group_two", 499, 0x78000000, 0xF0000000, 2),
         status_colours_case("the_yellow_cloud_of_500", 500, 0xA0969632, 0x78969632, 5),
+        status_colours_case("the_flame_cloud_of_501", 501, 0xA0C85032, 0x78C85032, 5),
         status_colours_case("the_blue_cloud_of_502", 502, 0xA03232C8, 0x783232C8, 5),
         {"the_dark_cloud_lays_its_trails_dark", by_request(status_request(499, 3)), zero_frames(1),
          [](const catalogue_run_t&) {
