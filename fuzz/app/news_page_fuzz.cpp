@@ -1,6 +1,6 @@
 // The news page comes from a server: any bytes must come apart into text and links without a
 // fault, and nothing taken out is longer than the page.
-#include "app/news_page.h"
+#include "app/launcher/news_page.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The update server's reply and the upload page's answer are read as they come: any bytes must
 // parse without a fault, and a parsed reply names only what it holds.
-#include "app/screenshot_upload.h"
-#include "app/update_reply.h"
+#include "app/online/screenshot_upload.h"
+#include "app/online/update_reply.h"
 
 #include <cstdint>
 #include <cstdlib>

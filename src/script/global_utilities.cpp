@@ -1,6 +1,6 @@
 #include "script/global_utilities.h"
 
-#include "app/text_request.h"
+#include "app/window/text_request.h"
 #include "core/lua_glue.h"
 #include "core/ports.h"
 #include "foundation/cfile.h"

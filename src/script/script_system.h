@@ -1,5 +1,5 @@
 #pragma once
-#include "app/process.h"
+#include "app/process/process.h"
 #include "script/script_host.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "script/system_bindings.h"
 
-#include "app/main_window.h"
-#include "app/process.h"
+#include "app/window/main_window.h"
+#include "app/process/process.h"
 #include "foundation/clock.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A camp over the real process stack with fake facilities whose first menu opens fake nodes.
-#include "app/process.h"
+#include "app/process/process.h"
 #include "camp/system/camp_node.h"
 #include "camp/system/camp_system.h"
 #include "camp/system/facilitator.h"

@@ -1,7 +1,7 @@
 #include "camp_fixture.h"
 
 #include "adv/scenario/nested_updates.h"
-#include "app/window_services.h"
+#include "app/window/window_services.h"
 #include "camp/system/process_advancer.h"
 #include "camp/system/sysmenu_care.h"
 #include "ui/widget/globals.h"

@@ -2,7 +2,7 @@
 // device record: where the test process lands on the stack, its creation and failures, the long
 // frame cap, the overlay switch, the ends of the test, walking, the special animations and the
 // walk through walls.
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "device/input/di_application.h"
 #include "foundation/log.h"
 #include "foundation/path_table.h"

@@ -1,4 +1,4 @@
-#include "app/text_request.h"
+#include "app/window/text_request.h"
 #include "core/lua_glue.h"
 #include "platform/fs/folders.h"
 #include "platform/win/window.h"

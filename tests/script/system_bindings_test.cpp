@@ -1,4 +1,4 @@
-#include "app/process.h"
+#include "app/process/process.h"
 #include "foundation/settings.h"
 #include "platform/win/window.h"
 #include "script/script_files.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/cursor_table.h"
+#include "app/cursor/cursor_table.h"
 
 #include <string_view>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "adv/layers/layer_draw_steps.h"
 #include "adv/layers/scenario_layers.h"
 
-#include "app/capabilities.h"
+#include "app/window/capabilities.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_texture.h"

@@ -4,7 +4,7 @@
 #include "adv/layers/scenario_layers.h"
 #include "adv/scenario/scenario_state.h"
 #include "adv/scenario/scenario_update.h"
-#include "app/process.h"
+#include "app/process/process.h"
 #include "core/layer3d_ports.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"

@@ -10,7 +10,7 @@
 #include "adv/text/text_layout.h"
 #include "adv/message/waiting_indicator.h"
 #include "adv/message/window_states.h"
-#include "app/window_commands.h"
+#include "app/window/window_commands.h"
 #include "core/view_rect.h"
 #include "device/input/di_application.h"
 #include "foundation/log.h"

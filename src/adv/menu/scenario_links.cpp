@@ -5,7 +5,7 @@
 #include "adv/scenario/scenario_state.h"
 #include "adv/message/waiting_indicator.h"
 #include "adv/message/window_states.h"
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "core/ports.h"
 #include "foundation/settings.h"
 #include "platform/dinput/input_devices.h"

@@ -2,7 +2,7 @@
 
 #include "adv/menu/menu_context.h"
 #include "adv/scenario/resource_categories.h"
-#include "app/optional_file.h"
+#include "app/startup/optional_file.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dfont.h"
 #include "foundation/file_find.h"

@@ -1,7 +1,7 @@
 // Drawing the scenario menus: the tiled background, the frame, the scroll parts, the rows with
 // the pulsing cursor bar, and all menus in their depth groups.
 #include "adv/menu/scenario_menu.h"
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"

@@ -2,7 +2,7 @@
 #include "adv/scenario/frame_input.h"
 #include "adv/menu/menu_context.h"
 #include "adv/menu/scenario_menu.h"
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "device/input/di_application.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"

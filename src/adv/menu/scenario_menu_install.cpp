@@ -3,8 +3,8 @@
 // the mouse moves; the script waits while one is shown.
 #include "adv/message/message_hooks.h"
 #include "adv/menu/scenario_menu.h"
-#include "app/frame_overlays.h"
-#include "app/window_services.h"
+#include "app/frame/frame_overlays.h"
+#include "app/window/window_services.h"
 
 namespace orvane::adv {
 

@@ -2,8 +2,8 @@
 
 #include "adv/save/scenario_progress.h"
 #include "adv/scenario/scenario_state.h"
-#include "app/frame_parts.h"
-#include "app/window_services.h"
+#include "app/frame/frame_parts.h"
+#include "app/window/window_services.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "foundation/installed_part.h"

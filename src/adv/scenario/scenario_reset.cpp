@@ -18,10 +18,10 @@
 #include "adv/voice/scenario_sounds.h"
 #include "adv/voice/voices.h"
 #include "adv/message/waiting_indicator.h"
-#include "app/process.h"
+#include "app/process/process.h"
 #include "foundation/settings.h"
-#include "app/shell_state.h"
-#include "app/window_services.h"
+#include "app/process/shell_state.h"
+#include "app/window/window_services.h"
 #include "core/layer3d_ports.h"
 #include "script/script_host.h"
 

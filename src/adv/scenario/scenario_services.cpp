@@ -6,7 +6,7 @@
 #include "adv/voice/scenario_sounds.h"
 #include "adv/scenario/scenario_state.h"
 #include "adv/scenario/system_flags.h"
-#include "app/window_services.h"
+#include "app/window/window_services.h"
 
 namespace orvane::adv {
 

@@ -1,6 +1,6 @@
 #include "adv/scenario/variable_viewer.h"
 
-#include "app/window_placement.h"
+#include "app/window/window_placement.h"
 #include "core/ports.h"
 #include "platform/text/cp932.h"
 #include "platform/win/modeless_dialog.h"

@@ -1,6 +1,6 @@
 #include "adv/text/speaker_names.h"
 
-#include "app/optional_file.h"
+#include "app/startup/optional_file.h"
 #include "foundation/log.h"
 #include "foundation/mb_text.h"
 

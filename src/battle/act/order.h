@@ -2,7 +2,7 @@
 // The orders of a turn. The rules never wait for the screen: a whole turn is computed first and
 // every visible result is recorded as an order; the turn's order list is played afterwards, in
 // one pass, into the presentation's command chains (play_orders).
-#include "app/process.h"
+#include "app/process/process.h"
 #include "battle/presentation/presentation.h"
 
 #include <cstdint>

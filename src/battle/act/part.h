@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of an action's look that a motion entry lists: each part appends its commands at
 // its time on the action's two sequences.
-#include "app/process.h"
+#include "app/process/process.h"
 #include "battle/presentation/command_chain.h"
 
 namespace orvane::battle::act {

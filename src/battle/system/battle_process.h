@@ -2,7 +2,7 @@
 // The dungeon mode on the process stack: one static holder of the "Battle" body, through
 // which the scripts run, switch and give up the live battle. Every other operation on the
 // live battle finds the system here and does nothing without one.
-#include "app/process_body.h"
+#include "app/process/process_body.h"
 #include "battle/system/system.h"
 
 namespace orvane::battle {

@@ -2,7 +2,7 @@
 
 #include "adv/scenario/game_start.h"
 #include "adv/save/scenario_progress.h"
-#include "app/window_commands.h"
+#include "app/window/window_commands.h"
 #include "battle/control/main.h"
 #include "battle/system/floor_lookups.h"
 #include "battle/system/battle_process.h"

@@ -1,6 +1,6 @@
 #include "camp/system/menu_node.h"
 
-#include "app/process.h"
+#include "app/process/process.h"
 #include "battle/keys/key_config.h"
 #include "battle/system/active_player.h"
 #include "core/ports.h"

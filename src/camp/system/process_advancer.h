@@ -2,7 +2,7 @@
 // Keeps the process beneath the camp running: once per camp sub-step it updates that process,
 // either in place or brought to the top for the call (the scenario believes itself on top
 // while it runs).
-#include "app/process.h"
+#include "app/process/process.h"
 #include "core/advancer.h"
 #include "core/suicider.h"
 

@@ -2,7 +2,7 @@
 // A flash over the whole game picture that marks a moment of the camp: drawn from the top-level
 // draw list, so above the menus and balloons, and fading out over half a second of running
 // time. It keeps itself in the camp's core and removes itself once faded.
-#include "app/toplevel_draw.h"
+#include "app/frame/toplevel_draw.h"
 #include "core/advancer.h"
 #include "core/suicider.h"
 #include "platform/d3d9/d3d9_types.h"

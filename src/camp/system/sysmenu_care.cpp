@@ -1,7 +1,7 @@
 #include "camp/system/sysmenu_care.h"
 
-#include "app/process.h"
-#include "app/window_services.h"
+#include "app/process/process.h"
+#include "app/window/window_services.h"
 #include "camp/system/camp_system.h"
 #include "camp/system/menu_node.h"
 

@@ -1,6 +1,6 @@
 #include "effect/stage/effect_stage.h"
 
-#include "app/process.h"
+#include "app/process/process.h"
 #include "core/layer3d_ports.h"
 #include "device/d3d/d3d_app.h"
 #include "effect/registry/effect.h"

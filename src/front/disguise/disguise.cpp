@@ -1,8 +1,8 @@
 #include "front/disguise/disguise.h"
 
-#include "app/frame_parts.h"
-#include "app/window_placement.h"
-#include "app/window_services.h"
+#include "app/frame/frame_parts.h"
+#include "app/window/window_placement.h"
+#include "app/window/window_services.h"
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
 #include "foundation/installed_part.h"

@@ -1,5 +1,5 @@
 // The disguise's own questions, asked over whatever it shows: "Yes" and a default "No".
-#include "app/dialog_mode.h"
+#include "app/window/dialog_mode.h"
 #include "foundation/version.h"
 #include "front/disguise/disguise.h"
 #include "platform/text/cp932.h"

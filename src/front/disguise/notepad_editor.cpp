@@ -1,8 +1,8 @@
 #include "front/disguise/notepad_editor.h"
 
-#include "app/dialog_mode.h"
-#include "app/private_messages.h"
-#include "app/window_commands.h"
+#include "app/window/dialog_mode.h"
+#include "app/window/private_messages.h"
+#include "app/window/window_commands.h"
 #include "front/disguise/disguise.h"
 #include "front/disguise/memo_store.h"
 #include "platform/text/cp932.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/http_port.h"
+#include "app/online/http_port.h"
 #include "platform/http/wininet.h"
 
 #include <cstdint>

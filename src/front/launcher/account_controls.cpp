@@ -1,8 +1,8 @@
 #include "front/launcher/account_controls.h"
 
-#include "app/balloon_tip.h"
-#include "app/info_server.h"
-#include "app/login_params.h"
+#include "app/window/balloon_tip.h"
+#include "app/online/info_server.h"
+#include "app/online/login_params.h"
 #include "foundation/log.h"
 #include "foundation/registry.h"
 #include "front/launcher/account_record.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The stored account (`UserAccount`): a ZF block of "username=<name>&password=<password>" with
 // both texts URL-encoded, and the answer of the login page. The account is never logged.
-#include "app/login_params.h"
+#include "app/online/login_params.h"
 
 #include <optional>
 #include <string>

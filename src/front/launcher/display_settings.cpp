@@ -1,7 +1,7 @@
 #include "front/launcher/display_settings.h"
 
-#include "app/balloon_tip.h"
-#include "app/mouse_cursor.h"
+#include "app/window/balloon_tip.h"
+#include "app/cursor/mouse_cursor.h"
 #include "core/display_aspect.h"
 #include "device/d3d/d3d_startup.h"
 #include "foundation/registry.h"

@@ -1,7 +1,7 @@
 #include "front/launcher/login_test.h"
 
-#include "app/info_server.h"
-#include "app/login_params.h"
+#include "app/online/info_server.h"
+#include "app/online/login_params.h"
 #include "front/launcher/account_record.h"
 
 #include <utility>

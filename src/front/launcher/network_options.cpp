@@ -1,7 +1,7 @@
 #include "front/launcher/network_options.h"
 
-#include "app/balloon_tip.h"
-#include "app/update_check.h"
+#include "app/window/balloon_tip.h"
+#include "app/online/update_check.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "front/launcher/account_controls.h"

@@ -1,7 +1,7 @@
 #include "front/launcher/pad_selection.h"
 
-#include "app/balloon_tip.h"
-#include "app/pad_settings.h"
+#include "app/window/balloon_tip.h"
+#include "app/startup/pad_settings.h"
 #include "foundation/registry.h"
 #include "platform/text/cp932.h"
 

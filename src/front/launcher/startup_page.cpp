@@ -1,6 +1,6 @@
 #include "front/launcher/startup_page.h"
 
-#include "app/launcher.h"
+#include "app/launcher/launcher.h"
 #include "front/launcher/account_controls.h"
 #include "front/launcher/display_settings.h"
 #include "front/launcher/network_options.h"

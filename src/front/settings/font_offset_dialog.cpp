@@ -1,7 +1,7 @@
 #include "front/settings/font_offset_dialog.h"
 
 #include "adv/text/message_font.h"
-#include "app/balloon_tip.h"
+#include "app/window/balloon_tip.h"
 #include "core/view_rect.h"
 #include "foundation/face_shift.h"
 #include "front/settings/font_offset.h"

@@ -1,7 +1,7 @@
 #include "front/settings/message_page.h"
 
 #include "adv/text/message_font.h"
-#include "app/balloon_tip.h"
+#include "app/window/balloon_tip.h"
 #include "front/settings/edit_number.h"
 #include "front/settings/font_offset.h"
 #include "front/settings/font_offset_dialog.h"

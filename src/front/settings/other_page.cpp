@@ -1,9 +1,9 @@
 #include "front/settings/other_page.h"
 
-#include "app/balloon_tip.h"
-#include "app/frame.h"
-#include "app/mouse_cursor.h"
-#include "app/window_placement.h"
+#include "app/window/balloon_tip.h"
+#include "app/frame/frame.h"
+#include "app/cursor/mouse_cursor.h"
+#include "app/window/window_placement.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/image_cache.h"
 #include "foundation/dword_settings.h"

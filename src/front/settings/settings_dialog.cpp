@@ -1,7 +1,7 @@
 #include "front/settings/settings_dialog.h"
 
-#include "app/dialog_mode.h"
-#include "app/private_messages.h"
+#include "app/window/dialog_mode.h"
+#include "app/window/private_messages.h"
 #include "platform/text/cp932.h"
 #include "platform/win/window.h"
 

@@ -1,6 +1,6 @@
 #include "front/settings/sound_page.h"
 
-#include "app/balloon_tip.h"
+#include "app/window/balloon_tip.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"
 #include "device/sound/volume.h"

@@ -1,6 +1,6 @@
 #include "front/settings/system_page.h"
 
-#include "app/balloon_tip.h"
+#include "app/window/balloon_tip.h"
 #include "device/d3d/d3d_app.h"
 #include "device/sound/direct_sound.h"
 #include "foundation/log.h"

@@ -1,7 +1,7 @@
 #include "front/settings/voice_page.h"
 
 #include "adv/voice/voice_speakers.h"
-#include "app/balloon_tip.h"
+#include "app/window/balloon_tip.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "front/settings/settings_dialog.h"

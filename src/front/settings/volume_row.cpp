@@ -1,6 +1,6 @@
 #include "front/settings/volume_row.h"
 
-#include "app/balloon_tip.h"
+#include "app/window/balloon_tip.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"
 #include "front/settings/edit_number.h"

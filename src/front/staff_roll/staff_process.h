@@ -2,7 +2,7 @@
 // The staff roll as a mode of its own: the "Staffroll" process over the scenario, which waits
 // beneath it, draws its rolls until they end or the player skips, fades to the background
 // colour, keeps the last picture as the scenario's "BG" layer and removes itself.
-#include "app/process.h"
+#include "app/process/process.h"
 #include "front/staff_roll/staff_roll.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "front/system_menu/about_box.h"
 
-#include "app/login_params.h"
+#include "app/online/login_params.h"
 #include "platform/text/cp932.h"
 
 #include <cstdio>

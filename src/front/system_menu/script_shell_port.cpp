@@ -1,7 +1,7 @@
 #include "front/system_menu/script_shell_port.h"
 
-#include "app/login_params.h"
-#include "app/window_placement.h"
+#include "app/online/login_params.h"
+#include "app/window/window_placement.h"
 #include "core/view_rect.h"
 #include "platform/win/window.h"
 #include "script/system_ports.h"

@@ -1,7 +1,7 @@
 #include "front/system_menu/session_actions.h"
 
-#include "app/private_messages.h"
-#include "app/window_placement.h"
+#include "app/window/private_messages.h"
+#include "app/window/window_placement.h"
 #include "core/ports.h"
 #include "foundation/version.h"
 #include "front/toplevel/messagebox.h"

@@ -1,7 +1,7 @@
 #include "front/system_menu/shell_services.h"
 
-#include "app/frame_overlays.h"
-#include "app/window_services.h"
+#include "app/frame/frame_overlays.h"
+#include "app/window/window_services.h"
 #include "data/save_store.h"
 #include "foundation/version.h"
 #include "front/system_menu/about_box.h"

@@ -1,9 +1,9 @@
 #include "front/system_menu/system_menu.h"
 
 #include "adv/scenario/system_flags.h"
-#include "app/shell_state.h"
-#include "app/window_commands.h"
-#include "app/window_placement.h"
+#include "app/process/shell_state.h"
+#include "app/window/window_commands.h"
+#include "app/window/window_placement.h"
 #include "core/ports.h"
 #include "device/input/di_application.h"
 #include "front/toplevel/menu_placement.h"

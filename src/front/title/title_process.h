@@ -2,7 +2,7 @@
 // The "Title" process: it draws the title state's items, turns pads and keys into pointer moves
 // and clicks between them, and hands every choice to the scripts: "Result" is set and the
 // chosen item's script label runs; the title sleeps under the mode that script starts.
-#include "app/process.h"
+#include "app/process/process.h"
 #include "front/title/title_input.h"
 #include "platform/sys/win_types.h"
 

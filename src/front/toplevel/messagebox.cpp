@@ -1,8 +1,8 @@
 #include "front/toplevel/messagebox.h"
 
 #include "adv/text/global_words.h"
-#include "app/dialog_mode.h"
-#include "app/shell_state.h"
+#include "app/window/dialog_mode.h"
+#include "app/process/shell_state.h"
 #include "core/ports.h"
 #include "device/input/di_application.h"
 #include "front/toplevel/menu_placement.h"

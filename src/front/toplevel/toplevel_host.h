@@ -3,7 +3,7 @@
 // stack, routes the window messages and a per-frame update message to the menus' handlers
 // (newest first), keeps the older scenario menus out of the input and the balloons hidden while it lives and draws a
 // still of the game behind the menus.
-#include "app/process.h"
+#include "app/process/process.h"
 #include "core/sprite_port.h"
 #include "front/toplevel/frozen_still.h"
 #include "platform/d3d9/device.h"

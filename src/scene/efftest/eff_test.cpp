@@ -1,7 +1,7 @@
 #include "scene/efftest/eff_test.h"
 
-#include "app/mouse_cursor.h"
-#include "app/process.h"
+#include "app/cursor/mouse_cursor.h"
+#include "app/process/process.h"
 #include "core/layer3d_ports.h"
 #include "device/d3d/d3d_app.h"
 #include "foundation/file_find.h"

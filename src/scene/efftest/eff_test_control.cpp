@@ -1,7 +1,7 @@
 // One control step of the effect test: the pointer mode, the idle test, the end of the test, the
 // walk by mouse, stick or keys, the free camera, the special animations and the developer
 // command.
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "core/ports.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"

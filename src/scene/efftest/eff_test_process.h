@@ -1,7 +1,7 @@
 #pragma once
 // The process that runs a scene on the process stack, named like it; and the scripts' one
 // current effect test process.
-#include "app/process.h"
+#include "app/process/process.h"
 #include "scene/efftest/eff_test.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "scene/sprite/sprite_install.h"
 
-#include "app/frame_overlays.h"
+#include "app/frame/frame_overlays.h"
 #include "scene/sprite/sprite.h"
 
 namespace orvane::scene {

@@ -1,6 +1,6 @@
 #include "ui/menu2/cursor_glide.h"
 
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "ui/menu2/screen_draw.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "adv/layers/scenario_layers.h"
 #include "adv/message/scenario_message_port.h"
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "device/input/di_application.h"
 #include "platform/dinput/input_devices.h"
 #include "script/message_port.h"

@@ -7,7 +7,7 @@
 #include "adv/message/message_window.h"
 #include "adv/save/scenario_replay.h"
 #include "adv/scenario/scenario_state.h"
-#include "app/process.h"
+#include "app/process/process.h"
 #include "core/layer3d_ports.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"

@@ -1,6 +1,6 @@
 #include "adv/scenario/game_start.h"
 
-#include "app/process.h"
+#include "app/process/process.h"
 #include "data/game_record.h"
 #include "script/script_files.h"
 #include "script/script_fixture.h"

@@ -5,8 +5,8 @@
 #include "adv/scenario/scenario_services.h"
 #include "adv/scenario/scenario_state.h"
 #include "foundation/settings.h"
-#include "app/process.h"
-#include "app/window_services.h"
+#include "app/process/process.h"
+#include "app/window/window_services.h"
 
 namespace orvane::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "adv/scenario/variable_viewer.h"
 
-#include "app/scripted_frame.h"
-#include "app/window_placement.h"
+#include "app/frame/scripted_frame.h"
+#include "app/window/window_placement.h"
 #include "core/ports.h"
 #include "platform/text/cp932.h"
 #include "platform/win/modeless_dialog.h"

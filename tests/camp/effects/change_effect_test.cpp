@@ -2,7 +2,7 @@
 #include "probe_effect.h"
 #include "recording_catalogue.h"
 
-#include "app/toplevel_draw.h"
+#include "app/frame/toplevel_draw.h"
 #include "camp/system/camp_effects.h"
 #include "camp/system/change_effect.h"
 #include "camp/system/effect_camera.h"

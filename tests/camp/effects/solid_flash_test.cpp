@@ -1,6 +1,6 @@
 #include "camp_effects_fixture.h"
 
-#include "app/toplevel_draw.h"
+#include "app/frame/toplevel_draw.h"
 #include "camp/system/solid_flash.h"
 
 namespace orvane::camp::test {

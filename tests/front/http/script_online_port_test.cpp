@@ -2,8 +2,8 @@
 // version names, web pages and the update query.
 #include "front/http/script_online_port.h"
 
-#include "app/login_params.h"
-#include "app/online_fixture.h"
+#include "app/online/login_params.h"
+#include "app/online/online_fixture.h"
 #include "foundation/base64.h"
 #include "foundation/version.h"
 #include "front/log_text.h"

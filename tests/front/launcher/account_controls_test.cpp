@@ -1,9 +1,9 @@
 // The account controls of the launcher's network group, the stored account and the login test.
 #include "front/launcher/account_controls.h"
 
-#include "app/login_params.h"
-#include "app/online_fixture.h"
-#include "app/scripted_frame.h"
+#include "app/online/login_params.h"
+#include "app/online/online_fixture.h"
+#include "app/frame/scripted_frame.h"
 #include "foundation/registry.h"
 #include "foundation/zf_block.h"
 #include "front/system_menu/about_box.h"

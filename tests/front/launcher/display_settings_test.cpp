@@ -1,8 +1,8 @@
 // The display group of the launcher's settings page against made-up displays.
 #include "front/launcher/display_settings.h"
 
-#include "app/mouse_cursor.h"
-#include "app/scripted_frame.h"
+#include "app/cursor/mouse_cursor.h"
+#include "app/frame/scripted_frame.h"
 #include "core/display_aspect.h"
 #include "device/d3d/d3d_startup.h"
 #include "foundation/registry.h"

@@ -1,8 +1,8 @@
 // The network group of the launcher's settings page, turn by turn.
 #include "front/launcher/network_options.h"
 
-#include "app/online_fixture.h"
-#include "app/scripted_frame.h"
+#include "app/online/online_fixture.h"
+#include "app/frame/scripted_frame.h"
 #include "foundation/registry.h"
 
 using namespace orvane;

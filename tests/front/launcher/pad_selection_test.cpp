@@ -1,8 +1,8 @@
 // The game-pad group of the launcher's settings page, turn by turn.
 #include "front/launcher/pad_selection.h"
 
-#include "app/pad_settings.h"
-#include "app/scripted_frame.h"
+#include "app/startup/pad_settings.h"
+#include "app/frame/scripted_frame.h"
 #include "foundation/registry.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/text/cp932.h"

@@ -1,8 +1,8 @@
 // The launcher's settings page as a whole: its reset, its question, and the launcher's tab.
 #include "front/launcher/startup_page.h"
 
-#include "app/launcher.h"
-#include "app/scripted_frame.h"
+#include "app/launcher/launcher.h"
+#include "app/frame/scripted_frame.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"
 #include "device/d3d/d3d_startup.h"

@@ -4,7 +4,7 @@
 #include "front/save_load/save_load_fixture.h"
 
 #include "adv/save/scenario_progress.h"
-#include "app/window_services.h"
+#include "app/window/window_services.h"
 #include "data/save_store.h"
 #include "data/slot_thumbnail.h"
 #include "foundation/write_folder.h"

@@ -2,7 +2,7 @@
 // lines, the typed offset moving only the current face's sample, and the dialog drawing it again
 // as the edit changes.
 #include "adv/text/message_font.h"
-#include "app/scripted_frame.h"
+#include "app/frame/scripted_frame.h"
 #include "foundation/registry.h"
 #include "front/settings/font_offset.h"
 #include "front/settings/font_offset_dialog.h"

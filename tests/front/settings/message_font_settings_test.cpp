@@ -1,7 +1,7 @@
 // The message font as the settings store it: the loader's checks of the stored record, the
 // chosen face and weight, and the vertical offset per face with its dialog.
 #include "adv/text/message_font.h"
-#include "app/scripted_frame.h"
+#include "app/frame/scripted_frame.h"
 #include "foundation/face_shift.h"
 #include "foundation/registry.h"
 #include "front/settings/font_offset.h"

@@ -3,7 +3,7 @@
 #include "front/settings/message_page.h"
 
 #include "adv/text/message_font.h"
-#include "app/scripted_frame.h"
+#include "app/frame/scripted_frame.h"
 #include "foundation/clock.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"

@@ -2,9 +2,9 @@
 // device offers and stores at once, what it reads and stores as it closes, and its reset.
 #include "front/settings/other_page.h"
 
-#include "app/mouse_cursor.h"
-#include "app/scripted_frame.h"
-#include "app/window_placement.h"
+#include "app/cursor/mouse_cursor.h"
+#include "app/frame/scripted_frame.h"
+#include "app/window/window_placement.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/image_cache.h"
 #include "foundation/registry.h"

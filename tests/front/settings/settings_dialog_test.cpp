@@ -1,8 +1,8 @@
 // The settings dialog's tab frame with stand-in pages: which tab opens, and when pages store.
 #include "front/settings/settings_dialog.h"
 
-#include "app/private_messages.h"
-#include "app/scripted_frame.h"
+#include "app/window/private_messages.h"
+#include "app/frame/scripted_frame.h"
 #include "front/save_load/script_menu_port.h"
 #include "script/system_ports.h"
 #include "platform/win/window.h"

@@ -5,7 +5,7 @@
 
 #include "adv/voice/scenario_sounds.h"
 #include "adv/voice/voices.h"
-#include "app/scripted_frame.h"
+#include "app/frame/scripted_frame.h"
 #include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
 #include "foundation/registry.h"

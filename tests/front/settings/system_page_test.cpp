@@ -2,7 +2,7 @@
 // without a device, the log in its detailed view and the log copied to the clipboard.
 #include "front/settings/system_page.h"
 
-#include "app/scripted_frame.h"
+#include "app/frame/scripted_frame.h"
 #include "device/sound/direct_sound.h"
 #include "foundation/log.h"
 #include "foundation/system_report.h"

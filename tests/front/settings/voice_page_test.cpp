@@ -4,7 +4,7 @@
 #include "front/settings/voice_page.h"
 
 #include "adv/voice/voice_speakers.h"
-#include "app/scripted_frame.h"
+#include "app/frame/scripted_frame.h"
 #include "device/sound/volume.h"
 #include "foundation/registry.h"
 #include "foundation/settings.h"

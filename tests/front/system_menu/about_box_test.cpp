@@ -1,9 +1,9 @@
 #include "front/system_menu/about_box.h"
 
-#include "app/login_params.h"
-#include "app/scripted_frame.h"
-#include "app/window_commands.h"
-#include "app/window_services.h"
+#include "app/online/login_params.h"
+#include "app/frame/scripted_frame.h"
+#include "app/window/window_commands.h"
+#include "app/window/window_services.h"
 #include "front/system_menu/shell_services.h"
 #include "platform/win/window.h"
 #include "platform/text/cp932.h"

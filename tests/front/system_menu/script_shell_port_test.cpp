@@ -1,9 +1,9 @@
 // The scripts' view of the main window on a headless window of 1600 × 1000.
 #include "front/system_menu/script_shell_port.h"
 
-#include "app/login_params.h"
-#include "app/main_window.h"
-#include "app/window_placement.h"
+#include "app/online/login_params.h"
+#include "app/window/main_window.h"
+#include "app/window/window_placement.h"
 #include "core/view_rect.h"
 #include "platform/win/window.h"
 #include "script/script_fixture.h"

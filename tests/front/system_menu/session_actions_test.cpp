@@ -2,8 +2,8 @@
 // restart, or the end of the program after the closing voice.
 #include "front/system_menu/system_action_fixture.h"
 
-#include "app/private_messages.h"
-#include "app/window_placement.h"
+#include "app/window/private_messages.h"
+#include "app/window/window_placement.h"
 #include "front/system_menu/session_actions.h"
 
 namespace orvane::test {

@@ -1,6 +1,6 @@
 #include "front/system_menu/shell_services.h"
 
-#include "app/scripted_frame.h"
+#include "app/frame/scripted_frame.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>

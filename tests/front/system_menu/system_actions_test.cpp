@@ -2,8 +2,8 @@
 // sounds, the results handed on and the caller marked forced after a load.
 #include "front/system_menu/system_action_fixture.h"
 
-#include "app/window_commands.h"
-#include "app/window_services.h"
+#include "app/window/window_commands.h"
+#include "app/window/window_services.h"
 #include "front/system_menu/shell_services.h"
 #include "front/system_menu/system_actions.h"
 

@@ -2,7 +2,7 @@
 // answers, the shortcut keys and Space, and the callback after the box has left the list.
 #include "front/toplevel/toplevel_fixture.h"
 
-#include "app/shell_state.h"
+#include "app/process/shell_state.h"
 #include "front/toplevel/messagebox.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"

@@ -3,7 +3,7 @@
 // input device, and a record of what the hooks heard.
 #include "adv/menu/menu_fixture.h"
 
-#include "app/process.h"
+#include "app/process/process.h"
 #include "front/toplevel/toplevel_hooks.h"
 #include "front/toplevel/toplevel_menu.h"
 #include "ui/menu2/font.h"

@@ -1,4 +1,4 @@
-#include "app/cursor_table.h"
+#include "app/cursor/cursor_table.h"
 #include "cursors/cursor_commands.h"
 #include "cursors/cursor_source.h"
 #include "support/temp_folder.h"

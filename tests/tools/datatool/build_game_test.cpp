@@ -1,5 +1,5 @@
 #include "adv/scenario/scenario_tables.h"
-#include "app/cursor_table.h"
+#include "app/cursor/cursor_table.h"
 #include "datatool/commands.h"
 #include "foundation/file_read.h"
 #include "foundation/pak_archive.h"

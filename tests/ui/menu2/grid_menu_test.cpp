@@ -1,4 +1,4 @@
-#include "app/mouse_cursor.h"
+#include "app/cursor/mouse_cursor.h"
 #include "ui/menu2/cursor_appearance.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/menu2/rounding.h"
