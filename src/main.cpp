@@ -46,7 +46,7 @@
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/game_turn_rules.h"
-#include "camp/menus/command_menu.h"
+#include "camp/menus/command/command_menu.h"
 #include "camp/system/facilitator.h"
 #include "camp/system/scenario_opening.h"
 #include "camp/system/switch_port.h"

@@ -1,7 +1,7 @@
 // The camp's item orders on a 400-slot inventory against std::stable_sort of the same slots by
 // an integer key worked out beforehand, in the same run: the ratio is the cost of the facts
 // each sort works out per slot (rows, skills, strengths, names) and of the orders' comparisons.
-#include "camp/menus/item_order.h"
+#include "camp/menus/items/item_order.h"
 #include "data/display_text.h"
 #include "data/game_record.h"
 #include "data/lookups.h"

@@ -3,11 +3,11 @@
 #include "camp_fixture.h"
 #include "camp_io_fixture.h"
 
-#include "camp/menus/belongings_menu.h"
-#include "camp/menus/command_services.h"
-#include "camp/menus/item_rows.h"
-#include "camp/menus/itemlike_menu.h"
-#include "camp/menus/lower_menu.h"
+#include "camp/menus/items/belongings_menu.h"
+#include "camp/menus/command/command_services.h"
+#include "camp/menus/items/item_rows.h"
+#include "camp/menus/lists/itemlike_menu.h"
+#include "camp/menus/items/lower_menu.h"
 #include "core/fake_ports.h"
 
 namespace orvane::camp::test {

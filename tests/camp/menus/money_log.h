@@ -1,6 +1,6 @@
 #pragma once
 // A money panel that logs the previews and the amounts the menus set.
-#include "item_menu_fixture.h"
+#include "camp/menus/items/item_menu_fixture.h"
 
 #include "camp/viewers/dynamic_money_viewer.h"
 
