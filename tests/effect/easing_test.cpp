@@ -71,5 +71,18 @@ TEST(Easing, the_flicker_ease_answers_nothing_or_its_argument_by_one_step_of_the
     EXPECT_LT(zeros, 250);
 }
 
+TEST(Easing, the_blink_ease_answers_all_or_nothing_by_one_step_of_the_effects_generator_whatever_the_progress)
+{
+    effect_random() = Xorshift::xorshift128_t{11, 22, 33, 44};
+    Xorshift::xorshift128_t expected{11, 22, 33, 44};
+    const Xorshift::xorshift128_t program = program_random();
+    for (int i = 0; i < 400; ++i) {
+        const bool dark = (expected.next() & 1u) != 0;
+        EXPECT_EQ(EaseBlink(i % 4 == 0 ? 0.0 : 0.37), dark ? 0.0f : 1.0f) << i;
+    }
+    EXPECT_EQ(effect_random().w, expected.w);
+    EXPECT_EQ(program_random().w, program.w);
+}
+
 } // namespace
 } // namespace orvane::test

@@ -176,7 +176,7 @@ const std::vector<row_t>& rows_601_716()
         {681, keep, {"CHealing(" P ", 3, 1.5, 0.9, 0xC850C810, 0, 0)"}, {}, {}, nullptr},
         {682, keep, {"CHealing(" P ", 3, 1.5, 1, 0xC850C810, 4, 0)"}, {}, {}, nullptr},
         {683, keep, {"CHealing(" P ", 3, 1.5, 1, 0xC850C810, 6, 10.8)"}, {}, {}, nullptr},
-        {684, keep, {"CBlizzard(" P ", true, true, 3, 0, 24, 12)", "CBlizzard(" P ", true, true, 3, 0, 24, 24)"}, {}, {},
+        {684, keep, {"CBlizzard(" P ", true, true, 3, 0, 24, 36)", "CBlizzard(" P ", true, true, 3, 0, 24, 46.8)"}, {}, {},
          nullptr},
         {685, keep, {"SpawnBlizzard_685(" P ", 3)"}, {}, {}, nullptr},
         {687, with_param1(7), {"CPopupWord(" P ", 10)"}, {}, {}, nullptr},

@@ -484,11 +484,11 @@ CEffect* healing_681_683(const request_t& r)
     return nullptr;
 }
 
-// Two registering blizzards without rings, the second twice as wide.
+// Two registering blizzards without rings, the second 1.3 times as wide.
 CEffect* blizzards_684(const request_t& r)
 {
-    for (const float spread : {4.0f, 8.0f})
-        catalogue().CBlizzard(r.position, true, true, 3.0, 0.0, 8.0f * r.scale, spread * r.scale);
+    for (const float widening : {1.0f, 1.3f})
+        catalogue().CBlizzard(r.position, true, true, 3.0, 0.0, 8.0f * r.scale, 12.0f * widening * r.scale);
     return nullptr;
 }
 

@@ -35,3 +35,8 @@ float EaseFlicker(double x)
 {
     return (orvane::effect_random().next() & 1u) != 0 ? 0.0f : float(x);
 }
+
+float EaseBlink(double)
+{
+    return EaseFlicker(1.0);
+}

@@ -27,3 +27,6 @@ float EaseCube(double t);
 float EaseOne(double t);
 // Steps the effects' generator once: 0 when the new value's lowest bit is set, else x.
 float EaseFlicker(double x);
+// Steps the effects' generator once whatever the progress: 1 when the new value's lowest bit is
+// clear, else 0, so a fade with it shows its particle fully or not at all from one update to the next.
+float EaseBlink(double t);
