@@ -45,6 +45,10 @@ local shown_rows = {
   {id = 143, scale = 1, golden = "effects_id143", after = 30, p1 = 3, dir = 2},
   {id = 492, scale = 3, golden = "effects_id492", after = 54},
   {id = 510, scale = 3, golden = "effects_id510", after = 15},
+  {id = 100, scale = 2, golden = "effects_id100", p1 = 2, after = 30},
+  {id = 669, scale = 0.5, golden = "effects_id669", after = 60},
+  {id = 107, scale = 2, golden = "effects_id107", p1 = 2, after = 30},
+  {id = 128, scale = 3, golden = "effects_id128", after = 27},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
