@@ -65,7 +65,7 @@
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
 #include "interface/commands/presentation_port.h"
-#include "interface/hud/operation_guides.h"
+#include "interface/hud/boxes/operation_guides.h"
 #include "scene/efftest/efftest_port.h"
 #include "scene/field/field_scene_port.h"
 #include "scene/field/shader_caps.h"

@@ -7,8 +7,8 @@
 #include "null_device.h"
 #include "core/graphic_context.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/cockpit.h"
-#include "interface/hud/dynamic_log.h"
+#include "interface/hud/cockpit/cockpit.h"
+#include "interface/hud/log/dynamic_log.h"
 #include "ui/widget/font_text.h"
 
 #include <benchmark/benchmark.h>

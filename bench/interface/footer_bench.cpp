@@ -10,7 +10,7 @@
 #include "foundation/settings.h"
 #include "interface/actors/footer.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/drawers.h"
+#include "interface/hud/cockpit/drawers.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/font_text.h"
 

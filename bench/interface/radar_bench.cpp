@@ -5,7 +5,7 @@
 #include "null_device.h"
 #include "battle/stratum/grid_world.h"
 #include "device/d3d/graphic_context.h"
-#include "interface/hud/radar.h"
+#include "interface/hud/radar/radar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,13 +9,13 @@
 #include "null_device.h"
 #include "core/graphic_context.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/caption_drawer.h"
-#include "interface/hud/cockpit.h"
-#include "interface/hud/corner_drawers.h"
-#include "interface/hud/dp_drawer.h"
-#include "interface/hud/mp_drawer.h"
-#include "interface/hud/pc_drawer.h"
-#include "interface/hud/vl_drawer.h"
+#include "interface/hud/panels/caption_drawer.h"
+#include "interface/hud/cockpit/cockpit.h"
+#include "interface/hud/panels/corner_drawers.h"
+#include "interface/hud/panels/dp_drawer.h"
+#include "interface/hud/panels/mp_drawer.h"
+#include "interface/hud/panels/pc_drawer.h"
+#include "interface/hud/panels/vl_drawer.h"
 
 #include <benchmark/benchmark.h>
 

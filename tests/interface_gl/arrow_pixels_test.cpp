@@ -2,7 +2,7 @@
 // camera: its see-through red ribbon, the opaque edge faces and the outline, against a golden.
 #include "core/view_rect.h"
 #include "e2e/golden_check.h"
-#include "interface/hud/arrow.h"
+#include "interface/hud/popups/arrow.h"
 
 #include "screenshot.h"
 #include "widget_gl_fixture.h"

@@ -4,7 +4,7 @@
 #include "core/core.h"
 #include "core/fake_ports.h"
 #include "e2e/golden_check.h"
-#include "interface/hud/message_boxes.h"
+#include "interface/hud/boxes/message_boxes.h"
 #include "ui/widget/globals.h"
 #include "ui/widget/list_menu.h"
 

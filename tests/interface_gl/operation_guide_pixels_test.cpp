@@ -5,7 +5,7 @@
 #include "battle/text/bt_text.h"
 #include "core/view_rect.h"
 #include "e2e/golden_check.h"
-#include "interface/hud/manual_draw.h"
+#include "interface/hud/boxes/manual_draw.h"
 
 #include "screenshot.h"
 #include "widget_gl_fixture.h"

@@ -9,7 +9,7 @@
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
 #include "interface/actors/actor_table.h"
-#include "interface/hud/radar.h"
+#include "interface/hud/radar/radar.h"
 
 #include "pixel_stage.h"
 #include "screenshot.h"

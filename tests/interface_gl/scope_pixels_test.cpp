@@ -6,7 +6,7 @@
 #include "device/d3d/graphic_states.h"
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
-#include "interface/hud/scope.h"
+#include "interface/hud/overlays/scope.h"
 
 #include "screenshot.h"
 #include "widget_gl_fixture.h"

@@ -10,9 +10,9 @@
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
 #include "interface/actors/actor_rows.h"
-#include "interface/hud/dp_drawer.h"
-#include "interface/hud/pc_drawer.h"
-#include "interface/hud/vl_drawer.h"
+#include "interface/hud/panels/dp_drawer.h"
+#include "interface/hud/panels/pc_drawer.h"
+#include "interface/hud/panels/vl_drawer.h"
 #include "ui/widget/image_rows.h"
 
 #include "screenshot.h"

@@ -7,7 +7,7 @@
 #include "camp/viewers/balloon_viewer.h"
 #include "device/input/di_application.h"
 #include "foundation/settings.h"
-#include "interface/hud/key_texts.h"
+#include "interface/hud/boxes/key_texts.h"
 #include "ui/menu2/item.h"
 
 #include <array>

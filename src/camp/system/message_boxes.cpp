@@ -1,6 +1,6 @@
 #include "camp/system/message_boxes.h"
 
-#include "interface/hud/message_boxes.h"
+#include "interface/hud/boxes/message_boxes.h"
 
 namespace orvane::camp {
 

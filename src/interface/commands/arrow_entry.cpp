@@ -2,7 +2,7 @@
 #include "core/has_3d.h"
 #include "interface/commands/implement.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/arrow.h"
+#include "interface/hud/popups/arrow.h"
 
 namespace orvane::Interface {
 

@@ -3,7 +3,7 @@
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/stratum.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/radar.h"
+#include "interface/hud/radar/radar.h"
 
 #include <iterator>
 

@@ -10,7 +10,7 @@
 #include "interface/actors/marker.h"
 #include "interface/actors/preload_cache.h"
 #include "interface/driver/container.h"
-#include "interface/hud/cockpit.h"
+#include "interface/hud/cockpit/cockpit.h"
 #include "platform/d3d9/d3d9_types.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 #include "battle/act/log.h"
 #include "device/d3d/font_markup.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/cockpit.h"
+#include "interface/hud/cockpit/cockpit.h"
 
 namespace orvane::Interface {
 

@@ -2,7 +2,7 @@
 // finished.
 #include "core/core.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/message_boxes.h"
+#include "interface/hud/boxes/message_boxes.h"
 
 namespace orvane::Interface {
 

@@ -1,8 +1,8 @@
 // The facade's entries of the floor-wide states' overlays: the alert, the anacoustic silence, the
 // poison rain and the miasma; the scope, the loss and the darkness.
 #include "interface/commands/interface.h"
-#include "interface/hud/cockpit.h"
-#include "interface/hud/image_overlays.h"
+#include "interface/hud/cockpit/cockpit.h"
+#include "interface/hud/overlays/image_overlays.h"
 
 namespace orvane::Interface {
 

@@ -5,9 +5,9 @@
 #include "data/row_layouts.h"
 #include "interface/actors/actor_rows.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/pop_any.h"
-#include "interface/hud/pop_shapes.h"
-#include "interface/hud/satellite.h"
+#include "interface/hud/popups/pop_any.h"
+#include "interface/hud/popups/pop_shapes.h"
+#include "interface/hud/popups/satellite.h"
 #include "scene/puppet/puppet.h"
 #include "ui/widget/image_source.h"
 

@@ -3,10 +3,10 @@
 #include "battle/stratum/grid.h"
 #include "battle/system/system.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/key_texts.h"
-#include "interface/hud/manual.h"
-#include "interface/hud/operation_guides.h"
-#include "interface/hud/stable_log.h"
+#include "interface/hud/boxes/key_texts.h"
+#include "interface/hud/boxes/manual.h"
+#include "interface/hud/boxes/operation_guides.h"
+#include "interface/hud/log/stable_log.h"
 
 namespace orvane::Interface {
 

@@ -4,8 +4,8 @@
 #include "battle/stratum/stratum.h"
 #include "interface/actors/actor.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/cockpit.h"
-#include "interface/hud/radar.h"
+#include "interface/hud/cockpit/cockpit.h"
+#include "interface/hud/radar/radar.h"
 
 namespace orvane::Interface {
 

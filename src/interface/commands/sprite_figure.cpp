@@ -6,7 +6,7 @@
 #include "core/view_rect.h"
 #include "interface/actors/actor_rows.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/unit_sprite.h"
+#include "interface/hud/popups/unit_sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,13 +6,13 @@
 #include "data/valets.h"
 #include "interface/actors/actor.h"
 #include "interface/commands/interface.h"
-#include "interface/hud/caption_drawer.h"
-#include "interface/hud/corner_drawers.h"
-#include "interface/hud/dp_drawer.h"
-#include "interface/hud/mp_drawer.h"
-#include "interface/hud/pc_drawer.h"
-#include "interface/hud/valet_relocater.h"
-#include "interface/hud/vl_drawer.h"
+#include "interface/hud/panels/caption_drawer.h"
+#include "interface/hud/panels/corner_drawers.h"
+#include "interface/hud/panels/dp_drawer.h"
+#include "interface/hud/panels/mp_drawer.h"
+#include "interface/hud/panels/pc_drawer.h"
+#include "interface/hud/panels/valet_relocater.h"
+#include "interface/hud/panels/vl_drawer.h"
 
 namespace orvane::Interface {
 

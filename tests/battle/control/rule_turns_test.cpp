@@ -25,7 +25,7 @@
 #include "foundation/log.h"
 #include "interface/commands/interface.h"
 #include "interface/driver/container.h"
-#include "interface/hud/cockpit.h"
+#include "interface/hud/cockpit/cockpit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "battle/kit/config_fixture.h"
 #include "data/deviltry.h"
 #include "data/tables.h"
-#include "hud_fixture.h"
-#include "interface/hud/cockpit.h"
+#include "interface/hud/hud_fixture.h"
+#include "interface/hud/cockpit/cockpit.h"
 
 #include <cstring>
 #include <map>
