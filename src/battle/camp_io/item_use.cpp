@@ -9,7 +9,7 @@
 #include "battle/control/control_port.h"
 #include "battle/control/item_use_hooks.h"
 #include "battle/control/main.h"
-#include "battle/logic/effects/floor_item_identification.h"
+#include "battle/logic/effects/items/floor_item_identification.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"
 #include "battle/turn/item_seen.h"

@@ -1,6 +1,6 @@
 #include "battle/camp_io/preview_ranges.h"
 
-#include "battle/logic/effects/formation_action.h"
+#include "battle/logic/effects/companions/formation_action.h"
 #include "battle/logic/ranges/skill_targets.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

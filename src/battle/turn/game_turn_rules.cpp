@@ -2,7 +2,7 @@
 
 #include "battle/logic/choices/action_selection.h"
 #include "battle/logic/outcomes/defeat_reports.h"
-#include "battle/logic/effects/field_refreshes.h"
+#include "battle/logic/effects/support/field_refreshes.h"
 #include "battle/logic/rules/game_rules.h"
 #include "battle/logic/rules/item_use.h"
 #include "battle/logic/outcomes/npc_release.h"

@@ -5,7 +5,7 @@
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/commands/meddling.h"
 #include "battle/logic/commands/rules_port.h"
-#include "battle/logic/effects/item_name_notes.h"
+#include "battle/logic/effects/support/item_name_notes.h"
 #include "battle/logic/orders/unit_visibility.h"
 #include "battle/logic/ranges/range_table.h"
 #include "battle/logic/rules/camp_item_port.h"

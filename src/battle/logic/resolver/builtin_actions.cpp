@@ -1,7 +1,7 @@
 #include "battle/logic/resolver/builtin_actions.h"
 
 #include "battle/logic/conditions/condition_actions.h"
-#include "battle/logic/effects/capture_actions.h"
+#include "battle/logic/effects/companions/capture_actions.h"
 
 #include <cmath>
 #include <map>

@@ -8,7 +8,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/conditions/condition_tick.h"
-#include "battle/logic/effects/replacement_reactions.h"
+#include "battle/logic/effects/units/replacement_reactions.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/resolver/resolution.h"

@@ -4,7 +4,7 @@
 #include "battle/logic/actions/skill_rows.h"
 #include "battle/logic/commands/action_flags.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/logic/effects/floor_item_identification.h"
+#include "battle/logic/effects/items/floor_item_identification.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/system.h"
 #include "battle/turn/item_seen.h"

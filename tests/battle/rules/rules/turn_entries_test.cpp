@@ -3,7 +3,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/commands/unit_state.h"
-#include "battle/logic/effects/break_roll.h"
+#include "battle/logic/effects/items/break_roll.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/rules/camp_item_port.h"
 #include "battle/logic/rules/item_use.h"
