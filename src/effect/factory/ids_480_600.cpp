@@ -249,7 +249,7 @@ CEffect* ice_534_536(const request_t& r)
     return nullptr;
 }
 
-// Thunder from a height of 40 in three sizes, each with one more sound.
+// Thunder from a height of 40 in three sizes, each with one more sound, heard before the storm starts.
 CEffect* thunder_537_539(const request_t& r)
 {
     struct thunder_t {
@@ -257,13 +257,13 @@ CEffect* thunder_537_539(const request_t& r)
     };
     constexpr thunder_t thunders[] = {{0.65f, 0.65f}, {0.9f, 0.95f}, {1.25f, 1.35f}};
     const thunder_t& thunder = thunders[r.id - 537];
-    catalogue().CThunder(r.position, 40.0f, thunder.width, thunder.ring);
     play_sound("ef153");
     play_sound("ef931");
     if (r.id >= 538)
         play_sound("ef930");
     if (r.id == 539)
         play_sound("ef803");
+    catalogue().CThunder(r.position, 40.0f, thunder.width, thunder.ring);
     return nullptr;
 }
 
