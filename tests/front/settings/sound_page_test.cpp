@@ -266,8 +266,9 @@ TEST_F(SoundPage, EverySoundCarriesItsKindAndTheSliderOfItsKindReachesIt)
     const int half = 10000 + static_cast<int>(std::trunc(3320.0000000000005 * std::log10(0.5)));
     for (std::size_t i = 0; i < playing.size(); ++i) {
         const bool effect = cases[i].kind == front::se_volume_t::sound_effects;
-        if (effect)
+        if (effect) {
             EXPECT_EQ(playing[i]->volume, LONG(half * std::int64_t(cases[i].percentage) / 100 - 10000)) << cases[i].what;
+        }
     }
     page_frame.slide(front::sound_volume_controls.trackbar, 100);
     page_frame.turn();

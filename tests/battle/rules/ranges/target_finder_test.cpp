@@ -131,13 +131,15 @@ TEST_F(TargetFinder, TheCentreMapPassesOverOnlyCentresWhoseAreaFindsNobodyOrNobo
                         EXPECT_TRUE(found.empty()) << centre.x << "," << centre.y;
                         ++passed_over;
                     }
-                    if (!finder.may_stand_on(centre))
+                    if (!finder.may_stand_on(centre)) {
                         EXPECT_FALSE(on_centre) << centre.x << "," << centre.y;
+                    }
                     EXPECT_EQ(letters_of(floor_, finder.on_cells(area)), letters_of(floor_, found));
                 }
                 // The map is of use: with 40 units in 540 cells most centres of a small area find nobody.
-                if (c.selector != 0 && centres.size() > 20 && shape.offsets.size() < 9)
+                if (c.selector != 0 && centres.size() > 20 && shape.offsets.size() < 9) {
                     EXPECT_GT(passed_over, 0) << "trial " << trial;
+                }
             }
         }
 }
