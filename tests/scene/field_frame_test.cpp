@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace orvane::test {
 namespace {
@@ -255,16 +256,16 @@ TEST(MirrorFieldCamera, ReflectsEyeAndLookAtInTheWaterPlane)
 TEST(GlareRectangles, ZoomForOneDirectionAndDiagonalStreaksForFour)
 {
     const scene::float_rect_t frame{100, 50, 300, 150};
-    const auto zoom = scene::GlareRectangles(frame, 1, 2, 0.1f, 640, 480);
+    const scene::glare_rectangles_t zoom{frame, 1, 2, 0.1f, 640, 480};
     // Step k grows by k / 2 x 0.1 x 640 / 2 sideways and k / 2 x 0.1 x 480 / 2 up and down.
     const std::vector<scene::float_rect_t> grown = {{84, 38, 316, 162}, {68, 26, 332, 174}};
-    ASSERT_EQ(zoom.size(), grown.size());
+    ASSERT_EQ(zoom.count(), int(grown.size()));
     for (std::size_t i = 0; i < grown.size(); ++i)
         for (std::size_t e = 0; e < 4; ++e)
-            EXPECT_NEAR(zoom[i][e], grown[i][e], 1e-3f) << "zoom step " << i << " edge " << e;
+            EXPECT_NEAR(zoom[int(i)][e], grown[i][e], 1e-3f) << "zoom step " << i << " edge " << e;
 
-    const auto star = scene::GlareRectangles(frame, 4, 1, 0.1f, 640, 480);
-    ASSERT_EQ(star.size(), 4u);
+    const scene::glare_rectangles_t star{frame, 4, 1, 0.1f, 640, 480};
+    ASSERT_EQ(star.count(), 4);
     const float dx = 0.1f * 640 * std::numbers::sqrt2_v<float> / 2, dy = 0.1f * 480 * std::numbers::sqrt2_v<float> / 2;
     // 45, 135, 225 and 315 degrees: one horizontal and one vertical edge move each time.
     const std::vector<scene::float_rect_t> streaks = {{100, 50, 300 + dx, 150 + dy},
@@ -273,8 +274,18 @@ TEST(GlareRectangles, ZoomForOneDirectionAndDiagonalStreaksForFour)
                                                       {100, 50 - dy, 300 + dx, 150}};
     for (std::size_t i = 0; i < streaks.size(); ++i)
         for (std::size_t e = 0; e < 4; ++e)
-            EXPECT_NEAR(star[i][e], streaks[i][e], 1e-3f) << "direction " << i << " edge " << e;
-    EXPECT_TRUE(scene::GlareRectangles(frame, 4, 0, 0.1f, 640, 480).empty());
+            EXPECT_NEAR(star[int(i)][e], streaks[i][e], 1e-3f) << "direction " << i << " edge " << e;
+    // With more steps, each direction's streaks come together, shortest first.
+    const scene::glare_rectangles_t long_star{frame, 4, 2, 0.1f, 640, 480};
+    ASSERT_EQ(long_star.count(), 8);
+    const std::vector<scene::float_rect_t> first_two = {{100, 50, 300 + dx / 2, 150 + dy / 2},
+                                                        {100, 50, 300 + dx, 150 + dy}};
+    for (std::size_t i = 0; i < first_two.size(); ++i)
+        for (std::size_t e = 0; e < 4; ++e)
+            EXPECT_NEAR(long_star[int(i)][e], first_two[i][e], 1e-3f) << "step " << i << " edge " << e;
+    for (std::size_t e = 0; e < 4; ++e)
+        EXPECT_NEAR(long_star[7][e], streaks[3][e], 1e-3f) << "last streak edge " << e;
+    EXPECT_EQ((scene::glare_rectangles_t{frame, 4, 0, 0.1f, 640, 480}.count()), 0);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "device/d3d/skinning_pool.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace orvane::test {
 namespace {

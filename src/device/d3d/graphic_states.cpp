@@ -116,9 +116,9 @@ void state_stack_t::keep_light(DWORD index)
     IDirect3DDevice9* device = D3D_GetDevice();
     if (!device)
         return;
-    auto light = std::make_shared<D3DLIGHT9>();
-    if (SUCCEEDED(device->GetLight(index, light.get())))
-        saved_.push_back({kind_t::light, index, 0, 0, nullptr, 0, 0, std::move(light)});
+    entry_t entry{kind_t::light, index, 0, 0};
+    if (SUCCEEDED(device->GetLight(index, &entry.kept.light)))
+        saved_.push_back(entry);
     BOOL enabled = FALSE;
     if (SUCCEEDED(device->GetLightEnable(index, &enabled)))
         saved_.push_back({kind_t::light_enable, index, 0, DWORD(enabled)});
@@ -126,10 +126,12 @@ void state_stack_t::keep_light(DWORD index)
 
 void state_stack_t::keep_blend_ex(bool apply_preset_1)
 {
-    entry_t entry{kind_t::blend_ex, 0, 0, 0};
-    if (!raw_blend_ex_t::read_from_device(entry.blend_ex))
+    raw_blend_ex_t read;
+    if (!raw_blend_ex_t::read_from_device(read))
         return;
-    saved_.push_back(std::move(entry));
+    entry_t entry{kind_t::blend_ex, 0, 0, 0};
+    entry.kept.blend_ex = read;
+    saved_.push_back(entry);
     if (apply_preset_1)
         blend_ex_preset(1)->apply();
 }
@@ -163,13 +165,13 @@ void state_stack_t::end()
                 device->SetIndices(static_cast<IDirect3DIndexBuffer9*>(entry->object));
                 break;
             case kind_t::light:
-                device->SetLight(entry->index, entry->light.get());
+                device->SetLight(entry->index, &entry->kept.light);
                 break;
             case kind_t::light_enable:
                 device->LightEnable(entry->index, BOOL(entry->value));
                 break;
             case kind_t::blend_ex:
-                entry->blend_ex->apply();
+                entry->kept.blend_ex.apply();
                 break;
             }
         }

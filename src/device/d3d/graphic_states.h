@@ -2,14 +2,12 @@
 // Scopes over the device's states: each entry reads the current value, sets the new one, and
 // the end writes the saved values back in reverse order. An entry whose read failed is neither
 // changed nor restored.
+#include "device/d3d/graphic_blend.h"
 #include "platform/d3d9/device.h"
 
-#include <memory>
 #include <vector>
 
 namespace orvane::graphic {
-
-struct raw_blend_ex_t;
 
 class state_stack_t {
 public:
@@ -47,8 +45,11 @@ private:
         IUnknown* object = nullptr;
         UINT offset = 0;
         UINT stride = 0;
-        std::shared_ptr<D3DLIGHT9> light = nullptr;
-        std::shared_ptr<const raw_blend_ex_t> blend_ex = nullptr;
+        // Kept in place, so that saving them allocates nothing.
+        union object_state_t {
+            D3DLIGHT9 light;
+            raw_blend_ex_t blend_ex;
+        } kept{};
     };
     // Stacks open and close many times a frame: their arrays go back to a spare list for the
     // next stack, so a steady frame allocates none.

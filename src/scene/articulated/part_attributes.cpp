@@ -122,7 +122,7 @@ void ApplyAttribute(const SsAttribute& attribute, std::int32_t frame, const SsAn
             set(values.hidden, bool_at(span, rate));
         break;
     case attr_vcol:
-        values.color_blend = std::make_unique<SColorBlend>(
+        values.color_blend.emplace(
             !span.next || rate == 0 ? ParseColorBlend(span.key->value)
                                     : InterpolateColorBlend(*span.key, *span.next, rate));
         break;

@@ -49,7 +49,7 @@ void ApplyPartColor(SPartState& part, D3DCOLOR colour, float alpha)
 {
     const float a = part.alpha * alpha;
     const std::size_t count = part.vertex_count();
-    const SColorBlend* blend = part.color_blend.get();
+    const SColorBlend* blend = part.color_blend ? &*part.color_blend : nullptr;
     if (!blend) {
         D3DCOLOR plain = colour;
         if (a != 1) {

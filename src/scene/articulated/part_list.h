@@ -35,7 +35,7 @@ struct SPartState {
     std::int32_t index = -1;
     std::int32_t blend_code = 0;
     float alpha = 1;
-    std::unique_ptr<SColorBlend> color_blend; // carried over from the last evaluation that had one
+    std::optional<SColorBlend> color_blend; // carried over from the last evaluation that had one
     D3DXMATRIX matrix; // corner space → character space
     std::array<D3DXVECTOR3, 5> corners; // LT, RT, LB, RB, centre
     std::array<TVertex, 5> vertices{{{0, 0, 0, 1, 0xFFFFFFFF, 0, 0}, {0, 0, 0, 1, 0xFFFFFFFF, 0, 0},
@@ -55,7 +55,7 @@ struct SPartValues {
     float priority = 0;
     bool flip_h = false, flip_v = false;
     bool hidden = true;
-    std::unique_ptr<SColorBlend> color_blend;
+    std::optional<SColorBlend> color_blend;
     std::optional<vertex_offsets_t> offsets;
     float pivot_x = 0, pivot_y = 0;
     std::optional<std::array<float, 2>> size; // NaN where not given

@@ -5,7 +5,6 @@
 #include "platform/d3d9/d3d9_types.h"
 
 #include <array>
-#include <vector>
 
 class D3DTexture;
 
@@ -28,10 +27,20 @@ mirrored_camera_t MirrorFieldCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& l
                                     const D3DXVECTOR3& water_normal);
 
 // The rectangles (left, top, right, bottom) the glare image is drawn into, in drawing order:
-// grown about the frame for fewer than two directions, else streaks toward each direction.
+// `steps` grown about the frame for fewer than two directions, else `steps` streaks toward each
+// direction. Worked out one at a time, so a frame's glare keeps no list.
 using float_rect_t = std::array<float, 4>;
-std::vector<float_rect_t> GlareRectangles(const float_rect_t& frame, int directions, int steps, float length,
-                                          float width, float height);
+struct glare_rectangles_t {
+    float_rect_t frame;
+    int directions;
+    int steps;
+    float length;
+    float width;
+    float height;
+
+    int count() const;
+    float_rect_t operator[](int index) const;
+};
 
 // The ground plane of the landscape background from the horizon down, in the colour with the
 // fog's alpha; 0 when the horizon lies at or below the rectangle's bottom.

@@ -28,32 +28,29 @@ void draw(D3DTexture* texture, const float_rect_t& dest, const float* source, D3
 
 } // namespace
 
-std::vector<float_rect_t> GlareRectangles(const float_rect_t& frame, int directions, int steps, float length,
-                                          float width, float height)
+int glare_rectangles_t::count() const
 {
-    std::vector<float_rect_t> rects;
     if (steps <= 0)
-        return rects;
+        return 0;
+    return directions < 2 ? steps : directions * steps;
+}
+
+float_rect_t glare_rectangles_t::operator[](int index) const
+{
+    const int k = index % steps + 1;
     if (directions < 2) {
-        for (int k = 1; k <= steps; ++k) {
-            const float grow = float(k) / float(steps) * length;
-            const float dx = grow * width / 2, dy = grow * height / 2;
-            rects.push_back({frame[0] - dx, frame[1] - dy, frame[2] + dx, frame[3] + dy});
-        }
-        return rects;
+        const float grow = float(k) / float(steps) * length;
+        const float dx = grow * width / 2, dy = grow * height / 2;
+        return {frame[0] - dx, frame[1] - dy, frame[2] + dx, frame[3] + dy};
     }
-    for (int j = 0; j < directions; ++j) {
-        const float angle = 2 * std::numbers::pi_v<float> / float(directions) * (float(j) + 0.5f);
-        for (int k = 1; k <= steps; ++k) {
-            const float reach = float(k) / float(steps) * length;
-            const float dx = reach * width * std::cos(angle), dy = reach * height * std::sin(angle);
-            float_rect_t rect = frame;
-            (dx < 0 ? rect[0] : rect[2]) += dx;
-            (dy < 0 ? rect[1] : rect[3]) += dy;
-            rects.push_back(rect);
-        }
-    }
-    return rects;
+    const int j = index / steps;
+    const float angle = 2 * std::numbers::pi_v<float> / float(directions) * (float(j) + 0.5f);
+    const float reach = float(k) / float(steps) * length;
+    const float dx = reach * width * std::cos(angle), dy = reach * height * std::sin(angle);
+    float_rect_t rect = frame;
+    (dx < 0 ? rect[0] : rect[2]) += dx;
+    (dy < 0 ? rect[1] : rect[3]) += dy;
+    return rect;
 }
 
 void ComposeFieldGlare(D3DTexture* target, const RECT& frame, const core::SFieldSetting* setting)
@@ -95,10 +92,14 @@ void ComposeFieldGlare(D3DTexture* target, const RECT& frame, const core::SField
         const int directions = glare_setting.glare_directions, steps = glare_setting.glare_steps;
         const float share = directions < 2 ? float(steps) : float(directions) * float(steps);
         const D3DCOLOR grey = opaque_grey(share > 0 ? glare_setting.glare_intensity / share : 0);
-        for (const float_rect_t& rect :
-             GlareRectangles(area, directions, steps, glare_setting.glare_length,
-                             float(app->present_params.BackBufferWidth), float(app->present_params.BackBufferHeight)))
-            draw(glare, rect, nullptr, grey);
+        const glare_rectangles_t rectangles{area,
+                                            directions,
+                                            steps,
+                                            glare_setting.glare_length,
+                                            float(app->present_params.BackBufferWidth),
+                                            float(app->present_params.BackBufferHeight)};
+        for (int i = 0; i < rectangles.count(); ++i)
+            draw(glare, rectangles[i], nullptr, grey);
         device.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
         device.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
         if (glare_setting.glare_alpha > 0) {

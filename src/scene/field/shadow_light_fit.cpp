@@ -4,12 +4,25 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <span>
 
 namespace orvane::scene {
 
 namespace {
 
-using polygon_t = std::vector<D3DXVECTOR3>;
+// A face of the clipped body: each of the six cuts adds at most one corner to a face of four.
+using polygon_t = point_list_t<32>;
+
+// The faces of the body as it is cut: the frustum's six and at most one more for each cut.
+struct faces_t {
+    std::array<polygon_t, 16> faces;
+    std::size_t count = 0;
+    void push_back(const polygon_t& face)
+    {
+        if (count < faces.size())
+            faces[count++] = face;
+    }
+};
 
 // A box side: points with sign x (coordinate - bound) <= 0 are kept.
 struct side_t {
@@ -30,16 +43,17 @@ bool same_point(const D3DXVECTOR3& a, const D3DXVECTOR3& b)
     return true;
 }
 
-void add_point(std::vector<D3DXVECTOR3>& points, const D3DXVECTOR3& p)
+template <std::size_t N>
+void add_point(point_list_t<N>& points, const D3DXVECTOR3& p)
 {
     if (std::none_of(points.begin(), points.end(), [&](const D3DXVECTOR3& q) { return same_point(p, q); }))
         points.push_back(p);
 }
 
 // Cuts one face by the side; the points made on the side go to `cut`.
-polygon_t clip_face(const polygon_t& face, const side_t& side, std::vector<D3DXVECTOR3>& cut)
+void clip_face(const polygon_t& face, const side_t& side, polygon_t& kept, polygon_t& cut)
 {
-    polygon_t kept;
+    kept.clear();
     for (std::size_t i = 0; i < face.size(); ++i) {
         const D3DXVECTOR3& a = face[i];
         const D3DXVECTOR3& b = face[(i + 1) % face.size()];
@@ -54,14 +68,12 @@ polygon_t clip_face(const polygon_t& face, const side_t& side, std::vector<D3DXV
             add_point(cut, a);
         }
     }
-    return kept;
 }
 
-// The face that closes a cut: its points in order about their centre, within the side's plane.
-polygon_t closing_face(std::vector<D3DXVECTOR3> points, const side_t& side)
+// Puts the points of a cut in order about their centre, within the side's plane: the face that
+// closes the cut, when there are three or more.
+void order_closing_face(polygon_t& points, const side_t& side)
 {
-    if (points.size() < 3)
-        return {};
     D3DXVECTOR3 centre(0, 0, 0);
     for (const D3DXVECTOR3& p : points)
         centre += p;
@@ -71,7 +83,6 @@ polygon_t closing_face(std::vector<D3DXVECTOR3> points, const side_t& side)
         return std::atan2((&a.x)[v] - (&centre.x)[v], (&a.x)[u] - (&centre.x)[u]) <
                std::atan2((&b.x)[v] - (&centre.x)[v], (&b.x)[u] - (&centre.x)[u]);
     });
-    return points;
 }
 
 // Where the ray from `start` along `direction` leaves the box, when it is inside it.
@@ -110,7 +121,7 @@ struct extent_t {
 
 // The orthographic projection around the points as `to_light` carries them; a flat extent is
 // widened a little so the projection stays finite.
-D3DXMATRIX orthographic_fit(const std::vector<D3DXVECTOR3>& points, const D3DXMATRIX& to_light)
+D3DXMATRIX orthographic_fit(std::span<const D3DXVECTOR3> points, const D3DXMATRIX& to_light)
 {
     extent_t extent;
     for (const D3DXVECTOR3& p : points) {
@@ -129,12 +140,12 @@ D3DXMATRIX orthographic_fit(const std::vector<D3DXVECTOR3>& points, const D3DXMA
     return projection;
 }
 
-std::vector<D3DXVECTOR3> box_corners(const shadow_box_t& box)
+std::array<D3DXVECTOR3, 8> box_corners(const shadow_box_t& box)
 {
-    std::vector<D3DXVECTOR3> corners;
+    std::array<D3DXVECTOR3, 8> corners;
     for (int i = 0; i < 8; ++i)
-        corners.emplace_back(i & 1 ? box.maximum.x : box.minimum.x, i & 2 ? box.maximum.y : box.minimum.y,
-                             i & 4 ? box.maximum.z : box.minimum.z);
+        corners[i] = D3DXVECTOR3(i & 1 ? box.maximum.x : box.minimum.x, i & 2 ? box.maximum.y : box.minimum.y,
+                                 i & 4 ? box.maximum.z : box.minimum.z);
     return corners;
 }
 
@@ -158,34 +169,44 @@ D3DXMATRIX look_along(const D3DXVECTOR3& from, const D3DXVECTOR3& l, const D3DXV
 
 } // namespace
 
-std::vector<D3DXVECTOR3> ShadowFocusPoints(const D3DXMATRIX& view_projection, const shadow_box_t& box,
-                                           const D3DXVECTOR3& light_direction)
+focus_points_t ShadowFocusPoints(const D3DXMATRIX& view_projection, const shadow_box_t& box,
+                                const D3DXVECTOR3& light_direction)
 {
+    focus_points_t points;
     D3DXMATRIX inverse;
     if (!D3DXMatrixInverse(&inverse, nullptr, &view_projection))
-        return {};
+        return points;
     D3DXVECTOR3 c[8];
     for (int i = 0; i < 8; ++i) {
         const D3DXVECTOR3 corner(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : 0.0f);
         D3DXVec3TransformCoord(&c[i], &corner, &inverse);
     }
-    std::vector<polygon_t> faces = {{c[0], c[1], c[3], c[2]}, {c[4], c[5], c[7], c[6]}, {c[0], c[1], c[5], c[4]},
-                                    {c[2], c[3], c[7], c[6]}, {c[0], c[2], c[6], c[4]}, {c[1], c[3], c[7], c[5]}};
+    static constexpr int frustum_faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                                {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    faces_t faces, kept;
+    for (const auto& corners : frustum_faces) {
+        polygon_t face;
+        for (const int corner : corners)
+            face.push_back(c[corner]);
+        faces.push_back(face);
+    }
+    polygon_t part, cut;
     for (int axis = 0; axis < 3; ++axis)
         for (const float sign : {-1.0f, 1.0f}) {
             const side_t side{axis, sign < 0 ? (&box.minimum.x)[axis] : (&box.maximum.x)[axis], sign};
-            std::vector<D3DXVECTOR3> cut;
-            std::vector<polygon_t> kept;
-            for (const polygon_t& face : faces)
-                if (polygon_t part = clip_face(face, side, cut); part.size() >= 3)
-                    kept.push_back(std::move(part));
-            if (polygon_t closing = closing_face(cut, side); !closing.empty())
-                kept.push_back(std::move(closing));
-            faces = std::move(kept);
+            cut.clear();
+            kept.count = 0;
+            for (std::size_t f = 0; f < faces.count; ++f)
+                if (clip_face(faces.faces[f], side, part, cut); part.size() >= 3)
+                    kept.push_back(part);
+            if (cut.size() >= 3) {
+                order_closing_face(cut, side);
+                kept.push_back(cut);
+            }
+            std::swap(faces, kept);
         }
-    std::vector<D3DXVECTOR3> points;
-    for (const polygon_t& face : faces)
-        for (const D3DXVECTOR3& p : face)
+    for (std::size_t f = 0; f < faces.count; ++f)
+        for (const D3DXVECTOR3& p : faces.faces[f])
             add_point(points, p);
     D3DXVECTOR3 l;
     D3DXVec3Normalize(&l, &light_direction);
@@ -200,7 +221,7 @@ light_camera_t FitShadowLightCamera(const D3DXVECTOR3& eye, const D3DXVECTOR3& l
                                     const D3DXMATRIX& view_projection, const D3DXVECTOR3& light_direction,
                                     const shadow_box_t& box)
 {
-    const std::vector<D3DXVECTOR3> points = ShadowFocusPoints(view_projection, box, light_direction);
+    const focus_points_t points = ShadowFocusPoints(view_projection, box, light_direction);
     D3DXVECTOR3 v = look_at - eye, l;
     D3DXVec3Normalize(&v, &v);
     D3DXVec3Normalize(&l, &light_direction);

@@ -4,8 +4,9 @@
 // perspective warp along the light view's y axis fitted to them.
 #include "platform/d3dx/d3dx_math.h"
 
+#include <array>
 #include <cfloat>
-#include <vector>
+#include <cstddef>
 
 namespace orvane::scene {
 
@@ -14,10 +15,39 @@ struct shadow_box_t {
     D3DXVECTOR3 maximum;
 };
 
+// Up to N points kept in place: the fit runs every frame and allocates nothing. A point past the
+// capacity is dropped; the capacities below leave room beyond what the geometry can make.
+template <std::size_t N>
+class point_list_t {
+public:
+    void push_back(const D3DXVECTOR3& p)
+    {
+        if (count_ < N)
+            points_[count_++] = p;
+    }
+    void clear() { count_ = 0; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    D3DXVECTOR3& operator[](std::size_t i) { return points_[i]; }
+    const D3DXVECTOR3& operator[](std::size_t i) const { return points_[i]; }
+    D3DXVECTOR3* begin() { return points_.data(); }
+    D3DXVECTOR3* end() { return points_.data() + count_; }
+    const D3DXVECTOR3* begin() const { return points_.data(); }
+    const D3DXVECTOR3* end() const { return points_.data() + count_; }
+
+private:
+    std::array<D3DXVECTOR3, N> points_;
+    std::size_t count_ = 0;
+};
+
+// A frustum clipped by a box is a convex body of at most 12 faces and 20 corners; with the points
+// where the light leaves the box that is at most 40.
+using focus_points_t = point_list_t<64>;
+
 // The corners of the frustum of `view_projection`, clipped to the box, with the points where
 // rays from them along `light_direction` leave the box; near duplicates counted once.
-std::vector<D3DXVECTOR3> ShadowFocusPoints(const D3DXMATRIX& view_projection, const shadow_box_t& box,
-                                           const D3DXVECTOR3& light_direction);
+focus_points_t ShadowFocusPoints(const D3DXMATRIX& view_projection, const shadow_box_t& box,
+                                const D3DXVECTOR3& light_direction);
 
 struct light_camera_t {
     D3DXMATRIX view;

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace pellis {
 namespace {
