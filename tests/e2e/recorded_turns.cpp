@@ -199,8 +199,9 @@ std::vector<std::string> expect_turns_replay(std::string_view suite, std::string
         expect_normal_run(install, two);
         const std::filesystem::path newest_two = newest_automatic_save(install.saves());
         EXPECT_EQ(newest_two.filename(), newest.filename());
-        if (!newest_two.empty())
+        if (!newest_two.empty()) {
             EXPECT_EQ(golden_lines(two.log_lines, newest_two), golden_lines(one.log_lines, newest));
+        }
     }
     install.keep_output_of_failure();
     return one.log_lines;
