@@ -661,8 +661,8 @@ TEST_F(IdTableTest, the_scattered_pieces_of_656_671_674_and_686_lie_within_their
     request.param1.f = 3.0f;
     PlayEffect(request);
     ASSERT_EQ(catalogue.calls.size(), 8u);
-    EXPECT_EQ(catalogue.calls[0], "SpawnBallPrimitiveRing((1, 2, 3), 0x64C86432, 3, 2)");
-    EXPECT_EQ(catalogue.calls[1], "SpawnBallPrimitiveRing((1, 2, 3), 0x64969632, 3, 2)");
+    EXPECT_EQ(catalogue.calls[0], "SpawnBallPrimitiveRing((1, 2, 3), 0x64C86432, 2, 3)");
+    EXPECT_EQ(catalogue.calls[1], "SpawnBallPrimitiveRing((1, 2, 3), 0x64969632, 2, 3)");
     for (std::size_t i = 0; i < 6; ++i) {
         float angle = 0, x = 0, y = 0, z = 0;
         unsigned colour = 0;

@@ -434,13 +434,13 @@ CEffect* skill_673(const request_t& r)
     return nullptr;
 }
 
-// Orange and yellow ball rings, then six sparks at random spots of a circle of the scale's
-// radius, alternately orange and yellow.
+// Orange and yellow ball rings (spread by the scale, streaks sized by the first parameter), then
+// six sparks at random spots of a circle of the scale's radius, alternately orange and yellow.
 CEffect* ball_rings_674(const request_t& r)
 {
     constexpr std::uint32_t colours[] = {0x64C86432, 0x64969632};
     for (const std::uint32_t colour : colours)
-        catalogue().SpawnBallPrimitiveRing(r.position, colour, r.param1.f, r.scale);
+        catalogue().SpawnBallPrimitiveRing(r.position, colour, r.scale, r.param1.f);
     for (int i = 0; i < 6; ++i) {
         const float a = effect_unit() * effect_turn;
         const D3DXVECTOR3 point = r.position + D3DXVECTOR3(r.scale * std::cos(a), 0.0f, r.scale * std::sin(a));

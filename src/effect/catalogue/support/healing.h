@@ -4,6 +4,7 @@
 // it for a few more ticks. The holder may move it and change or end its intensity.
 #include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/timeline.h"
+#include "effect/toolkit/billboard.h"
 #include "effect/toolkit/effect_assets.h"
 
 namespace efEffect {
