@@ -6,9 +6,9 @@ constexpr std::int32_t standing_primitive_group = 5;
 // The alpha holds until this share of the lifetime, then falls to 0.
 constexpr float fade_out_from = 0.7f;
 
-SBillboardDesc growing_desc(const D3DXVECTOR3& position, std::uint32_t colour)
+SBillboardDesc growing_desc(const D3DXVECTOR3& position, std::uint32_t colour, float startSize = 0.0f)
 {
-    return SBillboardDesc(position, 0, 0, 0, colour, {0, 0, 1, 1});
+    return SBillboardDesc(position, startSize, startSize, 0, colour, {0, 0, 1, 1});
 }
 
 // Registers the particle, loads its texture and sets the growth and the fade; null when refused.
@@ -67,4 +67,11 @@ CPrimitive* SpawnPrimitiveEaseSqrt(const char* textureName, double lifetime, con
         primitive->tiltToAxis = true;
     }
     return primitive;
+}
+
+CPrimitive* SpawnCircleGrowPrimitive(const D3DXVECTOR3& position, double lifetime, float startSize, float endSize,
+                                     std::uint32_t colour, std::int32_t group, bool depthTest)
+{
+    auto* circle = new CPrimitive(growing_desc(position, colour, startSize), group, false, {0, 1, 0}, lifetime);
+    return grow_and_fade(circle, "circle_18", endSize, &EaseLinear, depthTest);
 }

@@ -17,3 +17,7 @@ CPrimitive* SpawnPrimitiveEaseQuarterRoot(const char* textureName, double lifeti
 // Group 5, with the depth test; an axis stands the quad up facing along it, none lays it flat.
 CPrimitive* SpawnPrimitiveEaseSqrt(const char* textureName, double lifetime, const D3DXVECTOR3& position, float size,
                                    std::uint32_t colour, const D3DXVECTOR3* axis);
+// "circle_18" lying flat, growing linearly from the start to the end half size while it fades;
+// the depth test as asked.
+CPrimitive* SpawnCircleGrowPrimitive(const D3DXVECTOR3& position, double lifetime, float startSize, float endSize,
+                                     std::uint32_t colour, std::int32_t group, bool depthTest = true);
