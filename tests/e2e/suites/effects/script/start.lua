@@ -49,6 +49,9 @@ local shown_rows = {
   {id = 669, scale = 0.5, golden = "effects_id669", after = 60},
   {id = 107, scale = 2, golden = "effects_id107", p1 = 2, after = 30},
   {id = 128, scale = 3, golden = "effects_id128", after = 27},
+  {id = 7, scale = 2, golden = "effects_id7", after = 12},
+  {id = 558, scale = 3, golden = "effects_id558", after = 30},
+  {id = 129, scale = 2, golden = "effects_id129", p1 = 1, after = 36},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
