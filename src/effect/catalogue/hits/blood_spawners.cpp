@@ -2,6 +2,7 @@
 
 #include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
+#include "effect/catalogue/pattern/sprite_sheets.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_draws.h"
 
@@ -14,28 +15,12 @@ constexpr std::int32_t blood_group = 2;
 constexpr int blood_splats = 12;
 constexpr double blood_life = 0.5;
 
-// Four stages of one row of the sheet in half a second, holding the last.
-SSpriteAnim blood_sheet(std::uint32_t firstFrame)
-{
-    SSpriteAnim anim;
-    anim.mode = 2;
-    anim.duration = blood_life;
-    anim.cellWidth = 0.25f;
-    anim.cellHeight = 0.25f;
-    anim.columns = 4;
-    anim.rows = 4;
-    anim.frameCount = 4;
-    anim.firstFrame = firstFrame;
-    anim.ease = &EaseLinear;
-    return anim;
-}
-
 CBBSprite* blood_splat(SBillboardDesc desc, std::uint32_t firstFrame, float grownHalf)
 {
     CBBSprite* splat = hand_over("blood_00", new CBBSprite(desc, blood_life, blood_group));
     if (!splat)
         return nullptr;
-    splat->anim = blood_sheet(firstFrame);
+    splat->anim = held_sheet(4, blood_life, firstFrame);
     splat->sizeTween = {&TweenLerp2, &EaseLinear, {grownHalf, grownHalf}, {}};
     splat->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.8f};
     splat->depthTest = false;

@@ -1,6 +1,7 @@
 #include "effect/catalogue/status/status_cloud.h"
 
 #include "effect/catalogue/pattern/particle_recipe.h"
+#include "effect/catalogue/pattern/sprite_sheets.h"
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/direction.h"
@@ -12,21 +13,6 @@ namespace {
 
 constexpr double cloud_tick = 0.04;
 constexpr double cloud_end = 1.2;
-
-SSpriteAnim bubble_sheet()
-{
-    SSpriteAnim anim;
-    anim.mode = 2;
-    anim.duration = 1.0;
-    anim.cellWidth = 0.5f;
-    anim.cellHeight = 0.5f;
-    anim.columns = 2;
-    anim.rows = 2;
-    anim.frameCount = 4;
-    anim.firstFrame = 0;
-    anim.ease = &EaseLinear;
-    return anim;
-}
 
 } // namespace
 
@@ -88,7 +74,7 @@ void CStatusCloud::emit_bubble() const
     CBBSprite* bubble = hand_over("bubble_00", new CBBSprite(quad_desc(start, w, w, bubbleColour), 1.0, particleGroup));
     if (!bubble)
         return;
-    bubble->anim = bubble_sheet();
+    bubble->anim = held_sheet(2, 1.0);
     bubble->positionTween = {&TweenLerp3, &EaseLinear,
                              start + D3DXVECTOR3(0.0f, (1.5f + effect_unit()) * S * H, 0.0f), {}};
     bubble->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.7f};
