@@ -13,12 +13,6 @@ namespace {
 
 const D3DXVECTOR3 enchant_point(1, 2, 3);
 
-bool is_enchant_streak(const CBillboard& p)
-{
-    const auto* primitive = dynamic_cast<const CPrimitive*>(&p);
-    return primitive && primitive->faceCamera && p.lifetime == 0.4;
-}
-
 catalogue_start_t enchant_request(std::int32_t id, float value1, float value2, float scale,
                                   std::function<void()> before = nullptr)
 {

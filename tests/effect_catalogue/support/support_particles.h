@@ -1,7 +1,7 @@
 #pragma once
 // The particles of group 5 sorted by what made them: the healing's spiral and fountain crosses
 // (they age half again as fast), the heal crosses' stars and halos, the point cure's swirls,
-// balls, crosses and ring.
+// balls, crosses and ring, the enchant aura's streaks.
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/vertex_mgr.h"
 
@@ -33,6 +33,13 @@ inline bool is_fountain_cross(const CBillboard& p)
 inline bool is_heal_cross_part(const CBillboard& p)
 {
     return p.timeScale == 1.0 && p.sizeTween.ease == &EaseSineArch && TweenKeeps(p.positionTween);
+}
+
+// A streak of the enchant aura: turned to the camera on its axis, 0.4 s long.
+inline bool is_enchant_streak(const CBillboard& p)
+{
+    const auto* primitive = dynamic_cast<const CPrimitive*>(&p);
+    return primitive && primitive->faceCamera && p.lifetime == 0.4;
 }
 
 template <typename Kind>
