@@ -2,7 +2,7 @@
 // entries and driven to idle in the main driver, beside the same changes made by calling the
 // actors directly; the ratio of the two is the cost of going through commands.
 #include "actor_floor.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/moves.h"
 
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 #include "actor_floor.h"
 #include "null_device.h"
 #include "device/d3d/graphic_context.h"
-#include "interface/actors/aura.h"
-#include "interface/actors/patapata.h"
+#include "interface/actors/decorations/aura.h"
+#include "interface/actors/decorations/patapata.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "null_device.h"
 #include "device/d3d/graphic_context.h"
 #include "foundation/settings.h"
-#include "interface/actors/footer.h"
+#include "interface/actors/decorations/footer.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/cockpit/drawers.h"
 #include "ui/widget/boxes.h"

@@ -1,6 +1,6 @@
 // Actor row images: any bytes give rows inside the image or none, and every row's names and
 // resource path stay within their fields.
-#include "interface/actors/actor_puppet.h"
+#include "interface/actors/rows/actor_puppet.h"
 
 #include <cstdlib>
 #include <cstring>

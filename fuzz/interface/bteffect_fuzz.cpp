@@ -1,5 +1,5 @@
 // Effect row images: any bytes give rows inside the image or none.
-#include "interface/actors/effect_rows.h"
+#include "interface/actors/effects/effect_rows.h"
 
 #include <cstdlib>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "data/game_record.h"
 #include "data/tables.h"
 #include "documents/data_folder.h"
-#include "interface/actors/actor_rows.h"
+#include "interface/actors/rows/actor_rows.h"
 #include "platform/fs/folders.h"
 
 #include <filesystem>

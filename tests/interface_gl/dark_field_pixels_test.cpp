@@ -7,7 +7,7 @@
 #include "battle/stratum/grid.h"
 #include "core/core.h"
 #include "e2e/golden_check.h"
-#include "interface/actors/actor_table.h"
+#include "interface/actors/actor/actor_table.h"
 #include "scene/puppet/puppet.h"
 
 #include "pixel_stage.h"

@@ -9,8 +9,8 @@
 #include "foundation/little_endian.h"
 #include "foundation/settings.h"
 #include "images/image_source.h"
-#include "interface/actors/actor_table.h"
-#include "interface/actors/footer.h"
+#include "interface/actors/actor/actor_table.h"
+#include "interface/actors/decorations/footer.h"
 #include "ui/widget/image_rows.h"
 
 #include "pixel_stage.h"

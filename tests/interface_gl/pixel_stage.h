@@ -2,8 +2,8 @@
 // The actor stage of the pixel tests: no scene, no rooms; with a table given, the radar reads
 // its actors from it.
 #include "core/core.h"
-#include "interface/actors/actor_stage.h"
-#include "interface/actors/actor_table.h"
+#include "interface/actors/actor/actor_stage.h"
+#include "interface/actors/actor/actor_table.h"
 
 namespace orvane::test {
 

@@ -8,7 +8,7 @@
 #include "core/view_rect.h"
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
-#include "interface/actors/actor_table.h"
+#include "interface/actors/actor/actor_table.h"
 #include "interface/hud/radar/radar.h"
 
 #include "pixel_stage.h"

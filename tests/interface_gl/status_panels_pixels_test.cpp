@@ -9,7 +9,7 @@
 #include "documents/data_folder.h"
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
-#include "interface/actors/actor_rows.h"
+#include "interface/actors/rows/actor_rows.h"
 #include "interface/hud/panels/dp_drawer.h"
 #include "interface/hud/panels/pc_drawer.h"
 #include "interface/hud/panels/vl_drawer.h"

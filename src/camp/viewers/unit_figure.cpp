@@ -3,7 +3,7 @@
 #include "camp/system/camp_system.h"
 #include "core/view_rect.h"
 #include "device/input/di_application.h"
-#include "interface/actors/actor_rows.h"
+#include "interface/actors/rows/actor_rows.h"
 #include "interface/commands/interface.h"
 
 namespace orvane::camp {

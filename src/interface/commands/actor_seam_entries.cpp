@@ -1,5 +1,5 @@
 // The battle seam's actor entries, named after their callers, on the facade's own entries.
-#include "interface/actors/actor_puppet.h"
+#include "interface/actors/rows/actor_puppet.h"
 #include "interface/commands/interface.h"
 
 namespace orvane::Interface {

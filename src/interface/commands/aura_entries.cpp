@@ -1,5 +1,5 @@
 // The facade's condition and aura entries.
-#include "interface/actors/aura.h"
+#include "interface/actors/decorations/aura.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 

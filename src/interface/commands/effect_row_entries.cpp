@@ -6,7 +6,7 @@
 #include "battle/unit/player_unit.h"
 #include "core/core.h"
 #include "device/d3d/render_pass_3d.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/cell_areas.h"
 #include "interface/commands/command.h"
 #include "interface/commands/effect_row_play.h"

@@ -1,8 +1,8 @@
 #include "interface/commands/effect_row_play.h"
 
 #include "core/layer3d_ports.h"
-#include "interface/actors/effect_plays.h"
-#include "interface/actors/white_flash.h"
+#include "interface/actors/effects/effect_plays.h"
+#include "interface/actors/effects/white_flash.h"
 #include "interface/commands/fly_appearance.h"
 #include "scene/puppet/appearance.h"
 

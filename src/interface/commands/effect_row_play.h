@@ -2,7 +2,7 @@
 // An effect row played between its pairs when the driver reaches the command: one effect per
 // pair, only the lead pair's sounds heard; 65537 sends the item flying instead.
 #include "core/effect_request.h"
-#include "interface/actors/effect_pairs.h"
+#include "interface/actors/effects/effect_pairs.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 // The facade's fade entries: whether an actor is kept hidden, and the death of a unit's actor.
 #include "core/core.h"
-#include "interface/actors/fader.h"
+#include "interface/actors/visibility/fader.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 

@@ -1,6 +1,6 @@
 // The facade's footer entries: names, HP and the holds that keep the party's gauges hidden.
-#include "interface/actors/footer.h"
-#include "interface/actors/weak_list.h"
+#include "interface/actors/decorations/footer.h"
+#include "interface/actors/actor/weak_list.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 

@@ -4,10 +4,10 @@
 // null answers, which here are commands that do nothing when run.
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/grid.h"
-#include "interface/actors/effect_pairs.h"
-#include "interface/actors/fade_timing.h"
-#include "interface/actors/flat_puppet.h"
-#include "interface/actors/speech.h"
+#include "interface/actors/effects/effect_pairs.h"
+#include "interface/actors/visibility/fade_timing.h"
+#include "interface/actors/actor/flat_puppet.h"
+#include "interface/actors/speech/speech.h"
 #include "interface/commands/implement.h"
 #include "platform/d3d9/d3d9_types.h"
 

@@ -1,5 +1,5 @@
 // The facade's entries for the links between actors: bogeys that follow an actor.
-#include "interface/actors/bogey.h"
+#include "interface/actors/links/bogey.h"
 #include "interface/commands/interface.h"
 
 #include <set>

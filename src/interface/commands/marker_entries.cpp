@@ -1,6 +1,6 @@
 // The facade's marker entries: the known-unit set saved and restored, the sight refresh, and the
 // commands that mark, hold, link, forget or blind markers, or conceal actors.
-#include "interface/actors/weak_list.h"
+#include "interface/actors/actor/weak_list.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 

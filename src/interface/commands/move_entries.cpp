@@ -2,8 +2,8 @@
 // moves the actor once the driver starts it.
 #include "battle/stratum/grid.h"
 #include "battle/stratum/grid_world.h"
-#include "interface/actors/actor.h"
-#include "interface/actors/hug.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/links/hug.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/cell_areas.h"
 #include "interface/commands/interface.h"

@@ -3,8 +3,8 @@
 #include "battle/stratum/grid_world.h"
 #include "core/core.h"
 #include "foundation/numeric.h"
-#include "interface/actors/actor.h"
-#include "interface/actors/weak_list.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/actor/weak_list.h"
 #include "interface/commands/implement.h"
 #include "scene/puppet/keep_alive.h"
 

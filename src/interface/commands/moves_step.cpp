@@ -3,7 +3,7 @@
 #include "battle/stratum/grid_world.h"
 #include "core/layer3d_ports.h"
 #include "foundation/numeric.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/implement.h"
 #include "interface/commands/moves.h"
 #include "interface/commands/warp.h"

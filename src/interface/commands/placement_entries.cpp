@@ -3,7 +3,7 @@
 // the actor where it is, and the marker's cell is set before the position.
 #include "battle/stratum/grid.h"
 #include "battle/stratum/grid_world.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 

@@ -3,9 +3,9 @@
 #include "core/effect_request.h"
 #include "core/layer3d_ports.h"
 #include "core/ports.h"
-#include "interface/actors/effect_plays.h"
-#include "interface/actors/singly_rows.h"
-#include "interface/actors/unit_effect_play.h"
+#include "interface/actors/effects/effect_plays.h"
+#include "interface/actors/effects/singly_rows.h"
+#include "interface/actors/effects/unit_effect_play.h"
 #include "interface/commands/command.h"
 #include "interface/commands/interface.h"
 

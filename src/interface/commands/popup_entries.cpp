@@ -3,7 +3,7 @@
 // or a point.
 #include "data/lookups.h"
 #include "data/row_layouts.h"
-#include "interface/actors/actor_rows.h"
+#include "interface/actors/rows/actor_rows.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/popups/pop_any.h"
 #include "interface/hud/popups/pop_shapes.h"

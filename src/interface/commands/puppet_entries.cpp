@@ -2,9 +2,9 @@
 // looping animations, the look, the scale, the snap of the puppet and the bogeys' pauses.
 #include "core/core.h"
 #include "device/d3d/render_pass_3d.h"
-#include "interface/actors/actor.h"
-#include "interface/actors/actor_puppet.h"
-#include "interface/actors/facing.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/rows/actor_puppet.h"
+#include "interface/actors/actor/facing.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 #include "scene/puppet/keep_alive.h"

@@ -2,7 +2,7 @@
 #include "battle/layout/rogue_map.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/stratum.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/cockpit/cockpit.h"
 #include "interface/hud/radar/radar.h"

@@ -4,7 +4,7 @@
 #include "core/core.h"
 #include "core/draw_node.h"
 #include "core/view_rect.h"
-#include "interface/actors/actor_rows.h"
+#include "interface/actors/rows/actor_rows.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/popups/unit_sprite.h"
 

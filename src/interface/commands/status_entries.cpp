@@ -4,7 +4,7 @@
 #include "data/lookups.h"
 #include "data/row_layouts.h"
 #include "data/valets.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/interface.h"
 #include "interface/hud/panels/caption_drawer.h"
 #include "interface/hud/panels/corner_drawers.h"

@@ -1,7 +1,7 @@
 #include "interface/commands/swap.h"
 
 #include "foundation/numeric.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/implement.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // container when the driver reaches it, so the exchange runs outside the caller's chain.
 #include "battle/presentation/exchange_time.h"
 #include "battle/stratum/grid_world.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/implement.h"
 #include "interface/commands/interface.h"

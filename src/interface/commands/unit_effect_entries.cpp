@@ -1,6 +1,6 @@
 // The facade's unit effects: a btSingly row on one unit sized by its actor, on several units,
 // and on the cells of a range.
-#include "interface/actors/unit_effect_play.h"
+#include "interface/actors/effects/unit_effect_play.h"
 #include "interface/commands/cell_areas.h"
 #include "interface/commands/command.h"
 #include "interface/commands/interface.h"

@@ -2,7 +2,7 @@
 // The unit effect command: a btSingly row's effects on units, placed and sized when the command
 // is made and played when the driver starts it.
 #include "battle/stratum/grid.h"
-#include "interface/actors/singly_rows.h"
+#include "interface/actors/effects/singly_rows.h"
 
 #include <cstdint>
 #include <memory>

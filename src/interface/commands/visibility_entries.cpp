@@ -1,8 +1,8 @@
 // The facade's visibility entries: show and hide requests on the actors' faders, the timed
 // alpha and the erase puff.
-#include "interface/actors/actor.h"
-#include "interface/actors/erase_puff.h"
-#include "interface/actors/fader.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/actor/erase_puff.h"
+#include "interface/actors/visibility/fader.h"
 #include "interface/commands/actor_command.h"
 #include "interface/commands/interface.h"
 

@@ -5,8 +5,8 @@
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/grid_world.h"
 #include "device/sound/sound_cache.h"
-#include "interface/actors/fader.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/visibility/fader.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/commands/implement.h"
 #include "interface/commands/waits.h"
 

@@ -4,7 +4,7 @@
 // for as long as something holds it; when the last holder lets go the unit jumps back.
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "interface/actors/actor.h"
+#include "interface/actors/actor/actor.h"
 
 #include <array>
 #include <cstdint>

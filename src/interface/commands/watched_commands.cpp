@@ -1,7 +1,7 @@
 #include "interface/commands/watched_commands.h"
 
-#include "interface/actors/actor.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/commands/implement.h"
 #include "scene/puppet/puppet.h"
 

@@ -1,7 +1,7 @@
 // The facade's world-stop entries and the effects' pre-roll (the world-stop actors' auras first).
 #include "core/layer3d_ports.h"
-#include "interface/actors/actor.h"
-#include "interface/actors/aura.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/decorations/aura.h"
 #include "interface/commands/interface.h"
 
 #include <tuple>

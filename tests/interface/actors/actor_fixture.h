@@ -1,12 +1,12 @@
 #pragma once
 // Actors on a real core with a 3D layer: a presentation stage whose later displays answer as
 // the test sets them, rows written to the data folder, and the floor's size for the grid.
-#include "actor_rows_fixture.h"
+#include "interface/actors/actor_rows_fixture.h"
 #include "facade_fixture.h"
 
 #include "battle/stratum/grid.h"
-#include "interface/actors/actor_table.h"
-#include "interface/actors/bogey.h"
+#include "interface/actors/actor/actor_table.h"
+#include "interface/actors/links/bogey.h"
 
 #include <memory>
 #include <vector>

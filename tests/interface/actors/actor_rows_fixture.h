@@ -3,7 +3,7 @@
 // table images and files of such rows.
 #include "data_folder_file.h"
 #include "foundation/fld_format.h"
-#include "interface/actors/actor_rows.h"
+#include "interface/actors/rows/actor_rows.h"
 
 #include <cstdint>
 #include <cstring>

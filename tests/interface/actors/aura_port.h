@@ -2,10 +2,10 @@
 // An effect port that records what the auras ask of the engine: the particle spawns with the
 // overlay switch they were made under, and the life of the effects they keep (handed out as
 // stand-in pointers that are never looked into); and the actors' fixture with it installed.
-#include "actor_fixture.h"
-#include "recording_effect_port.h"
+#include "interface/actors/actor_fixture.h"
+#include "interface/actors/recording_effect_port.h"
 
-#include "interface/actors/aura.h"
+#include "interface/actors/decorations/aura.h"
 
 #include <array>
 #include <cstdint>

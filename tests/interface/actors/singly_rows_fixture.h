@@ -1,7 +1,7 @@
 #pragma once
 // btSingly rows as bytes, written field by field at the file format's offsets, and a file of them.
-#include "actor_rows_fixture.h"
-#include "interface/actors/singly_rows.h"
+#include "interface/actors/actor_rows_fixture.h"
+#include "interface/actors/effects/singly_rows.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "battle/text/bt_text.h"
 #include "core/core.h"
 #include "core/ports.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/hud/boxes/click_wait.h"
 #include "interface/hud/boxes/hud_list.h"
 #include "platform/dinput/dik.h"

@@ -1,6 +1,6 @@
 #include "interface/hud/cockpit/cockpit.h"
 
-#include "interface/actors/actor_stage.h"
+#include "interface/actors/actor/actor_stage.h"
 #include "core/core.h"
 #include "interface/hud/popups/exclamation.h"
 #include "interface/hud/radar/minimap.h"

@@ -4,7 +4,7 @@
 // It is never advanced or drawn itself; its fields go in reverse order when it goes.
 #include "battle/stratum/grid.h"
 #include "foundation/rc_string.h"
-#include "interface/actors/actor_stage.h"
+#include "interface/actors/actor/actor_stage.h"
 #include "interface/hud/log/log_record.h"
 #include "platform/d3dx/d3dx_math.h"
 

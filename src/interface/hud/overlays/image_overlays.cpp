@@ -3,7 +3,7 @@
 #include "core/core.h"
 #include "core/ports.h"
 #include "device/sound/sound_cache.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/hud/cockpit/layout_projection.h"
 #include "interface/hud/overlays/released_sounds.h"
 #include "interface/hud/overlays/sound_mute.h"

@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "data/config_documents.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/hud/cockpit/layout_projection.h"
 #include "ui/widget/boxes.h"
 

@@ -4,7 +4,7 @@
 // It stays for the rest of the floor once made.
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "interface/actors/rolling_value.h"
+#include "interface/actors/decorations/rolling_value.h"
 
 #include <cstdint>
 #include <memory>

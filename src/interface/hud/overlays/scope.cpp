@@ -7,9 +7,9 @@
 #include "device/d3d/graphic_blend.h"
 #include "device/d3d/graphic_scopes.h"
 #include "foundation/logstream.h"
-#include "interface/actors/actor_stage.h"
-#include "interface/actors/camera_focus.h"
-#include "interface/actors/weak_list.h"
+#include "interface/actors/actor/actor_stage.h"
+#include "interface/actors/actor/camera_focus.h"
+#include "interface/actors/actor/weak_list.h"
 #include "ui/menu2/image_texture.h"
 
 #include <algorithm>

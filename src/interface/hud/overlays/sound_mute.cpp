@@ -4,7 +4,7 @@
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
 #include "device/sound/volume_reduction.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The upper right corner: the TP number, rolling to a new value, and the floor number under it.
 // Their frames hang to the left of the screen's right edge.
 #include "interface/hud/cockpit/drawers.h"
-#include "interface/actors/rolling_value.h"
+#include "interface/actors/decorations/rolling_value.h"
 
 namespace orvane::widget {
 class image_box_t;

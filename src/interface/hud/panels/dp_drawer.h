@@ -2,7 +2,7 @@
 // The DP panel under the player's: up to three stacked bars of three segments each, the bar in
 // use in front at full size and the full ones peeking out behind it, with the percentage.
 #include "interface/hud/cockpit/drawers.h"
-#include "interface/actors/rolling_value.h"
+#include "interface/actors/decorations/rolling_value.h"
 
 #include <array>
 #include <cstdint>

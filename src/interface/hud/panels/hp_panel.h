@@ -3,7 +3,7 @@
 // black box one screen pixel wider than the gauge, the gauge, the maximum and the current HP),
 // the clamps of a new HP and the portrait.
 #include "interface/hud/cockpit/drawers.h"
-#include "interface/actors/rolling_value.h"
+#include "interface/actors/decorations/rolling_value.h"
 #include "ui/menu2/screen_draw.h"
 
 #include <cstdint>

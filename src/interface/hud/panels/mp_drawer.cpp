@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "device/d3d/graphic_scopes.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/image_text.h"
 

@@ -2,7 +2,7 @@
 // The player's MP: a row of pips zig-zagging between two lines, filled up to the MP, with the
 // number rolling beside them; a spent or gained pip flashes.
 #include "interface/hud/cockpit/drawers.h"
-#include "interface/actors/rolling_value.h"
+#include "interface/actors/decorations/rolling_value.h"
 
 #include <vector>
 

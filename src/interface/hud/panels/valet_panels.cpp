@@ -2,7 +2,7 @@
 #include "interface/hud/cockpit/cockpit.h"
 
 #include "core/core.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/hud/panels/dp_drawer.h"
 #include "interface/hud/panels/valet_relocater.h"
 #include "interface/hud/panels/vl_drawer.h"

@@ -4,7 +4,7 @@
 #include "core/core.h"
 #include "core/ports.h"
 #include "device/d3d/render_pass_3d.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/hud/cockpit/layout_projection.h"
 #include "ui/widget/boxes.h"
 

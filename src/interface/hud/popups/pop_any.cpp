@@ -3,7 +3,7 @@
 #include "battle/stratum/grid_world.h"
 #include "core/core.h"
 #include "device/d3d/render_pass_3d.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/actor/node_start.h"
 #include "interface/hud/cockpit/layout_projection.h"
 
 #include <algorithm>

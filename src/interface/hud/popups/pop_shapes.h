@@ -3,7 +3,7 @@
 // character sprite. A pop-up places, scales and fades its shape in layout space.
 #include "core/draw_node.h"
 #include "foundation/pre_shared.h"
-#include "interface/actors/actor_rows.h"
+#include "interface/actors/rows/actor_rows.h"
 #include "scene/sprite/sprite.h"
 
 #include <cstdint>

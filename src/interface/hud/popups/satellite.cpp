@@ -1,9 +1,9 @@
 #include "interface/hud/popups/satellite.h"
 
 #include "core/core.h"
-#include "interface/actors/actor_puppet.h"
-#include "interface/actors/actor_rows.h"
-#include "interface/actors/node_start.h"
+#include "interface/actors/rows/actor_puppet.h"
+#include "interface/actors/rows/actor_rows.h"
+#include "interface/actors/actor/node_start.h"
 #include "scene/puppet/puppet.h"
 
 namespace orvane::Interface {

@@ -8,8 +8,8 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/graphic_scopes.h"
 #include "device/d3d/graphic_states.h"
-#include "interface/actors/actor.h"
-#include "interface/actors/actor_stage.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/actor/actor_stage.h"
 #include "ui/menu2/image_texture.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "core/layer3d_ports.h"
 #include "core/view_rect.h"
 #include "device/d3d/render_pass_3d.h"
-#include "interface/actors/footer.h"
+#include "interface/actors/decorations/footer.h"
 #include "interface/hud/panels/corner_drawers.h"
 #include "interface/hud/overlays/dark.h"
 #include "interface/hud/panels/dp_drawer.h"

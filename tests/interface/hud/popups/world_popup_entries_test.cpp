@@ -7,8 +7,8 @@
 #include "core/layer3d_ports.h"
 #include "data/tables.h"
 #include "interface/hud/hud_fixture.h"
-#include "interface/actors/actor.h"
-#include "interface/actors/world_stop.h"
+#include "interface/actors/actor/actor.h"
+#include "interface/actors/links/world_stop.h"
 #include "interface/hud/popups/pop_any.h"
 #include "interface/hud/radar/radar.h"
 
