@@ -638,13 +638,22 @@ TEST_F(IdTableTest, the_scattered_pieces_of_656_671_674_and_686_lie_within_their
     heard.clear();
     PlayEffectAtScaled(671, centre, 2.0f, nullptr);
     ASSERT_EQ(catalogue.calls.size(), 23u);
+    D3DXVECTOR3 last_step(0, 0, 0);
     for (std::size_t i = 0; i < 20; ++i) {
         float x = 0, y = 0, z = 0, size = 0, start = 0;
         ASSERT_EQ(std::sscanf(catalogue.calls[i].c_str(), "SpawnExplosionSprites((%f, %f, %f), false, 0.7, %f, %f)", &x, &y,
                               &z, &size, &start),
                   5)
             << catalogue.calls[i];
-        EXPECT_NEAR(std::hypot(x - 1.0f, y - 2.0f, z - 3.0f), float(i) * 2.0f / 40.0f, 1e-4f) << i;
+        // One row along one direction, 0.04 S apart.
+        EXPECT_NEAR(std::hypot(x - 1.0f, y - 2.0f, z - 3.0f), 0.08f * float(i), 1e-4f) << i;
+        const D3DXVECTOR3 step = (D3DXVECTOR3(x, y, z) - centre) / std::max(1.0f, float(i));
+        if (i > 1) {
+            EXPECT_NEAR(step.x, last_step.x, 1e-4f) << i;
+            EXPECT_NEAR(step.y, last_step.y, 1e-4f) << i;
+            EXPECT_NEAR(step.z, last_step.z, 1e-4f) << i;
+        }
+        last_step = step;
         EXPECT_GE(size, 0.4f - 1e-6f);
         EXPECT_LT(size, 0.8f);
         EXPECT_NEAR(start, -0.006f * float(i), 1e-6f);

@@ -404,18 +404,18 @@ CEffect* blizzard_669(const request_t& r)
 
 CEffect* energy_ball_670(const request_t& r) { return catalogue().CEnergyBallInPlace(r.position, r.scale, r.variant); }
 
-// Twenty pairs of explosion sprites thrown out in random directions 6 ms apart, then three
+// Twenty pairs of explosion sprites in a row along one random direction, 6 ms apart, then three
 // explosions.
 CEffect* explosion_671(const request_t& r)
 {
     const float s = r.scale;
+    D3DXVECTOR3 direction;
+    const float azimuth = effect_unit() * effect_turn;
+    const float elevation = effect_unit() * effect_turn;
+    DirectionFromAngles(&direction, elevation, azimuth);
     for (int i = 0; i < 20; ++i) {
-        D3DXVECTOR3 direction;
-        const float azimuth = effect_unit() * effect_turn;
-        const float elevation = effect_unit() * effect_turn;
-        DirectionFromAngles(&direction, elevation, azimuth);
         const float size = (0.2f + 0.2f * effect_unit()) * s;
-        catalogue().SpawnExplosionSprites(r.position + direction * (float(i) * s / 40.0f), false, 0.7, size,
+        catalogue().SpawnExplosionSprites(r.position + direction * (0.04f * s * float(i)), false, 0.7, size,
                                           0.0 - 0.006 * i);
     }
     for (int i = 0; i < 3; ++i)

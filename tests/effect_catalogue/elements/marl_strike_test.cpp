@@ -1,18 +1,15 @@
 // The falling model strike: its drop, squash, turn and fade on a written box model, the impact
 // once, and the end without a model or after a frame that jumps past the end.
 #include "kit/catalogue_kit.h"
+#include "kit/written_model.h"
 
 #include "device/d3d/d3dobject.h"
 #include "effect/catalogue/elements/marl_strike.h"
-#include "foundation/path_table.h"
-#include "meshes/box_model_source.h"
-#include "platform/text/cp932.h"
 #include "scene/field/field_map.h"
 #include "scene/field/model.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 namespace orvane::test {
 namespace {
@@ -44,20 +41,16 @@ class MarlStrikeTest : public CatalogueKitTest {
 protected:
     void TearDown() override
     {
-        if (!written.empty())
-            std::filesystem::remove(written);
+        written.reset();
         CatalogueKitTest::TearDown();
         EXPECT_TRUE(scene::CFieldMap::Registry().empty()) << "the strike let its model go";
     }
     void write_model()
     {
-        written = std::filesystem::path(platform::text::utf16_to_utf8(program_folder())) / "mesh/effect/obj033.x";
-        std::filesystem::create_directories(written.parent_path());
-        const std::string bytes = tools::box_model_from_text("box -1 0 -1 1 2 1 255 255 255\n", "obj033.x");
-        std::ofstream(written, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        written = std::make_unique<written_box_model_t>("mesh/effect/obj033.x", "box -1 0 -1 1 2 1 255 255 255\n");
     }
 
-    std::filesystem::path written;
+    std::unique_ptr<written_box_model_t> written;
 };
 
 TEST_F(MarlStrikeTest, without_the_model_the_first_update_ends_it_after_its_sound)

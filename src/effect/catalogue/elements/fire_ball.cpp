@@ -12,7 +12,6 @@
 namespace efEffect {
 namespace {
 
-constexpr std::int32_t fire_ball_group = 5;
 constexpr float fire_ball_reach = 20.0f;
 constexpr double fire_ball_puff_period = 0.025;
 constexpr double fire_ball_spiral_time = 3.0;
@@ -45,8 +44,9 @@ fire_ball_path_t ground_cut_path(const D3DXVECTOR3& start, const D3DXVECTOR3& he
     return {D3DXVECTOR3(start.x + f * (uncut.x - start.x), 0.0f, uncut.z), double(f)};
 }
 
-CFireBallBase::CFireBallBase(const D3DXVECTOR3& position, float scale, std::uint32_t colour, double startTime)
-    : CCatalogueEffect(fire_ball_group, registration::by_holder, startTime),
+CFireBallBase::CFireBallBase(const D3DXVECTOR3& position, float scale, std::uint32_t colour, double startTime,
+                             std::int32_t group, registration who)
+    : CCatalogueEffect(group, who, startTime),
       start(position),
       end(position),
       scale(scale),
@@ -110,5 +110,17 @@ CFireBreath2::CFireBreath2(const D3DXVECTOR3& position, float side, float angle,
     duration = path.duration;
     launch(fire_ball_straight(end), colour, false);
 }
+
+CSpFire::CSpFire(const D3DXVECTOR3& position, float size, float angle, float distance, double duration)
+    : CFireBallBase(one_unit_nearer(position), size, fire_ball_red, 0.0, 16, registration::self)
+{
+    this->duration = duration;
+    D3DXVECTOR3 from(std::sin(angle), std::cos(angle), 0.0f);
+    D3DXVec3Normalize(&from, &from);
+    start = end + from * distance;
+    launch(fire_ball_straight(end), colour, false);
+}
+
+void CSpFire::CollectScreenRects(std::vector<effect_screen_rect_t>& /*rects*/) {}
 
 } // namespace efEffect

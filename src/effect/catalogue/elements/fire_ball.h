@@ -2,7 +2,8 @@
 // Fire balls: a hidden head flies a path and decides how long the ball lives, a smoke trail flies
 // the same path and a fire puff drops at the head every 0.025 s. The straight ball and the breath
 // ball fly along a heading until the ground (y = 0), the rotating ball spirals out from its anchor
-// in one turn. None registers itself: the holder of the pointer does.
+// in one turn. None registers itself (the holder of the pointer does) but the rain's fire ball, which
+// flies in from a distance along a slant.
 #include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/owned_particles.h"
 #include "effect/toolkit/tween.h"
@@ -31,7 +32,8 @@ public:
 
 protected:
     // Starts and ends at the position, for a second, until `launch`.
-    CFireBallBase(const D3DXVECTOR3& position, float scale, std::uint32_t colour, double startTime);
+    CFireBallBase(const D3DXVECTOR3& position, float scale, std::uint32_t colour, double startTime,
+                  std::int32_t group = 5, registration who = registration::by_holder);
 
     // The head (of its own colour) and the trail on the path over the duration, and the start
     // sounds. The depth test is the trail's and the puffs'.
@@ -67,6 +69,16 @@ public:
     // negative side.
     CFireBreath2(const D3DXVECTOR3& position, float side, float angle, float scale, std::uint32_t colour,
                  double startTime);
+};
+
+// One ball of the fire rain: lands one unit nearer the camera than the position after flying in
+// from `distance` along (sin angle, cos angle) for the duration. Registers itself in group 16 and
+// reports no rectangle (the rain stands for it).
+class CSpFire : public CFireBallBase {
+public:
+    CSpFire(const D3DXVECTOR3& position, float size, float angle, float distance, double duration);
+
+    void CollectScreenRects(std::vector<effect_screen_rect_t>& rects) override;
 };
 
 } // namespace efEffect

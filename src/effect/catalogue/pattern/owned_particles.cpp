@@ -9,18 +9,31 @@ owned_particle_t make_hidden_rectangle(const SBillboardDesc& desc, double lifeti
     return std::make_unique<CBillboard>(desc, lifetime, group);
 }
 
+namespace {
+
+// Whether the particle goes on: still waiting, or its update answered true.
+bool owned_particle_goes_on(CBillboard& particle, double dt, std::int32_t effectUpdateMask)
+{
+    const double step = paused_step(dt, effectUpdateMask);
+    particle.age += step;
+    return particle.age < 0.0 || particle.Update(step);
+}
+
+} // namespace
+
 bool age_owned_particle(owned_particle_t& particle, double dt, std::int32_t effectUpdateMask)
 {
     if (!particle)
         return false;
-    const double step = paused_step(dt, effectUpdateMask);
-    particle->age += step;
-    if (particle->age < 0.0)
-        return true;
-    if (particle->Update(step))
+    if (owned_particle_goes_on(*particle, dt, effectUpdateMask))
         return true;
     particle.reset();
     return false;
+}
+
+void step_owned_particle(CBillboard& particle, double dt, std::int32_t effectUpdateMask)
+{
+    owned_particle_goes_on(particle, dt, effectUpdateMask);
 }
 
 void age_owned_particles(owned_particles_t& particles, double dt, std::int32_t effectUpdateMask)

@@ -21,6 +21,10 @@ owned_particle_t make_hidden_rectangle(const SBillboardDesc& desc, double lifeti
 // none).
 bool age_owned_particle(owned_particle_t& particle, double dt, std::int32_t effectUpdateMask);
 
+// Ages and updates the particle the same way but keeps it whatever its update answers (a rectangle
+// that stands for its effect beyond its own lifetime).
+void step_owned_particle(CBillboard& particle, double dt, std::int32_t effectUpdateMask);
+
 // The same for each particle of a list; an ended one leaves a null entry in its place.
 void age_owned_particles(owned_particles_t& particles, double dt, std::int32_t effectUpdateMask);
 
