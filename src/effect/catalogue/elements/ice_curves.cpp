@@ -14,5 +14,6 @@ float ice_sqrt_ramp(double t, double full)
 
 float EaseRamp20(double t) { return ice_sqrt_ramp(t, 0.2); }
 float EaseRamp40(double t) { return ice_sqrt_ramp(t, 0.4); }
+float EaseSqrtRamp15(double t) { return ice_sqrt_ramp(t, 0.15); }
 
 } // namespace efEffect

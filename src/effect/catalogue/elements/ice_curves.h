@@ -1,5 +1,5 @@
 #pragma once
-// The growth curves of the ice spikes and pillars: a square root up to full size by a share of the
+// The growth curves of the ice spikes, crystals and pillars: a square root up to full size by a share of the
 // life, then held.
 namespace efEffect {
 
@@ -7,5 +7,7 @@ namespace efEffect {
 float EaseRamp20(double t);
 // Full at two fifths of the life.
 float EaseRamp40(double t);
+// Full at 15 % of the life.
+float EaseSqrtRamp15(double t);
 
 } // namespace efEffect

@@ -37,16 +37,6 @@ D3DXVECTOR3 needle_spike_axis(const D3DXVECTOR3& axis, float lean, float step)
     return spike_axis;
 }
 
-void spawn_needle_glow(const D3DXVECTOR3& position, float size, std::uint32_t colour)
-{
-    CBillboard* glow = hand_over("ball_02", new CBillboard(quad_desc(position, size, size, colour),
-                                                           needle_cluster_lifetime, needle_group));
-    if (!glow)
-        return;
-    glow->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.9f};
-    glow->depthTest = false;
-}
-
 } // namespace
 
 CIceNeedle::CIceNeedle(const D3DXVECTOR3& position, std::uint32_t count, registration who, double startTime,
@@ -96,15 +86,14 @@ void CIceNeedle::make_cluster(std::uint32_t i)
     hidden->sizeTween = {&TweenLerp2, &EaseRamp20, grown, {}};
     hidden->age = a0;
 
-    const std::int32_t shatter = ice_shatter_strength(s);
+    const std::int32_t shatter = ice_shatter_strength(2.0f * s);
     for (const needle_spike_shape_t& shape : needle_spike_shapes)
         SpawnIceSpike({p, needle_spike_axis(axis, shape.lean, step), s, shape.height * H, a0, shatter});
 
-    spawn_needle_glow(p, 1.4f * s, 0xA0643296);
-    spawn_needle_glow(p, 1.4f * s, 0xA06464C8);
+    SpawnIceGlow(p, 1.4f * s, 0xA0643296, needle_cluster_lifetime);
+    SpawnIceGlow(p, 1.4f * s, 0xA06464C8, needle_cluster_lifetime);
     const float w = 2.8f * s * (0.8f + 0.4f * orvane::random_range(orvane::effect_random(), 0.0f, 1.0f));
-    SpawnWindSwirl(p, 0xB4FFFFFF, needle_cluster_lifetime, 0.4f * w, w, 2);
-    SpawnWindSwirl(p, 0xB4FFFFFF, needle_cluster_lifetime, 0.2f * w, 0.7f * w, 2);
+    SpawnWindSwirlPair(p, 0xB4FFFFFF, needle_cluster_lifetime, w);
     orvane::effect::play_sound("ef051");
 }
 

@@ -15,7 +15,6 @@
 namespace efEffect {
 namespace {
 
-constexpr double ice_spike_lifetime = 0.8;
 constexpr std::int32_t ice_spike_group = 5;
 constexpr std::uint32_t ice_spike_colour = 0x006464C8;
 constexpr std::size_t ice_name_limit = 511;
@@ -76,14 +75,14 @@ CEffectModel* SpawnIceSpike(const ice_spike_t& spike)
 {
     const SEffectModelDesc desc{spike.position,    {spike.width, 0, spike.width}, 0, ice_spike_colour,
                                 ice_spike_colour, {0, 0, 2, 3}};
-    auto* model = new CEffectModel(desc, ice_spike_group, ice_spike_lifetime);
+    auto* model = new CEffectModel(desc, ice_spike_group, spike.lifetime);
     // Three or four sides, at random.
     if (!model->model.CreateSphere(3 + (effect_word() & 1u), 2, 0, 3.1415927f)) {
         delete model;
         return nullptr;
     }
     load_effect_texture(model->texture, "ice_00");
-    model->onEnd = &ShatterIceSpike;
+    model->onEnd = spike.onEnd;
     model->onEndData = spike.shatter;
     // Opaque at the tip it grows from, clear toward the other.
     model->model.SetRingAlpha(255, -240, &EaseLinear);
@@ -93,22 +92,31 @@ CEffectModel* SpawnIceSpike(const ice_spike_t& spike)
     model->uvTween = {&TweenLerp4, &EaseLinear, {u, v, 2, 3}, {}};
     model->axis = spike.axis;
     model->aimAxis = true;
-    model->scaleTween = {&TweenLerp3, &EaseRamp20, {spike.width, spike.height, spike.width}, {}};
+    model->scaleTween = {&TweenLerp3, spike.growth, {spike.width, spike.height, spike.width}, {}};
     model->time = spike.age;
     return model;
 }
 
-std::int32_t ice_shatter_strength(float width)
+std::int32_t ice_shatter_strength(float reach)
 {
-    const float strength = 2.0f * width;
-    if (!(strength > 0))
+    if (!(reach > 0))
         return 0;
-    if (strength >= float(std::numeric_limits<std::int32_t>::max()))
+    if (reach >= float(std::numeric_limits<std::int32_t>::max()))
         return std::numeric_limits<std::int32_t>::max();
-    return std::int32_t(strength);
+    return std::int32_t(reach);
 }
 
-bool ShatterIceSpike(CEffectModel& model)
+void SpawnIceGlow(const D3DXVECTOR3& position, float size, std::uint32_t colour, double lifetime)
+{
+    CBillboard* glow =
+        hand_over("ball_02", new CBillboard(quad_desc(position, size, size, colour), lifetime, ice_spike_group));
+    if (!glow)
+        return;
+    glow->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.9f};
+    glow->depthTest = false;
+}
+
+void BurstIntoShards(CEffectModel& model)
 {
     const std::string name = ice_texture_name(model.texture);
     D3DXMATRIX world;
@@ -116,6 +124,11 @@ bool ShatterIceSpike(CEffectModel& model)
     const D3DXMATRIX window = ice_texture_window(model.uvRect);
     // A spike without a texture bursts into untextured shards, without looking up a file of no name.
     model.model.SpawnMeshShards(name.empty() ? nullptr : name.c_str(), model.group, &world, &window, 1.0, 13.0f);
+}
+
+bool ShatterIceSpike(CEffectModel& model)
+{
+    BurstIntoShards(model);
     if (model.onEndData == 0)
         return false;
     const float strength = float(model.onEndData);

@@ -2,6 +2,7 @@
 // The ice spikes that burst out of the ground: textured three- or four-sided double pyramids that
 // grow in 0.16 s, stand, and at the end of their 0.8 s shatter into flying shards, sparkles and
 // ice chips.
+#include "effect/catalogue/elements/ice_curves.h"
 #include "effect/toolkit/effect_model.h"
 
 #include <cstdint>
@@ -11,7 +12,12 @@ class D3DTexture;
 
 namespace efEffect {
 
-// One spike of an ice cluster.
+// The end of an ice spike's life: the mesh bursts into its triangles and, with a strength other
+// than 0, two sparkles fly off and four chips fall. Answers false (the model ends).
+bool ShatterIceSpike(CEffectModel& model);
+
+// One spike of an ice cluster, or another crystal of the same make (its lifetime, growth and end
+// given).
 struct ice_spike_t {
     // Its foot.
     D3DXVECTOR3 position;
@@ -24,6 +30,9 @@ struct ice_spike_t {
     double age;
     // How far its sparkles and chips fly; 0 shatters it into shards only.
     std::int32_t shatter;
+    double lifetime = 0.8;
+    EaseFunction growth = &EaseRamp20;
+    CEffectModel::EndHandler onEnd = &ShatterIceSpike;
 };
 
 // The spike's model, registered; null when its mesh could not be made (the model is then
@@ -31,12 +40,16 @@ struct ice_spike_t {
 // creep.
 CEffectModel* SpawnIceSpike(const ice_spike_t& spike);
 
-// The shatter strength of a spike of width s: 2 s whole, 0 for none or a negative width.
-std::int32_t ice_shatter_strength(float width);
+// A shatter strength: the reach's whole part (2 s for a spike of width s), 0 for none or a negative
+// reach, the largest int beyond it.
+std::int32_t ice_shatter_strength(float reach);
 
-// The end of an ice spike's life: the mesh bursts into its triangles and, with a strength other
-// than 0, two sparkles fly off and four chips fall. Answers false (the model ends).
-bool ShatterIceSpike(CEffectModel& model);
+// A glow at the foot or along an ice spike: a "ball_02" of group 5 that fades in and out, drawn over
+// the scene.
+void SpawnIceGlow(const D3DXVECTOR3& position, float size, std::uint32_t colour, double lifetime);
+
+// The model's mesh bursts into its triangles, textured as it was drawn.
+void BurstIntoShards(CEffectModel& model);
 
 // The file name of the texture without folder and extension, at most 511 characters; empty
 // without a texture.

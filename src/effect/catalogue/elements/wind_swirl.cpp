@@ -19,4 +19,10 @@ CPrimitive* SpawnWindSwirl(const D3DXVECTOR3& position, std::uint32_t colour, do
     return swirl;
 }
 
+void SpawnWindSwirlPair(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size)
+{
+    SpawnWindSwirl(position, colour, lifetime, 0.4f * size, size, 2);
+    SpawnWindSwirl(position, colour, lifetime, 0.2f * size, 0.7f * size, 2);
+}
+
 } // namespace efEffect

@@ -2,6 +2,7 @@
 
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/catalogue/support/heal_cross.h"
+#include "effect/catalogue/support/heal_sparkles.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
@@ -90,7 +91,7 @@ void CHealing::wind(double t) const
         const float spin = 2.0f * healing_pi - healing_pi * effect_unit();
         const float sense = (effect_word() & 1u) != 0 ? -1.0f : 1.0f;
         cross->rotationTween = {&TweenLerp, &EaseLinear, cross->initial.rotation + sense * spin, 0.0f};
-        cross->alphaTween = {&TweenLerp, &EaseAbsSin10, blink_alpha(), 0.0f};
+        blink_heal_sparkle(*cross, heal_blink_alpha(intensity));
     }
 }
 
@@ -106,7 +107,7 @@ bool CHealing::burst()
         cross->positionTween = {&TweenBallistic, &EaseLinear,
                                 D3DXVECTOR3(reach * std::cos(aim), lift, reach * std::sin(aim)),
                                 D3DXVECTOR3(0.0f, -10.0f, 0.0f)};
-        cross->alphaTween = {&TweenLerp, &EaseAbsSin10, blink_alpha(), 0.0f};
+        blink_heal_sparkle(*cross, heal_blink_alpha(intensity));
     }
     if (afterglowCount == 0)
         return false;
@@ -150,12 +151,6 @@ CBillboard* CHealing::make_cross(const D3DXVECTOR3& at) const
     if (cross)
         cross->timeScale = healing_cross_pace;
     return cross;
-}
-
-float CHealing::blink_alpha() const
-{
-    const std::uint32_t brightness = effect_word() % 127u + 128u;
-    return float(std::int64_t(brightness) * intensity / 255) / 255.0f;
 }
 
 D3DXVECTOR3 CHealing::top() const

@@ -33,8 +33,6 @@ private:
     // A cross billboard of the spiral and the fountain (lifetime, size and turn drawn), null when
     // refused.
     CBillboard* make_cross(const D3DXVECTOR3& at) const;
-    // The alpha a blinking cross rises to: the intensity's share of a drawn brightness.
-    float blink_alpha() const;
     D3DXVECTOR3 top() const;
     D3DXVECTOR3 middle() const;
 
