@@ -244,11 +244,8 @@ const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
         {647, {"ef037", "se023 *"}},
         {649, {"ef805"}},
         {650, {"ef704", "ef044"}},
-<<<<<<< HEAD
         {653, {"ef147", "ef148"}},
-=======
         {656, {"ef376 after 1 at 100", "ef051 after 1 at 100"}},
->>>>>>> 8d100ecf (The game catalogue fills the heal spirals (318, 319, 348, 349), the simple heal a holder keeps on a unit (281), the glaciation's 25 ice crystals shattering together (49, 101, 146, 147, 338, 563, 656) and the ice pillars (487); a negative burst count bursts as none; the ice spikes, glows and swirl pairs serve the crystals too)
         {657, {"ef720"}},
         {664, {"ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef153 *", "ef931 *", "ef933 *", "ef931 *", "ef930 *"}},
         {665, {"ef048", "ef075", "ef098", "ef112", "ef077"}},
