@@ -64,7 +64,7 @@
 #include "foundation/system_report.h"
 #include "foundation/version.h"
 #include "foundation/write_folder.h"
-#include "interface/commands/presentation_port.h"
+#include "interface/commands/presentation/presentation_port.h"
 #include "interface/hud/boxes/operation_guides.h"
 #include "scene/efftest/efftest_port.h"
 #include "scene/field/field_scene_port.h"

@@ -3,7 +3,7 @@
 // actors directly; the ratio of the two is the cost of going through commands.
 #include "actor_floor.h"
 #include "interface/actors/actor/actor.h"
-#include "interface/commands/moves.h"
+#include "interface/commands/movement/moves.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "core/has_3d.h"
 #include "core/has_adv.h"
 #include "foundation/fld_format.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 #include "platform/fs/folders.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 // interpolated position each frame.
 #include "actor_floor.h"
 #include "battle/stratum/grid_world.h"
-#include "interface/commands/moves.h"
+#include "interface/commands/movement/moves.h"
 
 #include <benchmark/benchmark.h>
 

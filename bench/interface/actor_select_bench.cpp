@@ -5,9 +5,9 @@
 #include "core/core.h"
 #include "core/has_3d.h"
 #include "core/has_adv.h"
-#include "interface/commands/actor_command.h"
-#include "interface/commands/actor_selector.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/command/actor_command.h"
+#include "interface/commands/command/actor_selector.h"
+#include "interface/commands/presentation/interface.h"
 #include "interface/driver/tails.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "allocation_count.h"
 #include "null_device.h"
 #include "core/graphic_context.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 #include "interface/hud/cockpit/cockpit.h"
 #include "interface/hud/log/dynamic_log.h"
 #include "ui/widget/font_text.h"

@@ -9,7 +9,7 @@
 #include "device/d3d/graphic_context.h"
 #include "foundation/settings.h"
 #include "interface/actors/decorations/footer.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 #include "interface/hud/cockpit/drawers.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/font_text.h"

@@ -8,7 +8,7 @@
 #include "allocation_count.h"
 #include "null_device.h"
 #include "core/graphic_context.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 #include "interface/hud/panels/caption_drawer.h"
 #include "interface/hud/cockpit/cockpit.h"
 #include "interface/hud/panels/corner_drawers.h"

@@ -3,7 +3,7 @@
 // answered by the null presentation, which runs nothing.
 #include "actor_floor.h"
 #include "core/ports.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 
 #include <benchmark/benchmark.h>
 

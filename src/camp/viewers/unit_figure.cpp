@@ -4,7 +4,7 @@
 #include "core/view_rect.h"
 #include "device/input/di_application.h"
 #include "interface/actors/rows/actor_rows.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 
 namespace orvane::camp {
 

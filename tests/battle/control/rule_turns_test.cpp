@@ -23,7 +23,7 @@
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/log.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 #include "interface/driver/container.h"
 #include "interface/hud/cockpit/cockpit.h"
 

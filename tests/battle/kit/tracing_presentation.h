@@ -6,7 +6,7 @@
 // name them. The facade's own pushes (the stoppers of its joins, the roots of its sync
 // sequences) are not written: the recording presentation makes those nodes without pushes.
 #include "battle/presentation/presentation.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 #include "interface/driver/node.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "core/fake_ports.h"
 #include "core/has_3d.h"
 #include "core/has_adv.h"
-#include "interface/commands/interface.h"
+#include "interface/commands/presentation/interface.h"
 
 #include <gtest/gtest.h>
 

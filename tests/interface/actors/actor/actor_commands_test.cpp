@@ -3,9 +3,9 @@
 #include "interface/actors/actor_fixture.h"
 
 #include "core/advancer.h"
-#include "interface/commands/actor_command.h"
-#include "interface/commands/actor_selector.h"
-#include "interface/commands/waits.h"
+#include "interface/commands/command/actor_command.h"
+#include "interface/commands/command/actor_selector.h"
+#include "interface/commands/command/waits.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "interface/actors/actor_fixture.h"
 
 #include "battle/stratum/grid_world.h"
-#include "interface/commands/swap.h"
-#include "interface/commands/watched_commands.h"
+#include "interface/commands/movement/swap.h"
+#include "interface/commands/movement/watched_commands.h"
 
 #include <gtest/gtest.h>
 

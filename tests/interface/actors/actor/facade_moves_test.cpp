@@ -6,7 +6,7 @@
 
 #include "battle/stratum/grid_world.h"
 #include "interface/actors/links/hug.h"
-#include "interface/commands/moves.h"
+#include "interface/commands/movement/moves.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "interface/actors/actor_fixture.h"
 
 #include "interface/actors/visibility/fader.h"
-#include "interface/commands/warp.h"
+#include "interface/commands/movement/warp.h"
 #include "scene/puppet/appearance.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "interface/actors/actor_fixture.h"
 
 #include "battle/stratum/grid_world.h"
-#include "interface/commands/moves.h"
+#include "interface/commands/movement/moves.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "foundation/log.h"
 #include "interface/actors/effects/effect_pairs.h"
 #include "interface/actors/effects/effect_rows.h"
-#include "interface/commands/effect_row_play.h"
-#include "interface/commands/fly_appearance.h"
+#include "interface/commands/effects/effect_row_play.h"
+#include "interface/commands/effects/fly_appearance.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "interface/actors/singly_rows_fixture.h"
 
 #include "battle/stratum/grid_world.h"
-#include "interface/commands/command.h"
-#include "interface/commands/popup_effects.h"
+#include "interface/commands/command/command.h"
+#include "interface/commands/effects/popup_effects.h"
 
 #include <gtest/gtest.h>
 

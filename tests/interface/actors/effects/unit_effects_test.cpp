@@ -10,7 +10,7 @@
 #include "device/sound/volume.h"
 #include "interface/actors/effects/unit_effect_play.h"
 #include "interface/actors/effects/white_flash.h"
-#include "interface/commands/unit_effects.h"
+#include "interface/commands/effects/unit_effects.h"
 #include "ui/widget/boxes.h"
 
 #include <gtest/gtest.h>

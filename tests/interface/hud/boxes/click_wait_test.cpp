@@ -3,7 +3,7 @@
 // manual's opening through the cockpit and the presentation port.
 #include "facade_fixture.h"
 
-#include "interface/commands/presentation_port.h"
+#include "interface/commands/presentation/presentation_port.h"
 #include "interface/hud/boxes/click_wait.h"
 #include "interface/hud/cockpit/cockpit.h"
 #include "interface/hud/boxes/manual.h"

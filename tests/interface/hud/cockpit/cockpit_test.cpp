@@ -3,7 +3,7 @@
 // presentation port's exclamation reaching the cockpit of the presentation it is given.
 #include "interface/hud/hud_fixture.h"
 
-#include "interface/commands/presentation_port.h"
+#include "interface/commands/presentation/presentation_port.h"
 #include "interface/hud/cockpit/cockpit.h"
 #include "interface/hud/popups/exclamation.h"
 #include "interface/hud/cockpit/opacity.h"

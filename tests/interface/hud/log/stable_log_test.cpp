@@ -5,7 +5,7 @@
 #include "interface/hud/hud_fixture.h"
 
 #include "battle/text/bt_text.h"
-#include "interface/commands/presentation_port.h"
+#include "interface/commands/presentation/presentation_port.h"
 #include "interface/hud/cockpit/cockpit.h"
 #include "interface/hud/log/stable_log.h"
 #include "support/temp_folder.h"

@@ -5,7 +5,7 @@
 
 #include "core/view_rect.h"
 #include "foundation/numeric.h"
-#include "interface/commands/implement.h"
+#include "interface/commands/presentation/implement.h"
 #include "interface/hud/popups/arrow.h"
 #include "platform/d3d9/null_renderer.h"
 
