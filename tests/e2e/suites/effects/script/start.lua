@@ -52,6 +52,10 @@ local shown_rows = {
   {id = 7, scale = 2, golden = "effects_id7", after = 12},
   {id = 558, scale = 3, golden = "effects_id558", after = 30},
   {id = 129, scale = 2, golden = "effects_id129", p1 = 1, after = 36},
+  {id = 146, scale = 0.5, golden = "effects_id146", after = 30},
+  {id = 146, scale = 0.5, golden = "effects_id146_shatter", after = 81},
+  {id = 348, scale = 2, golden = "effects_id348", p1 = 3, after = 30},
+  {id = 487, scale = 1, golden = "effects_id487", after = 30},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
