@@ -10,6 +10,7 @@
 #include "effect/toolkit/effect_model.h"
 #include "effect/toolkit/vertex_mgr.h"
 #include "device/d3d/d3d_app.h"
+#include "platform/d3d9/null_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +172,18 @@ std::vector<catalogue_case_t> glaciation_cases()
              EXPECT_EQ(run.frames[7].particles[2], 2);
              EXPECT_EQ(run.frames[glaciation_frame_at(0.6)].particles[2], 12);
              EXPECT_EQ(run.frames[glaciation_frame_at(0.6) + 6].particles[2], 12) << "no gust after 0.6 s";
+         }},
+        {"a_crystal_whose_mesh_cannot_be_made_goes_without_its_glows",
+         [] {
+             // The first crystal's vertex buffer is refused.
+             platform::d3d9::null_renderer_of(D3D_GetDevice())->vertex_buffers_before_refusal = 0;
+             return static_cast<CEffect*>(new efEffect::CGlaciation(glaciation_point, 0.6, 0.0, 1.0f));
+         },
+         long_frames(3, glaciation_dt), [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.frames[1].models, 0) << "deleted";
+             EXPECT_EQ(run.frames[1].particles[5], 2) << "its heal cross's star and halo only";
+             EXPECT_EQ(run.frames[2].models, 2) << "the next crystals grow";
+             EXPECT_EQ(glaciation_glow_colours().size(), 4u);
          }},
         glaciation_id_case(49, 1.0f, glaciation_point, 0.6, 1.0f, false),
         glaciation_id_case(146, 2.0f, nearer, 1.3, 2.0f, true),

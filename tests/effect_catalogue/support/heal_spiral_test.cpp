@@ -131,6 +131,12 @@ std::vector<catalogue_case_t> heal_spiral_cases()
          steady_frames(50, heal_spiral_dt), expect_ends_at_its_fountain},
         {"a_negative_burst_count_ends_as_none", by_request(heal_spiral_request(348, -3, 0)),
          steady_frames(50, heal_spiral_dt), expect_ends_at_its_fountain},
+        {"a_burst_count_beyond_the_int_range_bursts_on", by_request(heal_spiral_request(348, 1e10f, 0)),
+         steady_frames(heal_spiral_end_frame + 40, heal_spiral_dt), [](const catalogue_run_t& run) {
+             EXPECT_TRUE(run.last().started_listed);
+             // 39 frames = 0.61 s on the reset clock: twelve pairs, one every 0.05 s.
+             EXPECT_EQ(particles_where(is_heal_cross_star).size(), 2u * 12u);
+         }},
         {"the_cross_form_sparkles_blink_and_turn", heal_spiral(0, true), long_frames(2, 0.1),
          [](const catalogue_run_t&) {
              for (const CBillboard* cross : group_five_particles()) {
