@@ -11,7 +11,8 @@
 -- before it). A `continued` row plays nothing: its picture is taken later in the play of the row
 -- before it (an effect that changes over more than one row's time). A row's `p1` is the
 -- request's first parameter, passed as a whole number when `whole` is true (as the pop-ups read
--- it), `p2` its second, `y` the height it is played at and `dir` its facing.
+-- it), `p2` its second, `y` the height it is played at, `z` how far behind the stage's centre,
+-- and `dir` its facing.
 local shown_rows = {
   {id = 6, scale = 3, golden = "effects_id6"},
   {id = 36, scale = 3, golden = "effects_id36"},
@@ -56,6 +57,8 @@ local shown_rows = {
   {id = 146, scale = 0.5, golden = "effects_id146_shatter", after = 81},
   {id = 348, scale = 2, golden = "effects_id348", p1 = 3, after = 30},
   {id = 487, scale = 1, golden = "effects_id487", after = 30},
+  {id = 671, scale = 6, golden = "effects_id671", after = 18},
+  {id = 653, scale = 1, golden = "effects_id653", y = -15, z = 40, after = 72},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
@@ -122,10 +125,10 @@ local function shown_effects()
     end
     print("effects: showing " .. row.golden)
     if not row.continued then
-      _TestShowEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, row.tx or 0, 0, 0, row.whole, row.dir)
+      _TestShowEffect(row.id, 0, row.y or 0, row.z or 0, row.scale, 0, row.p1 or 0, row.p2 or 0, row.tx or 0, 0, 0, row.whole, row.dir)
       for _ = 2, row.calls or 1 do
         wait_until_frame(frame() + row.every)
-        _TestPlayEffect(row.id, 0, row.y or 0, 0, row.scale, 0, row.p1 or 0, row.p2 or 0, row.tx or 0, 0, 0, row.whole, row.dir)
+        _TestPlayEffect(row.id, 0, row.y or 0, row.z or 0, row.scale, 0, row.p1 or 0, row.p2 or 0, row.tx or 0, 0, 0, row.whole, row.dir)
       end
     end
   end
