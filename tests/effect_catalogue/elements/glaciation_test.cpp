@@ -92,7 +92,7 @@ std::vector<std::string> glaciation_sounds(bool shatter, const char* delay = nul
 }
 
 // One frame after the first update: one crystal at the centre, upright, 24 S high, living to D.
-void expect_first_crystal(const D3DXVECTOR3& centre, double duration, float size)
+void glaciation_expect_first_crystal(const D3DXVECTOR3& centre, double duration, float size)
 {
     const auto crystals = glaciation_crystals();
     ASSERT_EQ(crystals.size(), 1u);
@@ -115,7 +115,7 @@ catalogue_case_t glaciation_id_case(std::int32_t id, float scale, const D3DXVECT
                 EXPECT_EQ(run.started != nullptr, answered);
                 EXPECT_FALSE(run.answered_unregistered);
                 EXPECT_EQ(run.sounds, glaciation_sounds(false));
-                expect_first_crystal(centre, duration, size);
+                glaciation_expect_first_crystal(centre, duration, size);
             }};
 }
 
@@ -194,7 +194,7 @@ std::vector<catalogue_case_t> glaciation_cases()
          long_frames(2, glaciation_dt), [](const catalogue_run_t& run) {
              ASSERT_NE(run.started, nullptr) << "101 answers its glaciation";
              const D3DXVECTOR3 look = D3D_GetApp()->look_at;
-             expect_first_crystal(D3DXVECTOR3(look.x, look.y - 8, glaciation_point.z - 1), 1.3, 0.65f);
+             glaciation_expect_first_crystal(D3DXVECTOR3(look.x, look.y - 8, glaciation_point.z - 1), 1.3, 0.65f);
          }},
         {"id_656_waits_a_second", by_request(glaciation_request(656, 1.0f)), steady_frames(66, glaciation_dt),
          [](const catalogue_run_t& run) {

@@ -62,7 +62,7 @@ void heal_spiral_expect_near(const D3DXVECTOR3& seen, const D3DXVECTOR3& expecte
 }
 
 // One frame of 0.1 s after the first update: five pairs, at t - dt, t - dt + 0.02, ...
-void expect_five_pairs(float reach)
+void heal_spiral_expect_five_pairs(float reach)
 {
     const auto sparkles = group_five_particles();
     ASSERT_EQ(sparkles.size(), 10u);
@@ -73,22 +73,22 @@ void expect_five_pairs(float reach)
     }
 }
 
-bool is_fountain_sparkle(const CBillboard& p)
+bool heal_spiral_is_fountain(const CBillboard& p)
 {
     return p.positionTween.interpolator == &TweenBallistic;
 }
 
-bool is_heal_cross_star(const CBillboard& p)
+bool heal_spiral_is_cross_star(const CBillboard& p)
 {
     return is_heal_cross_part(p) && p.initial.size.x == 0.0f;
 }
 
 // The frames the spiral and its fountain take at the binary step: ends in its fountain's frame.
-void expect_ends_at_its_fountain(const catalogue_run_t& run)
+void heal_spiral_expect_fountain_end(const catalogue_run_t& run)
 {
     EXPECT_EQ(run.last_listed_frame(), heal_spiral_end_frame - 1);
     EXPECT_EQ(run.frames[heal_spiral_end_frame].effects, 0);
-    EXPECT_EQ(particles_where(is_fountain_sparkle).size(), 32u);
+    EXPECT_EQ(particles_where(heal_spiral_is_fountain).size(), 32u);
     EXPECT_EQ(particles_where(is_heal_cross_part).size(), 0u);
     EXPECT_EQ(run.sounds, std::vector<std::string>{"ef071"});
 }
@@ -98,7 +98,7 @@ std::vector<catalogue_case_t> heal_spiral_cases()
     return {
         {"a_tenth_of_a_second_winds_five_pairs_at_their_own_times", heal_spiral(0, false), long_frames(2, 0.1),
          [](const catalogue_run_t& run) {
-             expect_five_pairs(1.0f);
+             heal_spiral_expect_five_pairs(1.0f);
              const CBillboard& ball = *group_five_particles().front();
              EXPECT_EQ(ball.initial.colour, 0xC85050F0u) << "the ball form keeps the colour";
              EXPECT_EQ(ball.positionTween.interpolator, &TweenOffset3);
@@ -116,26 +116,26 @@ std::vector<catalogue_case_t> heal_spiral_cases()
          [](const catalogue_run_t& run) {
              EXPECT_EQ(run.started, nullptr) << "318 keeps nothing";
              EXPECT_EQ(run.last().effects, 1);
-             expect_five_pairs(1.0f);
+             heal_spiral_expect_five_pairs(1.0f);
              EXPECT_EQ(group_five_particles().front()->initial.colour, 0xC828C828u);
          }},
         {"id_318_with_value2_two_is_twice_as_wide_and_high", by_request(heal_spiral_request(318, 0, 2)),
-         long_frames(2, 0.1), [](const catalogue_run_t&) { expect_five_pairs(2.0f); }},
+         long_frames(2, 0.1), [](const catalogue_run_t&) { heal_spiral_expect_five_pairs(2.0f); }},
         {"the_ball_form_ends_at_0_7_seconds", heal_spiral(4, false), steady_frames(50, heal_spiral_dt),
          [](const catalogue_run_t& run) {
              EXPECT_EQ(run.last_listed_frame(), heal_spiral_end_frame - 1);
-             EXPECT_EQ(particles_where(is_fountain_sparkle).size(), 0u);
+             EXPECT_EQ(particles_where(heal_spiral_is_fountain).size(), 0u);
              EXPECT_EQ(run.sounds, std::vector<std::string>{"ef071"});
          }},
         {"the_cross_form_without_bursts_ends_at_its_fountain", heal_spiral(0, true),
-         steady_frames(50, heal_spiral_dt), expect_ends_at_its_fountain},
+         steady_frames(50, heal_spiral_dt), heal_spiral_expect_fountain_end},
         {"a_negative_burst_count_ends_as_none", by_request(heal_spiral_request(348, -3, 0)),
-         steady_frames(50, heal_spiral_dt), expect_ends_at_its_fountain},
+         steady_frames(50, heal_spiral_dt), heal_spiral_expect_fountain_end},
         {"a_burst_count_beyond_the_int_range_bursts_on", by_request(heal_spiral_request(348, 1e10f, 0)),
          steady_frames(heal_spiral_end_frame + 40, heal_spiral_dt), [](const catalogue_run_t& run) {
              EXPECT_TRUE(run.last().started_listed);
              // 39 frames = 0.61 s on the reset clock: twelve pairs, one every 0.05 s.
-             EXPECT_EQ(particles_where(is_heal_cross_star).size(), 2u * 12u);
+             EXPECT_EQ(particles_where(heal_spiral_is_cross_star).size(), 2u * 12u);
          }},
         {"the_cross_form_sparkles_blink_and_turn", heal_spiral(0, true), long_frames(2, 0.1),
          [](const catalogue_run_t&) {
@@ -163,7 +163,7 @@ std::vector<catalogue_case_t> heal_spiral_cases()
              EXPECT_EQ(run.frames[reset + 6].particles[5], fountain + 4);
              EXPECT_EQ(run.frames[reset + 7].particles[5], fountain + 8);
              EXPECT_EQ(run.last_listed_frame(), reset + 9);
-             const auto stars = particles_where(is_heal_cross_star);
+             const auto stars = particles_where(heal_spiral_is_cross_star);
              ASSERT_EQ(stars.size(), 6u);
              for (const CBillboard* star : stars) {
                  EXPECT_EQ(star->initial.colour, 0xFF9664F0u);
@@ -186,7 +186,7 @@ std::vector<catalogue_case_t> heal_spiral_cases()
              }
              EXPECT_EQ(run.last_listed_frame(), 12);
              EXPECT_EQ(run.last().particles[5], heal_simple_drops(13) + 8) << "nothing after the end";
-             for (const CBillboard* star : particles_where(is_heal_cross_star))
+             for (const CBillboard* star : particles_where(heal_spiral_is_cross_star))
                  EXPECT_EQ(star->initial.colour, 0xFF5050F0u);
              const CBillboard& cross = *group_five_particles().front();
              EXPECT_EQ(cross.initial.colour, 0x005050F0u);

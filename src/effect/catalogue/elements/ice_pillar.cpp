@@ -13,6 +13,8 @@ namespace {
 using orvane::effect::play_sound;
 
 constexpr double ice_pillar_lifetime = 0.8;
+// The heal cross stands on a corner.
+constexpr float ice_pillar_cross_turn = 0.7853982f;
 // Just below 1, so that a drawn height never reaches the tip.
 constexpr float ice_pillar_below_one = 0.99999994f;
 
@@ -41,7 +43,7 @@ CEffectModel* SpawnIcePillar(const D3DXVECTOR3& position, const D3DXVECTOR3& til
                      ice_pillar_lifetime);
     const double lifetime = 1.5 + 0.7 * effect_unit_double();
     const D3DXVECTOR3 at = position + D3DXVECTOR3(0, ice_pillar_share() * height, 0);
-    SpawnHealCross(at, 0xFF6464C8, lifetime, (4.0f + 4.0f * effect_unit()) * s, 0.7853982f, 0.0);
+    SpawnHealCross(at, 0xFF6464C8, lifetime, (4.0f + 4.0f * effect_unit()) * s, ice_pillar_cross_turn, 0.0);
 
     play_sound("ef376");
     play_sound("ef051");
