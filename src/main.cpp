@@ -45,7 +45,7 @@
 #include "battle/presentation/presentation.h"
 #include "battle/system/battle_process.h"
 #include "battle/text/bt_text_sources.h"
-#include "battle/turn/game_turn_rules.h"
+#include "battle/turn/step/game_turn_rules.h"
 #include "camp/menus/command/command_menu.h"
 #include "camp/system/facilitator.h"
 #include "camp/system/scenario_opening.h"

@@ -7,7 +7,7 @@
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"
 #include "battle/system/system.h"
-#include "battle/turn/turn_step.h"
+#include "battle/turn/step/turn_step.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/player_unit.h"

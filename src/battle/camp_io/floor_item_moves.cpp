@@ -10,7 +10,7 @@
 #include "battle/logic/steps/cell_searches.h"
 #include "battle/system/floor_items.h"
 #include "battle/system/system.h"
-#include "battle/turn/item_seen.h"
+#include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "core/ports.h"

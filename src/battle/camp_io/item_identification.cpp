@@ -2,7 +2,7 @@
 // inventory for a player whose passive reveals it.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/turn/item_seen.h"
+#include "battle/turn/moves/item_seen.h"
 #include "battle/unit/player_unit.h"
 #include "data/item_list.h"
 #include "data/lookups.h"

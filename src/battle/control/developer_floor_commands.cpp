@@ -10,7 +10,7 @@
 #include "battle/system/initial_traps.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
-#include "battle/turn/removal_orders.h"
+#include "battle/turn/upkeep/removal_orders.h"
 #include "battle/unit/player_unit.h"
 #include "data/item_slot.h"
 #include "data/lookups.h"

@@ -13,7 +13,7 @@
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/player_unit.h"
 #include "core/ports.h"
 #include "data/game_variables.h"

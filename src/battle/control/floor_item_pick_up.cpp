@@ -1,7 +1,7 @@
 #include "battle/control/floor_item_pick_up.h"
 
 #include "battle/system/system.h"
-#include "battle/turn/floor_item_taking.h"
+#include "battle/turn/moves/floor_item_taking.h"
 #include "battle/unit/lower.h"
 #include "core/ports.h"
 

@@ -15,7 +15,7 @@
 #include "battle/system/floor_time.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
 #include "core/direction_keys.h"

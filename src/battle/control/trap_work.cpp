@@ -10,7 +10,7 @@
 #include "battle/system/player_side.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/player_unit.h"

@@ -5,8 +5,8 @@
 #include "battle/control/main.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
-#include "battle/turn/command_entries.h"
-#include "battle/turn/turn_step.h"
+#include "battle/turn/commands/command_entries.h"
+#include "battle/turn/step/turn_step.h"
 #include "core/ports.h"
 #include "foundation/log.h"
 

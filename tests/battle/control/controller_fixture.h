@@ -7,7 +7,7 @@
 #include "battle/control/main.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "core/fake_ports.h"
 #include "core/input_info.h"
 #include "core/inputter.h"

@@ -3,7 +3,7 @@
 
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
-#include "battle/turn/floor_item_taking.h"
+#include "battle/turn/moves/floor_item_taking.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"

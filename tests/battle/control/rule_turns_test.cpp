@@ -18,7 +18,7 @@
 #include "battle/logic/rules/game_rules.h"
 #include "battle/system/arrival.h"
 #include "battle/system/system.h"
-#include "battle/turn/game_turn_rules.h"
+#include "battle/turn/step/game_turn_rules.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"

@@ -5,7 +5,7 @@
 // helpers (the units' cells and moves, the facing search, the pick-up orders and the player's
 // sight) run for real over the questions below them, which are scripted and logged here.
 #include "battle/act/order.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 
 #include <deque>
 #include <functional>

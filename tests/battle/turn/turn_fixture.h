@@ -5,7 +5,7 @@
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/turn/scripted_rules.h"
-#include "battle/turn/turn_step.h"
+#include "battle/turn/step/turn_step.h"
 #include "data/passives.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
-#include "battle/turn/on_object_state.h"
+#include "battle/turn/moves/on_object_state.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/free_cell.h"
 #include "battle/unit/npc_units.h"

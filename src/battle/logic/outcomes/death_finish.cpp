@@ -2,7 +2,7 @@
 
 #include "battle/logic/outcomes/defeat_reports.h"
 #include "battle/logic/outcomes/npc_release.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 
 namespace orvane::battle::logic {
 

@@ -8,7 +8,7 @@
 #include "battle/system/reward_items.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
-#include "battle/turn/floor_state_timers.h"
+#include "battle/turn/upkeep/floor_state_timers.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/player_unit.h"

@@ -10,7 +10,7 @@
 #include "battle/logic/outcomes/leader_loss.h"
 #include "battle/system/scaled_values.h"
 #include "battle/system/system.h"
-#include "battle/turn/floor_state_timers.h"
+#include "battle/turn/upkeep/floor_state_timers.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"

@@ -10,7 +10,7 @@
 #include "battle/logic/outcomes/defeat_settlement.h"
 #include "battle/logic/resolver/resolver_support.h"
 #include "battle/system/system.h"
-#include "battle/turn/removal_orders.h"
+#include "battle/turn/upkeep/removal_orders.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/act/views.h"
 #include "battle/system/player_lookup.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"

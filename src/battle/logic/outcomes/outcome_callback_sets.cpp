@@ -5,7 +5,7 @@
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/outcomes/outcome_seams.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"

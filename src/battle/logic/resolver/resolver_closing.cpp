@@ -7,7 +7,7 @@
 #include "battle/logic/effects/items/floor_item_identification.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/system.h"
-#include "battle/turn/item_seen.h"
+#include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/npc_units.h"
 #include "data/item_list.h"

@@ -6,7 +6,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/outcomes/death_finish.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/valets.h"

@@ -14,7 +14,7 @@
 #include "battle/logic/outcomes/outcome_seams.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"

@@ -1,8 +1,8 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/ranges/tracked_visits.h"
 #include "battle/system/system.h"
-#include "battle/turn/game_turn_rules.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/game_turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 

@@ -17,7 +17,7 @@
 #include "battle/system/summoning.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"
-#include "battle/turn/turn_rules.h"
+#include "battle/turn/step/turn_rules.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"

@@ -10,7 +10,7 @@
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
-#include "battle/turn/item_seen.h"
+#include "battle/turn/moves/item_seen.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"

@@ -14,7 +14,7 @@
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/population_draws.h"
 #include "battle/system/system.h"
-#include "battle/turn/on_object_state.h"
+#include "battle/turn/moves/on_object_state.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "data/config_documents.h"

@@ -4,7 +4,7 @@
 #include "battle/logic/conditions/condition_tick.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/system.h"
-#include "battle/turn/on_object_state.h"
+#include "battle/turn/moves/on_object_state.h"
 #include "battle/unit/unit.h"
 
 #include <memory>
