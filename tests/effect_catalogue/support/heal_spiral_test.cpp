@@ -121,6 +121,14 @@ std::vector<catalogue_case_t> heal_spiral_cases()
          }},
         {"id_318_with_value2_two_is_twice_as_wide_and_high", by_request(heal_spiral_request(318, 0, 2)),
          long_frames(2, 0.1), [](const catalogue_run_t&) { heal_spiral_expect_five_pairs(2.0f); }},
+        {"id_319_is_the_ball_form_in_its_own_colour", by_request(heal_spiral_request(319, 5, 0)),
+         steady_frames(50, heal_spiral_dt), [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.started, nullptr);
+             EXPECT_EQ(group_five_particles().front()->initial.colour, 0xC85014F0u);
+             EXPECT_EQ(run.frames[heal_spiral_end_frame - 1].effects, 1);
+             EXPECT_EQ(run.frames[heal_spiral_end_frame].effects, 0) << "value1 makes no bursts";
+             EXPECT_EQ(particles_where(heal_spiral_is_fountain).size(), 0u);
+         }},
         {"the_ball_form_ends_at_0_7_seconds", heal_spiral(4, false), steady_frames(50, heal_spiral_dt),
          [](const catalogue_run_t& run) {
              EXPECT_EQ(run.last_listed_frame(), heal_spiral_end_frame - 1);
