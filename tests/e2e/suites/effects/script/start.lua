@@ -59,6 +59,8 @@ local shown_rows = {
   {id = 487, scale = 1, golden = "effects_id487", after = 30},
   {id = 671, scale = 6, golden = "effects_id671", after = 18},
   {id = 653, scale = 1, golden = "effects_id653", y = -15, z = 40, after = 72},
+  {id = 19, scale = 3, golden = "effects_id19", p1 = 1, p2 = 4, tx = 12},
+  {id = 73, scale = 0.5, golden = "effects_id73_burst", p1 = 0.1, p2 = 2, tx = 6},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
