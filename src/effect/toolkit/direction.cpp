@@ -17,3 +17,12 @@ D3DXVECTOR3* RandomDirection(D3DXVECTOR3* out)
     const float azimuth = effect_unit() * effect_turn;
     return DirectionFromAngles(out, elevation, azimuth);
 }
+
+D3DXVECTOR3 RandomDirectionBelowTurn()
+{
+    const float elevation = effect_angle_below_turn();
+    const float azimuth = effect_angle_below_turn();
+    D3DXVECTOR3 direction;
+    DirectionFromAngles(&direction, elevation, azimuth);
+    return direction;
+}

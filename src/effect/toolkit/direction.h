@@ -8,3 +8,5 @@ D3DXVECTOR3* DirectionFromAngles(D3DXVECTOR3* out, float elevation, float azimut
 // Both angles drawn over a full turn from the effects' generator, so the directions gather
 // towards the poles.
 D3DXVECTOR3* RandomDirection(D3DXVECTOR3* out);
+// The same with both angles drawn below a whole turn (elevation first), so neither reaches 2 pi.
+D3DXVECTOR3 RandomDirectionBelowTurn();
