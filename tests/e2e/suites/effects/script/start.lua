@@ -61,6 +61,8 @@ local shown_rows = {
   {id = 653, scale = 1, golden = "effects_id653", y = -15, z = 40, after = 72},
   {id = 19, scale = 3, golden = "effects_id19", p1 = 1, p2 = 4, tx = 12},
   {id = 73, scale = 0.5, golden = "effects_id73_burst", p1 = 0.1, p2 = 2, tx = 6},
+  {id = 242, scale = 7, golden = "effects_id242", after = 36},
+  {id = 105, scale = 1, golden = "effects_id105", after = 90},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
