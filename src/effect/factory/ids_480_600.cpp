@@ -273,9 +273,10 @@ CEffect* selka_skill_540(const request_t& r)
     return nullptr;
 }
 
+// 614 is the gold slash.
 CEffect* skill_541_614(const request_t& r)
 {
-    catalogue().SpawnFx_541(r.position, r.scale);
+    catalogue().SpawnFx_541(r.position, r.scale, r.id == 614);
     return nullptr;
 }
 
@@ -308,9 +309,10 @@ CEffect* rotate_hit_544_548(const request_t& r)
     return nullptr;
 }
 
+// 615 is the gold sparks.
 CEffect* skill_545_615(const request_t& r)
 {
-    catalogue().SpawnFx_545(r.position, r.scale, r.param1.f);
+    catalogue().SpawnFx_545(r.position, r.scale, r.id == 615);
     return nullptr;
 }
 
@@ -433,10 +435,12 @@ CEffect* aura_pulse_572(const request_t& r)
     return nullptr;
 }
 
-// The thrust along (facing, 0, 0) as 137's; 574 cold.
+// The thrust along the heading the facing gives in the ground plane; 574 cold.
 CEffect* thrust_573_574(const request_t& r)
 {
-    catalogue().CHitThrust2(r.position, D3DXVECTOR3(r.direction.x, 0, 0), r.id == 574, r.scale);
+    D3DXVECTOR3 unit = heading(r);
+    D3DXVec3Normalize(&unit, &unit);
+    catalogue().CHitThrust2(r.position, unit, r.id == 574, r.scale);
     return nullptr;
 }
 

@@ -8,7 +8,6 @@ namespace efEffect {
 namespace {
 
 constexpr std::int32_t skill_part_group = 5;
-constexpr std::uint32_t skill_band_segments = 16;
 
 std::uint32_t skill_with_alpha(std::uint32_t rgb, std::int32_t alpha)
 {
@@ -17,10 +16,10 @@ std::uint32_t skill_with_alpha(std::uint32_t rgb, std::int32_t alpha)
 
 } // namespace
 
-CEffectModel* make_skill_band(const skill_band_t& band)
+CEffectModel* make_skill_band(const skill_band_t& band, std::uint32_t segments)
 {
     auto* model = new CEffectModel(band.desc, skill_part_group, band.lifetime);
-    if (!model->model.CreateCylinder(skill_band_segments, band.topRadius, band.bottomRadius)) {
+    if (!model->model.CreateCylinder(segments, band.topRadius, band.bottomRadius)) {
         delete model;
         return nullptr;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The pieces skill hit 10 and its column impact are built from: a tapered band mesh graded in
-// colour and alpha from its top ring to its bottom ring, and a disc that grows and pulses out
-// while it faces along an axis.
+// The pieces skill hit 10, its column impact and the thrust hit are built from: a tapered band
+// mesh graded in colour and alpha from its top ring to its bottom ring, and a disc that grows and
+// pulses out while it faces along an axis.
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_model.h"
 
@@ -23,9 +23,9 @@ struct skill_band_t {
     D3DXVECTOR3 axis;
 };
 
-// Group 5, 16 segments, turned onto the axis. Null (nothing left behind) when the mesh cannot be
-// made; the caller sets the tweens.
-CEffectModel* make_skill_band(const skill_band_t& band);
+// Group 5, turned onto the axis. Null (nothing left behind) when the mesh cannot be made; the
+// caller sets the tweens.
+CEffectModel* make_skill_band(const skill_band_t& band, std::uint32_t segments = 16);
 
 // The column of the skill hits: copper at its top ring to sky blue at its foot, "effect01" on a
 // window that shrinks to the whole texture, pulsing in and out; the caller sets its growth.
