@@ -63,6 +63,9 @@ local shown_rows = {
   {id = 73, scale = 0.5, golden = "effects_id73_burst", p1 = 0.1, p2 = 2, tx = 6},
   {id = 242, scale = 7, golden = "effects_id242", after = 36},
   {id = 105, scale = 1, golden = "effects_id105", after = 90},
+  {id = 137, scale = 3, golden = "effects_id137", dir = 1, after = 9},
+  {id = 138, scale = 3, golden = "effects_id138", dir = 1, after = 9},
+  {id = 541, scale = 2, golden = "effects_id541", after = 6},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
