@@ -5,7 +5,7 @@
 // iteration meets the same floor.
 #include "battle/kit/fixture_floor.h"
 #include "rooms_map.h"
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/resolver/resolver.h"
 #include "battle/system/battle_creation.h"

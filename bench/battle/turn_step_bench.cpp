@@ -2,7 +2,7 @@
 // AI once per enemy: the turn step's own cost (its passes, filters, pass order and bookkeeping)
 // over the decisions it hands out. The argument is the number of enemies (15, 60, 240): the
 // cost per enemy stays flat when the step is linear in its units.
-#include "battle/act/order.h"
+#include "battle/act/playback/order.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/battle_creation.h"
 #include "battle/system/battle_process.h"

@@ -1,7 +1,7 @@
 // The motion document: any bytes read what they can; every entry read holds only made parts,
 // and the time of every group it files parts under is computed without a fault.
-#include "battle/act/motion_entry.h"
-#include "battle/act/timeline.h"
+#include "battle/act/parts/motion_entry.h"
+#include "battle/act/playback/timeline.h"
 
 #include <cstdlib>
 

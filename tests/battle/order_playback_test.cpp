@@ -1,4 +1,4 @@
-#include "battle/act/order_playback.h"
+#include "battle/act/playback/order_playback.h"
 
 #include <gtest/gtest.h>
 

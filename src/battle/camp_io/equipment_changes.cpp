@@ -2,7 +2,7 @@
 // player's still turn, taking off with a line.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
 #include "battle/system/system.h"

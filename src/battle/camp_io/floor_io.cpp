@@ -1,6 +1,6 @@
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/commands/inventory_slots.h"
 #include "battle/control/main.h"
 #include "battle/stratum/stratum.h"

@@ -2,7 +2,7 @@
 // (and equipping at once), exchanging an inventory item for a floor item, and putting one down.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
 #include "battle/control/floor_item_pick_up.h"

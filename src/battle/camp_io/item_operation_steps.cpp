@@ -2,7 +2,7 @@
 // equipment change and the HP gauge.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/control/main.h"
 #include "battle/system/system.h"
 #include "battle/turn/moves/item_seen.h"

@@ -2,7 +2,7 @@
 // item's use row becomes the player's turn, with what the item's use kind adds to it.
 #include "battle/camp_io/floor_io.h"
 
-#include "battle/act/status_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
 #include "battle/camp_io/throw_skills.h"

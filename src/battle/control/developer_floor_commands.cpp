@@ -1,6 +1,6 @@
 #include "battle/control/developer_floor_commands.h"
 
-#include "battle/act/play_context.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/control/control_port.h"
 #include "battle/control/pointer.h"
 #include "battle/presentation/presentation.h"

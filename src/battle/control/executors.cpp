@@ -1,8 +1,8 @@
 // The executors of the player's commands: each checks its command, gives the feedback of a
 // refusal, switches the party leader where the command's skill row asks for it and drives at
 // most one turn.
-#include "battle/act/log.h"
-#include "battle/act/play_context.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
 #include "battle/logic/commands/turn_command.h"

@@ -1,7 +1,7 @@
 #include "battle/control/floor_start.h"
 
-#include "battle/act/log.h"
-#include "battle/act/play_context.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/control/main.h"
 #include "battle/system/floor_start_hooks.h"
 #include "battle/system/player_lookup.h"

@@ -1,8 +1,8 @@
 // The follow-up stepper: after every turn, one small step per call of what the player's move
 // left to do (the floor objects on the entered cells, the end of the turn, the deferred save),
 // so that each step's presentation can play before the next one is decided.
-#include "battle/act/log.h"
-#include "battle/act/play_context.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/control/control_port.h"
 #include "battle/control/floor_item_pick_up.h"
 #include "battle/control/follow_up_list.h"

@@ -2,7 +2,7 @@
 // made while a turn is shown, runs the commands that do not come from the player, keeps the
 // floor's events and displays, and turns the player's keys, buttons and wheel into at most one
 // command.
-#include "battle/act/play_context.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
 #include "battle/control/map_events.h"

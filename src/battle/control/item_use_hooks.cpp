@@ -1,6 +1,6 @@
 #include "battle/control/item_use_hooks.h"
 
-#include "battle/act/status_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/text/template_fill.h"
 #include "battle/text/text_message.h"
 

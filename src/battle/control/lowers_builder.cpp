@@ -1,6 +1,6 @@
 #include "battle/control/lowers_builder.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"

@@ -1,6 +1,6 @@
 #include "battle/control/main.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/control/usual_enable.h"
 #include "battle/keys/device_tests.h"
 #include "battle/keys/key_config.h"

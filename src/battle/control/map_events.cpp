@@ -1,6 +1,6 @@
 #include "battle/control/map_events.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/control/main.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/grid.h"

@@ -1,7 +1,7 @@
 // Working a trap: whether it takes effect under the unit that met it (not when only passed
 // over, avoided by chance, or stopped by a protecting item), its messages and presentation,
 // then the action of its class: a skill resolved at once, or a floor exit that asks first.
-#include "battle/act/play_context.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/control/lowers_builder.h"
 #include "battle/control/main.h"
 #include "battle/control/trap_chance.h"

@@ -1,7 +1,7 @@
 // The five ways the floor controller runs a command as a turn.
-#include "battle/act/log.h"
-#include "battle/act/play_context.h"
-#include "battle/act/movement_orders.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/playback/play_context.h"
+#include "battle/act/orders/movement_orders.h"
 #include "battle/control/main.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"

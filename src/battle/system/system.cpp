@@ -2,7 +2,7 @@
 
 #include "battle/system/battle_state.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/system/battle_state.h"
 #include "battle/system/caller_script.h"

@@ -3,10 +3,10 @@
 // one line per command, "<sequence> <start time> <call>", the start time summed over the waits
 // its chain passes. The sequence is "actor" for the acting unit's chain, "scene" for the side
 // sequence, else the first call of the chain's root ("shared_node ...").
-#include "battle/act/action.h"
-#include "battle/act/action_timing.h"
-#include "battle/act/motion_entry.h"
-#include "battle/act/play_context.h"
+#include "battle/act/action/action.h"
+#include "battle/act/action/action_timing.h"
+#include "battle/act/parts/motion_entry.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/recording_presentation.h"
 #include "battle/kit/rule_test.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The parts of a motion line played alone on a timing record: what each pushes on the actor and
 // scene sequences.
-#include "action_fixture.h"
-#include "battle/act/part_factory.h"
+#include "battle/act/action_fixture.h"
+#include "battle/act/parts/part_factory.h"
 #include "documents/json_document.h"
 
 #include <memory>

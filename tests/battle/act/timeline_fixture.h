@@ -2,8 +2,8 @@
 // A recording presentation with an action's scene sequence and a timing record whose positions
 // 1-11 hold 1.0 .. 11.0: mark 1 is 1.0, mark 2 6.0, mark 3 2.0, mark 4 7.0, mark 5 3.0, mark 6
 // 4.0, mark 7 9.0. The scene's current node is #1.
-#include "battle/act/timeline.h"
-#include "playback_fixture.h"
+#include "battle/act/playback/timeline.h"
+#include "battle/act/playback_fixture.h"
 
 namespace orvane::test {
 

@@ -1,6 +1,6 @@
 #include "battle/camp_io/camp_io_fixture.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/system/battle_process.h"
 #include "battle/system/party_queries.h"
 #include "data/level_record.h"

@@ -6,7 +6,7 @@
 #include "battle/kit/config_fixture.h"
 #include "battle/logic/rules/camp_item_port.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/system/floor_items.h"
 #include "data/run_records.h"
 

@@ -1,6 +1,6 @@
 #include "battle/camp_io/camp_io_fixture.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/text/text_message.h"
 
 #include <gtest/gtest.h>

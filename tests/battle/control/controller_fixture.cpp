@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/play_context.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/control/floor_start.h"
 #include "battle/keys/key_config.h"
 #include "battle/system/system.h"

@@ -2,7 +2,7 @@
 // A small floor with its controller for the floor-controller tests: the player p and the enemy
 // e, a recording presentation, a turn port that records the moves and the step consequences,
 // and an input record of an active window.
-#include "battle/act/order.h"
+#include "battle/act/playback/order.h"
 #include "battle/control/control_port.h"
 #include "battle/control/main.h"
 #include "battle/kit/fixture_floor.h"

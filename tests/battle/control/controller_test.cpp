@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/control/floor_start.h"
 #include "battle/keys/key_config.h"
 #include "battle/system/floor_change.h"

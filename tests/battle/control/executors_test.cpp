@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/system/active_player.h"
 #include "battle/system/player_lookup.h"

@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/control/floor_start.h"
 #include "battle/control/main.h"
 #include "battle/system/floor_start_hooks.h"

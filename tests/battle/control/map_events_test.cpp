@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/control/map_events.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"

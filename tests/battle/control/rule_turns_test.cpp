@@ -7,7 +7,7 @@
 // HUD; no line they log reports a fault.
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/chain_dump.h"
 #include "battle/kit/golden.h"
 #include "battle/kit/order_dump.h"

@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/status_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/control/item_use_hooks.h"
 #include "battle/control/point_text.h"
 #include "battle/text/bt_text.h"

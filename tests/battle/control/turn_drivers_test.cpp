@@ -1,7 +1,7 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/act/log.h"
-#include "battle/act/movement_orders.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/orders/movement_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"

@@ -3,7 +3,7 @@
 // class, the toppable header, then its own fields in field order), and under an order its
 // suborders indented with their timing marks. Classes are registered with their field writer;
 // the kit registers the bases' classes, and each rules issue registers the ones it adds.
-#include "battle/act/order.h"
+#include "battle/act/playback/order.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>

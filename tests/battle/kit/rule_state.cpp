@@ -1,7 +1,7 @@
 #include "battle/kit/rule_state.h"
 
-#include "battle/act/log.h"
-#include "battle/act/motion_entry.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/parts/motion_entry.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/commands/meddling.h"
 #include "battle/logic/commands/rules_port.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Small orders for playback tests and benchmarks: a toppable showing one pause, a move and an
 // action, each pushing one wait of its own after the chain the playback gives it.
-#include "battle/act/order.h"
-#include "battle/act/play_context.h"
+#include "battle/act/playback/order.h"
+#include "battle/act/playback/play_context.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // The base of the action tests: a fixture floor, the order of a skill use by unit 'a' with its
 // snapshot, and the context every action of that use shares.
-#include "battle/act/action.h"
-#include "battle/act/status_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/actions/action.h"
 #include "battle/logic/attack/condition_rules.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/scripted_rules.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/order_dump.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/unit/unit.h"

@@ -4,7 +4,7 @@
 // call (used in order; an exhausted or missing script answers "nothing happened"). The step's own
 // helpers (the units' cells and moves, the facing search, the pick-up orders and the player's
 // sight) run for real over the questions below them, which are scripted and logged here.
-#include "battle/act/order.h"
+#include "battle/act/playback/order.h"
 #include "battle/turn/step/turn_rules.h"
 
 #include <deque>

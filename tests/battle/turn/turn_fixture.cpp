@@ -1,6 +1,6 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/text/bt_text.h"
 
 namespace orvane::test {

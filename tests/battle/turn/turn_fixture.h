@@ -1,7 +1,7 @@
 #pragma once
 // A small floor for the turn-step tests, the scripted rules naming its units by their letters,
 // and summaries of what the step called.
-#include "battle/act/order.h"
+#include "battle/act/playback/order.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/turn/scripted_rules.h"

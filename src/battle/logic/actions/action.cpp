@@ -1,6 +1,6 @@
 #include "battle/logic/actions/action.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/steps/floor_object_tests.h"
 #include "battle/system/system.h"
 #include "battle/unit/lower.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/actions/stats.h"
 
-#include "battle/act/views.h"
+#include "battle/act/playback/views.h"
 #include "battle/logic/actions/passive_triggers.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/unit_state.h"

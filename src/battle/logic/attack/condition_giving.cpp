@@ -1,6 +1,6 @@
 #include "battle/logic/attack/condition_giving.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/attack/condition_rules.h"
 #include "battle/logic/attack/hug_relocation.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/attack/damage_stages.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/stats.h"
 #include "battle/logic/attack/attack_params.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/attack/hit_reactions.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/stats.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/attack/condition_rules.h"

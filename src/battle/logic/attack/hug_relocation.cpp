@@ -1,6 +1,6 @@
 #include "battle/logic/attack/hug_relocation.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/unit/unit.h"

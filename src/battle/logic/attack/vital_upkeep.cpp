@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/order_makers.h"
-#include "battle/act/views.h"
+#include "battle/act/playback/views.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/logic/attack/vital_change.h"
 #include "battle/system/floor_items.h"

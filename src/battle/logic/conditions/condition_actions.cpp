@@ -1,6 +1,6 @@
 #include "battle/logic/conditions/condition_actions.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/conditions/condition_tick.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/conditions/condition_change_reports.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/conditions/condition_tick.h"
 #include "battle/logic/orders/effect_lines.h"

@@ -2,7 +2,7 @@
 // The report of conditions a unit was given outside an action of its own (a defeated unit's
 // passives spreading them): a heading with the unit's name, one line per condition, then the
 // unit's condition display, as whole orders or as suborders of an action.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/orders/order_makers.h"
 #include "foundation/rc_string.h"
 

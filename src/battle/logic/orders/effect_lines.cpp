@@ -1,6 +1,6 @@
 #include "battle/logic/orders/effect_lines.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"

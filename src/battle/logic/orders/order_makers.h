@@ -6,16 +6,16 @@
 // - plain form: a unit or none, in the main container.
 // A maker with an optional other unit takes the pair form when it is given. A unit that no
 // longer exists is passed as null and gives the empty header (no unit).
-#include "battle/act/action.h"
-#include "battle/act/discard_orders.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/log.h"
-#include "battle/act/status_suborders.h"
-#include "battle/act/timed_suborders.h"
-#include "battle/act/value_orders.h"
-#include "battle/act/vital_orders.h"
-#include "battle/act/pick_up_orders.h"
-#include "battle/act/scope_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/suborders/status_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
+#include "battle/act/orders/value_orders.h"
+#include "battle/act/orders/vital_orders.h"
+#include "battle/act/orders/pick_up_orders.h"
+#include "battle/act/orders/scope_orders.h"
 
 #include <cstdint>
 #include <memory>

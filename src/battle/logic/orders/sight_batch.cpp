@@ -1,9 +1,9 @@
 #include "battle/logic/orders/sight_batch.h"
 
-#include "battle/act/discard_orders.h"
-#include "battle/act/marker_suborders.h"
-#include "battle/act/timed_suborders.h"
-#include "battle/act/value_orders.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/suborders/marker_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
+#include "battle/act/orders/value_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/unit/unit.h"

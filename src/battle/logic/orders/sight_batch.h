@@ -2,7 +2,7 @@
 // A viewer's sight batch turned into orders: the hides, the released handles, the blind level of
 // the radar and the marked units. With mode 0 the orders show on their own; with any other mode
 // they follow the viewer's chain. The batch's lists are taken over and its marked set emptied.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/orders/sight_results.h"
 

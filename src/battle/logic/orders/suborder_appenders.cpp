@@ -1,6 +1,6 @@
 #include "battle/logic/orders/suborder_appenders.h"
 
-#include "battle/act/views.h"
+#include "battle/act/playback/views.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

@@ -2,11 +2,11 @@
 // The one way the rules add a piece to the action order of the acting unit: each appender makes
 // one suborder, puts it at the end of the action's suborder list (call order is kept) and
 // answers it, so the caller may go on filling it.
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
-#include "battle/act/marker_suborders.h"
-#include "battle/act/status_suborders.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/suborders/marker_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
 
 #include <cstdint>
 #include <memory>

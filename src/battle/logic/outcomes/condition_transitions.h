@@ -3,7 +3,7 @@
 // follow a new maximum, a hug that ends, the player's companion exchanged, a level gained, the
 // lines that tell which conditions ended. Every consequence is reported through a callback; the
 // caller's set decides whether whole orders or suborders of one action come out of it.
-#include "battle/act/life_orders.h"
+#include "battle/act/orders/life_orders.h"
 #include "foundation/rc_string.h"
 
 #include <cstdint>

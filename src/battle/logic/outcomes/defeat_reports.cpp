@@ -1,8 +1,8 @@
 #include "battle/logic/outcomes/defeat_reports.h"
 
-#include "battle/act/action.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/views.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/playback/views.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/victim_sides.h"
 #include "battle/logic/outcomes/defeat_callback_sets.h"

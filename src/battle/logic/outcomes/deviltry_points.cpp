@@ -1,9 +1,9 @@
 #include "battle/logic/outcomes/deviltry_points.h"
 
-#include "battle/act/action.h"
-#include "battle/act/log.h"
-#include "battle/act/status_suborders.h"
-#include "battle/act/value_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/suborders/status_suborders.h"
+#include "battle/act/orders/value_orders.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/ranges/tracked_visits.h"

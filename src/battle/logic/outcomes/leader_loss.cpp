@@ -1,8 +1,8 @@
 #include "battle/logic/outcomes/leader_loss.h"
 
-#include "battle/act/action.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/views.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/playback/views.h"
 #include "battle/logic/commands/victim_sides.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/orders/suborder_appenders.h"

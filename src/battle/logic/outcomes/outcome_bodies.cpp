@@ -1,6 +1,6 @@
 #include "battle/logic/outcomes/outcome_bodies.h"
 
-#include "battle/act/views.h"
+#include "battle/act/playback/views.h"
 #include "battle/system/player_lookup.h"
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/npc_units.h"

@@ -3,7 +3,7 @@
 // appends whole orders to a turn's order list: with an acting unit in the pair form of the
 // acting unit and the unit whose conditions changed, without one in that unit's subject form.
 // The suborder form appends suborders to the action being presented.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/outcomes/condition_transitions.h"
 

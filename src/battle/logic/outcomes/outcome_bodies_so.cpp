@@ -1,5 +1,5 @@
-#include "battle/act/actor_suborders.h"
-#include "battle/act/views.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/playback/views.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/outcomes/outcome_bodies.h"

@@ -2,7 +2,7 @@
 // What the outcome reports ask of rules that live elsewhere: the departures of a companion or an
 // enemy that darkness sends away, and the report of the conditions a defeat spread. Their owners
 // install them; an empty member announces nothing (false) and reports nothing.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/orders/order_makers.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "battle/logic/ranges/effect_range_cells.h"
 
-#include "battle/act/range_cells_port.h"
-#include "battle/act/views.h"
+#include "battle/act/playback/range_cells_port.h"
+#include "battle/act/playback/views.h"
 #include "battle/logic/ranges/range_table.h"
 
 #include <algorithm>

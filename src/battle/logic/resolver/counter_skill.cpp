@@ -1,5 +1,5 @@
 // The struck unit's answer to a blow: the counter skills of its kind-46 entries.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/stats.h"
 #include "battle/logic/attack/hit_reactions.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/resolver/resolution.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/resolver/action_factory.h"
 #include "battle/logic/resolver/builtin_actions.h"

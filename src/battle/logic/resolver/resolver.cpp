@@ -1,6 +1,6 @@
 #include "battle/logic/resolver/resolver.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/action.h"
 #include "battle/logic/actions/follow_up_makers.h"
 #include "battle/logic/actions/passive_triggers.h"

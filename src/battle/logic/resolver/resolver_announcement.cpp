@@ -1,6 +1,6 @@
 #include "battle/logic/resolver/resolver_announcement.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/resolver/resolver_closing.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/skill_rows.h"
 #include "battle/logic/commands/action_flags.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/resolver/resolver_costs.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/passive_triggers.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/unit_capabilities.h"

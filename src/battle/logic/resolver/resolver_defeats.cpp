@@ -1,8 +1,8 @@
 #include "battle/logic/resolver/resolver_defeats.h"
 
-#include "battle/act/action.h"
-#include "battle/act/reaction_records.h"
-#include "battle/act/views.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/reaction_records.h"
+#include "battle/act/playback/views.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/resolver/resolver_support.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/unit/npc_units.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Small computations the resolver's target choice and bookkeeping share.
-#include "battle/act/reaction_records.h"
+#include "battle/act/playback/reaction_records.h"
 #include "battle/logic/ranges/target_entry.h"
 #include "battle/logic/resolver/resolution.h"
 #include "foundation/random.h"

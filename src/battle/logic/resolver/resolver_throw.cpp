@@ -1,6 +1,6 @@
 #include "battle/logic/resolver/resolver_throw.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/resolver/resolver_seams.h"

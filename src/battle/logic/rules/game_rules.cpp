@@ -1,7 +1,7 @@
 #include "battle/logic/rules/game_rules.h"
 
 #include "battle/logic/effects/items/break_roll.h"
-#include "battle/act/play_context.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/logic/actions/passive_triggers.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/attack/damage_stages.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/rules/item_use.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/unit_state.h"
 #include "battle/logic/rules/camp_item_port.h"
 #include "battle/unit/unit.h"

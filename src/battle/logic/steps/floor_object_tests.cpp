@@ -1,7 +1,7 @@
 #include "battle/logic/steps/floor_object_tests.h"
 
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/system.h"

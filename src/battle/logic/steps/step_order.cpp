@@ -1,6 +1,6 @@
 #include "battle/logic/steps/step_order.h"
 
-#include "battle/act/movement_orders.h"
+#include "battle/act/orders/movement_orders.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/steps/floor_object_tests.h"
 #include "battle/logic/steps/step_tests.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/commands/command_entries.h"
 
-#include "battle/act/action.h"
-#include "battle/act/log.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
 #include "data/run_records.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/commands/command_runner.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/resolver/resolver.h"
 #include "battle/logic/rules/round_start.h"
 #include "battle/system/system.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/moves/marker_refresh.h"
 
-#include "battle/act/play_context.h"
+#include "battle/act/playback/play_context.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/stratum/grid.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/moves/npc_steps.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/trail_keeping.h"
 #include "battle/logic/orders/sight_batch.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/moves/pick_up_orders.h"
 
-#include "battle/act/life_orders.h"
-#include "battle/act/pick_up_orders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/orders/pick_up_orders.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"

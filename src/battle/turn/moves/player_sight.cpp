@@ -1,7 +1,7 @@
 #include "battle/turn/moves/player_sight.h"
 
-#include "battle/act/action.h"
-#include "battle/act/scope_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/scope_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/moves/player_steps.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/trail_keeping.h"
 #include "battle/logic/commands/unit_controllers.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/moves/sight_orders.h"
 
-#include "battle/act/life_orders.h"
-#include "battle/act/scope_orders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/orders/scope_orders.h"
 #include "battle/logic/orders/order_makers.h"
 
 namespace orvane::battle::act {

@@ -1,7 +1,7 @@
 #include "battle/turn/step/pass_loop.h"
 
-#include "battle/act/action.h"
-#include "battle/act/log.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/step/turn_scope.h"
 
-#include "battle/act/order.h"
+#include "battle/act/playback/order.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/step/turn_step.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/meddling.h"
 #include "battle/system/player_lookup.h"

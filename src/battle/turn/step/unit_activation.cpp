@@ -1,6 +1,6 @@
 #include "battle/turn/step/unit_activation.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/floor_object_tests.h"
 #include "battle/system/player_lookup.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/upkeep/field_countdowns.h"
 
-#include "battle/act/field_state_orders.h"
-#include "battle/act/log.h"
+#include "battle/act/orders/field_state_orders.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/text/text_message.h"
 #include "battle/turn/upkeep/last_turn.h"

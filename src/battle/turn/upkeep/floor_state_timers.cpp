@@ -1,7 +1,7 @@
 #include "battle/turn/upkeep/floor_state_timers.h"
 
-#include "battle/act/action.h"
-#include "battle/act/field_state_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/field_state_orders.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/system/system.h"
 #include "battle/text/text_message.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/upkeep/removal_orders.h"
 
-#include "battle/act/life_orders.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/system/player_lookup.h"
 #include "battle/system/system.h"
 #include "battle/unit/enemy_unit.h"

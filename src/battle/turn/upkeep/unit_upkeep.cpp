@@ -1,6 +1,6 @@
 #include "battle/turn/upkeep/unit_upkeep.h"
 
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/attack/vital_change.h"
 #include "battle/logic/attack/vital_upkeep.h"
 #include "battle/logic/commands/controllers.h"

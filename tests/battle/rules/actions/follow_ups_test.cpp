@@ -1,4 +1,4 @@
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/follow_up_makers.h"
 #include "battle/logic/actions/plain_actions.h"
 #include "battle/logic/commands/controllers.h"

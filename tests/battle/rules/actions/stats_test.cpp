@@ -1,4 +1,4 @@
-#include "battle/act/views.h"
+#include "battle/act/playback/views.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/actions/stats.h"
 #include "battle/logic/commands/unit_state.h"

@@ -1,5 +1,5 @@
-#include "battle/act/action.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/attack/attack_action.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,4 +1,4 @@
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/golden.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/resolver/resolution.h"

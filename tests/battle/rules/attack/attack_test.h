@@ -1,7 +1,7 @@
 #pragma once
 // The base of the attack tests: an action test whose units take passives by id and whose skill
 // row starts as a plain attack row (scale, offset and extra multiplier set, no element).
-#include "battle/act/status_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"

@@ -1,6 +1,6 @@
 // What giving a condition changes besides the condition itself, its messages, and the rows it
 // cannot give.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/stream_audit.h"

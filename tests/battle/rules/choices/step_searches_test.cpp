@@ -4,7 +4,7 @@
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
-#include "battle/act/movement_orders.h"
+#include "battle/act/orders/movement_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/floor_cells.h"
 #include "battle/logic/choices/step_searches.h"

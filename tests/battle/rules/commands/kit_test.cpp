@@ -1,5 +1,5 @@
-#include "battle/act/actor_suborders.h"
-#include "battle/act/log.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/playback/log.h"
 #include "battle/kit/golden.h"
 #include "battle/kit/order_dump.h"
 #include "battle/kit/rule_test.h"

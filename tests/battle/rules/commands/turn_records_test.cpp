@@ -1,4 +1,4 @@
-#include "battle/act/order.h"
+#include "battle/act/playback/order.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/logic/commands/unit_state.h"

@@ -1,9 +1,9 @@
 // The report of conditions a defeated unit's passives gave another unit: a heading, a line per
 // condition (held before or new), then the unit's condition display, as orders or suborders.
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/log.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/playback/log.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/attack/condition_giving.h"

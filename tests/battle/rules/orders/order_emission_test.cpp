@@ -1,4 +1,4 @@
-#include "battle/act/log.h"
+#include "battle/act/playback/log.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/orders/suborder_appenders.h"

@@ -1,6 +1,6 @@
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
-#include "battle/act/reaction_records.h"
+#include "battle/act/playback/reaction_records.h"
 #include "battle/logic/orders/order_records.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"

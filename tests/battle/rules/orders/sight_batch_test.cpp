@@ -1,8 +1,8 @@
 // The sight batch turned into orders: which orders each flush makes, their chaining, and what it
 // remembers of the blind level and the marked units; the scope makers.
-#include "battle/act/discard_orders.h"
-#include "battle/act/scope_orders.h"
-#include "battle/act/value_orders.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/orders/scope_orders.h"
+#include "battle/act/orders/value_orders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,7 +1,7 @@
 // The end of a death the turn flow recorded: nothing without a record or when the turn flow
 // overturns it; else the unit lets go and is hidden, as fallen or with its defeat settled.
-#include "battle/act/discard_orders.h"
-#include "battle/act/life_orders.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/controllers.h"

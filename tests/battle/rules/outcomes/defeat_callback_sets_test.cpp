@@ -1,6 +1,6 @@
 // Where a defeat's consequences go: the order and suborder forms of the settlement's callbacks,
 // the rewards of a unit taken off the field and the dropped-item releases.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/outcomes/defeat_callback_sets.h"

@@ -1,4 +1,4 @@
-#include "battle/act/life_orders.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/outcomes/defeat_reports.h"

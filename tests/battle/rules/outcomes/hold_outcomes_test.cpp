@@ -1,8 +1,8 @@
 // A unit's hold ending as it leaves play: the held unit is put down, the rest of the change is
 // told, the hold's own end line is not.
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
-#include "battle/act/life_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/rule_test.h"

@@ -1,8 +1,8 @@
 // The enemy side leaving the floor with its last leader: inside a skill use and in the turn flow.
-#include "battle/act/discard_orders.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/timed_suborders.h"
-#include "battle/act/actor_suborders.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/suborders/timed_suborders.h"
+#include "battle/act/suborders/actor_suborders.h"
 #include "battle/logic/outcomes/leader_loss.h"
 #include "battle/rules/action_test.h"
 #include "battle/system/system.h"

@@ -1,10 +1,10 @@
 // A unit leaving play: the hold on it and its own hold end, and a hidden computer-controlled unit is
 // shown again before its hide is let go.
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
-#include "battle/act/discard_orders.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/rule_test.h"

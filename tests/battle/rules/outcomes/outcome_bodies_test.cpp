@@ -1,8 +1,8 @@
 // The presentation of an outcome's consequences: the order form's orders and headers, the
 // suborder form's suborders and marks, the two callback sets and the sight batch's suborders.
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
-#include "battle/act/marker_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/suborders/marker_suborders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/attack/condition_giving.h"

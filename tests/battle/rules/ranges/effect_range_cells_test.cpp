@@ -2,8 +2,8 @@
 // box, nearest first.
 #include "battle/rules/range_fixture.h"
 
-#include "battle/act/range_cells_port.h"
-#include "battle/act/views.h"
+#include "battle/act/playback/range_cells_port.h"
+#include "battle/act/playback/views.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/logic/ranges/effect_range_cells.h"
 #include "battle/system/system.h"

@@ -3,8 +3,8 @@
 #include "battle/rules/placement_rows.h"
 #include "battle/rules/resolver/resolver_fixture.h"
 
-#include "battle/act/actor_suborders.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/resolver/resolver_closing.h"
 #include "battle/logic/resolver/resolver_seams.h"

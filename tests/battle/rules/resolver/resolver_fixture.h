@@ -1,7 +1,7 @@
 #pragma once
 // A floor with the player, a companion and foes, and one skill row the tests shape, resolved
 // through the resolver as the turn flow calls it.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/resolver/resolver.h"

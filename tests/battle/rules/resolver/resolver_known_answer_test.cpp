@@ -2,7 +2,7 @@
 // list it leaves and how far each stream moved.
 #include "battle/rules/resolver/resolver_fixture.h"
 
-#include "battle/act/status_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/kit/golden.h"
 #include "battle/kit/order_dump.h"
 #include "battle/kit/stream_audit.h"

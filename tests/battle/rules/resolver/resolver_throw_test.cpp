@@ -2,8 +2,8 @@
 #include "battle/rules/placement_rows.h"
 #include "battle/rules/resolver/resolver_fixture.h"
 
-#include "battle/act/reaction_records.h"
-#include "battle/act/status_suborders.h"
+#include "battle/act/playback/reaction_records.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/resolver/resolver_seams.h"
 #include "battle/logic/resolver/resolver_throw.h"

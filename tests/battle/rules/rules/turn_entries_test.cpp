@@ -1,4 +1,4 @@
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"

@@ -1,5 +1,5 @@
-#include "battle/act/actor_suborders.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/floor_object_tests.h"
 #include "battle/rules/action_test.h"

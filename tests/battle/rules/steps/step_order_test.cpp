@@ -5,7 +5,7 @@
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/kit/stream_audit.h"
-#include "battle/act/movement_orders.h"
+#include "battle/act/orders/movement_orders.h"
 #include "battle/logic/steps/step_order.h"
 #include "battle/system/floor_controller.h"
 #include "battle/system/system.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/log.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/log.h"
 #include "battle/system/system.h"
 #include "battle/turn/moves/item_seen.h"
 #include "data/item_list.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/log.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/system/system.h"

@@ -2,8 +2,8 @@
 // of the units that moved, and the answer that tells a user that moved from one that stayed.
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/log.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/log.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/system/system.h"

@@ -2,7 +2,7 @@
 // reactions, then the player's own move, or the player's sight.
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/turn/commands/move_consequences.h"

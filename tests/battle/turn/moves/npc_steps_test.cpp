@@ -1,6 +1,6 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/life_orders.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/stratum/grid.h"
 #include "battle/stratum/room_queries.h"

@@ -1,8 +1,8 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/scope_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/orders/scope_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/turn/moves/player_sight.h"
 #include "battle/turn/moves/sight_orders.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/value_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/value_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid.h"

@@ -1,8 +1,8 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/discard_orders.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/unit_visibility.h"
 #include "battle/stratum/grid.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"

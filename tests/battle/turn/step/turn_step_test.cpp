@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/order.h"
+#include "battle/act/action/action.h"
+#include "battle/act/playback/order.h"
 #include "battle/kit/order_dump.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/system.h"

@@ -1,9 +1,9 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/action.h"
-#include "battle/act/discard_orders.h"
-#include "battle/act/field_state_orders.h"
-#include "battle/act/log.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/discard_orders.h"
+#include "battle/act/orders/field_state_orders.h"
+#include "battle/act/playback/log.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/floor_state_timers.h"

@@ -1,8 +1,8 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/field_state_orders.h"
-#include "battle/act/life_orders.h"
-#include "battle/act/log.h"
+#include "battle/act/orders/field_state_orders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/playback/log.h"
 #include "battle/system/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/periodic_spawn.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/value_orders.h"
-#include "battle/act/vital_orders.h"
+#include "battle/act/orders/value_orders.h"
+#include "battle/act/orders/vital_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/turn/upkeep/sleep_rule.h"

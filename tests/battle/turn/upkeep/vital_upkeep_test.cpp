@@ -1,9 +1,9 @@
 #include "battle/turn/turn_fixture.h"
 
-#include "battle/act/life_orders.h"
-#include "battle/act/log.h"
-#include "battle/act/pick_up_orders.h"
-#include "battle/act/vital_orders.h"
+#include "battle/act/orders/life_orders.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/orders/pick_up_orders.h"
+#include "battle/act/orders/vital_orders.h"
 #include "battle/logic/attack/vital_change.h"
 #include "battle/logic/attack/vital_upkeep.h"
 #include "battle/logic/commands/controllers.h"

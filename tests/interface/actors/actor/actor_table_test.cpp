@@ -2,7 +2,7 @@
 // and factor rules of an actor.
 #include "interface/actors/actor_fixture.h"
 
-#include "battle/act/order_playback.h"
+#include "battle/act/playback/order_playback.h"
 #include "device/d3d/graphic_scopes.h"
 #include "foundation/log.h"
 

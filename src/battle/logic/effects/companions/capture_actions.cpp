@@ -1,6 +1,6 @@
 #include "battle/logic/effects/companions/capture_actions.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/attack/hit_reactions.h"
 #include "battle/logic/commands/rule_vocabulary.h"

@@ -1,8 +1,8 @@
 #include "battle/logic/effects/companions/combine_action.h"
 
-#include "battle/act/action.h"
-#include "battle/act/combine_presentation.h"
-#include "battle/act/marker_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/action/combine_presentation.h"
+#include "battle/act/suborders/marker_suborders.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/conditions/condition_tick.h"

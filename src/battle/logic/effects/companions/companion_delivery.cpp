@@ -1,8 +1,8 @@
 #include "battle/logic/effects/companions/companion_delivery.h"
 
-#include "battle/act/actor_change_suborders.h"
-#include "battle/act/log.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/suborders/actor_change_suborders.h"
+#include "battle/act/playback/log.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/effects/companions/companion_summons.h"
 #include "battle/logic/orders/effect_lines.h"

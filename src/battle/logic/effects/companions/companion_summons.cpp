@@ -1,7 +1,7 @@
 #include "battle/logic/effects/companions/companion_summons.h"
 
-#include "battle/act/action.h"
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/attack/hit_reactions.h"
 #include "battle/logic/commands/controllers.h"

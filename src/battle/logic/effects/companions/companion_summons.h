@@ -3,7 +3,7 @@
 // summoned one called or sent back (75), and several away ones recalled at random (71). They
 // act once per skill use, before the targets are visited; every companion fielded becomes a
 // target of the use. A tracked companion with passive kind 131 stays whatever they do.
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/actions/action.h"
 #include "battle/stratum/grid.h"
 #include "foundation/rc_string.h"

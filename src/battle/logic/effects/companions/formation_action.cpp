@@ -1,6 +1,6 @@
 #include "battle/logic/effects/companions/formation_action.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/ranges/skill_targets.h"

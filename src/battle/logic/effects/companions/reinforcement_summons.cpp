@@ -1,7 +1,7 @@
 #include "battle/logic/effects/companions/reinforcement_summons.h"
 
-#include "battle/act/action.h"
-#include "battle/act/life_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/rule_vocabulary.h"

@@ -1,8 +1,8 @@
 #include "battle/logic/effects/field/detection_actions.h"
 
-#include "battle/act/action.h"
-#include "battle/act/actor_change_suborders.h"
-#include "battle/act/actor_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_change_suborders.h"
+#include "battle/act/suborders/actor_suborders.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/steps/floor_object_tests.h"

@@ -1,7 +1,7 @@
 #include "battle/logic/effects/field/field_state_actions.h"
 
-#include "battle/act/action.h"
-#include "battle/act/field_state_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/field_state_orders.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/effects/support/field_refreshes.h"
 #include "battle/logic/orders/effect_lines.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/effects/field/zone_action.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/presentation/command_chain.h"

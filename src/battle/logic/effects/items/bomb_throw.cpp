@@ -1,7 +1,7 @@
 #include "battle/logic/effects/items/bomb_throw.h"
 
-#include "battle/act/action.h"
-#include "battle/act/life_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/logic/commands/victim_sides.h"

@@ -1,7 +1,7 @@
 #include "battle/logic/effects/items/item_drop_actions.h"
 
-#include "battle/act/action.h"
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/effects/support/hit_tests.h"
 #include "battle/logic/orders/effect_lines.h"

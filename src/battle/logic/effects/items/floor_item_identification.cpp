@@ -1,6 +1,6 @@
 #include "battle/logic/effects/items/floor_item_identification.h"
 
-#include "battle/act/timed_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/logic/effects/support/hit_tests.h"
 #include "battle/logic/steps/placement_callbacks.h"
 #include "battle/system/system.h"

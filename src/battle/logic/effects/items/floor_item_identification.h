@@ -2,7 +2,7 @@
 // Floor items become identified when a test accepts their ids: each one is reported, or gets its
 // new label as a footer suborder. The items enemies carry are identified by the same test,
 // without a report.
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 
 #include <cstdint>
 #include <functional>

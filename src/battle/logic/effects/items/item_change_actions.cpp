@@ -1,7 +1,7 @@
 #include "battle/logic/effects/items/item_change_actions.h"
 
-#include "battle/act/action.h"
-#include "battle/act/pick_up_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/orders/pick_up_orders.h"
 #include "battle/logic/actions/weighted_picks.h"
 #include "battle/logic/commands/action_flags.h"
 #include "battle/logic/commands/inventory_slots.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/effects/units/forgetting_actions.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"

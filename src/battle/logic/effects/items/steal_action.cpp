@@ -1,6 +1,6 @@
 #include "battle/logic/effects/items/steal_action.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/weighted_picks.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/inventory_slots.h"

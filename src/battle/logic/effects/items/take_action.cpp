@@ -1,6 +1,6 @@
 #include "battle/logic/effects/items/take_action.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/victim_sides.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/effects/units/curse_actions.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/commands/inventory_slots.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/effects/support/hit_tests.h"

@@ -1,8 +1,8 @@
 #include "battle/logic/effects/units/forgetting_actions.h"
 
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
-#include "battle/act/marker_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/suborders/marker_suborders.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/rule_vocabulary.h"

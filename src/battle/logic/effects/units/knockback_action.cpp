@@ -1,7 +1,7 @@
 #include "battle/logic/effects/units/knockback_action.h"
 
-#include "battle/act/action.h"
-#include "battle/act/action_outcomes.h"
+#include "battle/act/action/action.h"
+#include "battle/act/action/action_outcomes.h"
 #include "battle/logic/attack/condition_rules.h"
 #include "battle/logic/attack/hit_reactions.h"
 #include "battle/logic/commands/rule_vocabulary.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/effects/units/oust_action.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/bt_text.h"

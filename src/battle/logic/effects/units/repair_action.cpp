@@ -1,6 +1,6 @@
 #include "battle/logic/effects/units/repair_action.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/stats.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/rule_vocabulary.h"

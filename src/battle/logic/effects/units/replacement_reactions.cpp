@@ -1,6 +1,6 @@
 #include "battle/logic/effects/units/replacement_reactions.h"
 
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/actions/action.h"
 #include "battle/logic/commands/unit_state.h"
 #include "battle/logic/conditions/condition_tick.h"

@@ -1,7 +1,7 @@
 #include "battle/logic/effects/units/swap_action.h"
 
-#include "battle/act/action.h"
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/attack/hug_relocation.h"
 #include "battle/logic/effects/companions/capture_actions.h"
 #include "battle/logic/orders/suborder_appenders.h"

@@ -1,7 +1,7 @@
 #include "battle/logic/effects/units/walk_dash_actions.h"
 
-#include "battle/act/action.h"
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/attack/hug_relocation.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/victim_sides.h"

@@ -1,7 +1,7 @@
 #include "battle/logic/effects/units/warp_action.h"
 
-#include "battle/act/action.h"
-#include "battle/act/warp_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/parts/warp_suborders.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/attack/condition_rules.h"
 #include "battle/logic/attack/hug_relocation.h"

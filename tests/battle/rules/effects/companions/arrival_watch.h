@@ -2,8 +2,8 @@
 // The units that came onto a floor since a moment of a test: the unit map's serials noted then,
 // the units of every other serial now, in serial order (the order they came); and the suborders
 // that bring their actors.
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
 #include "battle/system/system.h"
 #include "battle/unit/unit.h"
 

@@ -1,4 +1,4 @@
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/rules/effects/companions/companion_rows.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/stream_audit.h"

@@ -1,5 +1,5 @@
-#include "battle/act/actor_suborders.h"
-#include "battle/act/life_orders.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/orders/life_orders.h"
 #include "battle/logic/commands/unit_state.h"
 #include "battle/logic/effects/companions/companion_visitors.h"
 #include "battle/rules/action_test.h"

@@ -1,5 +1,5 @@
-#include "battle/act/actor_suborders.h"
-#include "battle/act/field_state_orders.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/orders/field_state_orders.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/logic/effects/field/field_state_actions.h"
 #include "battle/logic/orders/effect_lines.h"

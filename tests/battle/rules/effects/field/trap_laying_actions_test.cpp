@@ -1,5 +1,5 @@
-#include "battle/act/action.h"
-#include "battle/act/discard_orders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/discard_orders.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/logic/resolver/action_factory.h"
 #include "battle/logic/commands/controllers.h"

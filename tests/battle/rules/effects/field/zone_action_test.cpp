@@ -1,5 +1,5 @@
 // The zone put on the acting unit's cell, and its refusals.
-#include "battle/act/timed_suborders.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/logic/effects/field/zone_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/system/spawning.h"

@@ -1,4 +1,4 @@
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/logic/commands/controllers.h"

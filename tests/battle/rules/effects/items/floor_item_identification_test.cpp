@@ -1,7 +1,7 @@
 // Floor items identified by a test over their ids: which are tested, reported and marked, their
 // footer suborders, and the items enemies carry.
-#include "battle/act/action.h"
-#include "battle/act/timed_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/timed_suborders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/effects/items/floor_item_identification.h"

@@ -1,6 +1,6 @@
 // The item-changing effects: the sweets turning an item into one of its group, refining and
 // appending the acting unit's worn items, and burning items of the party and of foes.
-#include "battle/act/pick_up_orders.h"
+#include "battle/act/orders/pick_up_orders.h"
 #include "battle/logic/effects/items/item_change_actions.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/enemy_unit.h"

@@ -1,4 +1,4 @@
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/logic/candidates/row_applicability.h"

@@ -1,5 +1,5 @@
-#include "battle/act/action.h"
-#include "battle/act/actor_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_suborders.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/commands/controllers.h"

@@ -1,5 +1,5 @@
-#include "battle/act/actor_suborders.h"
-#include "battle/act/marker_suborders.h"
+#include "battle/act/suborders/actor_suborders.h"
+#include "battle/act/suborders/marker_suborders.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/effects/units/forgetting_actions.h"

@@ -1,4 +1,4 @@
-#include "battle/act/action.h"
+#include "battle/act/action/action.h"
 #include "battle/logic/resolver/action_factory.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/effects/units/knockback_action.h"

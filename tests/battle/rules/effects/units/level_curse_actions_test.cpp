@@ -1,4 +1,4 @@
-#include "battle/act/status_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/logic/effects/units/curse_actions.h"

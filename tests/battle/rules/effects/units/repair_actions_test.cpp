@@ -1,4 +1,4 @@
-#include "battle/act/status_suborders.h"
+#include "battle/act/suborders/status_suborders.h"
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/logic/orders/effect_lines.h"

@@ -1,5 +1,5 @@
-#include "battle/act/action.h"
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/logic/effects/units/swap_action.h"
 #include "battle/logic/orders/order_makers.h"

@@ -1,5 +1,5 @@
-#include "battle/act/action.h"
-#include "battle/act/actor_change_suborders.h"
+#include "battle/act/action/action.h"
+#include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/effects/units/walk_dash_actions.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/resolver/action_factory.h"

@@ -1,6 +1,6 @@
 // The warp of a skill: the party gathered and travelling together, the destinations of each
 // mode, the fallback to a free spot, the lines, and the computer's judgement of warp rows.
-#include "battle/act/warp_suborders.h"
+#include "battle/act/parts/warp_suborders.h"
 #include "battle/kit/passive_giving.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/logic/commands/controllers.h"
