@@ -14,15 +14,7 @@ namespace {
 using polygon_t = point_list_t<32>;
 
 // The faces of the body as it is cut: the frustum's six and at most one more for each cut.
-struct faces_t {
-    std::array<polygon_t, 16> faces;
-    std::size_t count = 0;
-    void push_back(const polygon_t& face)
-    {
-        if (count < faces.size())
-            faces[count++] = face;
-    }
-};
+using faces_t = fixed_list_t<polygon_t, 16>;
 
 // A box side: points with sign x (coordinate - bound) <= 0 are kept.
 struct side_t {
@@ -195,9 +187,9 @@ focus_points_t ShadowFocusPoints(const D3DXMATRIX& view_projection, const shadow
         for (const float sign : {-1.0f, 1.0f}) {
             const side_t side{axis, sign < 0 ? (&box.minimum.x)[axis] : (&box.maximum.x)[axis], sign};
             cut.clear();
-            kept.count = 0;
-            for (std::size_t f = 0; f < faces.count; ++f)
-                if (clip_face(faces.faces[f], side, part, cut); part.size() >= 3)
+            kept.clear();
+            for (const polygon_t& face : faces)
+                if (clip_face(face, side, part, cut); part.size() >= 3)
                     kept.push_back(part);
             if (cut.size() >= 3) {
                 order_closing_face(cut, side);
@@ -205,8 +197,8 @@ focus_points_t ShadowFocusPoints(const D3DXMATRIX& view_projection, const shadow
             }
             std::swap(faces, kept);
         }
-    for (std::size_t f = 0; f < faces.count; ++f)
-        for (const D3DXVECTOR3& p : faces.faces[f])
+    for (const polygon_t& face : faces)
+        for (const D3DXVECTOR3& p : face)
             add_point(points, p);
     D3DXVECTOR3 l;
     D3DXVec3Normalize(&l, &light_direction);

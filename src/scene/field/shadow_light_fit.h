@@ -2,9 +2,9 @@
 // The light camera of the field's shadow map: the focus body of the camera's frustum inside the
 // receiver box, its points carried along the light to where they leave the box, and a
 // perspective warp along the light view's y axis fitted to them.
+#include "foundation/fixed_list.h"
 #include "platform/d3dx/d3dx_math.h"
 
-#include <array>
 #include <cfloat>
 #include <cstddef>
 
@@ -15,30 +15,9 @@ struct shadow_box_t {
     D3DXVECTOR3 maximum;
 };
 
-// Up to N points kept in place: the fit runs every frame and allocates nothing. A point past the
-// capacity is dropped; the capacities below leave room beyond what the geometry can make.
+// The fit runs every frame and allocates nothing.
 template <std::size_t N>
-class point_list_t {
-public:
-    void push_back(const D3DXVECTOR3& p)
-    {
-        if (count_ < N)
-            points_[count_++] = p;
-    }
-    void clear() { count_ = 0; }
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    D3DXVECTOR3& operator[](std::size_t i) { return points_[i]; }
-    const D3DXVECTOR3& operator[](std::size_t i) const { return points_[i]; }
-    D3DXVECTOR3* begin() { return points_.data(); }
-    D3DXVECTOR3* end() { return points_.data() + count_; }
-    const D3DXVECTOR3* begin() const { return points_.data(); }
-    const D3DXVECTOR3* end() const { return points_.data() + count_; }
-
-private:
-    std::array<D3DXVECTOR3, N> points_;
-    std::size_t count_ = 0;
-};
+using point_list_t = fixed_list_t<D3DXVECTOR3, N>;
 
 // A frustum clipped by a box is a convex body of at most 12 faces and 20 corners; with the points
 // where the light leaves the box that is at most 40.
