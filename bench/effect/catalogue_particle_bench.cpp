@@ -1,11 +1,14 @@
 // 100,000 particles made as the catalogue makes them (a new billboard handed to its group's batch
-// with its texture by name, found in the texture cache beside 63 other textures) against the same
-// particles given the texture pointer in hand: the cost of the lookup by name over making and
-// batching the particle. One iteration makes the 100,000 and ends them; the ratio of the two
-// forms is what to read (goal: the catalogue's at most 1.5 times the other).
+// with its texture by its short name, found in the texture cache beside 63 other textures) against
+// the same particles given the texture pointer in hand: the cost of the lookup by name over making
+// and batching the particle. One iteration makes the 100,000 and ends them; the ratio of the two
+// forms is what to read. Both forms take their particles from recycled storage, so the lookup by
+// name weighs more against them than it did against a heap allocation a particle.
 #include "device/d3d/d3d_texture.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/registry/frame_loops.h"
+#include "effect/toolkit/effect_assets.h"
+#include "foundation/path_table.h"
 #include "interface/null_device.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +21,14 @@ namespace {
 constexpr int particle_count = 100000;
 constexpr int other_textures = 63;
 constexpr std::int32_t particle_group = 5;
-constexpr const char* texture_name = "/bench/effect/ball_03.png";
+constexpr const char* texture_name = "ball_03";
+
+// Where the short name resolves: the texture the catalogue's particles find is cached there.
+std::string named_path()
+{
+    const char* path = orvane::resolve_resource_path(orvane::data_path_table, effect_path::texture, texture_name);
+    return path ? path : "";
+}
 
 class texture_cache {
 public:
@@ -28,7 +38,7 @@ public:
             D3DTexture* texture = nullptr;
             if (FAILED(D3D_CreateTexture(&texture, 16, 16, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED)))
                 return;
-            texture->path = i == other_textures ? texture_name : "/bench/effect/other_" + std::to_string(i) + ".png";
+            texture->path = i == other_textures ? named_path() : "/bench/effect/other_" + std::to_string(i) + ".png";
             textures_.push_back(texture);
         }
     }

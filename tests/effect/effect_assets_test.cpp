@@ -77,6 +77,25 @@ TEST_F(EffectAssetTest, one_texture_name_loads_once_and_is_shared)
         texture->Release();
 }
 
+// A name's resolved path is kept, but only to find a texture still loaded under it: once released,
+// the name reads its file again, and finds nothing when the file is gone.
+TEST_F(EffectAssetTest, a_released_texture_is_read_again_by_name)
+{
+    write_png("fx_again", 8, 8);
+    D3DTexture* texture = nullptr;
+    ASSERT_TRUE(load_effect_texture(texture, "fx_again"));
+    texture->Release();
+
+    write_png("fx_again", 16, 16);
+    ASSERT_TRUE(load_effect_texture(texture, "fx_again"));
+    EXPECT_EQ(texture->tex_width, 16u);
+    texture->Release();
+
+    std::filesystem::remove(written_files.back());
+    EXPECT_FALSE(load_effect_texture(texture, "fx_again"));
+    EXPECT_EQ(texture, nullptr);
+}
+
 TEST_F(EffectAssetTest, the_field_reduction_divides_a_load_and_is_one_again_after_it)
 {
     write_png("fx_big", 256, 256);
@@ -144,6 +163,10 @@ TEST_F(EffectAssetTest, the_texture_format_follows_the_back_buffer)
     app.present_params.BackBufferFormat = D3DFMT_R5G6B5;
     EXPECT_EQ(ChooseEffectTextureFormat(path.c_str()), D3DFMT_A4R4G4B4);
     EXPECT_EQ(ChooseEffectTextureFormat(file("nothing.png").c_str()), D3DFMT_UNKNOWN);
+
+    // The header is read once a run: effects made again choose without reading it.
+    std::filesystem::remove(written_files.back());
+    EXPECT_EQ(ChooseEffectTextureFormat(path.c_str()), D3DFMT_A4R4G4B4);
 }
 
 TEST_F(EffectAssetTest, an_effects_assets_hold_one_reference_each_and_clear_keeps_the_storage)

@@ -349,14 +349,14 @@ D3DTexture* D3D_FindTexture(const char* path, bool skip_created_empty, D3DFORMAT
         return nullptr;
     // Letter case folds byte for byte, so only a path of the same length can match: the length
     // test spares the folding compare for most of the cache (the effects look up a texture for
-    // every particle they make).
+    // every particle they make), and a path spelt as it was loaded matches without folding.
     const std::string_view wanted(path);
     orvane::critical_section_guard_t lock(&orvane::d3d::d3d_lock());
     for (D3DTexture* texture : texture_list()) {
         if (skip_created_empty && texture->kind & D3DTexture::created_empty)
             continue;
         if (texture->path.size() == wanted.size() &&
-            orvane::platform::text::compare_no_case(texture->path, wanted) == 0 &&
+            (texture->path == wanted || orvane::platform::text::compare_no_case(texture->path, wanted) == 0) &&
             (format == D3DFMT_UNKNOWN || texture->format == format))
             return texture;
     }

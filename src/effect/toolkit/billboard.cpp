@@ -4,6 +4,7 @@
 #include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_texture.h"
 #include "effect/toolkit/effect_colour.h"
+#include "effect/toolkit/particle_storage.h"
 #include "effect/toolkit/screen_quad.h"
 
 SBillboardDesc::SBillboardDesc(const D3DXVECTOR3& position, float width, float height, float rotation,
@@ -53,6 +54,16 @@ CBillboard::~CBillboard()
 {
     if (texture)
         texture->Release();
+}
+
+void* CBillboard::operator new(std::size_t size)
+{
+    return efEffect::take_particle_storage(size);
+}
+
+void CBillboard::operator delete(void* storage, std::size_t size)
+{
+    efEffect::give_back_particle_storage(storage, size);
 }
 
 std::uint32_t CBillboard::RunTweens(std::uint32_t which)

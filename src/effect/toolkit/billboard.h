@@ -6,6 +6,7 @@
 #include "effect/registry/effect.h"
 #include "effect/toolkit/tween.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class D3DTexture;
@@ -84,6 +85,9 @@ public:
     CBillboard& operator=(const CBillboard&) = delete;
     // Releases the texture reference.
     virtual ~CBillboard();
+    // Particles of every kind live in recycled storage (particle_storage.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* storage, std::size_t size);
 
     // The batch has already added the step to age. False: finished.
     virtual bool Update(double dt);

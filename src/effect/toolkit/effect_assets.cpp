@@ -10,7 +10,11 @@
 #include "platform/d3dx/texture_from_file.h"
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -39,6 +43,57 @@ std::string effect_texture_path(const char* name)
         return name;
     const char* path = orvane::resolve_resource_path(orvane::data_path_table, effect_path::texture, name);
     return path ? path : "";
+}
+
+// Values kept for the whole run by a name or path, behind a lock.
+template <class Value>
+class kept_by_text_t {
+public:
+    // `use`'s answer for the value kept under the key (called under the lock), or `otherwise`.
+    template <class Answer, class Use>
+    Answer use_kept(std::string_view key, Answer otherwise, Use use)
+    {
+        std::lock_guard lock(lock_);
+        const auto kept = values_.find(key);
+        return kept == values_.end() ? otherwise : use(kept->second);
+    }
+    void keep(std::string_view key, const Value& value)
+    {
+        std::lock_guard lock(lock_);
+        values_.insert_or_assign(std::string(key), value);
+    }
+
+private:
+    struct text_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::mutex lock_;
+    std::unordered_map<std::string, Value, text_hash, std::equal_to<>> values_;
+};
+
+// The paths texture names resolved to. Particles made every frame name their texture each time,
+// and building a path allocates and asks the disk; a kept path finds the texture loaded under it
+// at once. A kept path whose texture is no longer loaded is resolved afresh.
+kept_by_text_t<std::string>& resolved_texture_paths()
+{
+    static kept_by_text_t<std::string> paths;
+    return paths;
+}
+
+D3DTexture* find_loaded_by_kept_path(const char* name)
+{
+    return resolved_texture_paths().use_kept(name, static_cast<D3DTexture*>(nullptr), [](const std::string& path) {
+        return D3D_FindTexture(path.c_str(), false, D3DFMT_UNKNOWN);
+    });
+}
+
+// The image formats of effect texture files: an effect made again (every fight makes its effects
+// anew) chooses its textures' formats without reading their headers again.
+kept_by_text_t<D3DFORMAT>& image_formats()
+{
+    static kept_by_text_t<D3DFORMAT> formats;
+    return formats;
 }
 
 bool file_exists(const std::string& path)
@@ -83,16 +138,25 @@ D3DFORMAT effect_texture_format(D3DFORMAT back_buffer, D3DFORMAT image)
     return is_one_of(image, {D3DFMT_A8P8, D3DFMT_P8}) ? D3DFMT_A8R8G8B8 : image;
 }
 
-
 bool load_effect_texture(D3DTexture*& slot, const char* name)
 {
     slot = nullptr;
     if (!name)
         return false;
-    const std::string path = effect_texture_path(name);
-    if (path.empty())
-        return false;
-    if (D3DTexture* loaded = D3D_FindTexture(path.c_str(), false, D3DFMT_UNKNOWN)) {
+    const bool named_by_path = is_path(name);
+    D3DTexture* loaded = named_by_path ? D3D_FindTexture(name, false, D3DFMT_UNKNOWN)
+                                       : find_loaded_by_kept_path(name);
+    std::string path;
+    if (!loaded) {
+        path = effect_texture_path(name);
+        if (path.empty())
+            return false;
+        if (!named_by_path) {
+            resolved_texture_paths().keep(name, path);
+            loaded = D3D_FindTexture(path.c_str(), false, D3DFMT_UNKNOWN);
+        }
+    }
+    if (loaded) {
         loaded->AddRef();
         slot = loaded;
         return true;
@@ -103,9 +167,14 @@ bool load_effect_texture(D3DTexture*& slot, const char* name)
 
 D3DFORMAT ChooseEffectTextureFormat(const char* path)
 {
-    D3DFORMAT image = image_format(path, image_header_bytes);
-    if (image == D3DFMT_UNKNOWN)
-        image = image_format(path, 0);
+    D3DFORMAT image = image_formats().use_kept(path, D3DFMT_UNKNOWN, [](D3DFORMAT kept) { return kept; });
+    if (image == D3DFMT_UNKNOWN) {
+        image = image_format(path, image_header_bytes);
+        if (image == D3DFMT_UNKNOWN)
+            image = image_format(path, 0);
+        if (image != D3DFMT_UNKNOWN)
+            image_formats().keep(path, image);
+    }
     const D3DApp* app = D3D_GetApp();
     return effect_texture_format(app ? app->present_params.BackBufferFormat : D3DFMT_UNKNOWN, image);
 }
