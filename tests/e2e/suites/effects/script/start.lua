@@ -66,6 +66,9 @@ local shown_rows = {
   {id = 137, scale = 3, golden = "effects_id137", dir = 1, after = 9},
   {id = 138, scale = 3, golden = "effects_id138", dir = 1, after = 9},
   {id = 541, scale = 2, golden = "effects_id541", after = 6},
+  {id = 538, scale = 1, golden = "effects_id538", after = 12},
+  {id = 342, scale = 3, golden = "effects_id342", p1 = 0.5, after = 36},
+  {id = 104, scale = 2, golden = "effects_id104", p1 = 1, dir = 1, after = 30},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
