@@ -69,6 +69,10 @@ local shown_rows = {
   {id = 538, scale = 1, golden = "effects_id538", after = 12},
   {id = 342, scale = 3, golden = "effects_id342", p1 = 0.5, after = 36},
   {id = 104, scale = 2, golden = "effects_id104", p1 = 1, dir = 1, after = 30},
+  {id = 576, scale = 3, golden = "effects_id576", after = 30, dir = 1.5708},
+  {id = 513, scale = 3, golden = "effects_id513", after = 24},
+  {id = 618, scale = 2, golden = "effects_id618", after = 21},
+  {id = 551, scale = 1, golden = "effects_id551", after = 12, dir = 1.5708},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
