@@ -1,13 +1,15 @@
 // The blows that strike forward or down: the directional impact's cone at once, its spikes and
 // marching cones by completed periods (never more than four and eight), its end with the eighth
-// cone and the marching cones' places along the thrust; the down hit's streaks and extra sounds
-// only from size 2.5, its long frames, the rings of impacts at their start times; the heavy
-// impact's sparks, flashes and sounds.
+// cone, the marching cones' places along the thrust and a cone or spike whose mesh is refused;
+// the down hit's streaks and extra sounds only from size 2.5, its long frames, the rings of
+// impacts at their start times; the heavy impact's sparks, flashes and sounds.
 #include "kit/catalogue_kit.h"
 
+#include "device/d3d/d3d_app.h"
 #include "effect/toolkit/effect_model.h"
 #include "hits/hit_request.h"
 #include "hits/laid_particles.h"
+#include "platform/d3d9/null_renderer.h"
 
 #include <algorithm>
 
@@ -19,6 +21,16 @@ const D3DXVECTOR3 blow_point(1, 0, 2);
 catalogue_start_t blow_request(std::int32_t id, float scale, float facing = 0.0f)
 {
     return hit_request(id, blow_point, scale, facing);
+}
+
+// Id 551 (scale 1, facing 0) on a device that makes only the given number of vertex buffers more
+// (a model's mesh takes one) and refuses the next, as a driver out of memory does.
+catalogue_start_t blow_request_refusing_meshes_after(int made)
+{
+    return [made] {
+        platform::d3d9::null_renderer_of(D3D_GetDevice())->vertex_buffers_before_refusal = made;
+        return blow_request(551, 1)();
+    };
 }
 
 // The models in the registry in the order they were made.
@@ -101,6 +113,28 @@ std::vector<catalogue_case_t> blow_cases()
              EXPECT_EQ(spike.start.scale, D3DXVECTOR3(7.5f, 0, 7.5f));
              EXPECT_EQ(spike.start.topColour >> 24, 30u);
              EXPECT_EQ(spike.start.bottomColour >> 24, 60u);
+         }},
+        {"dir_impact_whose_long_cone_has_no_mesh_leaves_it_out_and_still_sounds",
+         blow_request_refusing_meshes_after(0), zero_frames(1),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.last().models, 0);
+             EXPECT_EQ(run.last().group_live[16], 1) << "the thrust goes on";
+             EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef073", "ef044"}));
+         }},
+        {"dir_impact_whose_spike_has_no_mesh_ends_in_that_update", blow_request_refusing_meshes_after(1),
+         long_frames(2, 0.08),
+         [](const catalogue_run_t& run) {
+             // The spike due at 0.07 s is refused before the cone due at 0.04 s is made.
+             EXPECT_EQ(blow_end_frame(run), 1);
+             EXPECT_EQ(run.last().models, 1) << "the long cone alone";
+             EXPECT_EQ(run.last().particles[5], 0) << "no ring without its spike";
+         }},
+        {"dir_impact_whose_marching_cone_has_no_mesh_ends_in_that_update", blow_request_refusing_meshes_after(1),
+         steady_frames(5),
+         [](const catalogue_run_t& run) {
+             // The first marching cone is due in the frame at 3/60 s.
+             EXPECT_EQ(blow_end_frame(run), 3);
+             EXPECT_EQ(run.last().models, 1);
          }},
         {"down_hit_below_the_streak_size_ends_at_once", blow_request(593, 4), steady_frames(20),
          [](const catalogue_run_t& run) {
