@@ -334,5 +334,39 @@ class ThunderSpiralCases : public CatalogueCaseTest {};
 TEST_P(ThunderSpiralCases, Run) { run_case(); }
 INSTANTIATE_TEST_SUITE_P(Catalogue, ThunderSpiralCases, testing::ValuesIn(thunder_spiral_cases()), case_name);
 
+class ThunderSpiralFrames : public CatalogueKitTest {};
+
+// Once stopped the spiral adds no point, bolt or spark; it stays until both arms are spent (the
+// heads at 1.5 s, the last points 0.7 s after the stop) and is then deleted.
+TEST_F(ThunderSpiralFrames, AStoppedSpiralOnlyFadesUntilItsArmsAreSpent)
+{
+    catalogue_run_t run = this->run(spiral_beam(1.0), steady_frames(1));
+    const auto& beam = spiral_started(run);
+    while (!beam.Stopped() && beam.time < 2.0)
+        run_more(run, steady_frames(1));
+    ASSERT_TRUE(beam.Stopped());
+    const double stop = beam.time;
+    EXPECT_GE(stop, 1.0);
+    EXPECT_LE(stop, 1.6 + 0.06);
+    const int points = beam.Arm(0)->lastIndex;
+    int bolts = run.last().bolts;
+    int sparks = run.last().particles[5];
+    double last_listed = stop;
+    for (int frame = 0; frame < 90 && run.last().started_listed; ++frame) {
+        last_listed = beam.time;
+        run_more(run, steady_frames(1));
+        if (!run.last().started_listed)
+            break;
+        EXPECT_EQ(beam.Arm(0)->lastIndex, points);
+        EXPECT_LE(run.last().bolts, bolts);
+        EXPECT_LE(run.last().particles[5], sparks);
+        bolts = run.last().bolts;
+        sparks = run.last().particles[5];
+    }
+    EXPECT_FALSE(run.last().started_listed);
+    EXPECT_GE(last_listed, 1.5 - 1e-9) << "the heads live 1.5 D";
+    EXPECT_LE(last_listed, std::max(1.5, stop + 0.7) + 1.0 / 60);
+}
+
 } // namespace
 } // namespace orvane::test
