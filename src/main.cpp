@@ -43,7 +43,7 @@
 #include "battle/control/floor_start.h"
 #include "battle/logic/rules/game_rules.h"
 #include "battle/presentation/presentation.h"
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_process.h"
 #include "battle/text/bt_text_sources.h"
 #include "battle/turn/step/game_turn_rules.h"
 #include "camp/menus/command/command_menu.h"

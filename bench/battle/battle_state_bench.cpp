@@ -3,13 +3,13 @@
 // same run: the ratios are the cost of the document's form over moving its bytes.
 #include "battle/kit/occupied_rules.h"
 #include "sample_floor.h"
-#include "battle/system/battle_state.h"
-#include "battle/system/floor_lookups.h"
-#include "battle/system/initial_enemies.h"
-#include "battle/system/initial_items.h"
-#include "battle/system/initial_stops.h"
-#include "battle/system/initial_traps.h"
-#include "battle/system/system.h"
+#include "battle/system/state/battle_state.h"
+#include "battle/system/floors/floor_lookups.h"
+#include "battle/system/population/initial_enemies.h"
+#include "battle/system/population/initial_items.h"
+#include "battle/system/population/initial_stops.h"
+#include "battle/system/population/initial_traps.h"
+#include "battle/system/world/system.h"
 #include "foundation/ovd_value.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // occupied-first partition over the bare list work.
 #include "battle/layout/rogue_map.h"
 #include "battle/stratum/floor_holder.h"
-#include "battle/system/placement.h"
+#include "battle/system/population/placement.h"
 #include "foundation/random.h"
 
 #include <benchmark/benchmark.h>

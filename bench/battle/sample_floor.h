@@ -2,10 +2,10 @@
 // over the sample tables written beside the benchmark program.
 #pragma once
 
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/floor_lookups.h"
-#include "battle/system/system.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/floors/floor_lookups.h"
+#include "battle/system/world/system.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "documents/data_folder.h"

@@ -4,9 +4,9 @@
 // cost per enemy stays flat when the step is linear in its units.
 #include "battle/act/playback/order.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/system.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/step/turn_step.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/object_init.h"

@@ -1,11 +1,11 @@
 // Saved battle-state documents: any typed-value tree is restored into a new dungeon on the
 // sample game's first floor. A document the floor cannot be rebuilt from is refused; one that
 // rebuilds comes back with the reader's defaults where it is damaged, and saves again.
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/battle_restore.h"
-#include "battle/system/battle_state.h"
-#include "battle/system/floor_lookups.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/state/battle_restore.h"
+#include "battle/system/state/battle_state.h"
+#include "battle/system/floors/floor_lookups.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "documents/data_folder.h"

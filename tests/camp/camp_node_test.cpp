@@ -1,6 +1,6 @@
 #include "camp_fixture.h"
 
-#include "battle/system/active_player.h"
+#include "battle/system/party/active_player.h"
 #include "camp/system/switch_port.h"
 #include "camp/system/process_advancer.h"
 #include "core/advancer.h"

@@ -4,7 +4,7 @@
 #include "battle/bindings/battle_globals.h"
 
 #include "battle/bindings/binding_math.h"
-#include "battle/system/stop_share.h"
+#include "battle/system/population/stop_share.h"
 #include "data/progression.h"
 #include "data/valets.h"
 #include "foundation/logstream.h"

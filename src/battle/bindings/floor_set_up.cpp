@@ -1,7 +1,7 @@
 #include "battle/bindings/floor_set_up.h"
 
-#include "battle/system/battle_process.h"
-#include "battle/system/floor_start_hooks.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/floors/floor_start_hooks.h"
 
 namespace orvane::battle {
 

@@ -3,7 +3,7 @@
 // selected, 3 not a position of the list the operation needs, 4 an index outside the list, else
 // the list rule's own code.
 #include "battle/bindings/script_ports.h"
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_process.h"
 #include "data/item_moves.h"
 #include "data/item_selection.h"
 #include "data/lookups.h"

@@ -2,9 +2,9 @@
 // the floor hooks reach the live dungeon when one runs.
 #include "battle/bindings/binding_math.h"
 #include "battle/bindings/script_ports.h"
-#include "battle/system/active_player.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/floor_start_hooks.h"
+#include "battle/system/party/active_player.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/floors/floor_start_hooks.h"
 #include "battle/unit/unit.h"
 #include "data/game_record.h"
 #include "data/game_variables.h"

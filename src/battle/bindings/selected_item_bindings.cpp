@@ -1,7 +1,7 @@
 // The one item the camp and event scripts work on, read and changed field by field. Reads with
 // nothing selected answer 0 (an empty name); writes then answer false and change nothing.
 #include "battle/bindings/script_ports.h"
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_process.h"
 #include "data/item_selection.h"
 #include "data/lookups.h"
 #include "platform/text/cp932.h"

@@ -5,7 +5,7 @@
 #include "battle/act/playback/log.h"
 #include "battle/logic/commands/inventory_slots.h"
 #include "battle/camp_io/item_lines.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 
 namespace orvane::battle {

@@ -4,7 +4,7 @@
 
 #include "battle/act/playback/log.h"
 #include "battle/control/main.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/item_seen.h"
 #include "battle/turn/moves/marker_refresh.h"
 #include "battle/unit/lower.h"

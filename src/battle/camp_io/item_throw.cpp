@@ -6,8 +6,8 @@
 #include "battle/camp_io/throw_skills.h"
 #include "battle/control/main.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/system/floor_items.h"
-#include "battle/system/system.h"
+#include "battle/system/floors/floor_items.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 

@@ -11,7 +11,7 @@
 #include "battle/control/main.h"
 #include "battle/logic/effects/items/floor_item_identification.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"

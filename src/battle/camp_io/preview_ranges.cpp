@@ -2,7 +2,7 @@
 
 #include "battle/logic/effects/companions/formation_action.h"
 #include "battle/logic/ranges/skill_targets.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"
 #include "battle/stratum/floor_holder.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 
 #include <algorithm>

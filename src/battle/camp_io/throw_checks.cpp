@@ -7,7 +7,7 @@
 #include "battle/camp_io/range_preview.h"
 #include "battle/camp_io/throw_skills.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "battle/control/lowers_builder.h"
 #include "battle/control/main.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "data/item_list.h"

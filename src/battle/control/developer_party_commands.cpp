@@ -1,9 +1,9 @@
 #include "battle/control/developer_party_commands.h"
 
 #include "battle/presentation/presentation.h"
-#include "battle/system/party_members.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/party_members.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/party_gauges.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"

@@ -5,8 +5,8 @@
 #include "battle/control/main.h"
 #include "battle/logic/ranges/skill_reach.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "foundation/clock.h"
 

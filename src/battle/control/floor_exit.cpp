@@ -3,7 +3,7 @@
 // battle result.
 #include "battle/control/main.h"
 #include "battle/control/trap_classes.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "core/ports.h"

@@ -1,6 +1,6 @@
 #include "battle/control/floor_item_pick_up.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/floor_item_taking.h"
 #include "battle/unit/lower.h"
 #include "core/ports.h"

@@ -1,7 +1,7 @@
 #include "battle/control/floor_status_line.h"
 
-#include "battle/system/reference_floors.h"
-#include "battle/system/system.h"
+#include "battle/system/floors/reference_floors.h"
+#include "battle/system/world/system.h"
 #include "data/game_record.h"
 #include "data/row_layouts.h"
 #include "data/scenario_globals.h"

@@ -5,7 +5,7 @@
 #include "battle/control/usual_enable.h"
 #include "battle/keys/device_tests.h"
 #include "battle/stratum/grid_directions.h"
-#include "battle/system/player_lookup.h"
+#include "battle/system/party/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "core/cursor_keeper.h"
 #include "core/ports.h"

@@ -1,7 +1,7 @@
 #include "battle/control/lowers_builder.h"
 
 #include "battle/act/playback/log.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"

@@ -9,7 +9,7 @@
 #include "battle/control/lowers_builder.h"
 #include "battle/control/pointer.h"
 #include "battle/keys/key_config.h"
-#include "battle/system/floor_controller.h"
+#include "battle/system/world/floor_controller.h"
 #include "battle/turn/step/repeat_request.h"
 #include "battle/turn/step/turn_rules.h"
 #include "core/direction_keys.h"

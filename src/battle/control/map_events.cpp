@@ -4,8 +4,8 @@
 #include "battle/control/main.h"
 #include "battle/presentation/presentation.h"
 #include "battle/stratum/grid.h"
-#include "battle/system/defeat_drops.h"
-#include "battle/system/system.h"
+#include "battle/system/population/defeat_drops.h"
+#include "battle/system/world/system.h"
 #include "data/run_records.h"
 #include "script/script_variables.h"
 

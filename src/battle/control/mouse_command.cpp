@@ -6,7 +6,7 @@
 #include "battle/keys/device_tests.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
-#include "battle/system/player_lookup.h"
+#include "battle/system/party/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "core/cursor_keeper.h"
 #include "core/ports.h"

@@ -1,6 +1,6 @@
 #include "battle/control/point_text.h"
 #include "battle/control/pointer.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 
 #include <array>
 #include <cmath>

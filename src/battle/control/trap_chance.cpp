@@ -1,6 +1,6 @@
 #include "battle/control/trap_chance.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/config_documents.h"

@@ -4,7 +4,7 @@
 #include "battle/act/orders/movement_orders.h"
 #include "battle/control/main.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/commands/command_entries.h"
 #include "battle/turn/step/turn_step.h"
 #include "core/ports.h"

@@ -1,7 +1,7 @@
 #include "battle/control/typed_words.h"
 
 #include "battle/control/main.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "core/ports.h"
 #include "data/run_records.h"

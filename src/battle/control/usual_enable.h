@@ -2,7 +2,7 @@
 // The devices the floor's key tests count: the keyboard unless the core's debug display claims
 // it, the pad with it while the pad input mode is 0.
 #include "battle/keys/key_config.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "core/tracemode.h"
 
 namespace orvane::battle {

@@ -1,7 +1,7 @@
 #include "battle/unit/enemy_unit.h"
 
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/party_caches.h"
 #include "data/config_documents.h"
 #include "data/derived_passives.h"

@@ -1,6 +1,6 @@
 #include "battle/unit/object.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "data/row_layouts.h"
 #include "foundation/bounded_format.h"

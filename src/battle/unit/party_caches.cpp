@@ -1,6 +1,6 @@
 #include "battle/unit/party_caches.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "data/config_documents.h"
 #include "data/item_list.h"
 #include "data/run_records.h"

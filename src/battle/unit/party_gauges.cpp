@@ -1,6 +1,6 @@
 #include "battle/unit/party_gauges.h"
 
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_process.h"
 #include "battle/unit/unit.h"
 #include "data/config_documents.h"
 #include "data/deviltry.h"

@@ -1,7 +1,7 @@
 // The player's condition tick, which is also the floor's turn: counters, temporary traps and
 // timed floor marks.
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "data/game_variables.h"

@@ -1,7 +1,7 @@
 #include "battle/unit/player_unit.h"
 
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "data/level_record.h"
 #include "data/row_layouts.h"
 #include "data/player_stats.h"

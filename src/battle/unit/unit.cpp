@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/controller_records.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
 #include "data/config_documents.h"

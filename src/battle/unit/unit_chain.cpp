@@ -1,6 +1,6 @@
-#include "battle/system/party_members.h"
-#include "battle/system/party_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/party/party_members.h"
+#include "battle/system/party/party_queries.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/valet_unit.h"
 
 namespace orvane::battle::unit {

@@ -1,4 +1,4 @@
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/run_records.h"

@@ -1,6 +1,6 @@
 // The skills of a unit: its basic skill and its skill list.
 #include "battle/logic/commands/rules_port.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/valet_unit.h"
 #include "data/lookups.h"
 

@@ -2,7 +2,7 @@
 // The tree every camp menu hangs in. A node knows its system and the path of nodes that opened
 // it; the core owns it from its first attach until it removes itself, and the camp ends when no
 // attached node is left.
-#include "battle/system/active_player.h"
+#include "battle/system/party/active_player.h"
 #include "core/suicider.h"
 #include "data/camp_io.h"
 #include "foundation/pre_shared.h"

@@ -2,7 +2,7 @@
 // The camp mode: the "Camp" process over the scenario or the dungeon and the core every camp
 // menu reaches through its node. The camp ends by itself when its last attached node is gone.
 #include "app/process/process_body.h"
-#include "battle/system/active_player.h"
+#include "battle/system/party/active_player.h"
 #include "camp/system/facilitator.h"
 #include "camp/system/viewers.h"
 #include "core/core.h"

@@ -2,7 +2,7 @@
 
 #include "app/process/process.h"
 #include "battle/keys/key_config.h"
-#include "battle/system/active_player.h"
+#include "battle/system/party/active_player.h"
 #include "core/ports.h"
 #include "core/tracemode.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The party-switch port the program installs: a change of the active member reaches the open
 // camp's switch listeners. Its other members keep the defaults.
-#include "battle/system/active_player.h"
+#include "battle/system/party/active_player.h"
 
 namespace orvane::camp {
 

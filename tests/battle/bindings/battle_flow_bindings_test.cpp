@@ -1,7 +1,7 @@
 // The dungeon's process, result and camera bindings, with and without a dungeon.
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/system.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/world/system.h"
 #include "bindings_fixture.h"
 #include "data/deviltry.h"
 #include "data/item_list.h"

@@ -1,8 +1,8 @@
 // The floor-table lookups, the live floor's answers and the dungeon's creation and restore.
 #include "battle/bindings/floor_set_up.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/floor_start_hooks.h"
-#include "battle/system/system.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/floors/floor_start_hooks.h"
+#include "battle/system/world/system.h"
 #include "bindings_fixture.h"
 #include "data/game_record.h"
 #include "data/lookups.h"

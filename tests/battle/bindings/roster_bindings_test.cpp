@@ -1,7 +1,7 @@
 // The party roster bindings over the game record, with and without a dungeon. Level table of the
 // fixtures: level 2 at 10, 3 at 30, 4 at 60, 5 at 100 experience; valet cap 30, player cap 50.
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/world/battle_process.h"
 #include "bindings_fixture.h"
 #include "data/game_record.h"
 #include "data/level_record.h"

@@ -1,8 +1,8 @@
 // The floor script's player placement, carried items and per-floor switches.
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/rules_port.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "bindings_fixture.h"

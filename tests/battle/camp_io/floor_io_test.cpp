@@ -1,8 +1,8 @@
 #include "battle/camp_io/camp_io_fixture.h"
 
 #include "battle/act/playback/log.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/party_queries.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/party/party_queries.h"
 #include "data/level_record.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"

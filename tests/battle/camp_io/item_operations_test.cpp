@@ -7,7 +7,7 @@
 #include "battle/logic/rules/camp_item_port.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/act/suborders/timed_suborders.h"
-#include "battle/system/floor_items.h"
+#include "battle/system/floors/floor_items.h"
 #include "data/run_records.h"
 
 #include <optional>

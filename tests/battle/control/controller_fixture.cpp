@@ -3,7 +3,7 @@
 #include "battle/act/playback/play_context.h"
 #include "battle/control/floor_start.h"
 #include "battle/keys/key_config.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 

@@ -1,7 +1,7 @@
 #include "battle/control/controller_fixture.h"
 
 #include "battle/control/exit_codes.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/party_gauges.h"
 #include "battle/logic/commands/controllers.h"

@@ -2,9 +2,9 @@
 
 #include "battle/act/playback/log.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/system/active_player.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/active_player.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
 #include "data/game_variables.h"

@@ -1,8 +1,8 @@
 #include "battle/control/floor_status_line.h"
 
 #include "battle/kit/rule_test.h"
-#include "battle/system/reference_floors.h"
-#include "battle/system/system.h"
+#include "battle/system/floors/reference_floors.h"
+#include "battle/system/world/system.h"
 #include "data/game_record.h"
 #include "foundation/log.h"
 #include "support/temp_folder.h"

@@ -1,7 +1,7 @@
 #include "battle/control/controller_fixture.h"
 #include "battle/control/follow_up_list.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/moves/floor_item_taking.h"
 #include "battle/unit/lower.h"

@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/npc_units.h"

@@ -1,6 +1,6 @@
 #include "battle/control/controller_fixture.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/game_variables.h"
 #include "data/run_records.h"

@@ -2,7 +2,7 @@
 
 #include "battle/act/playback/log.h"
 #include "battle/control/map_events.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "data/run_records.h"
 #include "script/script_variables.h"

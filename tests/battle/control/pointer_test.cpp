@@ -2,7 +2,7 @@
 
 #include "battle/control/pointer.h"
 #include "battle/stratum/grid_world.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "core/tracemode.h"
 #include "device/d3d/screen_projection.h"

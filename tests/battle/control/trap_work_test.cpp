@@ -4,7 +4,7 @@
 #include "battle/kit/golden.h"
 #include "battle/kit/order_dump.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

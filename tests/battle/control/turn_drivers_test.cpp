@@ -4,7 +4,7 @@
 #include "battle/act/orders/movement_orders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "foundation/log.h"
 #include "support/temp_folder.h"

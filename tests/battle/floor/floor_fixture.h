@@ -1,7 +1,7 @@
 #pragma once
 #include "battle/kit/config_fixture.h"
 #include "battle/kit/recording_presentation.h"
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_process.h"
 #include "battle/text/bt_text.h"
 #include "data/config_documents.h"
 #include "data/game_record.h"

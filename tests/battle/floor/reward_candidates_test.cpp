@@ -1,6 +1,6 @@
-#include "battle/system/battle_creation.h"
-#include "battle/system/reward_candidates.h"
-#include "battle/system/system.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/population/reward_candidates.h"
+#include "battle/system/world/system.h"
 #include "data/lookups.h"
 #include "floor_fixture.h"
 

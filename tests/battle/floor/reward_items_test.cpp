@@ -3,9 +3,9 @@
 // unit yields.
 #include "battle/kit/fixture_floor.h"
 #include "battle/logic/commands/rules_port.h"
-#include "battle/system/battle_creation.h"
-#include "battle/system/reward_items.h"
-#include "battle/system/system.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/population/reward_items.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "data/lookups.h"

@@ -9,7 +9,7 @@
 #include "battle/kit/order_dump.h"
 #include "battle/logic/rules/game_rules.h"
 #include "battle/logic/steps/step_tests.h"
-#include "battle/system/player_lookup.h"
+#include "battle/system/party/player_lookup.h"
 #include "battle/turn/step/game_turn_rules.h"
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/lower.h"

@@ -1,4 +1,4 @@
-#include "battle/system/script_queries.h"
+#include "battle/system/world/script_queries.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "battle/kit/hand_floor.h"
 #include "battle/stratum/grid.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/object_init.h"

@@ -4,7 +4,7 @@
 // named in `spiral_rows` and finds nothing for any other (so the valets stay off the floor).
 #include "battle/logic/commands/rules_port.h"
 #include "battle/stratum/spiral_offsets.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 

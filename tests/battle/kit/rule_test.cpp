@@ -1,8 +1,8 @@
 #include "battle/kit/rule_test.h"
 
 #include "battle/kit/rule_tables.h"
-#include "battle/system/battle_creation.h"
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_creation.h"
+#include "battle/system/world/battle_process.h"
 #include "script/script_variables.h"
 
 namespace orvane::test {

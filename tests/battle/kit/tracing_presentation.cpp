@@ -1,6 +1,6 @@
 #include "battle/kit/tracing_presentation.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/kit/recording_presentation.h"
-#include "battle/system/battle_process.h"
+#include "battle/system/world/battle_process.h"
 #include "data/fixture_data.h"
 #include "data/game_variables.h"
 #include "script/script_variables.h"

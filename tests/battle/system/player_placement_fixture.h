@@ -5,7 +5,7 @@
 #include "battle/kit/occupied_rules.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/rules_port.h"
-#include "battle/system/player_placement.h"
+#include "battle/system/party/player_placement.h"
 #include "battle/unit/player_unit.h"
 #include "data/valets.h"
 

@@ -5,7 +5,7 @@
 #include "battle/kit/occupied_rules.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/rules_port.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/game_record.h"

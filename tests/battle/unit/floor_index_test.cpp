@@ -1,6 +1,6 @@
 // The floor-object index, the name tags of the battle log and the search for a free cell.
 #include "battle/logic/commands/rules_port.h"
-#include "battle/system/lower_map.h"
+#include "battle/system/floors/lower_map.h"
 #include "battle/unit/free_cell.h"
 #include "battle/unit/name_tags.h"
 #include "unit_fixture.h"

@@ -3,7 +3,7 @@
 // race rows of our own for the flags the tables do not have.
 #include "battle/kit/saved_records.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/battle_creation.h"
+#include "battle/system/world/battle_creation.h"
 #include "battle/system/battle_fixture.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/enemy_unit.h"

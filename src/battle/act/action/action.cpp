@@ -1,8 +1,8 @@
 #include "battle/act/action/action.h"
 
 #include "battle/act/playback/log.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 
 namespace orvane::battle::act {

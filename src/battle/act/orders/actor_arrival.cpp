@@ -2,7 +2,7 @@
 
 #include "battle/act/playback/timeline.h"
 #include "battle/act/playback/views.h"
-#include "battle/system/actors.h"
+#include "battle/system/population/actors.h"
 
 namespace orvane::battle::act {
 

@@ -2,7 +2,7 @@
 
 #include "battle/act/playback/timeline.h"
 #include "battle/act/orders/world_music.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 
 namespace orvane::battle::act {
 

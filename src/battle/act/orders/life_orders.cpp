@@ -2,7 +2,7 @@
 
 #include "battle/act/action/hide_dead.h"
 #include "battle/act/playback/views.h"
-#include "battle/system/actors.h"
+#include "battle/system/population/actors.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::act {

@@ -4,7 +4,7 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/ranges/target_tests.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/level_record.h"
 #include "data/random_streams.h"

@@ -4,7 +4,7 @@
 #include "battle/logic/actions/passive_triggers.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/unit_state.h"
-#include "battle/system/player_lookup.h"
+#include "battle/system/party/player_lookup.h"
 #include "battle/unit/party_gauges.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"

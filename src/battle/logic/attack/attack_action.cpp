@@ -9,7 +9,7 @@
 #include "battle/logic/commands/passive_filters.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/orders/suborder_appenders.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/name_tags.h"

@@ -3,7 +3,7 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/logic/orders/order_makers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"

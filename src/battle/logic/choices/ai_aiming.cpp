@@ -6,7 +6,7 @@
 #include "battle/logic/ranges/target_filters.h"
 #include "battle/logic/ranges/unaffected_targets.h"
 #include "battle/logic/resolver/resolver_support.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

@@ -9,7 +9,7 @@
 #include "battle/logic/ranges/range_request.h"
 #include "battle/logic/ranges/skill_reach.h"
 #include "battle/logic/steps/floor_cells.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 #include "foundation/logstream.h"

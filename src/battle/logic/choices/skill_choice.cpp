@@ -2,8 +2,8 @@
 
 #include "battle/logic/commands/unit_capabilities.h"
 #include "battle/logic/ranges/tracked_visits.h"
-#include "battle/system/party_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/party/party_queries.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/party_gauges.h"
 #include "battle/unit/unit.h"
 #include "data/deviltry.h"

@@ -13,9 +13,9 @@
 #include "battle/logic/steps/free_spots.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
-#include "battle/system/floor_items.h"
-#include "battle/system/party_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/floors/floor_items.h"
+#include "battle/system/party/party_queries.h"
+#include "battle/system/world/system.h"
 #include "data/row_layouts.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "battle/logic/commands/unit_capabilities.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/row_layouts.h"

@@ -1,7 +1,7 @@
 #include "battle/logic/commands/unit_controllers.h"
 
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "data/tables.h"
 

@@ -4,7 +4,7 @@
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/outcomes/outcome_bodies.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"

@@ -5,7 +5,7 @@
 #include "battle/logic/attack/condition_rules.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/conditions/condition_actions.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/logic/commands/victim_sides.h"
 #include "battle/logic/outcomes/reward_faults.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"

@@ -9,7 +9,7 @@
 #include "battle/logic/outcomes/defeat_callback_sets.h"
 #include "battle/logic/outcomes/defeat_settlement.h"
 #include "battle/logic/resolver/resolver_support.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/upkeep/removal_orders.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

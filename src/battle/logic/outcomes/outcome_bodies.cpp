@@ -1,7 +1,7 @@
 #include "battle/logic/outcomes/outcome_bodies.h"
 
 #include "battle/act/playback/views.h"
-#include "battle/system/player_lookup.h"
+#include "battle/system/party/player_lookup.h"
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"

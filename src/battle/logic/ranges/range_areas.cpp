@@ -6,7 +6,7 @@
 #include "battle/logic/ranges/target_finder.h"
 #include "battle/logic/ranges/tracked_visits.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/row_layouts.h"

@@ -3,7 +3,7 @@
 #include "battle/logic/steps/floor_cells.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "foundation/scratch_list.h"
 

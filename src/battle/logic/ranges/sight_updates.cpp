@@ -2,7 +2,7 @@
 
 #include "battle/logic/ranges/skill_reach.h"
 #include "battle/logic/steps/floor_cells.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/ranges/range_request.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/row_layouts.h"

@@ -1,7 +1,7 @@
 #include "battle/logic/ranges/target_finder.h"
 
-#include "battle/system/system.h"
-#include "battle/system/unit_cells.h"
+#include "battle/system/world/system.h"
+#include "battle/system/floors/unit_cells.h"
 #include "battle/unit/unit.h"
 
 #include <algorithm>

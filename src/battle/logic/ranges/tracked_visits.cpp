@@ -2,8 +2,8 @@
 
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/steps/step_tests.h"
-#include "battle/system/party_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/party/party_queries.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/row_layouts.h"

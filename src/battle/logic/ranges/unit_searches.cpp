@@ -2,7 +2,7 @@
 
 #include "battle/logic/ranges/range_request.h"
 #include "battle/logic/ranges/skill_reach.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

@@ -26,7 +26,7 @@
 #include "battle/logic/steps/floor_object_tests.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/npc_units.h"

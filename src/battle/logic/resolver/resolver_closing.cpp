@@ -6,7 +6,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/effects/items/floor_item_identification.h"
 #include "battle/logic/orders/suborder_appenders.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/npc_units.h"

@@ -7,7 +7,7 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/unit_capabilities.h"
 #include "battle/logic/resolver/resolver_support.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

@@ -4,7 +4,7 @@
 #include "battle/act/playback/reaction_records.h"
 #include "battle/act/playback/views.h"
 #include "battle/logic/commands/rule_vocabulary.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

@@ -8,7 +8,7 @@
 #include "battle/logic/steps/cell_searches.h"
 #include "battle/logic/steps/free_spots.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"

@@ -20,7 +20,7 @@
 #include "battle/logic/steps/cell_searches.h"
 #include "battle/logic/steps/free_spots.h"
 #include "battle/stratum/spiral_offsets.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

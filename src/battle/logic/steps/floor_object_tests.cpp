@@ -4,7 +4,7 @@
 #include "battle/act/suborders/actor_suborders.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/suborder_appenders.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"

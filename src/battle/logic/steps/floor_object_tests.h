@@ -2,7 +2,7 @@
 // The tests and visitors that the walks over the floor-object index (`lower_map_t`) call for
 // each object: what kind of object it is, whether it lets a unit through, and the ignition of
 // the hidden traps an action passes over.
-#include "battle/system/lower_map.h"
+#include "battle/system/floors/lower_map.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

@@ -1,7 +1,7 @@
 #include "battle/turn/commands/cell_snapshot.h"
 
-#include "battle/system/spawning.h"
-#include "battle/system/system.h"
+#include "battle/system/population/spawning.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/step/unit_activation.h"
 #include "battle/unit/unit.h"
 

@@ -3,7 +3,7 @@
 #include "battle/act/playback/log.h"
 #include "battle/logic/resolver/resolver.h"
 #include "battle/logic/rules/round_start.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/commands/cell_snapshot.h"
 #include "battle/turn/commands/move_consequences.h"
 #include "battle/unit/unit.h"

@@ -1,8 +1,8 @@
 #include "battle/turn/commands/move_consequences.h"
 
 #include "battle/logic/commands/unit_controllers.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/step/unit_activation.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"

@@ -1,6 +1,6 @@
 #include "battle/turn/moves/floor_item_taking.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "core/skip_binding.h"

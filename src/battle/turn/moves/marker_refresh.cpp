@@ -4,7 +4,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/stratum/grid.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/on_object_state.h"
 #include "battle/turn/moves/player_steps.h"
 #include "battle/turn/moves/sight_orders.h"

@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/floor_object_tests.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

@@ -5,7 +5,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/sight_orders.h"
 
 #include <utility>

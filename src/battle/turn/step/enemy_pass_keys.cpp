@@ -1,7 +1,7 @@
 // The enemies' pass order by keys worked out once, where the order allows it: a turn step over
 // many enemies sorts them in n log n instead of the insertion sort's n^2 comparisons.
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/step/pass_order.h"
 
 #include <algorithm>

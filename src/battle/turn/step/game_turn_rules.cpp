@@ -12,7 +12,7 @@
 #include "battle/logic/ranges/sight_updates.h"
 #include "battle/logic/steps/step_tests.h"
 #include "battle/logic/ranges/tracked_visits.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/commands/command_runner.h"
 #include "battle/turn/moves/marker_refresh.h"
 #include "battle/turn/commands/move_consequences.h"

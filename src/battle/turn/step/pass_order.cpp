@@ -4,8 +4,8 @@
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/party_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/party/party_queries.h"
+#include "battle/system/world/system.h"
 #include "data/row_layouts.h"
 
 #include <cstdint>

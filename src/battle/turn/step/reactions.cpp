@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle {

@@ -2,8 +2,8 @@
 
 #include "battle/act/playback/order.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 
 namespace orvane::battle {

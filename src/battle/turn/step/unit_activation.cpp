@@ -3,8 +3,8 @@
 #include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/floor_object_tests.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 

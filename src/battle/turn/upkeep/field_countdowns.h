@@ -2,7 +2,7 @@
 // The countdowns of the floor-wide states a skill starts for a number of turns: once per full
 // turn each loses a turn; at its end the state goes, its display is switched off and the player
 // is told in the battle log.
-#include "battle/system/world_state.h"
+#include "battle/system/world/world_state.h"
 #include "battle/turn/step/turn_rules.h"
 
 #include <memory>

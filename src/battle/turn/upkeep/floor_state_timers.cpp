@@ -3,7 +3,7 @@
 #include "battle/act/action/action.h"
 #include "battle/act/orders/field_state_orders.h"
 #include "battle/logic/orders/order_makers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/turn/upkeep/last_turn.h"
 #include "battle/unit/lower.h"

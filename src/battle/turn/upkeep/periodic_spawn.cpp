@@ -1,8 +1,8 @@
 #include "battle/turn/upkeep/periodic_spawn.h"
 
 #include "battle/act/orders/life_orders.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "data/row_layouts.h"
 #include "data/run_records.h"

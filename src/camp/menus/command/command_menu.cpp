@@ -1,6 +1,6 @@
 #include "camp/menus/command/command_menu.h"
 
-#include "battle/system/active_player.h"
+#include "battle/system/party/active_player.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
 #include "camp/menus/items/belongings_menu.h"

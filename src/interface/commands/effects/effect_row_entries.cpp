@@ -1,8 +1,8 @@
 // The facade's effect rows: a btEffect row played from the acting unit's box to its targets,
 // the row's phase times, and an effect tied to a unit's actor.
 #include "battle/stratum/grid_directions.h"
-#include "battle/system/battle_process.h"
-#include "battle/system/player_lookup.h"
+#include "battle/system/world/battle_process.h"
+#include "battle/system/party/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "core/core.h"
 #include "device/d3d/render_pass_3d.h"

@@ -1,7 +1,7 @@
 #include "interface/commands/presentation/presentation_port.h"
 
 #include "battle/stratum/grid.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/hud/boxes/key_texts.h"
 #include "interface/hud/boxes/manual.h"

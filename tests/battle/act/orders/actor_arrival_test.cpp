@@ -2,7 +2,7 @@
 #include "battle/act/playback/timeline.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 
 #include <memory>
 #include <regex>

@@ -5,7 +5,7 @@
 #include "battle/act/orders/vital_orders.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/act/playback_fixture.h"
 #include "script/script_variables.h"
 

@@ -1,7 +1,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/actions/passive_triggers.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"

@@ -5,7 +5,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/rules/attack/attack_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/lookups.h"

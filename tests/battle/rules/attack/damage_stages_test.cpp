@@ -5,7 +5,7 @@
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/rules/game_rules.h"
 #include "battle/rules/attack/attack_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/unit.h"

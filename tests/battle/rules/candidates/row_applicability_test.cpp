@@ -4,7 +4,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/rules/placement_rows.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 

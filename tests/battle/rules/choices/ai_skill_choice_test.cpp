@@ -11,7 +11,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/rules/placement_rows.h"
 #include "battle/rules/skill_candidates.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/row_layouts.h"

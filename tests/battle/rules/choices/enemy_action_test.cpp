@@ -11,7 +11,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/choices/enemy_patrol.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/factories.h"
 #include "battle/unit/npc_units.h"

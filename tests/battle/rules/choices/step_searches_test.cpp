@@ -8,7 +8,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/floor_cells.h"
 #include "battle/logic/choices/step_searches.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/choices/action_selection.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/record_sections.h"

@@ -6,7 +6,7 @@
 #include "battle/kit/stream_audit.h"
 #include "battle/layout/rogue_map.h"
 #include "battle/logic/commands/rules_port.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"

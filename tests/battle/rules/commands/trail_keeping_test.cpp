@@ -4,7 +4,7 @@
 #include "battle/logic/commands/unit_controllers.h"
 #include "battle/rules/commands/advanced_state.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/tables.h"
 

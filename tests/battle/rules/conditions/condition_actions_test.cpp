@@ -10,7 +10,7 @@
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 #include "data/item_slot.h"

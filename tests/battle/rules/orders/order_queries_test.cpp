@@ -5,7 +5,7 @@
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/room_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/unit_ref.h"
 #include "foundation/random.h"

@@ -5,7 +5,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/outcomes/defeat_callback_sets.h"
 #include "battle/logic/outcomes/outcome_seams.h"
-#include "battle/system/floor_items.h"
+#include "battle/system/floors/floor_items.h"
 #include "data/item_slot.h"
 #include "data/lookups.h"
 #include "battle/text/bt_text.h"

@@ -5,7 +5,7 @@
 #include "battle/act/suborders/actor_suborders.h"
 #include "battle/logic/outcomes/leader_loss.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

@@ -12,7 +12,7 @@
 #include "battle/logic/outcomes/condition_outcomes.h"
 #include "battle/logic/outcomes/outcome_callback_sets.h"
 #include "battle/logic/outcomes/outcome_seams.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/hug.h"

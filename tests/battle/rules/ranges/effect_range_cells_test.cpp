@@ -6,7 +6,7 @@
 #include "battle/act/playback/views.h"
 #include "battle/kit/fixture_floor.h"
 #include "battle/logic/ranges/effect_range_cells.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 

@@ -3,7 +3,7 @@
 #include "battle/kit/golden.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/ranges/skill_targets.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

@@ -4,7 +4,7 @@
 #include "battle/logic/ranges/range_request.h"
 #include "battle/logic/ranges/reach_cells.h"
 #include "battle/logic/ranges/skill_reach.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

@@ -6,7 +6,7 @@
 #include "battle/logic/ranges/sight_updates.h"
 #include "battle/logic/steps/floor_cells.h"
 #include "battle/stratum/room_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/lower.h"

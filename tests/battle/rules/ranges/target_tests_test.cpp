@@ -4,7 +4,7 @@
 #include "battle/logic/commands/meddling.h"
 #include "battle/logic/ranges/target_tests.h"
 #include "battle/logic/ranges/unit_searches.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

@@ -1,6 +1,6 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/ranges/tracked_visits.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/step/game_turn_rules.h"
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/unit.h"

@@ -5,7 +5,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/resolver/resolver.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "foundation/log.h"
 #include "support/temp_folder.h"

@@ -17,7 +17,7 @@
 #include "battle/logic/resolver/resolver_support.h"
 #include "battle/logic/commands/unit_capabilities.h"
 #include "battle/logic/ranges/range_targets.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "battle/logic/rules/round_start.h"

@@ -9,7 +9,7 @@
 #include "battle/logic/rules/item_use.h"
 #include "battle/logic/rules/round_start.h"
 #include "battle/logic/steps/placement_callbacks.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/player_unit.h"

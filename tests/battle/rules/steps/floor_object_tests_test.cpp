@@ -3,7 +3,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/floor_object_tests.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

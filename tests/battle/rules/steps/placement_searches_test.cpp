@@ -6,9 +6,9 @@
 #include "battle/logic/rules/game_rules.h"
 #include "battle/logic/steps/cell_searches.h"
 #include "battle/logic/steps/free_spots.h"
-#include "battle/system/player_lookup.h"
-#include "battle/system/player_placement.h"
-#include "battle/system/system.h"
+#include "battle/system/party/player_lookup.h"
+#include "battle/system/party/player_placement.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 

@@ -7,8 +7,8 @@
 #include "battle/kit/stream_audit.h"
 #include "battle/act/orders/movement_orders.h"
 #include "battle/logic/steps/step_order.h"
-#include "battle/system/floor_controller.h"
-#include "battle/system/system.h"
+#include "battle/system/world/floor_controller.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 

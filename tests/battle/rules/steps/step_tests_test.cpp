@@ -4,7 +4,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/steps/step_tests.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 

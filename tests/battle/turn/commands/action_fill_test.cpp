@@ -2,7 +2,7 @@
 
 #include "battle/act/action/action.h"
 #include "battle/act/playback/log.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/item_seen.h"
 #include "data/item_list.h"
 #include "data/run_records.h"

@@ -4,7 +4,7 @@
 #include "battle/act/playback/log.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/commands/command_entries.h"
 #include "data/run_records.h"
 

@@ -6,7 +6,7 @@
 #include "battle/act/playback/log.h"
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/ranges/range_targets.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/turn/commands/command_runner.h"
 #include "data/game_variables.h"

@@ -4,7 +4,7 @@
 
 #include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/commands/move_consequences.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "battle/act/orders/life_orders.h"
 #include "battle/act/playback/log.h"
 #include "battle/act/orders/pick_up_orders.h"
-#include "battle/system/spawning.h"
+#include "battle/system/population/spawning.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "battle/stratum/grid.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/npc_steps.h"
 #include "battle/unit/lower.h"
 #include "data/lookups.h"

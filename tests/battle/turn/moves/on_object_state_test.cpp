@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/controllers.h"
 #include "battle/turn/moves/on_object_state.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "data/lookups.h"
 

@@ -7,7 +7,7 @@
 #include "battle/stratum/grid.h"
 #include "battle/stratum/room_queries.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/marker_refresh.h"
 #include "battle/turn/moves/player_steps.h"
 #include "battle/turn/step/unit_activation.h"

@@ -6,7 +6,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/unit_visibility.h"
 #include "battle/stratum/grid.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/player_steps.h"
 #include "battle/unit/npc_units.h"
 

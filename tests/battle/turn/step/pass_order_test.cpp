@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/controllers.h"
 #include "battle/turn/step/game_turn_rules.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/step/pass_order.h"
 #include "battle/unit/unit.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/act/action/action.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <gtest/gtest.h>

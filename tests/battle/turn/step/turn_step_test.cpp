@@ -4,7 +4,7 @@
 #include "battle/act/playback/order.h"
 #include "battle/kit/order_dump.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/object_init.h"
 #include "data/lookups.h"

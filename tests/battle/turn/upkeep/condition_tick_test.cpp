@@ -10,7 +10,7 @@
 #include "battle/logic/commands/rules_port.h"
 #include "battle/logic/conditions/condition_tick.h"
 #include "battle/logic/rules/game_rules.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "data/game_variables.h"

@@ -4,7 +4,7 @@
 #include "battle/act/playback/log.h"
 #include "battle/act/orders/vital_orders.h"
 #include "battle/logic/commands/controllers.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/field_countdowns.h"
 

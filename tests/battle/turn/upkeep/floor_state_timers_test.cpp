@@ -4,7 +4,7 @@
 #include "battle/act/suborders/discard_orders.h"
 #include "battle/act/orders/field_state_orders.h"
 #include "battle/act/playback/log.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/floor_state_timers.h"
 #include "data/run_records.h"

@@ -3,7 +3,7 @@
 #include "battle/act/orders/field_state_orders.h"
 #include "battle/act/orders/life_orders.h"
 #include "battle/act/playback/log.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/periodic_spawn.h"
 #include "data/row_layouts.h"

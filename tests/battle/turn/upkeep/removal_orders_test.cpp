@@ -1,7 +1,7 @@
 #include "battle/turn/turn_fixture.h"
 
 #include "battle/act/orders/life_orders.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/upkeep/removal_orders.h"
 #include "battle/unit/lower.h"
 

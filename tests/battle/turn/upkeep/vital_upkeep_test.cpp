@@ -9,7 +9,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/logic/rules/game_rules.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/unit_upkeep.h"
 #include "battle/unit/lower.h"

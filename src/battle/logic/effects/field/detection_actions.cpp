@@ -6,7 +6,7 @@
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/steps/floor_object_tests.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

@@ -6,7 +6,7 @@
 #include "battle/logic/effects/support/field_refreshes.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/unit.h"
 

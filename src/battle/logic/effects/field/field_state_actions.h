@@ -4,7 +4,7 @@
 // stopped world (76). They act once per skill use, before the targets are visited, on the
 // battle's world record; the turn flow counts the states down and ends them.
 #include "battle/logic/actions/action.h"
-#include "battle/system/world_state.h"
+#include "battle/system/world/world_state.h"
 
 #include <cstdint>
 #include <memory>

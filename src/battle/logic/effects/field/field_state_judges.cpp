@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/victim_sides.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 namespace orvane::battle::logic {

@@ -5,7 +5,7 @@
 // skill's parameters list (66).
 #include "battle/logic/actions/action.h"
 #include "battle/stratum/grid.h"
-#include "battle/system/run_seeds.h"
+#include "battle/system/world/run_seeds.h"
 
 #include <cstddef>
 #include <vector>

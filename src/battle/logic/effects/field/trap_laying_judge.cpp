@@ -1,6 +1,6 @@
 #include "battle/logic/effects/field/trap_laying_judge.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"

@@ -3,7 +3,7 @@
 #include "battle/act/suborders/timed_suborders.h"
 #include "battle/logic/effects/support/hit_tests.h"
 #include "battle/logic/steps/placement_callbacks.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
 

@@ -1,6 +1,6 @@
 #include "battle/logic/effects/support/drop_candidates.h"
 
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "data/drops.h"
 #include "data/game_record.h"
 #include "data/lookups.h"

@@ -3,7 +3,7 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/conditions/condition_tick.h"
 #include "battle/logic/orders/suborder_appenders.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/turn/moves/on_object_state.h"
 #include "battle/unit/unit.h"
 

@@ -10,7 +10,7 @@
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/stratum/stratum.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/npc_units.h"

@@ -1,6 +1,6 @@
 #include "battle/logic/effects/units/marker_actions.h"
 
-#include "battle/system/scaled_values.h"
+#include "battle/system/world/scaled_values.h"
 
 namespace orvane::battle::logic {
 

@@ -6,7 +6,7 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"
-#include "battle/system/player_lookup.h"
+#include "battle/system/party/player_lookup.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/random.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A unit made in place of another: at its corner, facing and level, and with its leader and
 // mutant bits as the spawn's elite and mutant switches.
-#include "battle/system/spawning.h"
+#include "battle/system/population/spawning.h"
 
 namespace orvane::battle::logic {
 

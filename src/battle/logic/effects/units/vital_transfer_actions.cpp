@@ -5,8 +5,8 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"
-#include "battle/system/system.h"
-#include "battle/system/world_state.h"
+#include "battle/system/world/system.h"
+#include "battle/system/world/world_state.h"
 #include "battle/unit/unit.h"
 #include "data/game_variables.h"
 

@@ -12,8 +12,8 @@
 #include "battle/logic/steps/step_tests.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/grid_directions.h"
-#include "battle/system/party_queries.h"
-#include "battle/system/system.h"
+#include "battle/system/party/party_queries.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/unit.h"
 

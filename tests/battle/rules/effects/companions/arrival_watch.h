@@ -4,7 +4,7 @@
 // that bring their actors.
 #include "battle/act/action/action.h"
 #include "battle/act/suborders/actor_suborders.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "battle/logic/effects/companions/capture_actions.h"
 #include "battle/logic/resolver/builtin_actions.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "data/valets.h"

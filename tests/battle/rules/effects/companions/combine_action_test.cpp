@@ -8,7 +8,7 @@
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/resolver/action_factory.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "battle/logic/commands/unit_state.h"
 #include "battle/logic/effects/companions/companion_visitors.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/object_init.h"
 #include "data/lookups.h"

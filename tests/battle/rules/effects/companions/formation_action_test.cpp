@@ -6,7 +6,7 @@
 #include "battle/logic/resolver/action_factory.h"
 #include "battle/rules/action_test.h"
 #include "battle/stratum/spiral_offsets.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"

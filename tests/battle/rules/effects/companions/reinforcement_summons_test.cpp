@@ -4,7 +4,7 @@
 #include "battle/logic/rules/game_rules.h"
 #include "battle/rules/action_test.h"
 #include "battle/rules/effects/companions/arrival_watch.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "foundation/random.h"

@@ -5,7 +5,7 @@
 #include "battle/logic/effects/field/detection_actions.h"
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
 #include "battle/unit/lower.h"
 #include "data/lookups.h"

@@ -4,7 +4,7 @@
 #include "battle/logic/effects/field/field_state_actions.h"
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "battle/logic/effects/field/trap_laying_actions.h"
 #include "battle/rules/action_test.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "foundation/numeric.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"

@@ -7,7 +7,7 @@
 #include "battle/rules/action_test.h"
 #include "battle/rules/effects/companions/arrival_watch.h"
 #include "battle/rules/effects/companions/companion_rows.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"

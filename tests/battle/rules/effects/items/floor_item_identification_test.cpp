@@ -5,7 +5,7 @@
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/effects/items/floor_item_identification.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
 #include "data/item_slot.h"

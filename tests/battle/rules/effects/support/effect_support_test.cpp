@@ -10,7 +10,7 @@
 #include "battle/logic/actions/weighted_picks.h"
 #include "battle/logic/ranges/wrap_range.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/game_record.h"
 #include "data/item_list.h"

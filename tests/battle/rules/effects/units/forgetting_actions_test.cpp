@@ -4,7 +4,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/effects/units/forgetting_actions.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"

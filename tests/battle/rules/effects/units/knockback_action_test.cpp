@@ -5,7 +5,7 @@
 #include "battle/logic/candidates/row_applicability.h"
 #include "battle/rules/action_test.h"
 #include "battle/kit/passive_giving.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "foundation/numeric.h"

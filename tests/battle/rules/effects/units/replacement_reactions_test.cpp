@@ -5,7 +5,7 @@
 #include "battle/logic/effects/units/replacement_reactions.h"
 #include "battle/logic/orders/order_makers.h"
 #include "battle/rules/action_test.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/unit.h"
 #include "data/lookups.h"

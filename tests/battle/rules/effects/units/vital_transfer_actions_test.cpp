@@ -6,7 +6,7 @@
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/rules/action_test.h"
 #include "battle/rules/placement_rows.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/game_variables.h"

@@ -5,7 +5,7 @@
 #include "battle/logic/resolver/action_factory.h"
 #include "battle/rules/action_test.h"
 #include "battle/stratum/box_geometry.h"
-#include "battle/system/system.h"
+#include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
