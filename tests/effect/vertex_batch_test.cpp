@@ -201,6 +201,8 @@ TEST_F(VertexBatchTest, delays_time_scales_and_masks_decide_the_steps_a_particle
         {"delay", -0.15, 1.0, -1, {0, 0.1}, 0.15},
         {"time scale", 0.0, 2.0, -1, {0, 0.2, 0.2, 0.2}, 0.6},
         {"other pass mask", 0.0, 1.0, 2, {0, 0, 0, 0}, 0.0},
+        // A pass for other classes leaves the delay where it was.
+        {"delay in another pass mask", -0.15, 1.0, 2, {}, -0.15},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);

@@ -86,13 +86,19 @@ bool CVertexMgr::Update(double dt)
         if (!particle)
             continue;
         const double step = dt * particle->timeScale;
+        const bool concerned = (particle->updateMask & EffectUpdateMask) != 0;
         if (particle->age < 0) {
+            // A start delay runs down only in the passes that move the particle, as an effect's
+            // does: a second pass for other classes in the same frame would start it early, and a
+            // paused frame would start it at all.
+            if (!concerned)
+                continue;
             particle->age += step;
             if (particle->age < 0)
                 continue;
         }
         // The first update, and every pass that does not concern the particle, get 0.
-        const bool moves = (particle->flags & particle_started) && (particle->updateMask & EffectUpdateMask) != 0;
+        const bool moves = (particle->flags & particle_started) && concerned;
         const double passed = moves ? step : 0.0;
         particle->age += passed;
         if (particle->Update(passed))

@@ -75,6 +75,7 @@ local shown_rows = {
   {id = 551, scale = 1, golden = "effects_id551", after = 12, dir = 1.5708},
   {id = 224, scale = 2, golden = "effects_id224", after = 24},
   {id = 180, scale = 3, golden = "effects_id180", after = 18},
+  {id = 688, scale = 1, golden = "effects_id688", after = 30},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
