@@ -1,5 +1,6 @@
-// A thrown arrow on the GL device, flying the sample game's own model: it lies along its flight,
-// and on arrival its head touches the target.
+// Thrown objects on the GL device, flying the sample game's own models: an arrow, a kunai and a
+// rock lie along their flight and on arrival touch the target with their fronts; a throwing star
+// lies flat, centred on its path.
 #include "effect/catalogue/projectiles/projectile.h"
 #include "effect_gl_fixture.h"
 #include "foundation/path_table.h"
@@ -19,26 +20,28 @@ protected:
         effect_gl_test::SetUp();
         meshes_ = std::filesystem::path(program_folder()) / "mesh" / "obj";
         std::filesystem::create_directories(meshes_);
-        write_file_bytes(meshes_ / "arrow01.x",
-                         tools::box_model_from_text(
-                             read_file_bytes(std::string(ORVANE_SAMPLE_DATA) + "/game00/mesh/obj/arrow01.boxes"),
-                             "arrow01.boxes"));
+        for (const char* model : thrown_models)
+            write_file_bytes(meshes_ / (std::string(model) + ".x"),
+                             tools::box_model_from_text(read_file_bytes(std::string(ORVANE_SAMPLE_DATA) +
+                                                                        "/game00/mesh/obj/" + model + ".boxes"),
+                                                        std::string(model) + ".boxes"));
         // Straight at the flight, which runs along +x in the plane z = 0.
         look({-2, 0, -6}, {-2, 0, 0});
     }
     void TearDown() override
     {
         ClearEffects();
-        std::filesystem::remove(meshes_ / "arrow01.x");
+        for (const char* model : thrown_models)
+            std::filesystem::remove(meshes_ / (std::string(model) + ".x"));
         effect_gl_test::TearDown();
     }
 
-    // An arrow thrown from 8 units left of the origin onto it in a straight line, drawn `flown`
-    // seconds into its half-second flight (whole turns of its spin at the halfway point and on
-    // arrival).
-    void draw_arrow_after(double flown)
+    // An object of the kind thrown from 8 units left of the origin onto it in a straight line,
+    // drawn `flown` seconds into its half-second flight (whole turns of its spin at the halfway
+    // point and on arrival).
+    void draw_thrown_after(std::int32_t kind, double flown)
     {
-        new efEffect::CProjectile(0, {-8, 0, 0}, {-4, 0, 0}, {0, 0, 0}, 2.0f, 0.5);
+        new efEffect::CProjectile(kind, {-8, 0, 0}, {-4, 0, 0}, {0, 0, 0}, 2.0f, 0.5);
         UpdateEffects(0);
         UpdateEffects(flown);
         begin_scene(0xFF000000);
@@ -51,30 +54,47 @@ protected:
         return at(int(p.x), int(p.y)) != black;
     }
 
+    static constexpr const char* thrown_models[] = {"arrow01", "kunai", "syuriken", "rock01"};
     std::filesystem::path meshes_;
 };
 
-TEST_F(ProjectilePixels, the_arrow_lies_along_its_flight_and_its_head_touches_the_target_on_arrival)
+TEST_F(ProjectilePixels, arrow_kunai_and_rock_lie_along_their_flight_and_touch_the_target_on_arrival)
 {
     struct case_t {
         const char* name;
+        std::int32_t kind;
         double flown;
-        float head; // where the head ends on the flight line
+        float front;  // where the object's front ends on the flight line
+        float behind; // a point this far behind the front is on the object
     };
-    // Halfway the model is 1.8 units ahead of the path point (-4) in its own units, times the scale
-    // of 2, less the 0.6 its head ends short of its origin; on arrival 0.6 ahead, so the head ends
-    // on the target.
-    const case_t cases[] = {{"halfway", 0.25, -1.6f}, {"arrived", 0.55, 0.0f}};
+    // Halfway the model is shifted 0.6 of its nose offset ahead of the path point (-4) in its own
+    // units, times the scale of 2; on arrival 0.2 of it, which is where the arrow's head, the
+    // kunai's point (0.6 of 3) and the rock's front (0.5 of 2.5) end: on the target.
+    const case_t cases[] = {{"arrow halfway", 0, 0.25, -1.6f, 2.0f}, {"arrow arrived", 0, 0.55, 0.0f, 2.0f},
+                            {"kunai halfway", 3, 0.25, -1.6f, 2.0f}, {"kunai arrived", 3, 0.55, 0.0f, 2.0f},
+                            {"rock halfway", 5, 0.25, -2.0f, 1.0f},  {"rock arrived", 5, 0.55, 0.0f, 1.0f}};
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
-        draw_arrow_after(c.flown);
-        EXPECT_TRUE(lit({c.head - 0.3f, 0, 0})) << "the head";
-        EXPECT_TRUE(lit({c.head - 2.0f, 0, 0})) << "the shaft behind it";
-        EXPECT_FALSE(lit({c.head + 0.4f, 0, 0})) << "nothing ahead of the head";
-        EXPECT_FALSE(lit({c.head - 2.0f, 1.0f, 0})) << "nothing across the flight";
-        EXPECT_FALSE(lit({c.head - 2.0f, -1.0f, 0})) << "nothing across the flight, below";
+        draw_thrown_after(c.kind, c.flown);
+        EXPECT_TRUE(lit({c.front - 0.3f, 0, 0})) << "the front";
+        EXPECT_TRUE(lit({c.front - c.behind, 0, 0})) << "the body behind it";
+        EXPECT_FALSE(lit({c.front + 0.4f, 0, 0})) << "nothing ahead of the front";
+        EXPECT_FALSE(lit({c.front - c.behind, 1.2f, 0})) << "nothing across the flight";
+        EXPECT_FALSE(lit({c.front - c.behind, -1.2f, 0})) << "nothing across the flight, below";
         ClearEffects();
     }
+}
+
+TEST_F(ProjectilePixels, a_throwing_star_lies_flat_centred_on_its_path)
+{
+    // From above: its blades (1.4 long at scale 2) along the flight and across it, level.
+    look({-4, 6, -3}, {-4, 0, 0});
+    draw_thrown_after(4, 0.25);
+    EXPECT_TRUE(lit({-4, 0, 0})) << "the hub on the path point";
+    EXPECT_TRUE(lit({-3, 0, 0})) << "the blade along the flight";
+    EXPECT_TRUE(lit({-4, 0, 1})) << "the blade across it";
+    EXPECT_FALSE(lit({-3, 0, 1})) << "nothing between the blades";
+    EXPECT_FALSE(lit({-2.2f, 0, 0})) << "nothing beyond the blade's tip";
 }
 
 } // namespace
