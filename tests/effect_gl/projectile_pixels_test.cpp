@@ -1,9 +1,13 @@
 // Thrown objects on the GL device, flying the sample game's own models: an arrow, a kunai and a
 // rock lie along their flight and on arrival touch the target with their fronts; a throwing star
-// lies flat, centred on its path.
+// lies flat, centred on its path. Clearing the effects gives back every model and picture they
+// held.
 #include "effect/catalogue/projectiles/projectile.h"
+#include "device/d3d/d3dobject.h"
+#include "effect/toolkit/effect_assets.h"
 #include "effect_gl_fixture.h"
 #include "foundation/path_table.h"
+#include "images/image_source.h"
 #include "meshes/box_model_source.h"
 
 #include <filesystem>
@@ -25,6 +29,15 @@ protected:
                              tools::box_model_from_text(read_file_bytes(std::string(ORVANE_SAMPLE_DATA) +
                                                                         "/game00/mesh/obj/" + model + ".boxes"),
                                                         std::string(model) + ".boxes"));
+        pictures_ = std::filesystem::path(program_folder()) / "bmp" / "effect";
+        std::filesystem::create_directories(pictures_);
+        for (const char* picture : thrown_pictures) {
+            const auto png = tools::encode_png(tools::image_from_text(
+                read_file_bytes(std::string(ORVANE_SAMPLE_DATA) + "/game00/bmp/effect/" + picture + ".image"),
+                std::string(picture) + ".image"));
+            write_file_bytes(pictures_ / (std::string(picture) + ".png"),
+                             std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        }
         // Straight at the flight, which runs along +x in the plane z = 0.
         look({-2, 0, -6}, {-2, 0, 0});
     }
@@ -33,6 +46,8 @@ protected:
         ClearEffects();
         for (const char* model : thrown_models)
             std::filesystem::remove(meshes_ / (std::string(model) + ".x"));
+        for (const char* picture : thrown_pictures)
+            std::filesystem::remove(pictures_ / (std::string(picture) + ".png"));
         effect_gl_test::TearDown();
     }
 
@@ -55,7 +70,10 @@ protected:
     }
 
     static constexpr const char* thrown_models[] = {"arrow01", "kunai", "syuriken", "rock01"};
+    // The magic arrow's glow and trail, and the sheet of the thrown pictures.
+    static constexpr const char* thrown_pictures[] = {"ball_02", "cross_00", "throw"};
     std::filesystem::path meshes_;
+    std::filesystem::path pictures_;
 };
 
 TEST_F(ProjectilePixels, arrow_kunai_and_rock_lie_along_their_flight_and_touch_the_target_on_arrival)
@@ -95,6 +113,38 @@ TEST_F(ProjectilePixels, a_throwing_star_lies_flat_centred_on_its_path)
     EXPECT_TRUE(lit({-4, 0, 1})) << "the blade across it";
     EXPECT_FALSE(lit({-3, 0, 1})) << "nothing between the blades";
     EXPECT_FALSE(lit({-2.2f, 0, 0})) << "nothing beyond the blade's tip";
+}
+
+TEST_F(ProjectilePixels, clearing_the_effects_gives_back_every_model_and_picture_the_throws_held)
+{
+    // One count of each held here: what the throws took must be given back down to it.
+    std::vector<D3DObject*> models;
+    for (const char* model : thrown_models) {
+        D3DObject* held = nullptr;
+        ASSERT_TRUE(LoadEffectXObject(held, model, model)) << model;
+        models.push_back(held);
+    }
+    std::vector<D3DTexture*> pictures;
+    for (const char* picture : thrown_pictures) {
+        D3DTexture* held = nullptr;
+        ASSERT_TRUE(load_effect_texture(held, picture)) << picture;
+        pictures.push_back(held);
+    }
+    for (std::int32_t kind = 0; kind <= 9; ++kind)
+        new efEffect::CProjectile(kind, {-8, 0, 0}, {-4, 2, 0}, {0, 0, 0}, 2.0f, 0.5);
+    UpdateEffects(0);
+    UpdateEffects(0.1); // the magic arrow's first trail
+    EXPECT_GT(models[0]->refcount, 1) << "the arrows hold their model";
+    EXPECT_GT(pictures[2]->refcount, 1) << "the thrown pictures hold their sheet";
+    ClearEffects();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        EXPECT_EQ(models[i]->refcount, 1) << thrown_models[i];
+        models[i]->Release();
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_EQ(pictures[i]->refcount, 1) << thrown_pictures[i];
+        pictures[i]->Release();
+    }
 }
 
 } // namespace
