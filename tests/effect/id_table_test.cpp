@@ -627,11 +627,16 @@ TEST_F(IdTableTest, the_scattered_pieces_of_656_671_674_and_686_lie_within_their
 
     PlayEffectAtScaled(656, centre, 2.0f, nullptr);
     ASSERT_EQ(catalogue.calls.size(), 25u);
+    float farthest = 0;
     for (std::size_t i = 0; i < 24; ++i) {
         const D3DXVECTOR3 p = point_of(catalogue.calls[i], "SpawnFx_654((%f, %f, %f), 4, 0)");
-        EXPECT_LE(std::hypot(p.x - 1.0f, p.z - 3.0f), 10.0f + 1e-4f) << i;
+        const float reach = std::hypot(p.x - 1.0f, p.z - 3.0f);
+        EXPECT_LE(reach, 36.0f + 1e-4f) << i;
         EXPECT_EQ(p.y, 2.0f);
+        farthest = std::max(farthest, reach);
     }
+    // The sets spread over the whole disc of radius 18 x scale, not a small one in its middle.
+    EXPECT_GT(farthest, 18.0f);
     EXPECT_EQ(catalogue.calls[24], "CGlaciation((1, 2, 3), 1.3, 1, 2.6)");
 
     catalogue.calls.clear();

@@ -274,14 +274,14 @@ CEffect* ice_654_655(const request_t& r)
     return nullptr;
 }
 
-// Twenty-four ice pieces at random spots of the disc of radius 5 x scale, then the glaciation
-// a second late.
+// Twenty-four falling crystal sets of twice the scale at random spots of the disc of radius
+// 18 x scale (evenly spread over its area), then the glaciation a second late.
 CEffect* ice_field_656(const request_t& r)
 {
     const float s = r.scale;
     for (int i = 0; i < 24; ++i) {
-        const float a = effect_unit() * effect_turn;
-        const float distance = 5.0f * s * std::sqrt(effect_unit());
+        const float a = effect_angle_below_turn();
+        const float distance = 18.0f * s * std::sqrt(effect_unit());
         catalogue().SpawnFx_654(r.position + D3DXVECTOR3(distance * std::cos(a), 0.0f, distance * std::sin(a)),
                                 2.0f * s, 0);
     }

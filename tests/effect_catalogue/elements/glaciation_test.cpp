@@ -47,16 +47,6 @@ SEffectRequest glaciation_request(std::int32_t id, float scale = 1.0f)
     return request;
 }
 
-// The crystal models in the order they were made.
-std::vector<const CEffectModel*> glaciation_crystals()
-{
-    std::vector<const CEffectModel*> found;
-    for (const CEffect* effect : EffectSlots)
-        if (const auto* model = dynamic_cast<const CEffectModel*>(effect))
-            found.push_back(model);
-    return found;
-}
-
 template <typename Kind>
 int glaciation_particles_of_kind()
 {
@@ -94,7 +84,7 @@ std::vector<std::string> glaciation_sounds(bool shatter, const char* delay = nul
 // One frame after the first update: one crystal at the centre, upright, 24 S high, living to D.
 void glaciation_expect_first_crystal(const D3DXVECTOR3& centre, double duration, float size)
 {
-    const auto crystals = glaciation_crystals();
+    const auto crystals = registered_models();
     ASSERT_EQ(crystals.size(), 1u);
     const CEffectModel& crystal = *crystals[0];
     EXPECT_EQ(crystal.start.position, centre);
@@ -198,11 +188,20 @@ std::vector<catalogue_case_t> glaciation_cases()
          }},
         {"id_656_waits_a_second", by_request(glaciation_request(656, 1.0f)), steady_frames(66, glaciation_dt),
          [](const catalogue_run_t& run) {
-             EXPECT_EQ(run.sounds, glaciation_sounds(false, "1"));
+             // After the 24 sets of falling crystals (120 models) with their sounds.
+             const std::vector<std::string> glaciation = glaciation_sounds(false, "1");
+             ASSERT_GE(run.sounds.size(), 2u);
+             EXPECT_EQ(std::vector<std::string>(run.sounds.end() - 2, run.sounds.end()), glaciation);
              // The wait counts every frame's step, the first one's too: it is over at frame 63.
-             EXPECT_EQ(run.frames[63].models, 0);
-             EXPECT_EQ(run.frames[64].models, 1);
-             EXPECT_NEAR(glaciation_crystals().at(0)->scaleTween.a.y, 24.0f * 1.3f, 1e-5f);
+             EXPECT_EQ(run.frames[63].models, 120);
+             EXPECT_EQ(run.frames[64].models, 121);
+             const auto crystals = registered_models();
+             EXPECT_EQ(std::count_if(crystals.begin(), crystals.end(),
+                                     [](const CEffectModel* crystal) {
+                                         return std::fabs(crystal->scaleTween.a.y - 24.0f * 1.3f) < 1e-5f;
+                                     }),
+                       1)
+                 << "the glaciation's upright crystal";
          }},
         {"id_487_raises_five_pillars", by_request(glaciation_request(487)), long_frames(2, glaciation_dt),
          [](const catalogue_run_t& run) {
@@ -210,7 +209,7 @@ std::vector<catalogue_case_t> glaciation_cases()
              for (int k = 0; k < 5; ++k)
                  sounds.insert(sounds.end(), {"ef376", "ef051", "ef095 after 0.8 at 100", "ef376 after 0.8 at 100"});
              EXPECT_EQ(run.sounds, sounds);
-             const auto pillars = glaciation_crystals();
+             const auto pillars = registered_models();
              ASSERT_EQ(pillars.size(), 5u);
              for (std::size_t k = 0; k < 5; ++k) {
                  const glaciation_pillar_t& expected = glaciation_pillars[k];

@@ -8,6 +8,8 @@
 #include "effect/registry/effect.h"
 #include "probe_particle.h"
 
+class CEffectModel;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -115,5 +117,8 @@ protected:
 std::string case_name(const testing::TestParamInfo<catalogue_case_t>& info);
 
 effect_census_t take_effect_census(const CEffect* started);
+
+// The registered models in slot order (the order they were made while nothing ended).
+std::vector<const CEffectModel*> registered_models();
 
 } // namespace orvane::test

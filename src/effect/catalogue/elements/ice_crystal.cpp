@@ -2,7 +2,6 @@
 
 #include "effect/catalogue/elements/glow_streaks.h"
 #include "effect/catalogue/elements/ice_curves.h"
-#include "effect/catalogue/elements/ice_spike.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
 
@@ -33,14 +32,20 @@ void spawn_crystal_sparkle(const D3DXVECTOR3& from, float strength)
 
 } // namespace
 
-CEffectModel* SpawnIceCrystal(const D3DXVECTOR3& position, const D3DXVECTOR3& axis, float width, float height,
-                              double lifetime, float size)
+ice_spike_t GlaciationCrystal(const D3DXVECTOR3& position, const D3DXVECTOR3& axis, float width, float height,
+                              double lifetime, std::int32_t shatter)
 {
-    ice_spike_t crystal{position, axis, width, height, 0.0, ice_shatter_strength(17.0f * size)};
+    ice_spike_t crystal{position, axis, width, height, 0.0, shatter};
     crystal.lifetime = lifetime;
     crystal.growth = &EaseSqrtRamp15;
     crystal.onEnd = &ShatterGlaciationCrystal;
-    return SpawnIceSpike(crystal);
+    return crystal;
+}
+
+CEffectModel* SpawnIceCrystal(const D3DXVECTOR3& position, const D3DXVECTOR3& axis, float width, float height,
+                              double lifetime, float size)
+{
+    return SpawnIceSpike(GlaciationCrystal(position, axis, width, height, lifetime, ice_shatter_strength(17.0f * size)));
 }
 
 bool ShatterGlaciationCrystal(CEffectModel& model)

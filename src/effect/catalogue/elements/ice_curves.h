@@ -1,6 +1,6 @@
 #pragma once
 // The growth curves of the ice spikes, crystals and pillars: a square root up to full size by a share of the
-// life, then held.
+// life, then held; and the falling crystals' drop.
 namespace efEffect {
 
 // Full at a fifth of the life.
@@ -9,5 +9,7 @@ float EaseRamp20(double t);
 float EaseRamp40(double t);
 // Full at 15 % of the life.
 float EaseSqrtRamp15(double t);
+// A fall that gathers speed and lands at half the life: (2t)², then held.
+float EaseSquareRamp50(double t);
 
 } // namespace efEffect

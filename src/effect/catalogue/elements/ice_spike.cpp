@@ -73,26 +73,31 @@ void spawn_ice_chip(const D3DXVECTOR3& from, float strength, float lift)
 
 CEffectModel* SpawnIceSpike(const ice_spike_t& spike)
 {
-    const SEffectModelDesc desc{spike.position,    {spike.width, 0, spike.width}, 0, ice_spike_colour,
-                                ice_spike_colour, {0, 0, 2, 3}};
+    const D3DXVECTOR3 startScale = spike.startsFlat ? D3DXVECTOR3(spike.width, 0, spike.width) : D3DXVECTOR3(0, 0, 0);
+    const SEffectModelDesc desc{spike.position + D3DXVECTOR3(0, spike.drop, 0), startScale, spike.spin,
+                                ice_spike_colour, ice_spike_colour, spike.uvWindow};
     auto* model = new CEffectModel(desc, ice_spike_group, spike.lifetime);
-    // Three or four sides, at random.
-    if (!model->model.CreateSphere(3 + (effect_word() & 1u), 2, 0, 3.1415927f)) {
+    // Three or four sides at random, unless the crystal asks for its own.
+    const std::uint32_t segments = spike.segments != 0 ? spike.segments : 3 + (effect_word() & 1u);
+    if (!model->model.CreateSphere(segments, spike.rings, 0, 3.1415927f)) {
         delete model;
         return nullptr;
     }
     load_effect_texture(model->texture, "ice_00");
     model->onEnd = spike.onEnd;
     model->onEndData = spike.shatter;
-    // Opaque at the tip it grows from, clear toward the other.
-    model->model.SetRingAlpha(255, -240, &EaseLinear);
+    model->model.SetRingAlpha(255, spike.farAlpha, &EaseLinear);
     model->alphaTween = {&TweenLerp, &EaseOne, 1.0f, 0.0f};
-    const float u = 0.1f * ice_draw(0, 1);
-    const float v = 0.1f + 0.2f * ice_draw(0, 1);
-    model->uvTween = {&TweenLerp4, &EaseLinear, {u, v, 2, 3}, {}};
+    if (spike.uvCreep) {
+        const float u = 0.1f * ice_draw(0, 1);
+        const float v = 0.1f + 0.2f * ice_draw(0, 1);
+        model->uvTween = {&TweenLerp4, &EaseLinear, {u, v, 2, 3}, {}};
+    }
     model->axis = spike.axis;
-    model->aimAxis = true;
+    model->aimAxis = spike.aimAxis;
     model->scaleTween = {&TweenLerp3, spike.growth, {spike.width, spike.height, spike.width}, {}};
+    if (spike.drop != 0)
+        model->positionTween = {&TweenLerp3, &EaseSquareRamp50, spike.position, {}};
     model->time = spike.age;
     return model;
 }
@@ -106,7 +111,7 @@ std::int32_t ice_shatter_strength(float reach)
     return std::int32_t(reach);
 }
 
-void SpawnIceGlow(const D3DXVECTOR3& position, float size, std::uint32_t colour, double lifetime)
+void SpawnIceGlow(const D3DXVECTOR3& position, float size, std::uint32_t colour, double lifetime, double delay)
 {
     CBillboard* glow =
         hand_over("ball_02", new CBillboard(quad_desc(position, size, size, colour), lifetime, ice_spike_group));
@@ -114,6 +119,7 @@ void SpawnIceGlow(const D3DXVECTOR3& position, float size, std::uint32_t colour,
         return;
     glow->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.9f};
     glow->depthTest = false;
+    glow->age = -delay;
 }
 
 void BurstIntoShards(CEffectModel& model)

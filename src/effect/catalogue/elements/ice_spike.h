@@ -33,11 +33,27 @@ struct ice_spike_t {
     double lifetime = 0.8;
     EaseFunction growth = &EaseRamp20;
     CEffectModel::EndHandler onEnd = &ShatterIceSpike;
+    // Starts flat at its girth, or else from nothing.
+    bool startsFlat = true;
+    // Its turn about the axis.
+    float spin = 0;
+    D3DXVECTOR4 uvWindow{0, 0, 2, 3};
+    // Sides of the mesh (0: three or four at random) and its rings.
+    std::uint32_t segments = 0;
+    std::uint32_t rings = 2;
+    // The alpha toward the far tip (the near one is opaque): below 0 it clears before the tip.
+    std::int32_t farAlpha = -240;
+    // The texture creeps along the crystal over its life.
+    bool uvCreep = true;
+    // Grows along `axis`; otherwise stands upright.
+    bool aimAxis = true;
+    // How far above its position it starts; it falls onto it, landing at half its life.
+    float drop = 0;
 };
 
 // The spike's model, registered; null when its mesh could not be made (the model is then
-// deleted). Draws one word of the effects' generator for the mesh, then two for the texture
-// creep.
+// deleted). Draws one word of the effects' generator for a mesh of three or four sides, then two
+// for the texture creep.
 CEffectModel* SpawnIceSpike(const ice_spike_t& spike);
 
 // A shatter strength: the reach's whole part (2 s for a spike of width s), 0 for none or a negative
@@ -45,8 +61,8 @@ CEffectModel* SpawnIceSpike(const ice_spike_t& spike);
 std::int32_t ice_shatter_strength(float reach);
 
 // A glow at the foot or along an ice spike: a "ball_02" of group 5 that fades in and out, drawn over
-// the scene.
-void SpawnIceGlow(const D3DXVECTOR3& position, float size, std::uint32_t colour, double lifetime);
+// the scene, after `delay` seconds.
+void SpawnIceGlow(const D3DXVECTOR3& position, float size, std::uint32_t colour, double lifetime, double delay = 0);
 
 // The model's mesh bursts into its triangles, textured as it was drawn.
 void BurstIntoShards(CEffectModel& model);

@@ -19,10 +19,12 @@ CPrimitive* SpawnWindSwirl(const D3DXVECTOR3& position, std::uint32_t colour, do
     return swirl;
 }
 
-void SpawnWindSwirlPair(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size)
+void SpawnWindSwirlPair(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size, double delay)
 {
-    SpawnWindSwirl(position, colour, lifetime, 0.4f * size, size, 2);
-    SpawnWindSwirl(position, colour, lifetime, 0.2f * size, 0.7f * size, 2);
+    for (CPrimitive* swirl : {SpawnWindSwirl(position, colour, lifetime, 0.4f * size, size, 2),
+                              SpawnWindSwirl(position, colour, lifetime, 0.2f * size, 0.7f * size, 2)})
+        if (swirl)
+            swirl->age = -delay;
 }
 
 } // namespace efEffect
