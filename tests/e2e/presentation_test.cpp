@@ -7,6 +7,7 @@
 #include "e2e/golden_check.h"
 #include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
+#include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
 #include "support/temp_folder.h"
@@ -117,6 +118,13 @@ TEST(PresentationSuite, TheSmallerWindowShowsTheFloorAndBadTextsLoseOnlyTheirOwn
                                     {"presentation_960_start", "presentation_960_log", "presentation_960_guide"});
     install.keep_output_of_failure();
 }
+
+// Under the sanitizers the turns play once, up to the item picked up: the fight, the fallen foe,
+// the merging moss and the alarm's darkening have run by then. The smaller window's run with the
+// broken texts plays whole there too.
+INSTANTIATE_TEST_SUITE_P(PresentationSuite, SanitizedRoad,
+                         testing::Values(e2e::sanitized_road_t{"presentation", presentation_turns(), 1100}),
+                         e2e::road_name);
 
 } // namespace
 
