@@ -1,3 +1,4 @@
+#include "battle/logic/ranges/range_store.h"
 #include "battle/system/world/battle_creation.h"
 #include "battle/system/floors/floor_change.h"
 #include "battle/system/world/system.h"
@@ -148,6 +149,17 @@ TEST_F(FloorLoad, RandomlySizedRoomsForMonsterAndEventFloors)
         EXPECT_LE(system.floor_info->layout_b, 20);
         release_process();
     }
+}
+
+// The range table is read with the floor, so that a fight's first frames read no file for it.
+TEST_F(FloorLoad, TheRangeTableIsReadWithTheFloor)
+{
+    logic::reset_range_table();
+    enter(1001, word(1, 0));
+    system_t& system = new_system();
+    ASSERT_TRUE(system.load_stratum(false));
+    EXPECT_FALSE(logic::range_store().needs_load);
+    release_process();
 }
 
 TEST_F(FloorLoad, FailedLoadsChangeNoFloorDescription)

@@ -1,3 +1,4 @@
+#include "battle/logic/ranges/range_table.h"
 #include "battle/system/floors/floor_change.h"
 #include "battle/system/floors/floor_lookups.h"
 #include "battle/system/world/script_queries.h"
@@ -66,6 +67,9 @@ bool system_t::load_stratum(bool restoring)
     floor_info->floor_row = info::find_floor(floor_info->floor_id);
     *environment = compute_environment(*floor_info);
     clear_reference_floors();
+    // The floor's fights read their ranges from the first turn on: the table is read while the
+    // floor loads, not in a fight's first frames.
+    logic::rangeinf_t::table();
     if (race_distributer) {
         race_distributer->entries.clear();
         race_distributer->prepare();
