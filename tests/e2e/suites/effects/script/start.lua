@@ -76,6 +76,9 @@ local shown_rows = {
   {id = 224, scale = 2, golden = "effects_id224", after = 24},
   {id = 180, scale = 3, golden = "effects_id180", after = 18},
   {id = 688, scale = 1, golden = "effects_id688", after = 30},
+  {id = 535, scale = 1, golden = "effects_id535", after = 24},
+  {id = 337, scale = 3, golden = "effects_id337", after = 30},
+  {id = 655, scale = 3, golden = "effects_id655", after = 42},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
