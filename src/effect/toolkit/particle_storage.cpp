@@ -19,7 +19,8 @@ constexpr bool pooled = true;
 constexpr bool pooled = true;
 #endif
 
-// Sizes are kept in classes of 16 bytes up to the largest particle class's size and beyond.
+// Sizes are kept in classes of 16 bytes up to 1,024, beyond every particle class; a larger
+// object takes its memory from the heap.
 constexpr std::size_t size_grain = 16;
 constexpr std::size_t largest_pooled_size = 1024;
 
