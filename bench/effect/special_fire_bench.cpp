@@ -4,22 +4,14 @@
 // particles in one frame. The rain's textures are in the texture cache, as the game's constructors
 // preload them. One iteration of the first is the whole rain and times its busiest frame; the
 // second times one frame of the plain particles. Read the ratio of the two.
-#include "device/d3d/d3d_texture.h"
 #include "effect/catalogue/elements/special_fire.h"
-#include "effect/toolkit/effect_assets.h"
+#include "effect/effect_frame.h"
 #include "effect/registry/frame_loops.h"
-#include "effect/toolkit/effect_view.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "foundation/path_table.h"
 #include "foundation/random.h"
 #include "interface/null_device.h"
 
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <numbers>
-#include <vector>
 
 namespace {
 
@@ -27,62 +19,25 @@ constexpr double rain_frame = 1.0 / 60.0;
 constexpr int rain_frames = 193; // 3.2 s and the frame that ends it
 constexpr std::int32_t plain_group = 5;
 
-using rain_clock = std::chrono::steady_clock;
-
-// Every texture the rain's particles name, cached under the path the catalogue resolves it to.
-class rain_textures {
+// Every texture the rain's particles name.
+class rain_textures : public orvane::bench::cached_effect_textures_t {
 public:
     rain_textures()
+        : cached_effect_textures_t({"explo_16", "explo_00", "smoke", "ball_02", "ball_05", "circle_02", "circle_10",
+                                    "stone_01"})
     {
-        for (const char* name : {"explo_16", "explo_00", "smoke", "ball_02", "ball_05", "circle_02", "circle_10",
-                                 "stone_01"}) {
-            const char* path = orvane::resolve_resource_path(orvane::data_path_table, effect_path::texture, name);
-            D3DTexture* texture = nullptr;
-            if (!path || FAILED(D3D_CreateTexture(&texture, 16, 16, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED)))
-                return;
-            texture->path = path;
-            textures_.push_back(texture);
-        }
     }
-    ~rain_textures()
-    {
-        ClearEffects();
-        for (D3DTexture* texture : textures_)
-            texture->Release();
-    }
-    bool ready() const { return textures_.size() == 8; }
-
-private:
-    std::vector<D3DTexture*> textures_;
 };
 
 void look_at_the_rain()
 {
-    const D3DVIEWPORT9 full{0, 0, 1280, 720, 0, 1};
-    D3D_SetViewport(&full);
-    D3D_SetPerspective(std::numbers::pi_v<float> / 4, 16.0f / 9.0f, 1.0f, 1000.0f);
-    D3D_SetCamera(D3DXVECTOR3(0, 10, -30), D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 1, 0));
-    RefreshEffectView();
+    orvane::bench::look_at_the_origin_from(D3DXVECTOR3(0, 10, -30));
 }
 
-int live_particles()
-{
-    int count = 0;
-    for (const CVertexMgr* batch : VertexMgrTable)
-        if (batch)
-            count += int(std::count_if(batch->particles.begin(), batch->particles.end(),
-                                       [](const CBillboard* p) { return p != nullptr; }));
-    return count;
-}
-
-// One frame as the dungeon's 3D pass has it: the effects' update, then every group drawn.
+// One frame as the dungeon's 3D pass has it: the effects' update, then every particle group drawn.
 double timed_frame()
 {
-    const auto start = rain_clock::now();
-    UpdateEffects(rain_frame);
-    for (std::int32_t group = 0; group < particle_group_count; ++group)
-        DrawEffectLayer(group, -1);
-    return std::chrono::duration<double>(rain_clock::now() - start).count();
+    return orvane::bench::timed_effect_frame(rain_frame, particle_group_count);
 }
 
 struct busiest_frame_t {
@@ -99,7 +54,7 @@ busiest_frame_t run_the_rain(orvane::bench::null_device_t& device)
     busiest_frame_t busiest;
     for (int frame = 0; frame < rain_frames; ++frame) {
         const double seconds = timed_frame();
-        const int particles = live_particles();
+        const int particles = orvane::bench::live_particles();
         if (particles > busiest.particles)
             busiest = {seconds, particles};
         device.forget_draws();
