@@ -36,11 +36,20 @@ bool is_path(const char* name)
     return name[0] == '\\' || name[0] == '/' || (name[0] != '\0' && name[1] == ':');
 }
 
+effect_asset_listener_t asset_listener = nullptr;
+
+void tell_asset_listener(int category, const char* name)
+{
+    if (asset_listener)
+        asset_listener(category, name);
+}
+
 // The path of a texture name, or empty when the name does not resolve.
 std::string effect_texture_path(const char* name)
 {
     if (is_path(name))
         return name;
+    tell_asset_listener(effect_path::texture, name);
     const char* path = orvane::resolve_resource_path(orvane::data_path_table, effect_path::texture, name);
     return path ? path : "";
 }
@@ -118,6 +127,11 @@ bool is_one_of(D3DFORMAT format, std::initializer_list<D3DFORMAT> formats)
 
 } // namespace
 
+void install_effect_asset_listener(effect_asset_listener_t listener)
+{
+    asset_listener = listener;
+}
+
 D3DFORMAT effect_texture_format(D3DFORMAT back_buffer, D3DFORMAT image)
 {
     if (is_one_of(back_buffer, {D3DFMT_R8G8B8, D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_A8B8G8R8, D3DFMT_X8B8G8R8})) {
@@ -189,6 +203,7 @@ bool LoadEffectXObject(D3DObject*& slot, const char* fileName, const char* key)
             return true;
         }
     }
+    tell_asset_listener(effect_path::mesh, fileName);
     const char* first = orvane::resolve_resource_path(orvane::data_path_table, effect_path::mesh, fileName);
     std::string path = first ? first : "";
     if (!file_exists(path)) {

@@ -19,6 +19,12 @@ inline constexpr int enemy_mesh = 26;    // "mesh\enemy\%s" ".x"
 inline constexpr int effect_model = 27;  // "mesh\effect\%s" ".x"
 } // namespace effect_path
 
+// Told of every texture name (category `texture`) and model name (category `mesh`, looked up in
+// `enemy_mesh` too) an effect asks the folders for, found or not; none by default. The test kit
+// gathers them to check that the sample game holds every one.
+using effect_asset_listener_t = void (*)(int category, const char* name);
+void install_effect_asset_listener(effect_asset_listener_t listener);
+
 // A name starting with a backslash or with a colon second is a path already; others resolve
 // through the texture folder. True when the slot holds a texture afterwards (null otherwise).
 bool load_effect_texture(D3DTexture*& slot, const char* name);

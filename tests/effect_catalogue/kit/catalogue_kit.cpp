@@ -1,5 +1,7 @@
 #include "kit/catalogue_kit.h"
 
+#include "kit/sample_asset_audit.h"
+
 #include "effect/catalogue/game_catalogue.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/factory/play_effect.h"
@@ -23,6 +25,7 @@ std::vector<std::string>* kit_sounds = nullptr;
 
 std::int32_t hear_sound(const std::string& id, std::int32_t volumePercent, double delaySeconds)
 {
+    note_requested_sound(id);
     if (!kit_sounds)
         return 0;
     char text[96];
@@ -150,12 +153,14 @@ void CatalogueKitTest::SetUp()
     seed_effect_random();
     effect::install_effect_sound_player(&hear_sound);
     effect::install_catalogue(&effect::game_catalogue());
+    gather_requested_assets(true);
 }
 
 void CatalogueKitTest::TearDown()
 {
     delete held;
     held = nullptr;
+    gather_requested_assets(false);
     kit_sounds = nullptr;
     effect::install_effect_sound_player(nullptr);
     effect::install_catalogue(nullptr);

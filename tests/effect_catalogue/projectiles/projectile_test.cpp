@@ -96,7 +96,7 @@ catalogue_start_t thrown(std::int32_t kind, double flightTime, D3DXVECTOR3 end =
 
 std::vector<catalogue_case_t> projectile_cases()
 {
-    return {
+    std::vector<catalogue_case_t> cases = {
         {"a_bursting_arrow_ends_in_its_arrival_frame", thrown(2, 0.5), steady_frames(40),
          [](const catalogue_run_t& run) {
              // Frame i has run i / 60 s: the arrival frame is the 30th (up to one rounding).
@@ -132,6 +132,15 @@ std::vector<catalogue_case_t> projectile_cases()
              EXPECT_EQ(run.last().particles[5], 3 * 4);
          }},
     };
+    // The kunai, the throwing star, the rock and the thrown pictures that do not burst rest at the
+    // target a fifth of a second after their half-second flight, silent.
+    for (std::int32_t kind : {3, 4, 5, 6, 8, 9})
+        cases.push_back({"kind_" + std::to_string(kind) + "_rests_at_the_target_a_fifth_of_a_second", thrown(kind, 0.5),
+                         steady_frames(60), [](const catalogue_run_t& run) {
+                             EXPECT_NEAR(run.last_listed_frame(), 41, 1);
+                             EXPECT_TRUE(run.sounds.empty());
+                         }});
+    return cases;
 }
 
 class ProjectileCases : public CatalogueCaseTest {};
