@@ -1,7 +1,7 @@
 // Thrown objects on the GL device, flying the sample game's own models: an arrow, a kunai and a
-// rock lie along their flight and on arrival touch the target with their fronts; a throwing star
-// lies flat, centred on its path. Clearing the effects gives back every model and picture they
-// held.
+// rock lie along their flight and on arrival touch the target with their fronts, in their own
+// colours although they are drawn with lighting off; a throwing star lies flat, centred on its
+// path. Clearing the effects gives back every model and picture they held.
 #include "effect/catalogue/projectiles/projectile.h"
 #include "device/d3d/d3dobject.h"
 #include "effect/toolkit/effect_assets.h"
@@ -29,15 +29,11 @@ protected:
                              tools::box_model_from_text(read_file_bytes(std::string(ORVANE_SAMPLE_DATA) +
                                                                         "/game00/mesh/obj/" + model + ".boxes"),
                                                         std::string(model) + ".boxes"));
+        write_picture("/game00/mesh/obj/", model_colours, meshes_);
         pictures_ = std::filesystem::path(program_folder()) / "bmp" / "effect";
         std::filesystem::create_directories(pictures_);
-        for (const char* picture : thrown_pictures) {
-            const auto png = tools::encode_png(tools::image_from_text(
-                read_file_bytes(std::string(ORVANE_SAMPLE_DATA) + "/game00/bmp/effect/" + picture + ".image"),
-                std::string(picture) + ".image"));
-            write_file_bytes(pictures_ / (std::string(picture) + ".png"),
-                             std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-        }
+        for (const char* picture : thrown_pictures)
+            write_picture("/game00/bmp/effect/", picture, pictures_);
         // Straight at the flight, which runs along +x in the plane z = 0.
         look({-2, 0, -6}, {-2, 0, 0});
     }
@@ -46,9 +42,19 @@ protected:
         ClearEffects();
         for (const char* model : thrown_models)
             std::filesystem::remove(meshes_ / (std::string(model) + ".x"));
+        std::filesystem::remove(meshes_ / (std::string(model_colours) + ".png"));
         for (const char* picture : thrown_pictures)
             std::filesystem::remove(pictures_ / (std::string(picture) + ".png"));
         effect_gl_test::TearDown();
+    }
+
+    // The sample's image source below `folder` of the data, as a PNG file into `into`.
+    static void write_picture(const std::string& folder, const char* picture, const std::filesystem::path& into)
+    {
+        const auto png = tools::encode_png(tools::image_from_text(
+            read_file_bytes(std::string(ORVANE_SAMPLE_DATA) + folder + picture + ".image"), std::string(picture) + ".image"));
+        write_file_bytes(into / (std::string(picture) + ".png"),
+                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     }
 
     // An object of the kind thrown from 8 units left of the origin onto it in a straight line,
@@ -70,6 +76,8 @@ protected:
     }
 
     static constexpr const char* thrown_models[] = {"arrow01", "kunai", "syuriken", "rock01"};
+    // The texture of their boxes' colours beside them.
+    static constexpr const char* model_colours = "thrown";
     // The magic arrow's glow and trail, and the sheet of the thrown pictures.
     static constexpr const char* thrown_pictures[] = {"ball_02", "cross_00", "throw"};
     std::filesystem::path meshes_;
@@ -99,6 +107,26 @@ TEST_F(ProjectilePixels, arrow_kunai_and_rock_lie_along_their_flight_and_touch_t
         EXPECT_FALSE(lit({c.front + 0.4f, 0, 0})) << "nothing ahead of the front";
         EXPECT_FALSE(lit({c.front - c.behind, 1.2f, 0})) << "nothing across the flight";
         EXPECT_FALSE(lit({c.front - c.behind, -1.2f, 0})) << "nothing across the flight, below";
+        ClearEffects();
+    }
+}
+
+TEST_F(ProjectilePixels, arrow_kunai_and_rock_show_their_own_colours_with_lighting_off)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t kind;
+        float x; // a point on the flight line halfway, on the part
+        D3DCOLOR colour;
+    };
+    // Halfway the fronts end at -1.6 (the arrow and kunai) and -2 (the rock); the arrow's shaft and
+    // the kunai's grip lie 2 behind, the rock's stone 1 behind.
+    const case_t cases[] = {{"arrow shaft", 0, -3.6f, 0x966E46}, {"kunai grip", 3, -3.6f, 0x463228}, {"rock", 5, -3.0f, 0x7D766C}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw_thrown_after(c.kind, 0.25);
+        const POINT p = screen_of({c.x, 0, 0});
+        expect_colour(at(int(p.x), int(p.y)), c.colour, 8, c.name);
         ClearEffects();
     }
 }
