@@ -106,12 +106,16 @@ const e2e::key_steps_t unequip_keys = {{26, "Left Shift", step::action_t::press}
                                        {10, "PrintScreen"},
                                        {10, "Escape"}};
 
+// Once a facility has closed, a screenshot shows the page it left on the square (the camp runs
+// the scene beneath it, the shop holds it).
+const e2e::key_steps_t page_shot = {{30, "PrintScreen"}};
+
 std::string camp_town_recording()
 {
     std::string recording = to_the_town();
-    int square = e2e::add_town_visit(recording, square_up, 1, equip_keys, 10);
+    int square = e2e::add_town_visit(recording, square_up, 1, equip_keys, 10, page_shot);
     square = e2e::add_town_visit(recording, square, 7, barn_growth_keys, 10);
-    square = e2e::add_town_visit(recording, square, 2, herb_purchase_keys, 10);
+    square = e2e::add_town_visit(recording, square, 2, herb_purchase_keys, 10, page_shot);
     square = e2e::add_town_visit(recording, square, 1, settings_keys, 10);
     square = e2e::add_town_visit(recording, square, 1, unequip_keys, 10);
     // The square's first answer leaves the town.
@@ -172,8 +176,9 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOpt
               "{\"id\":33554433,\"flags\":16,\"count\":4,\"level\":0,\"rot\":0,\"appends\":[0,0]},"
               "{\"id\":50331650,\"flags\":17,\"count\":0,\"level\":0,\"rot\":0,\"appends\":[0,0]}],\"limit\":15}]\n");
     auto shots = install.screenshots();
-    e2e::expect_shots_match_goldens(shots, {"camp_town_square", "camp_town_belongings", "camp_town_buildup",
-                                            "camp_town_records", "camp_town_shop", "camp_town_camp",
+    e2e::expect_shots_match_goldens(shots, {"camp_town_square", "camp_town_belongings", "camp_town_camp_page",
+                                            "camp_town_buildup", "camp_town_records", "camp_town_shop",
+                                            "camp_town_shop_page", "camp_town_camp",
                                             "camp_town_options", "camp_town_keys", "camp_town_sort_row",
                                             "camp_town_preview"});
     install.keep_output_of_failure();

@@ -24,15 +24,16 @@ int add_key_steps(std::string& recording, int tick, const key_steps_t& steps)
     return tick;
 }
 
-int add_town_visit(std::string& recording, int from, int row, const key_steps_t& steps, int settle)
+int add_town_visit(std::string& recording, int from, int row, const key_steps_t& steps, int settle,
+                   const key_steps_t& after_close)
 {
     int tick = from;
     for (int down = 0; down < row; ++down, tick += 6)
         recording += tap(tick, "Down");
     recording += tap(tick, "Return");
     const int left = add_key_steps(recording, tick, steps) + settle;
-    recording += tap(left, "Escape") + tap(left + 10, "Escape") + tap(left + 30, "Return") + tap(left + 50, "Return") +
-                 tap(left + 110, "Return");
+    recording += tap(left, "Escape") + tap(left + 10, "Escape") + tap(left + 50, "Return") + tap(left + 110, "Return");
+    add_key_steps(recording, left + 10, after_close);
     return left + 170;
 }
 

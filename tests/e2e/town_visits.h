@@ -22,9 +22,11 @@ int add_key_steps(std::string& recording, int tick, const key_steps_t& steps);
 
 // A visit from the square at tick `from`: Down `row` times and Return choose it, and the facility
 // opens over its page at once; `steps` play from the tick of that Return. `settle` ticks after
-// the last step Escape twice closes the list and the facility, Return twice leaves the page and
-// once more the page that tells what the visit left. Answers the tick the square is back.
-int add_town_visit(std::string& recording, int from, int row, const key_steps_t& steps, int settle);
+// the last step Escape twice closes the list and the facility, Return leaves the facility's page
+// and once more the page that tells what the visit left; `after_close` plays from the facility's
+// close, before those Returns (40 ticks). Answers the tick the square is back.
+int add_town_visit(std::string& recording, int from, int row, const key_steps_t& steps, int settle,
+                   const key_steps_t& after_close = {});
 
 // The recording's frame count for visits that end with the square's first answer at `last_tick`:
 // long enough for the town to be left and the suite to quit, short enough that a recording

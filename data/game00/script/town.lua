@@ -1,5 +1,5 @@
 -- The town below the hill, reached at the end of the prologue's hill road: its square offers the
--- camp and the town's facilities in a choice. Each visit opens over a page of its own; what the
+-- camp and the town's facilities in a choice. Each visit's page shows as the facility closes; what the
 -- visit left in "Result" picks the line after it. Leaving the square goes on with the prologue's
 -- evening, whose staff roll ends in the title.
 
@@ -42,14 +42,20 @@ local function narrate(line)
   say("語り手", nil, line)
 end
 
--- Opens the facility over its page and answers "Result" once the page is left, or nil when the
--- facility did not open.
+-- Opens the facility and answers "Result" once its page is left, or nil when the facility did
+-- not open. The facility's page is written once the facility has closed: the scene clears its
+-- message windows at the end of the step in which another mode took the top, so a page written
+-- in that step would wait for a key with nothing shown. The other facilities hold the scene
+-- until they close; the camp runs it beneath, and its end writes "Result".
 local function visit(facility)
   SetVar("Result", NOTHING_REPORTED)
   if not _DAT_Camp(facility.kind, facility.goods) then
     narrate("今は開いていないようだ。")
     return nil
   end
+  repeat
+    coroutine.yield()
+  until facility.kind ~= 1 or GetVar("Result") ~= NOTHING_REPORTED
   narrate(facility.text)
   return GetVar("Result")
 end
