@@ -195,11 +195,7 @@ void CatalogueKitTest::run_more(catalogue_run_t& run, const dt_schedule_t& sched
 
 std::vector<const CEffectModel*> registered_models()
 {
-    std::vector<const CEffectModel*> found;
-    for (const CEffect* effect : EffectSlots)
-        if (const auto* model = dynamic_cast<const CEffectModel*>(effect))
-            found.push_back(model);
-    return found;
+    return registered_of<CEffectModel>();
 }
 
 } // namespace orvane::test

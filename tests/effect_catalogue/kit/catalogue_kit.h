@@ -118,6 +118,17 @@ std::string case_name(const testing::TestParamInfo<catalogue_case_t>& info);
 
 effect_census_t take_effect_census(const CEffect* started);
 
+// The registered effects of a kind in slot order (the order they were made while nothing ended).
+template <typename Effect>
+std::vector<const Effect*> registered_of()
+{
+    std::vector<const Effect*> found;
+    for (const CEffect* effect : EffectSlots)
+        if (const auto* wanted = dynamic_cast<const Effect*>(effect))
+            found.push_back(wanted);
+    return found;
+}
+
 // The registered models in slot order (the order they were made while nothing ended).
 std::vector<const CEffectModel*> registered_models();
 

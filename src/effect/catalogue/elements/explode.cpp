@@ -1,12 +1,12 @@
 #include "effect/catalogue/elements/explode.h"
 
 #include "effect/catalogue/elements/smoke.h"
+#include "effect/catalogue/hits/ground_rings.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
-#include "effect/toolkit/effect_shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,9 +90,7 @@ void CExplode::EmitParticle(const D3DXVECTOR3& point)
 void SpawnExplosion(const D3DXVECTOR3& position, std::uint32_t colour, float scale)
 {
     const float s = scale;
-    SpawnCylinderModelEx(position, 2.4f * s, 0x506464C8, 0x64C85032, 1.0f, 0.6);
-    if (CEffect* later = SpawnCylinderModelEx(position, 2.4f * s, 0x506464C8, 0x64C85032, 1.0f, 0.6))
-        later->time = delayed_start(0.07);
+    SpawnGroundRingPair(position, 2.4f * s, 0.6);
     for (int i = 0; i < 2; ++i)
         SpawnSmokeRing(position + D3DXVECTOR3(0, 0.125f * s, 0), 0x78F0F0F0, 1.2f * s);
     new CExplode(position, s, false, colour, -1, false, std::min(0.1 * s, 0.8), std::max(3.8f, std::min(0.7f * s, 6.5f)),

@@ -52,7 +52,6 @@ CLightningVolt::CLightningVolt(const D3DXVECTOR3& anchor, float width, bool regi
 {
     const double lifetime = sweep_seconds_per_unit * double(length);
     const D3DXVECTOR3 end = anchor + D3DXVECTOR3(std::sin(angle), 0, std::cos(angle)) * length;
-    const D3DXVECTOR3 middle = (anchor + end) * 0.5f;
 
     SBillboardDesc desc = quad_desc(anchor, 0, width / 2, 0xFFFFFFFFu);
     desc.pivot = D3DXVECTOR2(-angle, 0);
@@ -61,9 +60,7 @@ CLightningVolt::CLightningVolt(const D3DXVECTOR3& anchor, float width, bool regi
     rectangle->sizeTween = {&TweenLerp2, &EaseBoltEnvelope, D3DXVECTOR2(length / 2, width / 2), {}};
     rectangle->pivotTween = {&TweenLerp2, &EaseLinear, D3DXVECTOR2(angle, 0), {}};
 
-    const std::int32_t segments = sweep_segment_count(length);
-    for (const float boltWidth : {0.35f * width, 0.15f * width, 0.15f * width})
-        SpawnLightningRun("thunder_04", anchor, middle, end, length / 10, boltWidth, 0.9f * width, segments, lifetime);
+    SpawnSweepBolts(anchor, end, width, length, 0.0);
     play_sound("ef153");
     play_sound("ef931");
 }
@@ -76,6 +73,18 @@ bool CLightningVolt::Update(double dt)
 void CLightningVolt::CollectScreenRects(std::vector<effect_screen_rect_t>& rects)
 {
     append_screen_rect(rects, rectangle.get(), rect_form::double_height);
+}
+
+void SpawnSweepBolts(const D3DXVECTOR3& from, const D3DXVECTOR3& to, float width, float length, double delay)
+{
+    const D3DXVECTOR3 middle = (from + to) * 0.5f;
+    const double lifetime = sweep_seconds_per_unit * double(length);
+    const std::int32_t segments = sweep_segment_count(length);
+    for (const float boltWidth : {0.35f * width, 0.15f * width, 0.15f * width}) {
+        CLightningRun* bolt =
+            SpawnLightningRun("thunder_04", from, middle, to, length / 10, boltWidth, 0.9f * width, segments, lifetime);
+        bolt->time = delayed_start(delay);
+    }
 }
 
 void SpawnFanBolt(const char* texture, const D3DXVECTOR3& from, const D3DXVECTOR3& to, float scale, double delay)

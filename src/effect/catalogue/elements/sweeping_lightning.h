@@ -32,6 +32,9 @@ std::int32_t truncated_count(double value);
 // chooses).
 std::int32_t sweep_segment_count(float length);
 
+// The three travelling bolts of a sweep of that length from one point to another, one wide and two
+// thin, running for 0.02 s a unit, starting after the delay.
+void SpawnSweepBolts(const D3DXVECTOR3& from, const D3DXVECTOR3& to, float width, float length, double delay);
 // One short bolt of a fan (the lightning fan's, the railgun's muzzle): 0.3 s, sized by the scale,
 // no depth test, starting after the delay.
 void SpawnFanBolt(const char* texture, const D3DXVECTOR3& from, const D3DXVECTOR3& to, float scale, double delay);

@@ -2,11 +2,10 @@
 
 #include "effect/catalogue/hits/flash_spawners.h"
 #include "effect/catalogue/hits/hit_compositions.h"
-#include "effect/catalogue/pattern/particle_recipe.h"
+#include "effect/catalogue/hits/thrown_sparks.h"
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
-#include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/effect_shapes.h"
 
@@ -45,7 +44,7 @@ CDownHitEx::CDownHitEx(const D3DXVECTOR3& position, float size)
     orvane::effect::catalogue().CExplode(position + D3DXVECTOR3(0.0f, 0.7f * s, 0.0f), 2.24f * s, false,
                                          0x00C85032u, -1, true, 1.0, 1.4f * s, 0.0f);
     for (int i = 0; i < down_hit_sparks; ++i)
-        throw_spark();
+        ThrowSpark(position, {s, 0.5f * s, 0xC86432u});
     play_sound("ef073");
     play_sound("ef060");
     play_sound("ef061");
@@ -53,32 +52,6 @@ CDownHitEx::CDownHitEx(const D3DXVECTOR3& position, float size)
         play_sound("ef803");
         play_sound("ef078b");
     }
-}
-
-// A spark on the ground within one size of the point, thrown up and out and falling back.
-void CDownHitEx::throw_spark() const
-{
-    const float q = 0.5f * size;
-    const float a = effect_unit() * effect_turn;
-    const float d = size * effect_unit();
-    const float h = (0.35f * effect_unit() + 0.15f) * q;
-    const std::uint32_t alpha = 140 + effect_word() % 115;
-    const double lifetime = 0.8 + 0.4 * double(effect_unit());
-    const D3DXVECTOR3 start = position + D3DXVECTOR3(std::cos(a) * d, 0.0f, std::sin(a) * d);
-    CBillboard* spark =
-        hand_over("ball_02", new CBillboard(quad_desc(start, h, h, alpha << 24 | 0xC86432u), lifetime, 5));
-    if (!spark)
-        return;
-    const float e = effect_unit() * effect_turn;
-    const float z = effect_unit() * effect_turn;
-    const D3DXVECTOR3 away(std::cos(z) * std::cos(e), std::sin(e), std::sin(z) * std::cos(e));
-    const float k = 1.8f - 1.4f * effect_unit();
-    const float m = (effect_unit() + 1.0f) * q;
-    const float w = 7.0f * effect_unit() + 7.0f;
-    const D3DXVECTOR3 launch(k * away.x * m * q, (w * q + k * away.y) * q, k * away.z * m * q);
-    spark->positionTween = {&TweenBallistic, &EaseLinear, launch, D3DXVECTOR3(0.0f, -15.0f * q, 0.0f)};
-    spark->alphaTween = {&TweenEnvelope, &EaseLinear, 0.0f, 0.7f};
-    spark->depthTest = true;
 }
 
 bool CDownHitEx::Update(double dt)

@@ -17,7 +17,6 @@ public:
     static constexpr float streak_size = 2.5f;
 
 private:
-    void throw_spark() const;
     void raise_streak() const;
 
     D3DXVECTOR3 position;

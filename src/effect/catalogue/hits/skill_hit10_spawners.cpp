@@ -1,12 +1,12 @@
 #include "effect/catalogue/hits/skill_hit10_spawners.h"
 
 #include "effect/catalogue/elements/smoke.h"
+#include "effect/catalogue/hits/ground_rings.h"
 #include "effect/catalogue/hits/skill_hit10.h"
 #include "effect/catalogue/hits/skill_hit_parts.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/eased_spawns.h"
 #include "effect/toolkit/effect_draws.h"
-#include "effect/toolkit/effect_shapes.h"
 
 #include <cmath>
 
@@ -90,9 +90,7 @@ void SpawnSkillHitColumn_180(const D3DXVECTOR3& position, float size)
     for (int wave = 0; wave < 2; ++wave)
         for (int j = 0; j < 3; ++j)
             raise_skill_column(position, size, 0.05 * j + 0.2 * wave);
-    for (int i = 0; i < 2; ++i)
-        if (CEffectModel* ring = SpawnCylinderModelEx(position, 1.5f * size, 0x506464C8, 0x64C85032, 1.0f, 0.7))
-            ring->time = delayed_start(0.07 * i);
+    SpawnGroundRingPair(position, 1.5f * size, 0.7);
     const D3DXVECTOR3 above = position + D3DXVECTOR3(0, 0.0625f * size, 0);
     for (int i = 0; i < 2; ++i) {
         auto* smoke = new CSmoke(above, 1.0f, 0.0f, 0.5f * size, 0x78F0F0F0, nullptr, 0.012);

@@ -1,5 +1,6 @@
 #include "effect/catalogue/hits/thrust_spawners.h"
 
+#include "effect/catalogue/hits/scattered_chips.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/effect_draws.h"
@@ -19,24 +20,6 @@ constexpr float spiral_half_turn = 3.14159265f;
 double thrust_spawn_lifetime()
 {
     return 0.4 + 0.1 * effect_unit();
-}
-
-void lay_ice_shard(const D3DXVECTOR3& position, float size)
-{
-    const float half = (0.1f * effect_unit() + 0.1f) * size;
-    const double lifetime = thrust_spawn_lifetime();
-    const float rotation = effect_unit() * effect_turn;
-    CBillboard* shard = hand_over("ice_01", new CBillboard(SBillboardDesc(position, half, half, rotation, 0xC86464C8,
-                                                                          {0, 0, 1, 1}),
-                                                           lifetime, thrust_spawn_group));
-    if (!shard)
-        return;
-    shard->depthTest = false;
-    const float a = effect_unit() * effect_turn;
-    const float reach = (0.4f * effect_unit() + 0.8f) * size;
-    shard->positionTween = {&TweenLerp3, &EaseSqrt, position + D3DXVECTOR3(std::sin(a), std::cos(a), 0) * reach, {}};
-    shard->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.7f};
-    shard->age = -0.2 * effect_unit();
 }
 
 // Column i grows upward from its foot (pivot at the bottom edge) while it turns.
@@ -97,7 +80,7 @@ void SpawnSparkBurst(const SEffectRequest& request)
 CHitThrust2* SpawnHitIceThrust(const SEffectRequest& request)
 {
     for (int i = 0; i < ice_thrust_shards; ++i)
-        lay_ice_shard(request.position, request.scale);
+        ScatterChip("ice_01", request.position, request.scale, 0.0f);
     orvane::effect::play_sound("ef703");
     orvane::effect::play_sound("ef095");
     SpawnSparkBurst(request);
