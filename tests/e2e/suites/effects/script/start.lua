@@ -79,6 +79,9 @@ local shown_rows = {
   {id = 535, scale = 1, golden = "effects_id535", after = 24},
   {id = 337, scale = 3, golden = "effects_id337", after = 30},
   {id = 655, scale = 3, golden = "effects_id655", after = 42},
+  {id = 131, scale = 2, golden = "effects_id131", dir = 1, after = 12},
+  {id = 151, scale = 2, golden = "effects_id151", p1 = 7, dir = 1, after = 9},
+  {id = 134, scale = 3, golden = "effects_id134", after = 6},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
