@@ -476,6 +476,62 @@ std::vector<catalogue_case_t> upper_hit_cases()
     };
 }
 
+// What each id of the band answers: nothing, the upper hit it made or the sweeping lightning.
+enum class band_answer { none, upper_hit, big_upper_hit, sweep };
+
+struct band_row_t {
+    std::int32_t id;
+    band_answer answer;
+    std::vector<std::string> sounds;
+};
+
+// Every id of the band played once: its sounds in order (the big upper hit's after the flashes
+// of its handler) and its answer.
+std::vector<catalogue_case_t> band_id_cases()
+{
+    const std::vector<band_row_t> rows{
+        {130, band_answer::none, plain_hit_sounds},
+        {131, band_answer::upper_hit, upper_sounds},
+        {132, band_answer::none, plain_hit_sounds},
+        {133, band_answer::upper_hit, upper_sounds},
+        {134, band_answer::none, {"ef060", "ef061", "ef803"}},
+        {135, band_answer::none, plain_hit_sounds},
+        {136, band_answer::sweep, {"ef061", "ef933", "ef153", "ef931"}},
+        {150, band_answer::none, plain_hit_sounds},
+        {151, band_answer::none, {"ef153", "ef931", "ef061", "ef933"}},
+        {152, band_answer::none, plain_hit_sounds},
+        {153, band_answer::sweep, {"ef061", "ef933", "ef153", "ef931"}},
+        {156, band_answer::upper_hit, upper_sounds},
+        {592, band_answer::big_upper_hit, upper2_sounds},
+        {642, band_answer::big_upper_hit, upper2_sounds},
+    };
+    std::vector<catalogue_case_t> cases;
+    for (const band_row_t& row : rows)
+        cases.push_back({"id_" + std::to_string(row.id), upper_request(row.id, 2, 1.0f, 6.0f), zero_frames(1),
+                         [row](const catalogue_run_t& run) {
+                             EXPECT_TRUE(std::search(run.sounds.begin(), run.sounds.end(), row.sounds.begin(),
+                                                     row.sounds.end()) != run.sounds.end())
+                                 << "heard " << ::testing::PrintToString(run.sounds);
+                             if (row.answer != band_answer::big_upper_hit)
+                                 EXPECT_EQ(run.sounds, row.sounds);
+                             switch (row.answer) {
+                             case band_answer::none: EXPECT_EQ(run.started, nullptr); break;
+                             case band_answer::upper_hit:
+                                 EXPECT_NE(dynamic_cast<const efEffect::CUpperHitEx*>(run.started), nullptr);
+                                 break;
+                             case band_answer::big_upper_hit:
+                                 EXPECT_EQ(run.started, nullptr);
+                                 EXPECT_EQ(registered_of<efEffect::CUpperHitEx2>().size(), 1u);
+                                 break;
+                             case band_answer::sweep:
+                                 EXPECT_NE(dynamic_cast<const efEffect::CLightningVolt*>(run.started), nullptr);
+                                 EXPECT_FALSE(run.answered_unregistered);
+                                 break;
+                             }
+                         }});
+    return cases;
+}
+
 class UpperHitCases : public CatalogueCaseTest {};
 
 TEST_P(UpperHitCases, Run)
@@ -484,6 +540,15 @@ TEST_P(UpperHitCases, Run)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, UpperHitCases, testing::ValuesIn(upper_hit_cases()), case_name);
+
+class HitBandIds : public CatalogueCaseTest {};
+
+TEST_P(HitBandIds, Run)
+{
+    run_case();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HitBandIds, testing::ValuesIn(band_id_cases()), case_name);
 
 } // namespace
 } // namespace orvane::test
