@@ -45,6 +45,12 @@ inline double effect_between(double a, double b)
     return a == b ? a : effect_range_double(a < b ? a : b, a < b ? b : a);
 }
 
+// A float between bounds in either order from one draw; equal bounds draw nothing.
+inline float effect_range_between(float a, float b)
+{
+    return a == b ? a : orvane::random_range(orvane::effect_random(), a < b ? a : b, a < b ? b : a);
+}
+
 // A whole number in [0, 2^31 - 1], drawn until unbiased; callers take its parity or a remainder.
 inline std::uint32_t effect_nonnegative()
 {

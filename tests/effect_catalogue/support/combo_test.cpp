@@ -4,6 +4,7 @@
 #include "kit/catalogue_kit.h"
 #include "support/support_particles.h"
 
+#include "effect/catalogue/elements/flame_wall.h"
 #include "effect/catalogue/support/combo.h"
 #include "effect/catalogue/support/enchant.h"
 #include "effect/toolkit/vertex_mgr.h"
@@ -257,13 +258,13 @@ class ComboCases : public CatalogueCaseTest {};
 TEST_P(ComboCases, Run) { run_case(); }
 INSTANTIATE_TEST_SUITE_P(Catalogue, ComboCases, testing::ValuesIn(combo_cases()), case_name);
 
-TEST(ComboAlpha, RoundsAndClampsToAByte)
+TEST(ScaledAlpha, RoundsAndClampsToAByte)
 {
-    EXPECT_EQ(efEffect::ComboAlpha(0x64000000, 0.8f), 80u);
-    EXPECT_EQ(efEffect::ComboAlpha(0x78000000, 0.625f), 75u);
-    EXPECT_EQ(efEffect::ComboAlpha(0x03000000, 0.5f), 2u) << "1.5 rounds up";
-    EXPECT_EQ(efEffect::ComboAlpha(0xC8000000, 2.0f), 255u);
-    EXPECT_EQ(efEffect::ComboAlpha(0xC8000000, -1.0f), 0u);
+    EXPECT_EQ(efEffect::ScaledAlpha(0x64000000, 0.8f), 80u);
+    EXPECT_EQ(efEffect::ScaledAlpha(0x78000000, 0.625f), 75u);
+    EXPECT_EQ(efEffect::ScaledAlpha(0x03000000, 0.5f), 2u) << "1.5 rounds up";
+    EXPECT_EQ(efEffect::ScaledAlpha(0xC8000000, 2.0f), 255u);
+    EXPECT_EQ(efEffect::ScaledAlpha(0xC8000000, -1.0f), 0u);
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "effect/catalogue/support/combo.h"
 
+#include "effect/catalogue/elements/flame_wall.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/eased_spawns.h"
-#include "effect/toolkit/effect_assets.h"
-#include "effect/toolkit/effect_colour.h"
 #include "effect/toolkit/effect_draws.h"
-#include "effect/toolkit/effect_model.h"
 
 #include <cmath>
 
@@ -23,51 +21,13 @@ constexpr double combo_pulse_period = 0.1;
 constexpr double combo_wave_period = 0.07;
 constexpr int combo_pulse_count = 4;
 constexpr int combo_wave_count = 3;
-constexpr float combo_wall_twist = 3.14159265f / 20.0f;
 
 std::uint32_t combo_rgb(std::uint32_t colour)
 {
     return colour & 0x00FFFFFFu;
 }
 
-struct combo_wall_t {
-    D3DXVECTOR3 size;
-    D3DXVECTOR3 scaleTarget;
-    std::uint32_t colour;
-    float bottomAlpha;
-    float uWraps;
-    std::uint32_t segments;
-    float topRadius;
-};
-
-// A cylinder wall, transparent at its top ring, that sinks or widens while it fades.
-void combo_wall(const D3DXVECTOR3& base, std::int32_t group, const combo_wall_t& wall)
-{
-    const float turn = effect_turn * effect_unit();
-    const std::uint32_t top = combo_rgb(wall.colour);
-    const std::uint32_t bottom = top | ComboAlpha(wall.colour, wall.bottomAlpha) << 24;
-    const SEffectModelDesc desc{base, wall.size, turn, top, bottom, {0, 0, wall.uWraps, 1}};
-    auto* model = new CEffectModel(desc, group, combo_duration);
-    if (!model->model.CreateCylinder(wall.segments, wall.topRadius, 1.0f)) {
-        delete model;
-        return;
-    }
-    load_effect_texture(model->texture, "effect09");
-    model->model.SetRingColors(ColorToFloat4(top), ColorToFloat4(bottom), &EaseLinear);
-    model->scaleTween = {&TweenLerp3, &EaseLinear, wall.scaleTarget, {}};
-    model->spinTween = {&TweenLerp, &EaseLinear, turn + combo_wall_twist, 0.0f};
-    model->alphaTween = {&TweenEnvelope, &EaseSquare, 0.2f, 0.6f};
-}
-
 } // namespace
-
-std::uint32_t ComboAlpha(std::uint32_t colour, float factor)
-{
-    const float alpha = std::round(float(colour >> 24) * factor);
-    if (!(alpha > 0.0f))
-        return 0;
-    return alpha >= 255.0f ? 255u : std::uint32_t(alpha);
-}
 
 CCombo::CCombo(const D3DXVECTOR3& position, std::uint32_t colourA, std::uint32_t colourB, bool sound,
                std::int32_t group, float scale)
@@ -122,7 +82,7 @@ void CCombo::streak() const
     const float h = (0.8f + 0.8f * effect_unit()) * scale;
     const float k = 0.7f + 0.2f * effect_unit();
     const float a = effect_turn * effect_unit();
-    const std::uint32_t alpha = ComboAlpha(colourB, 0.6f + 0.4f * effect_unit());
+    const std::uint32_t alpha = ScaledAlpha(colourB, 0.6f + 0.4f * effect_unit());
     const D3DXVECTOR3 level(k * scale * std::cos(a), 0.0f, k * scale * std::sin(a));
     const D3DXVECTOR3 from = base + level;
     const D3DXVECTOR3 to = base + D3DXVECTOR3(1.25f * level.x, (2.0f + effect_unit()) * scale, 1.25f * level.z);
@@ -141,16 +101,26 @@ void CCombo::streak() const
 void CCombo::pulse() const
 {
     SpawnPrimitiveEaseQuarterRoot("circle_18", combo_duration, base, 1.6f * scale, colourA, group);
-    combo_wall(base, group,
-               {{0.7f * scale, 4.0f * scale, 0.7f * scale}, {scale, 0.0f, scale}, colourA, 0.8f, 3.0f, 12, 1.5f});
+    SpawnFlameWall(base, group,
+                   {.scale = {0.7f * scale, 4.0f * scale, 0.7f * scale},
+                    .scaleTarget = {scale, 0.0f, scale},
+                    .colour = colourA,
+                    .bottomAlpha = 0.8f,
+                    .uWraps = 3.0f,
+                    .segments = 12,
+                    .topRadius = 1.5f,
+                    .lifetime = combo_duration});
 }
 
 void CCombo::wave() const
 {
     SpawnCircleGrowPrimitive(base, combo_duration, 1.248f * scale, 4.16f * scale, colourB, group);
-    combo_wall(base, group,
-               {{0.78f * scale, 2.0f * scale, 0.78f * scale}, {2.6f * scale, 0.5f * scale, 2.6f * scale}, colourB,
-                0.625f, 4.0f, 24, 1.3f});
+    SpawnFlameWall(base, group,
+                   {.scale = {0.78f * scale, 2.0f * scale, 0.78f * scale},
+                    .scaleTarget = {2.6f * scale, 0.5f * scale, 2.6f * scale},
+                    .colour = colourB,
+                    .bottomAlpha = 0.625f,
+                    .lifetime = combo_duration});
 }
 
 } // namespace efEffect

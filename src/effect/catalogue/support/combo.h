@@ -35,7 +35,4 @@ private:
     bool started = false;
 };
 
-// A colour's alpha byte times a factor, rounded to the nearest byte and kept within 0..255.
-std::uint32_t ComboAlpha(std::uint32_t colour, float factor);
-
 } // namespace efEffect

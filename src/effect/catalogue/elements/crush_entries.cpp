@@ -1,0 +1,15 @@
+#include "effect/catalogue/elements/crush.h"
+#include "effect/catalogue/game_catalogue.h"
+
+namespace orvane::effect {
+
+// Takes the model's reference once the crush is made; a constructor that throws leaves it with
+// the caller.
+CEffect* game_catalogue_t::CCrush(const D3DXVECTOR3& position, const D3DXVECTOR3& size, D3DObject* model)
+{
+    auto* crush = new efEffect::CCrush(position, size);
+    crush->hold_model(model);
+    return crush;
+}
+
+} // namespace orvane::effect
