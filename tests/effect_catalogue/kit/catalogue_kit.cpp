@@ -8,6 +8,7 @@
 #include "effect/lightning/beam.h"
 #include "effect/lightning/thunder.h"
 #include "effect/lightning/thunder_ball.h"
+#include "effect/registry/frame_loops.h"
 #include "effect/toolkit/camera_work.h"
 #include "effect/toolkit/effect_lights.h"
 #include "effect/toolkit/effect_model.h"
@@ -48,6 +49,9 @@ void step_frames(catalogue_run_t& run, const dt_schedule_t& schedule)
     EffectUpdateMaskScope masked(mask);
     for (int frame = 0; frame < schedule.frames; ++frame) {
         UpdateEffects(schedule.dt);
+        if (schedule.drawn)
+            for (std::int32_t group = 0; group < effect_group_count; ++group)
+                DrawEffectLayer(group, -1);
         run.frames.push_back(take_effect_census(run.started));
     }
 }
@@ -72,6 +76,11 @@ dt_schedule_t zero_frames(int frames)
 dt_schedule_t paused_frames(int frames, double dt)
 {
     return {"paused", dt, frames, true};
+}
+
+dt_schedule_t drawn_frames(int frames, double dt)
+{
+    return {"drawn", dt, frames, false, true};
 }
 
 int catalogue_run_t::last_listed_frame() const

@@ -20,12 +20,14 @@ class CEffectModel;
 namespace orvane::test {
 
 // Frames of one step each; a paused schedule runs them with an engine update mask that leaves out
-// the update classes 1 and 2.
+// the update classes 1 and 2; a drawn one draws every group after each update, as a pass that
+// shows them all.
 struct dt_schedule_t {
     std::string name;
     double dt = 0.0;
     int frames = 0;
     bool paused = false;
+    bool drawn = false;
 };
 
 dt_schedule_t steady_frames(int frames, double dt = 1.0 / 60.0);
@@ -33,6 +35,7 @@ dt_schedule_t steady_frames(int frames, double dt = 1.0 / 60.0);
 dt_schedule_t long_frames(int frames, double dt = 0.25);
 dt_schedule_t zero_frames(int frames);
 dt_schedule_t paused_frames(int frames, double dt = 1.0 / 60.0);
+dt_schedule_t drawn_frames(int frames, double dt = 1.0 / 60.0);
 
 // What the engine holds after a frame.
 struct effect_census_t {

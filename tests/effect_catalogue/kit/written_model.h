@@ -1,22 +1,35 @@
 #pragma once
-// A box model written below the program folder for one test (the kit runs without the sample's
+// A model written below the program folder for one test (the kit runs without the sample's
 // files), so that an effect loading it by name finds it; removed again when the holder goes.
 #include <filesystem>
 #include <string>
 
 namespace orvane::test {
 
-class written_box_model_t {
+class written_model_t {
 public:
-    // `relativePath` below the program folder ("mesh/effect/obj033.x"); `boxes` in the data
-    // tool's box-model source form.
-    written_box_model_t(const std::string& relativePath, const std::string& boxes);
-    written_box_model_t(const written_box_model_t&) = delete;
-    written_box_model_t& operator=(const written_box_model_t&) = delete;
-    ~written_box_model_t();
+    written_model_t(const written_model_t&) = delete;
+    written_model_t& operator=(const written_model_t&) = delete;
+    ~written_model_t();
 
-private:
+protected:
+    // `relativePath` below the program folder ("mesh/effect/obj033.x").
+    explicit written_model_t(const std::string& relativePath);
+    void write(const std::string& bytes) const;
+
     std::filesystem::path path;
+};
+
+// `boxes` in the data tool's box-model source form.
+class written_box_model_t : public written_model_t {
+public:
+    written_box_model_t(const std::string& relativePath, const std::string& boxes);
+};
+
+// `source` in the data tool's mesh source form (frames, meshes, animation sets).
+class written_mesh_model_t : public written_model_t {
+public:
+    written_mesh_model_t(const std::string& relativePath, const std::string& source);
 };
 
 } // namespace orvane::test
