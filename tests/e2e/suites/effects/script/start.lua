@@ -82,6 +82,10 @@ local shown_rows = {
   {id = 131, scale = 2, golden = "effects_id131", dir = 1, after = 12},
   {id = 151, scale = 2, golden = "effects_id151", p1 = 7, dir = 1, after = 9},
   {id = 134, scale = 3, golden = "effects_id134", after = 6},
+  {id = 60, scale = 6, golden = "effects_id60", after = 18},
+  {id = 530, scale = 1, golden = "effects_id530", after = 24},
+  {id = 409, scale = 12, golden = "effects_id409", after = 30},
+  {id = 409, scale = 12, golden = "effects_id409_fade", after = 132},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
