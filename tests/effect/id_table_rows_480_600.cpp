@@ -128,7 +128,7 @@ const std::vector<row_t>& rows_480_600()
         {546, keep, {"CHoumeizan(" P ", 6)"}, {},
          {"billboard g5 0x646464C8 0.4 s", "billboard g5 0x646464C8 0.4 s", "billboard g5 0x64FFFFFF 0.4 s"}, nullptr},
         {547, keep, {"SpawnRotateHit_547(" P ")"}, {}, {}, nullptr},
-        {549, keep, {"SpawnFx_549(" P ", " T ", 0.05)", "SpawnRotateHit_547(" P ")"}, {}, {}, nullptr},
+        {549, with_facing(0.5f), {"SpawnFx_549(" P ", (0.479426, 0, 0.877583), 0.05)", "SpawnRotateHit_547(" P ")"}, {}, {}, nullptr},
         {550, keep, {"CWaveImpactInPlace(0.4, 0.1, " P ", 3, 0x4B6464C8, 0x5AC86432, 3, 1)"}, {"ef073"},
          {"ring model g5"}, nullptr},
         {551, keep, {"CDirImpact(" P ", (0, 0, 1), 15)"}, {}, {}, nullptr},

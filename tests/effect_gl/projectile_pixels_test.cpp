@@ -1,7 +1,9 @@
 // Thrown objects on the GL device, flying the sample game's own models: an arrow, a kunai and a
 // rock lie along their flight and on arrival touch the target with their fronts, in their own
 // colours although they are drawn with lighting off; a throwing star lies flat, centred on its
-// path. Clearing the effects gives back every model and picture they held.
+// path; the orange arrow of the bows lies along its flight unlit and the blue bolt shows no mesh.
+// Clearing the effects gives back every model and picture they held.
+#include "effect/catalogue/projectiles/arrow.h"
 #include "effect/catalogue/projectiles/projectile.h"
 #include "device/d3d/d3dobject.h"
 #include "effect/toolkit/effect_assets.h"
@@ -69,6 +71,16 @@ protected:
         DrawEffectLayer(0, -1);
         end_scene();
     }
+    // The bows' arrow with neither beam nor shot level (so drawn in group 0), on the same flight.
+    void draw_arrow_after(bool blue, double flown)
+    {
+        new efEffect::CArrow({-8, 0, 0}, {-4, 0, 0}, {0, 0, 0}, 2.0f, 0, 0, 0, 0, blue, 0.5);
+        UpdateEffects(0);
+        UpdateEffects(flown);
+        begin_scene(0xFF000000);
+        DrawEffectLayer(0, -1);
+        end_scene();
+    }
     bool lit(const D3DXVECTOR3& point)
     {
         const POINT p = screen_of(point);
@@ -129,6 +141,33 @@ TEST_F(ProjectilePixels, arrow_kunai_and_rock_show_their_own_colours_with_lighti
         expect_colour(at(int(p.x), int(p.y)), c.colour, 8, c.name);
         ClearEffects();
     }
+}
+
+TEST_F(ProjectilePixels, the_bows_orange_arrow_draws_its_mesh_unlit_at_its_world_matrix)
+{
+    // The same model, nose shift and scale as the thrown arrow: its front ends where that one's does.
+    struct case_t {
+        const char* name;
+        double flown;
+        float front;
+    };
+    for (const case_t& c : {case_t{"halfway", 0.25, -1.6f}, case_t{"arrived", 0.55, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        draw_arrow_after(false, c.flown);
+        EXPECT_TRUE(lit({c.front - 0.3f, 0, 0})) << "the front, in the model's own colours with lighting off";
+        const POINT shaft = screen_of({c.front - 2.0f, 0, 0});
+        expect_colour(at(int(shaft.x), int(shaft.y)), 0x966E46, 8, "the shaft behind it");
+        EXPECT_FALSE(lit({c.front + 0.4f, 0, 0})) << "nothing ahead of the front";
+        EXPECT_FALSE(lit({c.front - 2.0f, 1.2f, 0})) << "nothing across the flight";
+        ClearEffects();
+    }
+}
+
+TEST_F(ProjectilePixels, the_blue_bolt_draws_no_mesh)
+{
+    draw_arrow_after(true, 0.25);
+    for (const float x : {-3.6f, -2.0f, -1.0f})
+        EXPECT_FALSE(lit({x, 0, 0})) << x;
 }
 
 TEST_F(ProjectilePixels, a_throwing_star_lies_flat_centred_on_its_path)

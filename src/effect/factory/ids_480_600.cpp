@@ -330,10 +330,10 @@ CEffect* rotate_hit_547(const request_t& r)
     return nullptr;
 }
 
-// A streak from the position to the target, then the rotating hit.
-CEffect* streak_hit_549(const request_t& r)
+// Lances along the heading of the facing, then the rotating hit.
+CEffect* lance_hit_549(const request_t& r)
 {
-    catalogue().SpawnFx_549(r.position, r.target, 0.05f);
+    catalogue().SpawnFx_549(r.position, heading(r), 0.05f);
     catalogue().SpawnRotateHit_547(r.position);
     return nullptr;
 }
@@ -659,7 +659,7 @@ void serve_ids_480_to_600(effect_handler_table_t& table)
     serve(table, {545, 615}, skill_545_615);
     serve(table, {546}, lightning_burst_546);
     serve(table, {547}, rotate_hit_547);
-    serve(table, {549}, streak_hit_549);
+    serve(table, {549}, lance_hit_549);
     serve(table, {550}, wave_impact_550);
     serve(table, {551}, dir_impact_551);
     serve(table, {552}, rotate_hit_552);

@@ -102,7 +102,9 @@ std::vector<catalogue_case_t> projectile_cases()
              // Frame i has run i / 60 s: the arrival frame is the 30th (up to one rounding).
              EXPECT_NEAR(run.last_listed_frame(), 29, 1);
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef044", "ef037", "ef803"}));
-             EXPECT_EQ(run.last().particles[5], 1 + 4) << "the ground ring and the fireball's one burst of puffs";
+             EXPECT_EQ(run.last().particles[5], 1 + 24 + 4)
+                 << "the ground ring, the sparkle and the fireball's one burst of puffs";
+             EXPECT_EQ(run.last().lights, 1) << "the sparkle's light";
          }},
         {"an_arrow_rests_at_the_target_a_fifth_of_a_second", thrown(0, 0.5), steady_frames(60),
          [](const catalogue_run_t& run) {

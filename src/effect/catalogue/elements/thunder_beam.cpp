@@ -1,5 +1,6 @@
 #include "effect/catalogue/elements/thunder_beam.h"
 
+#include "effect/catalogue/elements/headed_trail.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/lightning/thunder.h"
@@ -41,31 +42,11 @@ D3DXVECTOR3 spiral_offset(double share, float phase, float reach)
     return D3DXVECTOR3(r * float(std::cos(angle)), 0, r * float(std::sin(angle)));
 }
 
-// One arm: a fading beam that only its spiral runs, with two head sprites at its newest point.
+// One arm: a fading beam with its two head sprites at the centre.
 std::unique_ptr<CEffectBeam> spiral_arm(const D3DXVECTOR3& centre, bool blue, double duration, float width)
 {
-    auto arm = std::make_unique<CEffectBeam>(0x96FFFFFFu, true, width, -20.0f, 0.7);
-    arm->flags |= effect_owner_held;
-    load_effect_texture(arm->texture, blue ? "beam_00" : "beam_02");
-    arm->texULeft = blue ? 0.5f : 0.75f;
-    arm->texURight = blue ? 0.75f : 1.0f;
-    arm->depthTest = false;
-    arm->Unregister();
-    for (const char* texture : {"shine_00", "ball_02"}) {
-        auto head = std::make_unique<CBillboard>(quad_desc(centre, 8 * width, 8 * width, spiral_colour(blue)),
-                                                 1.5 * duration, 5);
-        load_effect_texture(head->texture, texture);
-        head->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.8f};
-        head->depthTest = false;
-        arm->AddChild(head.release());
-    }
-    return arm;
-}
-
-// All points spent and no head sprite left.
-bool spiral_arm_finished(const CEffectBeam& arm)
-{
-    return arm.finished && std::none_of(arm.children.begin(), arm.children.end(), [](CBillboard* c) { return c; });
+    return make_headed_trail({centre, width, true, 0.7, blue ? "beam_00" : "beam_02", blue ? 0.5f : 0.75f,
+                              blue ? 0.75f : 1.0f, 8 * width, spiral_colour(blue), 1.5 * duration});
 }
 
 } // namespace
@@ -96,11 +77,11 @@ bool CThunderBeam::Update(double dt)
     for (auto& arm : arms) {
         if (!arm)
             return false;
-        if (!spiral_arm_finished(*arm)) {
+        if (!headed_trail_finished(*arm)) {
             arm->time += dt;
             arm->Update(dt);
         }
-        both_finished = both_finished && spiral_arm_finished(*arm);
+        both_finished = both_finished && headed_trail_finished(*arm);
     }
     if (both_finished)
         return false;
@@ -183,7 +164,7 @@ bool CThunderBeam::Draw()
     for (auto& arm : arms) {
         if (!arm)
             return false;
-        if (!spiral_arm_finished(*arm))
+        if (!headed_trail_finished(*arm))
             arm->Draw();
     }
     return true;

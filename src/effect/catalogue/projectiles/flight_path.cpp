@@ -27,15 +27,10 @@ half_t half_of(const flight_path_t& path, float t)
 
 D3DXMATRIX turn_along(const D3DXVECTOR3& flight, bool yAlongFlight)
 {
+    if (yAlongFlight)
+        return up_turned_onto(flight);
     const D3DXVECTOR3 up(0, 1, 0);
     D3DXMATRIX turn;
-    if (yAlongFlight) {
-        D3DXVECTOR3 axis;
-        float angle = 0;
-        orvane::axis_angle_between(up, flight, axis, angle);
-        D3DXMatrixRotationAxis(&turn, &axis, angle);
-        return turn;
-    }
     const D3DXVECTOR3 forward(0, 0, 1);
     D3DXVECTOR3 level;
     orvane::orthonormalize(&level, &flight, &up);
@@ -44,6 +39,16 @@ D3DXMATRIX turn_along(const D3DXVECTOR3& flight, bool yAlongFlight)
 }
 
 } // namespace
+
+D3DXMATRIX up_turned_onto(const D3DXVECTOR3& direction)
+{
+    D3DXVECTOR3 axis;
+    float angle = 0;
+    orvane::axis_angle_between(D3DXVECTOR3(0, 1, 0), direction, axis, angle);
+    D3DXMATRIX turn;
+    D3DXMatrixRotationAxis(&turn, &axis, angle);
+    return turn;
+}
 
 D3DXVECTOR3 flight_path_t::point(float t) const
 {

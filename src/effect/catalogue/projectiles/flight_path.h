@@ -30,6 +30,9 @@ struct flight_pose_t {
     float noseOffset = 0.0f;
 };
 
+// The rotation that carries (0, 1, 0) onto the unit direction (a half turn onto straight down).
+D3DXMATRIX up_turned_onto(const D3DXVECTOR3& direction);
+
 // The object's world matrix at the share t (row vectors: nose shift, scale, spin, turn along
 // the flight, then the place on the path).
 D3DXMATRIX flight_matrix(const flight_path_t& path, const flight_pose_t& pose, float t);

@@ -1,17 +1,14 @@
 #include "effect/catalogue/projectiles/projectile.h"
 
-#include "device/d3d/d3dobject.h"
-#include "effect/catalogue/pattern/particle_recipe.h"
+#include "effect/catalogue/projectiles/flight_draw.h"
+#include "effect/catalogue/projectiles/flight_glows.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
-#include "effect/registry/state_guards.h"
-#include "effect/toolkit/easing.h"
 #include "effect/toolkit/eased_spawns.h"
 #include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_draws.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace efEffect {
 namespace {
@@ -63,14 +60,6 @@ projectile_kind_t kind_of(std::int32_t kind)
     }
 }
 
-// The glowing ball the magic arrow carries.
-owned_particle_t glow_sprite(const D3DXVECTOR3& start, float scale, double flightTime)
-{
-    owned_particle_t sprite(new CBillboard(quad_desc(start, 1.5f * scale, 1.5f * scale, 0xFF6464C8), flightTime, 5));
-    load_effect_texture(sprite->texture, "ball_02");
-    return sprite;
-}
-
 owned_particle_t picture_sprite(const throw_picture_t& picture, const D3DXVECTOR3& start, float scale,
                                 double flightTime)
 {
@@ -82,11 +71,6 @@ owned_particle_t picture_sprite(const throw_picture_t& picture, const D3DXVECTOR
     owned_particle_t sprite(new CBillboard(desc, flightTime, 0));
     load_effect_texture(sprite->texture, "throw");
     return sprite;
-}
-
-D3DXVECTOR3 origin_of(const D3DXMATRIX& world)
-{
-    return {world._41, world._42, world._43};
 }
 
 } // namespace
@@ -115,7 +99,7 @@ CProjectile::CProjectile(std::int32_t kind, const D3DXVECTOR3& start, const D3DX
         model.reset(loaded);
     }
     if (kind == 1)
-        sprite = glow_sprite(start, scale, flightTime);
+        sprite = carried_glow(start, scale, flightTime);
     else if (shape.picture)
         sprite = picture_sprite(*shape.picture, start, scale, flightTime);
 }
@@ -151,22 +135,10 @@ bool CProjectile::Update(double dt)
 
 bool CProjectile::Draw()
 {
-    if (model) {
-        model->world = world;
-        model->flags |= D3DObject::recompute_frames;
-        model->UpdateTransform(0.0);
-        D3DStateGuard lighting(D3DRS_LIGHTING, FALSE);
-        model->Render();
-    }
-    if (sprite) {
-        sprite->current.position = origin_of(world);
-        if (sprite->group == 0) {
-            sprite->Draw();
-        } else {
-            D3DStateGuard depth(D3DRS_ZENABLE, FALSE);
-            sprite->Draw();
-        }
-    }
+    if (model)
+        draw_unlit(*model, world);
+    if (sprite)
+        draw_carried(*sprite, world);
     return true;
 }
 
@@ -197,31 +169,10 @@ void CProjectile::burst() const
     }
 }
 
-// One glow and two sparks thrown forwards where the arrow is, once a frame however many ticks it
-// spans.
+// The glows of the magic arrow, once a frame however many ticks it spans.
 void CProjectile::spawn_trail(const D3DXVECTOR3& f) const
 {
-    const float k = pose.scale;
-    const D3DXVECTOR3 p = origin_of(world);
-    if (CBillboard* glow = hand_over("ball_02", new CBillboard(quad_desc(p, 1.2f * k, 1.2f * k, trail_colour), 0.7, 5))) {
-        glow->sizeTween = {&TweenLerp2, &EaseLinear, {0.0f, 0.0f}, {}};
-        glow->depthTest = false;
-    }
-    for (int i = 0; i < 2; ++i) {
-        const double lifetime = 0.8 + 0.2 * effect_unit();
-        const float size = (0.3f + 0.3f * effect_unit()) * k;
-        CBillboard* spark = hand_over("cross_00", new CBillboard(quad_desc(p, size, size, trail_colour), lifetime, 5));
-        if (!spark)
-            continue;
-        const float a = effect_turn * effect_unit();
-        const float m = 8.0f - 4.0f * effect_unit();
-        const D3DXVECTOR3 velocity =
-            D3DXVECTOR3(6.0f * f.x + m * std::cos(a), (8.0f * effect_unit() - 4.0f) + 6.0f * f.y,
-                        6.0f * f.z + m * std::sin(a)) * k;
-        spark->positionTween = {&TweenBallistic, &EaseLinear, velocity, {0.0f, -30.0f, 0.0f}};
-        spark->alphaTween = {&TweenLerp, &EaseFlicker, 0.0f, 0.0f};
-        spark->depthTest = false;
-    }
+    spawn_tip_glows(matrix_origin(world), f, pose.scale, [] { return effect_turn * effect_unit(); });
 }
 
 void SpawnProjectile_68(const D3DXVECTOR3& start, const D3DXVECTOR3& end, float scale, double flightTime)
