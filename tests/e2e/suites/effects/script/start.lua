@@ -86,6 +86,9 @@ local shown_rows = {
   {id = 530, scale = 1, golden = "effects_id530", after = 24},
   {id = 409, scale = 12, golden = "effects_id409", after = 30},
   {id = 409, scale = 12, golden = "effects_id409_fade", after = 132},
+  {id = 239, scale = 2, golden = "effects_id239", p1 = 1, tx = 12, after = 30},
+  {id = 76, scale = 2, golden = "effects_id76", p1 = 0.5, p2 = 4, tx = 12, after = 33},
+  {id = 547, scale = 1, golden = "effects_id547", after = 12},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
