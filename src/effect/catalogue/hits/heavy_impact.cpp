@@ -2,6 +2,7 @@
 
 #include "effect/catalogue/hits/ball_bursts.h"
 #include "effect/catalogue/hits/streak_spawners.h"
+#include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/billboard_kinds.h"
