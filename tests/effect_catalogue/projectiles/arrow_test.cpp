@@ -7,8 +7,12 @@
 
 #include "device/d3d/d3dobject.h"
 #include "effect/catalogue/projectiles/arrow.h"
+#include "effect/catalogue/projectiles/arrow_sparks.h"
 #include "effect/catalogue/projectiles/arrow_spawners.h"
 #include "effect/registry/frame_loops.h"
+#include "effect/toolkit/direction.h"
+#include "effect/toolkit/effect_draws.h"
+#include "effect/toolkit/effect_lights.h"
 #include "effect/toolkit/effect_model.h"
 #include "foundation/path_table.h"
 #include "hits/laid_particles.h"
@@ -28,6 +32,9 @@ namespace {
 
 const D3DXVECTOR3 bow(0, 0, 0);
 const D3DXVECTOR3 mark(8, 0, 0);
+
+// The generator as the sparkle found it, so a check can draw the same numbers again.
+Xorshift::xorshift128_t sparkle_draws_from;
 
 // The arrow a case started, for its checks (only while it is listed).
 const efEffect::CArrow* flown = nullptr;
@@ -259,6 +266,37 @@ std::vector<catalogue_case_t> arrow_cases()
                  EXPECT_NEAR(ring->axis.x, 1.0f, 1e-5f);
              }
          }},
+        {"the_impact_sparkle_bursts_mostly_upward_in_the_colours_rgb_with_a_light", by_spawn([] {
+             sparkle_draws_from = effect_random();
+             efEffect::SpawnImpactSparkle(mark, 0x10C86432, 2);
+         }),
+         zero_frames(1),
+         [](const catalogue_run_t& run) {
+             const auto sparkles = laid_in(5);
+             ASSERT_EQ(sparkles.size(), 24u);
+             effect_random() = sparkle_draws_from;
+             const double lifetime = 0.3 + 0.2 * effect_unit();
+             const float half = (0.3f + 0.4f * effect_unit()) * 0.7f;
+             const std::uint32_t alpha = 128u + effect_word() % 127u;
+             const float reach = (0.6f + 0.6f * effect_unit()) * 2;
+             D3DXVECTOR3 e;
+             RandomDirection(&e);
+             const CBillboard& first = *sparkles[0];
+             EXPECT_DOUBLE_EQ(first.lifetime, lifetime);
+             EXPECT_EQ(first.initial.size, D3DXVECTOR2(half, half));
+             EXPECT_EQ(first.initial.colour, alpha << 24 | 0xC86432u) << "the given alpha is not used";
+             EXPECT_EQ(first.positionTween.a,
+                       mark + D3DXVECTOR3(0.6f * e.x * reach, std::abs(3 * e.y * reach), 0.6f * e.z * reach));
+             for (const CBillboard* sparkle : sparkles) {
+                 EXPECT_GE(sparkle->positionTween.a.y, mark.y) << "never downward";
+                 EXPECT_FALSE(sparkle->depthTest);
+             }
+             EXPECT_EQ(run.last().lights, 1);
+             ASSERT_FALSE(EffectLightList.empty());
+             const efEffect::CLight& light = *EffectLightList.back();
+             EXPECT_EQ(light.radius, 6.0f) << "three times the size";
+             EXPECT_DOUBLE_EQ(light.fadeInTime, 0.05);
+         }},
     };
     // Streaks and rings stop 0.03 s before the arrival: a first frame of 0.1 s takes its points at
     // 0, 0.03 and 0.06, and only those at least 0.03 short of the flight time throw.
@@ -331,6 +369,55 @@ std::vector<catalogue_case_t> arrow_cases()
                              EXPECT_EQ(run.sounds, sounds);
                              EXPECT_TRUE(arrow_models(0.6).empty()) << "no rotating hit";
                          }});
+    // Every id's handler reaches its spawner: the launch sounds of its level, the muzzle of a shot
+    // in its form's colour, the beam's width, and an arc lifted by the second value.
+    struct id_row_t {
+        std::int32_t id;
+        float value2;
+        int shotLevel;
+        bool blue;
+        float width;
+    };
+    const strings shot_sounds[] = {{}, {"ef933", "ef037"}, {"ef933", "ef037", "ef044", "ef048"},
+                                   {"ef933", "ef037", "ef044", "ef048", "ef082", "ef703", "ef931"}};
+    const id_row_t id_rows[] = {
+        {69, 0, 1, false, 0.7f},  {69, 1, 1, true, 0.7f},   {70, 1, 2, true, 0.7f},   {71, 0, 3, false, 2.1f},
+        {237, 1, 1, false, 0.7f}, {238, 0, 2, false, 0.7f}, {239, 0, 3, false, 2.1f}, {327, 0, 1, false, 0.7f},
+        {328, 0, 2, false, 0.7f}, {329, 0, 3, false, 2.1f}, {274, 0, 1, true, 0.7f},  {275, 0, 2, true, 0.7f},
+        {276, 0, 3, true, 2.1f},  {74, 2, 0, false, 0.2f},  {225, 2, 0, false, 0.2f}, {265, 2, 0, false, 0.2f},
+        {324, 2, 0, false, 0.2f}, {75, 2, 0, false, 0.3f},  {226, 2, 0, false, 0.3f}, {245, 2, 0, false, 0.3f},
+        {266, 2, 0, false, 0.3f}, {325, 2, 0, false, 0.3f}, {76, 2, 0, false, 0.4f},  {227, 2, 0, false, 0.4f},
+        {267, 2, 0, false, 0.4f}, {326, 2, 0, false, 0.4f}, {379, 2, 0, false, 0.4f}, {602, 2, 0, false, 0.4f},
+        {271, 2, 0, true, 0.2f},  {272, 2, 0, true, 0.3f},  {273, 2, 0, true, 0.4f},
+    };
+    for (const id_row_t& row : id_rows) {
+        SEffectRequest request = arrow_request(row.id, 1);
+        request.param2.f = row.value2;
+        const strings sounds = row.shotLevel > 0 ? shot_sounds[row.shotLevel] : arc_launch;
+        cases.push_back(
+            {"id_" + std::to_string(row.id) + (row.value2 != 0 ? "_with_its_second_value" : ""),
+             [request] {
+                 by_request(request)();
+                 flown = nullptr;
+                 for (const CEffect* effect : EffectSlots)
+                     if (const auto* arrow = dynamic_cast<const efEffect::CArrow*>(effect))
+                         flown = arrow;
+                 return static_cast<CEffect*>(const_cast<efEffect::CArrow*>(flown));
+             },
+             steady_frames(3, 0.006),
+             [row, sounds](const catalogue_run_t& run) {
+                 EXPECT_EQ(run.sounds, sounds);
+                 ASSERT_TRUE(run.last().started_listed);
+                 ASSERT_NE(flown->trail(), nullptr);
+                 EXPECT_EQ(flown->trail()->width, row.width);
+                 const std::size_t flashes = arrow_laid(row.blue ? 0x646464C8 : 0x64C86432).size();
+                 EXPECT_EQ(flashes, row.shotLevel > 0 ? 6u : 0u) << "four flashes and the ring pair";
+                 if (row.shotLevel == 0)
+                     EXPECT_GT(flown->world_matrix()._42, 0.0f) << "rising towards the lifted apex";
+                 else
+                     EXPECT_NEAR(flown->world_matrix()._42, 0.0f, 1e-5f);
+             }});
+    }
     // A flight of no time, or of none that is a number, stands on the target and sets off its
     // impacts in its first update.
     for (const double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
