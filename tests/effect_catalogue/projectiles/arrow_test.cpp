@@ -188,6 +188,7 @@ std::vector<catalogue_case_t> arrow_cases()
                  EXPECT_EQ(run.frames[k].particles[5] - run.frames[0].particles[5], glows[k]) << k;
              ASSERT_TRUE(run.last().started_listed);
              EXPECT_EQ(flown->mesh(), nullptr);
+             EXPECT_EQ(flown->tip_glow(), nullptr);
              const auto laid = arrow_laid(0xC86464C8);
              ASSERT_EQ(laid.size(), 15u);
              const CBillboard& newest_glow = *laid[laid.size() - 3];
@@ -508,6 +509,18 @@ TEST_F(ArrowMeshTest, orange_arrows_share_the_mesh_kept_under_its_key_and_blue_o
     EXPECT_EQ(D3D_FindObject("arrow"), first->mesh());
     run(shot(2, true, 0.5), zero_frames(1));
     EXPECT_EQ(flown->mesh(), nullptr);
+}
+
+TEST_F(ArrowMeshTest, only_the_orange_shots_carry_a_glow_at_their_tip)
+{
+    run(shot(1, false, 0.5, 2), zero_frames(1));
+    const CBillboard* glow = flown->tip_glow();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->initial.size, D3DXVECTOR2(3, 3)) << "1.5 times the size";
+    EXPECT_EQ(glow->initial.colour, 0xFF6464C8u);
+    EXPECT_EQ(glow->group, 5);
+    run(arc(3, 0.5), zero_frames(1));
+    EXPECT_EQ(flown->tip_glow(), nullptr) << "an arc carries none";
 }
 
 TEST_F(ArrowMeshTest, a_missing_or_damaged_mesh_flies_the_arrow_without_one)

@@ -33,6 +33,8 @@ public:
     const D3DXMATRIX& world_matrix() const { return world; }
     const CEffectBeam* trail() const { return beam.get(); }
     const D3DObject* mesh() const { return model.get(); }
+    // The glow the orange shots carry at their tip; null for the others.
+    const CBillboard* tip_glow() const { return glow.get(); }
 
 private:
     // The share of the flight at a time: 1 from the arrival on.
