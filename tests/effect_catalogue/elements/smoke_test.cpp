@@ -1,5 +1,5 @@
-// The smoke ring and its puffs, the smoke ball, the fireball and the standard explosion, the fire
-// puff and the wind swirl: counts and timing by frame, the clamps, and the ids that play them.
+// The smoke ring and its puffs, the white puff and column, the smoke ball, the fireball and the
+// standard explosion, the fire puff and the wind swirl: counts and timing by frame, the clamps, and the ids that play them.
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/elements/explode.h"
@@ -244,6 +244,46 @@ std::vector<catalogue_case_t> smoke_cases()
              ASSERT_EQ(puffs.size(), 2u);
              EXPECT_EQ(puffs[0]->initial.colour, 0xA0F0F0F0u);
              EXPECT_EQ(puffs[0]->positionTween.interpolator, &TweenOffset3);
+         }},
+        {"smoke_puff_2_and_the_ports_puff_are_two_white_particles_a_quarter_size_up",
+         [] {
+             SEffectRequest request = plain_request(2);
+             request.position = smoke_centre;
+             request.scale = 4.0f;
+             by_request(request)();
+             orvane::effect::engine_effect_port().spawn_smoke_puff(smoke_centre, 4.0f);
+             return nullptr;
+         },
+         zero_frames(1),
+         [](const catalogue_run_t&) {
+             const auto puffs = laid_in(2);
+             ASSERT_EQ(puffs.size(), 4u);
+             for (const CBillboard* puff : puffs) {
+                 EXPECT_EQ(puff->initial.colour, 0xA0F0F0F0u);
+                 EXPECT_FLOAT_EQ(puff->initial.position.y, smoke_centre.y + 1.0f);
+                 EXPECT_EQ(puff->age, 0.0);
+                 // No drift: the puffs swell where they are.
+                 EXPECT_TRUE(TweenKeeps(puff->positionTween));
+             }
+             EXPECT_EQ(puffs[0]->initial.position, smoke_centre + D3DXVECTOR3(0, 1, 0));
+             EXPECT_EQ(puffs[2]->initial.position, smoke_centre + D3DXVECTOR3(0, 1, 0));
+         }},
+        {"smoke_column_3_skips_its_first_0_4_s_a_quarter_size_up", by_request(plain_request(3)),
+         steady_frames(16, 0.015),
+         [](const catalogue_run_t& run) {
+             // 0.6 s of emission less the 0.4 s skipped: it goes in the frame that reaches 0.6 s.
+             EXPECT_EQ(run.frames[0].group_live[16], 1);
+             EXPECT_EQ(run.frames[12].group_live[16], 1);
+             EXPECT_EQ(run.frames[14].group_live[16], 0);
+             const auto smoke = laid_in(2);
+             ASSERT_FALSE(smoke.empty());
+             for (const CBillboard* puff : smoke) {
+                 EXPECT_EQ(puff->initial.colour & 0x00FFFFFFu, 0x00F0F0F0u);
+                 EXPECT_FLOAT_EQ(puff->initial.position.y, 0.25f);
+                 // Shed on the ring that has already grown past two thirds of the size.
+                 EXPECT_GE(std::hypot(puff->initial.position.x, puff->initial.position.z), 0.4f / 0.6f - 0.01f);
+                 EXPECT_LE(std::hypot(puff->initial.position.x, puff->initial.position.z), 1.01f);
+             }
          }},
         {"smoke_cloud_140_runs_its_last_0_2_s", by_request(plain_request(140)), steady_frames(16, 0.015),
          [](const catalogue_run_t& run) {

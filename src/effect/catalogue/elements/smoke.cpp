@@ -12,6 +12,8 @@ namespace {
 
 constexpr double smoke_ring_growth = 0.6;
 constexpr std::int32_t smoke_particle_group = 2;
+// The white of the plain puffs and columns.
+constexpr std::uint32_t white_smoke = 0xA0F0F0F0;
 
 // The byte of a colour channel as a fraction.
 float smoke_channel(std::uint32_t colour, int shift)
@@ -137,6 +139,16 @@ void SpawnSmokePuffColored(const D3DXVECTOR3& position, std::uint32_t colour, fl
     for (CBillboard* puff : {first, second})
         if (puff)
             puff->age = startAge;
+}
+
+void SpawnSmokePuff(const D3DXVECTOR3& position, float size)
+{
+    SpawnSmokePuffColored(position, white_smoke, size, nullptr, 0.0);
+}
+
+CSmoke* SpawnSmokeColumn(const D3DXVECTOR3& position, float size)
+{
+    return SpawnSmokeCloud(position, white_smoke, size, nullptr, 0.4);
 }
 
 } // namespace efEffect

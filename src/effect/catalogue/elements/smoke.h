@@ -43,5 +43,9 @@ CBillboard* SpawnSmokeParticle(const D3DXVECTOR3& position, std::uint32_t colour
 // Two particles a quarter size up: one of the full size and a smaller one beside it.
 void SpawnSmokePuffColored(const D3DXVECTOR3& position, std::uint32_t colour, float size, const D3DXVECTOR3* velocity,
                            double startAge);
+// The plain white puff of smoke (the puppets' smoke, the erasing of actors).
+void SpawnSmokePuff(const D3DXVECTOR3& position, float size);
+// A short column of white smoke: a cloud a quarter size up with its first 0.4 s skipped.
+CSmoke* SpawnSmokeColumn(const D3DXVECTOR3& position, float size);
 
 } // namespace efEffect

@@ -27,6 +27,18 @@ CEffect* game_catalogue_t::SpawnSmokePuffColored(const D3DXVECTOR3& position, st
     return nullptr;
 }
 
+CEffect* game_catalogue_t::SpawnSmokePuff(const D3DXVECTOR3& position, float size)
+{
+    efEffect::SpawnSmokePuff(position, size);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnSmoke_3(const D3DXVECTOR3& position, float size)
+{
+    efEffect::SpawnSmokeColumn(position, size);
+    return nullptr;
+}
+
 CEffect* game_catalogue_t::SpawnSmoke_140(const D3DXVECTOR3& position, float size, std::uint32_t argb,
                                           const D3DXVECTOR3* drift, double seconds)
 {
