@@ -304,6 +304,7 @@ const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
         {682, {"ef071"}},
         {683, {"ef071"}},
         {700, {"ef105"}},
+        {705, {"ef082 after 0.7 at 100", "ef109 after 0.7 at 100"}},
         {708, {"ef060 after 0.2 at 100", "ef061 after 0.2 at 100", "ef073 after 0.2 at 100", "ef810 after 0.2 at 100"}},
     };
     return sounds;

@@ -89,6 +89,9 @@ local shown_rows = {
   {id = 239, scale = 2, golden = "effects_id239", p1 = 1, tx = 12, after = 30},
   {id = 76, scale = 2, golden = "effects_id76", p1 = 0.5, p2 = 4, tx = 12, after = 33},
   {id = 547, scale = 1, golden = "effects_id547", after = 12},
+  {id = 697, scale = 3, golden = "effects_id697", after = 30},
+  {id = 698, scale = 3, golden = "effects_id698", after = 30},
+  {id = 705, scale = 3, golden = "effects_id705", after = 18},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
