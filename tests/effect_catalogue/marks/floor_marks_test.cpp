@@ -25,13 +25,13 @@ namespace {
 const D3DXVECTOR3 mark_point(2, 1, -3);
 
 // The ticks of a period the frame ending at t crosses.
-int ticks(double t, double dt, double period)
+int floor_ticks(double t, double dt, double period)
 {
     return int(std::floor(t / period) - std::floor((t - dt) / period));
 }
 
 // The particles a mark made in the last frame: those its batch has not updated yet.
-std::vector<const CBillboard*> made_last_frame(std::int32_t group)
+std::vector<const CBillboard*> floor_made_last_frame(std::int32_t group)
 {
     std::vector<const CBillboard*> made;
     for (const CBillboard* particle : laid_in(group))
@@ -61,9 +61,9 @@ circle_kinds_t sorted_circle(const std::vector<const CBillboard*>& group2, const
     return kinds;
 }
 
-circle_kinds_t circle_made_last_frame()
+circle_kinds_t circle_floor_made_last_frame()
 {
-    return sorted_circle(made_last_frame(2), made_last_frame(5));
+    return sorted_circle(floor_made_last_frame(2), floor_made_last_frame(5));
 }
 
 void expect_circle_counts(const circle_kinds_t& kinds, int shadows, int rings, int pulses, const char* when)
@@ -75,7 +75,7 @@ void expect_circle_counts(const circle_kinds_t& kinds, int shadows, int rings, i
 }
 
 // A mark its holder keeps, for steering it between frames.
-struct held_mark_t {
+struct held_floor_mark_t {
     std::shared_ptr<CEffect*> mark = std::make_shared<CEffect*>(nullptr);
 
     template <typename Make>
@@ -85,7 +85,7 @@ struct held_mark_t {
     }
 };
 
-SEffectRequest mark_request(std::int32_t id, float scale)
+SEffectRequest floor_mark_request(std::int32_t id, float scale)
 {
     SEffectRequest request = plain_request(id);
     request.position = mark_point;
@@ -93,7 +93,7 @@ SEffectRequest mark_request(std::int32_t id, float scale)
     return request;
 }
 
-std::vector<double> ages_of(const std::vector<const CBillboard*>& particles)
+std::vector<double> floor_ages_of(const std::vector<const CBillboard*>& particles)
 {
     std::vector<double> ages;
     for (const CBillboard* particle : particles)
@@ -104,7 +104,7 @@ std::vector<double> ages_of(const std::vector<const CBillboard*>& particles)
 
 std::vector<catalogue_case_t> trap_circle_cases()
 {
-    held_mark_t stopped, tinted, counted;
+    held_floor_mark_t stopped, tinted, counted;
     auto circle = [] { return new efEffect::CCircleTrap(mark_point, 2.0f); };
     return {
         {"the_pre_run_lays_a_second_and_the_batches_end_the_older_at_once",
@@ -129,23 +129,23 @@ std::vector<catalogue_case_t> trap_circle_cases()
              EXPECT_EQ(kinds.rings.size(), 4u);
              EXPECT_EQ(kinds.pulses.size(), 1u);
              EXPECT_EQ(kinds.sparkles.size(), 10u);
-             const std::vector<double> shadowAges = ages_of(kinds.shadows);
+             const std::vector<double> shadowAges = floor_ages_of(kinds.shadows);
              EXPECT_NEAR(shadowAges[0], 0.2, 1e-9);
              EXPECT_NEAR(shadowAges[1], 0.4, 1e-9);
-             EXPECT_NEAR(ages_of(kinds.sparkles).front(), 0.1, 1e-9);
+             EXPECT_NEAR(floor_ages_of(kinds.sparkles).front(), 0.1, 1e-9);
              EXPECT_DOUBLE_EQ(kinds.pulses[0]->age, 1.0);
          }},
-        {"each_frame_lays_its_own_ticks_aged_by_the_step", by_request(mark_request(697, 2.0f)), long_frames(2, 0.25),
+        {"each_frame_lays_its_own_ticks_aged_by_the_step", by_request(floor_mark_request(697, 2.0f)), long_frames(2, 0.25),
          [](const catalogue_run_t& run) {
              // The first update (dt 0) makes nothing; the frame from 1.0 to 1.25 s: a shadow, two
              // rings and sparkles, one pulse (the one of 1.2 s).
              const double t = run.started->time;
              ASSERT_DOUBLE_EQ(t, 1.25);
-             const circle_kinds_t made = circle_made_last_frame();
-             expect_circle_counts(made, ticks(t, 0.25, 0.2), ticks(t, 0.25, 0.1), ticks(t, 0.25, 0.6), "1.25 s");
+             const circle_kinds_t made = circle_floor_made_last_frame();
+             expect_circle_counts(made, floor_ticks(t, 0.25, 0.2), floor_ticks(t, 0.25, 0.1), floor_ticks(t, 0.25, 0.6), "1.25 s");
              EXPECT_EQ(made.rings.size(), 2u);
-             EXPECT_EQ(ages_of(made.rings), (std::vector<double>{0.25 - 0.1, 0.25}));
-             EXPECT_EQ(ages_of(made.sparkles), (std::vector<double>{0.25 - 0.1, 0.25}));
+             EXPECT_EQ(floor_ages_of(made.rings), (std::vector<double>{0.25 - 0.1, 0.25}));
+             EXPECT_EQ(floor_ages_of(made.sparkles), (std::vector<double>{0.25 - 0.1, 0.25}));
              for (const CBillboard* shadow : made.shadows) {
                  EXPECT_EQ(shadow->initial.colour, 0x78000000u);
                  EXPECT_EQ(shadow->initial.size, D3DXVECTOR2(2.4f, 2.4f));
@@ -186,7 +186,7 @@ std::vector<catalogue_case_t> trap_circle_cases()
              (*mark)->SetActive(0);
              for (int frame = 0; frame < 8; ++frame) {
                  UpdateEffects(0.25);
-                 expect_circle_counts(circle_made_last_frame(), 0, 0, 0, "stopped");
+                 expect_circle_counts(circle_floor_made_last_frame(), 0, 0, 0, "stopped");
              }
              // Two seconds later every particle has run out.
              EXPECT_TRUE(laid_in(2).empty());
@@ -196,8 +196,8 @@ std::vector<catalogue_case_t> trap_circle_cases()
              const double t = (*mark)->time;
              ASSERT_DOUBLE_EQ(t, 3.5);
              // Only this frame's ticks, none of the two seconds missed.
-             expect_circle_counts(circle_made_last_frame(), ticks(t, 0.25, 0.2), ticks(t, 0.25, 0.1),
-                                  ticks(t, 0.25, 0.6), "resumed");
+             expect_circle_counts(circle_floor_made_last_frame(), floor_ticks(t, 0.25, 0.2), floor_ticks(t, 0.25, 0.1),
+                                  floor_ticks(t, 0.25, 0.6), "resumed");
              EXPECT_LE(laid_in(5).size(), 3u + 3u + 1u);
          }},
         {"a_new_colour_tints_rings_pulses_and_sparkles_but_not_the_shadow",
@@ -208,7 +208,7 @@ std::vector<catalogue_case_t> trap_circle_cases()
          }),
          long_frames(2, 0.4),
          [](const catalogue_run_t&) {
-             const circle_kinds_t made = circle_made_last_frame();
+             const circle_kinds_t made = circle_floor_made_last_frame();
              ASSERT_FALSE(made.shadows.empty());
              ASSERT_FALSE(made.pulses.empty());
              for (const CBillboard* shadow : made.shadows)
@@ -230,24 +230,24 @@ std::vector<catalogue_case_t> trap_circle_cases()
          long_frames(2, 0.4),
          [](const catalogue_run_t&) {
              // trunc(200 x 100 / 255) = 78; 60 % of it 46, 70 % of it 54.
-             const circle_kinds_t made = circle_made_last_frame();
+             const circle_kinds_t made = circle_floor_made_last_frame();
              ASSERT_FALSE(made.rings.empty());
              ASSERT_FALSE(made.pulses.empty());
              EXPECT_EQ(made.rings[0]->initial.colour >> 24, 46u);
              EXPECT_EQ(made.pulses[0]->initial.colour >> 24, 54u);
              EXPECT_EQ(made.shadows[0]->initial.colour, 0x78000000u);
          }},
-        {"a_paused_circle_makes_nothing_and_keeps_its_clock", by_request(mark_request(697, 2.0f)), paused_frames(10),
+        {"a_paused_circle_makes_nothing_and_keeps_its_clock", by_request(floor_mark_request(697, 2.0f)), paused_frames(10),
          [](const catalogue_run_t& run) {
              EXPECT_DOUBLE_EQ(run.started->time, 1.0);
-             expect_circle_counts(circle_made_last_frame(), 0, 0, 0, "paused");
+             expect_circle_counts(circle_floor_made_last_frame(), 0, 0, 0, "paused");
              EXPECT_EQ(run.last().particles[2], 2);
              EXPECT_EQ(run.last().particles[5], 15);
          }},
     };
 }
 
-std::vector<const CBillboard*> crosses()
+std::vector<const CBillboard*> twinkle_crosses()
 {
     return laid_in(5);
 }
@@ -255,7 +255,7 @@ std::vector<const CBillboard*> crosses()
 std::vector<catalogue_case_t> twinkle_cases()
 {
     return {
-        {"696_blinks_a_grey_cross_every_fifth_of_a_second", by_request(mark_request(696, 3.0f)), long_frames(4, 0.25),
+        {"696_blinks_a_grey_cross_every_fifth_of_a_second", by_request(floor_mark_request(696, 3.0f)), long_frames(4, 0.25),
          [](const catalogue_run_t& run) {
              EXPECT_TRUE(run.answered_unregistered);
              EXPECT_TRUE(run.sounds.empty());
@@ -263,7 +263,7 @@ std::vector<catalogue_case_t> twinkle_cases()
              EXPECT_EQ(run.frames[0].particles[5], 0);
              EXPECT_EQ(run.frames[1].particles[5], 1);
              EXPECT_EQ(run.last().particles[5], 3);
-             for (const CBillboard* cross : crosses()) {
+             for (const CBillboard* cross : twinkle_crosses()) {
                  EXPECT_EQ(cross->initial.colour, 0x00505050u);
                  EXPECT_GE(cross->lifetime, 1.1);
                  EXPECT_LT(cross->lifetime, 1.76);
@@ -292,8 +292,8 @@ std::vector<catalogue_case_t> twinkle_cases()
          },
          long_frames(3, 0.25),
          [](const catalogue_run_t&) {
-             ASSERT_EQ(crosses().size(), 2u);
-             for (const CBillboard* cross : crosses()) {
+             ASSERT_EQ(twinkle_crosses().size(), 2u);
+             for (const CBillboard* cross : twinkle_crosses()) {
                  EXPECT_EQ(cross->alphaTween.a, 0.0f);
                  EXPECT_EQ(cross->current.colour >> 24, 0u);
              }
@@ -321,7 +321,7 @@ std::vector<catalogue_case_t> smoke_test_cases()
          [](const catalogue_run_t& run) {
              EXPECT_TRUE(run.answered_unregistered);
              const auto puffs = laid_in(2);
-             ASSERT_EQ(puffs.size(), std::size_t(3 * ticks(0.25, 0.25, 0.06)));
+             ASSERT_EQ(puffs.size(), std::size_t(3 * floor_ticks(0.25, 0.25, 0.06)));
              for (const CBillboard* puff : puffs) {
                  // Grey 0x80 alpha under intensity 100: trunc(128 x 100 / 255) = 50.
                  EXPECT_EQ(puff->initial.colour, 0x32808080u);
@@ -348,7 +348,7 @@ std::vector<catalogue_case_t> smoke_test_cases()
 }
 
 // The aura's glows in group 2 (one of each pair of the aura's smoke), in the order they were made.
-std::vector<const CBillboard*> aura_glows()
+std::vector<const CBillboard*> encounter_glows()
 {
     return laid_in(2);
 }
@@ -356,7 +356,7 @@ std::vector<const CBillboard*> aura_glows()
 std::vector<catalogue_case_t> encounter_cases()
 {
     return {
-        {"699_rings_the_unit_at_four_heights_in_the_tables_order", by_request(mark_request(699, 2.0f)),
+        {"699_rings_the_unit_at_four_heights_in_the_tables_order", by_request(floor_mark_request(699, 2.0f)),
          long_frames(2, 0.3),
          [](const catalogue_run_t& run) {
              EXPECT_TRUE(run.answered_unregistered);
@@ -366,11 +366,11 @@ std::vector<catalogue_case_t> encounter_cases()
                  float radius;
              };
              const ring_t rings[] = {{0.05, 0.0f, 2.0f}, {0.1, 1.6f, 1.6f}, {0.15, 1.3f, 1.3f}, {0.2, 1.1f, 1.1f}};
-             const auto glows = aura_glows();
+             const auto glows = encounter_glows();
              std::size_t next = 0;
              for (const ring_t& ring : rings) {
                  // Ten glows per tick of its period, 0.6 above its centre, on its radius.
-                 const std::size_t count = 10 * std::size_t(ticks(0.3, 0.3, ring.period));
+                 const std::size_t count = 10 * std::size_t(floor_ticks(0.3, 0.3, ring.period));
                  ASSERT_GE(glows.size(), next + count);
                  for (std::size_t i = next; i < next + count; ++i) {
                      const D3DXVECTOR3 at = glows[i]->initial.position;
@@ -386,29 +386,29 @@ std::vector<catalogue_case_t> encounter_cases()
          }},
         {"an_encounter_at_intensity_0_makes_nothing",
          [] {
-             SEffectRequest request = mark_request(699, 2.0f);
+             SEffectRequest request = floor_mark_request(699, 2.0f);
              CEffect* mark = PlayEffect(request);
              mark->SetActive(0);
              return mark;
          },
          long_frames(4, 0.3), [](const catalogue_run_t& run) { EXPECT_EQ(run.last().all_particles(), 0); }},
-        {"a_paused_encounter_makes_nothing", by_request(mark_request(699, 2.0f)), paused_frames(10),
+        {"a_paused_encounter_makes_nothing", by_request(floor_mark_request(699, 2.0f)), paused_frames(10),
          [](const catalogue_run_t& run) { EXPECT_EQ(run.last().all_particles(), 0); }},
     };
 }
 
 std::vector<catalogue_case_t> barrier_cases()
 {
-    held_mark_t stopped, resized;
+    held_floor_mark_t stopped, resized;
     return {
-        {"698_keeps_of_its_sixty_pieces_those_within_their_life", by_request(mark_request(698, 2.0f)), zero_frames(1),
+        {"698_keeps_of_its_sixty_pieces_those_within_their_life", by_request(floor_mark_request(698, 2.0f)), zero_frames(1),
          [](const catalogue_run_t& run) {
              EXPECT_TRUE(run.answered_unregistered);
              EXPECT_TRUE(run.sounds.empty());
              const auto pieces = laid_in(5);
              // Aged 0, 0.3 ... 1.5 s: six of the sixty.
              ASSERT_EQ(pieces.size(), 6u);
-             const std::vector<double> ages = ages_of(pieces);
+             const std::vector<double> ages = floor_ages_of(pieces);
              for (std::size_t i = 0; i < ages.size(); ++i)
                  EXPECT_NEAR(ages[i], 0.3 * double(i), 1e-9);
              for (const CBillboard* piece : pieces) {
@@ -437,7 +437,7 @@ std::vector<catalogue_case_t> barrier_cases()
              (*mark)->SetActive(0);
              for (int frame = 0; frame < 15; ++frame) {
                  UpdateEffects(0.1);
-                 EXPECT_TRUE(made_last_frame(5).empty());
+                 EXPECT_TRUE(floor_made_last_frame(5).empty());
              }
              EXPECT_FALSE(laid_in(5).empty()) << "the last piece still fades 1.5 s later";
              UpdateEffects(0.1);
@@ -467,7 +467,7 @@ std::vector<catalogue_case_t> barrier_cases()
 }
 
 template <typename Cases>
-std::vector<catalogue_case_t> joined(std::initializer_list<Cases> parts)
+std::vector<catalogue_case_t> floor_joined(std::initializer_list<Cases> parts)
 {
     std::vector<catalogue_case_t> all;
     for (const auto& part : parts)
@@ -478,7 +478,7 @@ std::vector<catalogue_case_t> joined(std::initializer_list<Cases> parts)
 
 std::vector<catalogue_case_t> floor_mark_cases()
 {
-    return joined({&trap_circle_cases, &twinkle_cases, &smoke_test_cases, &encounter_cases, &barrier_cases});
+    return floor_joined({&trap_circle_cases, &twinkle_cases, &smoke_test_cases, &encounter_cases, &barrier_cases});
 }
 
 class FloorMarkCases : public CatalogueCaseTest {};
