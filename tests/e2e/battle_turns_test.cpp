@@ -416,24 +416,28 @@ const std::string fight_turns = "ticks 600\n"
 
 // A fight to its end: the player fells the two mutant ooze halves beside it, and the party keeps
 // what the defeats give, the experience, level, money and deviltry points and the kind remembered
-// as felled. The first half leaves its family's word, which the floor script keeps as found, so the
+// as felled; the first fall lifts the player, one point short of it, to level 2. The first half
+// leaves its family's word, which the floor script keeps as found, so the
 // second leaves youkon; both rise over the player's cell with their log lines, and the floor
 // script tells of each. The first half's salve lies where it fell until the player steps onto it
 // and picks it up, its picture rising over the cell. The taunter beside the player jeers at it and
-// stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon beside its head.
+// stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon beside its head;
+// the archer shoots arrows at the companion rat between it and the player, and the spitter
+// poisons the player, who shows the poison mark and loses points every turn.
 // Screenshots show the player's swing with the spark of its hit (0.15 s after the blow lands at
-// tick 319), the floor after the first half has fallen (the salve's bag where it stood), the word
-// rising, the youkon rising with the player's gauge and number fallen after the monsters' blows
-// and the damage lines logged, and the salve's picture. The placement,
+// tick 319), the level gained (the word with its echoes and the rising number), the floor after
+// the first half has fallen (the salve's bag where it stood), an arrow arriving at the companion,
+// the word rising over the poisoned player while the second half's number rises, the youkon
+// rising with the player's gauge and number fallen after the monsters' blows and the damage and
+// poison lines logged, the salve's picture and a blow's miss word. The placement,
 // the floor script's map events, the newest automatic save's units, party record, inventory, floor
 // objects and rewards make the golden, and a second run gives the same saves.
 TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryRun)
 {
-    const std::vector<std::pair<long, std::string_view>> shots = {{328, "battle_fight_attack"},
-                                                                   {430, "battle_fight_fallen"},
-                                                                   {580, "battle_fight_word"},
-                                                                   {900, "battle_fight_youkon"},
-                                                                   {1025, "battle_fight_item"}};
+    const std::vector<std::pair<long, std::string_view>> shots = {
+        {328, "battle_fight_attack"}, {376, "battle_fight_level"},  {430, "battle_fight_fallen"},
+        {508, "battle_fight_arrow"},  {700, "battle_fight_word"},   {900, "battle_fight_youkon"},
+        {1025, "battle_fight_item"},  {1156, "battle_fight_miss"}};
     std::string recording = paced(fight_turns);
     std::vector<std::string_view> goldens;
     for (const auto& [tick, golden] : shots) {

@@ -371,24 +371,35 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     const std::vector<std::uint8_t> bytes = tools::document_from_json(
         tools::read_source_text(std::string(ORVANE_SAMPLE_TABLES) + "/btMotion.json"), "btMotion.json");
     const motion_map_t motions = read_motion_document(ovd::decode(bytes.data(), bytes.data() + bytes.size(), false));
-    ASSERT_EQ(motions.size(), 4u);
+    ASSERT_EQ(motions.size(), 6u);
     const motion_entry_t& attack = motions.at({0u, 0u});
     EXPECT_EQ(attack.common.at(group_strike).at(0.0).size(), 3u);
     EXPECT_EQ(attack.hit.at(group_strike).at(0.0).size(), 1u);
     EXPECT_EQ(attack.end_group, group_impact);
     EXPECT_TRUE(attack.has_damage);
 
-    // The moth's flicker throws effect row 4 at the struck cell, leaving the strike's times alone.
-    const motion_entry_t& flicker = motions.at({0u, 0x23000020u});
-    const auto& first = flicker.common.at(group_strike).at(0.0);
-    ASSERT_FALSE(first.empty());
-    const auto* thrown = dynamic_cast<const effect_t*>(first.front().get());
-    ASSERT_NE(thrown, nullptr);
-    EXPECT_EQ(thrown->id, 4);
-    EXPECT_TRUE(thrown->use_target_box);
-    EXPECT_FALSE(thrown->affects_timing);
-    EXPECT_FALSE(flicker.needs_prepare);
-    EXPECT_TRUE(flicker.has_damage);
+    // The moth's flicker throws effect row 4 at the struck cell, the archer's shot flies row 5 (the
+    // arrow) and the spitter's spit bursts row 6 (the poison) there, each leaving the strike's
+    // times alone; only the spit lunges, which asks for the approach to be prepared.
+    const struct {
+        std::uint32_t motion;
+        std::int32_t effect_row;
+        bool lunges;
+    } aimed[] = {{0x23000020u, 4, false}, {0x23000021u, 5, false}, {0x23000022u, 6, true}};
+    for (const auto& [motion, effect_row, lunges] : aimed) {
+        SCOPED_TRACE(motion);
+        const motion_entry_t& entry = motions.at({0u, motion});
+        const effect_t* played = nullptr;
+        for (const auto& part : entry.common.at(group_strike).at(0.0))
+            if (const auto* effect = dynamic_cast<const effect_t*>(part.get()))
+                played = effect;
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(played->id, effect_row);
+        EXPECT_TRUE(played->use_target_box);
+        EXPECT_FALSE(played->affects_timing);
+        EXPECT_EQ(entry.needs_prepare, lunges);
+        EXPECT_TRUE(entry.has_damage);
+    }
 }
 #endif
 
