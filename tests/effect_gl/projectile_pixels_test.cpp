@@ -9,8 +9,8 @@
 #include "effect/toolkit/effect_assets.h"
 #include "effect_gl_fixture.h"
 #include "foundation/path_table.h"
-#include "images/image_source.h"
 #include "meshes/box_model_source.h"
+#include "sample_pictures.h"
 
 #include <filesystem>
 
@@ -31,11 +31,9 @@ protected:
                              tools::box_model_from_text(read_file_bytes(std::string(ORVANE_SAMPLE_DATA) +
                                                                         "/game00/mesh/obj/" + model + ".boxes"),
                                                         std::string(model) + ".boxes"));
-        write_picture("/game00/mesh/obj/", model_colours, meshes_);
-        pictures_ = std::filesystem::path(program_folder()) / "bmp" / "effect";
-        std::filesystem::create_directories(pictures_);
+        write_sample_picture(std::string(ORVANE_SAMPLE_DATA) + "/game00/mesh/obj/" + model_colours + ".image", meshes_);
         for (const char* picture : thrown_pictures)
-            write_picture("/game00/bmp/effect/", picture, pictures_);
+            pictures_.push_back(write_sample_effect_picture(picture));
         // Straight at the flight, which runs along +x in the plane z = 0.
         look({-2, 0, -6}, {-2, 0, 0});
     }
@@ -45,18 +43,9 @@ protected:
         for (const char* model : thrown_models)
             std::filesystem::remove(meshes_ / (std::string(model) + ".x"));
         std::filesystem::remove(meshes_ / (std::string(model_colours) + ".png"));
-        for (const char* picture : thrown_pictures)
-            std::filesystem::remove(pictures_ / (std::string(picture) + ".png"));
+        for (const std::filesystem::path& picture : pictures_)
+            std::filesystem::remove(picture);
         effect_gl_test::TearDown();
-    }
-
-    // The sample's image source below `folder` of the data, as a PNG file into `into`.
-    static void write_picture(const std::string& folder, const char* picture, const std::filesystem::path& into)
-    {
-        const auto png = tools::encode_png(tools::image_from_text(
-            read_file_bytes(std::string(ORVANE_SAMPLE_DATA) + folder + picture + ".image"), std::string(picture) + ".image"));
-        write_file_bytes(into / (std::string(picture) + ".png"),
-                         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     }
 
     // An object of the kind thrown from 8 units left of the origin onto it in a straight line,
@@ -93,7 +82,7 @@ protected:
     // The magic arrow's glow and trail, and the sheet of the thrown pictures.
     static constexpr const char* thrown_pictures[] = {"ball_02", "cross_00", "throw"};
     std::filesystem::path meshes_;
-    std::filesystem::path pictures_;
+    std::vector<std::filesystem::path> pictures_;
 };
 
 TEST_F(ProjectilePixels, arrow_kunai_and_rock_lie_along_their_flight_and_touch_the_target_on_arrival)
