@@ -6,6 +6,7 @@
 #include "effect/lightning/thunder_ball.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/concentrate.h"
+#include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/effect_model.h"
 #include "effect/toolkit/vertex_mgr.h"
 #include "id_table_rows.h"
@@ -612,6 +613,30 @@ TEST_F(IdTableTest, the_note_of_603_is_the_picture_asked_for_or_a_random_one_of_
         EXPECT_LE(std::hypot(x - 1.0f, z - 3.0f), 1.1f * 4.0f + 1e-4f);
         EXPECT_GE(y, 4.0f);
         EXPECT_LE(y, 6.0f);
+    }
+}
+
+// The random picture is the effects' generator's whole number in [0, 2^31 - 1] mod 12, drawn after
+// the note's angle, distance and height.
+TEST_F(IdTableTest, the_random_picture_of_603_follows_the_notes_three_draws)
+{
+    seed_effect_random();
+    for (int round = 0; round < 20; ++round) {
+        const Xorshift::xorshift128_t before = effect_random();
+        catalogue.calls.clear();
+        SEffectRequest request = request_at(603, 2.0f);
+        request.param1.f = -3.0f;
+        PlayEffect(request);
+        ASSERT_EQ(catalogue.calls.size(), 1u);
+        int picture = -1;
+        ASSERT_EQ(std::sscanf(catalogue.calls[0].c_str(), "SpawnMusicNotes_603((%*f, %*f, %*f), %d, 2)", &picture), 1);
+        const Xorshift::xorshift128_t after = effect_random();
+        effect_random() = before;
+        for (int draw = 0; draw < 3; ++draw)
+            effect_unit();
+        EXPECT_EQ(std::uint32_t(picture), effect_nonnegative() % 12);
+        const Xorshift::xorshift128_t replayed = effect_random();
+        EXPECT_TRUE(after.x == replayed.x && after.y == replayed.y && after.z == replayed.z && after.w == replayed.w);
     }
 }
 

@@ -46,7 +46,7 @@ CEffect* music_note_603(const request_t& r)
     const D3DXVECTOR3 note(r.position.x + distance * std::cos(a), r.position.y + height,
                            r.position.z + distance * (-std::abs(std::sin(a)) - 0.1f));
     if (picture < 0)
-        picture = std::int32_t(uniform_below(effect_random(), 12));
+        picture = std::int32_t(effect_nonnegative() % 12);
     catalogue().SpawnMusicNotes_603(note, picture, s);
     return nullptr;
 }

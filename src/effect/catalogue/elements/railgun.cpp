@@ -1,5 +1,6 @@
 #include "effect/catalogue/elements/railgun.h"
 
+#include "effect/catalogue/elements/muzzle_burst.h"
 #include "effect/catalogue/elements/sweeping_lightning.h"
 #include "effect/catalogue/elements/thunder_curves.h"
 #include "effect/catalogue/hits/flash_spawners.h"
@@ -7,10 +8,7 @@
 #include "effect/catalogue/pattern/screen_rects.h"
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/factory/factory_sounds.h"
-#include "effect/toolkit/billboard_kinds.h"
-#include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_draws.h"
-#include "effect/toolkit/effect_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,34 +87,8 @@ bool CRailgun::Update(double dt)
 
 void CRailgun::Pulse()
 {
-    const float c = 0.8f * width;
-    const D3DXVECTOR3 axis = railgun_axis(direction);
-
-    const std::uint32_t ringColour = blue ? 0x78643296u : 0x78C86432u;
-    if (CPrimitive* ring = hand_over("circle_02", new CPrimitive(quad_desc(anchor, 0, 0, ringColour), 5, true, axis, 0.3))) {
-        ring->sizeTween = {&TweenLerp2, &EaseQuarterRoot, D3DXVECTOR2(1.1f * c, 1.1f * c), {}};
-        ring->alphaTween = {&TweenEnvelope, &EaseLinear, 0.0f, 0.7f};
-        ring->depthTest = false;
-    }
-
-    const float spin = effect_turn * effect_unit();
-    const std::uint32_t tubeColour = blue ? 0x64643296u : 0x64C86432u;
-    // The top ring starts transparent.
-    const SEffectModelDesc desc{anchor, {0.7f * c, 4 * c, 0.7f * c}, spin, tubeColour & 0x00FFFFFFu, tubeColour,
-                                {0, 0, 3, 1}};
-    auto* tube = new CEffectModel(desc, 5, 0.3);
-    if (!tube->model.CreateCylinder(12, 1.5f, 1.0f)) {
-        delete tube;
-        return;
-    }
-    load_effect_texture(tube->texture, "effect09");
-    tube->scaleTween = {&TweenLerp3, &EaseLinear, D3DXVECTOR3(c, 0, c), {}};
-    tube->spinTween = {&TweenLerp, &EaseLinear, spin + railgun_pi / 20, 0.0f};
-    tube->alphaTween = {&TweenEnvelope, &EaseSquare, 0.2f, 0.6f};
-    tube->axis = axis;
-    tube->aimAxis = true;
-    tube->cull = false;
-    tube->depthTest = false;
+    SpawnMuzzleBurst({anchor, 0.8f * width, railgun_axis(direction), blue ? 0x78643296u : 0x78C86432u,
+                      blue ? 0x64643296u : 0x64C86432u, false, false});
 }
 
 void CRailgun::CollectScreenRects(std::vector<effect_screen_rect_t>& rects)
