@@ -92,6 +92,11 @@ local shown_rows = {
   {id = 697, scale = 3, golden = "effects_id697", after = 30},
   {id = 698, scale = 3, golden = "effects_id698", after = 30},
   {id = 705, scale = 3, golden = "effects_id705", after = 18},
+  {id = 220, scale = 2, golden = "effects_id220", after = 60, dir = 1.5708},
+  {id = 221, scale = 3, golden = "effects_id221", after = 138},
+  {id = 603, scale = 3, golden = "effects_id603_cell0", p1 = 0},
+  {id = 603, scale = 3, golden = "effects_id603_cell13", p1 = 13},
+  {id = 700, scale = 2, golden = "effects_id700", after = 24},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
