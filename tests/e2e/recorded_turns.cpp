@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -33,6 +34,14 @@ std::string monster_choice_streams(const ovd::value_t& ai)
     };
     return " random_2 " + state(random_2) + " random_3 " + state(random_3) + " counter_b " +
            std::to_string(ai[counter_b].view().int_or(-1));
+}
+
+// Save files by name without the thumbnails (".bmp") beside them: a thumbnail is the picture of
+// the window the run played in.
+std::map<std::string, std::string> without_thumbnails(std::map<std::string, std::string> saves)
+{
+    std::erase_if(saves, [](const auto& save) { return save.first.ends_with(".bmp"); });
+    return saves;
 }
 
 } // namespace
@@ -189,10 +198,14 @@ std::vector<std::string> expect_turns_replay(std::string_view suite, std::string
     install.keep_output_of_failure();
 
     std::filesystem::remove_all(install.write_folder());
+    // The second run is compared by what its saves hold, not by its pictures, so it plays in the
+    // small window, which costs a quarter of the standard one's drawing.
+    use_small_window(install);
     if (second_recording.empty()) {
         const auto two = run_replay(install, recording);
         expect_normal_run(install, two);
-        EXPECT_TRUE(named_contents(install.saves()) == saves) << "the second run's saves differ";
+        EXPECT_TRUE(without_thumbnails(named_contents(install.saves())) == without_thumbnails(saves))
+            << "the second run's saves differ";
     } else {
         // Another frame rate shows other frames: the saves' pictures differ, the state does not.
         const auto two = run_replay(install, second_recording);

@@ -54,8 +54,9 @@ enum class shot_window_t { standard, small };
 // A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
 // and no battle port missing, its golden holds what `golden_lines` reads, its screenshots match
 // `shot_goldens` in order (a run without any plays in the small window), and a second run of the
-// recording gives the same save bytes; where `second_recording` is given, the second run plays it
-// instead and must give the same golden lines. Answers the first run's log lines.
+// recording, in the small window, gives the same save bytes (the thumbnails aside); where
+// `second_recording` is given, the second run plays it instead and must give the same golden
+// lines. Answers the first run's log lines.
 std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,
                                              std::string_view golden, const turns_golden_t& golden_lines,
                                              const std::vector<std::string_view>& shot_goldens = {},

@@ -25,6 +25,22 @@ const char voice_key[] = "Software\\MarlinnWorks\\lorvik_1_trial\\voice";
 // 2100-01-01 00:00:00 UTC: later than any source of the game was written.
 const char test_archive_time[] = "4102444800";
 
+// The sample game as the data tool builds it, made once for the test program's cases: each
+// install copies it, so a case that changes its game's files leaves the next one's alone.
+const fs::path& built_sample_game()
+{
+    static const test::temp_folder folder;
+    static const fs::path game = [] {
+        const fs::path built_game = folder / "game";
+        const exit_t built = run_to_end({ORVANE_DATA_TOOL, "build-game", ORVANE_SAMPLE_DATA, built_game.string()},
+                                        current_environment(), std::chrono::seconds(60));
+        if (built.status != 0)
+            throw std::runtime_error("the sample game did not build:\n" + built.output);
+        return built_game;
+    }();
+    return game;
+}
+
 void place_program(const fs::path& folder)
 {
     const fs::path program(ORVANE_PROGRAM);
@@ -108,10 +124,7 @@ sample_install_t::sample_install_t()
     : program_folder_(folder_ / "program"), home_(folder_ / "home")
 {
     fs::create_directories(home_);
-    const exit_t built = run_to_end({ORVANE_DATA_TOOL, "build-game", ORVANE_SAMPLE_DATA, program_folder_.string()},
-                                    current_environment(), std::chrono::seconds(60));
-    if (built.status != 0)
-        throw std::runtime_error("the sample game did not build:\n" + built.output);
+    fs::copy(built_sample_game(), program_folder_, fs::copy_options::recursive);
     place_program(program_folder_);
     set_main_setting("ConnectNetwork", 0);
     set_main_setting("AutoUpdate", 0);
