@@ -165,5 +165,21 @@ TEST_F(ProjectileKitTest, NoFlightTimeOrAStartOnTheTargetPutsTheArrowOnTheTarget
     }
 }
 
+TEST_F(ProjectileKitTest, AScaleOfZeroOrBelowKeepsTheObjectOnItsPathWithoutNaN)
+{
+    for (float scale : {0.0f, -2.0f}) {
+        SCOPED_TRACE(scale);
+        auto* arrow = new efEffect::CProjectile(0, {0, 0, 0}, {4, 1, 0}, {8, 0, 0}, scale, 0.5);
+        run([arrow] { return static_cast<CEffect*>(arrow); }, steady_frames(16)); // 0.25 s flown
+        ASSERT_TRUE(finite_matrix(arrow->world_matrix()));
+        if (scale == 0.0f) {
+            // Halfway it stands on the apex; a zero scale leaves no nose shift.
+            EXPECT_NEAR(arrow->world_matrix()._41, 4.0f, 1e-4f);
+            EXPECT_NEAR(arrow->world_matrix()._42, 1.0f, 1e-4f);
+        }
+        ClearEffects();
+    }
+}
+
 } // namespace
 } // namespace orvane::test
