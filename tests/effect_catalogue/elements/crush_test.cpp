@@ -313,9 +313,16 @@ TEST_F(CrushTest, id_409_holds_its_mesh_below_the_position)
     EXPECT_EQ(D3D_FindObject("crush_break"), nullptr) << "let go at 2.45 s";
 }
 
-TEST_F(CrushTest, id_409_without_its_mesh_file_makes_the_opening_set_and_ends)
+class CrushWithoutMesh : public CrushTest, public testing::WithParamInterface<const char*> {};
+
+// A missing file, or one that is no model: the factory gets no mesh, the crush makes its opening
+// set and ends in its first update.
+TEST_P(CrushWithoutMesh, id_409_makes_the_opening_set_and_ends)
 {
     written.reset();
+    std::unique_ptr<written_model_t> damaged;
+    if (std::string(GetParam()) == "damaged")
+        damaged = std::make_unique<written_model_t>("mesh/obj/crush_break.x", "xof 0303txt 0032\nMesh {\n 3;\n");
     SEffectRequest request = plain_request(409);
     request.scale = 12;
     const catalogue_run_t run = this->run(by_request(request), drawn_frames(3));
@@ -323,7 +330,11 @@ TEST_F(CrushTest, id_409_without_its_mesh_file_makes_the_opening_set_and_ends)
     EXPECT_EQ(run.last().effects, run.last().models) << "nothing but the funnels is left";
     EXPECT_EQ(run.last().models, 3);
     EXPECT_EQ(crush_rings().size(), 1u);
+    EXPECT_EQ(D3D_FindObject("crush_break"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CrushWithoutMesh, testing::Values("missing", "damaged"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace orvane::test

@@ -14,6 +14,12 @@ written_model_t::written_model_t(const std::string& relativePath)
 {
 }
 
+written_model_t::written_model_t(const std::string& relativePath, const std::string& fileText)
+    : written_model_t(relativePath)
+{
+    write(fileText);
+}
+
 written_model_t::~written_model_t()
 {
     std::error_code ignored;

@@ -8,6 +8,8 @@ namespace orvane::test {
 
 class written_model_t {
 public:
+    // The file's text as it is (a damaged model, say).
+    written_model_t(const std::string& relativePath, const std::string& fileText);
     written_model_t(const written_model_t&) = delete;
     written_model_t& operator=(const written_model_t&) = delete;
     ~written_model_t();
