@@ -500,7 +500,7 @@ const std::vector<row_t>& rows_1_358()
         {311, keep, {"SpawnDrain_81(" P ", " T ", 1, 0)"}, {}, {}, nullptr},
         {312, keep, {"SpawnFx_83(" P ", 6, 0xC83232C8, 5)"}, {}, {}, nullptr},
         {313, keep, {"SpawnDrain_82(" P ", " T ", 1, 0)"}, {}, {}, nullptr},
-        {314, keep, {"SpawnFx_314(" P ")"}, {}, {}, nullptr},
+        {314, keep, {"SpawnFx_314(" P ", 6)"}, {}, {}, nullptr},
         {315, keep, {"SpawnDrain_315(" P ", " T ", 1)"}, {}, {}, nullptr},
         {316, keep, {"SpawnDrain_72(" P ", " T ", 1)"}, {}, {}, nullptr},
         {317, keep, {"CRevival(" P ", 1, 0, false, 3)"}, {}, {}, nullptr},

@@ -284,14 +284,13 @@ TEST_F(IdTableTest, the_ten_thrusts_of_249_come_a_tenth_of_a_second_apart_from_r
 // Answers a smoke puff of its own for each call, to see the delays given to them.
 class smoke_catalogue_t : public recording_catalogue_t {
 public:
-    CEffect* SpawnSmokeCloud_255(float lifetime, const D3DXVECTOR3& point, float size, float rise, std::uint32_t colour,
-                                 std::int32_t aspect, float unused) override
+    CBillboard* SpawnSmokeCloud_255(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size,
+                                    float rise, float aspect) override
     {
-        recording_catalogue_t::SpawnSmokeCloud_255(lifetime, point, size, rise, colour, aspect, unused);
-        return &puffs.emplace_back(log, "puff", 2, 0);
+        recording_catalogue_t::SpawnSmokeCloud_255(position, colour, lifetime, size, rise, aspect);
+        return &puffs.emplace_back(SBillboardDesc(), lifetime, 5);
     }
-    probe_log_t log;
-    std::deque<probe_effect> puffs;
+    std::deque<CBillboard> puffs;
 };
 
 TEST_F(IdTableTest, the_smoke_ring_of_255_builds_up_over_a_second_inside_its_radius_before_the_sword_skill)
@@ -302,12 +301,11 @@ TEST_F(IdTableTest, the_smoke_ring_of_255_builds_up_over_a_second_inside_its_rad
     EXPECT_EQ(PlayEffect(request), nullptr);
     ASSERT_EQ(smoke.calls.size(), 102u);
     for (std::size_t i = 0; i < 100; ++i) {
-        float lifetime = 0, x = 0, y = 0, z = 0, size = 0, rise = 0, unused = 0;
+        float lifetime = 0, x = 0, y = 0, z = 0, size = 0, rise = 0, aspect = 0;
         unsigned colour = 0;
-        int aspect = 0;
-        ASSERT_EQ(std::sscanf(smoke.calls[i].c_str(), "SpawnSmokeCloud_255(%f, (%f, %f, %f), %f, %f, 0x%X, %d, %f)",
-                              &lifetime, &x, &y, &z, &size, &rise, &colour, &aspect, &unused),
-                  9)
+        ASSERT_EQ(std::sscanf(smoke.calls[i].c_str(), "SpawnSmokeCloud_255((%f, %f, %f), 0x%X, %f, %f, %f, %f)", &x,
+                              &y, &z, &colour, &lifetime, &size, &rise, &aspect),
+                  8)
             << smoke.calls[i];
         // u = 0.8 s (0.4 + 0.1 r), the puff u / 3 large, at a distance from u / 2 to u.
         const float u = 3.0f * size;
@@ -321,7 +319,7 @@ TEST_F(IdTableTest, the_smoke_ring_of_255_builds_up_over_a_second_inside_its_rad
         EXPECT_EQ(rise, 4.0f);
         EXPECT_EQ(colour, 0x64C83232u);
         EXPECT_EQ(aspect, 10);
-        EXPECT_DOUBLE_EQ(smoke.puffs[i].time, -0.01 * double(i)) << i;
+        EXPECT_DOUBLE_EQ(smoke.puffs[i].age, -0.01 * double(i)) << i;
     }
     EXPECT_EQ(smoke.calls[100], "SpawnSparkBalls_255((1, 2, 3), 2, 0x00000000)");
     EXPECT_EQ(smoke.calls[101], "SpawnSwordSkill05((1, 2, 3), 2)");

@@ -299,8 +299,7 @@ CEffect* smoke_ring_255(const request_t& r)
         const float angle = random_range(effect_random(), 0.0f, 1.0f) * 2.0f * std::numbers::pi_v<float>;
         const float distance = u / 2.0f + u / 2.0f * random_range(effect_random(), 0.0f, 1.0f);
         const D3DXVECTOR3 point = r.position + D3DXVECTOR3(distance * std::cos(angle), 0, distance * std::sin(angle));
-        if (CEffect* puff = catalogue().SpawnSmokeCloud_255(0.4f, point, u / 3.0f, 2.0f * r.scale, 0x64C83232, 10, 0.0f))
-            puff->time = -0.01 * i;
+        start_late(catalogue().SpawnSmokeCloud_255(point, 0x64C83232, 0.4, u / 3.0f, 2.0f * r.scale, 10.0f), 0.01 * i);
     }
     catalogue().SpawnSparkBalls_255(r.position, r.scale, 0);
     catalogue().SpawnSwordSkill05(r.position, r.scale);

@@ -47,7 +47,7 @@ CEffect* drain_313(const request_t& r)
 
 CEffect* motes_314(const request_t& r)
 {
-    catalogue().SpawnFx_314(r.position);
+    catalogue().SpawnFx_314(r.position, 2.0f * r.scale);
     return nullptr;
 }
 

@@ -342,7 +342,8 @@ std::vector<catalogue_case_t> smoke_cases()
          }},
         {"wind_column_464_waits_round_by_round", by_request(plain_request(464)), zero_frames(1),
          [](const catalogue_run_t& run) {
-             EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef212", "ef213"}));
+             // Each of its two mote glows plays its own sound first.
+             EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef077b", "ef077b", "ef212", "ef213"}));
              std::vector<double> ages;
              for (const std::int32_t group : {2, 5})
                  for (const CBillboard* particle : laid_in(group))

@@ -92,13 +92,6 @@ std::vector<const CBillboard*> thrown_sparks(std::int32_t group, std::uint32_t r
     return laid;
 }
 
-void expect_near_point(const D3DXVECTOR3& got, const D3DXVECTOR3& want, float tolerance = 1e-5f)
-{
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-    EXPECT_NEAR(got.z, want.z, tolerance);
-}
-
 // A trail of twinkles at the phases given: along the facing by `drift` and up (or down) by 1.5
 // scales times the phase's root, shrinking from 0.75 to 0.35 scales.
 void expect_upper_trail(const std::vector<double>& phases, float scale, float facing, float drift, float upward,

@@ -132,6 +132,14 @@ std::vector<const Effect*> registered_of()
     return found;
 }
 
+// Each coordinate within the tolerance.
+inline void expect_near_point(const D3DXVECTOR3& got, const D3DXVECTOR3& want, float tolerance = 1e-5f)
+{
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.y, want.y, tolerance);
+    EXPECT_NEAR(got.z, want.z, tolerance);
+}
+
 // The registered models in slot order (the order they were made while nothing ended).
 std::vector<const CEffectModel*> registered_models();
 

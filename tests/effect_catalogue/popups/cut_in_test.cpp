@@ -51,7 +51,7 @@ std::vector<cut_in_quad_t> cut_in_picture_quads(CCutIn& cut_in, int which)
     return quads;
 }
 
-void expect_near_point(const D3DXVECTOR3& actual, const D3DXVECTOR3& expected, const char* what)
+void expect_near_screen_point(const D3DXVECTOR3& actual, const D3DXVECTOR3& expected, const char* what)
 {
     EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
     EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
@@ -148,16 +148,16 @@ std::vector<catalogue_case_t> cut_in_cases()
         // The sweep of picture 10 at view scale 1.
         {"starts_two_diagonals_out", constructed(10, -1), zero_frames(1),
          [](const catalogue_run_t&) {
-             expect_near_point(live_cut_in()->trail_position(0, 0), cut_in_entry_10 * (-2 * cut_in_test_diagonal), "t 0");
+             expect_near_screen_point(live_cut_in()->trail_position(0, 0), cut_in_entry_10 * (-2 * cut_in_test_diagonal), "t 0");
              for (int entry = 1; entry < CCutIn::trailLength; ++entry)
                  EXPECT_EQ(live_cut_in()->trail_position(0, entry), live_cut_in()->trail_position(0, 0)) << entry;
          }},
         {"entered_at_four_fifteenths", constructed(10, -1), at_time(4.0 / 15.0),
-         [](const catalogue_run_t&) { expect_near_point(live_cut_in()->trail_position(0, 0), cut_in_entry_10 * -40.0f, "4/15"); }},
+         [](const catalogue_run_t&) { expect_near_screen_point(live_cut_in()->trail_position(0, 0), cut_in_entry_10 * -40.0f, "4/15"); }},
         {"drifted_with_full_alpha_at_thirteen_fifteenths", constructed(10, -1), at_time(13.0 / 15.0),
          [](const catalogue_run_t&) {
              CCutIn& cut_in = *live_cut_in();
-             expect_near_point(cut_in.trail_position(0, 0), cut_in_entry_10 * 40.0f, "13/15");
+             expect_near_screen_point(cut_in.trail_position(0, 0), cut_in_entry_10 * 40.0f, "13/15");
              const std::vector<cut_in_quad_t> quads = cut_in_picture_quads(cut_in, 0);
              ASSERT_FALSE(quads.empty());
              EXPECT_EQ(quads.back().colour, 0xFFFFFFFFu);
@@ -185,7 +185,7 @@ std::vector<catalogue_case_t> cut_in_cases()
         {"invisible_at_seventeen_fifteenths", constructed(10, -1), at_time(17.0 / 15.0),
          [](const catalogue_run_t&) {
              CCutIn& cut_in = *live_cut_in();
-             expect_near_point(cut_in.trail_position(0, 0), cut_in_exit_10 * (2 * cut_in_test_diagonal), "17/15");
+             expect_near_screen_point(cut_in.trail_position(0, 0), cut_in_exit_10 * (2 * cut_in_test_diagonal), "17/15");
              EXPECT_TRUE(cut_in_picture_quads(cut_in, 0).empty());
          }},
         {"ends_at_one_point_eight", constructed(10, -1), steady_frames(40, 0.05),
@@ -280,7 +280,7 @@ std::vector<catalogue_case_t> cut_in_cases()
              CCutIn& cut_in = *live_cut_in();
              for (int entry = 1; entry <= 3; ++entry)
                  EXPECT_EQ(cut_in.trail_position(0, entry), cut_in.trail_position(0, 0)) << entry;
-             expect_near_point(cut_in.trail_position(0, 4), cut_in_entry_10 * (-2 * cut_in_test_diagonal), "entry 4");
+             expect_near_screen_point(cut_in.trail_position(0, 4), cut_in_entry_10 * (-2 * cut_in_test_diagonal), "entry 4");
          }},
 
         // The still form.

@@ -26,11 +26,12 @@ catalogue_start_t combo(std::uint32_t colourA, std::uint32_t colourB, bool sound
     };
 }
 
+// The walls of the combos: models of their 0.35 s (the column beside 658 lays rings of 0.3 s).
 std::vector<const CEffectModel*> combo_walls()
 {
     std::vector<const CEffectModel*> walls;
     for (const CEffect* effect : EffectSlots)
-        if (const auto* model = dynamic_cast<const CEffectModel*>(effect))
+        if (const auto* model = dynamic_cast<const CEffectModel*>(effect); model && model->lifetime == 0.35)
             walls.push_back(model);
     return walls;
 }
@@ -179,7 +180,8 @@ catalogue_start_t combo_request(std::int32_t id, std::int32_t variant)
 // After the first update and one 0.12 s frame every combo has made one pulse and one wave: one
 // tall and one low wall each, in its own colours and group. An id on the units' overlay makes its
 // combos with update class 2.
-void expect_combos(const catalogue_run_t& run, const std::vector<combo_row_t>& expected, bool overlay)
+// `columns`: the sounding columns made beside the combos, which play "ef802" too.
+void expect_combos(const catalogue_run_t& run, const std::vector<combo_row_t>& expected, bool overlay, int columns = 0)
 {
     const auto combos = combos_in_registry();
     EXPECT_EQ(combos.size(), expected.size());
@@ -187,7 +189,7 @@ void expect_combos(const catalogue_run_t& run, const std::vector<combo_row_t>& e
         EXPECT_EQ(combo->updateMask, overlay ? 2 : 1);
     EXPECT_EQ(combo_wall_colours(), combo_expected_walls(expected));
     const auto sounding = std::count_if(expected.begin(), expected.end(), [](const combo_row_t& row) { return row.sound; });
-    EXPECT_EQ(std::count(run.sounds.begin(), run.sounds.end(), "ef802"), sounding);
+    EXPECT_EQ(std::count(run.sounds.begin(), run.sounds.end(), "ef802"), sounding + columns);
 }
 
 struct combo_id_t {
@@ -217,7 +219,7 @@ catalogue_case_t combo_enchant_case(const combo_enchant_variant_t& row)
 {
     return {"id_658_variant_" + std::to_string(row.variant) + "_hands_back_the_enchant_after_the_combo",
             combo_request(658, row.variant), long_frames(2, 0.12), [=](const catalogue_run_t& run) {
-                expect_combos(run, {{row.colourA, row.colourB, true, 5}}, true);
+                expect_combos(run, {{row.colourA, row.colourB, true, 5}}, true, 1);
                 ASSERT_TRUE(run.answered_unregistered);
                 const auto* enchant = dynamic_cast<const efEffect::CEffectEnchant*>(run.started);
                 ASSERT_NE(enchant, nullptr);
