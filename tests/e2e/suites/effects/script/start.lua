@@ -97,6 +97,8 @@ local shown_rows = {
   {id = 603, scale = 3, golden = "effects_id603_cell0", p1 = 0},
   {id = 603, scale = 3, golden = "effects_id603_cell13", p1 = 13},
   {id = 700, scale = 2, golden = "effects_id700", after = 24},
+  {id = 72, scale = 3, golden = "effects_id72", tx = 20, after = 40},
+  {id = 41, scale = 3, golden = "effects_id41", after = 9},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
