@@ -20,19 +20,19 @@ using orvane::effect::play_sound;
 // Units a second the head covers at full heading.
 constexpr float drain_pace = 60.0f;
 // Trail points and sparks a second of the drain's clock.
-constexpr double trail_point_rate = 60.0;
-constexpr double spark_rate = 45.0;
+constexpr double drain_point_rate = 60.0;
+constexpr double drain_spark_rate = 45.0;
 constexpr double drain_spacing = 0.1;
 constexpr int drain_volley = 3;
 constexpr int fast_drain_volley = 6;
 
 // A boundary of the rate's ticks lies between tau - dt and tau.
-bool tick_crossed(double tau, double dt, double rate)
+bool drain_tick_crossed(double tau, double dt, double rate)
 {
     return whole_periods(tau * rate) != whole_periods((tau - dt) * rate);
 }
 
-struct volley_t {
+struct drain_volley_t {
     int count;
     drain_colours_t colours;
     double speed;
@@ -40,7 +40,7 @@ struct volley_t {
 
 // The drains of a volley, each a tenth of a second after the one before, with its sound.
 void throw_drains(const D3DXVECTOR3& start, const D3DXVECTOR3& target, float size, double delay,
-                  const volley_t& volley)
+                  const drain_volley_t& volley)
 {
     for (int i = 0; i < volley.count; ++i) {
         const double late = drain_spacing * i + delay;
@@ -105,9 +105,9 @@ bool CDrain::Update(double dt)
         Arrive(tau);
     }
     // One point and one spark at most, however long the frame.
-    if (tick_crossed(tau, dt, trail_point_rate))
+    if (drain_tick_crossed(tau, dt, drain_point_rate))
         trail->AddPoint(current);
-    if (tick_crossed(tau, dt, spark_rate))
+    if (drain_tick_crossed(tau, dt, drain_spark_rate))
         ShedSpark();
     return !arrived;
 }

@@ -10,12 +10,12 @@
 namespace efEffect {
 namespace {
 
-constexpr int mote_count = 120;
-constexpr double mote_lifetime = 1.0;
-constexpr double mote_spacing = 0.01;
+constexpr int rising_mote_count = 120;
+constexpr double rising_mote_lifetime = 1.0;
+constexpr double rising_mote_spacing = 0.01;
 
 // The colour's alpha squared over 255, then six tenths of it, each step truncated.
-std::uint32_t mote_colour(std::uint32_t colour)
+std::uint32_t rising_mote_colour(std::uint32_t colour)
 {
     const std::uint32_t alpha = colour >> 24;
     const std::uint32_t squared = alpha * alpha / 255u;
@@ -26,21 +26,21 @@ std::uint32_t mote_colour(std::uint32_t colour)
 
 void SpawnRisingMotes(const D3DXVECTOR3& position, std::uint32_t colour, float radius, std::int32_t group)
 {
-    const std::uint32_t moteColour = mote_colour(colour);
-    for (int j = 0; j < mote_count; ++j) {
+    const std::uint32_t moteColour = rising_mote_colour(colour);
+    for (int j = 0; j < rising_mote_count; ++j) {
         const float angle = effect_turn * effect_unit();
         const float rho = radius * std::sqrt(effect_unit());
         const D3DXVECTOR3 from = position + D3DXVECTOR3(rho * std::cos(angle), 0.0f, rho * std::sin(angle));
         const float w = radius * (0.2f + 0.2f * effect_unit());
         const float rise = radius * (1.0f + 0.25f * effect_unit());
         CBillboard* mote =
-            hand_over("ball_02", new CBillboard(quad_desc(from, w, 2.0f * w, moteColour), mote_lifetime, group));
+            hand_over("ball_02", new CBillboard(quad_desc(from, w, 2.0f * w, moteColour), rising_mote_lifetime, group));
         if (!mote)
             continue;
         mote->positionTween = {&TweenLerp3, &EaseLinear, from + D3DXVECTOR3(0.0f, rise, 0.0f), {}};
         mote->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.7f};
         mote->depthTest = true;
-        mote->age = delayed_start(mote_spacing * j);
+        mote->age = delayed_start(rising_mote_spacing * j);
     }
     orvane::effect::play_sound("ef077b");
 }

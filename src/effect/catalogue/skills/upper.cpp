@@ -17,21 +17,21 @@ namespace {
 
 using orvane::effect::play_sound;
 
-constexpr double ring_period = 0.05;
-constexpr double streak_period = 0.005;
-constexpr double piece_lifetime = 0.3;
-constexpr std::int32_t last_streak = 60;
-constexpr std::int32_t rainbow_group = 5;
-constexpr std::uint32_t ring_sides = 12;
-constexpr float ring_twist = 3.1415927f / 20.0f;
-constexpr double pair_spacing = 0.3;
-constexpr std::int32_t pair_group = 2;
-constexpr std::uint32_t dark_column = 0xC8000000u;
+constexpr double column_ring_period = 0.05;
+constexpr double column_streak_period = 0.005;
+constexpr double column_piece_lifetime = 0.3;
+constexpr std::int32_t column_last_streak = 60;
+constexpr std::int32_t column_rainbow_group = 5;
+constexpr std::uint32_t column_ring_sides = 12;
+constexpr float column_ring_twist = 3.1415927f / 20.0f;
+constexpr double column_pair_spacing = 0.3;
+constexpr std::int32_t column_pair_group = 2;
+constexpr std::uint32_t column_dark = 0xC8000000u;
 
-constexpr std::array<std::uint32_t, 7> rainbow{0xC83232u, 0xC86432u, 0x969632u, 0x32C832u,
+constexpr std::array<std::uint32_t, 7> column_rainbow{0xC83232u, 0xC86432u, 0x969632u, 0x32C832u,
                                                0x5FBEFFu, 0x3232C8u, 0x643296u};
 
-std::uint32_t rgb_of(std::uint32_t colour)
+std::uint32_t column_rgb(std::uint32_t colour)
 {
     return colour & 0x00FFFFFFu;
 }
@@ -41,9 +41,9 @@ void spawn_column_pairs(const D3DXVECTOR3& position, float scale, std::uint32_t 
                         std::initializer_list<const char*> sounds)
 {
     for (int i = 0; i < 3; ++i)
-        for (const std::uint32_t pairColour : {dark_column, colour}) {
-            auto* column = new CUpper(position, pairColour, heightFactor, false, pair_group, scale);
-            column->time = delayed_start(pair_spacing * i);
+        for (const std::uint32_t pairColour : {column_dark, colour}) {
+            auto* column = new CUpper(position, pairColour, heightFactor, false, column_pair_group, scale);
+            column->time = delayed_start(column_pair_spacing * i);
         }
     for (const char* sound : sounds)
         play_sound(sound);
@@ -78,11 +78,11 @@ void CUpper::SetPosition(const D3DXVECTOR3& moved)
 
 bool CUpper::Update(double dt)
 {
-    for (std::uint32_t tick = ticks_in_frame(time, dt, ring_period); tick > 0; --tick)
+    for (std::uint32_t tick = ticks_in_frame(time, dt, column_ring_period); tick > 0; --tick)
         LayRing();
-    for (std::uint32_t tick = ticks_in_frame(time, dt, streak_period); tick > 0; --tick) {
+    for (std::uint32_t tick = ticks_in_frame(time, dt, column_streak_period); tick > 0; --tick) {
         LayStreak();
-        if (++streaks >= last_streak)
+        if (++streaks >= column_last_streak)
             return false;
     }
     return true;
@@ -90,10 +90,10 @@ bool CUpper::Update(double dt)
 
 std::uint32_t CUpper::NextColour(std::uint32_t& counter) const
 {
-    if (group != rainbow_group || rgb_of(colour) != 0)
+    if (group != column_rainbow_group || column_rgb(colour) != 0)
         return colour;
-    const std::uint32_t rgb = rainbow[counter % rainbow.size()];
-    counter = (counter + 1) % rainbow.size();
+    const std::uint32_t rgb = column_rainbow[counter % column_rainbow.size()];
+    counter = (counter + 1) % column_rainbow.size();
     return (colour & 0xFF000000u) | rgb;
 }
 
@@ -101,19 +101,19 @@ std::uint32_t CUpper::NextColour(std::uint32_t& counter) const
 void CUpper::LayRing()
 {
     const std::uint32_t tinted = NextColour(UpperRainbow().ring);
-    const std::uint32_t c = rgb_of(tinted) | std::uint32_t(float(tinted >> 24) * 0.8f) << 24;
+    const std::uint32_t c = column_rgb(tinted) | std::uint32_t(float(tinted >> 24) * 0.8f) << 24;
     const float s = scale;
     const float turn = effect_turn * effect_unit();
-    const SEffectModelDesc desc{position, {0.7f * s, 4.0f * s * heightFactor, 0.7f * s}, turn, rgb_of(c), c,
+    const SEffectModelDesc desc{position, {0.7f * s, 4.0f * s * heightFactor, 0.7f * s}, turn, column_rgb(c), c,
                                 {0, 0, 3, 1}};
-    auto* ring = new CEffectModel(desc, group, piece_lifetime);
-    if (!ring->model.CreateCylinder(ring_sides, 1.5f, 1.0f)) {
+    auto* ring = new CEffectModel(desc, group, column_piece_lifetime);
+    if (!ring->model.CreateCylinder(column_ring_sides, 1.5f, 1.0f)) {
         delete ring;
         return;
     }
     load_effect_texture(ring->texture, "effect09");
     ring->scaleTween = {&TweenLerp3, &EaseLinear, D3DXVECTOR3(s, 0, s), {}};
-    ring->spinTween = {&TweenLerp, &EaseLinear, turn + ring_twist, 0.0f};
+    ring->spinTween = {&TweenLerp, &EaseLinear, turn + column_ring_twist, 0.0f};
     ring->alphaTween = {&TweenEnvelope, &EaseLinear, 0.2f, 0.6f};
     ring->cull = false;
 }
@@ -135,7 +135,7 @@ void CUpper::LayStreak()
     D3DXVec3Normalize(&axis, &path);
     const std::uint32_t tinted = NextColour(UpperRainbow().streak);
     CPrimitive* streak = hand_over(
-        "ball_02", new CPrimitive(quad_desc(from, 0.6f * z, 2.0f * z, tinted), group, true, axis, piece_lifetime));
+        "ball_02", new CPrimitive(quad_desc(from, 0.6f * z, 2.0f * z, tinted), group, true, axis, column_piece_lifetime));
     if (!streak)
         return;
     streak->faceCamera = true;
@@ -145,17 +145,17 @@ void CUpper::LayStreak()
 
 CUpper* SpawnUpper_41(const D3DXVECTOR3& position, float scale)
 {
-    return new CUpper(position, 0xC8C85032u, 1.0f, true, rainbow_group, scale);
+    return new CUpper(position, 0xC8C85032u, 1.0f, true, column_rainbow_group, scale);
 }
 
 CUpper* SpawnUpper_42(const D3DXVECTOR3& position, float scale)
 {
-    return new CUpper(position, 0xC8C83232u, 1.0f, true, rainbow_group, scale);
+    return new CUpper(position, 0xC8C83232u, 1.0f, true, column_rainbow_group, scale);
 }
 
 CUpper* SpawnUpper_45(const D3DXVECTOR3& position, float scale)
 {
-    return new CUpper(position, 0xC8FFFFFFu, 1.0f, true, rainbow_group, scale);
+    return new CUpper(position, 0xC8FFFFFFu, 1.0f, true, column_rainbow_group, scale);
 }
 
 void SpawnUpper_460(const D3DXVECTOR3& position, float scale)
