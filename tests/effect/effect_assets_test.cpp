@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace orvane::test {
 namespace {
@@ -195,6 +196,28 @@ TEST_F(EffectAssetTest, an_effects_assets_hold_one_reference_each_and_clear_keep
     EXPECT_EQ(D3D_FindTexture(resolve_resource_path(data_path_table, effect_path::texture, "fx_a"), false,
                               D3DFMT_UNKNOWN),
               nullptr);
+}
+
+// An effect made again takes its textures still loaded under their kept paths without asking the
+// disk: the file gone, the loaded texture is still shared; once released, the name finds nothing.
+TEST_F(EffectAssetTest, an_effect_made_again_shares_its_loaded_textures_without_their_files)
+{
+    write_png("fx_kept", 4, 4);
+    auto first = std::make_unique<CEffectAssets>();
+    first->LoadTextures({"fx_kept"});
+    ASSERT_EQ(first->textures.size(), 1u);
+    std::filesystem::remove(written_files.back());
+
+    CEffectAssets again;
+    again.LoadTextures({"fx_kept"});
+    ASSERT_EQ(again.textures.size(), 1u);
+    EXPECT_EQ(again.textures[0], first->textures[0]);
+    EXPECT_EQ(first->textures[0]->refcount, 2);
+
+    first.reset();
+    again.Clear();
+    again.LoadTextures({"fx_kept"});
+    EXPECT_TRUE(again.textures.empty()) << "released, the name resolves afresh and its file is gone";
 }
 
 TEST_F(EffectAssetTest, keyed_meshes_are_shared_and_unkeyed_ones_loaded_anew)

@@ -105,6 +105,23 @@ kept_by_text_t<D3DFORMAT>& image_formats()
     return formats;
 }
 
+// The texture loaded under the name's kept path in the format an effect makes of its image (one
+// more reference), or null: an effect made again finds its textures without building their paths.
+D3DTexture* share_loaded_in_effect_format(const char* name)
+{
+    return resolved_texture_paths().use_kept(name, static_cast<D3DTexture*>(nullptr), [](const std::string& path) {
+        const D3DFORMAT image = image_formats().use_kept(path, D3DFMT_UNKNOWN, [](D3DFORMAT kept) { return kept; });
+        if (image == D3DFMT_UNKNOWN)
+            return static_cast<D3DTexture*>(nullptr);
+        const D3DApp* app = D3D_GetApp();
+        D3DTexture* found = D3D_FindTexture(
+            path.c_str(), true, effect_texture_format(app ? app->present_params.BackBufferFormat : D3DFMT_UNKNOWN, image));
+        if (found)
+            found->AddRef();
+        return found;
+    });
+}
+
 bool file_exists(const std::string& path)
 {
     return orvane::find_first_file_any(std::string_view(path), nullptr, nullptr);
@@ -238,10 +255,17 @@ void CEffectAssets::LoadTextures(std::initializer_list<const char*> names)
     for (const char* name : names) {
         if (!name)
             continue;
+        D3DTexture* texture = share_loaded_in_effect_format(name);
+        if (texture) {
+            textures.push_back(texture);
+            continue;
+        }
         const std::string path = effect_texture_path(name);
-        D3DTexture* texture = nullptr;
-        if (!path.empty() &&
-            SUCCEEDED(D3D_LoadTexture(path.c_str(), &texture, 0, ChooseEffectTextureFormat(path.c_str()),
+        if (path.empty())
+            continue;
+        if (!is_path(name))
+            resolved_texture_paths().keep(name, path);
+        if (SUCCEEDED(D3D_LoadTexture(path.c_str(), &texture, 0, ChooseEffectTextureFormat(path.c_str()),
                                       D3DPOOL_MANAGED)))
             textures.push_back(texture);
     }
