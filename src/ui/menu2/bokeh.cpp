@@ -153,14 +153,12 @@ void DrawStillBokeh(std::shared_ptr<CVirtual>& holder, const RECT& rect, float o
         DrawBokeh(holder, rect, opacity);
         return;
     }
-    IDirect3DSurface9* target = nullptr;
-    IDirect3DSurface9* still = nullptr;
-    if (SUCCEEDED(device->GetRenderTarget(0, &target)) && SUCCEEDED(bokeh->still->GetSurfaceLevel(0, &still)))
-        copy_surface(device, still, nullptr, target, &rect);
-    if (still)
-        still->Release();
-    if (target)
-        target->Release();
+    // Drawn as an unblended quad texel for pixel: a surface copy would wait for the screen's
+    // drawing so far to be finished before copying.
+    state_scope_t scope(device);
+    scope.begin_2d(true);
+    scope.render(D3DRS_ALPHABLENDENABLE, FALSE);
+    draw_texture(scope, bokeh->still, float_rect(rect), {0, 0, 1, 1}, 0xFFFFFFFF);
 }
 
 } // namespace orvane::menu2

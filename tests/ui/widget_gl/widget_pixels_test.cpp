@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace orvane::widget {
 namespace {
@@ -28,6 +29,17 @@ imageinf_t image_row(std::uint32_t id, const char* texture, RECT source)
     for (int i = 0; i < 4; ++i)
         store_le<std::int32_t>(row.bytes + imageinf_t::source_offset + 4 * i, edges[i]);
     return row;
+}
+
+// The device's states a drawing changed are back as they were before it.
+template <class State>
+void expect_states_back(const State& before, const State& after)
+{
+    EXPECT_EQ(before.render, after.render);
+    EXPECT_EQ(before.sampler, after.sampler);
+    EXPECT_EQ(before.stage, after.stage);
+    EXPECT_EQ(before.textures, after.textures);
+    EXPECT_EQ(before.fvf, after.fvf);
 }
 
 TEST_F(widget_pixels_test, a_gauge_fills_its_share_where_it_is_placed)
@@ -137,12 +149,7 @@ TEST_F(widget_pixels_test, a_frame_box_draws_its_skin_and_puts_every_state_back)
     // The fill: 0x101830 at alpha 0xD0 over black.
     EXPECT_TRUE(near_colour(px(200, 150), 0xFF0D1327, 2));
     EXPECT_TRUE(near_colour(px(301, 150), 0xFF000000));
-    const auto& after = device->state();
-    EXPECT_EQ(before.render, after.render);
-    EXPECT_EQ(before.sampler, after.sampler);
-    EXPECT_EQ(before.stage, after.stage);
-    EXPECT_EQ(before.textures, after.textures);
-    EXPECT_EQ(before.fvf, after.fvf);
+    expect_states_back(before, device->state());
 }
 
 TEST_F(widget_pixels_test, the_blur_mixes_across_an_edge_and_leaves_far_pixels_alone)
@@ -158,6 +165,45 @@ TEST_F(widget_pixels_test, the_blur_mixes_across_an_edge_and_leaves_far_pixels_a
     EXPECT_GT(edge & 0xFF, 0x20u);
     EXPECT_TRUE(near_colour(px(570, 240), 0xFFFF0000, 8));
     EXPECT_TRUE(near_colour(px(710, 240), 0xFF0000FF, 8));
+}
+
+// The still blur shows what the blur drawn every frame shows over the first screen, pixel for
+// pixel, and keeps showing it over a changed screen, which shows around it; the device's states
+// are back.
+TEST_F(widget_pixels_test, the_still_blur_keeps_the_first_screens_blur_pixel_for_pixel)
+{
+    const RECT area{560, 200, 720, 280};
+    const auto first_screen = [this] {
+        fill({0, 0, 640, 720}, 0xFFFF0000);
+        fill({640, 0, 1280, 720}, 0xFF0000FF);
+    };
+    const auto area_pixels = [&] {
+        capture();
+        std::vector<D3DCOLOR> pixels;
+        for (LONG y = area.top; y < area.bottom; ++y)
+            for (LONG x = area.left; x < area.right; ++x)
+                pixels.push_back(px(x, y));
+        return pixels;
+    };
+    first_screen();
+    std::shared_ptr<menu2::CVirtual> live;
+    menu2::DrawBokeh(live, area, 1.0f);
+    const std::vector<D3DCOLOR> blurred = area_pixels();
+
+    first_screen();
+    std::shared_ptr<menu2::CVirtual> still;
+    menu2::DrawStillBokeh(still, area, 1.0f);
+    EXPECT_TRUE(area_pixels() == blurred);
+
+    fill({0, 0, 1280, 720}, 0xFF00FF00);
+    const auto before = device->state();
+    menu2::DrawStillBokeh(still, area, 1.0f);
+    EXPECT_TRUE(area_pixels() == blurred);
+    EXPECT_EQ(px(area.left - 1, 240), 0xFF00FF00u);
+    EXPECT_EQ(px(area.right, 240), 0xFF00FF00u);
+    EXPECT_EQ(px(600, area.top - 1), 0xFF00FF00u);
+    EXPECT_EQ(px(600, area.bottom), 0xFF00FF00u);
+    expect_states_back(before, device->state());
 }
 
 TEST_F(widget_pixels_test, a_blurred_balloon_draws_over_its_backdrop_and_puts_every_state_back)
@@ -177,12 +223,7 @@ TEST_F(widget_pixels_test, a_blurred_balloon_draws_over_its_backdrop_and_puts_ev
         EXPECT_FALSE(near_colour(px(395, 150), 0xFF808080, 2));
         EXPECT_TRUE(near_colour(px(391, 150), 0xFF808080, 2));
     }
-    const auto& after = device->state();
-    EXPECT_EQ(before.render, after.render);
-    EXPECT_EQ(before.sampler, after.sampler);
-    EXPECT_EQ(before.stage, after.stage);
-    EXPECT_EQ(before.textures, after.textures);
-    EXPECT_EQ(before.fvf, after.fvf);
+    expect_states_back(before, device->state());
 }
 
 } // namespace
