@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 
 namespace orvane::test {
 namespace {
@@ -325,6 +326,48 @@ TEST_F(ModelTest, TheViewTestHonoursPlanesFogAndScreenMargins)
     EXPECT_FALSE(at(0, 0, 0.5f - 10));
     EXPECT_EQ(model->Draw(1, 0, 1, nullptr), S_OK);
     EXPECT_TRUE(recorder->draws.empty()) << "out of view: nothing drawn";
+    model->Release();
+}
+
+// The answers a model keeps for the views it was tested in follow the camera back and forth, and
+// a move, the fog or another projection makes them anew.
+TEST_F(ModelTest, TheViewTestsKeptForEachCameraFollowTheCameraAndTheModel)
+{
+    auto* model = new CModel;
+    ASSERT_EQ(load_quads(model), S_OK);
+    look_ahead(1, 100);
+    model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 0, 0, 10));
+    const auto facing = [](float z) {
+        D3D_SetCamera(D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 0, z), D3DXVECTOR3(0, 1, 0));
+    };
+    struct step_t {
+        const char* what;
+        std::function<void()> change;
+        bool in_view;
+    };
+    const step_t steps[] = {
+        {"ahead", [] {}, true},
+        {"turned away", [&] { facing(-1); }, false},
+        {"ahead again", [&] { facing(1); }, true},
+        {"away again", [&] { facing(-1); }, false},
+        {"moved behind, still away", [&] { model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 0, 0, -10)); }, true},
+        {"ahead, the model behind", [&] { facing(1); }, false},
+        {"moved far ahead", [&] { model->SetMatrix(*D3DXMatrixTranslation(&matrix_, 0, 0, 60)); }, true},
+        {"fog ending before it",
+         [&] {
+             device->SetRenderState(D3DRS_FOGEND, std::bit_cast<DWORD>(20.0f));
+             device->SetRenderState(D3DRS_FOGENABLE, TRUE);
+         },
+         false},
+        {"fog off", [&] { device->SetRenderState(D3DRS_FOGENABLE, FALSE); }, true},
+        {"a nearer far plane", [] { D3D_SetPerspective(0.78539816f, 640.0f / 480.0f, 1, 40); }, false},
+        {"the far plane back", [] { D3D_SetPerspective(0.78539816f, 640.0f / 480.0f, 1, 100); }, true},
+    };
+    for (const step_t& step : steps) {
+        step.change();
+        EXPECT_EQ(model->IsInView(), step.in_view) << step.what;
+        EXPECT_EQ(model->IsInView(), step.in_view) << step.what << ", asked again";
+    }
     model->Release();
 }
 

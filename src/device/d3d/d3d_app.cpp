@@ -300,6 +300,7 @@ void keep_camera_value(D3DApp& app, Value& kept, const Value& value)
         return;
     kept = value;
     ++app.camera_changes;
+    app.camera_key = app.camera_keys.key_of(app.view, app.projection, app.viewport);
     update_screen_matrices(app);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one Direct3D application object of the process: the Direct3D object, the device, the
 // adapter report in the log, cached transforms and the lost-device protocol.
+#include "device/d3d/camera_keys.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3dx/d3dx_math.h"
@@ -30,6 +31,10 @@ struct alignas(16) D3DApp {
     // Moves whenever the view, the projection or the viewport is given a different value, so
     // screen positions computed from them can be kept until it moves.
     std::uint32_t camera_changes = 0;
+    // The key of the camera now set (view, projection and viewport), the same for a camera set
+    // again while it is among the last ones keyed; 0 before any is set.
+    std::uint64_t camera_key = 0;
+    orvane::d3d::camera_keys_t camera_keys;
     // The last camera set through D3D_SetCamera.
     D3DXVECTOR3 eye{0, 0, 0}, look_at{0, 0, 0}, up{0, 1, 0};
     // Kept with the counter above: scene to screen pixels and viewport depth (view x projection

@@ -71,25 +71,31 @@ public:
     void* hook_value = nullptr;
 
 private:
-    // What the view test reads. The same inputs give the same answer, so a model drawn layer
-    // after layer in one view is tested once there.
+    // What the view test reads besides the model's bounds and matrices. The same inputs give the
+    // same answer, so a model keeps its answers for the last few views it was tested in: drawn
+    // layer after layer, and again after the passes in other views (the shadow casters' light,
+    // the water views), it is tested once in each view while it stays where it is.
     struct view_test_inputs_t {
-        std::uint32_t camera_changes = 0;
-        const SModelBounds* bounds = nullptr;
-        D3DXMATRIX local, world;
+        std::uint64_t camera_key = 0;
         DWORD fog = 0, fog_end = 0;
         float near_z = 0, far_z = 0, margin = 0;
-        std::array<DWORD, 4> viewport{}; // left, top, width, height
         bool operator==(const view_test_inputs_t&) const = default;
     };
-    bool test_view(const view_test_inputs_t& inputs) const;
+    struct view_answer_t {
+        view_test_inputs_t inputs;
+        bool in_view = false;
+    };
+    static constexpr std::size_t kept_view_answers = 4;
+    bool test_view(const SModelBounds& bounds, const view_test_inputs_t& inputs) const;
 
     HRESULT draw_frames(d3d::frame_t* frame);
     void collect_frames(d3d::frame_t* frame, std::vector<SModelSortEntry>& entries, const D3DXMATRIX& view);
 
-    mutable view_test_inputs_t view_tested_with_;
-    mutable bool view_tested_ = false;
-    mutable bool in_view_ = false;
+    // The bounds and matrices the kept answers were worked out with.
+    mutable const SModelBounds* tested_bounds_ = nullptr;
+    mutable D3DXMATRIX tested_local_{}, tested_world_{};
+    mutable std::array<view_answer_t, kept_view_answers> view_answers_{};
+    mutable std::uint8_t view_answer_count_ = 0, next_view_answer_ = 0;
 };
 
 // The model layer's process-wide state (main thread only).

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace orvane::scene {
 
@@ -108,11 +109,15 @@ bool CModel::IsInView() const
     const SModelBounds* bounds = bounds_of(mesh);
     if (!app || !bounds)
         return false;
+    if (bounds != tested_bounds_ || std::memcmp(&local, &tested_local_, sizeof local) != 0 ||
+        std::memcmp(&world, &tested_world_, sizeof world) != 0) {
+        tested_bounds_ = bounds;
+        tested_local_ = local;
+        tested_world_ = world;
+        view_answer_count_ = next_view_answer_ = 0;
+    }
     view_test_inputs_t inputs;
-    inputs.camera_changes = app->camera_changes;
-    inputs.bounds = bounds;
-    inputs.local = local;
-    inputs.world = world;
+    inputs.camera_key = app->camera_key;
     if (IDirect3DDevice9* device = D3D_GetDevice();
         device && SUCCEEDED(device->GetRenderState(D3DRS_FOGENABLE, &inputs.fog)) && inputs.fog &&
         FAILED(device->GetRenderState(D3DRS_FOGEND, &inputs.fog_end)))
@@ -120,24 +125,25 @@ bool CModel::IsInView() const
     inputs.near_z = app->near_z;
     inputs.far_z = app->far_z;
     inputs.margin = app->view_margin;
-    inputs.viewport = {app->viewport.X, app->viewport.Y, app->viewport.Width, app->viewport.Height};
-    if (!view_tested_ || !(inputs == view_tested_with_)) {
-        in_view_ = test_view(inputs);
-        view_tested_with_ = inputs;
-        view_tested_ = true;
-    }
-    return in_view_;
+    for (std::size_t i = 0; i < view_answer_count_; ++i)
+        if (view_answers_[i].inputs == inputs)
+            return view_answers_[i].in_view;
+    const bool in_view = test_view(*bounds, inputs);
+    view_answers_[next_view_answer_] = {inputs, in_view};
+    next_view_answer_ = std::uint8_t((next_view_answer_ + 1) % kept_view_answers);
+    view_answer_count_ = std::uint8_t(std::min<std::size_t>(view_answer_count_ + 1u, kept_view_answers));
+    return in_view;
 }
 
 // The bounding sphere against the near and far planes, the fog's end and the viewport (the
 // screen, or the part of a target drawn into).
-bool CModel::test_view(const view_test_inputs_t& inputs) const
+bool CModel::test_view(const SModelBounds& bounds, const view_test_inputs_t& inputs) const
 {
     const D3DApp* app = D3D_GetApp();
     const D3DXMATRIX to_view = local * world * app->view;
     D3DXVECTOR3 p;
-    D3DXVec3TransformCoord(&p, &inputs.bounds->centre, &to_view);
-    const float r = inputs.bounds->radius;
+    D3DXVec3TransformCoord(&p, &bounds.centre, &to_view);
+    const float r = bounds.radius;
     const float near_z = inputs.near_z, far_z = inputs.far_z;
     if (near_z > p.z + r || p.z - r > far_z)
         return false;
@@ -151,8 +157,8 @@ bool CModel::test_view(const view_test_inputs_t& inputs) const
     D3DXVec3Project(&c, &centre, &app->viewport, &app->projection, nullptr, nullptr);
     // The margin is the corner's distance from the viewport's corner: half the viewport and the
     // sphere's radius on the screen.
-    const float left = float(inputs.viewport[0]), top = float(inputs.viewport[1]);
-    const float right = left + float(inputs.viewport[2]), bottom = top + float(inputs.viewport[3]);
+    const float left = float(app->viewport.X), top = float(app->viewport.Y);
+    const float right = left + float(app->viewport.Width), bottom = top + float(app->viewport.Height);
     const float margin_x = m.x - left, margin_y = m.y - top;
     return c.x > left - margin_x && c.x < right + margin_x && c.y > top - margin_y && c.y < bottom + margin_y;
 }
