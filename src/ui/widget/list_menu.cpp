@@ -23,6 +23,13 @@ constexpr std::uint32_t title_flags = 26;
 
 bool is_unset(float value) { return std::isnan(value) || value == static_cast<float>(widget_choice); }
 
+// The list's font at the size its text takes on the screen: the grid's cells and frame are laid
+// out at 1280 x 720 and drawn scaled to the view, and so is the text, as the grid's own is.
+std::shared_ptr<D3DFont> screen_font(int text_size, float scale)
+{
+    return menu2::GetFont(static_cast<int>(static_cast<float>(text_size) * scale));
+}
+
 const inputter::state_t& no_state()
 {
     static const inputter::state_t state;
@@ -409,33 +416,36 @@ bool menu_t::draw_row(menu2::state_scope_t& scope, const menu2::CMenu2Item& item
     if (cell.row >= row_count())
         return false;
     const row_t& row = rows_[cell.row];
+    const menu2::placement_t placement = menu2::placement_t::layout();
     if (row.marker) {
         const bool under_cursor = grid_.GetCursor() == cell;
         const image_source_t image = find_image(marker_images[under_cursor ? 1 : 0]);
         if (image) {
-            const float w = image.source.width(), h = image.source.height();
+            const float w = image.source.width() * placement.scale_x, h = image.source.height() * placement.scale_y;
             const float left = (rect.left + rect.right - w) / 2, top = (rect.top + rect.bottom - h) / 2;
             menu2::draw_texture(scope, image.texture->plain_texture(), {left, top, left + w, top + h}, image.uv(),
                                 0xFFFFFFFF);
         }
         return true;
     }
-    if (!font_)
+    const std::shared_ptr<D3DFont> font = screen_font(params_.text_size, placement.scale_y);
+    if (!font)
         return true;
     const D3DCOLOR colour = grid_.GetCursor() == cell ? item.selected_colour : item.colour;
     const POINT shadow[] = {{1, 1}};
     const POINT none[] = {{0, 0}};
-    const float y = rect.top + (rect.height() - static_cast<float>(params_.text_size)) / 2;
+    const float inset = text_inset * placement.scale_x;
+    const float y = rect.top + (rect.height() - static_cast<float>(params_.text_size) * placement.scale_y) / 2;
     D3DCOLOR current = 0;
     const auto draw = [&](std::string_view text, float x) {
-        font_->Draw(x, y, shadow, 1, text.data(), text.data() + text.size(), 1, 1, 0, item.shadow, nullptr, &current,
-                    icons_.get());
-        font_->Draw(x, y, none, 1, text.data(), text.data() + text.size(), 1, 1, 0, colour, nullptr, &current,
-                    icons_.get());
+        font->Draw(x, y, shadow, 1, text.data(), text.data() + text.size(), 1, 1, 0, item.shadow, nullptr, &current,
+                   icons_.get());
+        font->Draw(x, y, none, 1, text.data(), text.data() + text.size(), 1, 1, 0, colour, nullptr, &current,
+                   icons_.get());
     };
     const auto width_of = [&](std::string_view text, std::uint32_t flags) {
         d3d::text_size_t size;
-        font_->MeasureText(&size, text.data(), text.data() + text.size(), flags, icons_.get());
+        font->MeasureText(&size, text.data(), text.data() + text.size(), flags, icons_.get());
         return static_cast<float>(size.cx);
     };
     // A cell's text after a grave accent goes to the row's right edge, its icons (marks)
@@ -444,13 +454,13 @@ bool menu_t::draw_row(menu2::state_scope_t& scope, const menu2::CMenu2Item& item
         const row_text_parts_t parts = split_row_text(text);
         draw(parts.left, x);
         if (parts.has_right)
-            draw(parts.right, rect.right - text_inset - width_of(parts.right, d3d::draw_flag_measure_icons));
+            draw(parts.right, rect.right - inset - width_of(parts.right, d3d::draw_flag_measure_icons));
     };
-    draw_cell(item.text, rect.left + text_inset);
+    draw_cell(item.text, rect.left + inset);
     if (!row.right.empty()) {
         // A left-aligned label behind an empty first cell starts at the row's left.
-        const float left = item.text.empty() ? rect.left + text_inset : rect.left + rect.width() / 2;
-        draw_cell(row.right, row.right_aligned ? rect.right - text_inset - width_of(row.right, 0) : left);
+        const float left = item.text.empty() ? rect.left + inset : rect.left + rect.width() / 2;
+        draw_cell(row.right, row.right_aligned ? rect.right - inset - width_of(row.right, 0) : left);
     }
     return true;
 }
@@ -464,18 +474,20 @@ void menu_t::paint(menu2::state_scope_t& scope, const paint_t& paint)
     frame.opacity = paint.alpha;
     frame.SetOuterRect(outer);
     frame.LayoutAndDraw(scope, outer);
-    if (!title_.empty() && font_) {
+    const std::shared_ptr<D3DFont> font = title_.empty() ? nullptr : screen_font(params_.text_size, paint.placement.scale_y);
+    if (font) {
         const POINT none[] = {{0, 0}};
         D3DCOLOR current = 0;
-        const float x = outer.left + padding + text_inset, y = outer.top + padding;
-        font_->Draw(x, y, none, 1, title_.data(), title_.data() + title_.size(), 1, 1, 0,
-                    menu2::with_opacity(title_colour_, paint.alpha), nullptr, &current, icons_.get());
+        const float inset = (padding + text_inset) * paint.placement.scale_x;
+        const float x = outer.left + inset, y = outer.top + padding * paint.placement.scale_y;
+        font->Draw(x, y, none, 1, title_.data(), title_.data() + title_.size(), 1, 1, 0,
+                   menu2::with_opacity(title_colour_, paint.alpha), nullptr, &current, icons_.get());
         if (!title_right_.empty()) {
             d3d::text_size_t size;
-            font_->MeasureText(&size, title_right_.data(), title_right_.data() + title_right_.size(), 0, icons_.get());
-            font_->Draw(outer.right - padding - text_inset - static_cast<float>(size.cx), y, none, 1,
-                        title_right_.data(), title_right_.data() + title_right_.size(), 1, 1, 0,
-                        menu2::with_opacity(title_colour_, paint.alpha), nullptr, &current, icons_.get());
+            font->MeasureText(&size, title_right_.data(), title_right_.data() + title_right_.size(), 0, icons_.get());
+            font->Draw(outer.right - inset - static_cast<float>(size.cx), y, none, 1, title_right_.data(),
+                       title_right_.data() + title_right_.size(), 1, 1, 0,
+                       menu2::with_opacity(title_colour_, paint.alpha), nullptr, &current, icons_.get());
         }
     }
     grid_.Draw();

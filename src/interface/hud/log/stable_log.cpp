@@ -10,11 +10,20 @@
 
 namespace orvane::Interface {
 
+namespace {
+
+// The log's rows: light text on its dark frame, the names in their own colours.
+constexpr D3DCOLOR log_text_colour = 0xFFFFFFFF;
+// The default row colour lists made after the log take.
+constexpr D3DCOLOR later_lists_row_colour = 0xFF000000;
+
+} // namespace
+
 stable_log_t::stable_log_t(std::weak_ptr<stable_log_t> self, core::core_t& core, int start_at_top,
                            std::function<void()> on_close, const std::vector<log_record_t>& history)
     : enable_pre_shared_from_this(self), on_close(std::move(on_close))
 {
-    widget::default_row_colour = 0xFF000000;
+    widget::default_row_colour = log_text_colour;
     widget::menu::menu_params_t params;
     params.order_key = input_key;
     params.text_size = 17;
@@ -23,6 +32,7 @@ stable_log_t::stable_log_t(std::weak_ptr<stable_log_t> self, core::core_t& core,
     params.visible_rows = 20;
     params.align = {0, 0};
     menu = std::make_shared<widget::menu::menu_t>(params);
+    widget::default_row_colour = later_lists_row_colour;
     menu->set_row_text(heading(battle::get_bt_text(0, heading_text_id).view(), history.size()));
     for (const log_record_t& record : history)
         menu->add_plain_row(std::string(record.text.view()));

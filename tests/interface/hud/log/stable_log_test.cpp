@@ -94,6 +94,8 @@ TEST_F(StableLog, ListsTheSortedHistoryUnderItsHeading)
     EXPECT_EQ(row_text(menu, 0), "first");
     EXPECT_EQ(row_text(menu, 1), "second");
     EXPECT_EQ(row_text(menu, 2), "third");
+    // Light text on the log's dark frame.
+    EXPECT_EQ(menu.grid().GetItem(0, 0)->colour, 0xFFFFFFFFu);
     EXPECT_EQ(menu.grid().GetCursor().row, 2); // the newest line
     EXPECT_TRUE(menu.shown());
     EXPECT_EQ(static_cast<const draw::node_t&>(menu).priority(), 0x7fff800f);
