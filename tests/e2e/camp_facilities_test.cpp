@@ -1,6 +1,7 @@
 // The sample town's facilities (suite camp_facilities): the refinery, the storage, the deliveries
-// and the barn, visited from the town's square; the suite's script reads the game record back
-// after each visit.
+// and the barn, visited from the town's square in a 960 x 540 window, whose lists, help
+// balloons and panels are the standard size's scaled; the suite's script reads the game record
+// back after each visit.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
 #include "e2e/sanitized_roads.h"
@@ -61,12 +62,14 @@ std::string camp_facilities_recording()
 TEST(CampFacilities, TheTownsRefineryStorageDeliveriesAndBarnEachChangeTheGameRecord)
 {
     e2e::sample_install_t install;
+    install.set_main_setting("ScreenWidth", 960);
+    install.set_main_setting("ScreenHeight", 540);
     const auto run = e2e::run_suite(install, "camp_facilities", camp_facilities_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     e2e::expect_shots_match_goldens(install.screenshots(),
-                                    {"camp_facilities_refine", "camp_facilities_refine_flash",
-                                     "camp_facilities_youkon"});
+                                    {"camp_facilities_refine_960x540", "camp_facilities_refine_flash_960x540",
+                                     "camp_facilities_youkon_960x540"});
     install.keep_output_of_failure();
 }
 
