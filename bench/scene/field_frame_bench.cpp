@@ -1,10 +1,10 @@
 // One frame of the sample grotto on the GL device at 1280 x 720, from the sample game built
 // beside the benchmark: its environment (landscape background, sky, glare, shadow map) and a
 // floor of its tiles as the dungeon lays them out, a room of passage pieces inside a border of
-// rock over the water planes. The whole frame (reflection, under-water view, background, scene
-// pass, glare) runs with and without the shadow map (and without the glare too), beside the
-// scene pass alone on the same floor; read the ratios of the lines. Every iteration waits for
-// the GL work to finish.
+// rock over the water planes. The whole frame (reflection, background, scene pass, glare; the
+// sample's water asks for no view under it) runs with and without the shadow map (and without
+// the glare too), beside the scene pass alone on the same floor; read the ratios of the lines.
+// Every iteration waits for the GL work to finish.
 #include "common/gl_app_device.h"
 #include "foundation/file_find.h"
 #include "foundation/pak_archive.h"

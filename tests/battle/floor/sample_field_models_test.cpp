@@ -96,10 +96,10 @@ TEST_F(SampleFieldModels, TheFirstFloorPlacesEveryTileWithItsMaterials)
     EXPECT_EQ(counts["grotto_14b.x"], 717);
 
     // Worked out from the texts: the wall's "@trans" gives 0x8; the water's "@water" 0x10, its
-    // "@reflect" 0x20, its "@normalmap" 0x100 and, with the second water value, the under-water
-    // view 0x4000000; the mask, add and copy blends add nothing; every first load adds 0x3b000000.
+    // "@reflect" 0x20 and its "@normalmap" 0x100, and its second water value of 0 no under-water
+    // view (0x4000000); the mask, add and copy blends add nothing; every first load adds 0x3b000000.
     const scene::SFieldRenderState& state = scene::field_render_state();
-    EXPECT_EQ(state.features, 0x8u | 0x10u | 0x20u | 0x100u | 0x4000000u | 0x3b000000u);
+    EXPECT_EQ(state.features, 0x8u | 0x10u | 0x20u | 0x100u | 0x3b000000u);
     // The water box spans x -2.5 to 27.5, y -0.3 to -0.2, z -27.5 to 2.5 in its own space: its
     // centre (12.5, -0.25, -12.5); the running low y min(0 - 0.25, -0.3); its top faces up.
     EXPECT_EQ(state.water_point, D3DXVECTOR3(12.5f, -0.3f, -12.5f));
