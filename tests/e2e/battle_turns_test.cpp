@@ -149,6 +149,7 @@ const std::string camp_items_turns = "ticks 700\n"
 TEST(ScriptSuites, TheCampPicksUpTheItemUnderfootAndSavesAtOnce)
 {
     e2e::sample_install_t install;
+    use_small_window(install);
     const auto run = run_suite(install, "camp_dungeon_items", camp_items_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

@@ -1,6 +1,7 @@
 // The sample dungeon walked by its floor script inside the real program: the whole walk and
 // its saves, the developers' words that dump and end a floor, and broken floors.
 #include "e2e/golden_check.h"
+#include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
 #include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
@@ -123,6 +124,7 @@ TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
 TEST(ScriptSuites, TheFloorScriptGoesOnOnceTheDevelopersWordsEndAFloor)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = run_suite(install, "developer_words",
                                "ticks 1000\n"
                                "5 key Application down\n"

@@ -1,6 +1,7 @@
 // Test scripts running inside the real program on the sample game: each suite is packed into a
 // test archive that replaces the entry script, reports one log line per check and quits.
 #include "e2e/golden_check.h"
+#include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
 #include "e2e/sanitized_roads.h"
 #include "e2e/saved_bindings.h"
@@ -417,6 +418,7 @@ std::string rebinding_recording()
 TEST(ScriptSuites, AMovementKeyReboundInTheCampMovesThePlayerAndTheOldKeyNoLongerDoesAfterARestart)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto first = run_suite(install, "camp_dungeon", rebinding_recording());
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
