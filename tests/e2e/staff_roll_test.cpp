@@ -2,6 +2,7 @@
 // right button and Ctrl do nothing and the roll runs whole; the second run's Escape skips it
 // into the closing fade. Its last frame stays as the scene's background under the title.
 #include "e2e/golden_check.h"
+#include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
 #include "e2e/sanitized_roads.h"
 #include "e2e/suite_runs.h"
@@ -92,6 +93,8 @@ TEST(StaffRoll, TheFirstRollRunsWholeTheNextIsSkippedAndItsLastFrameStaysAsTheBa
     }
     EXPECT_TRUE(e2e::has_line_starting(first.log_lines, "prologue: ended"));
 
+    // The skipped roll is told by its frames alone, so it plays in the small window.
+    e2e::use_small_window(install);
     const auto second = e2e::run_suite(install, "staffroll", staff_roll_recording);
     e2e::expect_normal_run(install, second);
     const int began_again = frame_of(second.log_lines, "staffroll: began at frame ");
