@@ -15,7 +15,7 @@ public:
     std::uint64_t key_of(const D3DMATRIX& view, const D3DMATRIX& projection, const D3DVIEWPORT9& viewport);
 
     // How many cameras keep their key: a frame's cameras with the steps between them.
-    static constexpr std::size_t kept = 32;
+    static constexpr std::size_t kept = 64;
 
 private:
     struct camera_t {

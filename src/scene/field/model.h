@@ -85,7 +85,7 @@ private:
         view_test_inputs_t inputs;
         bool in_view = false;
     };
-    static constexpr std::size_t kept_view_answers = 4;
+    static constexpr std::size_t kept_view_answers = 8;
     bool test_view(const SModelBounds& bounds, const view_test_inputs_t& inputs) const;
 
     HRESULT draw_frames(d3d::frame_t* frame);
