@@ -158,6 +158,8 @@ struct healing_id_t {
     std::uint32_t colour;
     const healing_grade_t* grade;
     float height;
+    // A cure mark follows the healing (its sound after the healing's).
+    bool cured = false;
 };
 
 catalogue_case_t id_case(const healing_id_t& row)
@@ -165,7 +167,10 @@ catalogue_case_t id_case(const healing_id_t& row)
     const healing_timeline_t line = healing_timeline(healing_fps, 0);
     return {"id_" + std::to_string(row.id), by_request(healing_request(row.id)), steady_frames(line.burst_frame + 1),
             [=](const catalogue_run_t& run) {
-                EXPECT_EQ(run.sounds, healing_sounds(*row.grade));
+                std::vector<std::string> sounds = healing_sounds(*row.grade);
+                if (row.cured)
+                    sounds.push_back("ef109");
+                EXPECT_EQ(run.sounds, sounds);
                 EXPECT_EQ(run.last().effects, row.grade->afterglow == 0 ? 0 : 1);
                 const auto fountain = particles_where(is_fountain_cross);
                 ASSERT_EQ(fountain.size(), 32u);
@@ -189,7 +194,7 @@ std::vector<catalogue_case_t> healing_cases()
                                         grade_case(healing_large)};
     const healing_id_t ids[] = {
         {21, 0xC86464C8, &healing_medium, 1.5f}, {22, 0xC86464C8, &healing_large, 1.5f},
-        {89, 0xC86464C8, &healing_small, 1.5f},  {91, 0xC8C86496, &healing_small, 1.5f},
+        {89, 0xC86464C8, &healing_small, 1.5f, true},  {91, 0xC8C86496, &healing_small, 1.5f},
         {514, 0xC8969632, &healing_small, 6.0f}, {515, 0xC8969632, &healing_medium, 6.0f},
         {516, 0xC8969632, &healing_large, 6.0f}, {517, 0xC86464C8, &healing_small, 6.0f},
         {518, 0xC86464C8, &healing_medium, 6.0f}, {519, 0xC86464C8, &healing_large, 6.0f},
