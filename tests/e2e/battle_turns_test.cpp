@@ -422,12 +422,14 @@ const std::string fight_turns = "ticks 600\n"
 // second leaves youkon; both rise over the player's cell with their log lines, and the floor
 // script tells of each. The first half's salve lies where it fell until the player steps onto it
 // and picks it up, its picture rising over the cell. The taunter beside the player jeers at it and
-// stirs its fury (kept in the saves); the drowsy grub dozes with the sleep icon beside its head;
+// stirs its fury (kept in the saves), a drain flying from the player back to the taunter and a red
+// column rising on the player; the drowsy grub dozes with the sleep icon beside its head;
 // the archer shoots arrows at the companion rat between it and the player, and the spitter
 // poisons the player, who shows the poison mark and loses points every turn.
 // Screenshots show the player's swing with the spark of its hit (0.15 s after the blow lands at
 // tick 319), the level gained (the word with its echoes and the rising number), the floor after
-// the first half has fallen (the salve's bag where it stood), an arrow arriving at the companion,
+// the first half has fallen (the salve's bag where it stood), an arrow arriving at the companion
+// while a jeer's drain homes in on the taunter over the player's red column,
 // the word rising over the poisoned player while the second half's number rises, the youkon
 // rising with the player's gauge and number fallen after the monsters' blows and the damage and
 // poison lines logged, the salve's picture and a blow's miss word. The placement,

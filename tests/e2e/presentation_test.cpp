@@ -1,8 +1,9 @@
 // The sample dungeon on screen: the presentation suite's first floor, laid out by its floor
 // script, played from one recording of the player's turns and checked in screenshots at fixed
 // ticks: the floor before the first turn, a blow and the foe it fells, two moss clumps merging,
-// the floor darkened under the alarm, the item picked up, the stable log, the operation guide, the
-// radar after End, and the floor-exit question answered No.
+// the floor darkened under the alarm, the item picked up while the taunter's jeer drains the player
+// under a red column, the stable log, the operation guide, the radar after End, and the floor-exit
+// question answered No.
 #include "e2e/child_process.h"
 #include "e2e/golden_check.h"
 #include "e2e/recorded_turns.h"

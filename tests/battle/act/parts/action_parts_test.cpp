@@ -371,7 +371,7 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     const std::vector<std::uint8_t> bytes = tools::document_from_json(
         tools::read_source_text(std::string(ORVANE_SAMPLE_TABLES) + "/btMotion.json"), "btMotion.json");
     const motion_map_t motions = read_motion_document(ovd::decode(bytes.data(), bytes.data() + bytes.size(), false));
-    ASSERT_EQ(motions.size(), 6u);
+    ASSERT_EQ(motions.size(), 7u);
     const motion_entry_t& attack = motions.at({0u, 0u});
     EXPECT_EQ(attack.common.at(group_strike).at(0.0).size(), 3u);
     EXPECT_EQ(attack.hit.at(group_strike).at(0.0).size(), 1u);
@@ -400,6 +400,20 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
         EXPECT_EQ(entry.needs_prepare, lunges);
         EXPECT_TRUE(entry.has_damage);
     }
+
+    // The taunter's jeer lunges and plays rows 7 and 8 (the drain, then the column) at the struck
+    // cell, in that order, neither holding the strike's times.
+    const motion_entry_t& jeer = motions.at({0u, 0x23000023u});
+    std::vector<std::int32_t> rows;
+    for (const auto& part : jeer.common.at(group_strike).at(0.0))
+        if (const auto* effect = dynamic_cast<const effect_t*>(part.get())) {
+            rows.push_back(effect->id);
+            EXPECT_TRUE(effect->use_target_box);
+            EXPECT_FALSE(effect->affects_timing);
+        }
+    EXPECT_EQ(rows, (std::vector<std::int32_t>{7, 8}));
+    EXPECT_TRUE(jeer.needs_prepare);
+    EXPECT_TRUE(jeer.has_damage);
 }
 #endif
 
