@@ -99,6 +99,8 @@ local shown_rows = {
   {id = 700, scale = 2, golden = "effects_id700", after = 24},
   {id = 72, scale = 3, golden = "effects_id72", tx = 20, after = 40},
   {id = 41, scale = 3, golden = "effects_id41", after = 9},
+  {id = 25, scale = 1.5, golden = "effects_id25_burst", p1 = 2, after = 80},
+  {id = 713, scale = 2, golden = "effects_id713", after = 42},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
