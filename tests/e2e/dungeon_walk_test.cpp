@@ -1,7 +1,6 @@
 // The sample dungeon walked by its floor script inside the real program: the whole walk and
 // its saves, the developers' words that dump and end a floor, and broken floors.
 #include "e2e/golden_check.h"
-#include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
 #include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"

@@ -164,12 +164,6 @@ turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*s
     };
 }
 
-void use_small_window(const sample_install_t& install)
-{
-    install.set_main_setting("ScreenWidth", 640);
-    install.set_main_setting("ScreenHeight", 360);
-}
-
 std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,
                                              std::string_view golden, const turns_golden_t& golden_lines,
                                              const std::vector<std::string_view>& shot_goldens,

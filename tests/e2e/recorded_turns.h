@@ -43,10 +43,6 @@ using turns_golden_t = std::function<std::vector<std::string>(const std::vector<
 // reads of the newest save.
 turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*saved)(const std::filesystem::path&));
 
-// A suite whose goldens are all text plays in a window of a quarter of the pixels: the rules do
-// not depend on the picture, and the software renderer's cost is mostly its pixels.
-void use_small_window(const sample_install_t& install);
-
 // The window a recorded run's screenshots are taken in: the standard one, or the small one of
 // `use_small_window` where a picture's golden need not be finer (the run costs a quarter).
 enum class shot_window_t { standard, small };

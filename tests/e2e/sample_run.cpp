@@ -247,6 +247,12 @@ void sample_install_t::set_main_setting(std::string_view name, std::uint32_t val
         throw std::runtime_error("the setting " + std::string(name) + " cannot be stored");
 }
 
+void use_small_window(const sample_install_t& install)
+{
+    install.set_main_setting("ScreenWidth", 640);
+    install.set_main_setting("ScreenHeight", 360);
+}
+
 std::map<std::string, std::string> sample_install_t::environment() const
 {
     auto environment = current_environment();

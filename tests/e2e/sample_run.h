@@ -71,6 +71,10 @@ private:
     std::filesystem::path sound_capture_;
 };
 
+// A run whose goldens are all text plays in a window of a quarter of the pixels: the rules do
+// not depend on the picture, and the software renderer's cost is mostly its pixels.
+void use_small_window(const sample_install_t& install);
+
 // The answers of the program's dialogs and menus for the runs while it lives, in order (the
 // launcher's first), through the variable the dialogs read.
 class dialog_answers_t {

@@ -1,7 +1,6 @@
 // Test scripts running inside the real program on the sample game: each suite is packed into a
 // test archive that replaces the entry script, reports one log line per check and quits.
 #include "e2e/golden_check.h"
-#include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
 #include "e2e/sanitized_roads.h"
 #include "e2e/saved_bindings.h"

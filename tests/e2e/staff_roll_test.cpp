@@ -2,7 +2,6 @@
 // right button and Ctrl do nothing and the roll runs whole; the second run's Escape skips it
 // into the closing fade. Its last frame stays as the scene's background under the title.
 #include "e2e/golden_check.h"
-#include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
 #include "e2e/sanitized_roads.h"
 #include "e2e/suite_runs.h"
