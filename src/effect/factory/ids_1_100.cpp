@@ -240,7 +240,7 @@ CEffect* fx_30(const request_t& r)
 
 CEffect* fx_31(const request_t& r)
 {
-    catalogue().SpawnFx_31(r.position);
+    catalogue().SpawnFx_31(r.position, r.scale);
     return nullptr;
 }
 
@@ -260,7 +260,7 @@ CEffect* poison_34(const request_t& r)
 
 CEffect* fx_35(const request_t& r)
 {
-    catalogue().SpawnFx_35(r.position, r.scale, 1.1f * r.scale + 3.3f, 0);
+    catalogue().SpawnFx_35(r.position, r.scale, 1.1f * r.scale + 3.3f, 0.0);
     play_sound("ef073");
     play_sound("ef810");
     play_sound("ef098");

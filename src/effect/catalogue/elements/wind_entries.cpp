@@ -1,6 +1,7 @@
 #include "effect/catalogue/elements/move_tornado.h"
 #include "effect/catalogue/elements/tornado.h"
 #include "effect/catalogue/elements/wind_sonic.h"
+#include "effect/catalogue/elements/wind_streaks.h"
 #include "effect/catalogue/elements/wind_swirl.h"
 #include "effect/catalogue/game_catalogue.h"
 
@@ -15,6 +16,12 @@ CEffect* game_catalogue_t::CMoveTornado(const D3DXVECTOR3& position, float trave
 CEffect* game_catalogue_t::CTornado(const D3DXVECTOR3& position, float radius, float height)
 {
     return new efEffect::CTornado(position, radius, height);
+}
+
+CEffect* game_catalogue_t::SpawnFx_35(const D3DXVECTOR3& base, float scale, float height, double delay)
+{
+    efEffect::SpawnWhirlwind(base, scale, height, delay);
+    return nullptr;
 }
 
 CEffect* game_catalogue_t::SpawnWindSonic_57(const D3DXVECTOR3& position, float size)

@@ -19,7 +19,7 @@ constexpr std::int32_t skill_rings = 4;
 constexpr float skill_lift = 0.3f;
 constexpr std::uint32_t skill_wall_segments = 12;
 
-std::uint32_t with_alpha(std::uint32_t colour, std::uint32_t alpha)
+std::uint32_t skill_circle_alpha(std::uint32_t colour, std::uint32_t alpha)
 {
     return (colour & 0x00FFFFFFu) | (alpha << 24);
 }
@@ -64,7 +64,7 @@ void CSkill::raise_streak() const
     const D3DXVECTOR3 path = to - from;
     D3DXVec3Normalize(&axis, &path);
     CPrimitive* streak = hand_over(
-        "effect06", new CPrimitive(quad_desc(from, w, g, with_alpha(colour, 120)), skill_group, true, axis, lifetime));
+        "effect06", new CPrimitive(quad_desc(from, w, g, skill_circle_alpha(colour, 120)), skill_group, true, axis, lifetime));
     if (!streak)
         return;
     streak->faceCamera = true;
@@ -77,10 +77,10 @@ void CSkill::pulse_ring() const
 {
     const double lifetime = 0.3 / speed;
     const D3DXVECTOR3 foot = anchor + D3DXVECTOR3(0.0f, skill_lift, 0.0f);
-    SpawnPrimitiveEaseQuarterRoot("circle_18", lifetime, foot, 1.6f * size, with_alpha(colour, 0x78), skill_group);
+    SpawnPrimitiveEaseQuarterRoot("circle_18", lifetime, foot, 1.6f * size, skill_circle_alpha(colour, 0x78), skill_group);
 
     const float turn = effect_unit() * effect_turn;
-    const std::uint32_t wallColour = with_alpha(colour, 0x64);
+    const std::uint32_t wallColour = skill_circle_alpha(colour, 0x64);
     const SEffectModelDesc desc{foot, {0.7f * size, height, 0.7f * size}, turn, wallColour, wallColour, {0, 0, 1, 1}};
     auto* wall = new CEffectModel(desc, skill_group, lifetime);
     if (!wall->model.CreateCylinder(skill_wall_segments, 1.5f, 1.0f)) {

@@ -1,6 +1,7 @@
 #include "effect/catalogue/game_catalogue.h"
 #include "effect/catalogue/status/ball02_trail.h"
 #include "effect/catalogue/status/bat_poison.h"
+#include "effect/catalogue/status/poison_bubbles.h"
 
 namespace orvane::effect {
 
@@ -24,9 +25,22 @@ CEffect* game_catalogue_t::SpawnBatPoison_29(const D3DXVECTOR3& position, float 
     return nullptr;
 }
 
+CEffect* game_catalogue_t::SpawnBubbles(const D3DXVECTOR3& position, std::uint32_t colour, float scale,
+                                        std::int32_t count)
+{
+    efEffect::SpawnBubbles(position, colour, scale, count);
+    return nullptr;
+}
+
 CEffect* game_catalogue_t::SpawnFx_30(const D3DXVECTOR3& position, float size)
 {
     efEffect::SpawnPoisonBurst(position, size);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnFx_31(const D3DXVECTOR3& position, float scale)
+{
+    efEffect::SpawnPoisonBubbles(position, scale);
     return nullptr;
 }
 

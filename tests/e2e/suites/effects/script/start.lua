@@ -101,6 +101,7 @@ local shown_rows = {
   {id = 41, scale = 3, golden = "effects_id41", after = 9},
   {id = 25, scale = 1.5, golden = "effects_id25_burst", p1 = 2, after = 80},
   {id = 713, scale = 2, golden = "effects_id713", after = 42},
+  {id = 31, scale = 3, golden = "effects_id31", after = 40},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
