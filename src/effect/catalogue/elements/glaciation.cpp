@@ -1,8 +1,8 @@
 #include "effect/catalogue/elements/glaciation.h"
 
 #include "effect/catalogue/elements/ice_crystal.h"
-#include "effect/catalogue/elements/ice_curves.h"
 #include "effect/catalogue/elements/ice_spike.h"
+#include "effect/catalogue/pattern/catalogue_curves.h"
 #include "effect/catalogue/elements/wind_swirl.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/catalogue/pattern/screen_rects.h"
@@ -71,7 +71,7 @@ CGlaciation::CGlaciation(const D3DXVECTOR3& centre, double duration, double dela
         SBillboardDesc desc = quad_desc(centre, 0, 0, 0xFFFFFFFFu);
         desc.pivot = {0, 1};
         rectangle = make_hidden_rectangle(desc, duration, glaciation_group);
-        rectangle->sizeTween = {&TweenLerp2, &EaseSqrtRamp15, D3DXVECTOR2(12 * size, 12 * size), {}};
+        rectangle->sizeTween = {&TweenLerp2, &EaseSqrtHold15, D3DXVECTOR2(12 * size, 12 * size), {}};
     }
     assets.LoadTextures({"ice_00", "cross_00", "wind_00"});
     play_sound("ef376", delay);

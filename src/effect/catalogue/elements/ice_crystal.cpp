@@ -1,7 +1,7 @@
 #include "effect/catalogue/elements/ice_crystal.h"
 
 #include "effect/catalogue/elements/glow_streaks.h"
-#include "effect/catalogue/elements/ice_curves.h"
+#include "effect/catalogue/pattern/catalogue_curves.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
 
@@ -37,7 +37,7 @@ ice_spike_t GlaciationCrystal(const D3DXVECTOR3& position, const D3DXVECTOR3& ax
 {
     ice_spike_t crystal{position, axis, width, height, 0.0, shatter};
     crystal.lifetime = lifetime;
-    crystal.growth = &EaseSqrtRamp15;
+    crystal.growth = &EaseSqrtHold15;
     crystal.onEnd = &ShatterGlaciationCrystal;
     return crystal;
 }

@@ -14,7 +14,6 @@ float ice_sqrt_ramp(double t, double full)
 
 float EaseRamp20(double t) { return ice_sqrt_ramp(t, 0.2); }
 float EaseRamp40(double t) { return ice_sqrt_ramp(t, 0.4); }
-float EaseSqrtRamp15(double t) { return ice_sqrt_ramp(t, 0.15); }
 float EaseSquareRamp50(double t) { return t < 0.5 ? float(4.0 * t * t) : 1.0f; }
 
 } // namespace efEffect
