@@ -16,9 +16,15 @@ namespace orvane::effect {
 
 void spawn_ground_rings(const D3DXVECTOR3& position, float ring_size, float flash_size)
 {
-    spawn_late_primitive("circle_11", 0.4, position, ring_size, 0x64C86432, nullptr, 0.0);
-    spawn_late_primitive("circle_11", 0.4, position, ring_size, 0x64C86432, nullptr, 0.08);
-    spawn_late_primitive("circle_04", 0.4, position, flash_size, 0x64FFFFFF, nullptr, 0.0);
+    spawn_ground_circles(position, ring_size, 0x64C86432, flash_size, 0x64FFFFFF, nullptr);
+}
+
+void spawn_ground_circles(const D3DXVECTOR3& position, float ring_size, std::uint32_t ring_colour, float flash_size,
+                          std::uint32_t flash_colour, const D3DXVECTOR3* axis)
+{
+    spawn_late_primitive("circle_11", 0.4, position, ring_size, ring_colour, axis, 0.0);
+    spawn_late_primitive("circle_11", 0.4, position, ring_size, ring_colour, axis, 0.08);
+    spawn_late_primitive("circle_04", 0.4, position, flash_size, flash_colour, axis, 0.0);
 }
 
 CBillboard* spawn_late_billboard(const char* texture, double lifetime, const D3DXVECTOR3& position, float size,

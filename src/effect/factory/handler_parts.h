@@ -18,6 +18,9 @@ inline constexpr float no_stroke = std::numeric_limits<float>::max();
 // Two orange "circle_11" rings lying on the ground (the second 0.08 s late) and a white
 // "circle_04" flash, 0.4 s each.
 void spawn_ground_rings(const D3DXVECTOR3& position, float ring_size, float flash_size);
+// The same rings and flash in the colours given, stood facing along the axis (none: lying flat).
+void spawn_ground_circles(const D3DXVECTOR3& position, float ring_size, std::uint32_t ring_colour, float flash_size,
+                          std::uint32_t flash_colour, const D3DXVECTOR3* axis);
 
 // The eased particles of SpawnBillboardEaseSqrt and SpawnPrimitiveEaseSqrt started `delay`
 // seconds late (null when their group has no batch).

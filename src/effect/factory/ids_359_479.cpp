@@ -92,9 +92,7 @@ CEffect* thrust_385(const request_t& r)
 {
     const D3DXVECTOR3 facing = heading(r);
     const float s = r.scale;
-    spawn_late_primitive("circle_11", 0.4, r.position, 2.0f * s, 0x64FF6446, &facing, 0.0);
-    spawn_late_primitive("circle_11", 0.4, r.position, 2.0f * s, 0x64FF6446, &facing, 0.08);
-    spawn_late_primitive("circle_04", 0.4, r.position, 4.0f * s, 0x64C86432, &facing, 0.0);
+    spawn_ground_circles(r.position, 2.0f * s, 0x64FF6446, 4.0f * s, 0x64C86432, &facing);
     catalogue().SpawnSparkBalls_255(r.position, 2.0f * s, 0);
     catalogue().SpawnSparkBalls_255(r.position, s, 0x00C83232);
     catalogue().CHitThrust3(r.position, facing, false, 0.5f * s);

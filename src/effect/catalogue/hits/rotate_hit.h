@@ -28,6 +28,12 @@ private:
     double duration;
 };
 
+// A wide, flat funnel of light in the colour (opaque at its wide rim, faint at its narrow one),
+// widening over 0.6 s to `widening` times the size while it turns at the speed (radians a second).
+// Draw group 5; nothing when its mesh cannot be made.
+void SpawnRotateFunnel(const D3DXVECTOR3& position, std::uint32_t colour, float size, float widening,
+                       float turnSpeed);
+
 // One "wind_00" ring in group 5 with the depth test, growing from the start to the end half size
 // along the square while it fades in and out. With an axis it is stood facing along it (the axis
 // (0, 1, 0) lays it flat, the rotation turning it about the vertical); without one it is not
