@@ -329,6 +329,7 @@ const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
         {606, {"ef071"}},
         {607, {"sb020", "sb023"}},
         {608, {"sb020", "sb023"}},
+        {609, {"sb020", "sb023", "ef063", "ef064"}},
         {615, {"ef061", "sb006"}},
         {618, {"ef073", "ef060", "ef061"}},
         {621, {"ef109"}},

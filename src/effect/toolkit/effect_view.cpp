@@ -2,6 +2,7 @@
 
 #include "device/d3d/d3d_app.h"
 #include "effect/registry/effect_hooks.h"
+#include "platform/d3dx/d3dx_quaternion.h"
 
 #include <cmath>
 
@@ -9,6 +10,21 @@ EffectView& GetEffectView()
 {
     static EffectView view;
     return view;
+}
+
+D3DXMATRIX EffectViewFacing()
+{
+    const EffectView& view = GetEffectView();
+    const D3DXVECTOR3 up(0, 1, 0);
+    D3DXQUATERNION first, second, third, turn;
+    D3DXQuaternionRotationAxis(&first, &up, view.yaw);
+    D3DXQuaternionRotationAxis(&second, &view.right, view.pitch);
+    D3DXQuaternionRotationAxis(&third, &view.forward, view.roll);
+    D3DXQuaternionMultiply(&turn, &first, &second);
+    D3DXQuaternionMultiply(&turn, &turn, &third);
+    D3DXMATRIX facing;
+    D3DXMatrixRotationQuaternion(&facing, &turn);
+    return facing;
 }
 
 void EffectView::RefreshCamera()

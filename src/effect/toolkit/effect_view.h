@@ -32,6 +32,9 @@ struct EffectView {
 };
 
 EffectView& GetEffectView();
+// The turn that makes a figure of the x-y plane face the camera: the view's yaw about the
+// vertical, then its pitch about its right axis, then its roll about its forward axis.
+D3DXMATRIX EffectViewFacing();
 // Fog, viewport and camera for the coming draws; valid := 1. Without an application object the
 // view keeps its values.
 void RefreshEffectView();

@@ -3,7 +3,6 @@
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/effect_view.h"
-#include "platform/d3dx/d3dx_quaternion.h"
 
 #include <cmath>
 
@@ -55,23 +54,6 @@ void glow_figure_blinking_ring(const D3DXVECTOR3& position, float scale, std::ui
     ring->age = startAge;
 }
 
-// The turn that makes a figure in the x-y plane face the camera: the view's first angle about the
-// vertical, then its second about its second axis, then its third about its third axis.
-D3DXMATRIX glow_halo_facing()
-{
-    const EffectView& view = GetEffectView();
-    const D3DXVECTOR3 up(0, 1, 0);
-    D3DXQUATERNION first, second, third, turn;
-    D3DXQuaternionRotationAxis(&first, &up, view.yaw);
-    D3DXQuaternionRotationAxis(&second, &view.right, view.pitch);
-    D3DXQuaternionRotationAxis(&third, &view.forward, view.roll);
-    D3DXQuaternionMultiply(&turn, &first, &second);
-    D3DXQuaternionMultiply(&turn, &turn, &third);
-    D3DXMATRIX facing;
-    D3DXMatrixRotationQuaternion(&facing, &turn);
-    return facing;
-}
-
 } // namespace
 
 std::uint32_t glow_figure_colour(glow_figure figure, std::int32_t variant)
@@ -107,7 +89,7 @@ void SpawnGlowSphere(const D3DXVECTOR3& position, std::int32_t variant, float sc
 void SpawnGlowHalo(const D3DXVECTOR3& position, std::int32_t variant, float scale)
 {
     const std::uint32_t colour = glow_figure_colour(glow_figure::halo, variant);
-    const D3DXMATRIX facing = glow_halo_facing();
+    const D3DXMATRIX facing = EffectViewFacing();
     for (int k = 0; k < glow_halo_glows; ++k) {
         const float angle = 2 * glow_figure_pi * float(k) / float(glow_halo_glows);
         const D3DXVECTOR3 around(std::sin(angle), std::cos(angle), 0);

@@ -52,17 +52,6 @@ impact_layer_t impact_glow(const char* texture, std::uint32_t colour, D3DXVECTOR
     return {texture, colour, {0, 0}, grown, &EaseSqrt, 0.0f, 0.7f};
 }
 
-// Turning a point of the upright plane so that the plane faces the camera: its x runs along the
-// view's level right-hand side. A camera looking straight down has none; the plane stays unturned.
-D3DXVECTOR3 across_the_view(float x, float y)
-{
-    const D3DXVECTOR3& forward = GetEffectView().forward;
-    const float level = std::sqrt(forward.x * forward.x + forward.z * forward.z);
-    if (!(level > 0.0f))
-        return {x, y, 0.0f};
-    return {x * forward.z / level, y, -x * forward.x / level};
-}
-
 struct directed_colours_t {
     std::uint32_t streak, flash;
 };
@@ -91,6 +80,15 @@ float directed_angle(const SEffectRequest& request)
 }
 
 } // namespace
+
+D3DXVECTOR3 across_the_view(float x, float y)
+{
+    const D3DXVECTOR3& forward = GetEffectView().forward;
+    const float level = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+    if (!(level > 0.0f))
+        return {x, y, 0.0f};
+    return {x * forward.z / level, y, -x * forward.x / level};
+}
 
 void SpawnImpactBurst(const D3DXVECTOR3& position, std::uint32_t coreColour, float size, float rotation,
                       std::uint32_t flashColour, float scale, bool star, double startTime)

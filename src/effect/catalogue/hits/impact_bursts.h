@@ -8,6 +8,11 @@
 
 namespace efEffect {
 
+// A point (x, y) of the upright plane turned so that the plane faces the camera: its x runs along
+// the view's level right-hand side. A camera looking straight down has none; the plane stays
+// unturned.
+D3DXVECTOR3 across_the_view(float x, float y);
+
 // A core streak along the rotation, three glows in the flash colour growing to `scale` times
 // their size in height (their width grows less) and, with the star, two rays starting away from
 // the centre.
