@@ -13,50 +13,50 @@ namespace {
 constexpr double thrust_span = 0.35;
 constexpr double thrust_opening = 0.005;
 constexpr std::uint32_t thrust_opening_bit = 1;
-constexpr double thrust_ring_period = 0.045;
-constexpr double thrust_spike_period = 0.035;
-constexpr std::int32_t thrust_spikes = 4;
+constexpr double thrust_funnel_period = 0.045;
+constexpr double thrust_beam_period = 0.035;
+constexpr std::int32_t thrust_beams = 4;
 constexpr float thrust_eighth_turn = 3.14159265f / 4.0f;
 
-std::uint32_t thrust_tint(bool cold)
-{
-    return cold ? 0xFF87CDEB : 0xFFFF6446;
-}
+constexpr thrust_colours_t thrust2_warm{0xFFFF6446, 0xC83232, 0x00C86432, 0x1E91FF, 0xC85032, 0x64C89664};
+constexpr thrust_colours_t thrust2_cold{0xFF87CDEB, 0x3232C8, 0x006464C8, 0x1E91FF, 0x87CDEB, 0x646464C8};
+constexpr thrust_colours_t thrust3_red{0xFFFF6446, 0xC83232, 0x00C86432, 0xFF6446, 0xC85032, 0x64C89664};
+constexpr thrust_colours_t thrust3_blue{0xFF87CDEB, 0x3232C8, 0x006464C8, 0x1E91FF, 0x87CDEB, 0x646464C8};
 
 } // namespace
 
-CHitThrust2::CHitThrust2(const D3DXVECTOR3& position, const D3DXVECTOR3& direction, bool cold, float size)
+CThrustHit::CThrustHit(const D3DXVECTOR3& position, const D3DXVECTOR3& direction, float size,
+                       const thrust_colours_t& colours, thrust_mesh_failure failure)
     : CCatalogueEffect(16),
       position(position),
       direction(direction),
       size(size),
-      cold(cold)
+      colours(colours),
+      failure(failure)
 {
     assets.LoadTextures({"ball_02", "explo_00", "circle_11", "effect06", "effect09"});
-    orvane::effect::play_sound("ef704");
-    orvane::effect::play_sound("ef933");
 }
 
-bool CHitThrust2::Update(double dt)
+bool CThrustHit::Update(double dt)
 {
     if (opening.due(thrust_opening_bit, time, thrust_opening) && !open_cones())
         return false;
-    send_rings(dt);
-    shoot_spikes(dt);
+    if (!send_funnels(dt) || !shoot_beams(dt))
+        return false;
     return time < thrust_span;
 }
 
-bool CHitThrust2::open_cones()
+bool CThrustHit::open_cones()
 {
     for (int i = 0; i < 2; ++i) {
-        const skill_band_t band{{position - direction * 2.25f, {0, 3, 0}, 0, thrust_tint(cold), thrust_tint(cold),
+        const skill_band_t band{{position - direction * 2.25f, {0, 3, 0}, 0, colours.flare, colours.flare,
                                  {0, 0.01f, 2, 1}},
                                 0.3,
                                 0.1f,
                                 1.4f,
                                 "effect06",
                                 0xFFFFFF,
-                                cold ? 0x3232C8u : 0xC83232u,
+                                colours.flareBottomRgb,
                                 100,
                                 100,
                                 direction};
@@ -71,64 +71,81 @@ bool CHitThrust2::open_cones()
     return true;
 }
 
-// Each ring starts further out and ends narrower the later it is sent: by 0.35 s it starts at
+// Each funnel starts further out and ends narrower the later it is sent: by 0.35 s it starts at
 // three sizes along the direction and no longer widens.
-void CHitThrust2::send_rings(double dt) const
+bool CThrustHit::send_funnels(double dt) const
 {
-    const std::uint32_t ticks = ticks_in_frame(time, dt, thrust_ring_period);
+    const std::uint32_t ticks = ticks_in_frame(time, dt, thrust_funnel_period);
     const float g = std::min(1.0f, float(time / thrust_span));
     const float reach = 3 * size * g;
     const float width = std::sqrt(1 - g) * 2 * size;
     for (std::uint32_t k = 0; k < ticks; ++k) {
         const float turn = effect_unit() * effect_turn;
-        const skill_band_t band{{position + direction * reach, {0, 2, 0}, turn, cold ? 0x006464C8u : 0x00C86432u,
-                                 cold ? 0x006464C8u : 0x00C86432u, {0, 0.01f, 6, 1}},
+        const skill_band_t band{{position + direction * reach, {0, 2, 0}, turn, colours.funnel, colours.funnel,
+                                 {0, 0.01f, 6, 1}},
                                 0.225,
                                 0.4f,
                                 1.0f,
                                 "effect06",
                                 0xFFFFFF,
-                                0x1E91FF,
+                                colours.funnelBottomRgb,
                                 150,
                                 100,
                                 direction};
-        CEffectModel* ring = make_skill_band(band, 20);
-        if (!ring)
+        CEffectModel* funnel = make_skill_band(band, 20);
+        if (!funnel) {
+            if (failure == thrust_mesh_failure::ends_at_any)
+                return false;
             continue;
-        ring->scaleTween = {&TweenLerp3, &EaseSqrt, {width, 2, width}, {}};
-        ring->alphaTween = {&TweenEnvelope, &EaseLinear, 0.35f, 0.4f};
+        }
+        funnel->scaleTween = {&TweenLerp3, &EaseSqrt, {width, 2, width}, {}};
+        funnel->alphaTween = {&TweenEnvelope, &EaseLinear, 0.35f, 0.4f};
     }
+    return true;
 }
 
-// The count is looked at once a frame: a frame over two periods with three spikes made makes
+// The count is looked at once a frame: a frame over two periods with three beams made makes
 // both, five in all.
-void CHitThrust2::shoot_spikes(double dt)
+bool CThrustHit::shoot_beams(double dt)
 {
-    if (spikeCount >= thrust_spikes)
-        return;
-    const std::uint32_t ticks = ticks_in_frame(time, dt, thrust_spike_period);
+    if (beamCount >= thrust_beams)
+        return true;
+    const std::uint32_t ticks = ticks_in_frame(time, dt, thrust_beam_period);
     for (std::uint32_t k = 0; k < ticks; ++k) {
         const float turn = effect_unit() * effect_turn;
-        const std::uint32_t rgb = cold ? 0x87CDEBu : 0xC85032u;
-        const skill_band_t band{{position, {size, 0, size}, turn, thrust_tint(cold), thrust_tint(cold), {0, 0.01f, 3, 0.8f}},
+        const skill_band_t band{{position, {size, 0, size}, turn, colours.flare, colours.flare, {0, 0.01f, 3, 0.8f}},
                                 0.2,
                                 1.0f,
                                 1.0f,
                                 "effect01",
-                                rgb,
-                                rgb,
+                                colours.beamRgb,
+                                colours.beamRgb,
                                 50,
                                 100,
                                 direction};
-        if (CEffectModel* spike = make_skill_band(band)) {
-            spike->scaleTween = {&TweenLerp3, &EaseSqrt, {0, 6 * size, 0}, {}};
-            spike->uvTween = {&TweenLerp4, &EaseSqrt, {0, 0, 1, 1}, {}};
-            spike->alphaTween = {&TweenEnvelope, &EaseLinear, 0.3f, 0.6f};
+        if (CEffectModel* beam = make_skill_band(band)) {
+            beam->scaleTween = {&TweenLerp3, &EaseSqrt, {0, 6 * size, 0}, {}};
+            beam->uvTween = {&TweenLerp4, &EaseSqrt, {0, 0, 1, 1}, {}};
+            beam->alphaTween = {&TweenEnvelope, &EaseLinear, 0.3f, 0.6f};
+        } else if (failure == thrust_mesh_failure::ends_at_any) {
+            return false;
         }
-        spawn_skill_disc({"circle_11", position, 0, cold ? 0x646464C8u : 0x64C89664u, direction, 0.4, 1.3f * size,
-                          0.2f, 0.3f});
-        ++spikeCount;
+        spawn_skill_disc({"circle_11", position, 0, colours.circle, direction, 0.4, 1.3f * size, 0.2f, 0.3f});
+        ++beamCount;
     }
+    return true;
+}
+
+CHitThrust2::CHitThrust2(const D3DXVECTOR3& position, const D3DXVECTOR3& direction, bool cold, float size)
+    : CThrustHit(position, direction, size, cold ? thrust2_cold : thrust2_warm, thrust_mesh_failure::ends_at_a_cone)
+{
+    orvane::effect::play_sound("ef704");
+    orvane::effect::play_sound("ef933");
+}
+
+CHitThrust3::CHitThrust3(const D3DXVECTOR3& position, const D3DXVECTOR3& direction, bool blue, float scale)
+    : CThrustHit(position, direction, scale, blue ? thrust3_blue : thrust3_red, thrust_mesh_failure::ends_at_any)
+{
 }
 
 } // namespace efEffect

@@ -1,6 +1,7 @@
 #include "effect/catalogue/hits/thrust_spawners.h"
 
 #include "effect/catalogue/hits/scattered_chips.h"
+#include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/effect_draws.h"
@@ -16,6 +17,11 @@ constexpr int thrust_spark_count = 24;
 constexpr int ice_thrust_shards = 12;
 constexpr int spiral_column_count = 20;
 constexpr float spiral_half_turn = 3.14159265f;
+
+float thrust_spawn_range(float lo, float hi)
+{
+    return lo + (hi - lo) * effect_unit();
+}
 
 double thrust_spawn_lifetime()
 {
@@ -67,6 +73,22 @@ void SpawnSparkBalls(const D3DXVECTOR3& position, float size)
                                            2.7f + 0.5f * t);
         if (spark)
             spark->age = -0.2 * effect_unit();
+    }
+}
+
+void SpawnSparkBurst(const D3DXVECTOR3& position, std::uint32_t colour, float scale)
+{
+    const std::uint32_t rgb = colour == 0 ? 0xFFFFFFu : colour & 0x00FFFFFFu;
+    for (int i = 0; i < thrust_spark_count; ++i) {
+        const std::uint32_t alpha = 160u + effect_word() % 80u;
+        const double lifetime = thrust_spawn_range(0.4f, 0.5f);
+        const float length = 0.35f * scale * thrust_spawn_range(2.4f, 3.9f);
+        const float width = length * thrust_spawn_range(0.002f, 0.02f);
+        const float rotation = effect_unit() * effect_turn;
+        const float travel = thrust_spawn_range(2.7f, 3.2f);
+        const double delay = thrust_spawn_range(0.0f, 0.2f);
+        if (CBillboard* spark = SpawnSparkBall(position, lifetime, length, width, alpha << 24 | rgb, rotation, travel))
+            spark->age = delayed_start(delay);
     }
 }
 

@@ -10,6 +10,9 @@ namespace efEffect {
 void SpawnSparkBalls(const D3DXVECTOR3& position, float size);
 // The sparks at the request's position and scale, with their two sounds.
 void SpawnSparkBurst(const SEffectRequest& request);
+// 24 streaks of the colour's red, green and blue (white for the colour 0), each of its own alpha,
+// stretching out of the position in every direction, each up to 0.2 s late; silent.
+void SpawnSparkBurst(const D3DXVECTOR3& position, std::uint32_t colour, float scale);
 // Twelve ice shards flying out in the upright plane, their sounds, the sparks and the cold thrust
 // along the facing (at half the scale), which it answers.
 CHitThrust2* SpawnHitIceThrust(const SEffectRequest& request);
