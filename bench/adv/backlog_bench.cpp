@@ -7,7 +7,7 @@
 #include "adv/message/message_window.h"
 #include "common/font_gl_device.h"
 #include "device/d3d/d3d_plane.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 
 #include <benchmark/benchmark.h>

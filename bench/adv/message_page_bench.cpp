@@ -8,7 +8,7 @@
 #include "adv/text/text_layout.h"
 #include "common/font_gl_device.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 
 #include <benchmark/benchmark.h>

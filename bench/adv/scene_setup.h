@@ -10,7 +10,7 @@
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/gdiplus_startup.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/d3d9/present_parameters.h"
 #include "platform/fs/folders.h"
 #include "script/script_files.h"

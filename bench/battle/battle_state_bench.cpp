@@ -10,7 +10,7 @@
 #include "battle/system/population/initial_stops.h"
 #include "battle/system/population/initial_traps.h"
 #include "battle/system/world/system.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 
 #include <benchmark/benchmark.h>
 

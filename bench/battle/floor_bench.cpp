@@ -9,7 +9,7 @@
 // search over the same floor's walkable cells.
 #include "battle/layout/rogue_map.h"
 #include "battle/stratum/floor_holder.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <benchmark/benchmark.h>
 

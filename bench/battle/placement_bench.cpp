@@ -5,7 +5,7 @@
 #include "battle/layout/rogue_map.h"
 #include "battle/stratum/floor_holder.h"
 #include "battle/system/population/placement.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "battle/system/population/spawning.h"
 #include "battle/stratum/stratum.h"
 #include "data/lookups.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <benchmark/benchmark.h>
 

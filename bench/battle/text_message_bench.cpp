@@ -3,8 +3,8 @@
 // the same placeholders in a std::u16string and one conversion of the result.
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
-#include "foundation/ovd_writer.h"
-#include "foundation/string_cast.h"
+#include "foundation/ovd/ovd_writer.h"
+#include "foundation/text/string_cast.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/effect_assets.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "interface/null_device.h"
 
 #include <benchmark/benchmark.h>

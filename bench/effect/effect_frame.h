@@ -9,7 +9,7 @@
 #include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_view.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 
 #include <algorithm>
 #include <chrono>

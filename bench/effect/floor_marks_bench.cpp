@@ -9,7 +9,7 @@
 #include "effect/factory/play_effect.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "interface/null_device.h"
 
 #include <benchmark/benchmark.h>

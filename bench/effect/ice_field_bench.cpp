@@ -10,7 +10,7 @@
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/effect_model.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "interface/null_device.h"
 
 #include <benchmark/benchmark.h>

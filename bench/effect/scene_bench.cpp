@@ -12,7 +12,7 @@
 #include "effect/toolkit/screen_quad.h"
 #include "effect/toolkit/vertex_mgr.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -8,7 +8,7 @@
 #include "effect/effect_frame.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "interface/null_device.h"
 
 #include <benchmark/benchmark.h>

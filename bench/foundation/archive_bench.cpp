@@ -3,8 +3,8 @@
 // bytes, deflated entries against a positional read of their packed bytes into one reused
 // inflate stream, and small entries (where the lookup shows) against the same plain inflate.
 // Also mounting an archive of 50,000 entries.
-#include "foundation/pak_archive.h"
-#include "foundation/pak_writer.h"
+#include "foundation/pak/pak_archive.h"
+#include "foundation/pak/pak_writer.h"
 #include "platform/text/cp932.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Typed value documents and FLD tables against a plain memcpy of the same bytes in the same run:
 // decoding and re-encoding a 50 MB document, loading a 100,000-row table.
-#include "foundation/fld_format.h"
-#include "foundation/fld_table.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/fld/fld_format.h"
+#include "foundation/fld/fld_table.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 #include "platform/fs/folders.h"
 
 #include <benchmark/benchmark.h>

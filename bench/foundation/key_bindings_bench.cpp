@@ -1,8 +1,8 @@
 // The scenario's frame asks for four key bindings. With none stored, a call checks whether the
 // settings changed since its last try: paired with the plain form of that check (a stat of the
 // key's file), and shown beside reading the settings at every call, as the frame once did.
-#include "foundation/key_custom.h"
-#include "foundation/registry.h"
+#include "foundation/settings/key_custom.h"
+#include "foundation/settings/registry.h"
 #include "platform/registry/registry.h"
 
 #include <benchmark/benchmark.h>

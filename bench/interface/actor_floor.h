@@ -4,7 +4,7 @@
 #include "core/core.h"
 #include "core/has_3d.h"
 #include "core/has_adv.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "interface/commands/presentation/interface.h"
 #include "platform/fs/folders.h"
 

@@ -7,7 +7,7 @@
 #include "allocation_count.h"
 #include "null_device.h"
 #include "device/d3d/graphic_context.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "interface/actors/decorations/footer.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/hud/cockpit/drawers.h"

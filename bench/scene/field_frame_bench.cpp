@@ -6,10 +6,10 @@
 // the glare too), beside the scene pass alone on the same floor; read the ratios of the lines.
 // Every iteration waits for the GL work to finish.
 #include "common/gl_app_device.h"
-#include "foundation/file_find.h"
-#include "foundation/pak_archive.h"
-#include "foundation/path_table.h"
-#include "foundation/settings.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
+#include "foundation/pak/pak_archive.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 #include "scene/field/field_extend.h"
 #include "scene/field/field_frame.h"

@@ -9,8 +9,8 @@
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "documents/data_folder.h"
-#include "foundation/log.h"
-#include "foundation/ovd_value.h"
+#include "foundation/log/log.h"
+#include "foundation/ovd/ovd_value.h"
 #include "meshes/box_model_source.h"
 #include "platform/fs/folders.h"
 

@@ -1,6 +1,6 @@
 // FLD table headers: whatever the check hands out must lie inside the file.
-#include "foundation/fld_format.h"
-#include "foundation/log.h"
+#include "foundation/fld/fld_format.h"
+#include "foundation/log/log.h"
 
 #include <cstdlib>
 

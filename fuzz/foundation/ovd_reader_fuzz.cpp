@@ -1,8 +1,8 @@
 // Typed value documents: decode, read every value every way, dump, and check that re-encoding
 // the tree is stable.
-#include "foundation/ovd_dump.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_dump.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Archives: mounting checks the header and directory, and every entry a lookup finds reads
 // without going past the file or handing out a partly filled buffer.
-#include "foundation/log.h"
-#include "foundation/pak_archive.h"
+#include "foundation/log/log.h"
+#include "foundation/pak/pak_archive.h"
 #include "platform/text/cp932.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 // "ZF" blocks: a damaged header or stream is an error, never a read past the block.
-#include "foundation/zf_block.h"
+#include "foundation/pak/zf_block.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Parts-animation files: whatever bytes the project, pack and cell-map readers get (one input
 // serves as every file the project names), the project is indexed, and every animation's part
 // list is built and evaluated at a few frames without leaving the loaded data.
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "scene/articulated/part_list.h"
 #include "scene/articulated/project_cache.h"
 #include "scene/articulated/project_files.h"

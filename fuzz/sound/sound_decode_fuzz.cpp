@@ -2,7 +2,7 @@
 // ID3 tag): decoding never reads outside the file and answers exactly the bytes it hands out.
 // The WAV and MPEG targets are this program over their own seed corpora.
 #include "device/sound/decode_wave.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <cstdlib>
 

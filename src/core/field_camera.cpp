@@ -1,6 +1,6 @@
 #include "core/field_camera.h"
 
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "core/core.h"
 #include "core/display_aspect.h"
 #include "core/ports.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "core/layer3d_ports.h"
 
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::core {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/ports.h"
 
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::core {
 

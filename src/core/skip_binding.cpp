@@ -1,7 +1,7 @@
 #include "core/skip_binding.h"
 
 #include "core/ports.h"
-#include "foundation/modifier_keys.h"
+#include "foundation/settings/modifier_keys.h"
 
 #include <algorithm>
 #include <utility>

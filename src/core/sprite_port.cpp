@@ -1,8 +1,8 @@
 #include "core/sprite_port.h"
 
-#include "foundation/file_find.h"
-#include "foundation/installed_part.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
+#include "foundation/types/installed_part.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <memory>
 #include <vector>

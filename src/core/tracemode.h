@@ -4,7 +4,7 @@
 // The built-in layer 't' prints one line per registered supplier at the bottom of the view.
 #include "core/draw_node.h"
 #include "core/inputter.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <functional>

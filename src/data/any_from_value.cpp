@@ -1,6 +1,6 @@
 #include "data/any_from_value.h"
 
-#include "foundation/ovd_format.h"
+#include "foundation/ovd/ovd_format.h"
 
 namespace orvane::data {
 

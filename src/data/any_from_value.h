@@ -1,6 +1,6 @@
 #pragma once
-#include "foundation/any_value.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/types/any_value.h"
 
 namespace orvane::data {
 

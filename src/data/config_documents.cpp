@@ -1,8 +1,8 @@
 #include "data/config_documents.h"
 
 #include "data/any_from_value.h"
-#include "foundation/ovd_document.h"
-#include "foundation/ovd_format.h"
+#include "foundation/ovd/ovd_document.h"
+#include "foundation/ovd/ovd_format.h"
 
 #include <charconv>
 #include <mutex>

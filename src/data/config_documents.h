@@ -1,9 +1,9 @@
 #pragma once
 // The named game documents: btConfig (numbered settings), btParam (AI parameters by id) and
 // btMotion (motion entries). Each is read from the data folder on first use and kept.
-#include "foundation/any_value.h"
-#include "foundation/ovd_value.h"
-#include "foundation/random.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/runtime/random.h"
+#include "foundation/types/any_value.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "data/display_text.h"
 
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::data {
 

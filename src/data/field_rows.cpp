@@ -1,5 +1,5 @@
 #include "data/row_layouts.h"
-#include "foundation/mb_text.h"
+#include "foundation/text/mb_text.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include "data/record_caches.h"
 #include "data/tables.h"
 #include "device/sound/sound_cache.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <cstring>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "data/drops.h"
 #include "data/item_list.h"
 #include "data/record_sections.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 
 #include <cstdint>
 #include <functional>

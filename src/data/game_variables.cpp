@@ -2,7 +2,7 @@
 
 #include "data/game_record.h"
 #include "data/record_caches.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <stdexcept>
 

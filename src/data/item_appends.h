@@ -2,7 +2,7 @@
 // Appends, curses and identification of items as they are made and first seen.
 #include "core/chance.h"
 #include "data/item_slot.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The one item the camp and event scripts work on: a position in one of the item lists, or a
 // free item of its own. Process-wide and never saved.
 #include "data/item_list.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "data/game_variables.h"
 #include "data/item_list.h"
 #include "data/tables.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 #include <algorithm>
 #include <bit>

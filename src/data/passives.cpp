@@ -2,7 +2,7 @@
 
 #include "data/lookups.h"
 #include "data/record_codec.h"
-#include "foundation/ovd_format.h"
+#include "foundation/ovd/ovd_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // conditions that the floor appends to every unit.
 #include "data/item_slot.h"
 #include "data/row_layouts.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // Random streams kept in the game record, so a saved game repeats its draws.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 

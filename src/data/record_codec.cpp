@@ -1,6 +1,6 @@
 #include "data/record_codec.h"
 
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 namespace orvane::data::codec {
 

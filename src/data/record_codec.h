@@ -4,10 +4,10 @@
 // `fields` (with `using record_tag = void;`), for both directions; one that keeps more than its
 // stored fields (a row found again from an id) rebuilds it in `fields_read()`. Decoding checks
 // every kind and size and reports a damaged section as a game_record_error.
-#include "foundation/ovd_format.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
-#include "foundation/random.h"
+#include "foundation/ovd/ovd_format.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
+#include "foundation/runtime/random.h"
 
 #include <array>
 #include <charconv>

@@ -2,7 +2,7 @@
 // What the game record's sections hold once decoded.
 #include "core/chance.h"
 #include "data/passives.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <array>
 #include <cfloat>

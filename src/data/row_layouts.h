@@ -5,7 +5,7 @@
 // the compiler does without assuming alignment; bytes that carry a second meaning are read
 // through rd_* (row_read.h).
 #include "data/row_read.h"
-#include "foundation/fld_layout.h"
+#include "foundation/fld/fld_layout.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "data/save_header.h"
 
-#include "foundation/disk_find.h"
-#include "foundation/little_endian.h"
-#include "foundation/mb_text.h"
+#include "foundation/files/disk_find.h"
+#include "foundation/pak/little_endian.h"
+#include "foundation/text/mb_text.h"
 #include "platform/sys/clock.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "data/save_image.h"
 
-#include "foundation/little_endian.h"
+#include "foundation/pak/little_endian.h"
 
 #include <zlib.h>
 

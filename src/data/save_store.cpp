@@ -1,9 +1,9 @@
 #include "data/save_store.h"
 
-#include "foundation/file_read.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
-#include "foundation/atomic_write.h"
+#include "foundation/files/file_read.h"
+#include "foundation/log/log.h"
+#include "foundation/files/path_table.h"
+#include "foundation/files/atomic_write.h"
 #include "platform/fs/native_path.h"
 
 #include <atomic>

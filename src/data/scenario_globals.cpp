@@ -1,6 +1,6 @@
 #include "data/scenario_globals.h"
 
-#include "foundation/mb_text.h"
+#include "foundation/text/mb_text.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "data/slot_thumbnail.h"
 
 #include "data/save_store.h"
-#include "foundation/atomic_write.h"
-#include "foundation/file_read.h"
-#include "foundation/little_endian.h"
-#include "foundation/log.h"
+#include "foundation/files/atomic_write.h"
+#include "foundation/files/file_read.h"
+#include "foundation/log/log.h"
+#include "foundation/pak/little_endian.h"
 #include "platform/d3dx/save_surface.h"
 #include "platform/fs/native_path.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game data tables: one process-wide fld_t per data name, loaded on first use.
 #include "data/row_layouts.h"
-#include "foundation/fld_table.h"
+#include "foundation/fld/fld_table.h"
 
 #include <concepts>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // one port object, which the owning subsystem replaces with its own implementation at start-up.
 // Until then the port's own members answer "not available" (each port stands in a port_slot). A
 // string argument is null when the script passed nil.
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 #include <type_traits>
 

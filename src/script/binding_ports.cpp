@@ -15,7 +15,7 @@
 #include "script/unit_port.h"
 #include "script/youkon_port.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <set>
 #include <string>

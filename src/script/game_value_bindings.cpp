@@ -2,7 +2,7 @@
 
 #include "data/game_record.h"
 #include "data/game_variables.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/binding_values.h"
 #include "script/game_values_port.h"
 #include "script/script_host.h"

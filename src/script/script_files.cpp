@@ -1,7 +1,7 @@
 #include "script/script_files.h"
 
-#include "foundation/file_read.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_read.h"
+#include "foundation/files/path_table.h"
 #include "platform/text/cp932.h"
 
 namespace orvane::script {

@@ -1,7 +1,7 @@
 #include "script/script_host.h"
 
 #include "core/lua_glue.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/bit32_library.h"
 #include "script/coroutine_resume.h"
 #include "script/error_report.h"

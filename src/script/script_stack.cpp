@@ -1,6 +1,6 @@
 #include "script/script_stack.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/text/cp932.h"
 #include "script/script_files.h"
 

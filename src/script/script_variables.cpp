@@ -1,6 +1,6 @@
 #include "script/script_variables.h"
 
-#include "foundation/little_endian.h"
+#include "foundation/pak/little_endian.h"
 
 #include <algorithm>
 #include <bit>

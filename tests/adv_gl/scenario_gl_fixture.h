@@ -3,7 +3,7 @@
 // ready, settings and every scenario global back at their start.
 #include "device/d3d/font_environment_link.h"
 #include "device/d3d/gdiplus_startup.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include "../adv/scenario_reset_helper.h"
 #include "../device/d3d_gl/gl_app_fixture.h"

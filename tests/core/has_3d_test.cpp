@@ -3,8 +3,8 @@
 #include "core/graphic_context.h"
 #include "core/has_3d.h"
 #include "fake_ports.h"
-#include "foundation/log.h"
-#include "foundation/random.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/random.h"
 
 #include <gtest/gtest.h>
 

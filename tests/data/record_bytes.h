@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <cstdint>
 #include <functional>

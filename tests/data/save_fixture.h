@@ -1,6 +1,6 @@
 #pragma once
 #include "data/save_store.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "save_fixture.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

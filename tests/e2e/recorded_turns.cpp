@@ -5,7 +5,7 @@
 #include "e2e/saved_sections.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "e2e/saved_bindings.h"
 
-#include "foundation/key_binding_file.h"
+#include "foundation/settings/key_binding_file.h"
 #include "support/temp_folder.h"
 
 #include <span>

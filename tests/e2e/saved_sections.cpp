@@ -2,7 +2,7 @@
 
 #include "e2e/child_process.h"
 #include "data/save_image.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,7 +1,7 @@
 // The ease curves against their formulas (the angles are the float values widened), and the
 // flicker ease's one step of the effects' generator.
 #include "effect/toolkit/easing.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <gtest/gtest.h>
 

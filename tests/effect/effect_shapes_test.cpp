@@ -2,7 +2,7 @@
 // sparks, the smoke trio and mesh shards, with the effects' generator seeded.
 #include "effect/toolkit/concentrate.h"
 #include "effect/toolkit/effect_shapes.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "probe_particle.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "effect/lightning/beam.h"
 #include "effect/lightning/thunder.h"
 #include "effect/lightning/thunder_ball.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "probe_particle.h"
 
 #include <cmath>

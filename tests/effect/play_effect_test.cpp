@@ -2,7 +2,7 @@
 // wrappers' request, the direction helpers and the effects' own generator.
 #include "effect/toolkit/direction.h"
 #include "effect/factory/play_effect.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "probe_effect.h"
 #include "recording_catalogue.h"
 

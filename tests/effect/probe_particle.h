@@ -7,7 +7,7 @@
 #include "effect/toolkit/billboard.h"
 #include "effect/toolkit/effect_view.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "platform/d3d9/null_renderer.h"
 #include "probe_effect.h"
 

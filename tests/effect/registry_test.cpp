@@ -1,7 +1,7 @@
 // The slot array: reuse order, the registration modes by group, front insertion with the moved
 // effects leaving by their own slots, the overlay rule of new effects, and what deleting and
 // unregistering leave behind.
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "probe_effect.h"
 
 #include <climits>

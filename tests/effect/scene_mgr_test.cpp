@@ -4,7 +4,7 @@
 // its batched draws, and the particles each kind makes from the effects' generator.
 #include "effect/scene/scene_mgr.h"
 #include "effect/scene/scene_settings.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "probe_particle.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "device/d3d/d3dobject.h"
 #include "effect/toolkit/effect_assets.h"
 #include "effect_gl_fixture.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "meshes/box_model_source.h"
 #include "sample_pictures.h"
 

@@ -4,7 +4,7 @@
 #include "effect/scene/scene_mgr.h"
 #include "effect/scene/scene_settings.h"
 #include "effect_gl_fixture.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include "../device/d3d_gl/render_target_image.h"
 #include "e2e/golden_check.h"

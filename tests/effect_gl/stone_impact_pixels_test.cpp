@@ -3,7 +3,7 @@
 // struck; the picture matches its golden.
 #include "effect/catalogue/elements/stone_impact.h"
 #include "effect_gl_fixture.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "sample_pictures.h"
 
 #include "../device/d3d_gl/render_target_image.h"

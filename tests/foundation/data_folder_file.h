@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "platform/fs/folders.h"
 #include "support/temp_folder.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Archives made for tests: written by the data tool's writer, or put together from parts
 // so that single fields can be damaged.
-#include "foundation/log.h"
-#include "foundation/pak_archive.h"
-#include "foundation/pak_writer.h"
+#include "foundation/log/log.h"
+#include "foundation/pak/pak_archive.h"
+#include "foundation/pak/pak_writer.h"
 #include "platform/text/cp932.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's log file as written so far (tests call log_start() first).
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 namespace orvane::test {

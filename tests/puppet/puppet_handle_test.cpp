@@ -5,7 +5,7 @@
 
 #include "core/core.h"
 #include "core/has_3d.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "scene/puppet/puppet.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Puppet stores from JSON sources, and a holder whose motions have set lengths and that writes
 // what it is asked to play.
 #include "documents/json_document.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 #include "platform/fs/folders.h"
 #include "support/temp_folder.h"
 #include "scene/puppet/holder.h"

@@ -2,7 +2,7 @@
 #include "battle/bindings/battle_globals.h"
 #include "datatool/commands.h"
 #include "effect/stage/effect_stage.h"
-#include "foundation/pak_archive.h"
+#include "foundation/pak/pak_archive.h"
 #include "platform/text/cp932.h"
 #include "sample/script_calls.h"
 #include "script/global_utilities.h"

@@ -1,7 +1,7 @@
 #include "articulated_fixture.h"
 
 #include "articulated/parts_source.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "platform/text/cp932.h"
 #include "scene/articulated/project_cache.h"
 #include "scene/articulated/project_files.h"

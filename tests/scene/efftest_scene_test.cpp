@@ -4,8 +4,8 @@
 // walk through walls.
 #include "app/cursor/mouse_cursor.h"
 #include "device/input/di_application.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
 #include "model_fixture.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"

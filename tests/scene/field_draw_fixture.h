@@ -5,7 +5,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3deffect.h"
 #include "field_fixture.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "scene/field/field_subset_draw.h"
 
 #include <gtest/gtest.h>

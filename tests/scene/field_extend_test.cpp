@@ -1,5 +1,5 @@
 #include "core/display_aspect.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "scene/field/field_extend.h"
 #include "settings_text_kit.h"
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 // render hook's stages, for the scene, reflection and shadowed passes, checked against goldens;
 // the hook ending a pass; sorted lists; the model draw hook.
 #include "field_draw_fixture.h"
-#include "foundation/file_read.h"
+#include "foundation/files/file_read.h"
 #include "scene/field/field_scene_pass.h"
 #include "scene/field/shadow_map.h"
 

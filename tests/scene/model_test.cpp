@@ -1,6 +1,6 @@
 #include "core/has_3d.h"
 #include "device/d3d/d3d_app.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "model_fixture.h"
 #include "scene/field/field_scene_pass.h"
 

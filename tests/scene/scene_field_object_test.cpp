@@ -7,7 +7,7 @@
 #include "scene/objects/model_object.h"
 #include "scene/objects/sprite_object.h"
 #include "sprite_file_builder.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 
 #include <filesystem>
 #include <sstream>

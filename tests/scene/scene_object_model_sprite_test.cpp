@@ -1,4 +1,4 @@
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "model_fixture.h"
 #include "scene/objects/model_object.h"
 #include "scene/objects/sprite_object.h"

@@ -1,4 +1,4 @@
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/text/cp932.h"
 #include "scene/field/text_loader.h"
 #include "settings_text_kit.h"

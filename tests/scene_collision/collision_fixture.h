@@ -1,7 +1,7 @@
 #pragma once
 // Collision meshes written by the data tool from mesh sources into a test folder, the log
 // started afresh, and every collision released after each test.
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "meshes/mesh_source.h"
 #include "scene/collision/collision.h"
 #include "scene/collision/collision_walk.h"

@@ -2,7 +2,7 @@
 // Field maps on the GL device: both shader versions answered, bump mapping on, the shared render
 // state emptied around each test, textures written as PNG files and meshes loaded with their
 // material texts.
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "meshes/mesh_source.h"
 #include "scene/field/field_map.h"
 #include "scene/field/model.h"

@@ -2,7 +2,7 @@
 // with a sprite object and a model object standing on it and the camera object following the
 // sprite.
 #include "field_gl_fixture.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "meshes/box_model_source.h"
 #include "scene/objects/camera_object.h"
 #include "scene/objects/field_object.h"

@@ -4,8 +4,8 @@
 // floor under a puppet.
 #include "core/core.h"
 #include "core/has_3d.h"
-#include "foundation/path_table.h"
-#include "foundation/pre_shared.h"
+#include "foundation/files/path_table.h"
+#include "foundation/types/pre_shared.h"
 #include "meshes/mesh_source.h"
 #include "scene/articulated/project_cache.h"
 #include "scene/field/field_frame.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/fs/folders.h"
 #include "script/script_host.h"
 #include "support/temp_folder.h"

@@ -1,5 +1,5 @@
 #include "app/process/process.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/win/window.h"
 #include "script/script_files.h"
 #include "script/script_stack.h"

@@ -3,7 +3,7 @@
 #include "datatool/file_bytes.h"
 #include "datatool/folder_pack.h"
 #include "datatool/number_option.h"
-#include "foundation/disk_find.h"
+#include "foundation/files/disk_find.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "datatool/file_bytes.h"
 
-#include "foundation/atomic_write.h"
+#include "foundation/files/atomic_write.h"
 #include "platform/text/cp932.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "datatool/folder_pack.h"
 
-#include "foundation/disk_find.h"
-#include "foundation/pak_writer.h"
+#include "foundation/files/disk_find.h"
+#include "foundation/pak/pak_writer.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "datatool/file_bytes.h"
 #include "datatool/number_option.h"
 
-#include "foundation/zf_block.h"
+#include "foundation/pak/zf_block.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #include "documents/fld_text_table.h"
 
 #include "documents/source_error.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "platform/text/cp932.h"
 
 #include <cerrno>

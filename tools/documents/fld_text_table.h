@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/fld_layout.h"
+#include "foundation/fld/fld_layout.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "documents/json_document.h"
 
 #include "documents/source_error.h"
-#include "foundation/ovd_dump.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_dump.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "documents/source_error.h"
 
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "sounds/tone_source.h"
 
 #include "documents/source_lines.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "platform/audio_codecs/wav.h"
 
 #include <algorithm>

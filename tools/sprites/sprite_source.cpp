@@ -2,7 +2,7 @@
 
 #include "documents/source_error.h"
 #include "documents/source_lines.h"
-#include "foundation/little_endian.h"
+#include "foundation/pak/little_endian.h"
 #include "scene/sprite_format/sprite_anime_text.h"
 
 #include <algorithm>

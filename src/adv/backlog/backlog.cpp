@@ -7,7 +7,7 @@
 #include "adv/message/message_window.h"
 #include "adv/scenario/scenario_state.h"
 #include "app/window/window_services.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/binding_values.h"
 #include "platform/text/cp932.h"
 

@@ -15,7 +15,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 #include "platform/text/cp932.h"
 #include "ui/menu2/screen_draw.h"
 

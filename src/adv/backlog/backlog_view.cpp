@@ -17,8 +17,8 @@
 #include "device/d3d/d3d_plane.h"
 #include "device/input/di_application.h"
 #include "device/sound/volume.h"
-#include "foundation/clock.h"
-#include "foundation/settings.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/settings/settings.h"
 #include "platform/dinput/input_devices.h"
 
 #include <algorithm>

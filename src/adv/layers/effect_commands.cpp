@@ -3,8 +3,8 @@
 #include "adv/layers/scenario_layers.h"
 #include "core/view_rect.h"
 #include "device/sound/volume.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
 #include "script/binding_values.h"
 
 namespace orvane::adv {

@@ -4,7 +4,7 @@
 #include "adv/layers/layer_action_math.h"
 #include "core/view_rect.h"
 #include "device/sound/sound_cache.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3deffect.h"
 #include "device/d3d/screen_vertex.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,9 +5,9 @@
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/clock.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/clock.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "adv/menu/scenario_links.h"
 
 #include "core/view_rect.h"
-#include "foundation/mb_text.h"
+#include "foundation/text/mb_text.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,10 +6,10 @@
 #include "adv/scenario/scenario_state.h"
 #include "core/view_rect.h"
 #include "device/d3d/image_cache.h"
-#include "foundation/file_find.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
-#include "foundation/settings.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

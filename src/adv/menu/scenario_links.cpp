@@ -7,7 +7,7 @@
 #include "adv/message/window_states.h"
 #include "app/cursor/mouse_cursor.h"
 #include "core/ports.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/dinput/input_devices.h"
 #include "script/script_variables.h"
 

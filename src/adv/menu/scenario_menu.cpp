@@ -5,9 +5,9 @@
 #include "app/startup/optional_file.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dfont.h"
-#include "foundation/file_find.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
 #include "ui/menu2/balloon.h"
 #include "ui/menu2/bokeh.h"
 

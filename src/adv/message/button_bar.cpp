@@ -19,7 +19,7 @@
 #include "app/window/window_services.h"
 #include "core/ports.h"
 #include "core/view_rect.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/dinput/input_devices.h"
 #include "script/system_ports.h"
 

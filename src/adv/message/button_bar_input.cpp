@@ -10,7 +10,7 @@
 #include "app/window/window_services.h"
 #include "core/ports.h"
 #include "core/view_rect.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"
 

@@ -11,7 +11,7 @@
 #include "adv/text/text_layout.h"
 #include "adv/message/window_states.h"
 #include "device/d3d/d3d_plane.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "script/script_host.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_plane.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "adv/scenario/scenario_state.h"
 #include "core/ports.h"
 #include "core/view_rect.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <optional>

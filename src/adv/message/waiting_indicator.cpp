@@ -11,8 +11,8 @@
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/d3dfont.h"
 #include "device/input/di_application.h"
-#include "foundation/key_custom.h"
-#include "foundation/settings.h"
+#include "foundation/settings/key_custom.h"
+#include "foundation/settings/settings.h"
 #include "platform/dinput/dik.h"
 #include "platform/text/cp932.h"
 

@@ -7,7 +7,7 @@
 #include "adv/text/text_layers.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_plane.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 namespace orvane::adv {
 

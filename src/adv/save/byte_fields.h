@@ -1,6 +1,6 @@
 #pragma once
 // Little-endian fields of the scenario's files and save sections, written and read in order.
-#include "foundation/little_endian.h"
+#include "foundation/pak/little_endian.h"
 
 #include <algorithm>
 #include <cstdint>

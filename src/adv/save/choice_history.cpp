@@ -4,7 +4,7 @@
 #include "adv/save/read_pages.h"
 #include "adv/save/scenario_files.h"
 #include "data/save_header.h"
-#include "foundation/data_file.h"
+#include "foundation/files/data_file.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "adv/save/scenario_files.h"
 #include "adv/scenario/scenario_state.h"
 #include "data/save_header.h"
-#include "foundation/data_file.h"
-#include "foundation/settings.h"
+#include "foundation/files/data_file.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 

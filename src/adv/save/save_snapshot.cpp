@@ -6,7 +6,7 @@
 #include "app/window/window_services.h"
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 #include <algorithm>
 #include <utility>

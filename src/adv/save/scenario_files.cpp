@@ -1,8 +1,8 @@
 #include "adv/save/scenario_files.h"
 
 #include "data/save_store.h"
-#include "foundation/data_file.h"
-#include "foundation/log.h"
+#include "foundation/files/data_file.h"
+#include "foundation/log/log.h"
 
 namespace orvane::adv {
 

@@ -1,7 +1,7 @@
 #include "adv/save/scenario_progress.h"
 
 #include "data/slot_thumbnail.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 namespace orvane::adv {
 

@@ -16,7 +16,7 @@
 #include "app/process/process.h"
 #include "app/window/window_services.h"
 #include "device/sound/volume.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/script_host.h"
 #include "script/script_stack.h"
 

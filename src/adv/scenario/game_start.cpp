@@ -15,7 +15,7 @@
 #include "adv/message/waiting_indicator.h"
 #include "core/has_adv.h"
 #include "data/game_record.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/binding_values.h"
 #include "script/script_system.h"
 #include "script/script_stack.h"

@@ -19,7 +19,7 @@
 #include "adv/voice/voices.h"
 #include "adv/message/waiting_indicator.h"
 #include "app/process/process.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "app/process/shell_state.h"
 #include "app/window/window_services.h"
 #include "core/layer3d_ports.h"

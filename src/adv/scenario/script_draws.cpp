@@ -1,6 +1,6 @@
 #include "adv/scenario/script_draws.h"
 
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 

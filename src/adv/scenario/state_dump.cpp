@@ -7,7 +7,7 @@
 #include "app/window/window_services.h"
 #include "data/save_header.h"
 #include "data/save_store.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/script_host.h"
 
 #include <string>

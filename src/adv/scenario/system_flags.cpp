@@ -5,8 +5,8 @@
 #include "adv/save/scenario_progress.h"
 #include "adv/scenario/scenario_state.h"
 #include "adv/text/text_layers.h"
-#include "foundation/clock.h"
-#include "foundation/settings.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/settings/settings.h"
 
 namespace orvane::adv {
 

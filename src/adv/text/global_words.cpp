@@ -1,7 +1,7 @@
 #include "adv/text/global_words.h"
 
-#include "foundation/log.h"
-#include "foundation/mb_text.h"
+#include "foundation/log/log.h"
+#include "foundation/text/mb_text.h"
 #include "platform/text/cp932.h"
 #include "script/script_variables.h"
 

@@ -4,9 +4,9 @@
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/font_set.h"
-#include "foundation/clock.h"
-#include "foundation/face_shift.h"
-#include "foundation/registry.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/settings/face_shift.h"
+#include "foundation/settings/registry.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

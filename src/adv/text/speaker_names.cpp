@@ -1,8 +1,8 @@
 #include "adv/text/speaker_names.h"
 
 #include "app/startup/optional_file.h"
-#include "foundation/log.h"
-#include "foundation/mb_text.h"
+#include "foundation/log/log.h"
+#include "foundation/text/mb_text.h"
 
 #include <cstring>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "adv/text/speaker_names.h"
 #include "adv/text/text_layers.h"
 #include "core/view_rect.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "adv/voice/voices.h"
 #include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // Back voices: numbered channels of quiet voice lines that play one after another in a shuffled
 // order and fade out when a foreground voice of the same speaker starts.
 #include "device/sound/direct_sound.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <deque>

@@ -5,8 +5,8 @@
 #include "device/sound/music.h"
 #include "device/sound/services.h"
 #include "device/sound/volume.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
 #include "script/script_variables.h"
 
 #include <algorithm>

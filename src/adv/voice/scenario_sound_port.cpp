@@ -9,7 +9,7 @@
 #include "adv/scenario/script_draws.h"
 #include "adv/voice/voice_speakers.h"
 #include "adv/voice/voices.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "script/sound_port.h"
 
 #include <limits>

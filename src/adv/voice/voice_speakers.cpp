@@ -1,7 +1,7 @@
 #include "adv/voice/voice_speakers.h"
 
 #include "device/sound/volume.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "device/sound/services.h"
 #include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 #include <cmath>

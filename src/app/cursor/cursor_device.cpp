@@ -6,7 +6,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/graphic_blend.h"
 #include "device/d3d/graphic_states.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "platform/d3d9/device_cursor.h"
 #include "platform/d3dx/load_surface.h"
 

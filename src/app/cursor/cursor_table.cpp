@@ -1,6 +1,6 @@
 #include "app/cursor/cursor_table.h"
 
-#include "foundation/little_endian.h"
+#include "foundation/pak/little_endian.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "app/cursor/mouse_cursor.h"
 
 #include "app/startup/optional_file.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 #include "platform/dinput/input_devices.h"
 
 #include <cmath>

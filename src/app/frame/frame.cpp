@@ -3,8 +3,8 @@
 #include "app/process/process.h"
 #include "app/process/shell_state.h"
 #include "app/window/window_placement.h"
-#include "foundation/clock.h"
-#include "foundation/installed_part.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/types/installed_part.h"
 #include "platform/sys/clock.h"
 
 #include <algorithm>

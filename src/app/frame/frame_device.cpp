@@ -2,8 +2,8 @@
 
 #include "app/frame/frame_parts.h"
 #include "device/d3d/d3d_app.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 #include "platform/win/window.h"
 
 namespace orvane::app {

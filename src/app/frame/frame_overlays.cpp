@@ -10,7 +10,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/format_names.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/text/cp932.h"
 

@@ -1,9 +1,9 @@
 #include "app/frame/replay_clock.h"
 
 #include "app/frame/frame.h"
-#include "foundation/clock.h"
-#include "foundation/log.h"
-#include "foundation/random.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/runtime/random.h"
 #include "platform/dsound/dsound.h"
 #include "platform/sys/clock.h"
 #include "platform/win/replay.h"

@@ -1,7 +1,7 @@
 #include "app/launcher/launcher.h"
 
-#include "foundation/installed_part.h"
-#include "foundation/version.h"
+#include "foundation/log/version.h"
+#include "foundation/types/installed_part.h"
 #include "platform/sys/clock.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/launcher/news_page.h"
-#include "foundation/pak_archive.h"
+#include "foundation/pak/pak_archive.h"
 #include "platform/win/dialog.h"
 
 #include <cstdint>

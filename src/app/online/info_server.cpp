@@ -1,10 +1,10 @@
 #include "app/online/info_server.h"
 
 #include "app/online/online_config.h"
-#include "foundation/base64.h"
-#include "foundation/product.h"
-#include "foundation/settings.h"
-#include "foundation/version.h"
+#include "foundation/files/product.h"
+#include "foundation/log/version.h"
+#include "foundation/settings/settings.h"
+#include "foundation/text/base64.h"
 
 #include <cstdio>
 #include <mutex>

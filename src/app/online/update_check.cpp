@@ -2,10 +2,10 @@
 
 #include "app/online/online_config.h"
 #include "app/online/update_reply.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
-#include "foundation/product.h"
-#include "foundation/version.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
+#include "foundation/files/product.h"
+#include "foundation/log/version.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 

@@ -1,9 +1,9 @@
 #include "app/online/update_download.h"
 
 #include "app/online/http_port.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
-#include "foundation/system_helpers.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
+#include "foundation/log/system_helpers.h"
 #include "platform/fs/native_path.h"
 #include "platform/sys/clock.h"
 #include "platform/text/cp932.h"

@@ -1,8 +1,8 @@
 #include "app/online/web_links.h"
 
-#include "foundation/installed_part.h"
-#include "foundation/path_table.h"
-#include "foundation/version.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/version.h"
+#include "foundation/types/installed_part.h"
 #include "platform/fs/desktop_open.h"
 #include "platform/fs/native_path.h"
 #include "platform/text/cp932.h"

@@ -6,7 +6,7 @@
 #include "app/window/window_services.h"
 #include "device/d3d/d3d_app.h"
 #include "device/sound/sound_cache.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/win/window.h"
 
 namespace orvane::app {

@@ -2,11 +2,11 @@
 
 #include "app/startup/optional_file.h"
 
-#include "foundation/log.h"
-#include "foundation/product.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
-#include "foundation/version.h"
+#include "foundation/files/product.h"
+#include "foundation/log/log.h"
+#include "foundation/log/version.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "platform/fs/desktop_open.h"
 #include "platform/sys/debug_output.h"
 #include "platform/text/cp932.h"

@@ -1,7 +1,7 @@
 #include "app/startup/log_header.h"
 
-#include "foundation/log.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
 #include "platform/sys/clock.h"
 #include "platform/text/cp932.h"
 

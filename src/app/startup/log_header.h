@@ -1,7 +1,7 @@
 #pragma once
 // The lines start-up writes after the system report: product and version, locale, time and
 // the program's paths.
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 
 #include <ctime>
 #include <string>

@@ -1,8 +1,8 @@
 #include "app/startup/optional_file.h"
 
-#include "foundation/file_read.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_read.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
 
 #include <utility>
 

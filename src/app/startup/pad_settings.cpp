@@ -1,6 +1,6 @@
 #include "app/startup/pad_settings.h"
 
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 
 #include <array>
 #include <cstring>

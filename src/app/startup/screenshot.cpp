@@ -1,6 +1,6 @@
 #include "app/startup/screenshot.h"
 
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 #include "platform/d3dx/save_surface.h"
 #include "platform/sys/clock.h"
 #include "platform/text/cp932.h"

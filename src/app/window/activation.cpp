@@ -5,8 +5,8 @@
 #include "app/window/window_services.h"
 #include "device/input/di_application.h"
 #include "device/sound/music.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "platform/win/window.h"
 
 namespace orvane::app {

@@ -1,6 +1,6 @@
 #include "app/window/balloon_tip.h"
 
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 #include <climits>

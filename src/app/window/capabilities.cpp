@@ -1,8 +1,8 @@
 #include "app/window/capabilities.h"
 
 #include "device/d3d/d3d_app.h"
-#include "foundation/registry.h"
-#include "foundation/system_report.h"
+#include "foundation/log/system_report.h"
+#include "foundation/settings/registry.h"
 
 namespace orvane::app {
 

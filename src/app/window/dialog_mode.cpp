@@ -2,9 +2,9 @@
 
 #include "app/cursor/mouse_cursor.h"
 #include "app/process/shell_state.h"
-#include "foundation/error_text.h"
-#include "foundation/installed_part.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::app {
 

@@ -1,7 +1,7 @@
 #include "app/window/text_request.h"
 
 #include "app/window/dialog_mode.h"
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
 

@@ -6,7 +6,7 @@
 #include "app/window/window_placement.h"
 #include "app/window/window_services.h"
 #include "app/online/web_links.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 #include "platform/win/window.h"
 

@@ -4,7 +4,7 @@
 // part at start-up; a part that is not installed answers as that layer would when idle (no
 // disguise, no menu open, nothing allowed that needs the scenario).
 #include "core/ports.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 #include "platform/win/messages.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "battle/system/population/stop_share.h"
 #include "data/progression.h"
 #include "data/valets.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <lua.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The battle-log lines of the camp's item operations over the floor.
 #include "data/item_slot.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <initializer_list>

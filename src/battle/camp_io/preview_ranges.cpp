@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <utility>
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::battle {
 

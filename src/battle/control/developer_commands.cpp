@@ -20,7 +20,7 @@
 #include "data/row_layouts.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <charconv>
 #include <cstdint>

@@ -15,7 +15,7 @@
 #include "data/item_slot.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "battle/control/dump_writer.h"
 
 #include "battle/control/floor_status_line.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <string>
 

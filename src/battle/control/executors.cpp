@@ -19,7 +19,7 @@
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/valets.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <array>
 #include <functional>

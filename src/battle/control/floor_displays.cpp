@@ -8,7 +8,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <limits>
 

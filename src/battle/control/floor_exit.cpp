@@ -9,7 +9,7 @@
 #include "core/ports.h"
 #include "data/game_variables.h"
 #include "data/run_records.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <string>
 

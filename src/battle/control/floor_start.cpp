@@ -10,8 +10,8 @@
 #include "core/field_camera.h"
 #include "core/has_3d.h"
 #include "data/run_records.h"
-#include "foundation/logstream.h"
-#include "foundation/pre_shared.h"
+#include "foundation/log/logstream.h"
+#include "foundation/types/pre_shared.h"
 
 namespace orvane::battle {
 

@@ -5,7 +5,7 @@
 #include "data/game_record.h"
 #include "data/row_layouts.h"
 #include "data/scenario_globals.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <cstring>
 #include <sstream>

@@ -10,7 +10,7 @@
 #include "core/cursor_keeper.h"
 #include "core/ports.h"
 #include "data/game_variables.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <algorithm>
 #include <cmath>

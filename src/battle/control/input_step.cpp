@@ -24,7 +24,7 @@
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // the object is worked, then logged after its presentation with one closing pause that keeps
 // the floor controller busy.
 #include "battle/presentation/presentation.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <functional>

@@ -18,7 +18,7 @@
 #include "core/tracemode.h"
 #include "data/game_variables.h"
 #include "data/run_records.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <algorithm>
 

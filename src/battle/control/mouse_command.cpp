@@ -10,7 +10,7 @@
 #include "battle/unit/player_unit.h"
 #include "core/cursor_keeper.h"
 #include "core/ports.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 namespace orvane::battle {
 

@@ -4,7 +4,7 @@
 // mouse commands and the hover read it.
 #include "battle/stratum/grid.h"
 #include "core/inputter.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/config_documents.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 namespace orvane::battle {
 

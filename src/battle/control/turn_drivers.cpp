@@ -8,7 +8,7 @@
 #include "battle/turn/commands/command_entries.h"
 #include "battle/turn/step/turn_step.h"
 #include "core/ports.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 namespace orvane::battle {
 

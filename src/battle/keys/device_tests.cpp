@@ -1,7 +1,7 @@
 #include "battle/keys/device_tests.h"
 
 #include "core/ports.h"
-#include "foundation/modifier_keys.h"
+#include "foundation/settings/modifier_keys.h"
 
 namespace orvane::battle {
 

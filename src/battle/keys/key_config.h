@@ -3,7 +3,7 @@
 // configuration kept in the key file, with the per-frame tests that turn the device state into
 // "triggered" and "held" answers, the names of bound keys and the conflict lists of the
 // configuration menus.
-#include "foundation/key_binding_file.h"
+#include "foundation/settings/key_binding_file.h"
 
 #include <array>
 #include <cstdint>

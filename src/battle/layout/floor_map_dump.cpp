@@ -1,6 +1,6 @@
 #include "battle/layout/rogue_map.h"
 
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <ostream>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 // The generator's draws, all from the program-wide generator.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <array>

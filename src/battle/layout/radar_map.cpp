@@ -4,7 +4,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "battle/presentation/presentation.h"
 
-#include "foundation/installed_part.h"
-#include "foundation/log.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/log/log.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
+#include "foundation/types/installed_part.h"
 
 #include <algorithm>
 #include <mutex>

@@ -6,7 +6,7 @@
 #include "battle/presentation/command_chain.h"
 #include "battle/presentation/presentation_records.h"
 #include "device/sound/voice_entry.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <array>
 #include <cstdint>

@@ -2,9 +2,9 @@
 #include "battle/stratum/field_loader.h"
 #include "battle/stratum/field_shapes.h"
 #include "battle/stratum/stratum.h"
-#include "foundation/file_find.h"
-#include "foundation/logstream.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/logstream.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "battle/stratum/field_loader.h"
 
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::stratum {
 

@@ -1,7 +1,7 @@
 #include "battle/stratum/field_table.h"
 
 #include "data/tables.h"
-#include "foundation/mb_text.h"
+#include "foundation/text/mb_text.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "battle/stratum/grid.h"
 
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "battle/stratum/layout_driver.h"
 
 #include "data/config_documents.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 #include <stdexcept>

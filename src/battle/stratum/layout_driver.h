@@ -3,7 +3,7 @@
 // plain single room. A layout depends only on the run seeds, the mode and the key.
 #include "battle/layout/rogue_map.h"
 #include "battle/stratum/room_table.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/graphic_scopes.h"
 #include "device/d3d/graphic_states.h"
-#include "foundation/file_find.h"
-#include "foundation/logstream.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/logstream.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The room table btRoom: the layout parameters of a floor key.
 #include "data/row_layouts.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "battle/stratum/stratum.h"
 #include "device/d3d/d3d_app.h"
 
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 
 namespace orvane::stratum {

@@ -1,6 +1,6 @@
 #include "battle/stratum/stratum.h"
 
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 

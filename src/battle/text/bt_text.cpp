@@ -1,11 +1,11 @@
 #include "battle/text/bt_text.h"
 
 #include "data/game_record.h"
-#include "foundation/data_file.h"
-#include "foundation/logstream.h"
-#include "foundation/numeric.h"
-#include "foundation/ovd_format.h"
-#include "foundation/ovd_value.h"
+#include "foundation/files/data_file.h"
+#include "foundation/log/logstream.h"
+#include "foundation/ovd/ovd_format.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/runtime/numeric.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // The dungeon's table of display texts (names, battle-log templates, interface texts), read
 // from the data document "btText" on first use and kept until the game-data reset.
-#include "foundation/locks.h"
-#include "foundation/rc_string.h"
+#include "foundation/runtime/locks.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstddef>
 #include <cstdint>

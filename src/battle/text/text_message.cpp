@@ -2,7 +2,7 @@
 
 #include "battle/text/bt_text.h"
 #include "battle/text/display_tags.h"
-#include "foundation/string_cast.h"
+#include "foundation/text/string_cast.h"
 
 #include <iterator>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Battle-log messages: a template of the message group with its display tags removed, filled
 // placeholder by placeholder with names and numbers, most of them in colour spans.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <string>

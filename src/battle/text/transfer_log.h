@@ -2,7 +2,7 @@
 // The battle-log line of an item that a transfer item sent to the storage.
 #include "data/camp_io.h"
 #include "data/item_slot.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "battle/unit/factories.h"
 #include "data/record_codec.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <exception>
 

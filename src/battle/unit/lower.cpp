@@ -1,7 +1,7 @@
 #include "battle/unit/lower.h"
 
 #include "data/record_codec.h"
-#include "foundation/bounded_format.h"
+#include "foundation/text/bounded_format.h"
 #include "platform/text/cp932.h"
 
 namespace orvane::battle::unit {

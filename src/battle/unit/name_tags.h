@@ -1,7 +1,7 @@
 #pragma once
 // The coloured names the battle log gives units and floor objects.
 #include "battle/text/text_message.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 namespace orvane::battle::unit {
 

@@ -5,8 +5,8 @@
 #include "battle/stratum/grid.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/unit_ref.h"
-#include "foundation/ovd_writer.h"
-#include "foundation/rc_string.h"
+#include "foundation/ovd/ovd_writer.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // The construction record every floor object is made from, new or loaded, and its makers.
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 
 #include <array>
 #include <cstdint>

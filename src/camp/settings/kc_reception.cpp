@@ -6,7 +6,7 @@
 #include "camp/settings/settings_list.h"
 #include "camp/system/message_boxes.h"
 #include "core/ports.h"
-#include "foundation/modifier_keys.h"
+#include "foundation/settings/modifier_keys.h"
 
 #include <array>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "device/input/di_application.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "interface/hud/boxes/key_texts.h"
 #include "ui/menu2/item.h"
 

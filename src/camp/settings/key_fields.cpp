@@ -1,7 +1,7 @@
 #include "camp/settings/key_fields.h"
 
-#include "foundation/log.h"
-#include "foundation/modifier_keys.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/modifier_keys.h"
 
 #include <algorithm>
 

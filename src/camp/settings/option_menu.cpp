@@ -4,9 +4,9 @@
 #include "camp/settings/settings_list.h"
 #include "camp/settings/sort_mode_help.h"
 #include "camp/viewers/balloon_viewer.h"
-#include "foundation/dword_settings.h"
-#include "foundation/settings.h"
-#include "foundation/sort_mode_texts.h"
+#include "foundation/settings/dword_settings.h"
+#include "foundation/settings/settings.h"
+#include "foundation/settings/sort_mode_texts.h"
 #include "platform/text/cp932.h"
 
 #include <string>

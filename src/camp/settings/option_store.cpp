@@ -1,7 +1,7 @@
 #include "camp/settings/option_store.h"
 
-#include "foundation/log.h"
-#include "foundation/registry.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/registry.h"
 
 namespace orvane::camp {
 

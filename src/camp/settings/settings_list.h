@@ -2,7 +2,7 @@
 // What the settings menus' lists share: their text size and title colour, the group-0 texts
 // their rows show, the 32-bit integers their rows carry and the sounds of a choice.
 #include "platform/d3d9/d3d9_types.h"
-#include "foundation/any_value.h"
+#include "foundation/types/any_value.h"
 
 #include <cstdint>
 #include <optional>

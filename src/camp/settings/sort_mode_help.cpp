@@ -1,6 +1,6 @@
 #include "camp/settings/sort_mode_help.h"
 
-#include "foundation/sort_mode_texts.h"
+#include "foundation/settings/sort_mode_texts.h"
 
 #include <regex>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "effect/registry/effect.h"
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/frame_loops.h"
-#include "foundation/installed_part.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/installed_part.h"
+#include "foundation/types/pre_shared.h"
 
 #include <algorithm>
 

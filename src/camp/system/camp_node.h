@@ -5,7 +5,7 @@
 #include "battle/system/party/active_player.h"
 #include "core/suicider.h"
 #include "data/camp_io.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <cstdint>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_scopes.h"
 #include "effect/factory/catalogue.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 namespace orvane::camp {
 

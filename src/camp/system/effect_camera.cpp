@@ -4,7 +4,7 @@
 #include "data/config_documents.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_scopes.h"
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 
 #include <numbers>
 

@@ -3,7 +3,7 @@
 #include "camp/system/menu_node.h"
 #include "data/lookups.h"
 #include "data/tables.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/script_variables.h"
 
 #include <span>

@@ -2,7 +2,7 @@
 // The notice and question boxes the camp's menus open: the presentation's boxes by default;
 // tests install a port of their own. A box keeps itself open in the camp's core until it is
 // answered and runs its callback once when it closes.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "data/camp_io.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/string_cast.h"
+#include "foundation/text/string_cast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "camp/viewers/passive_lines.h"
 #include "data/lookups.h"
 #include "data/passives.h"
-#include "foundation/log.h"
-#include "foundation/rc_string.h"
-#include "foundation/string_cast.h"
+#include "foundation/log/log.h"
+#include "foundation/text/rc_string.h"
+#include "foundation/text/string_cast.h"
 
 #include <cmath>
 #include <cstring>

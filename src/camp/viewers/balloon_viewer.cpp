@@ -6,7 +6,7 @@
 #include "core/view_rect.h"
 #include "data/config_documents.h"
 #include "device/d3d/graphic_scopes.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/frame_box.h"
 #include "ui/widget/line_segment.h"

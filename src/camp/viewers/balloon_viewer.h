@@ -11,7 +11,7 @@
 #include "data/record_sections.h"
 #include "data/row_layouts.h"
 #include "data/stat_blocks.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <map>

@@ -4,7 +4,7 @@
 // white with a black outline, centred on their y) relative to that corner.
 #include "battle/text/template_fill.h"
 #include "camp/viewers/base_viewer.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "platform/d3d9/d3d9_types.h"
 
 #include <cstdint>

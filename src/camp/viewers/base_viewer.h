@@ -2,7 +2,7 @@
 // The base of every camp panel: owns the panel's root draw node, which it adds to the camp's 2D
 // draws, and keeps whatever the panel's pieces need alive as long as the panel.
 #include "device/d3d/draw_bone.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <memory>
 #include <vector>

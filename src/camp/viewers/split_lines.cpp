@@ -1,6 +1,6 @@
 #include "camp/viewers/split_lines.h"
 
-#include "foundation/string_cast.h"
+#include "foundation/text/string_cast.h"
 
 #include <regex>
 #include <string>

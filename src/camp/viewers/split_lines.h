@@ -1,6 +1,6 @@
 #pragma once
 // Cuts a help text into its lines at CR LF, a lone CR, a lone LF or a slash.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <utility>

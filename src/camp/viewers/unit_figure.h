@@ -4,7 +4,7 @@
 // loads no figure.
 #include "core/advancer.h"
 #include "device/d3d/draw_bone.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <cstdint>
 #include <memory>

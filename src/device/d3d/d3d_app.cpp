@@ -12,8 +12,8 @@
 #include "device/d3d/image_cache.h"
 #include "device/d3d/screen_vertex.h"
 #include "device/d3d/skinning_pool.h"
-#include "foundation/log.h"
-#include "foundation/system_helpers.h"
+#include "foundation/log/log.h"
+#include "foundation/log/system_helpers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "device/d3d/d3d_failure.h"
 
 #include "device/d3d/d3d_app.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 namespace orvane::d3d {
 

@@ -6,8 +6,8 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/file_name_part.h"
 #include "device/d3d/mirrored_winding.h"
-#include "foundation/file_read.h"
-#include "foundation/log.h"
+#include "foundation/files/file_read.h"
+#include "foundation/log/log.h"
 #include "platform/d3dx/load_surface.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/draw_pass.h"
 #include "device/d3d/render_pass_3d.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
-#include "foundation/system_helpers.h"
+#include "foundation/log/log.h"
+#include "foundation/log/system_helpers.h"
+#include "foundation/settings/settings.h"
 #include "platform/d3d9/present_parameters.h"
 
 namespace orvane::d3d {

@@ -5,7 +5,7 @@
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/file_name_part.h"
 #include "device/d3d/image_cache.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/d3dx/load_surface.h"
 #include "platform/text/cp932.h"
 

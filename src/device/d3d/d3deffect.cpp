@@ -3,10 +3,10 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_lock.h"
 #include "device/d3d/file_name_part.h"
-#include "foundation/error_text.h"
-#include "foundation/file_read.h"
-#include "foundation/locks.h"
-#include "foundation/log.h"
+#include "foundation/files/file_read.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/locks.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

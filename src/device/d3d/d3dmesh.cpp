@@ -5,7 +5,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/file_name_part.h"
 #include "device/d3d/skinning_pool.h"
-#include "foundation/locks.h"
+#include "foundation/runtime/locks.h"
 
 #include <algorithm>
 #include <cstring>

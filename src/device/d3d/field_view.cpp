@@ -1,7 +1,7 @@
 #include "device/d3d/field_view.h"
 
 #include "device/d3d/d3d_app.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <bit>

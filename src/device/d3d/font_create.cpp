@@ -7,8 +7,8 @@
 #include "device/d3d/glyph_texture.h"
 #include "device/d3d/logfont_key.h"
 #include "device/d3d/render_bitmap.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 #include "platform/gdiplus/text_layout.h"
 
 #include <algorithm>

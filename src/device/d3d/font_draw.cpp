@@ -3,8 +3,8 @@
 #include "device/d3d/font_environment.h"
 #include "device/d3d/font_markup.h"
 #include "device/d3d/glyph_quads.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <cmath>

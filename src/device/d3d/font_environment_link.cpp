@@ -3,7 +3,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/font_environment.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 namespace orvane::d3d {
 

@@ -2,7 +2,7 @@
 
 #include "device/d3d/gdiplus_startup.h"
 #include "device/d3d/logfont_key.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <cstdlib>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 
 #include "device/d3d/gdiplus_font_cache.h"
 #include "device/d3d/render_bitmap.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/gdiplus/font.h"
 #include "platform/sys/critical_section.h"
 

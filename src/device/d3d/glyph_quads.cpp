@@ -1,8 +1,8 @@
 #include "device/d3d/glyph_quads.h"
 
 #include "device/d3d/font_environment.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/held_back_drawing.h"
 

@@ -1,7 +1,7 @@
 #include "device/d3d/graphic_texture.h"
 
 #include "device/d3d/d3d_lock.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 namespace orvane::graphic {
 

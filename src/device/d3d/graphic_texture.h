@@ -1,7 +1,7 @@
 #pragma once
 // Textures that drawing nodes hold by name and load when first needed.
 #include "device/d3d/d3d_texture.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "device/d3d/image_cache.h"
 
 #include "device/d3d/d3d_lock.h"
-#include "foundation/clock.h"
-#include "foundation/mb_text.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/text/mb_text.h"
 #include "platform/d3dx/dds_writer.h"
 #include "platform/d3dx/dds_reader.h"
 #include "platform/d3dx/image.h"

@@ -2,7 +2,7 @@
 // Where texture loading gets image bytes: straight from the file layer, or through the image
 // cache, which keeps images decoded once (as uncompressed DDS) within a byte budget and lets the
 // least recently used go first.
-#include "foundation/file_read.h"
+#include "foundation/files/file_read.h"
 #include "platform/d3d9/d3d9_types.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "device/d3d/d3dobject.h"
 
 #include "device/sound/direct_sound.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 #include <cmath>
 

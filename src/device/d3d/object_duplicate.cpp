@@ -3,8 +3,8 @@
 
 #include "device/d3d/allocate_hierarchy.h"
 #include "device/d3d/skinning_pool.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 #include <cstring>
 

@@ -7,10 +7,10 @@
 #include "device/d3d/skinning_pool.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"
-#include "foundation/error_text.h"
-#include "foundation/file_read.h"
-#include "foundation/log.h"
-#include "foundation/mb_text.h"
+#include "foundation/files/file_read.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
+#include "foundation/text/mb_text.h"
 #include "platform/text/cp932.h"
 
 #include <cstdio>

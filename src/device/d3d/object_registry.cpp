@@ -3,7 +3,7 @@
 
 #include "device/d3d/allocate_hierarchy.h"
 #include "device/sound/direct_sound.h"
-#include "foundation/locks.h"
+#include "foundation/runtime/locks.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "device/d3d/graphic_blend.h"
 #include "device/d3d/graphic_scopes.h"
 #include "device/d3d/graphic_states.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <cmath>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "core/cursor_keeper.h"
 #include "core/input_info.h"
 #include "device/input/di_application.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <cfloat>
 

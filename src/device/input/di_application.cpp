@@ -1,7 +1,7 @@
 #include "device/input/di_application.h"
 
 #include "device/input/input_lock.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/dinput/input_devices.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "device/input/input_lock.h"
 
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 namespace orvane::input {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/locks.h"
+#include "foundation/runtime/locks.h"
 #include "platform/sys/hresult.h"
 
 namespace orvane::input {

@@ -1,6 +1,6 @@
 #include "device/sound/decode_wave.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/audio_codecs/mpeg.h"
 #include "platform/audio_codecs/vorbis.h"
 #include "platform/audio_codecs/wav.h"

@@ -1,7 +1,7 @@
 #include "device/sound/direct_sound.h"
 
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "device/sound/direct_sound.h"
 #include "device/sound/music_stream.h"
 #include "device/sound/volume.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "platform/sys/clock.h"
 #include "platform/sys/event.h"
 

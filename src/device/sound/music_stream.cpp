@@ -2,7 +2,7 @@
 
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
-#include "foundation/string_cast.h"
+#include "foundation/text/string_cast.h"
 #include "platform/audio_codecs/wav.h"
 #include "platform/fs/native_path.h"
 #include "platform/sys/clock.h"

@@ -1,8 +1,8 @@
 #include "device/sound/services.h"
 
-#include "foundation/file_find.h"
-#include "foundation/file_read.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/file_read.h"
+#include "foundation/files/path_table.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "device/sound/sound_cache.h"
 
 #include "device/sound/volume.h"
-#include "foundation/clock.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 #include <cmath>

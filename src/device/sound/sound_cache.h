@@ -2,7 +2,7 @@
 // Sound effects and voices by name: decoded sounds kept in a cache of at most 128 names,
 // played at a volume factor and a pan position, each play an independent DirectSound buffer.
 #include "device/sound/direct_sound.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <functional>

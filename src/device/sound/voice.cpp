@@ -1,7 +1,7 @@
 #include "device/sound/voice.h"
 
 #include "device/sound/volume.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // with up to two alternate files drawn at random and a priority per variant that orders
 // several candidates.
 #include "device/sound/sound_cache.h"
-#include "foundation/fld_table.h"
+#include "foundation/fld/fld_table.h"
 
 #include <cstdint>
 #include <span>

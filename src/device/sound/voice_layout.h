@@ -1,6 +1,6 @@
 #pragma once
 // The voice table's row layout ("btVoice"), for the writers of its text source.
-#include "foundation/fld_layout.h"
+#include "foundation/fld/fld_layout.h"
 
 namespace orvane::sound {
 

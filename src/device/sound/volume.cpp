@@ -4,7 +4,7 @@
 #include "device/sound/music.h"
 #include "device/sound/services.h"
 #include "device/sound/volume_reduction.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "effect/factory/catalogue.h"
 
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::effect {
 

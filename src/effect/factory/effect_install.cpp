@@ -11,7 +11,7 @@
 #include "effect/toolkit/camera_work.h"
 #include "effect/toolkit/effect_lights.h"
 #include "effect/toolkit/effect_view.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 #include <utility>
 

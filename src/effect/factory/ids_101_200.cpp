@@ -9,7 +9,7 @@
 #include "effect/factory/request_values.h"
 #include "effect/registry/effect.h"
 #include "effect/toolkit/billboard_kinds.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "effect/registry/effect.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_field_map.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "scene/field/field_map.h"
 #include "scene/field/model.h"
 

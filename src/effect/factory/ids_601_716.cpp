@@ -10,7 +10,7 @@
 #include "effect/registry/effect.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #include "effect/registry/effect.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 std::vector<CEffect*> EffectSlots;
 std::vector<std::int32_t> EffectFreeSlots;

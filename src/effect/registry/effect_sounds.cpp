@@ -3,7 +3,7 @@
 #include "device/sound/direct_sound.h"
 #include "device/sound/sound_cache.h"
 #include "device/sound/volume.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,7 +4,7 @@
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/effect_sounds.h"
 #include "effect/registry/state_guards.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "device/d3d/d3d_app.h"
 #include "effect/registry/effect_hooks.h"
 #include "effect/scene/scene_settings.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 #include "platform/d3dx/d3dx_quaternion.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "device/d3d/d3d_app.h"
 #include "effect/registry/effect.h"
 #include "effect/registry/frame_loops.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <numbers>
 

@@ -2,7 +2,7 @@
 
 #include "device/d3d/d3d_app.h"
 #include "effect/toolkit/screen_quad.h"
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 #include "platform/d3dx/d3dx_quaternion.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "effect/toolkit/easing.h"
 
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cmath>
 

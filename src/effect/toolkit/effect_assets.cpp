@@ -3,10 +3,10 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dobject.h"
-#include "foundation/file_find.h"
-#include "foundation/file_read.h"
-#include "foundation/path_table.h"
-#include "foundation/settings.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/file_read.h"
+#include "foundation/files/path_table.h"
+#include "foundation/settings/settings.h"
 #include "platform/d3dx/texture_from_file.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The random draws of the effect shapes, all from the effects' own generator so that what an
 // effect shows never moves the rules' numbers.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 

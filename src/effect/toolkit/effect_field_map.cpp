@@ -2,8 +2,8 @@
 
 #include "device/d3d/d3dobject.h"
 #include "device/d3d/skinning_pool.h"
-#include "foundation/file_find.h"
-#include "foundation/path_table.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
 #include "scene/field/field_map.h"
 #include "scene/field/mesh_boxes.h"
 #include "scene/field/model.h"

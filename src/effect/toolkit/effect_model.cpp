@@ -6,7 +6,7 @@
 #include "effect/registry/state_guards.h"
 #include "effect/toolkit/effect_colour.h"
 #include "effect/toolkit/effect_view.h"
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 #include "platform/d3dx/d3dx_quaternion.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "effect/registry/state_guards.h"
 #include "effect/toolkit/effect_assets.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 std::array<CVertexMgr*, particle_group_count> VertexMgrTable{};
 alignas(16) std::byte EffectVertexBuffer[effect_batch_vertices * effect_vertex_size_limit];

@@ -5,8 +5,8 @@
 #include "app/window/window_services.h"
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
-#include "foundation/installed_part.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
+#include "foundation/types/installed_part.h"
 #include "front/disguise/notepad_editor.h"
 #include "platform/win/window.h"
 

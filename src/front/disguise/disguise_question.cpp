@@ -1,6 +1,6 @@
 // The disguise's own questions, asked over whatever it shows: "Yes" and a default "No".
 #include "app/window/dialog_mode.h"
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "front/disguise/disguise.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dialog.h"

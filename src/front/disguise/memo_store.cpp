@@ -1,9 +1,9 @@
 #include "front/disguise/memo_store.h"
 
-#include "foundation/atomic_write.h"
-#include "foundation/file_read.h"
-#include "foundation/log.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/atomic_write.h"
+#include "foundation/files/file_read.h"
+#include "foundation/files/write_folder.h"
+#include "foundation/log/log.h"
 #include "front/disguise/memo_text.h"
 
 #include <cstdint>

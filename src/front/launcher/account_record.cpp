@@ -1,6 +1,6 @@
 #include "front/launcher/account_record.h"
 
-#include "foundation/zf_block.h"
+#include "foundation/pak/zf_block.h"
 #include "front/http/url_codec.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "app/cursor/mouse_cursor.h"
 #include "core/display_aspect.h"
 #include "device/d3d/d3d_startup.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "app/window/balloon_tip.h"
 #include "app/online/update_check.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "front/launcher/account_controls.h"
 #include "platform/text/cp932.h"
 

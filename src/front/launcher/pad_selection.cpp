@@ -2,7 +2,7 @@
 
 #include "app/window/balloon_tip.h"
 #include "app/startup/pad_settings.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "front/save_load/slot_view_text.h"
 
 #include "data/save_header.h"
-#include "foundation/mb_text.h"
+#include "foundation/text/mb_text.h"
 #include "platform/text/cp932.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "front/settings/font_offset.h"
 
-#include "foundation/face_shift.h"
-#include "foundation/registry.h"
+#include "foundation/settings/face_shift.h"
+#include "foundation/settings/registry.h"
 
 #include <algorithm>
 #include <charconv>

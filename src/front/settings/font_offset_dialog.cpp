@@ -3,7 +3,7 @@
 #include "adv/text/message_font.h"
 #include "app/window/balloon_tip.h"
 #include "core/view_rect.h"
-#include "foundation/face_shift.h"
+#include "foundation/settings/face_shift.h"
 #include "front/settings/font_offset.h"
 #include "front/settings/font_offset_preview.h"
 #include "platform/gdiplus/logfont.h"

@@ -1,7 +1,7 @@
 #include "front/settings/message_font_choice.h"
 
 #include "adv/text/message_font.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 
 namespace orvane::front {
 

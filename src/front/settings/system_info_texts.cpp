@@ -1,8 +1,8 @@
 #include "front/settings/system_info_texts.h"
 
 #include "device/sound/direct_sound.h"
-#include "foundation/system_helpers.h"
-#include "foundation/system_report.h"
+#include "foundation/log/system_helpers.h"
+#include "foundation/log/system_report.h"
 #include "platform/d3d9/d3d9_types.h"
 
 #include <cstdio>

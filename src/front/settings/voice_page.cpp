@@ -2,8 +2,8 @@
 
 #include "adv/voice/voice_speakers.h"
 #include "app/window/balloon_tip.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "front/settings/settings_dialog.h"
 #include "front/settings/settings_page_reset.h"
 #include "platform/text/cp932.h"

@@ -1,7 +1,7 @@
 #include "front/settings/voice_rows.h"
 
 #include "adv/voice/voice_speakers.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "front/settings/sound_page.h"
 #include "front/settings/volume_row.h"
 #include "platform/text/cp932.h"

@@ -4,7 +4,7 @@
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"
 #include "device/sound/volume.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "front/settings/edit_number.h"
 #include "front/settings/voice_rows.h"
 #include "platform/dinput/input_devices.h"

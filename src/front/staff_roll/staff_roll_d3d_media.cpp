@@ -8,7 +8,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dfont.h"
 #include "device/sound/music.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 
 namespace orvane::front {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The about box of the window menu: the program's title, version and legal notice.
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "platform/win/dialog.h"
 
 #include <string>

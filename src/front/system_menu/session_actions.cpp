@@ -3,7 +3,7 @@
 #include "app/window/private_messages.h"
 #include "app/window/window_placement.h"
 #include "core/ports.h"
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "front/toplevel/messagebox.h"
 #include "front/system_menu/system_action_ports.h"
 #include "front/system_menu/system_voice.h"

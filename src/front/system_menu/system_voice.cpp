@@ -2,7 +2,7 @@
 
 #include "core/lua_glue.h"
 #include "core/ports.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/script_host.h"
 
 namespace orvane::front {

@@ -1,10 +1,10 @@
 #include "front/title/title_flags.h"
 
-#include "foundation/data_file.h"
-#include "foundation/little_endian.h"
-#include "foundation/log.h"
-#include "foundation/mb_text.h"
-#include "foundation/random.h"
+#include "foundation/files/data_file.h"
+#include "foundation/log/log.h"
+#include "foundation/pak/little_endian.h"
+#include "foundation/runtime/random.h"
+#include "foundation/text/mb_text.h"
 
 #include <algorithm>
 #include <cstring>

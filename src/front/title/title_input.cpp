@@ -2,8 +2,8 @@
 
 #include "core/ports.h"
 #include "device/input/di_application.h"
-#include "foundation/key_custom.h"
-#include "foundation/registry.h"
+#include "foundation/settings/key_custom.h"
+#include "foundation/settings/registry.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/win/messages.h"

@@ -2,9 +2,9 @@
 
 #include "core/view_rect.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/data_file.h"
-#include "foundation/log.h"
-#include "foundation/path_table.h"
+#include "foundation/files/data_file.h"
+#include "foundation/files/path_table.h"
+#include "foundation/log/log.h"
 #include "front/title/title_curves.h"
 #include "front/title/title_flags.h"
 

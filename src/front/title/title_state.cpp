@@ -1,7 +1,7 @@
 #include "front/title/title_state.h"
 
-#include "foundation/data_file.h"
-#include "foundation/log.h"
+#include "foundation/files/data_file.h"
+#include "foundation/log/log.h"
 #include "front/title/title_flags.h"
 #include "front/title/title_process.h"
 #include "platform/win/messages.h"

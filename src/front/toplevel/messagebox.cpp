@@ -6,7 +6,7 @@
 #include "core/ports.h"
 #include "device/input/di_application.h"
 #include "front/toplevel/menu_placement.h"
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"

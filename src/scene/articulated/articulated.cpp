@@ -1,6 +1,6 @@
 #include "scene/articulated/articulated.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/text/cp932.h"
 #include "scene/articulated/project_cache.h"
 #include "scene/articulated/project_files.h"

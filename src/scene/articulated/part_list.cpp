@@ -1,7 +1,7 @@
 #include "scene/articulated/part_list.h"
 
-#include "foundation/locks.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/locks.h"
 #include "scene/articulated/part_attributes.h"
 
 #include <algorithm>

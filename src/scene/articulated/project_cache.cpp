@@ -1,9 +1,9 @@
 #include "scene/articulated/project_cache.h"
 
 #include "device/d3d/d3d_texture.h"
-#include "foundation/locks.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/locks.h"
+#include "foundation/settings/settings.h"
 #include "scene/articulated/project_files.h"
 
 #include <algorithm>

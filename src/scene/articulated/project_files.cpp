@@ -1,7 +1,7 @@
 #include "scene/articulated/project_files.h"
 
-#include "foundation/mb_text.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
+#include "foundation/text/mb_text.h"
 #include "platform/text/cp932.h"
 #include "scene/articulated/ss_xml_read.h"
 

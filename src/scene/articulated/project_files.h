@@ -1,7 +1,7 @@
 #pragma once
 // Paths, names and the three file loaders of parts-animation projects. Paths are narrow
 // (code page 932) text; both separators are accepted and kept as they are.
-#include "foundation/file_read.h"
+#include "foundation/files/file_read.h"
 #include "scene/articulated/ss_types.h"
 
 #include <string>

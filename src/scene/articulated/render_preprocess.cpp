@@ -3,7 +3,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/screen_projection.h"
 #include "device/d3d/screen_vertex.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 #include <cmath>

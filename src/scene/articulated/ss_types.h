@@ -2,7 +2,7 @@
 // The objects a parts-animation project is read into: the project, its animation packs (parts
 // and animations) and its cell maps (texture atlases cut into named cells), with the lookup
 // tables playback needs beside the data read from the files.
-#include "foundation/any_value.h"
+#include "foundation/types/any_value.h"
 
 #include <array>
 #include <cstdint>

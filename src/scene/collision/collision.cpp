@@ -1,9 +1,9 @@
 #include "scene/collision/collision.h"
 #include "scene/collision/collision_log.h"
 
-#include "foundation/bounded_format.h"
-#include "foundation/error_text.h"
-#include "foundation/file_read.h"
+#include "foundation/files/file_read.h"
+#include "foundation/log/error_text.h"
+#include "foundation/text/bounded_format.h"
 #include "platform/d3dx/d3dx_load_mesh.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "scene/collision/collision.h"
 #include "scene/collision/collision_log.h"
 
-#include "foundation/error_text.h"
+#include "foundation/log/error_text.h"
 #include "platform/d3dx/d3dx_mesh_normals.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "scene/field/field_extend.h"
 
 #include "core/display_aspect.h"
-#include "foundation/file_find.h"
+#include "foundation/files/file_find.h"
 #include "scene/field/settings_words.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "scene/field/field_scene_pass.h"
 
 #include "device/d3d/d3d_app.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 #include "scene/field/field_map.h"
 #include "scene/field/field_subset_draw.h"
 #include "scene/field/model.h"

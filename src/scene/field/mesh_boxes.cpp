@@ -2,7 +2,7 @@
 
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/skinning_pool.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -5,8 +5,8 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/skinning_pool.h"
-#include "foundation/error_text.h"
-#include "foundation/log.h"
+#include "foundation/log/error_text.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #include "scene/field/shader_caps.h"
 
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::scene {
 

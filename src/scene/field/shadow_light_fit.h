@@ -2,7 +2,7 @@
 // The light camera of the field's shadow map: the focus body of the camera's frustum inside the
 // receiver box, its points carried along the light to where they leave the box, and a
 // perspective warp along the light view's y axis fitted to them.
-#include "foundation/fixed_list.h"
+#include "foundation/types/fixed_list.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <cfloat>

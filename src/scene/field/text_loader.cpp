@@ -1,8 +1,8 @@
 #include "scene/field/text_loader.h"
 
-#include "foundation/file_read.h"
-#include "foundation/log.h"
-#include "foundation/mb_text.h"
+#include "foundation/files/file_read.h"
+#include "foundation/log/log.h"
+#include "foundation/text/mb_text.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

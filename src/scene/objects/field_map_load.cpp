@@ -1,9 +1,9 @@
 #include "scene/objects/field_map_load.h"
 
 #include "device/d3d/d3d_texture.h"
-#include "foundation/file_find.h"
-#include "foundation/path_table.h"
-#include "foundation/settings.h"
+#include "foundation/files/file_find.h"
+#include "foundation/files/path_table.h"
+#include "foundation/settings/settings.h"
 #include "scene/field/field_map.h"
 #include "scene/field/xfile_extend.h"
 

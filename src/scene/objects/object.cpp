@@ -1,6 +1,6 @@
 #include "scene/objects/object.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 // How one step of a motion is played on the animation node's holder.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The timed events of a motion: a sound, a call of the puppet's event handler, or smoke at a
 // point of the puppet. They belong to the store; the motion clock fires them.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "scene/puppet/holder.h"
 
 #include <cstdint>

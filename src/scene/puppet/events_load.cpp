@@ -1,5 +1,5 @@
 // Reading a motion's "E" member. Malformed elements are skipped one by one, without a message.
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 #include "scene/puppet/store.h"
 
 #include <cmath>

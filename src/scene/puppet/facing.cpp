@@ -1,7 +1,7 @@
 #include "scene/puppet/facing.h"
 
-#include "foundation/bounded_format.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
+#include "foundation/text/bounded_format.h"
 
 #include <cmath>
 

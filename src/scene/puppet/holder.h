@@ -4,7 +4,7 @@
 // The holder takes its object out of the engine's global passes: it moves when the puppet
 // advances and is drawn only through the puppet's render node.
 #include "core/render_node.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "platform/d3dx/d3dx_math.h"
 #include "scene/puppet/facing.h"
 

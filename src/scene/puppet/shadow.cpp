@@ -2,8 +2,8 @@
 
 #include "core/has_3d.h"
 #include "device/d3d/graphic_texture.h"
-#include "foundation/path_table.h"
-#include "foundation/pre_shared.h"
+#include "foundation/files/path_table.h"
+#include "foundation/types/pre_shared.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "scene/puppet/store.h"
 
-#include "foundation/ovd_document.h"
+#include "foundation/ovd/ovd_document.h"
 #include "scene/puppet/holder.h"
 #include "scene/puppet/timing.h"
 

@@ -3,7 +3,7 @@
 // letter and puppet name, loaded while an animation node holds it. A motion is compiled into a
 // timeline of parts the first time it is used; a name without a motion in the data becomes a
 // made-up motion that plays the holder's own animation of that name.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "scene/puppet/apply_part.h"
 #include "scene/puppet/events.h"
 

@@ -1,7 +1,7 @@
 // Reading "btPuppet": categories of one-character keys, puppets by name, their point names,
 // shadow points and motions. Wrong kinds are skipped member by member, without a message.
-#include "foundation/ovd_format.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_format.h"
+#include "foundation/ovd/ovd_value.h"
 #include "scene/puppet/store.h"
 
 namespace orvane::puppet {

@@ -1,6 +1,6 @@
 #include "scene/puppet/timing.h"
 
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,9 +2,9 @@
 #include "scene/sprite/sprite.h"
 
 #include "device/d3d/d3d_texture.h"
-#include "foundation/file_read.h"
-#include "foundation/path_table.h"
-#include "foundation/settings.h"
+#include "foundation/files/file_read.h"
+#include "foundation/files/path_table.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 

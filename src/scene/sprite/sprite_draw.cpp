@@ -7,7 +7,7 @@
 #include "device/d3d/d3d_failure.h"
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/screen_vertex.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "scene/sprite/sprite_file.h"
 
 #include "device/d3d/d3d_texture.h"
-#include "foundation/little_endian.h"
+#include "foundation/pak/little_endian.h"
 
 #include <bit>
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "scene/sprite/sprite.h"
 
 #include "device/sound/volume.h"
-#include "foundation/scratch_list.h"
+#include "foundation/types/scratch_list.h"
 
 #include <algorithm>
 #include <cstring>

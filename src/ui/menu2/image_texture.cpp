@@ -1,7 +1,7 @@
 #include "ui/menu2/image_texture.h"
 
 #include "device/d3d/d3d_lock.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The items of grid menus and the makers that build them.
 #include "device/d3d/d3dfont.h"
-#include "foundation/any_value.h"
+#include "foundation/types/any_value.h"
 #include "ui/menu2/rounding.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The toolkit's two data tables, used in place in their file images: "btImage" (where each image
 // of the game lies in which texture) and "btChCode" (the glyphs of the image fonts). Fields are
 // read through accessors because the rows leave them unaligned.
-#include "foundation/fld_table.h"
-#include "foundation/little_endian.h"
+#include "foundation/fld/fld_table.h"
+#include "foundation/pak/little_endian.h"
 
 #include <cstddef>
 #include <cstdint>

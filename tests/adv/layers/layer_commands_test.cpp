@@ -2,7 +2,7 @@
 
 #include "adv/save/scenario_progress.h"
 #include "adv/scenario/scenario_state.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "adv/scenario/scenario_reset.h"
 #include "data/game_record.h"
 #include "data/save_store.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 #include "script/message_port.h"
 #include "script/script_files.h"
 #include "script/script_stack.h"

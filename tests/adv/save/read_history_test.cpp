@@ -3,10 +3,10 @@
 #include "adv/save/read_pages.h"
 #include "adv/scenario/scenario_state.h"
 #include "data/save_header.h"
-#include "foundation/data_file.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/data_file.h"
+#include "foundation/files/write_folder.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "adv/save/save_snapshot.h"
 #include "adv/save/scenario_progress.h"
 #include "adv/scenario/scenario_state.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 
 #include "adv/message_fixture.h"
 

@@ -9,8 +9,8 @@
 #include "adv/scenario/scenario_state.h"
 #include "app/process/process.h"
 #include "core/layer3d_ports.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
 #include "adv/save/game_save_fixture.h"
 
 #include <fstream>

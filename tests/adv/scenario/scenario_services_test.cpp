@@ -4,7 +4,7 @@
 #include "adv/message/message_hooks.h"
 #include "adv/scenario/scenario_services.h"
 #include "adv/scenario/scenario_state.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "app/process/process.h"
 #include "app/window/window_services.h"
 

@@ -1,5 +1,5 @@
 #include "adv/scenario/system_flags.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include "adv/message_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "adv/text/global_words.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/script_variables.h"
 
 #include <gtest/gtest.h>

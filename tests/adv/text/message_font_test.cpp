@@ -2,7 +2,7 @@
 #include "adv/scenario/scenario_input.h"
 
 #include "device/input/di_application.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 #include "platform/dinput/dik.h"
 
 #include "adv/message_fixture.h"

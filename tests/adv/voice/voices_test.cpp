@@ -8,7 +8,7 @@
 #include "adv/voice/voice_speakers.h"
 #include "script/sound_port.h"
 #include "device/sound/volume.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "support/temp_folder.h"
 
 #include "adv/message_fixture.h"

@@ -8,7 +8,7 @@
 #include "adv/message/waiting_indicator.h"
 #include "device/d3d/font_environment_link.h"
 #include "device/d3d/gdiplus_startup.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include "adv/scenario_reset_helper.h"
 #include "device/d3d_gl/gl_app_fixture.h"

@@ -5,7 +5,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_plane.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/d3d9/device_cursor.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/d3d9/test_present_parameters.h"

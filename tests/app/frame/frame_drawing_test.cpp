@@ -13,7 +13,7 @@
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3dfont.h"
 #include "device/d3d/gdiplus_startup.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/test_present_parameters.h"
 #include "platform/win/window.h"

@@ -1,6 +1,6 @@
 #include "app/launcher/launcher.h"
 
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "app/online/online_fixture.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"

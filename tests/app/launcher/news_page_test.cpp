@@ -1,7 +1,7 @@
 #include "app/launcher/news_page.h"
 
-#include "foundation/log.h"
-#include "foundation/version.h"
+#include "foundation/log/log.h"
+#include "foundation/log/version.h"
 #include "app/online/online_fixture.h"
 #include "platform/text/cp932.h"
 #include "support/fake_desktop.h"

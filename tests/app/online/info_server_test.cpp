@@ -1,7 +1,7 @@
 #include "app/online/info_server.h"
 
-#include "foundation/settings.h"
-#include "foundation/version.h"
+#include "foundation/log/version.h"
+#include "foundation/settings/settings.h"
 #include "app/online/online_fixture.h"
 
 #include <gtest/gtest.h>

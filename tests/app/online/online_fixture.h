@@ -1,7 +1,7 @@
 #pragma once
 #include "app/online/info_server.h"
 #include "app/online/online_config.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "front/http/http_client.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"

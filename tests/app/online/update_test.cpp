@@ -2,7 +2,7 @@
 #include "app/online/update_download.h"
 #include "app/online/update_reply.h"
 
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "app/online/online_fixture.h"
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"

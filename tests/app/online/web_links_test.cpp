@@ -1,6 +1,6 @@
 #include "app/online/web_links.h"
 
-#include "foundation/version.h"
+#include "foundation/log/version.h"
 #include "platform/text/cp932.h"
 #include "platform/win/dialog.h"
 #include "platform/win/message_box.h"

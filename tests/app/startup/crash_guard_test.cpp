@@ -2,9 +2,9 @@
 #include "app/window/dialog_mode.h"
 #include "app/process/shell_state.h"
 
-#include "foundation/log.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "platform/fs/folders.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/dialog.h"

@@ -4,8 +4,8 @@
 #include "app/online/login_params.h"
 
 #include "device/d3d/d3d_app.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/test_present_parameters.h"
 

@@ -5,8 +5,8 @@
 #include "app/window/window_menu.h"
 #include "app/window/window_placement.h"
 #include "app/window/window_services.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
 

@@ -3,7 +3,7 @@
 #include "app/window/main_window.h"
 #include "app/process/shell_state.h"
 #include "app/frame/status_overlay.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "platform/win/accelerator.h"
 #include "platform/win/window.h"
 

@@ -1,6 +1,6 @@
 #include "app/window/window_placement.h"
 
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "platform/win/dialog.h"
 #include "platform/win/window.h"
 #include "support/temp_folder.h"

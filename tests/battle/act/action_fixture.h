@@ -12,7 +12,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <gtest/gtest.h>
 

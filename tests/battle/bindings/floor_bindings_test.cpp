@@ -6,7 +6,7 @@
 #include "bindings_fixture.h"
 #include "data/game_record.h"
 #include "data/lookups.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "script/script_variables.h"
 #include "support/temp_folder.h"
 

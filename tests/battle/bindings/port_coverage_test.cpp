@@ -1,7 +1,7 @@
 // Every member of the party and item ports answers for itself once installed: none falls back
 // to the "not available" answer of the script library.
 #include "bindings_fixture.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <climits>

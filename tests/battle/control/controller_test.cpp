@@ -9,7 +9,7 @@
 #include "core/frame_hit_record.h"
 #include "data/game_variables.h"
 #include "data/run_records.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "data/level_record.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "battle/control/dump_writer.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

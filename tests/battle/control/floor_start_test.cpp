@@ -9,7 +9,7 @@
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "support/temp_folder.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <gtest/gtest.h>
 

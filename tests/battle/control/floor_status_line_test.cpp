@@ -4,7 +4,7 @@
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/world/system.h"
 #include "data/game_record.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -22,7 +22,7 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/driver/container.h"
 #include "interface/hud/cockpit/cockpit.h"

@@ -6,7 +6,7 @@
 #include "battle/logic/commands/turn_command.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

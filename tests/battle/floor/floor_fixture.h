@@ -9,7 +9,7 @@
 #include "documents/data_folder.h"
 #include "documents/json_document.h"
 #include "support/temp_folder.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/fs/folders.h"
 #include "script/script_variables.h"
 

@@ -1,9 +1,9 @@
 #include "battle/keys/device_tests.h"
 #include "data/save_header.h"
 #include "data/save_store.h"
-#include "foundation/key_binding_file.h"
-#include "foundation/ovd_writer.h"
-#include "foundation/data_file.h"
+#include "foundation/settings/key_binding_file.h"
+#include "foundation/ovd/ovd_writer.h"
+#include "foundation/files/data_file.h"
 #include "keys_fixture.h"
 
 #include <vector>

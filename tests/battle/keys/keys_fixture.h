@@ -2,7 +2,7 @@
 #include "battle/keys/key_config.h"
 #include "battle/text/bt_text.h"
 #include "core/fake_ports.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // suborders indented with their timing marks. Classes are registered with their field writer;
 // the kit registers the bases' classes, and each rules issue registers the ones it adds.
 #include "battle/act/playback/order.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "battle/kit/recording_field_loader.h"
 
-#include "foundation/file_find.h"
+#include "foundation/files/file_find.h"
 
 #include <cstdio>
 

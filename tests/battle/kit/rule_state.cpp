@@ -16,8 +16,8 @@
 #include "battle/system/population/spawning.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/clock.h"
-#include "foundation/random.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/runtime/random.h"
 #include "platform/sys/clock.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 // Saved records of floor objects as decoded trees, for the tests that read them back.
 #include "battle/unit/object.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 // Which random streams a call drew from, and how often: the dungeon run's named one-word
 // streams, the program-wide generator ("program") and the presentation's ("presentation"). A rule test names the streams its rule may draw from
 // and the audit fails on any other.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // answers and the generator's state after a layout, over many seeds, grid sizes and room rows,
 // hashed against the values this generator has always given.
 #include "battle/layout/rogue_map.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/view_rect.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/d3d9/null_renderer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "battle/layout/rogue_map.h"
-#include "foundation/log.h"
-#include "foundation/random.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/random.h"
 #include "layout_checks.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/ranges/range_table.h"
 #include "documents/json_document.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #include "battle/stratum/layout_driver.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "stratum_fixture.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "device/d3d/graphic_context.h"
 #include "device/d3d/image_cache.h"
 #include "device/d3d/screen_projection.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "images/image_source.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3dx/d3dx_line.h"

@@ -3,7 +3,7 @@
 #include "battle/stratum/floor_holder.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/d3d_texture.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "stratum_fixture.h"
 
 #include <gtest/gtest.h>

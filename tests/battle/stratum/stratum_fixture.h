@@ -1,7 +1,7 @@
 #pragma once
 #include "battle/layout/rogue_map.h"
 #include "data/tables.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"

@@ -5,7 +5,7 @@
 #include "battle/stratum/overlay_cache.h"
 #include "core/core.h"
 #include "device/d3d_gl/gl_app_fixture.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "e2e/golden_check.h"
 #include "platform/fs/folders.h"
 

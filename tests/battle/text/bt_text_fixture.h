@@ -1,7 +1,7 @@
 #pragma once
 #include "battle/text/bt_text.h"
 #include "documents/json_document.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/fs/folders.h"
 #include "support/temp_folder.h"
 

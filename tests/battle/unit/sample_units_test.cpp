@@ -3,7 +3,7 @@
 #include "battle/text/bt_text.h"
 #include "data/row_layouts.h"
 #include "documents/data_folder.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

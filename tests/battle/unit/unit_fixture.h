@@ -12,7 +12,7 @@
 #include "battle/unit/valet_unit.h"
 #include "data/lookups.h"
 #include "data/valets.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 
 #include <memory>
 #include <vector>

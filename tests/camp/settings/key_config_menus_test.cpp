@@ -7,8 +7,8 @@
 #include "camp/settings/kc_targets_menu.h"
 #include "camp/settings/key_config_menu.h"
 #include "camp/system/message_boxes.h"
-#include "foundation/key_binding_file.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
+#include "foundation/settings/key_binding_file.h"
 #include "platform/fs/native_path.h"
 
 #include <filesystem>

@@ -4,8 +4,8 @@
 
 #include "camp/settings/option_menu.h"
 #include "camp/settings/sort_mode_help.h"
-#include "foundation/dword_settings.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/dword_settings.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "camp/viewers/balloon_texts.h"
 #include "balloon_contents_fixture.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "data/game_record.h"
 #include "data/tables.h"
 #include "data_folder_file.h"
-#include "foundation/little_endian.h"
+#include "foundation/pak/little_endian.h"
 #include "script/script_variables.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/image_rows.h"

@@ -2,8 +2,8 @@
 
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/image_cache.h"
-#include "foundation/log.h"
-#include "foundation/settings.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/settings.h"
 #include "platform/d3d9/present_parameters.h"
 #include "platform/d3dx/image_files.h"
 

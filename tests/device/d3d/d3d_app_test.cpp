@@ -4,7 +4,7 @@
 #include "core/view_rect.h"
 #include "device/d3d/d3d_startup.h"
 #include "device/d3d/d3d_surface.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <fstream>
 #include <iterator>

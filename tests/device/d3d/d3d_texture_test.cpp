@@ -3,7 +3,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/font_environment.h"
 #include "device/d3d/image_cache.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "device/d3d/screen_vertex.h"
 #include "platform/d3d9/null_renderer.h"
 

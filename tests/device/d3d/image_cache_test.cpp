@@ -2,7 +2,7 @@
 
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/image_cache.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <filesystem>
 

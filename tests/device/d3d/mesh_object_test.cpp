@@ -2,7 +2,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/d3dobject.h"
 #include "device/d3d/skinning_pool.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/sys/debug_output.h"
 
 #include "d3d_app_fixture.h"

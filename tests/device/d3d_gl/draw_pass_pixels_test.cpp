@@ -12,7 +12,7 @@
 #include "device/d3d/font_environment_link.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "device/d3d/graphic_states.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "gl_app_fixture.h"
 
 #include <gtest/gtest.h>

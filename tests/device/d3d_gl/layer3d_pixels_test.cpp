@@ -4,7 +4,7 @@
 #include "core/core.h"
 #include "core/has_3d.h"
 #include "device/d3d/round_shadow.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "gl_app_fixture.h"
 
 namespace orvane::test {

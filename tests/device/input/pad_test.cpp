@@ -1,7 +1,7 @@
 #include "input_fixture.h"
 
 #include "support/temp_folder.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <string>
 

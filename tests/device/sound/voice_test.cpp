@@ -2,8 +2,8 @@
 
 #include "device/sound/voice.h"
 #include "device/sound/volume.h"
-#include "foundation/fld_format.h"
-#include "foundation/random.h"
+#include "foundation/fld/fld_format.h"
+#include "foundation/runtime/random.h"
 #include "platform/fs/folders.h"
 
 #include <cstring>

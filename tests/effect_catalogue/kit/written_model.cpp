@@ -1,6 +1,6 @@
 #include "kit/written_model.h"
 
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "meshes/box_model_source.h"
 #include "meshes/mesh_source.h"
 #include "platform/text/cp932.h"

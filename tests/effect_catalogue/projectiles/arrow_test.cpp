@@ -14,7 +14,7 @@
 #include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/effect_lights.h"
 #include "effect/toolkit/effect_model.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "hits/laid_particles.h"
 #include "platform/text/cp932.h"
 

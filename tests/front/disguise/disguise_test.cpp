@@ -8,7 +8,7 @@
 #include "app/window/window_services.h"
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "front/disguise/memo_store.h"
 #include "front/disguise/notepad_editor.h"
 #include "platform/text/cp932.h"

@@ -4,8 +4,8 @@
 
 #include "app/online/login_params.h"
 #include "app/online/online_fixture.h"
-#include "foundation/base64.h"
-#include "foundation/version.h"
+#include "foundation/log/version.h"
+#include "foundation/text/base64.h"
 #include "front/log_text.h"
 #include "front/http/url_codec.h"
 

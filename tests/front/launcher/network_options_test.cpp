@@ -3,7 +3,7 @@
 
 #include "app/online/online_fixture.h"
 #include "app/frame/scripted_frame.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 
 using namespace orvane;
 

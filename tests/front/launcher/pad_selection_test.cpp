@@ -3,7 +3,7 @@
 
 #include "app/startup/pad_settings.h"
 #include "app/frame/scripted_frame.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/text/cp932.h"
 #include "platform/win/window.h"

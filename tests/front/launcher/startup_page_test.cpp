@@ -3,8 +3,8 @@
 
 #include "app/launcher/launcher.h"
 #include "app/frame/scripted_frame.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "device/d3d/d3d_startup.h"
 #include "front/launcher/display_settings.h"
 #include "front/launcher/network_options.h"

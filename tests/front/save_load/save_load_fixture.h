@@ -4,7 +4,7 @@
 #include "front/system_menu/system_action_fixture.h"
 
 #include "adv/save/scenario_progress.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 #include "front/save_load/save_load_menu.h"
 #include "platform/dinput/dik.h"
 

@@ -7,7 +7,7 @@
 #include "app/window/window_services.h"
 #include "data/save_store.h"
 #include "data/slot_thumbnail.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 #include "front/toplevel/messagebox.h"
 #include "front/save_load/save_load_menu.h"
 #include "front/system_menu/shell_services.h"

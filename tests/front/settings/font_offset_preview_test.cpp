@@ -3,7 +3,7 @@
 // as the edit changes.
 #include "adv/text/message_font.h"
 #include "app/frame/scripted_frame.h"
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "front/settings/font_offset.h"
 #include "front/settings/font_offset_dialog.h"
 #include "front/settings/font_offset_preview.h"

@@ -2,8 +2,8 @@
 // chosen face and weight, and the vertical offset per face with its dialog.
 #include "adv/text/message_font.h"
 #include "app/frame/scripted_frame.h"
-#include "foundation/face_shift.h"
-#include "foundation/registry.h"
+#include "foundation/settings/face_shift.h"
+#include "foundation/settings/registry.h"
 #include "front/settings/font_offset.h"
 #include "front/settings/font_offset_dialog.h"
 #include "front/settings/message_font_choice.h"

@@ -4,9 +4,9 @@
 
 #include "adv/text/message_font.h"
 #include "app/frame/scripted_frame.h"
-#include "foundation/clock.h"
-#include "foundation/registry.h"
-#include "foundation/settings.h"
+#include "foundation/runtime/clock.h"
+#include "foundation/settings/registry.h"
+#include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 #include "platform/win/window.h"
 

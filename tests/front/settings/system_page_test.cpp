@@ -4,8 +4,8 @@
 
 #include "app/frame/scripted_frame.h"
 #include "device/sound/direct_sound.h"
-#include "foundation/log.h"
-#include "foundation/system_report.h"
+#include "foundation/log/log.h"
+#include "foundation/log/system_report.h"
 #include "platform/d3d9/d3d9_types.h"
 #include "platform/text/cp932.h"
 #include "platform/win/clipboard.h"

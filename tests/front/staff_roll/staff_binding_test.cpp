@@ -5,7 +5,7 @@
 #include "front/staff_roll/staff_process.h"
 #include "script/ambient_port.h"
 
-#include "foundation/registry.h"
+#include "foundation/settings/registry.h"
 #include "script/script_fixture.h"
 #include "front/staff_roll/staff_roll_fakes.h"
 

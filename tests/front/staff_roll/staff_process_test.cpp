@@ -4,8 +4,8 @@
 // the background for four seconds; one roll at a time.
 #include "front/staff_roll/staff_process.h"
 
-#include "foundation/log.h"
-#include "foundation/registry.h"
+#include "foundation/log/log.h"
+#include "foundation/settings/registry.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"
 

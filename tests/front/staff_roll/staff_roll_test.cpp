@@ -4,7 +4,7 @@
 // scrolling, fading, the lines no longer drawn, and the roll's clock with and without music.
 #include "front/staff_roll/staff_roll.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include "front/log_text.h"
 #include "front/staff_roll/staff_roll_fakes.h"

@@ -8,10 +8,10 @@
 
 #include "adv/save/scenario_progress.h"
 #include "device/d3d/font_environment.h"
-#include "foundation/data_file.h"
-#include "foundation/little_endian.h"
-#include "foundation/log.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/data_file.h"
+#include "foundation/files/write_folder.h"
+#include "foundation/log/log.h"
+#include "foundation/pak/little_endian.h"
 
 #include "front/log_text.h"
 

@@ -4,7 +4,7 @@
 #include "front/title/title_items.h"
 
 #include "core/view_rect.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "front/title/title_curves.h"
 #include "front/title/cursor_navigation.h"
 #include "front/title/title_flags.h"

@@ -4,7 +4,7 @@
 #include "data/save_header.h"
 #include "data/slot_thumbnail.h"
 #include "device/d3d/gdiplus_startup.h"
-#include "foundation/write_folder.h"
+#include "foundation/files/write_folder.h"
 #include "front/save_load/save_load_menu.h"
 #include "front/system_menu/system_action_ports.h"
 #include "platform/text/cp932.h"

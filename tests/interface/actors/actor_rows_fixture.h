@@ -2,7 +2,7 @@
 // Actor rows as bytes: one row written field by field at the offsets the file format gives, and
 // table images and files of such rows.
 #include "data_folder_file.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "interface/actors/rows/actor_rows.h"
 
 #include <cstdint>

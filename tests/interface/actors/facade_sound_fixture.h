@@ -4,7 +4,7 @@
 #include "facade_fixture.h"
 
 #include "device/sound/direct_sound.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 #include "support/sound/device_fixture.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // Numbers must differ between files, since loaded sprite data is kept by path. Needs a device
 // for the picture (the application object's null backend will do).
 #include "d3d_app_fixture.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 #include "sprite_file_builder.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "device/sound/sound_cache.h"
 #include "device/sound/voice.h"
 #include "device/sound/volume.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/audio_codecs/wav.h"
 #include "platform/fs/folders.h"
 

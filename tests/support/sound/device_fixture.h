@@ -2,7 +2,7 @@
 // A sound device on the loopback output, a data folder of generated sounds, the main-thread
 // timers fired by hand, and every sound global back at its start value between tests.
 #include "device/sound/direct_sound.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <gtest/gtest.h>
 

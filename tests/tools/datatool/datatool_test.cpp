@@ -1,7 +1,7 @@
 #include "datatool/commands.h"
-#include "foundation/file_read.h"
-#include "foundation/pak_archive.h"
-#include "foundation/zf_block.h"
+#include "foundation/files/file_read.h"
+#include "foundation/pak/pak_archive.h"
+#include "foundation/pak/zf_block.h"
 #include "platform/text/cp932.h"
 #include "support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #include "device/sound/voice.h"
 #include "documents/fld_text_table.h"
 #include "documents/row_layouts.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 
 #include <gtest/gtest.h>
 

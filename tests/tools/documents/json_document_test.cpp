@@ -1,7 +1,7 @@
 #include "documents/json_document.h"
-#include "foundation/ovd_format.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_format.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "device/d3d/font_environment.h"
 #include "device/d3d/gdiplus_startup.h"
 #include "foundation/data_folder_file.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "platform/d3d9_gl/gl_device.h"
 #include "platform/d3dx/image_files.h"
 #include "platform/fs/folders.h"

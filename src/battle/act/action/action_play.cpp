@@ -10,7 +10,7 @@
 #include "battle/act/parts/object_builders.h"
 #include "battle/act/playback/play_context.h"
 #include "battle/act/action/unit_voices.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "battle/act/action/action.h"
 #include "data/row_layouts.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <array>

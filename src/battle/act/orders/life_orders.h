@@ -5,7 +5,7 @@
 #include "battle/act/playback/order_playback.h"
 #include "battle/act/suborders/timed_suborders.h"
 #include "battle/unit/unit.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // with the marker presentation; until then they keep the chain as it is.
 #include "battle/act/playback/order.h"
 
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <array>
 #include <cstdint>

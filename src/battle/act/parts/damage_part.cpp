@@ -8,7 +8,7 @@
 #include "battle/act/playback/timing_positions.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/grid_world.h"
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // presentation looks the entry up, lets its parts move the timing marks, and plays the groups
 // the action's outcome chooses.
 #include "battle/act/parts/part.h"
-#include "foundation/ovd_value.h"
-#include "foundation/rc_string.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <map>

@@ -3,9 +3,9 @@
 #include "battle/act/parts/part_factory.h"
 #include "data/config_documents.h"
 #include "data/game_record.h"
-#include "foundation/load_report.h"
-#include "foundation/numeric.h"
-#include "foundation/ovd_format.h"
+#include "foundation/ovd/load_report.h"
+#include "foundation/ovd/ovd_format.h"
+#include "foundation/runtime/numeric.h"
 
 #include <optional>
 #include <string>

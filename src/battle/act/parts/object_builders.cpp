@@ -1,6 +1,6 @@
 #include "battle/act/parts/object_builders.h"
 
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

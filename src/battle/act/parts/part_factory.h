@@ -1,8 +1,8 @@
 #pragma once
 // Makes the part a motion line names from the values after its flags word.
 #include "battle/act/parts/part.h"
-#include "foundation/ovd_value.h"
-#include "foundation/rc_string.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <memory>

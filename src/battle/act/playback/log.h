@@ -2,7 +2,7 @@
 // The battle-log line as an order, and the log sequence that groups the lines of one unit
 // action in the battle log.
 #include "battle/act/playback/order.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <memory>

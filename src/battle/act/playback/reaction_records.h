@@ -3,7 +3,7 @@
 // is resolved; the target-reaction orders give them their fields.
 #include "battle/presentation/command_chain.h"
 #include "battle/presentation/presentation_records.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "battle/act/suborders/timed_suborders.h"
 
 #include "battle/act/playback/timeline.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Suborders that play at a named moment of an action (a timing mark: 0 at once, 1-7 the
 // action's marks, 8 a frame after mark 7), and the single-effect order outside an action.
 #include "battle/act/playback/order.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <memory>

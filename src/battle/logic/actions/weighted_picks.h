@@ -2,7 +2,7 @@
 // Weighted random picks over candidate lists (the effects' summons, drops and removals) and the
 // thinning of unit lists. Unlike the skill choice's `choose_weighted`, an entry is taken when its
 // weight reaches the remaining share (at least, not strictly above).
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <memory>
 #include <numeric>

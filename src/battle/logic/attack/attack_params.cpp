@@ -1,7 +1,7 @@
 #include "battle/logic/attack/attack_params.h"
 
 #include "battle/logic/commands/rule_vocabulary.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <ios>
 #include <set>

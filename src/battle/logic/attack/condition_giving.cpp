@@ -14,7 +14,7 @@
 #include "data/item_list.h"
 #include "data/passives.h"
 #include "data/run_records.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 #include <ios>

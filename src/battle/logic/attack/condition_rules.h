@@ -2,7 +2,7 @@
 // The rolls that decide whether a condition lands: the giver's chance (each action's `roll`),
 // the target's resistance, the reflection back onto the giver, and what a unit may take at all.
 #include "battle/logic/actions/action.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <map>

@@ -6,7 +6,7 @@
 // not a number through: an unset row value reads as its neutral value and is logged once.
 #include "battle/logic/commands/unit_state.h"
 #include "data/row_layouts.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <optional>

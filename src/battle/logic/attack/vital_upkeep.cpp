@@ -14,7 +14,7 @@
 #include "data/lookups.h"
 #include "data/row_layouts.h"
 #include "data/run_records.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 
 #include <algorithm>
 #include <cmath>

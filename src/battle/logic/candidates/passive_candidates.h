@@ -2,7 +2,7 @@
 // The passive rules that strike a unit's candidates: skills allowed only inside a band of the
 // unit's health, skills forbidden or made once-only while it has (or lacks) another passive, and
 // an enemy's skills that a chance, decided once per id, forbids or makes once-only.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 #include "data/config_documents.h"
 #include "data/row_layouts.h"
 

@@ -12,7 +12,7 @@
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/row_layouts.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,7 +3,7 @@
 // this turn, thinned by its passives, the gates of reach and sight and the draws of its random
 // states, in the order it tries them, and the directions it tries them in.
 #include "battle/logic/candidates/ai_targets.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <optional>

@@ -16,7 +16,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "data/row_layouts.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 #include <cstdlib>

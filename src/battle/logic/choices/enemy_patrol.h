@@ -2,7 +2,7 @@
 // Where an enemy patrolling a room heads: a cell in the quadrant a quarter turn from its own,
 // in the sense of the patrol's sign, jittered by one cell and kept inside the room's box.
 #include "battle/stratum/grid.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 

@@ -15,7 +15,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <climits>

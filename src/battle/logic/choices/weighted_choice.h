@@ -1,7 +1,7 @@
 #pragma once
 // A weighted random choice among a few values that remembers earlier picks, so that a unit
 // neither repeats an unlikely choice too often nor switches away from a likely one too readily.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,8 @@
 #include "battle/logic/commands/controller_records.h"
 
 #include "battle/logic/commands/controllers.h"
-#include "foundation/clock.h"
-#include "foundation/ovd_format.h"
+#include "foundation/ovd/ovd_format.h"
+#include "foundation/runtime/clock.h"
 
 #include <cmath>
 #include <optional>

@@ -2,8 +2,8 @@
 // The saved form of the controllers: one array each under the unit record's keys "pc" and "ai",
 // items in a fixed order after a format version. Loading never throws: what an array does not
 // hold, or holds in a form that cannot be read, keeps the fresh controller's value.
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <memory>
 

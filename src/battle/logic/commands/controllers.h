@@ -5,7 +5,7 @@
 // transformation). Most fields belong to the rules that read and write them; this file fixes
 // their form and their fresh values.
 #include "battle/logic/commands/hostile_act.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "battle/logic/commands/rules_port.h"
 
 #include "data/row_layouts.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::battle::logic {
 

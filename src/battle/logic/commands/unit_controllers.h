@@ -1,6 +1,6 @@
 #pragma once
 // Controller rules that read a unit or the whole floor.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 

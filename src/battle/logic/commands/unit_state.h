@@ -5,7 +5,7 @@
 #include "battle/stratum/grid.h"
 #include "data/row_layouts.h"
 #include "data/stat_blocks.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <array>
 #include <cstdint>

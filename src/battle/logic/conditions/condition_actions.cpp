@@ -15,7 +15,7 @@
 #include "data/item_slot.h"
 #include "data/passives.h"
 #include "data/run_records.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 #include <array>

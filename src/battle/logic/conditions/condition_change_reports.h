@@ -4,7 +4,7 @@
 // unit's condition display, as whole orders or as suborders of an action.
 #include "battle/act/action/action.h"
 #include "battle/logic/orders/order_makers.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <vector>

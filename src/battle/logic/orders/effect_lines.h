@@ -3,7 +3,7 @@
 // command's pre-chosen target, and the side and row tests they read from a unit.
 #include "battle/logic/commands/turn_command.h"
 #include "battle/text/text_message.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <string>

@@ -15,7 +15,7 @@
 #include "battle/unit/unit.h"
 #include "data/config_documents.h"
 #include "data/lookups.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 #include <cmath>

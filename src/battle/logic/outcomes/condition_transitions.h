@@ -4,7 +4,7 @@
 // lines that tell which conditions ended. Every consequence is reported through a callback; the
 // caller's set decides whether whole orders or suborders of one action come out of it.
 #include "battle/act/orders/life_orders.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <functional>

@@ -18,7 +18,7 @@
 #include "data/config_documents.h"
 #include "data/run_records.h"
 #include "data/valets.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <map>
 

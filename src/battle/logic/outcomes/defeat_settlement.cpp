@@ -23,7 +23,7 @@
 #include "data/progression.h"
 #include "data/run_records.h"
 #include "data/valets.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The level change (kind 8) of computer-controlled units, and the level change itself that the
 // outcome log shares.
 #include "battle/logic/actions/action.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 

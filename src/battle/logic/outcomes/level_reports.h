@@ -6,7 +6,7 @@
 #include "battle/presentation/presentation_records.h"
 #include "battle/stratum/grid.h"
 #include "data/level_record.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <map>

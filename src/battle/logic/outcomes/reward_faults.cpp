@@ -1,6 +1,6 @@
 #include "battle/logic/outcomes/reward_faults.h"
 
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <ios>
 #include <string>

@@ -10,7 +10,7 @@
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/row_layouts.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <optional>

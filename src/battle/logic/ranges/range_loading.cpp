@@ -3,12 +3,12 @@
 #include "battle/logic/ranges/range_store.h"
 
 #include "data/game_record.h"
-#include "foundation/data_file.h"
-#include "foundation/load_report.h"
-#include "foundation/logstream.h"
-#include "foundation/numeric.h"
-#include "foundation/ovd_format.h"
-#include "foundation/ovd_value.h"
+#include "foundation/files/data_file.h"
+#include "foundation/log/logstream.h"
+#include "foundation/ovd/load_report.h"
+#include "foundation/ovd/ovd_format.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/runtime/numeric.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,8 +10,8 @@
 #include "battle/unit/player_unit.h"
 #include "data/row_layouts.h"
 #include "data/run_records.h"
-#include "foundation/log.h"
-#include "foundation/random.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

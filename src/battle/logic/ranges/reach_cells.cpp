@@ -5,7 +5,7 @@
 #include "battle/stratum/grid_directions.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "foundation/scratch_list.h"
+#include "foundation/types/scratch_list.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 namespace orvane::battle::logic {
 

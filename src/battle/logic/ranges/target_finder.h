@@ -2,7 +2,7 @@
 // The units near a region that one skill use may aim at, gathered once and tested once each, for
 // a computation that asks about many small sets of cells in it (the area around each reach cell).
 #include "battle/logic/ranges/target_tests.h"
-#include "foundation/scratch_list.h"
+#include "foundation/types/scratch_list.h"
 
 #include <optional>
 

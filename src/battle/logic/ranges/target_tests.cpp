@@ -7,8 +7,8 @@
 #include "battle/system/floors/unit_cells.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
-#include "foundation/numeric.h"
-#include "foundation/scratch_list.h"
+#include "foundation/runtime/numeric.h"
+#include "foundation/types/scratch_list.h"
 
 #include <algorithm>
 #include <cmath>

@@ -34,7 +34,7 @@
 #include "battle/logic/effects/units/warp_action.h"
 #include "battle/logic/effects/units/vital_transfer_actions.h"
 #include "battle/logic/effects/field/zone_action.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <array>
 #include <ios>

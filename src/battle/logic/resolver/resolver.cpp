@@ -33,8 +33,8 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/log.h"
-#include "foundation/random.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <set>

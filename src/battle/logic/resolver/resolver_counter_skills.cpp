@@ -12,7 +12,7 @@
 #include "battle/unit/unit.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <vector>
 

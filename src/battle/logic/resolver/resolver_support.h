@@ -3,7 +3,7 @@
 #include "battle/act/playback/reaction_records.h"
 #include "battle/logic/ranges/target_entry.h"
 #include "battle/logic/resolver/resolution.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "battle/logic/rules/camp_item_port.h"
 
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::battle::logic {
 

@@ -13,7 +13,7 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cmath>
 #include <optional>

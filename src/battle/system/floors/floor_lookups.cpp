@@ -7,7 +7,7 @@
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 #include <cmath>

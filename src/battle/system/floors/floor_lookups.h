@@ -4,7 +4,7 @@
 #include "battle/stratum/field_table.h"
 #include "battle/stratum/grid.h"
 #include "battle/stratum/grid_directions.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 

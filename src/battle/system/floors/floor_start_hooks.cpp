@@ -15,8 +15,8 @@
 #include "data/item_list.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/installed_part.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
+#include "foundation/types/installed_part.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "battle/system/party/player_placement.h"
 #include "battle/unit/player_unit.h"
 #include "data/game_variables.h"
-#include "foundation/installed_part.h"
+#include "foundation/types/installed_part.h"
 
 namespace orvane::battle {
 

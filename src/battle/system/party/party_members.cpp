@@ -3,8 +3,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/valet_unit.h"
 #include "data/valets.h"
-#include "foundation/counter_guard.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
+#include "foundation/types/counter_guard.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,7 +3,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "data/lookups.h"
-#include "foundation/counter_guard.h"
+#include "foundation/types/counter_guard.h"
 
 #include <climits>
 

@@ -15,8 +15,8 @@
 #include "data/lookups.h"
 #include "data/run_records.h"
 #include "data/valets.h"
-#include "foundation/clock.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
+#include "foundation/runtime/clock.h"
 
 #include <algorithm>
 #include <cfloat>

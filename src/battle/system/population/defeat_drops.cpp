@@ -15,7 +15,7 @@
 #include "data/lookups.h"
 #include "data/run_records.h"
 #include "data/valets.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 

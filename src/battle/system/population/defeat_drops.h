@@ -3,7 +3,7 @@
 // youriki, each decided by its own rule and drawn from its own stream of the dungeon-run record,
 // so one decision never shifts another's draws. The six drop switches of the battle turn each
 // off for ordinary enemies or bosses.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "battle/unit/enemy_unit.h"
 #include "data/lookups.h"
 #include "data/passives.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 namespace orvane::battle {
 

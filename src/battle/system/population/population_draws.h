@@ -3,7 +3,7 @@
 // weighted pick, both from one of the battle's generators.
 #include "battle/stratum/grid.h"
 #include "battle/system/world/run_seeds.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <numeric>

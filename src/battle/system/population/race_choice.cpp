@@ -7,8 +7,8 @@
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/numeric.h"
-#include "foundation/random.h"
+#include "foundation/runtime/numeric.h"
+#include "foundation/runtime/random.h"
 
 #include <cmath>
 #include <numeric>

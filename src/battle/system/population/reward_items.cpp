@@ -12,7 +12,7 @@
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/object.h"
 #include "data/lookups.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <lua.hpp>
 

@@ -23,7 +23,7 @@
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // A saved floor made again from its battle-state document: counters, field states, generators,
 // the floor and its layout image, every unit and floor object with new serials and their
 // references rewired, and the presentation of all of them.
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 
 namespace orvane::battle {
 

@@ -7,8 +7,8 @@
 #include "data/game_record.h"
 #include "data/game_variables.h"
 #include "data/record_codec.h"
-#include "foundation/logstream.h"
-#include "foundation/ovd_format.h"
+#include "foundation/log/logstream.h"
+#include "foundation/ovd/ovd_format.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // save and read back when the floor is rebuilt. Reading is positional and tolerant: a missing or
 // mistyped member or element takes its default.
 #include "battle/system/state/stratum_source.h"
-#include "foundation/ovd_value.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/ovd/ovd_value.h"
+#include "foundation/ovd/ovd_writer.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // How the current floor was made, so that a saved floor is made again the same way.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 #include "data/game_variables.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <algorithm>
 

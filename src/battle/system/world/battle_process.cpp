@@ -1,7 +1,7 @@
 #include "battle/system/world/battle_process.h"
 
 #include "data/game_record.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 #include "script/script_host.h"
 
 #include <exception>

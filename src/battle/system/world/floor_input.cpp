@@ -1,7 +1,7 @@
 // The battle's questions to its floor controller.
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 namespace orvane::battle {
 

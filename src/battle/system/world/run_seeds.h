@@ -1,7 +1,7 @@
 #pragma once
 // The run seeds of a battle and the generators derived from them. Every random choice of a
 // floor draws from one of these, so that a restored floor continues the same sequences.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 

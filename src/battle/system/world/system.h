@@ -17,8 +17,8 @@
 #include "core/core.h"
 #include "core/has_3d.h"
 #include "core/has_adv.h"
-#include "foundation/rc_string.h"
-#include "foundation/weak_walk.h"
+#include "foundation/text/rc_string.h"
+#include "foundation/types/weak_walk.h"
 
 #include <array>
 #include <cmath>

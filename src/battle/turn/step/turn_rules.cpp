@@ -16,8 +16,8 @@
 #include "battle/turn/moves/player_sight.h"
 #include "battle/turn/moves/player_steps.h"
 #include "battle/turn/upkeep/unit_upkeep.h"
-#include "foundation/installed_part.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
+#include "foundation/types/installed_part.h"
 
 #include <limits>
 

@@ -10,7 +10,7 @@
 #include "battle/turn/step/turn_scope.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <exception>
 

@@ -6,7 +6,7 @@
 #include "battle/unit/player_unit.h"
 #include "data/row_layouts.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -32,7 +32,7 @@
 #include "data/game_variables.h"
 #include "data/lookups.h"
 #include "data/valets.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <algorithm>
 #include <array>

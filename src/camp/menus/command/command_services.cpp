@@ -10,7 +10,7 @@
 #include "core/ports.h"
 #include "data/game_variables.h"
 #include "data/scenario_globals.h"
-#include "foundation/file_find.h"
+#include "foundation/files/file_find.h"
 #include "front/save_load/save_load_menu.h"
 #include "script/script_files.h"
 

@@ -4,7 +4,7 @@
 // The program's own answers by default; tests install recording ones.
 #include "adv/save/game_save.h"
 #include "adv/save/save_request.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 namespace orvane::camp {
 

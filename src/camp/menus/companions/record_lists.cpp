@@ -5,7 +5,7 @@
 #include "data/progression.h"
 #include "data/tables.h"
 #include "data/valets.h"
-#include "foundation/string_cast.h"
+#include "foundation/text/string_cast.h"
 
 #include <algorithm>
 #include <limits>

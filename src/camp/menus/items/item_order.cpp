@@ -4,7 +4,7 @@
 #include "camp/menus/items/item_sort_facts.h"
 #include "camp/menus/items/item_sort_orders.h"
 #include "data/item_names.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <span>

@@ -3,7 +3,7 @@
 #include "battle/text/bt_text.h"
 #include "battle/text/transfer_log.h"
 #include "data/item_moves.h"
-#include "foundation/string_cast.h"
+#include "foundation/text/string_cast.h"
 #include "platform/text/hex_digit.h"
 
 #include <string>

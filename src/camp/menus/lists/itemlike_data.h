@@ -4,7 +4,7 @@
 #include "core/inputter.h"
 #include "data/camp_io.h"
 #include "platform/d3d9/d3d9_types.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "ui/menu2/item.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "camp/menus/skills/shortcut_registration.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "ui/menu2/item.h"
 
 #include <cmath>

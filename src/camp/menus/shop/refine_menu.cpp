@@ -9,7 +9,7 @@
 #include "camp/viewers/money_viewer.h"
 #include "core/ports.h"
 #include "data/progression.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,7 @@
 #include "data/lookups.h"
 #include "data/run_records.h"
 #include "data/valets.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

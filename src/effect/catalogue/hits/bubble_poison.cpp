@@ -6,7 +6,7 @@
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_draws.h"
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 
 #include <cmath>
 

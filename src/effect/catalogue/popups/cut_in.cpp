@@ -8,7 +8,7 @@
 #include "effect/factory/factory_sounds.h"
 #include "effect/registry/state_guards.h"
 #include "effect/toolkit/effect_view.h"
-#include "foundation/path_table.h"
+#include "foundation/files/path_table.h"
 
 #include <algorithm>
 #include <cmath>

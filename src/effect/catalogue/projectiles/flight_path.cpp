@@ -1,6 +1,6 @@
 #include "effect/catalogue/projectiles/flight_path.h"
 
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 
 #include <numbers>
 

@@ -7,7 +7,7 @@
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/effect_view.h"
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "interface/actors/decorations/patapata.h"
 #include "device/d3d/d3d_app.h"
 #include "device/d3d/graphic_scopes.h"
-#include "foundation/numeric.h"
-#include "foundation/random.h"
+#include "foundation/runtime/numeric.h"
+#include "foundation/runtime/random.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 // The on-screen body of one unit: its puppet, its place, facing and size, the factors that scale
 // and fade it, and what later displays attach to it. Made only through make_pre_shared, by the
 // actor table.
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/actors/rows/actor_puppet.h"
 #include "interface/actors/actor/actor_records.h"
 #include "interface/actors/actor/actor_stage.h"

@@ -1,7 +1,7 @@
 #include "interface/actors/actor/actor_table.h"
 
 #include "battle/stratum/grid_world.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 
 #include <cmath>
 #include <limits>

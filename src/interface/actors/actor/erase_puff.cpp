@@ -2,7 +2,7 @@
 
 #include "core/layer3d_ports.h"
 #include "device/sound/sound_cache.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <utility>
 

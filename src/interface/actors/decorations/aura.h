@@ -3,7 +3,7 @@
 // at a steady pulse, one effect kept on it, or an emotion mark over its head. Twelve kinds, each
 // at most once per actor; the actor's slots own them, the core and the registry hold them weakly.
 #include "core/advancer.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/actors/effects/singly_rows.h"
 #include "platform/d3dx/d3dx_math.h"
 

@@ -5,7 +5,7 @@
 #include "core/view_rect.h"
 #include "device/d3d/graphic_scopes.h"
 #include "device/d3d/render_pass_3d.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/actors/actor/weak_list.h"
 

@@ -7,8 +7,8 @@
 #include "core/inputter.h"
 #include "core/render_node.h"
 #include "device/d3d/draw_bone.h"
-#include "foundation/pre_shared.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/actors/decorations/rolling_value.h"
 
 #include <cstdint>

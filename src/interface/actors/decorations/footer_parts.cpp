@@ -2,7 +2,7 @@
 // frame, with their images by footer kind.
 #include "interface/actors/decorations/footer.h"
 
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/gauges.h"
 #include "ui/widget/image_rows.h"

@@ -4,7 +4,7 @@
 // raised in proportion to the actor's height and sized by how large a cell looks on screen.
 #include "core/advancer.h"
 #include "device/d3d/draw_bone.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <memory>

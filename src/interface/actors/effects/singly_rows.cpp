@@ -1,8 +1,8 @@
 #include "interface/actors/effects/singly_rows.h"
 
 #include "battle/stratum/grid_world.h"
-#include "foundation/directions.h"
-#include "foundation/random.h"
+#include "foundation/runtime/directions.h"
+#include "foundation/runtime/random.h"
 #include "interface/actors/rows/table_rows.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "battle/stratum/grid.h"
 #include "data/row_layouts.h"
 #include "data/tables.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // running sub-steps, then removes itself. A long flash holds and fades out more slowly.
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <memory>
 

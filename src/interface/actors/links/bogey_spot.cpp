@@ -1,8 +1,8 @@
 #include "interface/actors/links/bogey_spot.h"
 
 #include "battle/stratum/grid_world.h"
-#include "foundation/directions.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/directions.h"
+#include "foundation/runtime/numeric.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/has_3d.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/actors/links/bogey_spot.h"
 #include "interface/actors/actor/weak_list.h"

@@ -5,7 +5,7 @@
 #include "core/advancer.h"
 #include "core/render_node.h"
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/actors/actor/actor_stage.h"
 #include "platform/d3dx/d3dx_math.h"
 #include "scene/puppet/puppet.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Puppets made from actor rows, and the named motions ("anime") the actor commands play.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "interface/actors/rows/actor_rows.h"
 #include "scene/puppet/puppet.h"
 

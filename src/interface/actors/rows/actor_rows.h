@@ -3,7 +3,7 @@
 // past its data is refused whole, so no row is taken from a damaged image.
 #include "data/row_layouts.h"
 #include "data/tables.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 
 #include <cstdint>
 #include <span>

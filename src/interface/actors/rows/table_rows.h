@@ -2,8 +2,8 @@
 // Tables whose image is refused whole when its recorded row count runs past its data, so that
 // no row is taken from a damaged file.
 #include "data/tables.h"
-#include "foundation/data_file.h"
-#include "foundation/fld_format.h"
+#include "foundation/files/data_file.h"
+#include "foundation/fld/fld_format.h"
 
 #include <cstdint>
 #include <span>

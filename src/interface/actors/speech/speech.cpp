@@ -3,7 +3,7 @@
 #include "device/sound/sound_cache.h"
 #include "device/sound/voice.h"
 #include "device/sound/volume.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 #include "interface/actors/actor/node_start.h"
 
 #include <algorithm>

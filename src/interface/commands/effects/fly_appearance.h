@@ -5,8 +5,8 @@
 #include "core/advancer.h"
 #include "core/effect_request.h"
 #include "core/suicider.h"
-#include "foundation/numeric.h"
-#include "foundation/pre_shared.h"
+#include "foundation/runtime/numeric.h"
+#include "foundation/types/pre_shared.h"
 #include "scene/puppet/puppet.h"
 
 #include <memory>

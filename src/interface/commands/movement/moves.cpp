@@ -2,7 +2,7 @@
 
 #include "battle/stratum/grid_world.h"
 #include "core/core.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/actors/actor/weak_list.h"
 #include "interface/commands/presentation/implement.h"

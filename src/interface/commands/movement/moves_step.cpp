@@ -2,7 +2,7 @@
 #include "battle/stratum/grid_directions.h"
 #include "battle/stratum/grid_world.h"
 #include "core/layer3d_ports.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/commands/presentation/implement.h"
 #include "interface/commands/movement/moves.h"

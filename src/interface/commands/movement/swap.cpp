@@ -1,6 +1,6 @@
 #include "interface/commands/movement/swap.h"
 
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/commands/presentation/implement.h"
 

@@ -3,7 +3,7 @@
 // of the head-up display and lends out the scene-light slots; it is itself an advance node of
 // the dungeon core, after every other.
 #include "core/advancer.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/actors/actor/actor_stage.h"
 #include "interface/actors/actor/actor_table.h"
 #include "interface/actors/actor/camera_focus.h"

@@ -3,7 +3,7 @@
 #include "battle/stratum/grid_world.h"
 #include "core/core.h"
 #include "device/sound/sound_cache.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "interface/commands/command/actor_selector.h"
 #include "interface/commands/command/command.h"
 #include "interface/commands/command/waits.h"

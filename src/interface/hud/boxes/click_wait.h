@@ -5,7 +5,7 @@
 #include "core/advancer.h"
 #include "core/inputter.h"
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "battle/keys/key_config.h"
 #include "battle/text/bt_text.h"
 #include "device/input/di_application.h"
-#include "foundation/logstream.h"
-#include "foundation/string_cast.h"
+#include "foundation/log/logstream.h"
+#include "foundation/text/string_cast.h"
 
 #include <algorithm>
 #include <array>

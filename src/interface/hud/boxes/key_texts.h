@@ -2,7 +2,7 @@
 // The texts that tell the player which keys or pad buttons perform an input command ("Z / Enter",
 // "(X / Esc)", "WASD", "Z + arrows"): the names of the bound keys from the key configuration, the
 // default texts of the dungeon's text table, and the optional rules that rename pad buttons.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/skip_binding.h"
 #include "device/d3d/d3d_app.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 #include "interface/hud/boxes/key_texts.h"
 #include "platform/d3dx/d3dx_line.h"
 #include "ui/menu2/bokeh.h"

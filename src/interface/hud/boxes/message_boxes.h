@@ -4,8 +4,8 @@
 // itself and runs the caller's continuation.
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
+#include "foundation/types/pre_shared.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // companion panels, radar, battle log and overlays, which the HUD commands fill and address.
 // It is never advanced or drawn itself; its fields go in reverse order when it goes.
 #include "battle/stratum/grid.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "interface/actors/actor/actor_stage.h"
 #include "interface/hud/log/log_record.h"
 #include "platform/d3dx/d3dx_math.h"

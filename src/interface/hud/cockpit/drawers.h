@@ -4,7 +4,7 @@
 #include "core/advancer.h"
 #include "core/suicider.h"
 #include "device/d3d/draw_bone.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <memory>

@@ -5,8 +5,8 @@
 #include "core/advancer.h"
 #include "core/suicider.h"
 #include "device/d3d/draw_bone.h"
-#include "foundation/pre_shared.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
+#include "foundation/types/pre_shared.h"
 
 #include <deque>
 #include <memory>

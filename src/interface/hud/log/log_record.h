@@ -1,7 +1,7 @@
 #pragma once
 // One message of the battle log: its ordering key (a turn counter or an order's key) and its
 // text, shared with every other record of the same text.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The battle log's whole history as a scrollable list without a cursor, closed by the player
 // with a cancel; closing runs the opener's continuation, the core's teardown does not.
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/hud/log/log_record.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/has_3d.h"
-#include "foundation/directions.h"
+#include "foundation/runtime/directions.h"
 
 #include <algorithm>
 #include <cmath>

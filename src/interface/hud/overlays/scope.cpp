@@ -6,7 +6,7 @@
 #include "device/d3d/d3d_texture.h"
 #include "device/d3d/graphic_blend.h"
 #include "device/d3d/graphic_scopes.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 #include "interface/actors/actor/actor_stage.h"
 #include "interface/actors/actor/camera_focus.h"
 #include "interface/actors/actor/weak_list.h"

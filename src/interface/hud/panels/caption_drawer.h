@@ -2,7 +2,7 @@
 // The caption banner at the top centre: a short text over a dark band that fades in while
 // something holds it. The newest caption whose holder lives is shown; when none is left the
 // banner fades out and its widgets go until the next caption.
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 #include "interface/hud/cockpit/drawers.h"
 
 #include <memory>

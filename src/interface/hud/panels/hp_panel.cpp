@@ -2,7 +2,7 @@
 
 #include "core/view_rect.h"
 #include "data/config_documents.h"
-#include "foundation/logstream.h"
+#include "foundation/log/logstream.h"
 #include "interface/actors/rows/actor_rows.h"
 #include "ui/menu2/image_texture.h"
 #include "ui/widget/boxes.h"

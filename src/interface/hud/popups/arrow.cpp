@@ -6,7 +6,7 @@
 #include "device/d3d/graphic_scopes.h"
 #include "device/d3d/graphic_states.h"
 #include "device/d3d/render_pass_3d.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 
 #include <algorithm>
 #include <cmath>

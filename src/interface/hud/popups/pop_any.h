@@ -8,7 +8,7 @@
 #include "core/advancer.h"
 #include "core/render_node.h"
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/hud/popups/pop_shapes.h"
 #include "platform/d3dx/d3dx_math.h"
 

@@ -2,7 +2,7 @@
 // The visuals of the pop-ups that rise from cells: an image of the image table, or a unit's
 // character sprite. A pop-up places, scales and fades its shape in layout space.
 #include "core/draw_node.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/actors/rows/actor_rows.h"
 #include "scene/sprite/sprite.h"
 

@@ -3,8 +3,8 @@
 // the fader that alone holds it ends and lets it go.
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "foundation/pre_shared.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
+#include "foundation/types/pre_shared.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <cstdint>

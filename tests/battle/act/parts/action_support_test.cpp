@@ -10,7 +10,7 @@
 #include "battle/act/action/unit_voices.h"
 #include "battle/text/bt_text.h"
 #include "documents/json_document.h"
-#include "foundation/ovd_value.h"
+#include "foundation/ovd/ovd_value.h"
 #include "platform/fs/folders.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "battle/act/parts/object_builders.h"
 #include "battle/kit/stream_audit.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "battle/act/timeline_fixture.h"
 
 #include <algorithm>

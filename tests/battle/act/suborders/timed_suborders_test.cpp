@@ -3,7 +3,7 @@
 #include "battle/act/suborders/timed_suborders.h"
 #include "battle/act/orders/value_orders.h"
 #include "battle/kit/recording_presentation.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 #include "battle/act/timeline_fixture.h"
 

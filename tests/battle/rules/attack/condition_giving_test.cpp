@@ -13,7 +13,7 @@
 #include "data/item_list.h"
 #include "data/lookups.h"
 #include "data/run_records.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <cmath>

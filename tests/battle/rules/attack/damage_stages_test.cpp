@@ -11,7 +11,7 @@
 #include "battle/unit/unit.h"
 #include "data/passives.h"
 #include "data/run_records.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <cfloat>

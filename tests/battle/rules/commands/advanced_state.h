@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 namespace orvane::test {
 

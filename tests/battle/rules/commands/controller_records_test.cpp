@@ -4,7 +4,7 @@
 #include "battle/logic/commands/controller_records.h"
 #include "battle/logic/commands/controllers.h"
 #include "documents/json_document.h"
-#include "foundation/ovd_format.h"
+#include "foundation/ovd/ovd_format.h"
 
 #include <functional>
 

@@ -10,7 +10,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <set>
 

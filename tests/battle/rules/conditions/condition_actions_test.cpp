@@ -17,7 +17,7 @@
 #include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/unit_ref.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cmath>
 #include <limits>

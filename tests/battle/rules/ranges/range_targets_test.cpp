@@ -8,7 +8,7 @@
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <sstream>
 #include <string>

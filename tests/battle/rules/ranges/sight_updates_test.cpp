@@ -12,7 +12,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <gtest/gtest.h>
 

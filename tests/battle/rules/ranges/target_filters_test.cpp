@@ -3,7 +3,7 @@
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "data/row_layouts.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 
 #include <cmath>
 #include <string>

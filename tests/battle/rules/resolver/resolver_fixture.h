@@ -7,7 +7,7 @@
 #include "battle/logic/resolver/resolver.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <memory>

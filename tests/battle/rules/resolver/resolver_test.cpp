@@ -30,8 +30,8 @@
 #include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
-#include "foundation/log.h"
-#include "foundation/random.h"
+#include "foundation/log/log.h"
+#include "foundation/runtime/random.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // entries and weights, the rows taken in turn, the share and its attempts, the error lines.
 #include "battle/system/world/battle_process.h"
 #include "battle/system/population/stop_share.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "battle/system/population_fixture.h"
 #include "support/temp_folder.h"
 

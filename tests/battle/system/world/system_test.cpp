@@ -5,7 +5,7 @@
 #include "data/game_record.h"
 #include "data/run_records.h"
 #include "data/scenario_globals.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/fs/folders.h"
 #include "script/script_files.h"
 #include "script/script_host.h"

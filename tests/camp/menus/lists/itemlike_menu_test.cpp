@@ -10,7 +10,7 @@
 #include "camp/viewers/balloon_viewer.h"
 #include "core/fake_ports.h"
 #include "data/data_io.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <cstdio>
 #include <functional>

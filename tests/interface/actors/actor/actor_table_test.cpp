@@ -4,7 +4,7 @@
 
 #include "battle/act/playback/order_playback.h"
 #include "device/d3d/graphic_scopes.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 
 #include <gtest/gtest.h>
 

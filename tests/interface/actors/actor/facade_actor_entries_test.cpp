@@ -7,7 +7,7 @@
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid_world.h"
 #include "battle/stratum/stratum.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 #include "interface/actors/actor/facing.h"
 #include "interface/actors/visibility/fader.h"
 #include "scene/puppet/appearance.h"

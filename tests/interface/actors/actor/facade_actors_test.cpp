@@ -6,7 +6,7 @@
 #include "store_fixture.h"
 
 #include "device/d3d/d3d_app.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "platform/d3d9/present_parameters.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "interface/actors/actor_fixture.h"
 
 #include "fixed_view.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 #include "interface/actors/decorations/footer.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/gauges.h"

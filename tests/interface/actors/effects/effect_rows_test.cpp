@@ -7,7 +7,7 @@
 
 #include "battle/stratum/grid_world.h"
 #include "core/layer3d_ports.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "interface/actors/effects/effect_pairs.h"
 #include "interface/actors/effects/effect_rows.h"
 #include "interface/commands/effects/effect_row_play.h"

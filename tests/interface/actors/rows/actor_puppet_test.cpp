@@ -4,7 +4,7 @@
 #include "facade_fixture.h"
 #include "store_fixture.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "interface/actors/rows/actor_puppet.h"
 #include "interface/actors/rows/preload_cache.h"
 #include "scene/puppet/sprite_holder.h"

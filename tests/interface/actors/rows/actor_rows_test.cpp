@@ -2,7 +2,7 @@
 // images, and names that fill their fields.
 #include "interface/actors/actor_rows_fixture.h"
 
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

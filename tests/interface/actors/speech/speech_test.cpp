@@ -5,7 +5,7 @@
 
 #include "device/sound/voice.h"
 #include "device/sound/volume.h"
-#include "foundation/fld_format.h"
+#include "foundation/fld/fld_format.h"
 #include "interface/actors/speech/speech.h"
 #include "platform/fs/folders.h"
 

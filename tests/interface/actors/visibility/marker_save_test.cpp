@@ -5,8 +5,8 @@
 
 #include "battle/stratum/floor_holder.h"
 
-#include "foundation/log.h"
-#include "foundation/ovd_writer.h"
+#include "foundation/log/log.h"
+#include "foundation/ovd/ovd_writer.h"
 #include "scene/puppet/appearance.h"
 
 #include <gtest/gtest.h>

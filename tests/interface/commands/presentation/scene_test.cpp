@@ -2,7 +2,7 @@
 #include "interface/commands/facade_fixture.h"
 
 #include "core/layer3d_ports.h"
-#include "foundation/settings.h"
+#include "foundation/settings/settings.h"
 
 #include <cmath>
 

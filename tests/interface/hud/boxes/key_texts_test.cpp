@@ -3,7 +3,7 @@
 #include "battle/keys/key_config.h"
 #include "battle/text/bt_text.h"
 #include "device/input/di_application.h"
-#include "foundation/log.h"
+#include "foundation/log/log.h"
 #include "interface/hud/boxes/key_texts.h"
 #include "support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/view_rect.h"
 #include "data/game_record.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 #include "interface/commands/presentation/presentation_port.h"
 #include "interface/hud/boxes/manual_draw.h"
 #include "interface/hud/boxes/operation_guides.h"

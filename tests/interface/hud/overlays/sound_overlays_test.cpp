@@ -9,7 +9,7 @@
 #include "device/sound/music.h"
 #include "device/sound/volume.h"
 #include "device/sound/volume_reduction.h"
-#include "foundation/pre_shared.h"
+#include "foundation/types/pre_shared.h"
 #include "interface/hud/overlays/image_overlays.h"
 #include "interface/hud/overlays/miasma.h"
 #include "interface/hud/overlays/poison_rain.h"

@@ -4,7 +4,7 @@
 #include "facade_fixture.h"
 
 #include "core/view_rect.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 #include "interface/commands/presentation/implement.h"
 #include "interface/hud/popups/arrow.h"
 #include "platform/d3d9/null_renderer.h"

@@ -23,8 +23,8 @@
 #include "data/lookups.h"
 #include "data/passives.h"
 #include "data/run_records.h"
-#include "foundation/numeric.h"
-#include "foundation/random.h"
+#include "foundation/runtime/numeric.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cmath>

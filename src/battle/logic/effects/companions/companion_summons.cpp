@@ -28,7 +28,7 @@
 #include "data/record_caches.h"
 #include "data/run_records.h"
 #include "data/valets.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <map>
 #include <set>

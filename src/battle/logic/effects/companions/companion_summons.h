@@ -6,7 +6,7 @@
 #include "battle/act/suborders/actor_change_suborders.h"
 #include "battle/logic/actions/action.h"
 #include "battle/stratum/grid.h"
-#include "foundation/rc_string.h"
+#include "foundation/text/rc_string.h"
 
 #include <cstdint>
 #include <memory>

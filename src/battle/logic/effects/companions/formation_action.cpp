@@ -16,7 +16,7 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
 #include "data/run_records.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 
 #include <algorithm>
 #include <array>

@@ -13,9 +13,9 @@
 #include "data/config_documents.h"
 #include "data/lookups.h"
 #include "data/row_read.h"
-#include "foundation/logstream.h"
-#include "foundation/numeric.h"
-#include "foundation/random.h"
+#include "foundation/log/logstream.h"
+#include "foundation/runtime/numeric.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <array>

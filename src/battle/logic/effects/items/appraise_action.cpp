@@ -7,7 +7,7 @@
 #include "battle/text/text_message.h"
 #include "data/item_list.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cmath>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <vector>

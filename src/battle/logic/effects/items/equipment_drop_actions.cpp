@@ -12,7 +12,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // sweets group (kind 78), a worn item refined (14), appends given to the worn weapons (15), and
 // items burnt from the party's list and from what hit foes carry (18).
 #include "battle/logic/actions/action.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <map>

@@ -13,8 +13,8 @@
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/run_records.h"
-#include "foundation/logstream.h"
-#include "foundation/random.h"
+#include "foundation/log/logstream.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cstdlib>

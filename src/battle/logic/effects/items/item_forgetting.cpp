@@ -8,7 +8,7 @@
 #include "battle/unit/unit.h"
 #include "data/item_list.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The items a floor's drop tables may give, weighted for a level: what the item effects draw from
 // when they make an item of a wanted class.
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <cstdint>
 #include <vector>

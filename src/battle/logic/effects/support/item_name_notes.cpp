@@ -3,7 +3,7 @@
 #include "battle/unit/unit.h"
 #include "data/item_slot.h"
 #include "data/row_layouts.h"
-#include "foundation/clock.h"
+#include "foundation/runtime/clock.h"
 
 #include <algorithm>
 

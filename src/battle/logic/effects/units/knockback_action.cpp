@@ -23,7 +23,7 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/player_unit.h"
 #include "data/lookups.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -7,7 +7,7 @@
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
 #include "data/valets.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <vector>
 

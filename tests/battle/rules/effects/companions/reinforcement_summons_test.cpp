@@ -7,7 +7,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <set>

@@ -8,7 +8,7 @@
 #include "battle/rules/action_test.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/world/system.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 

@@ -11,7 +11,7 @@
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <climits>

@@ -11,7 +11,7 @@
 #include "data/lookups.h"
 #include "data/row_layouts.h"
 #include "data/run_records.h"
-#include "foundation/random.h"
+#include "foundation/runtime/random.h"
 
 #include <algorithm>
 #include <set>

@@ -8,7 +8,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "foundation/numeric.h"
+#include "foundation/runtime/numeric.h"
 
 #include <cmath>
 #include <string>
