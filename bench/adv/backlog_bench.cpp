@@ -6,7 +6,7 @@
 #include "adv/backlog/backlog_window.h"
 #include "adv/message/message_window.h"
 #include "common/font_gl_device.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/draw/d3d_plane.h"
 #include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 

@@ -7,7 +7,7 @@
 #include "adv/scenario/scenario_state.h"
 #include "adv/text/text_layout.h"
 #include "common/font_gl_device.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 

@@ -5,9 +5,9 @@
 #include "battle/stratum/grid.h"
 #include "battle/stratum/overlay_geometry.h"
 #include "battle/stratum/overlay_lines.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_context.h"
-#include "device/d3d/screen_projection.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/screen_projection.h"
+#include "device/d3d/draw/graphic_context.h"
 #include "platform/d3d9/present_parameters.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 // Beside them, one step's sight: a room's 81 cells lit as a list, redrawn around them only
 // against the whole redraw the same step would otherwise cost.
 #include "battle/layout/rogue_map.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/d3d9/present_parameters.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/gl_app_device.h"
-#include "device/d3d/font_environment_link.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/font/font_environment_link.h"
+#include "device/d3d/font/gdiplus_startup.h"
 
 namespace orvane::bench {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/present_parameters.h"
 

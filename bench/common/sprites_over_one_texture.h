@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/gl_app_device.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/sprite/sprite.h"
 #include "scene/sprite_file_builder.h"
 

@@ -3,9 +3,9 @@
 // batch) against the bare cost of its eight walks over the same render nodes. The difference is
 // what the layer itself adds to a frame.
 #include "core/has_3d.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/render_pass_3d.h"
-#include "device/d3d/round_shadow.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/passes/render_pass_3d.h"
+#include "device/d3d/passes/round_shadow.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/test_present_parameters.h"
 

@@ -1,7 +1,7 @@
 // Skinning 50 meshes of 5,000 vertices per frame: on the worker pool inside an update pass
 // against the same jobs run one after another on the calling thread.
-#include "device/d3d/d3dobject.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/mesh/skinning_pool.h"
 
 #include <benchmark/benchmark.h>
 

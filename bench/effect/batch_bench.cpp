@@ -3,7 +3,7 @@
 // same 40 indexed user-memory draws: the cost of the batch (the walk, the projection and the
 // vertex writes) over the draws it ends in. One iteration is one frame.
 #include "effect/effect_bench_view.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/effect_view.h"
 #include "effect/toolkit/vertex_mgr.h"

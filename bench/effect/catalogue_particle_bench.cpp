@@ -4,7 +4,7 @@
 // and batching the particle. One iteration makes the 100,000 and ends them; the ratio of the two
 // forms is what to read. Both forms take their particles from recycled storage, so the lookup by
 // name weighs more against them than it did against a heap allocation a particle.
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/effect_assets.h"

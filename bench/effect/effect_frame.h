@@ -3,8 +3,8 @@
 // the dungeon's 3D pass has it.
 #pragma once
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_view.h"

@@ -5,7 +5,7 @@
 // folder of the run's own. One iteration is one frame, 1,000 of them; read the ratio of the two
 // times.
 #include "common/gl_call_counter.h"
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/catalogue/projectiles/projectile.h"
 #include "effect/effect_bench_view.h"
 #include "effect/registry/frame_loops.h"

@@ -2,7 +2,7 @@
 // slots free: the update walk and one draw pass (null device) against a plain loop calling the
 // same virtual Update and Draw over a vector of the same effects. The difference is what the
 // walks' masks, delays, flags, group states and free slots add.
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/registry/frame_loops.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/test_present_parameters.h"

@@ -11,7 +11,7 @@
 #include "effect/scene/scene_settings.h"
 #include "effect/toolkit/screen_quad.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/runtime/random.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // 640 × 360 still over a 1280 × 720 screen, against the same clear and one full-screen textured
 // quad of a texture that size: what the blur costs over the plainest way to show the still.
 #include "common/gl_app_device.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "front/toplevel/frozen_still.h"
 
 #include <benchmark/benchmark.h>

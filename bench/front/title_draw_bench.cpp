@@ -3,7 +3,7 @@
 // drawn straight through the device layer: what the title's walk and states cost over the
 // plainest way to show its pictures.
 #include "common/gl_app_device.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "front/title/title_draw.h"
 #include "front/title/title_state.h"
 

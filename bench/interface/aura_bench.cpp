@@ -4,7 +4,7 @@
 // floor without them. Reports the time per frame of both and the cost per aura and frame.
 #include "actor_floor.h"
 #include "null_device.h"
-#include "device/d3d/graphic_context.h"
+#include "device/d3d/draw/graphic_context.h"
 #include "interface/actors/decorations/aura.h"
 #include "interface/actors/decorations/patapata.h"
 

@@ -6,7 +6,7 @@
 #include "actor_floor.h"
 #include "allocation_count.h"
 #include "null_device.h"
-#include "device/d3d/graphic_context.h"
+#include "device/d3d/draw/graphic_context.h"
 #include "foundation/settings/settings.h"
 #include "interface/actors/decorations/footer.h"
 #include "interface/commands/presentation/interface.h"

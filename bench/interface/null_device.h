@@ -1,7 +1,7 @@
 #pragma once
 // The application's null-backend device for the presentation benchmarks that draw.
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/font_environment.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/font/font_environment.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/present_parameters.h"
 

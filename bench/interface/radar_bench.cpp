@@ -4,7 +4,7 @@
 #include "actor_floor.h"
 #include "null_device.h"
 #include "battle/stratum/grid_world.h"
-#include "device/d3d/graphic_context.h"
+#include "device/d3d/draw/graphic_context.h"
 #include "interface/hud/radar/radar.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // 3,000 parts' triangles once each through the layer with fixed states. One iteration is one
 // frame of all of them on the GL device.
 #include "common/gl_app_device.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/draw/screen_vertex.h"
 #include "scene/articulated/articulated.h"
 #include "scene/articulated/project_cache.h"
 #include "scene/articulated/render_preprocess.h"

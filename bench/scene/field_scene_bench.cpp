@@ -5,7 +5,7 @@
 // plain, and with the field's model hooked to a 3D layer whose mini-map lives, so that every
 // draw of the model goes between the layer's hook calls; the difference is the hook's cost.
 #include "core/has_3d.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "meshes/mesh_source.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/test_present_parameters.h"

@@ -3,9 +3,9 @@
 // model shows whether the registry's bookkeeping grows with the floor. The plain form beside it
 // loads the same mesh once, finds it by name and takes and drops as many references to it, as
 // the models share it.
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3dobject.h"
-#include "device/d3d/file_name_part.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/resources/file_name_part.h"
 #include "meshes/mesh_source.h"
 #include "platform/d3d9/null_renderer.h"
 #include "platform/d3d9/test_present_parameters.h"

@@ -4,8 +4,8 @@
 // And 1,000 puppets prepared for a frame (request lists, camera pull, projection, blob-shadow
 // appends) against appending the same 1,000 squares, computed beforehand, to the shadow batch.
 // One iteration is one frame.
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "core/has_3d.h"
 #include "documents/json_document.h"
 #include "platform/d3d9/present_parameters.h"

@@ -3,7 +3,7 @@
 // cost of placing each sprite in the scene (projection, depth points, state keeping) over the
 // draw it ends in. One iteration is one frame.
 #include "common/sprites_over_one_texture.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/draw/screen_vertex.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

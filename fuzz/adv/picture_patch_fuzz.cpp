@@ -2,8 +2,8 @@
 // a 64 × 64 texture), the rest is the image file. Whatever the bytes, nothing outside the part of
 // the texture the picture covers changes.
 #include "adv/layers/picture_patch.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/d3d9/present_parameters.h"
 #include "platform/d3dx/image.h"
 #include "platform/sys/debug_output.h"

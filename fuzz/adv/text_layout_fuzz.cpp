@@ -4,8 +4,8 @@
 #include "adv/message/message_window.h"
 #include "adv/text/text_layout.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/font/gdiplus_startup.h"
 #include "platform/d3d9/present_parameters.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Sprite files: whatever the reader accepts, a sprite over it plays every animation and steps
 // through it without leaving the compiled words, and its frames' bounds can be taken.
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/sprite/sprite.h"
 
 #include <cstdlib>

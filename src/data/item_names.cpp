@@ -2,7 +2,7 @@
 
 #include "data/display_text.h"
 #include "data/item_list.h"
-#include "device/d3d/font_markup.h"
+#include "device/d3d/font/font_markup.h"
 #include "platform/text/cp932.h"
 #include "platform/text/cp932_sort_key.h"
 

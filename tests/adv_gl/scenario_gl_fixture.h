@@ -1,8 +1,8 @@
 #pragma once
 // The scenario engine on the GL device at each screen size of the test's parameter: fonts
 // ready, settings and every scenario global back at their start.
-#include "device/d3d/font_environment_link.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/font/font_environment_link.h"
+#include "device/d3d/font/gdiplus_startup.h"
 #include "foundation/settings/settings.h"
 
 #include "../adv/scenario_reset_helper.h"

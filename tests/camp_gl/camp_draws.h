@@ -1,8 +1,8 @@
 #pragma once
 // The camp's 2D draws as its draw pass runs them.
 #include "camp/system/camp_system.h"
-#include "device/d3d/graphic_context.h"
-#include "device/d3d/graphic_states.h"
+#include "device/d3d/draw/graphic_context.h"
+#include "device/d3d/draw/graphic_states.h"
 
 namespace orvane::camp::test {
 

@@ -1,6 +1,6 @@
 // The eased spawns on the null device: growth along their ease, the late fade-out, their group and
 // depth state, the refused registration, and the axis of the standing primitive.
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/toolkit/eased_spawns.h"
 #include "probe_particle.h"
 

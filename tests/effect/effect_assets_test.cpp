@@ -1,6 +1,6 @@
 // Effect textures, meshes and field maps by name, on the null device: files are written into the
 // effect folders beside the test program and removed afterwards.
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_field_map.h"
 #include "foundation/files/path_table.h"

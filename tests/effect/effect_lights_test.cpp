@@ -2,7 +2,7 @@
 // attenuations at a level, the device indices they take beside the scene's and the field's own
 // lights, and the index given back when a light ends, is cleared or is never finished.
 #include "d3d_app_fixture.h"
-#include "device/d3d/field_view.h"
+#include "device/d3d/passes/field_view.h"
 #include "effect/toolkit/effect_lights.h"
 #include "probe_effect.h"
 

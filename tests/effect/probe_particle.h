@@ -3,7 +3,7 @@
 // with its number, and has the vertex format it is given; and a fixture on the null device that
 // starts and ends every test with no effect, no batch and the view at its start.
 #include "d3d_app_fixture.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/toolkit/billboard.h"
 #include "effect/toolkit/effect_view.h"
 #include "effect/toolkit/vertex_mgr.h"

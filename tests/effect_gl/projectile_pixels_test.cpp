@@ -5,7 +5,7 @@
 // Clearing the effects gives back every model and picture they held.
 #include "effect/catalogue/projectiles/arrow.h"
 #include "effect/catalogue/projectiles/projectile.h"
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/toolkit/effect_assets.h"
 #include "effect_gl_fixture.h"
 #include "foundation/files/path_table.h"

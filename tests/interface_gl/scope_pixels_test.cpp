@@ -3,7 +3,7 @@
 #include "core/core.h"
 #include "core/graphic_context.h"
 #include "core/view_rect.h"
-#include "device/d3d/graphic_states.h"
+#include "device/d3d/draw/graphic_states.h"
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
 #include "interface/hud/overlays/scope.h"

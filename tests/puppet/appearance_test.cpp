@@ -3,8 +3,8 @@
 // the depth key and the newest invert request.
 #include "store_fixture.h"
 
-#include "device/d3d/graphic_states.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/draw/graphic_states.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "scene/puppet/make_holder.h"
 #include "scene/puppet/implement.h"
 

@@ -5,7 +5,7 @@
 #include "store_fixture.h"
 
 #include "core/has_3d.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "scene/puppet/articulated_holder.h"
 #include "scene/puppet/implement.h"
 #include "scene/puppet/model_holder.h"

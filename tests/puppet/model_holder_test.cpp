@@ -2,8 +2,8 @@
 // out from the motions shown before, repeats counted by end events, locators and the history.
 #include "angles.h"
 #include "d3d_app_fixture.h"
-#include "device/d3d/d3dobject.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/mesh/skinning_pool.h"
 #include "meshes/mesh_source.h"
 #include "puppet_node.h"
 #include "scene/puppet/make_holder.h"

@@ -1,6 +1,6 @@
 #include "puppet_fixture.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "sprites/sprite_source.h"
 
 #include <fstream>

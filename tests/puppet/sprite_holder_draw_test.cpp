@@ -2,8 +2,8 @@
 // made in, and the states put back after.
 #include "puppet_fixture.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/screen_vertex.h"
 #include "platform/d3d9/null_renderer.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "articulated_fixture.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/articulated/device_state.h"
 
 #include <algorithm>

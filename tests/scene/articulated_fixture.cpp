@@ -1,7 +1,7 @@
 #include "articulated_fixture.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/log/log.h"
 #include "foundation/settings/settings.h"
 #include "platform/d3d9/present_parameters.h"

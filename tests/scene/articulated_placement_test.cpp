@@ -1,6 +1,6 @@
 #include "articulated_fixture.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "scene/articulated/articulated.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // alpha-reference split, the stencil reference of each character and the states put back.
 #include "articulated_fixture.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/screen_vertex.h"
 #include "platform/d3d9/null_renderer.h"
 #include "scene/articulated/articulated.h"
 #include "scene/articulated/render_preprocess.h"

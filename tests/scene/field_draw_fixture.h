@@ -2,8 +2,8 @@
 // Field subsets drawn through their callbacks on the null device: a floor of two quads
 // ("rock" and "moss") bound to a material text, the sample game's field effects, and the
 // draw records of one callback call.
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "field_fixture.h"
 #include "foundation/settings/settings.h"
 #include "scene/field/field_subset_draw.h"

@@ -1,4 +1,4 @@
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "field_fixture.h"
 #include "scene/field/field_scene_port.h"
 

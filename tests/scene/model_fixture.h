@@ -2,7 +2,7 @@
 // Models on the null device: meshes written by the data tool into a temporary folder, a
 // recording material hook, and the model layer's state emptied around each test.
 #include "d3d_app_fixture.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/skinning_pool.h"
 #include "meshes/mesh_source.h"
 #include "platform/d3d9/null_renderer.h"
 #include "scene/field/model.h"

@@ -1,5 +1,5 @@
 #include "core/has_3d.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/log.h"
 #include "model_fixture.h"
 #include "scene/field/field_scene_pass.h"

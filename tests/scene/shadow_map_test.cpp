@@ -1,6 +1,6 @@
 // The field shadow map on the null device: its targets and their formats, the saved states, the
 // passes' targets and effect, the shadow sub-passes of the subset draw, and the light camera's fit.
-#include "device/d3d/d3d_surface.h"
+#include "device/d3d/resources/d3d_surface.h"
 #include "field_draw_fixture.h"
 #include "scene/field/shadow_light_fit.h"
 #include "scene/field/shadow_map.h"

@@ -3,8 +3,8 @@
 #include "scene/sprite/sprite.h"
 
 #include "../device/d3d/d3d_app_fixture.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/draw/screen_vertex.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/d3d9/null_renderer.h"
 #include "test_sprite.h"
 

@@ -1,6 +1,6 @@
 #include "scene/sprite/sprite.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "test_sprite.h"
 
 #include <gtest/gtest.h>

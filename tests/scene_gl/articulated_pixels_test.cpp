@@ -5,7 +5,7 @@
 #include "scene/articulated/project_cache.h"
 #include "scene/articulated/render_preprocess.h"
 
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/draw/screen_vertex.h"
 
 #include "../device/d3d_gl/gl_app_fixture.h"
 #include "../scene/articulated_files.h"

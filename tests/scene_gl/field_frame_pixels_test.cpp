@@ -2,7 +2,7 @@
 // with its pitch, the landscape covers the frame up to its horizon, the glare brightens the
 // dark around a white square, the field's brightness darkens the lit floor, and the reflection
 // target mirrors what lies above the water.
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "field_gl_fixture.h"
 #include "scene/field/field_background.h"
 #include "scene/field/field_brightness.h"

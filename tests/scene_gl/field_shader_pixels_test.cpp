@@ -1,6 +1,6 @@
 // The field effects on the GL device: the normal-map technique with a flat normal map lights a
 // quad as the fixed pipeline does, and the shadow map darkens the ground exactly under a caster.
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "field_gl_fixture.h"
 #include "scene/field/field_subset_draw.h"
 #include "scene/field/normal_map_effect.h"

@@ -1,6 +1,6 @@
 // A lit, textured model drawn through the model layer looks exactly as the same mesh drawn by
 // the mesh object itself.
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "meshes/mesh_source.h"
 #include "scene/field/model.h"
 

@@ -18,7 +18,7 @@
 #include "../puppet/store_fixture.h"
 #include "../scene/articulated_files.h"
 #include "../scene/sprite_file_builder.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/skinning_pool.h"
 
 #include <filesystem>
 #include <vector>

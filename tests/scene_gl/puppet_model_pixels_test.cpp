@@ -4,8 +4,8 @@
 #include "scene/puppet/model_holder.h"
 
 #include "../device/d3d_gl/gl_app_fixture.h"
-#include "device/d3d/d3dobject.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/mesh/skinning_pool.h"
 
 #include <fstream>
 #include <limits>

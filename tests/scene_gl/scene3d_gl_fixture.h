@@ -2,7 +2,7 @@
 // The GL device with a perspective camera over a 640 x 360 viewport, and scene geometry drawn
 // into the depth buffer for what stands in the 3D scene to be checked against.
 #include "../device/d3d_gl/gl_app_fixture.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include <cmath>
 #include <cstring>

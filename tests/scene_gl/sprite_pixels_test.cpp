@@ -3,7 +3,7 @@
 #include "scene/sprite/sprite.h"
 #include "scene/sprite/sprite_install.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/fs/folders.h"
 
 #include <stb_image_write.h>

@@ -3,9 +3,9 @@
 // vertex format) through the device layer, one texture and one indexed draw per line: the cost
 // of text over the plain quads it is made of. Both report the GL calls of a frame, which a
 // software renderer's wall time hides.
-#include "device/d3d/d3dfont.h"
-#include "device/d3d/font_environment.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/font/d3dfont.h"
+#include "device/d3d/font/font_environment.h"
+#include "device/d3d/font/gdiplus_startup.h"
 #include "platform/d3d9/device.h"
 #include "platform/d3d9/direct3d.h"
 #include "platform/d3d9/present_parameters.h"

@@ -1,6 +1,6 @@
 #include "adv/backlog/backlog_lines.h"
 
-#include "device/d3d/font_markup.h"
+#include "device/d3d/font/font_markup.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "adv/message/message_window.h"
 #include "adv/menu/scenario_menu.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_plane.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/draw/d3d_plane.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "app/window/window_services.h"
 #include "core/ports.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/draw/d3d_plane.h"
 #include "device/input/di_application.h"
 #include "device/sound/volume.h"
 #include "foundation/runtime/clock.h"

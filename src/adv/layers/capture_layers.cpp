@@ -3,8 +3,8 @@
 #include "adv/layers/scenario_layers.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include <cmath>
 

@@ -4,11 +4,11 @@
 #include "adv/layers/scenario_layers.h"
 
 #include "app/window/capabilities.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/draw/screen_vertex.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "foundation/files/path_table.h"
 #include "foundation/log/log.h"
 

@@ -2,7 +2,7 @@
 
 #include "adv/scenario/resource_categories.h"
 #include "adv/layers/scenario_layers.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/atomic_write.h"
 #include "foundation/files/file_read.h"
 #include "foundation/files/path_table.h"

@@ -7,7 +7,7 @@
 #include "app/process/process.h"
 #include "core/layer3d_ports.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <algorithm>
 #include <cmath>

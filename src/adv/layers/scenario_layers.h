@@ -3,7 +3,7 @@
 // with its own animation queue, sorted by priority and drawn low first.
 #include "adv/layers/layer_commands.h"
 #include "core/sprite_port.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/draw/d3d_plane.h"
 
 #include <functional>
 #include <list>

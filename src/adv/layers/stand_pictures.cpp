@@ -5,7 +5,7 @@
 #include "adv/save/scenario_progress.h"
 #include "adv/scenario/scenario_state.h"
 #include "core/view_rect.h"
-#include "device/d3d/image_cache.h"
+#include "device/d3d/resources/image_cache.h"
 #include "foundation/files/file_find.h"
 #include "foundation/files/path_table.h"
 #include "foundation/log/log.h"

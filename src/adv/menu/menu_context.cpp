@@ -1,6 +1,6 @@
 #include "adv/menu/menu_context.h"
 
-#include "device/d3d/screen_projection.h"
+#include "device/d3d/app/screen_projection.h"
 #include "device/input/di_application.h"
 
 namespace orvane::adv {

@@ -3,9 +3,9 @@
 #include "adv/menu/scenario_menu.h"
 #include "app/cursor/mouse_cursor.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/font/d3dfont.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/dinput/input_devices.h"
 #include "ui/menu2/bokeh.h"
 

@@ -10,7 +10,7 @@
 #include "adv/text/text_layers.h"
 #include "adv/text/text_layout.h"
 #include "adv/message/window_states.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/draw/d3d_plane.h"
 #include "foundation/settings/settings.h"
 #include "script/script_host.h"
 

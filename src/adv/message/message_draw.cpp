@@ -6,8 +6,8 @@
 #include "adv/scenario/scenario_state.h"
 #include "adv/message/window_states.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/d3d_plane.h"
 #include "foundation/files/path_table.h"
 
 #include <string>

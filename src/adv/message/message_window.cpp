@@ -5,7 +5,7 @@
 #include "adv/scenario/scenario_state.h"
 #include "adv/text/text_layers.h"
 #include "adv/message/waiting_indicator.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/draw/d3d_plane.h"
 
 namespace orvane::adv {
 

@@ -13,7 +13,7 @@
 #include "adv/scenario/scenario_state.h"
 #include "adv/scenario/scenario_update.h"
 #include "data/scenario_globals.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/file_find.h"
 #include "foundation/log/log.h"
 #include "foundation/runtime/clock.h"

@@ -6,7 +6,7 @@
 #include "adv/scenario/scenario_state.h"
 #include "adv/text/text_layers.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/draw/d3d_plane.h"
 #include "foundation/settings/settings.h"
 
 namespace orvane::adv {

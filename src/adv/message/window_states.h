@@ -1,7 +1,7 @@
 #pragma once
 // Showing and hiding the message windows, with a 0.2 s fade when `AdvEffectEnable` is on, and
 // the update callback that carries the fade and the window colour to each window's planes.
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/draw/screen_vertex.h"
 
 #include <array>
 

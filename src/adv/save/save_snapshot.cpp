@@ -5,7 +5,7 @@
 #include "app/frame/frame_parts.h"
 #include "app/window/window_services.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/types/installed_part.h"
 
 #include <algorithm>

@@ -23,7 +23,7 @@
 #include "app/window/window_services.h"
 #include "core/layer3d_ports.h"
 #include "core/ports.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "device/input/di_application.h"
 #include "foundation/runtime/clock.h"
 #include "foundation/settings/key_custom.h"

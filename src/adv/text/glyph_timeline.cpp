@@ -4,7 +4,7 @@
 #include "adv/message/message_hooks.h"
 #include "adv/message/message_window.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_plane.h"
+#include "device/d3d/draw/d3d_plane.h"
 #include "foundation/settings/settings.h"
 
 #include <algorithm>

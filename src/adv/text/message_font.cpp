@@ -2,8 +2,8 @@
 
 #include "adv/message/message_window.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/font_set.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/font/font_set.h"
 #include "foundation/runtime/clock.h"
 #include "foundation/settings/face_shift.h"
 #include "foundation/settings/registry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The message font: its descriptor as the settings, the window slots and the backlog records
 // keep it, the setting itself, and the fonts made from it.
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // Text that stays legible over any picture: a soft shadow, a dark outline, then the text.
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 
 #include <string>
 

@@ -4,10 +4,10 @@
 #include "adv/message/message_window.h"
 #include "adv/message/window_states.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_plane.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/d3d_plane.h"
+#include "device/d3d/font/d3dfont.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

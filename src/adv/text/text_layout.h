@@ -2,7 +2,7 @@
 // Laying a page's texts out into the current window: name plate, line breaking with the
 // Japanese line-start rules, indentation, colour, ruby and global-word tags, the reveal
 // schedule and the page's auto-mode wait.
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 
 #include <functional>
 #include <string>

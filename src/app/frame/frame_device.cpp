@@ -1,7 +1,7 @@
 #include "app/frame/frame_device.h"
 
 #include "app/frame/frame_parts.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/error_text.h"
 #include "foundation/log/log.h"
 #include "platform/win/window.h"

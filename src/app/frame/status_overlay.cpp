@@ -1,7 +1,7 @@
 #include "app/frame/status_overlay.h"
 
-#include "device/d3d/d3dfont.h"
-#include "device/d3d/font_environment.h"
+#include "device/d3d/font/d3dfont.h"
+#include "device/d3d/font/font_environment.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "app/process/shell_state.h"
 #include "app/window/window_commands.h"
 #include "app/window/window_services.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "device/sound/sound_cache.h"
 #include "foundation/settings/settings.h"
 #include "platform/win/window.h"

@@ -1,6 +1,6 @@
 #include "app/window/capabilities.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/system_report.h"
 #include "foundation/settings/registry.h"
 

@@ -1,7 +1,7 @@
 #include "app/window/screen_mode_device.h"
 
 #include "app/window/window_placement.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 namespace orvane::app {
 

@@ -12,7 +12,7 @@
 #include "app/window/window_placement.h"
 #include "app/window/window_services.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "device/input/di_application.h"
 #include "device/sound/direct_sound.h"
 #include "device/sound/services.h"

@@ -8,7 +8,7 @@
 #include "device/input/di_application.h"
 #include "foundation/settings/registry.h"
 #include "foundation/types/installed_part.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "platform/win/dpi.h"
 #include "platform/win/window.h"
 

@@ -4,7 +4,7 @@
 #include "battle/stratum/grid_world.h"
 #include "battle/unit/unit.h"
 #include "core/input_info.h"
-#include "device/d3d/screen_projection.h"
+#include "device/d3d/app/screen_projection.h"
 
 namespace orvane::battle {
 

@@ -1,9 +1,9 @@
 #include "battle/layout/rogue_map.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "battle/stratum/overlay_boxes.h"
 
 #include "core/core.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_states.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_states.h"
 
 #include <algorithm>
 #include <cmath>

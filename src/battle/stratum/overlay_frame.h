@@ -3,8 +3,8 @@
 // lighter ones above it, drawn by a node that walls hide and one seen through them.
 #include "battle/stratum/grid.h"
 #include "core/draw_node.h"
-#include "device/d3d/graphic_texture.h"
-#include "device/d3d/round_shadow.h"
+#include "device/d3d/draw/graphic_texture.h"
+#include "device/d3d/passes/round_shadow.h"
 
 #include <array>
 #include <memory>

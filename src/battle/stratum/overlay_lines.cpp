@@ -2,8 +2,8 @@
 
 #include "core/core.h"
 #include "core/view_rect.h"
-#include "device/d3d/graphic_states.h"
-#include "device/d3d/screen_projection.h"
+#include "device/d3d/app/screen_projection.h"
+#include "device/d3d/draw/graphic_states.h"
 #include "platform/d3dx/d3dx_line.h"
 
 namespace orvane::stratum::implement_t {

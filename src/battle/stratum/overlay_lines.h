@@ -4,7 +4,7 @@
 // them.
 #include "battle/stratum/overlay_projection.h"
 #include "core/draw_node.h"
-#include "device/d3d/device_line.h"
+#include "device/d3d/app/device_line.h"
 
 #include <array>
 #include <memory>

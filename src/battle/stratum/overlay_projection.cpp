@@ -1,6 +1,6 @@
 #include "battle/stratum/overlay_projection.h"
 
-#include "device/d3d/screen_projection.h"
+#include "device/d3d/app/screen_projection.h"
 
 namespace orvane::stratum::implement_t {
 

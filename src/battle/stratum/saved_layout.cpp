@@ -1,5 +1,5 @@
 #include "battle/stratum/stratum.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include "foundation/log/logstream.h"
 

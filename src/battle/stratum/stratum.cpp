@@ -2,7 +2,7 @@
 
 #include "battle/stratum/box_geometry.h"
 #include "battle/stratum/overlay_cache.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <algorithm>
 

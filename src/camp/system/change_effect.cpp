@@ -8,8 +8,8 @@
 #include "core/ports.h"
 #include "core/view_rect.h"
 #include "data/config_documents.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "effect/factory/catalogue.h"
 #include "foundation/types/pre_shared.h"
 

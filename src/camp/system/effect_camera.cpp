@@ -2,8 +2,8 @@
 
 #include "core/display_aspect.h"
 #include "data/config_documents.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "foundation/runtime/directions.h"
 
 #include <numbers>

@@ -2,9 +2,9 @@
 
 #include "camp/system/camp_system.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_states.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_states.h"
+#include "device/d3d/draw/screen_vertex.h"
 
 #include <algorithm>
 #include <array>

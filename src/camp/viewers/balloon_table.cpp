@@ -1,7 +1,7 @@
 #include "camp/viewers/balloon_table.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 #include "ui/menu2/balloon.h"
 #include "ui/menu2/font.h"
 #include "ui/menu2/image_texture.h"

@@ -5,7 +5,7 @@
 #include "camp/viewers/split_lines.h"
 #include "core/view_rect.h"
 #include "data/config_documents.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "foundation/log/log.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/frame_box.h"

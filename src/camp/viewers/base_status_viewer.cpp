@@ -1,7 +1,7 @@
 #include "camp/viewers/base_status_viewer.h"
 
 #include "battle/text/bt_text.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "platform/text/cp932.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/frame_box.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every camp panel: owns the panel's root draw node, which it adds to the camp's 2D
 // draws, and keeps whatever the panel's pieces need alive as long as the panel.
-#include "device/d3d/draw_bone.h"
+#include "device/d3d/draw/draw_bone.h"
 #include "foundation/types/pre_shared.h"
 
 #include <memory>

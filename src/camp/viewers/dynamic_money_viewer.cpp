@@ -5,7 +5,7 @@
 #include "data/game_variables.h"
 #include "data/item_moves.h"
 #include "data/valets.h"
-#include "device/d3d/font_markup.h"
+#include "device/d3d/font/font_markup.h"
 #include "script/script_variables.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/user_icon_font.h"

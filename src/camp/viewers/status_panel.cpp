@@ -5,7 +5,7 @@
 #include "camp/viewers/panel_layout.h"
 #include "data/game_variables.h"
 #include "data/lookups.h"
-#include "device/d3d/font_markup.h"
+#include "device/d3d/font/font_markup.h"
 #include "platform/text/cp932.h"
 #include "script/script_variables.h"
 #include "ui/widget/font_text.h"

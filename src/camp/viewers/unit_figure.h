@@ -3,7 +3,7 @@
 // rested on its row for longer than one key repeat: a cursor moving over a list with auto-repeat
 // loads no figure.
 #include "core/advancer.h"
-#include "device/d3d/draw_bone.h"
+#include "device/d3d/draw/draw_bone.h"
 #include "foundation/types/pre_shared.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "effect/factory/handler_parts.h"
 
 #include "core/effect_request.h"
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/registry/effect.h"

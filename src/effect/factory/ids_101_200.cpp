@@ -1,6 +1,6 @@
 // Numbered effects 101 to 200: the elemental spells (fire, ice, thunder) and their hits, then the
 // first weapon and skill hits.
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/factory/handler_parts.h"

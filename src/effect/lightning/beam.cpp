@@ -1,6 +1,6 @@
 #include "effect/lightning/beam.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/lightning/ribbon.h"
 #include "effect/registry/state_guards.h"
 

@@ -1,8 +1,8 @@
 #include "effect/lightning/ribbon.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include <algorithm>
 

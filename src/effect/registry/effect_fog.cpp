@@ -1,6 +1,6 @@
 #include "effect/registry/effect_fog.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <bit>
 

@@ -1,6 +1,6 @@
 #include "effect/registry/frame_loops.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/registry/effect_hooks.h"
 #include "effect/registry/effect_sounds.h"
 #include "effect/registry/state_guards.h"

@@ -1,6 +1,6 @@
 #include "effect/registry/state_guards.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 IDirect3DDevice9* effect_guard_device()
 {

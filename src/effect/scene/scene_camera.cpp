@@ -1,6 +1,6 @@
 #include "effect/scene/scene_camera.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/registry/effect_hooks.h"
 #include "effect/scene/scene_settings.h"
 #include "foundation/types/installed_part.h"

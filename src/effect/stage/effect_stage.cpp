@@ -2,7 +2,7 @@
 
 #include "app/process/process.h"
 #include "core/layer3d_ports.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/registry/effect.h"
 #include "effect/registry/frame_loops.h"
 #include "foundation/runtime/random.h"

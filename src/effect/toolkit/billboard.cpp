@@ -1,8 +1,8 @@
 #include "effect/toolkit/billboard.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/toolkit/effect_colour.h"
 #include "effect/toolkit/particle_storage.h"
 #include "effect/toolkit/screen_quad.h"

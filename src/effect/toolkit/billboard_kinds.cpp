@@ -1,6 +1,6 @@
 #include "effect/toolkit/billboard_kinds.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/toolkit/screen_quad.h"
 #include "foundation/runtime/directions.h"
 #include "platform/d3dx/d3dx_quaternion.h"

@@ -1,6 +1,6 @@
 #include "effect/toolkit/camera_work.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/registry/effect_hooks.h"
 #include "effect/toolkit/effect_view.h"
 

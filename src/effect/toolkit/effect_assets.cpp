@@ -1,8 +1,8 @@
 #include "effect/toolkit/effect_assets.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/file_find.h"
 #include "foundation/files/file_read.h"
 #include "foundation/files/path_table.h"

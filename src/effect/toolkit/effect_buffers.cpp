@@ -1,6 +1,6 @@
 #include "effect/toolkit/effect_buffers.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "effect/toolkit/effect_field_map.h"
 
-#include "device/d3d/d3dobject.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/mesh/skinning_pool.h"
 #include "foundation/files/file_find.h"
 #include "foundation/files/path_table.h"
 #include "scene/field/field_map.h"

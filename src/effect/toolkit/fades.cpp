@@ -1,6 +1,6 @@
 #include "effect/toolkit/fades.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/registry/state_guards.h"
 #include "scene/field/field_brightness.h"
 

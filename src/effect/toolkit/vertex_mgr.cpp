@@ -1,8 +1,8 @@
 #include "effect/toolkit/vertex_mgr.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/registry/state_guards.h"
 #include "effect/toolkit/effect_assets.h"
 #include "foundation/log/log.h"

@@ -3,7 +3,7 @@
 #include "app/window/balloon_tip.h"
 #include "app/cursor/mouse_cursor.h"
 #include "core/display_aspect.h"
-#include "device/d3d/d3d_startup.h"
+#include "device/d3d/app/d3d_startup.h"
 #include "foundation/settings/registry.h"
 #include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"

@@ -1,7 +1,7 @@
 #include "front/save_load/save_load_layout.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

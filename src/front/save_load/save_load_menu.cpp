@@ -1,7 +1,7 @@
 #include "front/save_load/save_load_menu.h"
 
 #include "core/ports.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "front/toplevel/menu_placement.h"
 #include "front/toplevel/messagebox.h"
 #include "front/save_load/newest_save.h"

@@ -2,7 +2,7 @@
 // tabs and operations that stand out, and the title, prompt and bin behind the frame.
 #include "front/save_load/save_load_menu.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/dinput/input_devices.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/menu2/image_texture.h"

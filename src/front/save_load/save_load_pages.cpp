@@ -5,8 +5,8 @@
 #include "front/save_load/save_load_skins.h"
 
 #include "data/slot_thumbnail.h"
-#include "device/d3d/d3d_lock.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_lock.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/menu2/image_texture.h"
 

@@ -1,6 +1,6 @@
 #include "front/settings/font_offset_preview.h"
 
-#include "device/d3d/font_metrics.h"
+#include "device/d3d/font/font_metrics.h"
 #include "platform/gdiplus/text_layout.h"
 
 #include <algorithm>

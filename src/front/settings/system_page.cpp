@@ -1,7 +1,7 @@
 #include "front/settings/system_page.h"
 
 #include "app/window/balloon_tip.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "device/sound/direct_sound.h"
 #include "foundation/log/log.h"
 #include "foundation/log/system_report.h"

@@ -2,7 +2,7 @@
 
 #include "adv/layers/scenario_layers.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/log.h"
 #include "foundation/settings/registry.h"
 #include "platform/dinput/dik.h"

@@ -4,9 +4,9 @@
 #include "adv/text/message_font.h"
 #include "adv/scenario/resource_categories.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/font/d3dfont.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "device/sound/music.h"
 #include "foundation/files/path_table.h"
 

@@ -3,7 +3,7 @@
 #include "adv/scenario/game_start.h"
 #include "adv/scenario/resource_categories.h"
 #include "adv/save/scenario_progress.h"
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 #include "foundation/files/data_file.h"
 #include "foundation/files/path_table.h"
 #include "foundation/log/log.h"

@@ -1,7 +1,7 @@
 #include "front/title/title_items.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/data_file.h"
 #include "foundation/files/path_table.h"
 #include "foundation/log/log.h"

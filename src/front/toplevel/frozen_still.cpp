@@ -1,9 +1,9 @@
 #include "front/toplevel/frozen_still.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_plane.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/d3d_plane.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "ui/menu2/screen_draw.h"
 
 namespace orvane::front {

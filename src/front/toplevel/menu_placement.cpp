@@ -1,6 +1,6 @@
 #include "front/toplevel/menu_placement.h"
 
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 #include "ui/menu2/appearance.h"
 #include "ui/menu2/cursor_appearance.h"
 #include "ui/menu2/font.h"

@@ -1,5 +1,5 @@
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/articulated/articulated.h"
 #include "scene/articulated/render_preprocess.h"
 

@@ -1,6 +1,6 @@
 #include "scene/articulated/ground_clamp.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <algorithm>
 #include <cmath>

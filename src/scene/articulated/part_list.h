@@ -2,7 +2,7 @@
 // The part list: one state per animated part of the current animation, evaluated whenever the
 // frame changes into part matrices, cells, texture coordinates, corner positions in character
 // space and the sorted draw list.
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/draw/screen_vertex.h"
 #include "platform/d3dx/d3dx_math.h"
 #include "scene/articulated/anime_ref.h"
 #include "scene/articulated/keyframe_values.h"

@@ -1,6 +1,6 @@
 #include "scene/articulated/project_cache.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/log/log.h"
 #include "foundation/runtime/locks.h"
 #include "foundation/settings/settings.h"

@@ -1,8 +1,8 @@
 #include "scene/articulated/render_preprocess.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/screen_projection.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/screen_projection.h"
+#include "device/d3d/draw/screen_vertex.h"
 #include "foundation/settings/settings.h"
 
 #include <algorithm>

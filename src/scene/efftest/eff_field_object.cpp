@@ -1,6 +1,6 @@
 #include "scene/efftest/eff_field_object.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 namespace pellis {
 

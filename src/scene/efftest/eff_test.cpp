@@ -3,7 +3,7 @@
 #include "app/cursor/mouse_cursor.h"
 #include "app/process/process.h"
 #include "core/layer3d_ports.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/files/file_find.h"
 #include "foundation/files/path_table.h"
 #include "foundation/log/log.h"

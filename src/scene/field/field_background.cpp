@@ -2,9 +2,9 @@
 // ground plane reaching to the horizon.
 #include "scene/field/field_background.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/screen_vertex.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/field/field_frame.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // and the scene pass into the scene target, the glare composite, the render hook's closing stage.
 #include "scene/field/field_frame.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/field/field_background.h"
 #include "scene/field/field_brightness.h"
 #include "scene/field/field_glare.h"

@@ -1,7 +1,7 @@
 // The field's geometry helpers.
 #include "scene/field/field_geometry.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <cfloat>
 #include <cmath>

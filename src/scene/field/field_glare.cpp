@@ -2,8 +2,8 @@
 // from the frame or streaked toward each direction.
 #include "scene/field/field_glare.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/field/field_frame.h"
 #include "scene/field/field_map.h"
 

@@ -1,8 +1,8 @@
 // The landscape background: the ground plane at the form's height, from the horizon down to the
 // rectangle's bottom, fading into the fog toward the horizon.
 #include "core/layer3d_ports.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/field/field_frame.h"
 #include "scene/field/field_geometry.h"
 

@@ -2,8 +2,8 @@
 // model with the features and water its materials report.
 #include "scene/field/field_map.h"
 
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "platform/text/cp932.h"
 #include "scene/field/field_material.h"
 #include "scene/field/model.h"

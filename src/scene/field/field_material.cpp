@@ -2,8 +2,8 @@
 // the load context learns of the field's features and water.
 #include "scene/field/field_material.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/file_name_part.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/file_name_part.h"
 #include "platform/d3d9/formats.h"
 #include "scene/field/field_material_textures.h"
 #include "scene/field/field_subset_draw.h"

@@ -1,8 +1,8 @@
 #include "scene/field/field_material_textures.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/file_name_part.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/file_name_part.h"
 #include "scene/field/material_helpers.h"
 
 #include <limits>

@@ -1,10 +1,10 @@
 // The field frame's targets and images, the shadow map and the shared "NormalMap" effect.
 #include "scene/field/field_resources.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "foundation/files/path_table.h"
 #include "foundation/settings/settings.h"
 #include "scene/field/field_map.h"

@@ -1,7 +1,7 @@
 // The field scene pass and the group draws it is made of.
 #include "scene/field/field_scene_pass.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/error_text.h"
 #include "foundation/log/log.h"
 #include "scene/field/field_map.h"

@@ -1,9 +1,9 @@
 // The plain and clip subset draws of field models.
 #include "scene/field/field_subset_draw.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "foundation/log/error_text.h"
 #include "foundation/log/log.h"
 #include "foundation/settings/settings.h"

@@ -3,7 +3,7 @@
 // without.
 #include "scene/field/field_material.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/log.h"
 #include "platform/d3dx/d3dx_mesh_normals.h"
 #include "platform/d3dx/d3dx_skin.h"

@@ -1,7 +1,7 @@
 #include "scene/field/material_helpers.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/file_name_part.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/file_name_part.h"
 
 #include <cmath>
 #include <array>

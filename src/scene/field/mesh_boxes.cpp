@@ -1,7 +1,7 @@
 #include "scene/field/mesh_boxes.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/mesh/skinning_pool.h"
 #include "foundation/log/log.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Boxes around mesh vertices: a whole mesh (optionally transformed), a list of its vertices,
 // and every container below a frame in the device's world space.
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 
 #include <cstdint>
 #include <span>

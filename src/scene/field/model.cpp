@@ -2,7 +2,7 @@
 #include "scene/field/model.h"
 
 #include "core/has_3d.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/skinning_pool.h"
 #include "scene/field/model_release.h"
 
 #include <algorithm>

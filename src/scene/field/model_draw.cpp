@@ -2,9 +2,9 @@
 // drawing.
 #include "scene/field/model.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/mesh/skinning_pool.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/log/error_text.h"
 #include "foundation/log/log.h"
 

@@ -2,8 +2,8 @@
 // of the frame tree into subset records and bounds.
 #include "scene/field/model.h"
 
-#include "device/d3d/file_name_part.h"
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/skinning_pool.h"
+#include "device/d3d/resources/file_name_part.h"
 #include "scene/field/mesh_boxes.h"
 #include "scene/field/model_release.h"
 

@@ -2,7 +2,7 @@
 // The records the model layer keeps on shared mesh objects and their containers: the bounds of
 // a mesh object and one subset record per material of a container, which the material hook
 // fills with the group, layer and mask the subset is drawn under.
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "scene/field/xfile_extend.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // Letting go of the model layer's records on a mesh hierarchy.
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 
 namespace orvane::scene {
 

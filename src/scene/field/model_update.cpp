@@ -1,7 +1,7 @@
 // Advancing models: one model on its own or the model clock, every animated model at once.
 #include "scene/field/model.h"
 
-#include "device/d3d/skinning_pool.h"
+#include "device/d3d/mesh/skinning_pool.h"
 #include "scene/field/field_map.h"
 
 #include <algorithm>

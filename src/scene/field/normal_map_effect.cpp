@@ -1,9 +1,9 @@
 // The "NormalMap" effect's techniques and parameters, read from the device state a subset draws in.
 #include "scene/field/normal_map_effect.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "scene/field/field_map.h"
 #include "scene/field/material_helpers.h"
 

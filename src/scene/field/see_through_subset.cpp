@@ -3,8 +3,8 @@
 #include "scene/field/field_material.h"
 #include "scene/field/field_subset_draw.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/field/normal_map_effect.h"
 
 #include <algorithm>

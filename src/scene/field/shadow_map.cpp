@@ -2,11 +2,11 @@
 // per-object matrices of the shadow effect.
 #include "scene/field/shadow_map.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_surface.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/resources/d3d_surface.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 #include "scene/field/field_material.h"
 #include "scene/field/material_helpers.h"
 #include "scene/field/model.h"

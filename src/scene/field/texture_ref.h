@@ -1,6 +1,6 @@
 #pragma once
 // One counted reference to a texture: copies take a count of their own, the last one lets go.
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "scene/objects/field_map_load.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/file_find.h"
 #include "foundation/files/path_table.h"
 #include "foundation/settings/settings.h"

@@ -1,8 +1,8 @@
 #include "scene/objects/field_object.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/field_view.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/passes/field_view.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/path_table.h"
 #include "foundation/settings/settings.h"
 #include "scene/field/field_extend.h"

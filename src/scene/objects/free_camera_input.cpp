@@ -1,6 +1,6 @@
 #include "scene/objects/free_camera_input.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "device/input/di_application.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"

@@ -1,6 +1,6 @@
 #include "scene/objects/model_object.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "platform/d3dx/d3dx_quaternion.h"
 #include "scene/field/field_map.h"
 #include "scene/field/model.h"

@@ -1,6 +1,6 @@
 #include "scene/objects/sprite_object.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/settings/settings.h"
 #include "platform/text/cp932.h"
 #include "scene/objects/model_object.h"

@@ -1,8 +1,8 @@
 // The character holder's share of the 3D render passes.
 #include "scene/puppet/articulated_holder.h"
 
-#include "device/d3d/graphic_blend.h"
-#include "device/d3d/graphic_states.h"
+#include "device/d3d/draw/graphic_blend.h"
+#include "device/d3d/draw/graphic_states.h"
 #include "scene/articulated/render_preprocess.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "scene/puppet/implement.h"
 
-#include "device/d3d/graphic_states.h"
+#include "device/d3d/draw/graphic_states.h"
 #include "scene/puppet/make_holder.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // The puppet's appearance: combined requests, the placement with its camera pull, the published
 // placement, colour inversion and the round shadow.
 #include "core/has_3d.h"
-#include "device/d3d/graphic_states.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/draw/graphic_states.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "scene/puppet/implement.h"
 
 #include <algorithm>

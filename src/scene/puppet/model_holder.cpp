@@ -1,6 +1,6 @@
 #include "scene/puppet/model_holder.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "scene/puppet/timing.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The model holder's turning, placement, drawn flag, locators and loading.
 #include "scene/puppet/model_holder.h"
 
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3dobject.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/draw/graphic_scopes.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/file_find.h"
 #include "foundation/files/path_table.h"
 #include "foundation/log/log.h"

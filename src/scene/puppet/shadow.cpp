@@ -1,7 +1,7 @@
 #include "scene/puppet/shadow.h"
 
 #include "core/has_3d.h"
-#include "device/d3d/graphic_texture.h"
+#include "device/d3d/draw/graphic_texture.h"
 #include "foundation/files/path_table.h"
 #include "foundation/types/pre_shared.h"
 

@@ -2,7 +2,7 @@
 // A puppet's round blob shadow: a textured square lying just above the floor under the puppet
 // (or under the centre of its shadow points), its opacity following the puppet's. All puppet
 // shadows of the process append to one shared batch, which the scene draws once a frame.
-#include "device/d3d/round_shadow.h"
+#include "device/d3d/passes/round_shadow.h"
 #include "scene/puppet/holder.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 // The sprite holder's share of the 3D render passes.
 #include "scene/puppet/sprite_holder.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_blend.h"
-#include "device/d3d/graphic_states.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_blend.h"
+#include "device/d3d/draw/graphic_states.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 // Sprites and the named cache of their data: a file is read once and shared by its sprites.
 #include "scene/sprite/sprite.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/file_read.h"
 #include "foundation/files/path_table.h"
 #include "foundation/settings/settings.h"

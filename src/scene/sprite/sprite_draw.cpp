@@ -3,10 +3,10 @@
 #include "scene/sprite/sprite.h"
 #include "scene/sprite/sprite_turn.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_failure.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/app/d3d_failure.h"
+#include "device/d3d/draw/screen_vertex.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/settings/settings.h"
 
 #include <algorithm>

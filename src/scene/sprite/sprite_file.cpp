@@ -1,6 +1,6 @@
 #include "scene/sprite/sprite_file.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/pak/little_endian.h"
 
 #include <bit>

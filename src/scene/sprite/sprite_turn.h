@@ -2,7 +2,7 @@
 // Turning a cell's screen quad, shared by the flat and the 3D draw: the cell's own rotation about
 // the quad's middle, then the sprite's rotation about its centre. Corners are in the order
 // left-top, right-top, left-bottom, right-bottom.
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/draw/screen_vertex.h"
 #include "scene/sprite/sprite_file.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // The toolkit's font cache: one font per distinct request, shared by every widget that asks.
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ui/menu2/image_texture.h"
 
-#include "device/d3d/d3d_lock.h"
+#include "device/d3d/app/d3d_lock.h"
 #include "foundation/files/path_table.h"
 
 #include <string>

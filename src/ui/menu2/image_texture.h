@@ -1,6 +1,6 @@
 #pragma once
 // Images of the image folder as shared textures of the texture cache.
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "ui/menu2/screen_draw.h"
 
 #include <memory>

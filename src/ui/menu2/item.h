@@ -1,6 +1,6 @@
 #pragma once
 // The items of grid menus and the makers that build them.
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 #include "foundation/types/any_value.h"
 #include "ui/menu2/rounding.h"
 

@@ -1,7 +1,7 @@
 #include "ui/menu2/screen_draw.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The toolkit's 2D drawing: filled, shaded and textured screen rectangles on the device the
 // fonts draw on, inside a scope that puts back every state it changed.
 #include "core/graphic_context.h"
-#include "device/d3d/graphic_states.h"
+#include "device/d3d/draw/graphic_states.h"
 #include "platform/d3d9/device.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "ui/widget/list_menu.h"
 
-#include "device/d3d/font_markup.h"
+#include "device/d3d/font/font_markup.h"
 #include "device/input/di_application.h"
 #include "ui/menu2/font.h"
 #include "ui/menu2/input_feed.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Text drawn with a font in a style: colour, effect (none, shadow, outline) and scale.
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 #include "ui/menu2/screen_draw.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Icon sheets for texts, from rows of the image table.
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "adv/layers/picture_patch.h"
 #include "adv/save/scenario_progress.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include "adv/fake_sprite.h"
 #include "adv/gallery_recorder.h"

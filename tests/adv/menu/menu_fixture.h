@@ -2,7 +2,7 @@
 // Scenario menus on the null device with an input device whose keys and buttons the test sets
 // frame by frame, and a callback that records every message.
 #include "adv/menu/scenario_menu.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "device/input/di_application.h"
 #include "platform/dinput/dik.h"
 

@@ -4,8 +4,8 @@
 #include "adv/message/message_draw.h"
 #include "adv/text/text_layers.h"
 #include "adv/text/text_layout.h"
-#include "device/d3d/d3d_plane.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/draw/d3d_plane.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "script/script_variables.h"
 
 #include "adv/message_fixture.h"

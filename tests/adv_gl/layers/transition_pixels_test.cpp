@@ -3,8 +3,8 @@
 // shows the screen under it in blocks.
 #include "adv/layers/scenario_layers.h"
 
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3deffect.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/d3deffect.h"
 
 #include "adv_gl/layers/layer_gl_fixture.h"
 

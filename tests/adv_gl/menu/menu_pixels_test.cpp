@@ -2,7 +2,7 @@
 // frame parts, the cursor bar over the cursor row, and the scroll thumb and arrows where there
 // is more to see.
 #include "adv/menu/scenario_menu.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 
 #include "adv_gl/scenario_gl_fixture.h"
 

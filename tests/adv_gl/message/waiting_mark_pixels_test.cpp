@@ -6,8 +6,8 @@
 #include "adv/message/message_window.h"
 #include "adv/scenario/scenario_update.h"
 #include "adv/message/waiting_indicator.h"
-#include "device/d3d/font_environment_link.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/font/font_environment_link.h"
+#include "device/d3d/font/gdiplus_startup.h"
 #include "foundation/settings/settings.h"
 
 #include "adv/scenario_reset_helper.h"

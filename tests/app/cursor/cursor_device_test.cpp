@@ -2,9 +2,9 @@
 // hardware cursor or the software cursor texture, and damaged records or images fail cleanly.
 #include "app/cursor/cursor_device.h"
 #include "app/cursor/cursor_image_file.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_plane.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/d3d_plane.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/log/log.h"
 #include "platform/d3d9/device_cursor.h"
 #include "platform/dinput/input_devices.h"

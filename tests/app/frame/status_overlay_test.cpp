@@ -1,7 +1,7 @@
 #include "app/frame/status_overlay.h"
 
+#include "device/d3d/font/glyph_quads.h"
 #include "device/d3d/font_fixture.h"
-#include "device/d3d/glyph_quads.h"
 #include "platform/text/cp932.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "app/process/process_port.h"
 #include "app/window/window_commands.h"
 #include "core/core.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "device/sound/sound_cache.h"
 #include "platform/d3d9/test_present_parameters.h"
 #include "platform/fs/folders.h"

@@ -3,7 +3,7 @@
 #include "app/frame/scripted_frame.h"
 #include "app/online/login_params.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/settings/registry.h"
 #include "foundation/settings/settings.h"
 #include "platform/d3d9/null_renderer.h"

@@ -2,7 +2,7 @@
 // mouse less the hot spot, at its own size, and nothing in dialog mode.
 #include "app/cursor/cursor_device.h"
 #include "app/cursor/cursor_image_file.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/log.h"
 #include "platform/d3d9/test_present_parameters.h"
 #include "platform/d3d9_gl/gl_device.h"

@@ -5,7 +5,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "core/tracemode.h"
-#include "device/d3d/screen_projection.h"
+#include "device/d3d/app/screen_projection.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@
 #include "battle/system/population/race_choice.h"
 #include "battle/system/world/system.h"
 #include "battle/system/party/valet_spawn.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "sample_dungeon.h"
 #include "images/image_source.h"
 #include "meshes/box_model_source.h"

@@ -2,7 +2,7 @@
 // device: every tile the floor set-up asks for is placed, and the materials of the grotto's
 // texts give the field its features and water plane.
 #include "battle/kit/null_device.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "sample_dungeon.h"
 #include "scene/field/field_map.h"
 #include "scene/field/field_material.h"

@@ -1,7 +1,7 @@
 #include "null_device.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "platform/d3d9/present_parameters.h"
 
 #include <algorithm>

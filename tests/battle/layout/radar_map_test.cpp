@@ -1,8 +1,8 @@
 #include "battle/kit/null_device.h"
 #include "battle/layout/rogue_map.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/log/log.h"
 #include "platform/d3d9/null_renderer.h"
 

@@ -1,8 +1,8 @@
 #include "battle/kit/hand_floor.h"
 #include "battle/kit/null_device.h"
 #include "battle/stratum/floor_holder.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "foundation/log/log.h"
 #include "stratum_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "camp/system/camp_effects.h"
 #include "camp/system/change_effect.h"
 #include "camp/system/effect_camera.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 
 #include <cmath>
 #include <numbers>

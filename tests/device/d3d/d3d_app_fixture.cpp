@@ -1,7 +1,7 @@
 #include "d3d_app_fixture.h"
 
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/image_cache.h"
+#include "device/d3d/resources/d3d_texture.h"
+#include "device/d3d/resources/image_cache.h"
 #include "foundation/log/log.h"
 #include "foundation/settings/settings.h"
 #include "platform/d3d9/present_parameters.h"

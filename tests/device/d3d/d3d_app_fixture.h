@@ -1,5 +1,5 @@
 #pragma once
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

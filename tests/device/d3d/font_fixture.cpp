@@ -1,6 +1,6 @@
 #include "font_fixture.h"
 
-#include "device/d3d/glyph_quads.h"
+#include "device/d3d/font/glyph_quads.h"
 #include "platform/text/cp932.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
-#include "device/d3d/d3dfont.h"
-#include "device/d3d/font_environment.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/font/d3dfont.h"
+#include "device/d3d/font/font_environment.h"
+#include "device/d3d/font/gdiplus_startup.h"
 #include "platform/d3d9/null_device.h"
 #include "platform/text/cp932.h"
 

@@ -3,9 +3,9 @@
 // installed, as start-up leaves them.
 #include "core/ports.h"
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/draw_pass.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/passes/draw_pass.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "platform/d3d9/test_present_parameters.h"
 #include "platform/d3d9_gl/gl_device.h"
 #include "support/temp_folder.h"

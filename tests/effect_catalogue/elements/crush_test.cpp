@@ -4,7 +4,7 @@
 #include "kit/catalogue_kit.h"
 #include "kit/written_model.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/catalogue/elements/crush.h"
 #include "effect/factory/play_effect.h"
 #include "effect/registry/frame_loops.h"

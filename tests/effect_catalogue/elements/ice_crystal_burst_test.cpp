@@ -11,7 +11,7 @@
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_model.h"
 #include "effect/toolkit/vertex_mgr.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "platform/d3d9/null_renderer.h"
 
 #include <algorithm>

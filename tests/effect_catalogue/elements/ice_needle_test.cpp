@@ -2,8 +2,8 @@
 // pillar of needles with its one rectangle.
 #include "kit/catalogue_kit.h"
 
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/catalogue/elements/ice_curves.h"
 #include "effect/catalogue/elements/ice_spike.h"
 #include "effect/factory/play_effect.h"

@@ -3,7 +3,7 @@
 #include "kit/catalogue_kit.h"
 #include "kit/written_model.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/catalogue/elements/marl_strike.h"
 #include "scene/field/field_map.h"
 #include "scene/field/model.h"

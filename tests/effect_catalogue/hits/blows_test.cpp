@@ -5,7 +5,7 @@
 // impacts at their start times; the heavy impact's sparks, flashes and sounds.
 #include "kit/catalogue_kit.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/toolkit/effect_model.h"
 #include "hits/hit_request.h"
 #include "hits/laid_particles.h"

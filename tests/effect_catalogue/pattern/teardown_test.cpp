@@ -6,8 +6,8 @@
 #include "effect/toolkit/camera_work.h"
 #include "effect/toolkit/effect_field_map.h"
 #include "effect/toolkit/fades.h"
-#include "device/d3d/d3d_texture.h"
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "kit/catalogue_kit.h"
 #include "scene/field/field_map.h"
 

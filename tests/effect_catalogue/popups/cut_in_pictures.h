@@ -1,8 +1,8 @@
 #pragma once
 // Cut-in pictures of one colour each beside the test program (written once per process), and the
 // 2D quads a cut-in's draw leaves on the null device.
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/screen_vertex.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/screen_vertex.h"
 #include "effect/catalogue/popups/cut_in.h"
 #include "platform/d3d9/null_renderer.h"
 #include "cut_in_picture_files.h"

@@ -5,7 +5,7 @@
 #include "kit/catalogue_kit.h"
 #include "kit/written_model.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/catalogue/projectiles/arrow.h"
 #include "effect/catalogue/projectiles/arrow_sparks.h"
 #include "effect/catalogue/projectiles/arrow_spawners.h"

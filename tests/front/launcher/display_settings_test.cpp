@@ -4,7 +4,7 @@
 #include "app/cursor/mouse_cursor.h"
 #include "app/frame/scripted_frame.h"
 #include "core/display_aspect.h"
-#include "device/d3d/d3d_startup.h"
+#include "device/d3d/app/d3d_startup.h"
 #include "foundation/settings/registry.h"
 #include "foundation/settings/settings.h"
 #include "platform/d3d9/direct3d.h"

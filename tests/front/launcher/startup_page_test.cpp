@@ -5,7 +5,7 @@
 #include "app/frame/scripted_frame.h"
 #include "foundation/settings/registry.h"
 #include "foundation/settings/settings.h"
-#include "device/d3d/d3d_startup.h"
+#include "device/d3d/app/d3d_startup.h"
 #include "front/launcher/display_settings.h"
 #include "front/launcher/network_options.h"
 #include "front/launcher/pad_selection.h"

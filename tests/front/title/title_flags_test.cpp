@@ -7,7 +7,7 @@
 #include "script/title_port.h"
 
 #include "adv/save/scenario_progress.h"
-#include "device/d3d/font_environment.h"
+#include "device/d3d/font/font_environment.h"
 #include "foundation/files/data_file.h"
 #include "foundation/files/write_folder.h"
 #include "foundation/log/log.h"

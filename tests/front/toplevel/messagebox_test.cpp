@@ -7,7 +7,7 @@
 #include "platform/text/cp932.h"
 #include "platform/win/message_box.h"
 #include "platform/win/window.h"
-#include "device/d3d/d3dfont.h"
+#include "device/d3d/font/d3dfont.h"
 #include "ui/menu2/font.h"
 #include "ui/menu2/grid_menu.h"
 

@@ -3,7 +3,7 @@
 // shown page's tab lit, the slot titles in their colour, and the load menu's empty slots greyed.
 #include "data/save_header.h"
 #include "data/slot_thumbnail.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/font/gdiplus_startup.h"
 #include "foundation/files/write_folder.h"
 #include "front/save_load/save_load_menu.h"
 #include "front/system_menu/system_action_ports.h"

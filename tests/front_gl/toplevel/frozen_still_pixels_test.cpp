@@ -1,7 +1,7 @@
 // The picture behind a message box on the GL device at 1280 × 720: the scene as it was when the
 // box opened, darkened and blurred across its edges, whatever is drawn afterwards.
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "front/toplevel/messagebox.h"
 #include "platform/win/message_box.h"
 #include "ui/menu2/font.h"

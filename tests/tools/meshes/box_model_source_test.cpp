@@ -1,4 +1,4 @@
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "meshes/box_model_source.h"
 #include "platform/d3dx/xfile.h"
 

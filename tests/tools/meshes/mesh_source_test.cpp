@@ -1,4 +1,4 @@
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "meshes/mesh_source.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "sprites/sprite_source.h"
 
 #include "../source_fault.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "scene/sprite/sprite_file.h"
 
 #include <gtest/gtest.h>

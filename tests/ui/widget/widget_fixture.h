@@ -1,7 +1,7 @@
 #pragma once
 // Widgets on the application's null-backend device of 1280 x 720.
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/font_environment.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/font/font_environment.h"
 #include "platform/d3d9/null_renderer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/view_rect.h"
-#include "device/d3d/graphic_context.h"
+#include "device/d3d/draw/graphic_context.h"
 #include "ui/menu2/balloon.h"
 #include "ui/menu2/grid_menu.h"
 #include "ui/widget/list_menu.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Widgets drawn by the GL backend into a 1280 x 720 back buffer.
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/font_environment.h"
-#include "device/d3d/gdiplus_startup.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/font/font_environment.h"
+#include "device/d3d/font/gdiplus_startup.h"
 #include "foundation/data_folder_file.h"
 #include "foundation/fld/fld_format.h"
 #include "platform/d3d9_gl/gl_device.h"

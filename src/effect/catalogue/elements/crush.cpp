@@ -1,6 +1,6 @@
 #include "effect/catalogue/elements/crush.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/catalogue/elements/flame_wall.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/factory/factory_sounds.h"

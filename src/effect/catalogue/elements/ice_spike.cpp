@@ -1,6 +1,6 @@
 #include "effect/catalogue/elements/ice_spike.h"
 
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/catalogue/elements/glow_streaks.h"
 #include "effect/catalogue/elements/ice_curves.h"
 #include "effect/catalogue/pattern/particle_recipe.h"

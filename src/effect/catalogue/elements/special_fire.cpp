@@ -1,6 +1,6 @@
 #include "effect/catalogue/elements/special_fire.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/catalogue/elements/explosion_sprites.h"
 #include "effect/catalogue/elements/fire_ball.h"
 #include "effect/catalogue/elements/stone_impact.h"

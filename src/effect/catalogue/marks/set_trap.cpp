@@ -1,6 +1,6 @@
 #include "effect/catalogue/marks/set_trap.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "effect/catalogue/pattern/catalogue_curves.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/catalogue/pattern/timeline.h"

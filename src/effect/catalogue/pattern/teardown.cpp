@@ -1,6 +1,6 @@
 #include "effect/catalogue/pattern/teardown.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/toolkit/camera_work.h"
 #include "effect/toolkit/fades.h"
 

@@ -1,8 +1,8 @@
 #include "effect/catalogue/popups/cut_in.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/d3d_texture.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/resources/d3d_texture.h"
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/catalogue/popups/cut_in_backdrops.h"
 #include "effect/factory/factory_sounds.h"

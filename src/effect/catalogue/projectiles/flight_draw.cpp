@@ -1,6 +1,6 @@
 #include "effect/catalogue/projectiles/flight_draw.h"
 
-#include "device/d3d/d3dobject.h"
+#include "device/d3d/mesh/d3dobject.h"
 #include "effect/registry/state_guards.h"
 
 namespace efEffect {

@@ -5,8 +5,8 @@
 #include "interface/actors/links/bogey_spot.h"
 #include "interface/actors/links/hug.h"
 #include "interface/actors/decorations/patapata.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "foundation/runtime/numeric.h"
 #include "foundation/runtime/random.h"
 

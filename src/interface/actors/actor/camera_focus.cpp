@@ -1,7 +1,7 @@
 #include "interface/actors/actor/camera_focus.h"
 
 #include "core/has_3d.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 
 #include <algorithm>
 #include <cmath>

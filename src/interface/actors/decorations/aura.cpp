@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/layer3d_ports.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/actors/decorations/patapata.h"
 #include "interface/actors/links/world_stop.h"

@@ -6,7 +6,7 @@
 #include "core/advancer.h"
 #include "core/inputter.h"
 #include "core/render_node.h"
-#include "device/d3d/draw_bone.h"
+#include "device/d3d/draw/draw_bone.h"
 #include "foundation/text/rc_string.h"
 #include "foundation/types/pre_shared.h"
 #include "interface/actors/decorations/rolling_value.h"

@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "core/view_rect.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/actors/actor/actor.h"
 #include "ui/widget/boxes.h"
 

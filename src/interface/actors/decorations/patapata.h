@@ -3,7 +3,7 @@
 // the condition icons to its right and an emotion mark (the anger mark) to its left, both
 // raised in proportion to the actor's height and sized by how large a cell looks on screen.
 #include "core/advancer.h"
-#include "device/d3d/draw_bone.h"
+#include "device/d3d/draw/draw_bone.h"
 #include "foundation/types/pre_shared.h"
 #include "platform/d3dx/d3dx_math.h"
 

@@ -1,7 +1,7 @@
 // The facade's entries that turn an actor or change its puppet: facing and tilt, motions and
 // looping animations, the look, the scale, the snap of the puppet and the bogeys' pauses.
 #include "core/core.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/actors/rows/actor_puppet.h"
 #include "interface/actors/actor/facing.h"

@@ -5,7 +5,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/unit/player_unit.h"
 #include "core/core.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/commands/presentation/cell_areas.h"
 #include "interface/commands/command/command.h"

@@ -1,6 +1,6 @@
 // The battle log: the facade's log entries, and the history as the developers' dumps write it.
 #include "battle/act/playback/log.h"
-#include "device/d3d/font_markup.h"
+#include "device/d3d/font/font_markup.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/hud/cockpit/cockpit.h"
 

@@ -1,7 +1,7 @@
 #include "interface/hud/boxes/manual_draw.h"
 
 #include "core/skip_binding.h"
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/runtime/clock.h"
 #include "interface/hud/boxes/key_texts.h"
 #include "platform/d3dx/d3dx_line.h"

@@ -1,7 +1,7 @@
 #include "interface/hud/cockpit/drawers.h"
 
 #include "core/core.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "interface/actors/actor/node_start.h"
 
 #include <algorithm>

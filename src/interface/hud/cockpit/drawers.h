@@ -3,7 +3,7 @@
 // their own place; the movable ones glide to a new home and may remove themselves on arrival.
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "device/d3d/draw_bone.h"
+#include "device/d3d/draw/draw_bone.h"
 #include "foundation/types/pre_shared.h"
 #include "platform/d3dx/d3dx_math.h"
 

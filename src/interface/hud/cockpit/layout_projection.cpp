@@ -1,7 +1,7 @@
 #include "interface/hud/cockpit/layout_projection.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 
 namespace orvane::Interface {
 

@@ -4,7 +4,7 @@
 // line 1 and goes; the log fades in with lines and removes itself when the last has gone.
 #include "core/advancer.h"
 #include "core/suicider.h"
-#include "device/d3d/draw_bone.h"
+#include "device/d3d/draw/draw_bone.h"
 #include "foundation/text/rc_string.h"
 #include "foundation/types/pre_shared.h"
 

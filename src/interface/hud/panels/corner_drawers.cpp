@@ -1,7 +1,7 @@
 #include "interface/hud/panels/corner_drawers.h"
 
 #include "core/core.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/image_text.h"
 

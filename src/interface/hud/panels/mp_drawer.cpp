@@ -1,7 +1,7 @@
 #include "interface/hud/panels/mp_drawer.h"
 
 #include "core/core.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "interface/actors/actor/node_start.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/image_text.h"

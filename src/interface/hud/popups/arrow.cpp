@@ -1,11 +1,11 @@
 #include "interface/hud/popups/arrow.h"
 
 #include "core/view_rect.h"
-#include "device/d3d/d3d_app.h"
-#include "device/d3d/graphic_blend.h"
-#include "device/d3d/graphic_scopes.h"
-#include "device/d3d/graphic_states.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_blend.h"
+#include "device/d3d/draw/graphic_scopes.h"
+#include "device/d3d/draw/graphic_states.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "foundation/runtime/numeric.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // in an arrowhead. Built once; its sides are laid out in screen space so that it keeps its width
 // on screen, then taken back into the scene. Drawn over the scene in the 3D pass 7.
 #include "core/render_node.h"
-#include "device/d3d/device_line.h"
+#include "device/d3d/app/device_line.h"
 #include "platform/d3dx/d3dx_math.h"
 
 #include <cstdint>

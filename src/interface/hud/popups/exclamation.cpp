@@ -3,7 +3,7 @@
 #include "battle/stratum/grid_world.h"
 #include "core/core.h"
 #include "core/ports.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/actors/actor/node_start.h"
 #include "interface/hud/cockpit/layout_projection.h"
 #include "ui/widget/boxes.h"

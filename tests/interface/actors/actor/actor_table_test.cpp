@@ -3,7 +3,7 @@
 #include "interface/actors/actor_fixture.h"
 
 #include "battle/act/playback/order_playback.h"
-#include "device/d3d/graphic_scopes.h"
+#include "device/d3d/draw/graphic_scopes.h"
 #include "foundation/log/log.h"
 
 #include <gtest/gtest.h>

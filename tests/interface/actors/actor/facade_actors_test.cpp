@@ -5,7 +5,7 @@
 #include "interface/actors/actor_fixture.h"
 #include "store_fixture.h"
 
-#include "device/d3d/d3d_app.h"
+#include "device/d3d/app/d3d_app.h"
 #include "foundation/log/log.h"
 #include "platform/d3d9/present_parameters.h"
 

@@ -5,7 +5,7 @@
 #include "interface/actors/aura_port.h"
 #include "interface/actors/singly_rows_fixture.h"
 
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/actors/decorations/aura.h"
 #include "interface/actors/decorations/patapata.h"
 

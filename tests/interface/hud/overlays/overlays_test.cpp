@@ -7,7 +7,7 @@
 #include "core/has_3d.h"
 #include "core/layer3d_ports.h"
 #include "core/view_rect.h"
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/actors/decorations/footer.h"
 #include "interface/hud/panels/corner_drawers.h"
 #include "interface/hud/overlays/dark.h"

@@ -2,7 +2,7 @@
 // from the curves, its end after one second of running time, and standing still meanwhile.
 #include "interface/hud/hud_fixture.h"
 
-#include "device/d3d/render_pass_3d.h"
+#include "device/d3d/passes/render_pass_3d.h"
 #include "interface/hud/cockpit/cockpit.h"
 #include "interface/hud/popups/exclamation.h"
 #include "ui/widget/boxes.h"
