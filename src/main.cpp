@@ -52,7 +52,7 @@
 #include "camp/system/switch_port.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/panel_makers.h"
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 #include "device/d3d/app/d3d_startup.h"
 #include "device/d3d/font/gdiplus_startup.h"
 #include "effect/catalogue/game_catalogue.h"

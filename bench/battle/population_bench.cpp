@@ -12,7 +12,7 @@
 #include "battle/system/population/initial_traps.h"
 #include "battle/system/population/spawning.h"
 #include "battle/stratum/stratum.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <benchmark/benchmark.h>

@@ -12,8 +12,8 @@
 #include "battle/system/world/system.h"
 #include "battle/stratum/stratum.h"
 #include "battle/unit/unit.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/tables/lookups.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

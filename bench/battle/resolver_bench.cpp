@@ -13,8 +13,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/random_source.h"
 #include "battle/unit/unit.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/tables/lookups.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

@@ -6,8 +6,8 @@
 #include "battle/system/world/battle_process.h"
 #include "battle/system/floors/floor_lookups.h"
 #include "battle/system/world/system.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

@@ -11,8 +11,8 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/tables/lookups.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

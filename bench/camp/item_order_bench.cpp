@@ -2,9 +2,9 @@
 // an integer key worked out beforehand, in the same run: the ratio is the cost of the facts
 // each sort works out per slot (rows, skills, strengths, names) and of the orders' comparisons.
 #include "camp/menus/items/item_order.h"
-#include "data/display_text.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/tables/display_text.h"
+#include "data/tables/lookups.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

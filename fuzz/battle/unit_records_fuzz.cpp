@@ -2,7 +2,7 @@
 // state, loads with defaults or is skipped, and whatever loads saves again.
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/loaders.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <memory>
 #include <vector>

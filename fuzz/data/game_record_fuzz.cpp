@@ -1,6 +1,6 @@
 // Game records: load any bytes; a record that loads must save to a document that loads again
 // and saves to the same bytes.
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // Save files: a decoded image's sections lie inside the file and account for all of its body.
-#include "data/save_image.h"
+#include "data/saves/save_image.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "script/game_value_bindings.h"
 
-#include "data/game_record.h"
-#include "data/game_variables.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
 #include "foundation/log/log.h"
 #include "script/binding_values.h"
 #include "script/game_values_port.h"

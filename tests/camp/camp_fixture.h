@@ -5,7 +5,7 @@
 #include "camp/system/camp_system.h"
 #include "camp/system/facilitator.h"
 #include "camp/system/menu_node.h"
-#include "data/data_io.h"
+#include "data/party/data_io.h"
 
 #include <gtest/gtest.h>
 

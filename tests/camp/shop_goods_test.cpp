@@ -1,5 +1,5 @@
 #include "camp/system/facilities.h"
-#include "data/tables.h"
+#include "data/tables/tables.h"
 #include "data_folder_file.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // backend: a weapon with its modifier and traits, a stack of herbs and a skill with its
 // effect list, each against its golden.
 #include "camp/viewers/balloon_viewer.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 #include "e2e/golden_check.h"
 
 #include "balloon_contents_fixture.h"

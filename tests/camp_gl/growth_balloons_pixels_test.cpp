@@ -3,7 +3,7 @@
 // the new scale and letterbox offset, and match their goldens.
 #include "camp/viewers/growth_balloons.h"
 #include "core/view_rect.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 #include "e2e/golden_check.h"
 #include "ui/menu2/balloon.h"
 

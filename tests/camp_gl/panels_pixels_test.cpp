@@ -5,7 +5,7 @@
 #include "camp/viewers/dynamic_money_viewer.h"
 #include "camp/viewers/status_panel.h"
 #include "core/view_rect.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 #include "e2e/golden_check.h"
 #include "images/image_source.h"
 

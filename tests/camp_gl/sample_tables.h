@@ -2,9 +2,9 @@
 // The sample game's tables and texts in the data folder beside the test program while a test
 // runs, with a fresh game record; the files go again at the end.
 #include "battle/text/bt_text.h"
-#include "data/config_documents.h"
-#include "data/game_record.h"
-#include "data/tables.h"
+#include "data/record/game_record.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/tables.h"
 #include "documents/data_folder.h"
 #include "interface/actors/rows/actor_rows.h"
 #include "platform/fs/folders.h"

@@ -3,7 +3,7 @@
 // checked against its golden.
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/valet_status.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 #include "e2e/golden_check.h"
 
 #include "camp_draws.h"

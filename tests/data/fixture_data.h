@@ -1,7 +1,7 @@
 #pragma once
-#include "data/config_documents.h"
-#include "data/game_record.h"
-#include "data/tables.h"
+#include "data/record/game_record.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/tables.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 #include "foundation/files/write_folder.h"
 
 #include <gtest/gtest.h>

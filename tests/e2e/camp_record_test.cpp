@@ -5,8 +5,8 @@
 #include "e2e/sanitized_roads.h"
 #include "e2e/script_checks.h"
 #include "e2e/suite_runs.h"
-#include "data/game_record.h"
-#include "data/save_image.h"
+#include "data/record/game_record.h"
+#include "data/saves/save_image.h"
 
 #include <gtest/gtest.h>
 

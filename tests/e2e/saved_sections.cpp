@@ -1,7 +1,7 @@
 #include "e2e/saved_sections.h"
 
 #include "e2e/child_process.h"
-#include "data/save_image.h"
+#include "data/saves/save_image.h"
 #include "foundation/ovd/ovd_value.h"
 
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "data/game_record.h"
-#include "data/game_variables.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
 #include "script/game_values_port.h"
 #include "script_fixture.h"
 

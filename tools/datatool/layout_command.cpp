@@ -2,7 +2,7 @@
 
 #include "battle/layout/floor_report.h"
 #include "battle/stratum/layout_driver.h"
-#include "data/tables.h"
+#include "data/tables/tables.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

@@ -1,6 +1,6 @@
 #include "documents/row_layouts.h"
 
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "device/sound/voice_layout.h"
 
 #include <vector>

@@ -12,7 +12,7 @@
 #include "adv/save/scenario_progress.h"
 #include "adv/scenario/scenario_state.h"
 #include "adv/scenario/scenario_update.h"
-#include "data/scenario_globals.h"
+#include "data/record/scenario_globals.h"
 #include "device/d3d/resources/d3d_texture.h"
 #include "foundation/files/file_find.h"
 #include "foundation/log/log.h"

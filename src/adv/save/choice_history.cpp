@@ -3,7 +3,7 @@
 #include "adv/save/byte_fields.h"
 #include "adv/save/read_pages.h"
 #include "adv/save/scenario_files.h"
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "foundation/files/data_file.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "adv/save/memory_save.h"
 
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 #include "script/script_variables.h"
 
 namespace orvane::adv {

@@ -5,7 +5,7 @@
 #include "adv/message/message_hooks.h"
 #include "adv/save/scenario_files.h"
 #include "adv/scenario/scenario_state.h"
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "foundation/files/data_file.h"
 #include "foundation/settings/settings.h"
 

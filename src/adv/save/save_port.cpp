@@ -2,7 +2,7 @@
 
 #include "adv/save/game_save.h"
 #include "adv/save/memory_save.h"
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "script/script_system.h"
 #include "script/system_ports.h"
 

@@ -2,7 +2,7 @@
 
 #include "adv/save/game_save.h"
 #include "adv/save/scenario_progress.h"
-#include "data/scenario_globals.h"
+#include "data/record/scenario_globals.h"
 
 namespace orvane::adv {
 namespace {

@@ -1,6 +1,6 @@
 #include "adv/save/scenario_files.h"
 
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 #include "foundation/files/data_file.h"
 #include "foundation/log/log.h"
 

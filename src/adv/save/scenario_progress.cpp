@@ -1,6 +1,6 @@
 #include "adv/save/scenario_progress.h"
 
-#include "data/slot_thumbnail.h"
+#include "data/saves/slot_thumbnail.h"
 #include "foundation/log/log.h"
 
 namespace orvane::adv {

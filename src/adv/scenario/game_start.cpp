@@ -14,7 +14,7 @@
 #include "adv/text/text_layout.h"
 #include "adv/message/waiting_indicator.h"
 #include "core/has_adv.h"
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 #include "foundation/log/log.h"
 #include "script/binding_values.h"
 #include "script/script_system.h"

@@ -5,8 +5,8 @@
 #include "adv/save/read_pages.h"
 #include "app/process/process.h"
 #include "app/window/window_services.h"
-#include "data/save_header.h"
-#include "data/save_store.h"
+#include "data/saves/save_header.h"
+#include "data/saves/save_store.h"
 #include "foundation/log/log.h"
 #include "script/script_host.h"
 

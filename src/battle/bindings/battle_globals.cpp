@@ -5,8 +5,8 @@
 
 #include "battle/bindings/binding_math.h"
 #include "battle/system/population/stop_share.h"
-#include "data/progression.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
 #include "foundation/log/logstream.h"
 
 #include <lua.hpp>

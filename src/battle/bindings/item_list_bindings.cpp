@@ -4,11 +4,11 @@
 // the list rule's own code.
 #include "battle/bindings/script_ports.h"
 #include "battle/system/world/battle_process.h"
-#include "data/item_moves.h"
-#include "data/item_selection.h"
-#include "data/lookups.h"
-#include "data/record_caches.h"
-#include "data/run_records.h"
+#include "data/items/item_moves.h"
+#include "data/items/item_selection.h"
+#include "data/record/record_caches.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "script/binding_values.h"
 #include "script/item_list_port.h"
 

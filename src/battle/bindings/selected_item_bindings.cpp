@@ -2,8 +2,8 @@
 // nothing selected answer 0 (an empty name); writes then answer false and change nothing.
 #include "battle/bindings/script_ports.h"
 #include "battle/system/world/battle_process.h"
-#include "data/item_selection.h"
-#include "data/lookups.h"
+#include "data/items/item_selection.h"
+#include "data/tables/lookups.h"
 #include "platform/text/cp932.h"
 #include "script/binding_values.h"
 #include "script/script_variables.h"

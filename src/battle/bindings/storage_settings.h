@@ -1,6 +1,6 @@
 #pragma once
 // The storage's settings come from the scripts' function DAT_GetStorageSettings.
-#include "data/item_storage.h"
+#include "data/items/item_storage.h"
 
 #include <optional>
 

@@ -14,8 +14,8 @@
 #include "battle/system/population/script_placement.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_variables.h"
-#include "data/item_selection.h"
+#include "data/items/item_selection.h"
+#include "data/record/game_variables.h"
 #include "script/unit_port.h"
 
 namespace orvane::battle {

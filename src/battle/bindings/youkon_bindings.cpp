@@ -3,12 +3,12 @@
 // readers and costs outside 1-4) answer 0 and change nothing.
 #include "battle/bindings/binding_math.h"
 #include "battle/bindings/script_ports.h"
-#include "data/config_documents.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/record_caches.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/record_caches.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 #include "script/youkon_port.h"
 
 #include <algorithm>

@@ -11,14 +11,14 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/deviltry.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/item_list.h"
-#include "data/level_record.h"
-#include "data/run_records.h"
-#include "data/scenario_globals.h"
-#include "data/valets.h"
+#include "data/items/item_list.h"
+#include "data/party/valets.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/record/level_record.h"
+#include "data/record/run_records.h"
+#include "data/record/scenario_globals.h"
+#include "data/rules/deviltry.h"
 
 #include <algorithm>
 

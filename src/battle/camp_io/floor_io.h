@@ -6,7 +6,7 @@
 // after the floor is gone, and it then answers as the game record does.
 #include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
-#include "data/data_io.h"
+#include "data/party/data_io.h"
 
 #include <cstdint>
 #include <memory>

@@ -14,8 +14,8 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "core/ports.h"
-#include "data/item_list.h"
-#include "data/record_caches.h"
+#include "data/items/item_list.h"
+#include "data/record/record_caches.h"
 
 
 namespace orvane::battle {

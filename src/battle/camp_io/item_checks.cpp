@@ -6,7 +6,7 @@
 #include "battle/control/control_port.h"
 #include "battle/logic/commands/unit_capabilities.h"
 #include "battle/unit/player_unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

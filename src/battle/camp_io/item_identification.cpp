@@ -4,8 +4,8 @@
 
 #include "battle/turn/moves/item_seen.h"
 #include "battle/unit/player_unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
+#include "data/items/item_list.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

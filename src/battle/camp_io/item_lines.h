@@ -1,6 +1,6 @@
 #pragma once
 // The battle-log lines of the camp's item operations over the floor.
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 #include "foundation/text/rc_string.h"
 
 #include <cstdint>

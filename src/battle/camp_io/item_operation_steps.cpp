@@ -10,7 +10,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/player_unit.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,9 +15,9 @@
 #include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
-#include "data/config_documents.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <set>

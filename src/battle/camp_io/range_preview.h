@@ -5,7 +5,7 @@
 // put back.
 #include "battle/logic/ranges/reach_cells.h"
 #include "battle/stratum/grid.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <array>
 #include <cstdint>

@@ -12,10 +12,10 @@
 #include "battle/text/template_fill.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/deviltry.h"
-#include "data/lookups.h"
-#include "data/tables.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 
 #include <algorithm>
 

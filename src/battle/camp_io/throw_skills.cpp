@@ -4,7 +4,7 @@
 #include "battle/logic/commands/turn_command.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 namespace orvane::battle {
 

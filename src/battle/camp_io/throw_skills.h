@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a throw: the mode's row (what kind of throw) and the thrown item's own row (what
 // it does where it lands), and the turn command that carries a throw.
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 #include <cstdint>
 #include <memory>

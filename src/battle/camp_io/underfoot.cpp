@@ -7,7 +7,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
 
 namespace orvane::battle {
 

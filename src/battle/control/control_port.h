@@ -6,7 +6,7 @@
 // nothing opens; the owners install theirs, and the tests a scripted one.
 #include "battle/stratum/grid.h"
 #include "core/inputter.h"
-#include "data/record_sections.h"
+#include "data/record/record_sections.h"
 
 #include <cstdint>
 #include <memory>

@@ -15,11 +15,11 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
-#include "data/scenario_globals.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/record/scenario_globals.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/log/logstream.h"
 
 #include <charconv>

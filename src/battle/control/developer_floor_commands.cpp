@@ -12,9 +12,9 @@
 #include "battle/system/world/system.h"
 #include "battle/turn/upkeep/removal_orders.h"
 #include "battle/unit/player_unit.h"
-#include "data/item_slot.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_slot.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/log/logstream.h"
 
 #include <span>

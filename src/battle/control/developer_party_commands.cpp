@@ -7,14 +7,14 @@
 #include "battle/unit/party_gauges.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/config_documents.h"
-#include "data/game_variables.h"
-#include "data/level_record.h"
-#include "data/progression.h"
-#include "data/record_caches.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/level_record.h"
+#include "data/record/record_caches.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <cfloat>

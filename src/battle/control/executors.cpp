@@ -16,9 +16,9 @@
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/player_unit.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/clock.h"
 
 #include <array>

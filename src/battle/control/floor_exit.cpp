@@ -7,8 +7,8 @@
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 #include "foundation/log/logstream.h"
 
 #include <string>

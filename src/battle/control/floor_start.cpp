@@ -9,7 +9,7 @@
 #include "battle/unit/player_unit.h"
 #include "core/field_camera.h"
 #include "core/has_3d.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/log/logstream.h"
 #include "foundation/types/pre_shared.h"
 

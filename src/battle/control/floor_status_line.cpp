@@ -2,9 +2,9 @@
 
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/world/system.h"
-#include "data/game_record.h"
-#include "data/row_layouts.h"
-#include "data/scenario_globals.h"
+#include "data/record/game_record.h"
+#include "data/record/scenario_globals.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/log/logstream.h"
 
 #include <cstring>

@@ -17,7 +17,7 @@
 #include "battle/unit/name_tags.h"
 #include "battle/unit/player_unit.h"
 #include "core/skip_binding.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "battle/unit/player_unit.h"
 #include "core/cursor_keeper.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 #include "foundation/runtime/clock.h"
 
 #include <algorithm>

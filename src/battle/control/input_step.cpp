@@ -21,9 +21,9 @@
 #include "core/direction_keys.h"
 #include "core/ports.h"
 #include "core/skip_binding.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/clock.h"
 
 #include <algorithm>

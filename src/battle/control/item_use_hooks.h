@@ -2,7 +2,7 @@
 // What two kinds of item use from the camp attach to their turn command, called with the item
 // order's suborders once the action is complete.
 #include "battle/logic/commands/turn_command.h"
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 #include <functional>
 

@@ -16,8 +16,8 @@
 #include "core/ports.h"
 #include "core/skip_binding.h"
 #include "core/tracemode.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/clock.h"
 
 #include <algorithm>

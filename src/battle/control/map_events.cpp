@@ -6,7 +6,7 @@
 #include "battle/stratum/grid.h"
 #include "battle/system/population/defeat_drops.h"
 #include "battle/system/world/system.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "script/script_variables.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "foundation/runtime/random.h"
 
 namespace orvane::battle {

@@ -15,9 +15,9 @@
 #include "battle/unit/name_tags.h"
 #include "battle/unit/player_unit.h"
 #include "core/ports.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/record_caches.h"
+#include "data/items/item_list.h"
+#include "data/record/record_caches.h"
+#include "data/tables/lookups.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "core/ports.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "battle/stratum/field_table.h"
 
-#include "data/tables.h"
+#include "data/tables/tables.h"
 #include "foundation/text/mb_text.h"
 
 #include <array>

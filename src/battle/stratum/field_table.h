@@ -1,6 +1,6 @@
 #pragma once
 // The field table btField: a dungeon field's terrain and settings by field name.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <string_view>
 

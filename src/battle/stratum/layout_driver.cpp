@@ -1,6 +1,6 @@
 #include "battle/stratum/layout_driver.h"
 
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

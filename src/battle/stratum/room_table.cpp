@@ -1,6 +1,6 @@
 #include "battle/stratum/room_table.h"
 
-#include "data/tables.h"
+#include "data/tables/tables.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The room table btRoom: the layout parameters of a floor key.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/random.h"
 
 #include <optional>

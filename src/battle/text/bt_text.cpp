@@ -1,6 +1,6 @@
 #include "battle/text/bt_text.h"
 
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 #include "foundation/files/data_file.h"
 #include "foundation/log/logstream.h"
 #include "foundation/ovd/ovd_format.h"

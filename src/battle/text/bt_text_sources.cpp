@@ -1,9 +1,9 @@
 #include "battle/text/bt_text_sources.h"
 
 #include "battle/text/bt_text.h"
-#include "data/display_text.h"
-#include "data/item_list.h"
-#include "data/item_names.h"
+#include "data/items/item_list.h"
+#include "data/items/item_names.h"
+#include "data/tables/display_text.h"
 #include "platform/text/cp932.h"
 #include "script/game_values_port.h"
 

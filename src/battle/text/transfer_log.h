@@ -1,7 +1,7 @@
 #pragma once
 // The battle-log line of an item that a transfer item sent to the storage.
-#include "data/camp_io.h"
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
+#include "data/party/camp_io.h"
 #include "foundation/text/rc_string.h"
 
 #include <cstdint>

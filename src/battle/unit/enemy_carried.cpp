@@ -1,5 +1,5 @@
 #include "battle/unit/enemy_unit.h"
-#include "data/amount_rule.h"
+#include "data/rules/amount_rule.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,9 +3,9 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/party_caches.h"
-#include "data/config_documents.h"
-#include "data/derived_passives.h"
-#include "data/lookups.h"
+#include "data/rules/derived_passives.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

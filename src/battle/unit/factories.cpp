@@ -1,7 +1,7 @@
 #include "battle/unit/factories.h"
 
 #include "battle/logic/commands/turn_command.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::unit {
 

@@ -1,7 +1,7 @@
 #include "battle/unit/loaders.h"
 
 #include "battle/unit/factories.h"
-#include "data/record_codec.h"
+#include "data/record/record_codec.h"
 #include "foundation/log/log.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "battle/unit/lower.h"
 
-#include "data/record_codec.h"
+#include "data/record/record_codec.h"
 #include "foundation/text/bounded_format.h"
 #include "platform/text/cp932.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Floor objects: traps, items lying on the floor and plain markers such as stops.
 #include "battle/unit/object.h"
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 namespace orvane::battle::unit {
 

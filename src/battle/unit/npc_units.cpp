@@ -3,9 +3,9 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/orders/unit_visibility.h"
 #include "battle/unit/party_caches.h"
-#include "data/level_record.h"
-#include "data/player_stats.h"
-#include "data/run_records.h"
+#include "data/party/player_stats.h"
+#include "data/record/level_record.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle::unit {
 

@@ -2,7 +2,7 @@
 
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/text/bounded_format.h"
 
 namespace orvane::battle::unit {

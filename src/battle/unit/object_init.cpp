@@ -4,7 +4,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <bit>
 

@@ -1,9 +1,9 @@
 #include "battle/unit/party_caches.h"
 
 #include "battle/system/world/system.h"
-#include "data/config_documents.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
 
 #include <algorithm>
 

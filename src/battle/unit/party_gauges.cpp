@@ -2,9 +2,9 @@
 
 #include "battle/system/world/battle_process.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
-#include "data/deviltry.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/config_documents.h"
 
 #include <algorithm>
 #include <cstdlib>

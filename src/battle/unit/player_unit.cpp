@@ -2,11 +2,11 @@
 
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/world/system.h"
-#include "data/level_record.h"
-#include "data/row_layouts.h"
-#include "data/player_stats.h"
-#include "data/record_caches.h"
-#include "data/run_records.h"
+#include "data/record/level_record.h"
+#include "data/tables/row_layouts.h"
+#include "data/party/player_stats.h"
+#include "data/record/record_caches.h"
+#include "data/record/run_records.h"
 #include "battle/unit/party_caches.h"
 #include "battle/unit/party_gauges.h"
 

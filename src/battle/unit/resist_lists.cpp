@@ -1,6 +1,6 @@
 #include "battle/unit/resist_lists.h"
 
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <unordered_map>
 

@@ -2,7 +2,7 @@
 // The resist passives of enemy races, shared by every npc of one tens digit: races 110-199 and
 // 310-399 fall into ten families by (race mod 100) / 10, and each family keeps one list for as
 // long as any unit holds it.
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <array>
 #include <cstdint>

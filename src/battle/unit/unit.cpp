@@ -5,8 +5,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
-#include "data/config_documents.h"
-#include "data/record_codec.h"
+#include "data/record/record_codec.h"
+#include "data/tables/config_documents.h"
 
 #include <algorithm>
 

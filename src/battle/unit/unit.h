@@ -4,9 +4,9 @@
 #include "battle/unit/hug.h"
 #include "battle/unit/object.h"
 #include "battle/unit/unit_area.h"
-#include "data/level_record.h"
-#include "data/passives.h"
-#include "data/stat_blocks.h"
+#include "data/record/level_record.h"
+#include "data/rules/passives.h"
+#include "data/rules/stat_blocks.h"
 
 #include <array>
 #include <cstdint>

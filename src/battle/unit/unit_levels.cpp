@@ -1,10 +1,10 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
-#include "data/item_list.h"
-#include "data/player_stats.h"
-#include "data/record_caches.h"
-#include "data/valets.h"
+#include "data/items/item_list.h"
+#include "data/party/player_stats.h"
+#include "data/party/valets.h"
+#include "data/record/record_caches.h"
+#include "data/tables/config_documents.h"
 #include "platform/sys/clock.h"
 
 #include <algorithm>

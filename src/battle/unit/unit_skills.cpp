@@ -2,7 +2,7 @@
 #include "battle/logic/commands/rules_port.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/valet_unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

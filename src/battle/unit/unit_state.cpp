@@ -1,7 +1,7 @@
 #include "battle/unit/unit_state.h"
 
-#include "data/lookups.h"
-#include "data/record_codec.h"
+#include "data/record/record_codec.h"
+#include "data/tables/lookups.h"
 
 namespace orvane::battle::unit {
 

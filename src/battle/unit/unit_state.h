@@ -2,9 +2,9 @@
 // An enemy's persistent state: level, HP, stored passives, carried items and stored amount. It
 // travels in a save as one encoded byte string, decoded when the enemy is first asked for it and
 // encoded again only after a change.
-#include "data/item_slot.h"
-#include "data/level_record.h"
-#include "data/passives.h"
+#include "data/items/item_slot.h"
+#include "data/record/level_record.h"
+#include "data/rules/passives.h"
 
 #include <cfloat>
 #include <cstdint>

@@ -2,12 +2,12 @@
 
 #include "battle/unit/party_caches.h"
 #include "battle/unit/party_gauges.h"
-#include "data/derived_passives.h"
-#include "data/deviltry.h"
-#include "data/level_record.h"
-#include "data/record_caches.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/level_record.h"
+#include "data/record/record_caches.h"
+#include "data/record/run_records.h"
+#include "data/rules/derived_passives.h"
+#include "data/rules/deviltry.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -4,7 +4,7 @@
 // attached node is left.
 #include "battle/system/party/active_player.h"
 #include "core/suicider.h"
-#include "data/camp_io.h"
+#include "data/party/camp_io.h"
 #include "foundation/types/pre_shared.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "camp/system/sysmenu_care.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
-#include "data/data_io.h"
+#include "data/party/data_io.h"
 #include "effect/registry/frame_loops.h"
 #include "ui/widget/globals.h"
 

@@ -6,7 +6,7 @@
 #include "camp/system/facilitator.h"
 #include "camp/system/viewers.h"
 #include "core/core.h"
-#include "data/camp_io.h"
+#include "data/party/camp_io.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "core/camera_records.h"
 #include "core/ports.h"
 #include "core/view_rect.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "device/d3d/app/d3d_app.h"
 #include "device/d3d/draw/graphic_scopes.h"
 #include "effect/factory/catalogue.h"

@@ -2,7 +2,7 @@
 // The facilities that open the command menu: each names the commands it offers. The command
 // menu lives above this library and installs its maker at start-up.
 #include "camp/system/facilitator.h"
-#include "data/camp_io.h"
+#include "data/party/camp_io.h"
 #include "platform/d3d9/d3d9_types.h"
 
 #include <cstdint>

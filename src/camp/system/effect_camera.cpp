@@ -1,7 +1,7 @@
 #include "camp/system/effect_camera.h"
 
 #include "core/display_aspect.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "device/d3d/app/d3d_app.h"
 #include "device/d3d/draw/graphic_scopes.h"
 #include "foundation/runtime/directions.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The mode a camp visit opens in. The system asks its facility for the screen's panels and its
 // first menu, and the flags tell which process keeps running beneath the camp.
-#include "data/camp_io.h"
+#include "data/party/camp_io.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "camp/system/facilities.h"
 
 #include "camp/system/menu_node.h"
-#include "data/lookups.h"
-#include "data/tables.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 #include "foundation/log/log.h"
 #include "script/script_variables.h"
 

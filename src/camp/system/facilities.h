@@ -2,7 +2,7 @@
 // The facilities the scenario opens (shop, refinery, storage, delivery, barn) and the shortcut
 // list the dungeon opens; the general camp is camp_facility.h.
 #include "camp/system/command_facility.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <functional>

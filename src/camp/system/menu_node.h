@@ -7,7 +7,7 @@
 #include "camp/system/camp_node.h"
 #include "camp/system/camp_system.h"
 #include "core/inputter.h"
-#include "data/camp_io.h"
+#include "data/party/camp_io.h"
 #include "ui/widget/list_menu.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // statistics and equipment) and the help balloon. The facilities make them; either may be
 // absent, and a menu then shows nothing there. Every answer is a handle that keeps what it shows
 // on screen while it lives.
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 #include <cstdint>
 #include <memory>

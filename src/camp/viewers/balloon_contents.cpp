@@ -4,9 +4,9 @@
 #include "camp/viewers/balloon_texts.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/passive_lines.h"
-#include "data/camp_io.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/party/camp_io.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/text/string_cast.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "battle/text/bt_text.h"
 #include "camp/viewers/passive_lines.h"
-#include "data/lookups.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 #include "foundation/log/log.h"
 #include "foundation/text/rc_string.h"
 #include "foundation/text/string_cast.h"

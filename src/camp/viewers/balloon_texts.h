@@ -3,9 +3,9 @@
 // templates, colour tags, the modifier summary of equipment, one effect of a skill, the shortcut
 // note and the blanking of the table's pattern.
 #include "battle/text/template_fill.h"
-#include "data/item_slot.h"
-#include "data/record_sections.h"
-#include "data/row_layouts.h"
+#include "data/items/item_slot.h"
+#include "data/record/record_sections.h"
+#include "data/tables/row_layouts.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "camp/system/camp_system.h"
 #include "camp/viewers/split_lines.h"
 #include "core/view_rect.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "device/d3d/draw/graphic_scopes.h"
 #include "foundation/log/log.h"
 #include "ui/widget/font_text.h"

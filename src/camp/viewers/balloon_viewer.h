@@ -7,10 +7,10 @@
 #include "camp/viewers/base_viewer.h"
 #include "camp/viewers/valet_previews.h"
 #include "core/advancer.h"
-#include "data/item_slot.h"
-#include "data/record_sections.h"
-#include "data/row_layouts.h"
-#include "data/stat_blocks.h"
+#include "data/items/item_slot.h"
+#include "data/record/record_sections.h"
+#include "data/rules/stat_blocks.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/text/rc_string.h"
 
 #include <cstdint>

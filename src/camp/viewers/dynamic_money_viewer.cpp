@@ -2,9 +2,9 @@
 
 #include "camp/system/camp_system.h"
 #include "camp/viewers/panel_layout.h"
-#include "data/game_variables.h"
-#include "data/item_moves.h"
-#include "data/valets.h"
+#include "data/items/item_moves.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
 #include "device/d3d/font/font_markup.h"
 #include "script/script_variables.h"
 #include "ui/widget/font_text.h"

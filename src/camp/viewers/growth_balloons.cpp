@@ -3,10 +3,10 @@
 #include "camp/viewers/balloon_texts.h"
 #include "camp/viewers/status_lines.h"
 #include "core/view_rect.h"
-#include "data/config_documents.h"
-#include "data/derived_passives.h"
-#include "data/record_caches.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/record_caches.h"
+#include "data/rules/derived_passives.h"
+#include "data/tables/config_documents.h"
 
 #include <algorithm>
 #include <map>

@@ -4,9 +4,9 @@
 #include "camp/system/camp_system.h"
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_texts.h"
-#include "data/derived_passives.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/rules/derived_passives.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <numeric>

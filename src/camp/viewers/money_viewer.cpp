@@ -1,8 +1,8 @@
 #include "camp/viewers/money_viewer.h"
 
 #include "camp/viewers/panel_layout.h"
-#include "data/game_variables.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
+#include "data/record/game_variables.h"
 #include "device/d3d/font/font_markup.h"
 #include "script/script_variables.h"
 #include "ui/widget/font_text.h"

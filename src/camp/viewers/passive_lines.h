@@ -2,8 +2,8 @@
 // The passive-name line of an equipment item: every passive entry of the item is turned into
 // zero, one or two short names (by kind, through the predicates below handed to
 // `data::filter_passives`), equal names are counted, and the line lists them in the order met.
-#include "data/item_slot.h"
-#include "data/passives.h"
+#include "data/items/item_slot.h"
+#include "data/rules/passives.h"
 
 #include <array>
 #include <cstdint>

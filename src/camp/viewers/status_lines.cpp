@@ -1,10 +1,10 @@
 #include "camp/viewers/status_lines.h"
 
 #include "camp/viewers/balloon_texts.h"
-#include "data/lookups.h"
-#include "data/record_caches.h"
-#include "data/row_read.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/record_caches.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_read.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // rank limit at the highest companion level, in the master row's order; an entry held at the
 // asked level and rank shows its name (a set skill with the names of the passives it brings),
 // tagged when the companion does not hold it now, and any other entry the locked text.
-#include "data/record_sections.h"
-#include "data/row_layouts.h"
+#include "data/record/record_sections.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <set>

@@ -8,7 +8,7 @@
 #include "camp/system/viewers.h"
 #include "camp/viewers/base_status_viewer.h"
 #include "core/advancer.h"
-#include "data/camp_io.h"
+#include "data/party/camp_io.h"
 
 #include <cstdint>
 #include <deque>

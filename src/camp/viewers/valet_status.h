@@ -2,7 +2,7 @@
 // The companion status balloon's helpers: the best-level mode the shortcut menu switches on,
 // the resistance tiers, and the shortcuts the companion menus show a status with.
 #include "camp/viewers/valet_previews.h"
-#include "data/record_sections.h"
+#include "data/record/record_sections.h"
 
 #include <cstdint>
 #include <memory>

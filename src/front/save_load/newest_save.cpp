@@ -1,6 +1,6 @@
 #include "front/save_load/newest_save.h"
 
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 
 namespace orvane::front {
 

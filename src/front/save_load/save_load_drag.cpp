@@ -2,7 +2,7 @@
 // slots dragged with the mouse onto other slots (a copy or an exchange) or onto the bin.
 #include "front/save_load/save_load_menu.h"
 
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "device/input/di_application.h"
 #include "platform/dinput/dik.h"
 #include "platform/dinput/input_devices.h"

@@ -3,7 +3,7 @@
 // slot sheet stand the title image, the mode menu ("セーブ" / "ロード" / "もどる") and the
 // operations menu; above the sheet a row of page tabs; the sheet shows the ten slots of one
 // page in two columns of five. The two kinds differ only in what a chosen slot means.
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "front/save_load/save_load_layout.h"
 #include "front/save_load/slot_view.h"
 #include "front/toplevel/toplevel_menu.h"

@@ -3,7 +3,7 @@
 #include "front/save_load/save_load_menu.h"
 
 #include "core/ports.h"
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 #include "front/toplevel/messagebox.h"
 #include "front/save_load/newest_save.h"
 #include "front/toplevel/menu_placement.h"

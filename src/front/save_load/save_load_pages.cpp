@@ -4,7 +4,7 @@
 #include "front/save_load/save_load_menu.h"
 #include "front/save_load/save_load_skins.h"
 
-#include "data/slot_thumbnail.h"
+#include "data/saves/slot_thumbnail.h"
 #include "device/d3d/app/d3d_lock.h"
 #include "device/d3d/resources/d3d_texture.h"
 #include "ui/menu2/grid_menu.h"

@@ -1,6 +1,6 @@
 #include "front/save_load/slot_view_text.h"
 
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "foundation/text/mb_text.h"
 #include "platform/text/cp932.h"
 

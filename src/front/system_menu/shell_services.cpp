@@ -2,7 +2,7 @@
 
 #include "app/frame/frame_overlays.h"
 #include "app/window/window_services.h"
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 #include "foundation/log/version.h"
 #include "front/system_menu/about_box.h"
 #include "front/disguise/disguise.h"

@@ -3,7 +3,7 @@
 #include "adv/save/game_save.h"
 #include "adv/scenario/scenario_reset.h"
 #include "adv/voice/voices.h"
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 
 namespace orvane::front {
 

@@ -2,7 +2,7 @@
 
 #include "adv/save/game_save.h"
 #include "core/ports.h"
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "front/toplevel/messagebox.h"
 #include "front/system_menu/system_action_ports.h"
 #include "front/system_menu/system_voice.h"

@@ -1,8 +1,8 @@
 #include "adv/save/save_request.h"
 #include "adv/save/scenario_block.h"
-#include "data/game_variables.h"
-#include "data/save_image.h"
-#include "data/scenario_globals.h"
+#include "data/record/game_variables.h"
+#include "data/record/scenario_globals.h"
+#include "data/saves/save_image.h"
 #include "adv/save/game_save_fixture.h"
 
 #include <cstring>

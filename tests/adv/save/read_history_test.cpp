@@ -2,7 +2,7 @@
 #include "adv/message/message_hooks.h"
 #include "adv/save/read_pages.h"
 #include "adv/scenario/scenario_state.h"
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "foundation/files/data_file.h"
 #include "foundation/files/write_folder.h"
 #include "foundation/log/log.h"

@@ -1,7 +1,7 @@
 #include "adv/scenario/game_start.h"
 
 #include "app/process/process.h"
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 #include "script/script_files.h"
 #include "script/script_fixture.h"
 #include "script/script_system.h"

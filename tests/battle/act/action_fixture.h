@@ -11,7 +11,7 @@
 #include "battle/kit/recording_presentation.h"
 #include "battle/kit/rule_test.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/settings/settings.h"
 
 #include <gtest/gtest.h>

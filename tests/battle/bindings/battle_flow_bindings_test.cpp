@@ -3,9 +3,9 @@
 #include "battle/system/world/battle_process.h"
 #include "battle/system/world/system.h"
 #include "bindings_fixture.h"
-#include "data/deviltry.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
 #include "script/script_host.h"
 
 #include <lua.hpp>

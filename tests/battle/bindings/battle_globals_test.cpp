@@ -3,7 +3,7 @@
 #include "battle/bindings/storage_settings.h"
 #include "bindings_fixture.h"
 #include "data/fixture_data.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 #include "script/script_fixture.h"
 
 using namespace orvane;

@@ -3,7 +3,7 @@
 // Fixture items: 600 a potion, 700 a sword.
 #include "bindings_fixture.h"
 #include "data/fixture_data.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 #include "script/script_fixture.h"
 
 #include <string>

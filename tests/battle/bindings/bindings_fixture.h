@@ -2,7 +2,7 @@
 // The script ports installed over the fixture tables and a new game record, with no dungeon.
 #include "battle/bindings/script_ports.h"
 #include "battle/system/battle_fixture.h"
-#include "data/item_selection.h"
+#include "data/items/item_selection.h"
 #include "script/battle_flow_port.h"
 #include "script/binding_port.h"
 #include "script/floor_port.h"

@@ -2,8 +2,8 @@
 // 700 a sword with two append slots, 800 a shield; 30 wears weapons.
 #include "bindings_fixture.h"
 #include "data/fixture_data.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 
 #include <climits>
 #include <cstring>

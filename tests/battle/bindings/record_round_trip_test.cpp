@@ -1,8 +1,8 @@
 // Every change of the bindings reaches the saved record: after a scripted sequence, a save and a
 // load give the same answers.
 #include "bindings_fixture.h"
-#include "data/game_record.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_record.h"
 
 #include <climits>
 #include <vector>

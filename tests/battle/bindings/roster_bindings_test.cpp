@@ -3,10 +3,10 @@
 #include "battle/system/world/battle_creation.h"
 #include "battle/system/world/battle_process.h"
 #include "bindings_fixture.h"
-#include "data/game_record.h"
-#include "data/level_record.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_record.h"
+#include "data/record/level_record.h"
+#include "data/record/run_records.h"
 
 using namespace orvane;
 

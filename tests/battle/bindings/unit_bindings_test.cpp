@@ -6,8 +6,8 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
 #include "bindings_fixture.h"
-#include "data/game_variables.h"
-#include "data/item_selection.h"
+#include "data/items/item_selection.h"
+#include "data/record/game_variables.h"
 
 #include <algorithm>
 #include <climits>

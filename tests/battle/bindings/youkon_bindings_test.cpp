@@ -1,9 +1,9 @@
 // Youkon, youriki and shortcut bindings over the game record and btConfig.
 #include "battle/kit/config_fixture.h"
 #include "bindings_fixture.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 
 using namespace orvane;
 

@@ -11,9 +11,9 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_variables.h"
-#include "data/item_list.h"
-#include "data/passives.h"
+#include "data/items/item_list.h"
+#include "data/record/game_variables.h"
+#include "data/rules/passives.h"
 
 #include <memory>
 #include <optional>

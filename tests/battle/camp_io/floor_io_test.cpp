@@ -3,10 +3,10 @@
 #include "battle/act/playback/log.h"
 #include "battle/system/world/battle_process.h"
 #include "battle/system/party/party_queries.h"
-#include "data/level_record.h"
-#include "data/run_records.h"
-#include "data/scenario_globals.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/level_record.h"
+#include "data/record/run_records.h"
+#include "data/record/scenario_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // a throw acts with.
 #include "battle/camp_io/camp_io_fixture.h"
 #include "battle/camp_io/throw_skills.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 using namespace orvane;
 using namespace orvane::test;

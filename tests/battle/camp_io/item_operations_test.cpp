@@ -8,7 +8,7 @@
 #include "battle/logic/commands/turn_command.h"
 #include "battle/act/suborders/timed_suborders.h"
 #include "battle/system/floors/floor_items.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 #include "battle/camp_io/preview_ranges.h"
 #include "battle/camp_io/range_preview.h"
 #include "battle/unit/valet_unit.h"
-#include "data/record_sections.h"
-#include "data/run_records.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
 
 #include <cmath>
 #include <functional>

@@ -3,11 +3,11 @@
 #include "battle/camp_io/camp_io_fixture.h"
 #include "battle/logic/commands/turn_command.h"
 #include "battle/unit/valet_unit.h"
-#include "data/deviltry.h"
-#include "data/game_record.h"
-#include "data/record_sections.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_record.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
 
 #include <optional>
 

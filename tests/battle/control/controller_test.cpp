@@ -7,8 +7,8 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "core/frame_hit_record.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 #include "foundation/settings/settings.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

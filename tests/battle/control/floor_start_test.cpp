@@ -7,7 +7,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "support/temp_folder.h"
 #include "foundation/log/log.h"
 

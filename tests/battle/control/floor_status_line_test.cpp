@@ -3,7 +3,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/world/system.h"
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 #include "foundation/log/log.h"
 #include "support/temp_folder.h"
 

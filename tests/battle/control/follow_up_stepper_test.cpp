@@ -6,7 +6,7 @@
 #include "battle/turn/moves/floor_item_taking.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
 
 #include <gtest/gtest.h>
 

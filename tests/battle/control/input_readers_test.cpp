@@ -6,7 +6,7 @@
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
 #include "core/cursor_keeper.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "battle/control/map_events.h"
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "script/script_variables.h"
 
 #include <gtest/gtest.h>

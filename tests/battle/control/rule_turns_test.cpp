@@ -21,7 +21,7 @@
 #include "battle/turn/step/game_turn_rules.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/log/log.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/driver/container.h"

@@ -4,7 +4,7 @@
 #include "battle/control/item_use_hooks.h"
 #include "battle/control/point_text.h"
 #include "battle/text/bt_text.h"
-#include "data/display_text.h"
+#include "data/tables/display_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "battle/system/world/battle_creation.h"
 #include "battle/system/state/battle_state.h"
 #include "battle/system/world/system.h"
-#include "data/game_record.h"
-#include "data/run_records.h"
+#include "data/record/game_record.h"
+#include "data/record/run_records.h"
 #include "floor_fixture.h"
 
 #include <functional>

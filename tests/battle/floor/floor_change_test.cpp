@@ -2,8 +2,8 @@
 #include "battle/system/world/battle_creation.h"
 #include "battle/system/floors/floor_change.h"
 #include "battle/system/world/system.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "floor_fixture.h"
 
 #include <lua.hpp>

@@ -1,7 +1,7 @@
 #include "battle/system/world/battle_creation.h"
 #include "battle/system/population/reward_candidates.h"
 #include "battle/system/world/system.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 #include "floor_fixture.h"
 
 #include <map>

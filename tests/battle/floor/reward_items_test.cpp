@@ -8,8 +8,8 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "floor_fixture.h"
 
 #include <lua.hpp>

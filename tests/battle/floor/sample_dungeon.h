@@ -14,7 +14,7 @@
 #include "battle/system/party/player_placement.h"
 #include "battle/system/population/race_choice.h"
 #include "battle/system/world/system.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 #include "floor_fixture.h"
 #include "images/image_source.h"
 #include "meshes/box_model_source.h"

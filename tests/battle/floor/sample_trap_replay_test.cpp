@@ -16,8 +16,8 @@
 #include "battle/unit/player_unit.h"
 #include "core/input_info.h"
 #include "core/inputter.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 #include "sample_dungeon.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "battle/keys/device_tests.h"
-#include "data/save_header.h"
-#include "data/save_store.h"
+#include "data/saves/save_header.h"
+#include "data/saves/save_store.h"
 #include "foundation/settings/key_binding_file.h"
 #include "foundation/ovd/ovd_writer.h"
 #include "foundation/files/data_file.h"

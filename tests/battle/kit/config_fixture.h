@@ -1,7 +1,7 @@
 #pragma once
 // Replaces btConfig in the data folder beside the test program (a JSON array by id) and drops
 // the loaded documents, so the next read takes it.
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "documents/json_document.h"
 #include "platform/fs/folders.h"
 #include "support/temp_folder.h"

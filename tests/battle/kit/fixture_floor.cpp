@@ -8,8 +8,8 @@
 #include "battle/unit/object_init.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/item_slot.h"
-#include "data/lookups.h"
+#include "data/items/item_slot.h"
+#include "data/tables/lookups.h"
 
 #include <deque>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 // Gives a unit a stored passive by the row id of the rule tables, once.
 #include "battle/unit/unit.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <cstdint>
 #include <memory>

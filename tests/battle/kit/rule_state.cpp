@@ -15,7 +15,7 @@
 #include "battle/system/population/race_choice.h"
 #include "battle/system/population/spawning.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/clock.h"
 #include "foundation/runtime/random.h"
 #include "platform/sys/clock.h"

@@ -1,6 +1,6 @@
 #include "battle/kit/stream_audit.h"
 
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <array>
 #include <sstream>

@@ -2,7 +2,7 @@
 // Candidate lists of the computer's skill choice for the tests: made from ids and weights (with
 // their rows), read back as ids.
 #include "battle/logic/candidates/passive_candidates.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <cstdint>
 #include <initializer_list>

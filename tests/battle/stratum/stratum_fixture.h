@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/layout/rogue_map.h"
-#include "data/tables.h"
+#include "data/tables/tables.h"
 #include "foundation/log/log.h"
 #include "support/temp_folder.h"
 #include "documents/data_folder.h"

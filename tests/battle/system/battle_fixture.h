@@ -2,7 +2,7 @@
 #include "battle/kit/recording_presentation.h"
 #include "battle/system/world/battle_process.h"
 #include "data/fixture_data.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 #include "script/script_variables.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "battle/logic/commands/rules_port.h"
 #include "battle/system/party/player_placement.h"
 #include "battle/unit/player_unit.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 
 #include <algorithm>
 #include <functional>

@@ -8,9 +8,9 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/record/game_record.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <map>
 #include <string>

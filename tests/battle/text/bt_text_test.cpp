@@ -1,7 +1,7 @@
 #include "battle/text/bt_text.h"
 #include "bt_text_fixture.h"
-#include "data/display_text.h"
-#include "data/game_record.h"
+#include "data/record/game_record.h"
+#include "data/tables/display_text.h"
 #include "script/game_values_port.h"
 #include "battle/text/bt_text_sources.h"
 

@@ -6,7 +6,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/turn/scripted_rules.h"
 #include "battle/turn/step/turn_step.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 #include "unit_fixture.h"
 
 #include "battle/unit/party_gauges.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 #include "platform/sys/clock.h"
 
 #include <cfloat>

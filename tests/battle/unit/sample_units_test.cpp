@@ -1,7 +1,7 @@
 // The sample game's unit table: every row is named, and the classes the rows stand for are all
 // there.
 #include "battle/text/bt_text.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "documents/data_folder.h"
 #include "foundation/fld/fld_format.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #include "unit_fixture.h"
 
-#include "data/record_codec.h"
+#include "data/record/record_codec.h"
 
 #include <set>
 

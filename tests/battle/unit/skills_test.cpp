@@ -1,8 +1,8 @@
 #include "battle/kit/config_fixture.h"
 #include "battle/logic/commands/rules_port.h"
 #include "battle/unit/party_caches.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 #include "unit_fixture.h"
 
 

@@ -10,8 +10,8 @@
 #include "battle/unit/loaders.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/tables/lookups.h"
 #include "foundation/ovd/ovd_value.h"
 
 #include <memory>

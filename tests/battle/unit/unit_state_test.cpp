@@ -2,7 +2,7 @@
 
 #include "battle/kit/config_fixture.h"
 
-#include "data/record_codec.h"
+#include "data/record/record_codec.h"
 
 #include <cfloat>
 #include <functional>

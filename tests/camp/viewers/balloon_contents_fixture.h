@@ -3,13 +3,13 @@
 // beside the test program, the texts it sets, and readers of the parts a content holds.
 #include "battle/text/bt_text.h"
 #include "battle/text/bt_text_sources.h"
-#include "data/display_text.h"
+#include "data/tables/display_text.h"
 #include "camp/system/camp_system.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp_fixture.h"
-#include "data/data_io.h"
-#include "data/game_record.h"
-#include "data/tables.h"
+#include "data/party/data_io.h"
+#include "data/record/game_record.h"
+#include "data/tables/tables.h"
 #include "data_folder_file.h"
 
 #include <gtest/gtest.h>

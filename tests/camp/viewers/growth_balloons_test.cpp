@@ -3,8 +3,8 @@
 #include "balloon_contents_fixture.h"
 #include "battle/kit/config_fixture.h"
 #include "core/view_rect.h"
-#include "data/derived_passives.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/rules/derived_passives.h"
 
 #include <gtest/gtest.h>
 

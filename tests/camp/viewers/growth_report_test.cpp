@@ -1,8 +1,8 @@
 #include "camp/viewers/growth_report.h"
 #include "balloon_contents_fixture.h"
 #include "camp/system/message_boxes.h"
-#include "data/derived_passives.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/rules/derived_passives.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "camp/system/facilities.h"
 #include "camp/viewers/panel_makers.h"
 #include "camp/viewers/status_panel.h"
-#include "data/game_variables.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
+#include "data/record/game_variables.h"
 #include "panel_fixture.h"
 #include "ui/widget/globals.h"
 

@@ -2,7 +2,7 @@
 
 #include "camp/viewers/panel_layout.h"
 #include "core/view_rect.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 #include "ui/widget/frame_box.h"
 #include "panel_fixture.h"
 

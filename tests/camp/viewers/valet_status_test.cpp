@@ -3,8 +3,8 @@
 #include "camp/viewers/valet_status.h"
 #include "balloon_contents_fixture.h"
 #include "battle/kit/config_fixture.h"
-#include "data/progression.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
 
 #include <gtest/gtest.h>
 

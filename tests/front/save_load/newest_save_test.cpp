@@ -1,7 +1,7 @@
 // Which save the menus mark "New" and the page they open on, over the slot header table.
 #include "front/save_load/newest_save.h"
 
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 
 #include <gtest/gtest.h>
 

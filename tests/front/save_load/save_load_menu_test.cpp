@@ -5,8 +5,8 @@
 
 #include "adv/save/scenario_progress.h"
 #include "app/window/window_services.h"
-#include "data/save_store.h"
-#include "data/slot_thumbnail.h"
+#include "data/saves/save_store.h"
+#include "data/saves/slot_thumbnail.h"
 #include "foundation/files/write_folder.h"
 #include "front/toplevel/messagebox.h"
 #include "front/save_load/save_load_menu.h"

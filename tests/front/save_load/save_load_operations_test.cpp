@@ -3,7 +3,7 @@
 // and slots dragged with a scripted mouse.
 #include "front/save_load/save_load_fixture.h"
 
-#include "data/save_store.h"
+#include "data/saves/save_store.h"
 #include "platform/dinput/input_devices.h"
 #include "platform/win/message_box.h"
 #include "ui/menu2/grid_menu.h"

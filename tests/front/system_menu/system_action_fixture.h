@@ -4,7 +4,7 @@
 #include "adv/fake_sprite.h"
 #include "front/toplevel/toplevel_fixture.h"
 
-#include "data/save_header.h"
+#include "data/saves/save_header.h"
 #include "front/toplevel/messagebox.h"
 #include "front/system_menu/system_action_ports.h"
 #include "platform/text/cp932.h"

@@ -1,8 +1,8 @@
 // The save and load menus drawn on the GL device at 1280 × 720 with three used slots, one of them
 // with a picture: the sheet's dividing lines in each menu's colour, the picture in its slot, the
 // shown page's tab lit, the slot titles in their colour, and the load menu's empty slots greyed.
-#include "data/save_header.h"
-#include "data/slot_thumbnail.h"
+#include "data/saves/save_header.h"
+#include "data/saves/slot_thumbnail.h"
 #include "device/d3d/font/gdiplus_startup.h"
 #include "foundation/files/write_folder.h"
 #include "front/save_load/save_load_menu.h"

@@ -3,8 +3,8 @@
 // deviltry rows that give the DP maximum, and an advance state in which game time stands.
 #include "actor_rows_fixture.h"
 #include "battle/kit/config_fixture.h"
-#include "data/deviltry.h"
-#include "data/tables.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/tables.h"
 #include "interface/hud/hud_fixture.h"
 #include "interface/hud/cockpit/cockpit.h"
 

@@ -1,6 +1,6 @@
 // The data tool writes the image and image-font rows the toolkit reads: each table's layout
 // matches the toolkit's row field for field.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "ui/widget/image_rows.h"
 
 #include <gtest/gtest.h>

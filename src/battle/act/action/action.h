@@ -4,7 +4,7 @@
 #include "battle/act/playback/order.h"
 #include "battle/act/playback/order_playback.h"
 #include "battle/act/playback/views.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <array>
 #include <cstdint>

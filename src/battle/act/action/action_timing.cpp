@@ -1,7 +1,7 @@
 #include "battle/act/action/action_timing.h"
 
 #include "battle/act/action/action.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <cmath>

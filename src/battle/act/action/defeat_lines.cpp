@@ -3,8 +3,8 @@
 #include "battle/act/action/hide_dead.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/text_message.h"
-#include "data/config_documents.h"
-#include "data/row_layouts.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <limits>

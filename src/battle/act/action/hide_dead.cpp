@@ -1,8 +1,8 @@
 #include "battle/act/action/hide_dead.h"
 
 #include "battle/act/playback/order_playback.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::act {
 

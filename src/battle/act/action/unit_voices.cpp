@@ -1,7 +1,7 @@
 #include "battle/act/action/unit_voices.h"
 
 #include "battle/act/action/action.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

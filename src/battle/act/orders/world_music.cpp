@@ -1,6 +1,6 @@
 #include "battle/act/orders/world_music.h"
 
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "script/script_variables.h"
 #include "script/sound_port.h"
 

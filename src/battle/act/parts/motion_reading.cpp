@@ -1,8 +1,8 @@
 // Reads the motion entries from the loaded motion document, once, into the process cache.
 #include "battle/act/parts/motion_entry.h"
 #include "battle/act/parts/part_factory.h"
-#include "data/config_documents.h"
-#include "data/game_record.h"
+#include "data/record/game_record.h"
+#include "data/tables/config_documents.h"
 #include "foundation/ovd/load_report.h"
 #include "foundation/ovd/ovd_format.h"
 #include "foundation/runtime/numeric.h"

@@ -4,7 +4,7 @@
 #include "battle/act/playback/play_context.h"
 #include "battle/act/playback/timing_positions.h"
 #include "battle/stratum/grid_directions.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // changes, collisions).
 #include "battle/act/playback/reaction_records.h"
 #include "battle/presentation/presentation.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "battle/logic/commands/turn_command.h"
 #include "battle/stratum/grid.h"
 #include "battle/logic/commands/unit_state.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <map>

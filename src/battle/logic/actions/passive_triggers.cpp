@@ -6,8 +6,8 @@
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/level_record.h"
-#include "data/random_streams.h"
+#include "data/record/level_record.h"
+#include "data/record/random_streams.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "battle/logic/actions/skill_rows.h"
 
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The rows one use of a skill runs: the skill's effect rows (its id with 0x800000) by their
 // sequence, those flagged to run first (byte 85 bit 5) ahead of the skill's own row, the others
 // after it.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <vector>

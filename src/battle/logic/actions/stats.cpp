@@ -7,7 +7,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/unit/party_gauges.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 #include <climits>

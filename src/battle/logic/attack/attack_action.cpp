@@ -14,8 +14,8 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/npc_units.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 #include <climits>

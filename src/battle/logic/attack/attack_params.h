@@ -2,7 +2,7 @@
 // How an attack reads its skill row: the three flag bytes of the parameter block, the chance
 // bytes, the scale, offset and extra multiplier, and the element. Unset reals read as their
 // neutral values, and each row with one is named once in the log.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <string_view>

@@ -11,9 +11,9 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

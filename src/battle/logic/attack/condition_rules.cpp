@@ -3,9 +3,9 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/commands/unit_state.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

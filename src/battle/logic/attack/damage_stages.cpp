@@ -14,10 +14,10 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/stat_blocks.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/rules/stat_blocks.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -5,7 +5,7 @@
 // of fatal blows and sure kills, survival, and the family cancel. No stage lets a value that is
 // not a number through: an unset row value reads as its neutral value and is logged once.
 #include "battle/logic/commands/unit_state.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/random.h"
 
 #include <cstdint>

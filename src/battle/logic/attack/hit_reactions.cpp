@@ -13,8 +13,8 @@
 #include "battle/unit/name_tags.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <cmath>

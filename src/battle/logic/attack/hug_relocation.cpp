@@ -4,7 +4,7 @@
 #include "battle/logic/attack/condition_giving.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cmath>
 #include <limits>

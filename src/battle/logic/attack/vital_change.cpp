@@ -7,7 +7,7 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <set>

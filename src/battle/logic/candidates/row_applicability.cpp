@@ -20,8 +20,8 @@
 #include "battle/logic/candidates/usage_rate.h"
 #include "battle/logic/effects/units/warp_action.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

@@ -1,8 +1,8 @@
 #include "battle/logic/candidates/row_judging.h"
 
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "foundation/log/logstream.h"
-#include "data/config_documents.h"
-#include "data/row_layouts.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <set>

@@ -9,7 +9,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 

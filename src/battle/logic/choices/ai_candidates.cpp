@@ -10,8 +10,8 @@
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "battle/logic/steps/floor_cells.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/party_gauges.h"
 #include "battle/unit/unit.h"
-#include "data/deviltry.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "battle/system/floors/floor_items.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -17,9 +17,9 @@
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/party/party_queries.h"
 #include "battle/system/world/system.h"
-#include "data/record_sections.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <tuple>

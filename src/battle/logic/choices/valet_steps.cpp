@@ -16,7 +16,7 @@
 #include "battle/system/floors/floor_items.h"
 #include "battle/system/party/party_queries.h"
 #include "battle/system/world/system.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <map>

@@ -4,8 +4,8 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
-#include "data/row_layouts.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <cstdlib>

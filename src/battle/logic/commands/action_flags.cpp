@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 namespace orvane::battle::logic {

@@ -1,6 +1,6 @@
 #include "battle/logic/commands/controllers.h"
 
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 

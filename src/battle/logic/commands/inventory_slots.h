@@ -1,6 +1,6 @@
 #pragma once
 // The party inventory as the rules and the camp's operations over the floor read and change it.
-#include "data/item_list.h"
+#include "data/items/item_list.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // points at variables its owner lends it and lives no longer than the owner's call; a
 // collector answers false so that the walk visits every row, a test answers true to stop it.
 // Unset row values (the unset integer, NaN) never enter arithmetic.
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <functional>

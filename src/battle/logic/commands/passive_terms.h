@@ -1,7 +1,7 @@
 #pragma once
 // Small reads of passive entries that the attack's rules share: a real that is not set counts as
 // 0, the extreme pair of a set of terms, and the conditions a unit holds.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstddef>
 #include <cstdint>

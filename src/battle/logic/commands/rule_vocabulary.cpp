@@ -1,6 +1,6 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 
 namespace orvane::battle::logic {
 

@@ -2,7 +2,7 @@
 // The numbers the data tables and btConfig use to steer the rules: passive kinds, condition ids,
 // btConfig entries with their defaults, voice events and the battle texts of the follow-ups. One
 // name for each, so that every rule asks for the same number the same way.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cmath>
 #include <cstdint>

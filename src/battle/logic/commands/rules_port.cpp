@@ -1,6 +1,6 @@
 #include "battle/logic/commands/rules_port.h"
 
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/types/installed_part.h"
 
 namespace orvane::battle::logic {

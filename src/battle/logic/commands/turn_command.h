@@ -2,8 +2,8 @@
 // What a unit does in one turn step: which skill row it uses, with which item, at which target.
 // The dungeon's input, the party interface and the turn step build it; the resolver carries it
 // out.
-#include "data/item_slot.h"
-#include "data/row_layouts.h"
+#include "data/items/item_slot.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <functional>

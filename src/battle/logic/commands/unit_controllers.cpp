@@ -3,7 +3,7 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
-#include "data/tables.h"
+#include "data/tables/tables.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // snapshot was made, and the results the effects write for the resolver.
 #include "battle/logic/commands/follow_up.h"
 #include "battle/stratum/grid.h"
-#include "data/row_layouts.h"
-#include "data/stat_blocks.h"
+#include "data/rules/stat_blocks.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/text/rc_string.h"
 
 #include <array>

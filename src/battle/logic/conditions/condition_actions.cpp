@@ -11,10 +11,10 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/item_slot.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/tables/lookups.h"
+#include "data/items/item_slot.h"
+#include "data/rules/passives.h"
+#include "data/record/run_records.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

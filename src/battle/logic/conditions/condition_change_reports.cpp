@@ -7,7 +7,7 @@
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/logic/outcomes/outcome_seams.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <memory>

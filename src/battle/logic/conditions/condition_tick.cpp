@@ -9,9 +9,9 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

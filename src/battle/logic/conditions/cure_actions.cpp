@@ -7,7 +7,7 @@
 #include "battle/logic/conditions/condition_actions.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include "battle/unit/free_cell.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
-#include "data/lookups.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

@@ -15,9 +15,9 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/config_documents.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
 #include "foundation/runtime/random.h"
 
 #include <map>

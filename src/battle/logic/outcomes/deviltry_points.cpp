@@ -13,11 +13,11 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
-#include "data/deviltry.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/tables.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,10 +7,10 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/config_documents.h"
-#include "data/record_caches.h"
-#include "data/tables.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/record_caches.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The experience a defeated unit is worth and its sharing among the party: the player, the
 // companions on the floor and those in reserve. Levels follow the experience; each gain and
 // each level result is handed to the caller's callbacks, which decide how it is shown.
-#include "data/level_record.h"
+#include "data/record/level_record.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/logic/outcomes/condition_outcomes.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 namespace orvane::battle::logic {
 

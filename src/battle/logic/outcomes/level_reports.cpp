@@ -12,7 +12,7 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <array>

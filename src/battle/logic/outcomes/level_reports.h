@@ -5,7 +5,7 @@
 #include "battle/logic/orders/order_makers.h"
 #include "battle/presentation/presentation_records.h"
 #include "battle/stratum/grid.h"
-#include "data/level_record.h"
+#include "data/record/level_record.h"
 #include "foundation/text/rc_string.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // range rather than at units.
 #include "battle/logic/ranges/reach_cells.h"
 #include "battle/stratum/grid.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <cstdint>
 

@@ -8,8 +8,8 @@
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/row_layouts.h"
+#include "data/items/item_list.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

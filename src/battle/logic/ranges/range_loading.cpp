@@ -2,7 +2,7 @@
 // array or an alias object; aliases are resolved in passes once every row is in.
 #include "battle/logic/ranges/range_store.h"
 
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 #include "foundation/files/data_file.h"
 #include "foundation/log/logstream.h"
 #include "foundation/ovd/load_report.h"

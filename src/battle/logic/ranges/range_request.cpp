@@ -2,7 +2,7 @@
 
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

@@ -1,7 +1,7 @@
 // Range lookups and the offsets of a row for a facing.
 #include "battle/logic/ranges/range_store.h"
 
-#include "data/valets.h"
+#include "data/party/valets.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 // offsets per facing. Loaded on first use and kept, with the turned direction lists and the
 // line-only shapes made on first request, until the game-data reset.
 #include "battle/stratum/grid.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <array>
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/log/log.h"
 #include "foundation/runtime/random.h"
 

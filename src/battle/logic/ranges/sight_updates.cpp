@@ -6,7 +6,7 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/settings/settings.h"
 
 namespace orvane::battle::logic {

@@ -4,8 +4,8 @@
 #include "battle/logic/ranges/range_request.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "battle/logic/ranges/skill_targets.h"
 
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

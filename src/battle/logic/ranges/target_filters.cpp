@@ -4,8 +4,8 @@
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/stratum/box_geometry.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,7 +6,7 @@
 #include "battle/system/world/system.h"
 #include "battle/system/floors/unit_cells.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/numeric.h"
 #include "foundation/types/scratch_list.h"
 

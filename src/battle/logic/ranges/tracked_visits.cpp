@@ -6,7 +6,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // A computer-controlled unit of a resist family leaves out the targets its skill cannot affect:
 // those of a race the family records as immune to what the skill gives.
 #include "battle/logic/ranges/target_tests.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <span>
 

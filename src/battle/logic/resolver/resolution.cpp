@@ -6,7 +6,7 @@
 #include "battle/logic/resolver/builtin_actions.h"
 #include "battle/stratum/grid_directions.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

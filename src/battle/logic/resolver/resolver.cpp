@@ -32,7 +32,7 @@
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/log/log.h"
 #include "foundation/runtime/random.h"
 

@@ -11,7 +11,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <vector>
 

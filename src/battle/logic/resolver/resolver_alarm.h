@@ -3,7 +3,7 @@
 // remember the hostile act, and each other living computer-controlled unit with assist skills
 // (passive kind 126) answers it once with one of the skills that reach the user from where it
 // stands, as a follow-up.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <map>

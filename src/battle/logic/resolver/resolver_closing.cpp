@@ -10,8 +10,8 @@
 #include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/npc_units.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle::logic {
 

@@ -9,8 +9,8 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
-#include "data/deviltry.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // What an action costs the party: skill points, satiety and deviltry points for the player,
 // satiety for a companion, each with its display record on the action order; a satiety that
 // falls past 20, 10 or 0 makes the unit speak.
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 

@@ -10,8 +10,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // The flight of a thrown floor item at the end of its action: the announcement of the throw,
 // and where the item lands, or why it is gone (spent on a target, no place for it, broken).
 #include "battle/stratum/grid.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 #include <memory>

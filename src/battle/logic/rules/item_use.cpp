@@ -4,8 +4,8 @@
 #include "battle/logic/commands/unit_state.h"
 #include "battle/logic/rules/camp_item_port.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <cmath>

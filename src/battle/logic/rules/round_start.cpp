@@ -1,7 +1,7 @@
 #include "battle/logic/rules/round_start.h"
 
 #include "battle/unit/player_unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle::logic {
 

@@ -3,7 +3,7 @@
 #include "battle/logic/steps/free_spots.h"
 #include "battle/stratum/spiral_offsets.h"
 #include "battle/unit/object.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <memory>
 #include <set>

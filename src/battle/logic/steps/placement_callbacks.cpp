@@ -1,7 +1,7 @@
 #include "battle/logic/steps/placement_callbacks.h"
 
 #include "battle/unit/object.h"
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 namespace orvane::battle::logic {
 

@@ -12,7 +12,7 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "battle/system/floors/floor_change.h"
 
-#include "data/config_documents.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 
 namespace orvane::battle {
 

@@ -3,7 +3,7 @@
 #include "battle/system/population/actors.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // trap a floor leads to.
 #include "battle/presentation/command_chain.h"
 #include "battle/stratum/grid.h"
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 #include <cstdint>
 #include <memory>

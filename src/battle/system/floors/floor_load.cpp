@@ -3,10 +3,10 @@
 #include "battle/system/floors/floor_lookups.h"
 #include "battle/system/world/script_queries.h"
 #include "battle/system/world/system.h"
-#include "data/config_documents.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <cmath>

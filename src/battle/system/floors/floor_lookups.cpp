@@ -4,9 +4,9 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/tables/lookups.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

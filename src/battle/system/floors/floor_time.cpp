@@ -4,7 +4,7 @@
 #include "battle/system/floors/floor_change.h"
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 
 #include <algorithm>
 #include <cstdint>

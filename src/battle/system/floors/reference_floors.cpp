@@ -2,7 +2,7 @@
 
 #include "battle/system/floors/floor_lookups.h"
 #include "battle/system/world/system.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <optional>
 #include <set>

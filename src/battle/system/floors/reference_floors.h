@@ -2,7 +2,7 @@
 // The floors whose rows a floor takes its items, traps and stops, and rewards from: the
 // difficulty names a floor offset per floor family (and for items per floor number), and the
 // row at that offset is looked up once per floor.
-#include "data/record_sections.h"
+#include "data/record/record_sections.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/party/player_placement.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 #include "foundation/types/installed_part.h"
 
 namespace orvane::battle {

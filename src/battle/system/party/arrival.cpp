@@ -3,12 +3,12 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_record.h"
-#include "data/level_record.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_record.h"
+#include "data/record/level_record.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <utility>
 

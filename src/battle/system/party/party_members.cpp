@@ -2,7 +2,7 @@
 
 #include "battle/system/world/system.h"
 #include "battle/unit/valet_unit.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 #include "foundation/log/logstream.h"
 #include "foundation/types/counter_guard.h"
 

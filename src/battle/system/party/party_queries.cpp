@@ -2,7 +2,7 @@
 
 #include "battle/system/party/player_lookup.h"
 #include "battle/unit/player_unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 #include "foundation/types/counter_guard.h"
 
 #include <climits>

@@ -7,9 +7,9 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 namespace orvane::battle {
 

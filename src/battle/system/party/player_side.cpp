@@ -4,7 +4,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
-#include "data/level_record.h"
+#include "data/record/level_record.h"
 
 namespace orvane::battle {
 

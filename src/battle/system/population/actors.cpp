@@ -7,8 +7,8 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/config_documents.h"
-#include "data/row_layouts.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <iterator>

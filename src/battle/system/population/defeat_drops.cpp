@@ -10,11 +10,11 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
-#include "data/lookups.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 namespace orvane::battle {

@@ -4,11 +4,11 @@
 #include "battle/system/population/population_draws.h"
 #include "battle/system/population/summoning.h"
 #include "battle/system/world/system.h"
-#include "data/config_documents.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <climits>

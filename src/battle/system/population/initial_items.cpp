@@ -6,10 +6,10 @@
 #include "battle/system/population/population_draws.h"
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/world/system.h"
-#include "data/floor_candidates.h"
-#include "data/item_appends.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_appends.h"
+#include "data/record/run_records.h"
+#include "data/rules/floor_candidates.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <numeric>

@@ -4,7 +4,7 @@
 // weighted item table, each onto a free room cell.
 #include "battle/stratum/grid.h"
 #include "battle/system/floors/floor_items.h"
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 #include <array>
 #include <cstdint>

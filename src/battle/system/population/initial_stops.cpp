@@ -6,9 +6,9 @@
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
-#include "data/floor_candidates.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/rules/floor_candidates.h"
+#include "data/tables/lookups.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
-#include "data/floor_candidates.h"
-#include "data/lookups.h"
+#include "data/rules/floor_candidates.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,9 +3,9 @@
 #include "battle/stratum/stratum.h"
 #include "battle/system/population/placement.h"
 #include "battle/system/world/system.h"
-#include "data/drops.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/rules/drops.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/world/system.h"
-#include "data/drops.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/rules/drops.h"
+#include "data/tables/lookups.h"
 
 #include <optional>
 #include <tuple>

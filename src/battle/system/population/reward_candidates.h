@@ -2,7 +2,7 @@
 // The candidate step of the reward items: one pass over the dropped-item tables that offers
 // items, each by its drop chance at the reward depth, to the eight reward slots (three for the
 // party's equipment, then other equipment, accessories and three kinds of goods).
-#include "data/item_slot.h"
+#include "data/items/item_slot.h"
 
 #include <array>
 #include <cstddef>

@@ -9,9 +9,9 @@
 #include "battle/system/population/reward_candidates.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
-#include "data/item_selection.h"
-#include "data/lookups.h"
+#include "data/items/item_selection.h"
+#include "data/tables/lookups.h"
 
 namespace orvane::battle {
 

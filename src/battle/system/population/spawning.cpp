@@ -4,9 +4,9 @@
 #include "battle/system/floors/floor_items.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
-#include "data/config_documents.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <bit>
 #include <cmath>

@@ -19,10 +19,10 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
 #include "core/field_camera.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/log/logstream.h"
 
 #include <utility>

@@ -4,9 +4,9 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/object.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/record_codec.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/record/record_codec.h"
 #include "foundation/log/logstream.h"
 #include "foundation/ovd/ovd_format.h"
 

@@ -4,10 +4,10 @@
 #include "battle/system/party/player_lookup.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
-#include "data/scenario_globals.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/record/scenario_globals.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "battle/system/world/battle_process.h"
 
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 #include "foundation/log/logstream.h"
 #include "script/script_host.h"
 

@@ -1,6 +1,6 @@
 #include "battle/system/world/run_seeds.h"
 
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 
 #include <array>
 #include <bit>

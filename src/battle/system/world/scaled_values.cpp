@@ -3,10 +3,10 @@
 #include "battle/system/floors/reference_floors.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
-#include "data/deviltry.h"
-#include "data/valets.h"
-#include "data/row_layouts.h"
+#include "data/tables/config_documents.h"
+#include "data/rules/deviltry.h"
+#include "data/party/valets.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "battle/system/world/world_state.h"
 
-#include "data/game_variables.h"
-#include "data/row_layouts.h"
+#include "data/record/game_variables.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle {
 

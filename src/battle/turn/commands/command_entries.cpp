@@ -4,7 +4,7 @@
 #include "battle/act/playback/log.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/turn_command.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle {
 

@@ -1,7 +1,7 @@
 #include "battle/turn/commands/facing_search.h"
 
 #include "battle/turn/step/turn_rules.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

@@ -4,8 +4,8 @@
 #include "battle/turn/moves/item_seen.h"
 #include "battle/unit/lower.h"
 #include "core/skip_binding.h"
-#include "data/item_list.h"
-#include "data/record_caches.h"
+#include "data/items/item_list.h"
+#include "data/record/record_caches.h"
 
 namespace orvane::battle {
 

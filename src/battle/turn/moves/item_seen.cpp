@@ -1,8 +1,8 @@
 #include "battle/turn/moves/item_seen.h"
 
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle::logic {
 

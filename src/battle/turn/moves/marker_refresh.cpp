@@ -10,7 +10,7 @@
 #include "battle/turn/moves/sight_orders.h"
 #include "battle/unit/party_caches.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle::act {
 

@@ -20,7 +20,7 @@
 #include "battle/turn/moves/sight_orders.h"
 #include "battle/turn/step/unit_activation.h"
 #include "battle/unit/player_unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

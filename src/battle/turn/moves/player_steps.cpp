@@ -18,7 +18,7 @@
 #include "battle/turn/moves/sight_orders.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/npc_units.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Whether the floor's battle has its result: from then on no unit acts or pays its upkeep.
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle {
 

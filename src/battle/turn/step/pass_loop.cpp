@@ -10,7 +10,7 @@
 #include "battle/turn/step/reactions.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/player_unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 namespace orvane::battle {
 

@@ -6,7 +6,7 @@
 #include "battle/stratum/stratum.h"
 #include "battle/system/party/party_queries.h"
 #include "battle/system/world/system.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <cstdint>
 

@@ -8,8 +8,8 @@
 #include "battle/turn/upkeep/last_turn.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/name_tags.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <climits>

@@ -11,8 +11,8 @@
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <climits>

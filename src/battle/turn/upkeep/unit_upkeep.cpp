@@ -23,10 +23,10 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/config_documents.h"
-#include "data/game_variables.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <climits>

@@ -29,9 +29,9 @@
 #include "camp/viewers/money_viewer.h"
 #include "camp/viewers/status_panel.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/tables/lookups.h"
 #include "foundation/types/pre_shared.h"
 
 #include <algorithm>

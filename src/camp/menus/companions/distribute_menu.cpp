@@ -11,10 +11,10 @@
 #include "camp/viewers/valet_status.h"
 #include "camp/menus/companions/valet_rows.h"
 #include "core/ports.h"
-#include "data/config_documents.h"
-#include "data/game_variables.h"
-#include "data/progression.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/tables/config_documents.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,9 +2,9 @@
 
 #include "battle/text/bt_text.h"
 #include "camp/menus/lists/itemlike_menu.h"
-#include "data/progression.h"
-#include "data/tables.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
+#include "data/tables/tables.h"
 #include "foundation/text/string_cast.h"
 
 #include <algorithm>

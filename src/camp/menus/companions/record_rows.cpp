@@ -4,8 +4,8 @@
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/valet_status.h"
 #include "core/ports.h"
-#include "data/level_record.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/level_record.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // table, a centred placeholder.
 #include "camp/menus/lists/itemlike_data.h"
 #include "camp/menus/companions/record_menu.h"
-#include "data/record_sections.h"
+#include "data/record/record_sections.h"
 
 #include <array>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "camp/menus/lists/itemlike_menu.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/valet_status.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/tables/lookups.h"
 
 #include <climits>
 #include <map>

@@ -10,9 +10,9 @@
 #include "camp/viewers/growth_balloons.h"
 #include "camp/viewers/valet_status.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
-#include "data/progression.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
 
 #include <algorithm>
 #include <climits>

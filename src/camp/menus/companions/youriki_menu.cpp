@@ -5,9 +5,9 @@
 #include "camp/viewers/dynamic_money_viewer.h"
 #include "camp/viewers/growth_balloons.h"
 #include "camp/viewers/valet_status.h"
-#include "data/lookups.h"
-#include "data/progression.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
+#include "data/tables/lookups.h"
 
 #include <string>
 

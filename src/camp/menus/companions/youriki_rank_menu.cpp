@@ -13,11 +13,11 @@
 #include "camp/viewers/status_lines.h"
 #include "camp/viewers/valet_status.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/progression.h"
-#include "data/record_caches.h"
-#include "data/valets.h"
+#include "data/party/progression.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/record_caches.h"
+#include "data/tables/lookups.h"
 #include "ui/menu2/item.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "camp/menus/items/extra_picker.h"
 
-#include "data/game_variables.h"
-#include "data/item_appends.h"
-#include "data/lookups.h"
-#include "data/record_caches.h"
+#include "data/items/item_appends.h"
+#include "data/record/game_variables.h"
+#include "data/record/record_caches.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

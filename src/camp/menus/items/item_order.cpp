@@ -3,7 +3,7 @@
 #include "camp/menus/items/colour_tags.h"
 #include "camp/menus/items/item_sort_facts.h"
 #include "camp/menus/items/item_sort_orders.h"
-#include "data/item_names.h"
+#include "data/items/item_names.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

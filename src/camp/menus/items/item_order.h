@@ -1,7 +1,7 @@
 #pragma once
 // The orders of the camp's item lists (inventory, storage, delivery).
-#include "data/item_list.h"
-#include "data/stat_blocks.h"
+#include "data/items/item_list.h"
+#include "data/rules/stat_blocks.h"
 
 #include <cstdint>
 

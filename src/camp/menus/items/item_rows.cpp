@@ -4,9 +4,9 @@
 #include "camp/menus/items/item_order.h"
 #include "camp/menus/lists/itemlike_menu.h"
 #include "camp/viewers/balloon_viewer.h"
-#include "data/config_documents.h"
-#include "data/item_prices.h"
-#include "data/lookups.h"
+#include "data/items/item_prices.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 #include "platform/text/cp932.h"
 #include "ui/widget/image_rows.h"
 

@@ -4,7 +4,7 @@
 #include "camp/menus/lists/itemlike_data.h"
 #include "camp/menus/lists/itemlike_plugin.h"
 #include "camp/system/camp_system.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "camp/menus/items/item_sort_facts.h"
 
 #include "battle/logic/attack/attack_params.h"
-#include "data/item_prices.h"
-#include "data/lookups.h"
-#include "data/tables.h"
+#include "data/items/item_prices.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // What the item-list orders compare of a slot, worked out once per slot before a sort, and the
 // comparisons built on them. Every comparison is a strict weak ordering, so the stable sorts
 // over them have a defined result.
-#include "data/item_slot.h"
-#include "data/stat_blocks.h"
+#include "data/items/item_slot.h"
+#include "data/rules/stat_blocks.h"
 
 #include <cstdint>
 #include <string>

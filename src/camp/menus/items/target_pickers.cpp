@@ -5,8 +5,8 @@
 #include "camp/menus/skills/skill_pickers.h"
 #include "camp/menus/items/transfer_picker.h"
 #include "core/ports.h"
-#include "data/game_variables.h"
-#include "data/record_caches.h"
+#include "data/record/game_variables.h"
+#include "data/record/record_caches.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "battle/text/bt_text.h"
 #include "battle/text/transfer_log.h"
-#include "data/item_moves.h"
+#include "data/items/item_moves.h"
 #include "foundation/text/string_cast.h"
 #include "platform/text/hex_digit.h"
 

@@ -2,7 +2,7 @@
 // The rows of the camp's item-like lists (items, companions, skills, shortcuts) and the values
 // their list lines carry.
 #include "core/inputter.h"
-#include "data/camp_io.h"
+#include "data/party/camp_io.h"
 #include "platform/d3d9/d3d9_types.h"
 #include "foundation/text/rc_string.h"
 #include "ui/menu2/item.h"

@@ -4,7 +4,7 @@
 // common default but the title and the rows.
 #include "camp/menus/lists/itemlike_data.h"
 #include "camp/system/menu_node.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
 
 #include <string>
 #include <vector>

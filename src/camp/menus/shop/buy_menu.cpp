@@ -4,8 +4,8 @@
 #include "camp/menus/items/item_order.h"
 #include "camp/system/facilities.h"
 #include "camp/viewers/money_viewer.h"
-#include "data/config_documents.h"
-#include "data/item_prices.h"
+#include "data/items/item_prices.h"
+#include "data/tables/config_documents.h"
 
 #include <algorithm>
 #include <cstdio>

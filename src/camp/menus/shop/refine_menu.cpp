@@ -8,7 +8,7 @@
 #include "camp/viewers/balloon_viewer.h"
 #include "camp/viewers/money_viewer.h"
 #include "core/ports.h"
-#include "data/progression.h"
+#include "data/party/progression.h"
 #include "foundation/types/pre_shared.h"
 
 #include <algorithm>

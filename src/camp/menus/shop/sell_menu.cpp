@@ -5,9 +5,9 @@
 #include "camp/system/facilities.h"
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/money_viewer.h"
-#include "data/game_variables.h"
-#include "data/item_prices.h"
-#include "data/item_storage.h"
+#include "data/items/item_prices.h"
+#include "data/items/item_storage.h"
+#include "data/record/game_variables.h"
 
 #include <algorithm>
 #include <array>

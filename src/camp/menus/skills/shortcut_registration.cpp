@@ -5,11 +5,11 @@
 #include "battle/text/template_fill.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
-#include "data/item_prices.h"
-#include "data/item_slot.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/tables.h"
+#include "data/items/item_prices.h"
+#include "data/items/item_slot.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "camp/menus/skills/shortcut_keys.h"
 #include "camp/menus/skills/shortcut_viewer.h"
 #include "camp/system/menu_node.h"
-#include "data/record_sections.h"
+#include "data/record/record_sections.h"
 
 #include <array>
 #include <cstdint>

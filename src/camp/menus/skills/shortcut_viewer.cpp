@@ -3,7 +3,7 @@
 #include "battle/text/bt_text.h"
 #include "battle/text/template_fill.h"
 #include "camp/menus/skills/shortcut_keys.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "device/d3d/draw/graphic_scopes.h"
 #include "ui/widget/font_text.h"
 #include "ui/widget/frame_box.h"

@@ -2,7 +2,7 @@
 // The panel beside the shortcut registration that shows one player member's ten shortcut slots,
 // with the slot being registered drawn as the registration would leave it.
 #include "camp/viewers/base_viewer.h"
-#include "data/record_sections.h"
+#include "data/record/record_sections.h"
 #include "platform/d3d9/d3d9_types.h"
 
 #include <array>

@@ -10,9 +10,9 @@
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/ports.h"
-#include "data/lookups.h"
-#include "data/tables.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 #include "script/script_variables.h"
 
 #include <algorithm>

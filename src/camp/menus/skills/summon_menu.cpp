@@ -6,7 +6,7 @@
 #include "camp/menus/lists/menu_feedback.h"
 #include "camp/menus/skills/skill_pickers.h"
 #include "camp/viewers/valet_status.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "camp/menus/lists/menu_feedback.h"
 #include "camp/system/message_boxes.h"
 #include "core/ports.h"
-#include "data/item_moves.h"
+#include "data/items/item_moves.h"
 #include "platform/dinput/dik.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // The effect rows ("btEffect"), sorted by id, and the times of a row's phases. A file whose
 // recorded row count runs past its data is refused whole, as the actor rows are.
 #include "battle/stratum/grid.h"
-#include "data/row_layouts.h"
-#include "data/tables.h"
+#include "data/tables/row_layouts.h"
+#include "data/tables/tables.h"
 #include "foundation/fld/fld_format.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 // unit: above its box's centre (by the row's height, the unit's height or a random spot beside
 // it facing its source) and how large (by the row's size or the unit's width).
 #include "battle/stratum/grid.h"
-#include "data/row_layouts.h"
-#include "data/tables.h"
+#include "data/tables/row_layouts.h"
+#include "data/tables/tables.h"
 #include "foundation/fld/fld_format.h"
 #include "platform/d3dx/d3dx_math.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The actor presentation rows ("btActor"), sorted by id. A file whose recorded row count runs
 // past its data is refused whole, so no row is taken from a damaged image.
-#include "data/row_layouts.h"
-#include "data/tables.h"
+#include "data/tables/row_layouts.h"
+#include "data/tables/tables.h"
 #include "foundation/fld/fld_format.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Tables whose image is refused whole when its recorded row count runs past its data, so that
 // no row is taken from a damaged file.
-#include "data/tables.h"
+#include "data/tables/tables.h"
 #include "foundation/files/data_file.h"
 #include "foundation/fld/fld_format.h"
 

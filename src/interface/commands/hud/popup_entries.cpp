@@ -1,8 +1,8 @@
 // The facade's pop-up entries: the exclamation, the youkon and kotodama pictures, an item's
 // image, a captured unit's sprite, a race's puppet and the supporter's figure, each over a cell
 // or a point.
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 #include "interface/actors/rows/actor_rows.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/hud/popups/pop_any.h"

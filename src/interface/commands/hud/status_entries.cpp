@@ -1,9 +1,9 @@
 // The facade's status entries: the player's panel and small displays, the companions' panels and
 // the caption. Each command looks its drawer up when it runs.
-#include "data/config_documents.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/hud/panels/caption_drawer.h"

@@ -1,6 +1,6 @@
 #include "interface/hud/boxes/operation_guides.h"
 
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "interface/hud/overlays/miasma.h"
 
 #include "core/core.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "interface/actors/actor/node_start.h"
 #include "interface/hud/cockpit/layout_projection.h"
 #include "ui/widget/boxes.h"

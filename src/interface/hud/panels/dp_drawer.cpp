@@ -1,7 +1,7 @@
 #include "interface/hud/panels/dp_drawer.h"
 
-#include "data/config_documents.h"
-#include "data/deviltry.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/config_documents.h"
 #include "ui/widget/boxes.h"
 #include "ui/widget/gauges.h"
 #include "ui/widget/image_text.h"

@@ -1,7 +1,7 @@
 #include "interface/hud/panels/hp_panel.h"
 
 #include "core/view_rect.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "foundation/log/logstream.h"
 #include "interface/actors/rows/actor_rows.h"
 #include "ui/menu2/image_texture.h"

@@ -3,7 +3,7 @@
 #include "battle/layout/rogue_map.h"
 #include "battle/stratum/grid.h"
 #include "core/view_rect.h"
-#include "data/config_documents.h"
+#include "data/tables/config_documents.h"
 #include "device/d3d/app/d3d_app.h"
 #include "device/d3d/draw/graphic_scopes.h"
 #include "device/d3d/draw/graphic_states.h"

@@ -5,7 +5,7 @@
 #include "battle/kit/recording_presentation.h"
 #include "battle/kit/rule_test.h"
 #include "battle/system/world/system.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "script/script_variables.h"
 #include "battle/kit/recording_music.h"
 

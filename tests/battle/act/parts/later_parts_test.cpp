@@ -2,7 +2,7 @@
 // the scene and stop the music, played alone on a timing record.
 #include "battle/act/parts/move_parts.h"
 #include "battle/act/parts/scene_parts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "battle/act/parts_fixture.h"
 #include "battle/stratum/grid_world.h"
 #include "script/script_variables.h"

@@ -4,7 +4,7 @@
 #include "battle/act/parts/action_parts.h"
 #include "battle/act/playback/timing_positions.h"
 #include "battle/kit/config_fixture.h"
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "battle/logic/commands/controllers.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/random_streams.h"
+#include "data/record/game_variables.h"
+#include "data/record/random_streams.h"
+#include "data/tables/lookups.h"
 
 #include <memory>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "battle/logic/actions/stats.h"
 #include "battle/logic/commands/unit_state.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
 
 #include <cmath>
 #include <memory>

@@ -7,10 +7,10 @@
 #include "battle/rules/attack/attack_test.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 
 #include <cmath>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/resolver/resolution.h"
 #include "battle/rules/attack/attack_test.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <string>
 #include <vector>

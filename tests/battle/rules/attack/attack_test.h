@@ -4,7 +4,7 @@
 #include "battle/act/suborders/status_suborders.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <cmath>
 #include <memory>

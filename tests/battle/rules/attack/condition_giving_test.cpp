@@ -10,9 +10,9 @@
 #include "battle/rules/action_test.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/log/log.h"
 #include "support/temp_folder.h"
 

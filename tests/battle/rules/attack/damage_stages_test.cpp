@@ -9,8 +9,8 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
 #include "foundation/log/log.h"
 #include "support/temp_folder.h"
 

@@ -7,8 +7,8 @@
 #include "battle/rules/attack/attack_test.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
 
 #include <cmath>
 #include <vector>

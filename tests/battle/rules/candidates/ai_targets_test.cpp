@@ -13,8 +13,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/valet_unit.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

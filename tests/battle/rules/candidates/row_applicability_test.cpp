@@ -6,7 +6,7 @@
 #include "battle/rules/placement_rows.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

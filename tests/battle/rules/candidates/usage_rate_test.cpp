@@ -9,7 +9,7 @@
 #include "battle/rules/placement_rows.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

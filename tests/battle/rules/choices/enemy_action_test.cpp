@@ -16,8 +16,8 @@
 #include "battle/unit/factories.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/object_init.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

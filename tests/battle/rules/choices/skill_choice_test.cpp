@@ -5,12 +5,12 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/deviltry.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/passives.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

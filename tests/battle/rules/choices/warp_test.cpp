@@ -9,8 +9,8 @@
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "battle/kit/stream_audit.h"
 #include "battle/logic/commands/action_flags.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
 
 using namespace orvane;
 using namespace orvane::test;

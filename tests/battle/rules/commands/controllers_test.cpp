@@ -5,8 +5,8 @@
 #include "battle/unit/loaders.h"
 #include "battle/unit/unit.h"
 #include "battle/kit/saved_records.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 using namespace orvane;
 using namespace orvane::test;

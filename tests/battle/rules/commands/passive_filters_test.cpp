@@ -1,6 +1,6 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/passive_filters.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <climits>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "battle/stratum/stratum.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/tables.h"
+#include "data/tables/tables.h"
 
 using namespace orvane;
 using namespace orvane::test;

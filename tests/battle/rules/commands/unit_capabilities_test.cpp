@@ -5,10 +5,10 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

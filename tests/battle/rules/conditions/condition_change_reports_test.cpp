@@ -12,7 +12,7 @@
 #include "battle/logic/outcomes/outcome_seams.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "battle/logic/orders/order_makers.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <cmath>
 #include <typeinfo>

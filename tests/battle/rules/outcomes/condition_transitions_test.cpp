@@ -13,7 +13,7 @@
 #include "battle/unit/hug.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

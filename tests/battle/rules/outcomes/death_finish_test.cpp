@@ -9,7 +9,7 @@
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "battle/logic/outcomes/defeat_callback_sets.h"
 #include "battle/logic/outcomes/outcome_seams.h"
 #include "battle/system/floors/floor_items.h"
-#include "data/item_slot.h"
-#include "data/lookups.h"
+#include "data/items/item_slot.h"
+#include "data/tables/lookups.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 

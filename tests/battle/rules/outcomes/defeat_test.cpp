@@ -8,10 +8,10 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

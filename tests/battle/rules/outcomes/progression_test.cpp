@@ -14,11 +14,11 @@
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/deviltry.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/tables.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "battle/logic/ranges/effect_range_cells.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "battle/rules/range_fixture.h"
 
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "documents/source_files.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 #include "platform/fs/folders.h"
 
 #include <gmock/gmock.h>

@@ -6,8 +6,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/random.h"
 
 #include <sstream>

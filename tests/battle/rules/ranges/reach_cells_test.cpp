@@ -7,7 +7,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <vector>
 

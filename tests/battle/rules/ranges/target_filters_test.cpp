@@ -2,7 +2,7 @@
 #include "battle/logic/ranges/target_filters.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/numeric.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "battle/turn/step/game_turn_rules.h"
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <climits>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "battle/logic/ranges/unaffected_targets.h"
 #include "battle/unit/resist_lists.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "battle/logic/resolver/resolver_closing.h"
 #include "battle/logic/resolver/resolver_seams.h"
 #include "battle/unit/lower.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

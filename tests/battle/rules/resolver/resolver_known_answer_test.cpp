@@ -6,7 +6,7 @@
 #include "battle/kit/golden.h"
 #include "battle/kit/order_dump.h"
 #include "battle/kit/stream_audit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

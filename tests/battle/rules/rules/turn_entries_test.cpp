@@ -13,10 +13,10 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/object_init.h"
 #include "battle/unit/player_unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <set>
 #include <string>

@@ -10,7 +10,7 @@
 #include "battle/system/world/floor_controller.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 using namespace orvane;
 

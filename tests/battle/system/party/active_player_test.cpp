@@ -7,7 +7,7 @@
 #include "battle/system/party/player_placement.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 
 using namespace orvane;
 

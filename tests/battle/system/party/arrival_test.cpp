@@ -4,11 +4,11 @@
 #include "battle/kit/recorded_call_line.h"
 #include "battle/system/party/arrival.h"
 #include "battle/system/world/system.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/level_record.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/record/level_record.h"
+#include "data/record/run_records.h"
 
 #include <map>
 #include <string>

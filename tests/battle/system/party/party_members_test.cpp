@@ -5,8 +5,8 @@
 #include "battle/system/party/party_members.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/tables/lookups.h"
 
 #include <array>
 #include <climits>

@@ -4,8 +4,8 @@
 #include "battle/system/party/party_queries.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/tables/lookups.h"
 
 using namespace orvane;
 using unit_ptr = std::shared_ptr<battle::unit::unit_t>;

@@ -6,9 +6,9 @@
 #include "battle/system/party/placement_refresh.h"
 #include "battle/system/party/player_lookup.h"
 #include "battle/unit/valet_unit.h"
-#include "data/game_variables.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
 
 using namespace orvane;
 

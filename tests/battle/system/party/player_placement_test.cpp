@@ -11,10 +11,10 @@
 #include "battle/system/party/valet_spawn.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/factories.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -5,8 +5,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
-#include "data/level_record.h"
-#include "data/passives.h"
+#include "data/record/level_record.h"
+#include "data/rules/passives.h"
 
 #include <algorithm>
 #include <sstream>

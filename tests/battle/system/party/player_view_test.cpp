@@ -7,7 +7,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
-#include "data/game_record.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/game_record.h"
+#include "data/record/game_variables.h"
+#include "data/tables/lookups.h"
 
 #include <lua.hpp>
 

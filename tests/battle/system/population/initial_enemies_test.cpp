@@ -7,8 +7,8 @@
 #include "battle/system/population/race_choice.h"
 #include "battle/system/population/spawning.h"
 #include "battle/unit/enemy_unit.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/run_records.h"
 #include "battle/system/population_fixture.h"
 
 #include <algorithm>

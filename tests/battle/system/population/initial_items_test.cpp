@@ -1,7 +1,7 @@
 // The items a floor starts with: the counts cut to the total, the rare kinds behind their
 // streak chances, all of each, and the per-category draws.
 #include "battle/system/population/initial_items.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "battle/system/population_fixture.h"
 
 #include <cstring>

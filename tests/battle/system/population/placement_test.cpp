@@ -4,7 +4,7 @@
 #include "battle/system/population/placement.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <algorithm>
 #include <functional>

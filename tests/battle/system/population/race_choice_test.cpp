@@ -3,10 +3,10 @@
 #include "battle/kit/rule_test.h"
 #include "battle/system/population/race_choice.h"
 #include "battle/system/world/system.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 
 #include <cmath>
 #include <set>

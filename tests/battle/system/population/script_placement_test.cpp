@@ -7,9 +7,9 @@
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
 #include "battle/system/battle_fixture.h"
-#include "data/item_selection.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_selection.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,9 +7,9 @@
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
-#include "data/deviltry.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
-#include "data/deviltry.h"
-#include "data/lookups.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/lookups.h"
 
 
 using namespace orvane;

@@ -4,8 +4,8 @@
 #include "battle/act/playback/log.h"
 #include "battle/system/world/system.h"
 #include "battle/turn/moves/item_seen.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "battle/logic/commands/turn_command.h"
 #include "battle/system/world/system.h"
 #include "battle/turn/commands/command_entries.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

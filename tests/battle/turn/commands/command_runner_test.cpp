@@ -9,8 +9,8 @@
 #include "battle/system/world/system.h"
 #include "battle/kit/stream_audit.h"
 #include "battle/turn/commands/command_runner.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

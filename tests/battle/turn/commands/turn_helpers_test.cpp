@@ -10,7 +10,7 @@
 #include "battle/turn/commands/facing_search.h"
 #include "battle/turn/moves/pick_up_orders.h"
 #include "battle/unit/lower.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

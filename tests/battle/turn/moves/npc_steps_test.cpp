@@ -8,8 +8,8 @@
 #include "battle/system/world/system.h"
 #include "battle/turn/moves/npc_steps.h"
 #include "battle/unit/lower.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

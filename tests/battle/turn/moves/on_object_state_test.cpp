@@ -4,7 +4,7 @@
 #include "battle/turn/moves/on_object_state.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "battle/turn/step/unit_activation.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/object_init.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

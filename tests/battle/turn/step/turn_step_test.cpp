@@ -7,8 +7,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/object_init.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

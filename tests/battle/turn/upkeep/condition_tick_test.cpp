@@ -13,8 +13,8 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/lower.h"
-#include "data/game_variables.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/floor_state_timers.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/periodic_spawn.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 
 #include <gtest/gtest.h>
 

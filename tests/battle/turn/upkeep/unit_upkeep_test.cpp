@@ -11,8 +11,8 @@
 #include "battle/turn/upkeep/unit_upkeep.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/run_records.h"
-#include "data/deviltry.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
 
 #include <gtest/gtest.h>
 

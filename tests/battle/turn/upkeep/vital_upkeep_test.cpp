@@ -13,9 +13,9 @@
 #include "battle/text/bt_text.h"
 #include "battle/turn/upkeep/unit_upkeep.h"
 #include "battle/unit/lower.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/fake_ports.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 
 #include <functional>
 #include <memory>

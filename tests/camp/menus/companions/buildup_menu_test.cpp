@@ -4,8 +4,8 @@
 
 #include "camp/menus/companions/buildup_menu.h"
 #include "camp/viewers/valet_status.h"
-#include "data/game_variables.h"
-#include "data/progression.h"
+#include "data/party/progression.h"
+#include "data/record/game_variables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "camp/menus/companions/record_menu.h"
 #include "camp/menus/companions/record_rows.h"
 #include "camp/viewers/balloon_viewer.h"
-#include "data/game_record.h"
-#include "data/progression.h"
+#include "data/party/progression.h"
+#include "data/record/game_record.h"
 #include "camp/menus/skills/skill_menu_fixture.h"
 
 #include <gtest/gtest.h>

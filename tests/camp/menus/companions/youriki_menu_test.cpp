@@ -4,8 +4,8 @@
 
 #include "camp/menus/companions/youriki_menu.h"
 #include "camp/viewers/dynamic_money_viewer.h"
-#include "data/game_variables.h"
-#include "data/progression.h"
+#include "data/party/progression.h"
+#include "data/record/game_variables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // back when the source's use is refused.
 #include "camp/menus/items/target_picker_fixture.h"
 
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 
 namespace orvane::camp::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "camp/system/viewers.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/fake_ports.h"
-#include "data/data_io.h"
-#include "data/game_variables.h"
+#include "data/party/data_io.h"
+#include "data/record/game_variables.h"
 
 #include <cstdio>
 #include <memory>

@@ -2,11 +2,11 @@
 // The item rows of tests/camp/menus/fixtures in a data folder beside the test program, and slots
 // made from them.
 #include "camp/menus/items/item_order.h"
-#include "data/display_text.h"
-#include "data/game_record.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/tables.h"
+#include "data/items/item_list.h"
+#include "data/record/game_record.h"
+#include "data/tables/display_text.h"
+#include "data/tables/lookups.h"
+#include "data/tables/tables.h"
 #include "documents/data_folder.h"
 #include "platform/fs/folders.h"
 

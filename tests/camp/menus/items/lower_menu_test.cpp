@@ -2,7 +2,7 @@
 #include "camp/menus/items/item_menu_fixture.h"
 
 #include "camp/menus/items/lower_menu.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 namespace orvane::camp::test {
 namespace {

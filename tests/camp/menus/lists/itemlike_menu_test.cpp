@@ -9,7 +9,7 @@
 #include "camp/system/message_boxes.h"
 #include "camp/viewers/balloon_viewer.h"
 #include "core/fake_ports.h"
-#include "data/data_io.h"
+#include "data/party/data_io.h"
 #include "foundation/settings/settings.h"
 
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "camp/menus/lists/itemlike_menu.h"
 #include "camp/menus/shop/refine_menu.h"
 #include "camp/system/facilities.h"
-#include "data/progression.h"
+#include "data/party/progression.h"
 
 #include <algorithm>
 

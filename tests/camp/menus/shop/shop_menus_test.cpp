@@ -8,8 +8,8 @@
 #include "camp/menus/lists/itemlike_menu.h"
 #include "camp/menus/shop/sell_menu.h"
 #include "camp/system/facilities.h"
-#include "data/item_prices.h"
-#include "data/item_storage.h"
+#include "data/items/item_prices.h"
+#include "data/items/item_storage.h"
 #include "script/script_variables.h"
 
 #include <bit>

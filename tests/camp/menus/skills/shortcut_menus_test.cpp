@@ -6,8 +6,8 @@
 #include "camp/menus/skills/shortcut_keys.h"
 #include "camp/menus/skills/shortcut_list.h"
 #include "camp/menus/skills/shortcut_registration.h"
-#include "data/game_record.h"
-#include "data/run_records.h"
+#include "data/record/game_record.h"
+#include "data/record/run_records.h"
 
 #include <cstdio>
 

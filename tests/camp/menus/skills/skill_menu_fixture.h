@@ -5,7 +5,7 @@
 
 #include "camp/menus/lists/itemlike_menu.h"
 #include "camp/menus/skills/skill_menus.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 #include "script/script_variables.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 #include "camp/menus/skills/skill_menu_fixture.h"
 
 #include "camp/menus/skills/skill_pickers.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
 
 #include <cstdio>
 

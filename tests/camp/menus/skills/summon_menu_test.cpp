@@ -5,7 +5,7 @@
 #include "camp/menus/skills/shortcut_list.h"
 #include "camp/menus/skills/skill_pickers.h"
 #include "camp/menus/skills/summon_menu.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <set>
 

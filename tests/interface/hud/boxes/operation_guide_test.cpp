@@ -4,7 +4,7 @@
 #include "facade_fixture.h"
 
 #include "core/view_rect.h"
-#include "data/game_record.h"
+#include "data/record/game_record.h"
 #include "foundation/runtime/clock.h"
 #include "interface/commands/presentation/presentation_port.h"
 #include "interface/hud/boxes/manual_draw.h"

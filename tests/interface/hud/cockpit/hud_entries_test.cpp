@@ -2,7 +2,7 @@
 // runs, the floor's status drawers, the hungry share of btConfig 27, the companions' panels by
 // unit and by key, the DP kept without a panel, the caption at once, and the floor-wide states'
 // overlays.
-#include "data/tables.h"
+#include "data/tables/tables.h"
 #include "interface/hud/panels/caption_drawer.h"
 #include "interface/hud/panels/corner_drawers.h"
 #include "interface/hud/panels/dp_drawer.h"

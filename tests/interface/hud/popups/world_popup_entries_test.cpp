@@ -5,7 +5,7 @@
 #include "actor_fixture.h"
 #include "actor_rows_fixture.h"
 #include "core/layer3d_ports.h"
-#include "data/tables.h"
+#include "data/tables/tables.h"
 #include "interface/hud/hud_fixture.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/actors/links/world_stop.h"

@@ -15,10 +15,10 @@
 #include "battle/unit/hug.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/deviltry.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/run_records.h"
+#include "data/rules/deviltry.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -20,9 +20,9 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/passives.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/numeric.h"
 #include "foundation/runtime/random.h"
 

@@ -16,12 +16,12 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/level_record.h"
-#include "data/lookups.h"
-#include "data/passives.h"
-#include "data/record_caches.h"
-#include "data/record_sections.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/level_record.h"
+#include "data/record/record_caches.h"
+#include "data/record/record_sections.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <climits>

@@ -23,11 +23,11 @@
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/level_record.h"
-#include "data/lookups.h"
-#include "data/record_caches.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/level_record.h"
+#include "data/record/record_caches.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <map>

@@ -15,7 +15,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/numeric.h"
 
 #include <algorithm>

@@ -15,9 +15,9 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/unit.h"
-#include "data/config_documents.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 
 #include <climits>
 #include <set>

@@ -5,8 +5,8 @@
 #include "battle/logic/orders/effect_lines.h"
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <cmath>

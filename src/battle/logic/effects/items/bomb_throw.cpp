@@ -15,8 +15,8 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "battle/logic/effects/items/break_roll.h"
 
 #include "battle/logic/commands/rule_vocabulary.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

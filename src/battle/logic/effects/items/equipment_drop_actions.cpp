@@ -11,7 +11,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
+#include "data/items/item_list.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

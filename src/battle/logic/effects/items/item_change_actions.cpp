@@ -14,12 +14,12 @@
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/item_appends.h"
-#include "data/item_list.h"
-#include "data/record_caches.h"
-#include "data/record_sections.h"
-#include "data/run_records.h"
-#include "data/tables.h"
+#include "data/items/item_appends.h"
+#include "data/items/item_list.h"
+#include "data/record/record_caches.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
+#include "data/tables/tables.h"
 
 #include <algorithm>
 #include <memory>

@@ -11,8 +11,8 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
 #include "foundation/log/logstream.h"
 #include "foundation/runtime/random.h"
 

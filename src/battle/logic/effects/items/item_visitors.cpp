@@ -1,7 +1,7 @@
 #include "battle/logic/effects/items/item_visitors.h"
 
-#include "data/item_slot.h"
-#include "data/row_layouts.h"
+#include "data/items/item_slot.h"
+#include "data/tables/row_layouts.h"
 
 namespace orvane::battle::logic {
 

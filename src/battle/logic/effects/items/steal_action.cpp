@@ -17,13 +17,13 @@
 #include "battle/turn/moves/on_object_state.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/player_unit.h"
-#include "data/config_documents.h"
-#include "data/item_appends.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/record_caches.h"
-#include "data/record_sections.h"
-#include "data/run_records.h"
+#include "data/items/item_appends.h"
+#include "data/items/item_list.h"
+#include "data/record/record_caches.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
+#include "data/tables/config_documents.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <array>

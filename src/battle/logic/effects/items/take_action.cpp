@@ -8,8 +8,8 @@
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/enemy_unit.h"
-#include "data/amount_rule.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
+#include "data/rules/amount_rule.h"
 
 #include <algorithm>
 #include <climits>

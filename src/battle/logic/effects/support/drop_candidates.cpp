@@ -1,9 +1,9 @@
 #include "battle/logic/effects/support/drop_candidates.h"
 
 #include "battle/system/world/system.h"
-#include "data/drops.h"
-#include "data/game_record.h"
-#include "data/lookups.h"
+#include "data/record/game_record.h"
+#include "data/rules/drops.h"
+#include "data/tables/lookups.h"
 
 namespace orvane::battle::logic {
 

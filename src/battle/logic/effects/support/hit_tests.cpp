@@ -5,8 +5,8 @@
 #include "battle/logic/commands/inventory_slots.h"
 #include "battle/logic/commands/rule_vocabulary.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
-#include "data/item_list.h"
+#include "data/record/run_records.h"
+#include "data/items/item_list.h"
 
 #include <algorithm>
 #include <cmath>

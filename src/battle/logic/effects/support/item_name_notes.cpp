@@ -1,8 +1,8 @@
 #include "battle/logic/effects/support/item_name_notes.h"
 
 #include "battle/unit/unit.h"
-#include "data/item_slot.h"
-#include "data/row_layouts.h"
+#include "data/items/item_slot.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/clock.h"
 
 #include <algorithm>

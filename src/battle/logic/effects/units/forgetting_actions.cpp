@@ -14,8 +14,8 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/npc_units.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
+#include "data/tables/row_layouts.h"
 
 #include <set>
 #include <vector>

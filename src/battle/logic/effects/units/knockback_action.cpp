@@ -22,7 +22,7 @@
 #include "battle/system/world/system.h"
 #include "battle/text/text_message.h"
 #include "battle/unit/player_unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 #include "foundation/runtime/numeric.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "battle/text/text_message.h"
 #include "battle/unit/name_tags.h"
 #include "battle/unit/unit.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,7 +8,7 @@
 #include "battle/logic/orders/suborder_appenders.h"
 #include "battle/system/party/player_lookup.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "battle/system/population/spawning.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
-#include "data/row_layouts.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/log/logstream.h"
 
 #include <algorithm>

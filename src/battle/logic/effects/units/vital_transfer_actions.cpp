@@ -8,7 +8,7 @@
 #include "battle/system/world/system.h"
 #include "battle/system/world/world_state.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -19,7 +19,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/player_unit.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <climits>

@@ -8,8 +8,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/record_sections.h"
-#include "data/run_records.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "battle/rules/action_test.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <vector>

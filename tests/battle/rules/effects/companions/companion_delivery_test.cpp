@@ -13,8 +13,8 @@
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/record_sections.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/record_sections.h"
 
 #include <string>
 #include <typeinfo>

@@ -10,9 +10,9 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/record_sections.h"
-#include "data/run_records.h"
-#include "data/valets.h"
+#include "data/party/valets.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 #include <set>

@@ -6,7 +6,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/npc_units.h"
 #include "battle/unit/object_init.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <memory>
 #include <vector>

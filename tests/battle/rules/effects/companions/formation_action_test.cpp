@@ -10,7 +10,7 @@
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
 #include "battle/unit/valet_unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "documents/json_document.h"
 
 #include <map>

@@ -9,7 +9,7 @@
 #include "battle/system/world/system.h"
 #include "battle/turn/step/turn_rules.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 
 #include <climits>
 #include <set>

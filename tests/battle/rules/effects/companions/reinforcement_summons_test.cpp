@@ -6,7 +6,7 @@
 #include "battle/rules/effects/companions/arrival_watch.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -8,9 +8,9 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/factories.h"
 #include "battle/unit/lower.h"
-#include "data/lookups.h"
+#include "data/tables/lookups.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 
 #include <algorithm>
 #include <climits>

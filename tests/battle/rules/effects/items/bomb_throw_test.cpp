@@ -10,7 +10,7 @@
 #include "battle/system/world/system.h"
 #include "battle/text/bt_text.h"
 #include "battle/unit/unit.h"
-#include "data/run_records.h"
+#include "data/record/run_records.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "battle/kit/rule_test.h"
 #include "battle/logic/effects/items/item_visitors.h"
-#include "data/item_slot.h"
-#include "data/lookups.h"
+#include "data/items/item_slot.h"
+#include "data/tables/lookups.h"
 
 #include <deque>
 

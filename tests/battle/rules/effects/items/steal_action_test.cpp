@@ -7,10 +7,10 @@
 #include "battle/rules/action_test.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/record_sections.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/record_sections.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <string>
 #include <vector>

@@ -12,10 +12,10 @@
 #include "battle/rules/action_test.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/game_record.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/game_record.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <cmath>
 #include <limits>

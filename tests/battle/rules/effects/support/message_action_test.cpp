@@ -3,8 +3,8 @@
 #include "battle/logic/effects/support/message_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
-#include "data/item_slot.h"
-#include "data/lookups.h"
+#include "data/items/item_slot.h"
+#include "data/tables/lookups.h"
 
 #include <string>
 #include <vector>

@@ -7,10 +7,10 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/row_layouts.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
+#include "data/tables/row_layouts.h"
 #include "foundation/runtime/random.h"
 
 #include <algorithm>

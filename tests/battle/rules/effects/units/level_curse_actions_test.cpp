@@ -6,9 +6,9 @@
 #include "battle/logic/outcomes/level_action.h"
 #include "battle/rules/action_test.h"
 #include "battle/unit/unit.h"
-#include "data/item_list.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/items/item_list.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <climits>
 #include <cmath>

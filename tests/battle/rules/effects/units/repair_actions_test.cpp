@@ -10,9 +10,9 @@
 #include "battle/system/world/floor_controller.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
-#include "data/lookups.h"
-#include "data/run_records.h"
+#include "data/record/game_variables.h"
+#include "data/record/run_records.h"
+#include "data/tables/lookups.h"
 
 #include <cmath>
 #include <string>

@@ -8,8 +8,8 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/enemy_unit.h"
 #include "battle/unit/unit.h"
-#include "data/lookups.h"
-#include "data/passives.h"
+#include "data/rules/passives.h"
+#include "data/tables/lookups.h"
 
 #include <algorithm>
 #include <cmath>

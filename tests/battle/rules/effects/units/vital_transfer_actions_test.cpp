@@ -9,7 +9,7 @@
 #include "battle/system/world/system.h"
 #include "battle/unit/lower.h"
 #include "battle/unit/unit.h"
-#include "data/game_variables.h"
+#include "data/record/game_variables.h"
 
 #include <cfloat>
 #include <cmath>
