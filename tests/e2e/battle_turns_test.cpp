@@ -39,10 +39,12 @@ using e2e::lines_starting;
 using e2e::newest_automatic_save;
 using e2e::paced;
 using e2e::run_suite;
+using e2e::shot_plan_t;
 using e2e::suite_lines_then;
 using e2e::turns_golden_t;
 using e2e::use_small_window;
 using e2e::with_screenshot_at;
+using e2e::with_screenshots;
 using e2e::without_line_end;
 
 // The recorded player turns of the suite "battle" on the sample dungeon's first floor: with Tab
@@ -441,20 +443,15 @@ TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryR
         {328, "battle_fight_attack"}, {376, "battle_fight_level"},  {430, "battle_fight_fallen"},
         {508, "battle_fight_arrow"},  {700, "battle_fight_word"},   {900, "battle_fight_youkon"},
         {1025, "battle_fight_item"},  {1156, "battle_fight_miss"}};
-    std::string recording = paced(fight_turns);
-    std::vector<std::string_view> goldens;
-    for (const auto& [tick, golden] : shots) {
-        recording = with_screenshot_at(tick, recording);
-        goldens.push_back(golden);
-    }
-    expect_turns_replay("battle_fight", recording, "battle_fight",
+    const shot_plan_t plan = with_screenshots(paced(fight_turns), shots);
+    expect_turns_replay("battle_fight", plan.recording, "battle_fight",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_fight: ");
                             std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
                             std::ranges::copy(saved_fight_lines(newest), std::back_inserter(lines));
                             return lines;
                         },
-                        goldens);
+                        plan.goldens);
 }
 // A monster's death on screen: the ooze half the player strikes (south, carrying nothing, so no
 // dropped item covers its cell) fades out over half a second after its blow and is gone from the
@@ -519,6 +516,39 @@ TEST(ScriptSuites, TheActionKeysSwapThePlayerWithTheUnitAheadAndRallyACompanionT
                                                            e2e::record_member(newest, "valet"), newest.parent_path())));
                             return lines;
                         });
+}
+
+// The recorded player turns of the suite "battle_revival", on the first floor with a grotto
+// spitter ahead of the player (south): Space with Return stays, then the first shortcut key
+// pressed twice (the list, then its first slot) uses the antidote and the second key pressed twice
+// rings the bell.
+const std::string revival_turns = "ticks 700\n" + standstill_at(300) + e2e::tap(400, "1") + e2e::tap(430, "1") +
+                                  e2e::tap(530, "2") + e2e::tap(560, "2");
+
+// A cure and a revival: the spitter's spit poisons the player, the antidote takes the poison away
+// under the white cure, and the bell calls the cave rat left at home back onto the floor under the
+// revival's pillar and burst. Screenshots show the cure rising around the player and the
+// revival's burst; each automatic save of the run, turn by turn, gives its units' condition lists
+// and hit points and the party record, and with the floor script's lines and the valet records
+// make the golden; a second run gives the same saves.
+TEST(ScriptSuites, AnAntidoteCuresThePoisonAndABellCallsTheCompanionBackTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{750, "battle_revival_cure"},
+                                                                  {1160, "battle_revival_burst"}};
+    const shot_plan_t plan = with_screenshots(paced(revival_turns), shots);
+    expect_turns_replay("battle_revival", plan.recording, "battle_revival",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_revival: ");
+                            const std::vector<std::filesystem::path> written(
+                                std::filesystem::directory_iterator(newest.parent_path()), {});
+                            for (const auto& save : e2e::automatic_saves(written))
+                                for (const auto& line : battle_golden_lines(save))
+                                    lines.push_back(save.stem().string() + ": " + line);
+                            lines.push_back("valet " + without_line_end(e2e::dump_document(
+                                                           e2e::record_member(newest, "valet"), newest.parent_path())));
+                            return lines;
+                        },
+                        plan.goldens);
 }
 
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
@@ -897,6 +927,8 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_fade", paced(strike_then_stay_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_capture", capture_turns, first_turns},
                                          e2e::sanitized_road_t{"battle_actions", paced(action_turns), first_turns},
+                                         // Whole: the cure and the revival come after the first turns.
+                                         e2e::sanitized_road_t{"battle_revival", paced(revival_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_warp", warp_turns, first_turns},

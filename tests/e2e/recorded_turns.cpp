@@ -113,6 +113,16 @@ std::string with_screenshot_at(long tick, const std::string& recording)
            " key PrintScreen up\n" + recording.substr(first_event);
 }
 
+shot_plan_t with_screenshots(std::string recording, const std::vector<std::pair<long, std::string_view>>& shots)
+{
+    shot_plan_t plan{std::move(recording), {}};
+    for (const auto& [tick, golden] : shots) {
+        plan.recording = with_screenshot_at(tick, plan.recording);
+        plan.goldens.push_back(golden);
+    }
+    return plan;
+}
+
 std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves)
 {
     std::filesystem::path newest;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane::e2e {
@@ -24,6 +25,13 @@ std::string at_half_frame_rate(const std::string& recording);
 
 // The recording with a screenshot taken at the tick, before its first event.
 std::string with_screenshot_at(long tick, const std::string& recording);
+
+// A recording with a screenshot at each shot's tick, and the shots' goldens in the order given.
+struct shot_plan_t {
+    std::string recording;
+    std::vector<std::string_view> goldens;
+};
+shot_plan_t with_screenshots(std::string recording, const std::vector<std::pair<long, std::string_view>>& shots);
 
 // The newest automatic save of a run (slots 100-109, written in turn while fewer than ten).
 std::filesystem::path newest_automatic_save(const std::vector<std::filesystem::path>& saves);
