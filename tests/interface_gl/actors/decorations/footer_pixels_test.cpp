@@ -13,8 +13,8 @@
 #include "interface/actors/decorations/footer.h"
 #include "ui/widget/image_rows.h"
 
-#include "pixel_stage.h"
-#include "screenshot.h"
+#include "interface_gl/pixel_stage.h"
+#include "interface_gl/screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>

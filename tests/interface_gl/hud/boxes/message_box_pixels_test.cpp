@@ -8,7 +8,7 @@
 #include "ui/widget/globals.h"
 #include "ui/widget/list_menu.h"
 
-#include "screenshot.h"
+#include "interface_gl/screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>

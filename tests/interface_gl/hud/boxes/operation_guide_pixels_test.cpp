@@ -7,7 +7,7 @@
 #include "e2e/golden_check.h"
 #include "interface/hud/boxes/manual_draw.h"
 
-#include "screenshot.h"
+#include "interface_gl/screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>

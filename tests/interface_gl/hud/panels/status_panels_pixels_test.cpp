@@ -15,7 +15,7 @@
 #include "interface/hud/panels/vl_drawer.h"
 #include "ui/widget/image_rows.h"
 
-#include "screenshot.h"
+#include "interface_gl/screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "e2e/golden_check.h"
 #include "interface/hud/popups/arrow.h"
 
-#include "screenshot.h"
+#include "interface_gl/screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "interface/actors/actor/actor_table.h"
 #include "interface/hud/radar/radar.h"
 
-#include "pixel_stage.h"
-#include "screenshot.h"
+#include "interface_gl/pixel_stage.h"
+#include "interface_gl/screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>

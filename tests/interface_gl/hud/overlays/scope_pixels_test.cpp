@@ -8,7 +8,7 @@
 #include "images/image_source.h"
 #include "interface/hud/overlays/scope.h"
 
-#include "screenshot.h"
+#include "interface_gl/screenshot.h"
 #include "widget_gl_fixture.h"
 
 #include <gtest/gtest.h>
