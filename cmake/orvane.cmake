@@ -5,6 +5,18 @@
 # names at file scope (in an unnamed namespace or static) must not repeat within a folder,
 # since the folder's files share a translation unit.
 set(CMAKE_UNITY_BUILD ON)
+# The standard headers most sources include cost a batch about a second to parse, often more than
+# its own code: they are compiled once per build into a precompiled header that every library and
+# tool reuses (orvane_library), and the test programs' header holds them too (tests/support). A
+# source still includes what it uses; the header only saves the parsing.
+set(ORVANE_STANDARD_HEADERS <cstdint> <cstring> <cmath> <limits> <utility> <algorithm> <array>
+    <vector> <map> <set> <span> <string> <string_view> <optional> <memory> <functional>)
+# SDL's flags define _REENTRANT for the libraries that use it; defining it for every source keeps
+# one precompiled header valid for all of them.
+add_compile_definitions(_REENTRANT)
+add_library(standard_headers OBJECT ${CMAKE_CURRENT_LIST_DIR}/standard_headers.cpp)
+target_precompile_headers(standard_headers PRIVATE ${ORVANE_STANDARD_HEADERS})
+
 # GCC takes the sources a batch includes for headers and warns when a class there uses a type of
 # an unnamed namespace (a test fixture, say); inside one translation unit that is no fault.
 add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
@@ -53,6 +65,7 @@ function(orvane_library name)
   cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS;PACKAGES" ${ARGN})
   orvane_sources(sources ${ARG_SUBFOLDERS} *.cpp *.c)
   add_library(${name} STATIC ${sources})
+  target_precompile_headers(${name} REUSE_FROM standard_headers)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_PACKAGES)
