@@ -182,6 +182,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnMolotov_46, (const D3DXVECTOR3& position, 
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnMusicNotes_603, (const D3DXVECTOR3& point, std::int32_t picture, float scale), (point, picture, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnProjectile_68, (const D3DXVECTOR3& start, const D3DXVECTOR3& end, float scale, double flight_time), (start, end, scale, flight_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnRailgun_104, (const SEffectRequest& request), (request))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnRotateBlow_188, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnRotateBlow_205, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnRotateHit_542, (const D3DXVECTOR3& position), (position))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnRotateHit_547, (const D3DXVECTOR3& position), (position))

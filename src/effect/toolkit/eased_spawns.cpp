@@ -69,6 +69,15 @@ CPrimitive* SpawnPrimitiveEaseSqrt(const char* textureName, double lifetime, con
     return primitive;
 }
 
+void SpawnRingFlashPrimitives(const D3DXVECTOR3& position, float ringSize, std::uint32_t ringColour, float flashSize,
+                              const D3DXVECTOR3* axis)
+{
+    SpawnPrimitiveEaseSqrt("circle_11", 0.4, position, ringSize, ringColour, axis);
+    if (CPrimitive* late = SpawnPrimitiveEaseSqrt("circle_11", 0.4, position, ringSize, ringColour, axis))
+        late->age = -0.08;
+    SpawnPrimitiveEaseSqrt("circle_04", 0.4, position, flashSize, 0x64FFFFFF, axis);
+}
+
 CPrimitive* SpawnCircleGrowPrimitive(const D3DXVECTOR3& position, double lifetime, float startSize, float endSize,
                                      std::uint32_t colour, std::int32_t group, bool depthTest)
 {

@@ -17,6 +17,10 @@ CPrimitive* SpawnPrimitiveEaseQuarterRoot(const char* textureName, double lifeti
 // Group 5, with the depth test; an axis stands the quad up facing along it, none lays it flat.
 CPrimitive* SpawnPrimitiveEaseSqrt(const char* textureName, double lifetime, const D3DXVECTOR3& position, float size,
                                    std::uint32_t colour, const D3DXVECTOR3* axis);
+// Two "circle_11" rings of 0.4 s, the second 0.08 s late, and a white "circle_04" flash, each an
+// eased primitive as above: the shock rings under many blows and shots.
+void SpawnRingFlashPrimitives(const D3DXVECTOR3& position, float ringSize, std::uint32_t ringColour, float flashSize,
+                              const D3DXVECTOR3* axis);
 // "circle_18" lying flat, growing linearly from the start to the end half size while it fades;
 // the depth test as asked.
 CPrimitive* SpawnCircleGrowPrimitive(const D3DXVECTOR3& position, double lifetime, float startSize, float endSize,

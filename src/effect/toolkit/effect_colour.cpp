@@ -19,6 +19,15 @@ std::uint32_t unit_to_byte(float value)
     return std::uint32_t(unit_range(value) * 255.0f);
 }
 
+std::uint32_t rounded_unit_byte(float value)
+{
+    if (value >= 1.0f)
+        return 0xFFu;
+    if (!(value > 0.0f))
+        return 0u;
+    return std::uint32_t(value * 255.0f + 0.5f);
+}
+
 D3DXVECTOR4 ColorToFloat4(std::uint32_t argb)
 {
     constexpr float full = 255.0f;

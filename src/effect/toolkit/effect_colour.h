@@ -8,6 +8,8 @@
 
 // trunc(value x 255) of a value limited to 0..1 (not a number: 0).
 std::uint32_t unit_to_byte(float value);
+// The same rounded: trunc(value x 255 + 0.5); 255 from 1 up, 0 from 0 down and for not a number.
+std::uint32_t rounded_unit_byte(float value);
 // Each byte trunc(component x 255): a << 24 | r << 16 | g << 8 | b.
 std::uint32_t ColorFromFloat4(float r, float g, float b, float a);
 // R, G, B, A of the colour word, each byte / 255.

@@ -2,6 +2,8 @@
 // and swirls (a long frame too), the fortune's staggered starts, colour mix and end, the sparkle
 // burst turned towards the viewer, and degenerate scales through the ids.
 #include "kit/catalogue_kit.h"
+
+#include "effect/toolkit/effect_colour.h"
 #include "support/support_particles.h"
 
 #include "effect/catalogue/support/cure_bad_status.h"
@@ -364,7 +366,7 @@ TEST_F(CureRevivalFrames, MixedChannelsBecomeBytes)
     const row_t rows[] = {{1.0f, 255}, {1.3f, 255}, {0.999f, 255}, {0.5f, 128}, {0.2f, 51},
                           {0.0f, 0},   {-0.4f, 0},  {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const row_t& row : rows)
-        EXPECT_EQ(efEffect::mixed_channel_byte(row.value), row.byte) << row.value;
+        EXPECT_EQ(rounded_unit_byte(row.value), row.byte) << row.value;
 }
 
 // The sparkles are thrown over the upper half of a sphere turned towards the viewer: a camera

@@ -44,10 +44,7 @@ void spawn_muzzle(const D3DXVECTOR3& start, const D3DXVECTOR3& target, bool blue
     }
     D3DXVECTOR3 facing = target - start;
     D3DXVec3Normalize(&facing, &facing);
-    SpawnPrimitiveEaseSqrt("circle_11", 0.4, start, shot.ring, colour, &facing);
-    if (CPrimitive* late = SpawnPrimitiveEaseSqrt("circle_11", 0.4, start, shot.ring, colour, &facing))
-        late->age = delayed_start(0.08);
-    SpawnPrimitiveEaseSqrt("circle_04", 0.4, start, shot.wideRing, 0x64FFFFFF, &facing);
+    SpawnRingFlashPrimitives(start, shot.ring, colour, shot.wideRing, &facing);
 }
 
 CArrow* spawn_shot(const D3DXVECTOR3& start, const D3DXVECTOR3& target, float size, bool blue, double flightTime,

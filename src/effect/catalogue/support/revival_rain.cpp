@@ -37,15 +37,6 @@ void spawn_revival_pillars(const revival_pillars_t& pillars)
     }
 }
 
-std::uint32_t mixed_channel_byte(float value)
-{
-    if (value >= 1.0f)
-        return 0xFFu;
-    if (!(value > 0.0f))
-        return 0u;
-    return std::uint32_t(value * 255.0f + 0.5f);
-}
-
 namespace {
 
 std::uint32_t mixed_cross_colour(const revival_cross_t& cross)
@@ -53,7 +44,7 @@ std::uint32_t mixed_cross_colour(const revival_cross_t& cross)
     const float t = effect_unit();
     const D3DXVECTOR4& from = *cross.mixFrom;
     const D3DXVECTOR4& to = *cross.mixTo;
-    const auto channel = [t](float a, float b) { return mixed_channel_byte(a + (b - a) * t); };
+    const auto channel = [t](float a, float b) { return rounded_unit_byte(a + (b - a) * t); };
     return (cross.colour & 0xFF000000u) | channel(from.x, to.x) << 16 | channel(from.y, to.y) << 8 |
            channel(from.z, to.z);
 }

@@ -38,9 +38,6 @@ struct revival_cross_t {
     const D3DXVECTOR4* mixTo = nullptr;
 };
 
-// A colour channel of 0..1 as a byte, rounded; 255 from 1 up, 0 from 0 down.
-std::uint32_t mixed_channel_byte(float value);
-
 // One falling cross. Draws: the lifetime, the size, the turn, the mix (when set), the angle, the radius, the start
 // height, the fall, the turn's reach, its sense and the flicker's alpha.
 void spawn_revival_cross(const revival_cross_t& cross);
