@@ -2,6 +2,7 @@
 // molotovs, the dark spell, raised and lowered values).
 #include "effect/factory/catalogue.h"
 #include "effect/factory/factory_sounds.h"
+#include "effect/factory/handler_parts.h"
 #include "effect/factory/id_table.h"
 #include "effect/factory/palettes.h"
 #include "effect/factory/request_values.h"
@@ -194,7 +195,7 @@ CEffect* thunder_impact_343(const request_t& r)
 
 CEffect* veyra_skill_344(const request_t& r)
 {
-    catalogue().CVeyraSkill7(r.position, false, r.param1.f, 0.25f * 7.0f * r.scale);
+    start_late(catalogue().CVeyraSkill7(r.position, false, r.param1.f, 0.25f * 7.0f * r.scale), r.param1.f);
     return nullptr;
 }
 

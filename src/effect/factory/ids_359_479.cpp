@@ -715,9 +715,9 @@ CEffect* pillars_463(const request_t& r)
     for (int i = 0; i < 7; ++i) {
         const float a = float(i) * 2.0f * pi / 7.0f;
         const D3DXVECTOR3 point = r.position + D3DXVECTOR3(15.0f * std::cos(a), 0.0f, 15.0f * std::sin(a));
-        catalogue().CVeyraSkill7(point, true, 1.0, r.scale);
+        start_late(catalogue().CVeyraSkill7(point, true, 1.0, r.scale), 1.0);
     }
-    catalogue().CVeyraSkill7(r.position, true, 1.0, r.scale);
+    start_late(catalogue().CVeyraSkill7(r.position, true, 1.0, r.scale), 1.0);
     play_sound("ef077");
     play_sound("ef146b", 1.0);
     play_sound("ef930b", 1.0);

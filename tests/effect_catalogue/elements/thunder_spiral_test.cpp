@@ -192,7 +192,10 @@ void planet_expect_going_off(const catalogue_run_t& run)
     EXPECT_EQ(rects.size(), 1u) << "the rectangle is still reported after its second";
 }
 
-const std::vector<std::string> spiral_242_sounds{"ef146b", "ef153", "ef931", "ef803"};
+// The two rotate attacks' sounds come first.
+const std::vector<std::string> spiral_242_sounds{"ef060", "ef073", "ef704", "ef810", "ef810 after 0.3 at 100",
+                                                 "ef810 after 0.6 at 100", "ef933", "ef146b", "ef153", "ef931",
+                                                 "ef803"};
 
 // The bombs' own bolts: arcs of 15 segments, rays of 20.
 int bomb_bolts(int segments)
@@ -276,8 +279,12 @@ std::vector<catalogue_case_t> thunder_spiral_cases()
              const auto spirals = spiral_all<efEffect::CThunderBeam>();
              ASSERT_EQ(spirals.size(), 1u);
              EXPECT_EQ(spirals[0]->SpiralPoint(0.5), D3DXVECTOR3(0, 0, 0));
-             for (const CBillboard* spark : laid_in(5))
-                 EXPECT_EQ(spark->initial.position, spiral_centre);
+             // The rotate attacks' rings and slashes are quads of the same group.
+             for (const CBillboard* spark : laid_in(5)) {
+                 if (!dynamic_cast<const CPrimitive*>(spark)) {
+                     EXPECT_EQ(spark->initial.position, spiral_centre);
+                 }
+             }
              EXPECT_GT(run.last().particles[5], 0);
          }},
         {"planet_105_four_spirals", by_request(plain_request(105)), steady_frames(61), planet_expect_spirals},

@@ -102,6 +102,8 @@ local shown_rows = {
   {id = 25, scale = 1.5, golden = "effects_id25_burst", p1 = 2, after = 80},
   {id = 713, scale = 2, golden = "effects_id713", after = 42},
   {id = 31, scale = 3, golden = "effects_id31", after = 40},
+  {id = 241, scale = 6, golden = "effects_id241", after = 30},
+  {id = 617, scale = 4, golden = "effects_id617", after = 24},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
