@@ -4,6 +4,7 @@
 #include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/factory/factory_sounds.h"
+#include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_draws.h"
 
 #include <cmath>
