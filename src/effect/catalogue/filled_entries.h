@@ -4,6 +4,8 @@
 // ORVANE_CATALOGUE_ENTRY(return type, name, (parameters), (arguments))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CAria, (const D3DXVECTOR3& position, float size, std::uint32_t colour1, std::uint32_t colour2, std::uint32_t colour3, double time), (position, size, colour1, colour2, colour3, time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CArrow, (const D3DXVECTOR3& start, const D3DXVECTOR3& apex, const D3DXVECTOR3& target, float size, float width, float k, std::int32_t n, std::int32_t m, bool blue, double time), (start, apex, target, size, width, k, n, m, blue, time))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CBatBlindInPlace, (const D3DXVECTOR3& position, float scale, std::uint32_t colour, std::int32_t counter), (position, scale, colour, counter))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CBatFailItem, (const D3DXVECTOR3& position, float size, float height_factor, std::uint32_t smoke_colour), (position, size, height_factor, smoke_colour))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBatPoison, (const D3DXVECTOR3& position, float size, float height_factor, std::uint32_t smoke_colour, std::uint32_t bubble_colour, std::int32_t particle_group), (position, size, height_factor, smoke_colour, bubble_colour, particle_group))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBlackHole, (const D3DXVECTOR3& position, double start_time, float size, double duration), (position, start_time, size, duration))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBlizzard, (const D3DXVECTOR3& position, bool register_, bool no_ring, double duration, double start_time, float ring_size, float spread), (position, register_, no_ring, duration, start_time, ring_size, spread))

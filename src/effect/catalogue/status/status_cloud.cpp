@@ -14,7 +14,29 @@ namespace {
 constexpr double cloud_tick = 0.04;
 constexpr double cloud_end = 1.2;
 
+// The point at radius sizes along the direction around a centre lift sizes up (heights stretched
+// by the height factor).
+D3DXVECTOR3 on_shell(const D3DXVECTOR3& position, float size, float heightFactor, const D3DXVECTOR3& direction,
+                     float radius, float lift)
+{
+    const D3DXVECTOR3 offset(radius * direction.x, (radius * direction.y + lift) * heightFactor, radius * direction.z);
+    return position + offset * size;
+}
+
 } // namespace
+
+void SpawnStatusSmoke(const D3DXVECTOR3& position, float size, float heightFactor, std::uint32_t colour)
+{
+    D3DXVECTOR3 d;
+    RandomDirection(&d);
+    const float S = size;
+    const float H = heightFactor;
+    const float k = 3.0f - 2.0f * effect_unit();
+    const D3DXVECTOR3 puff = on_shell(position, S, H, d, k, 5.0f);
+    const float puffSize = (1.0f + effect_unit()) * S;
+    const D3DXVECTOR3 drift(-k * d.x * S / 2.0f, -(3.0f + 2.0f * effect_unit()) * H, -k * d.z * S / 2.0f);
+    SpawnSmokeTrio(puff, colour, puffSize, &drift, 0.0, 1.0);
+}
 
 CStatusCloud::CStatusCloud(const D3DXVECTOR3& position, float size, float heightFactor, double bubblesFrom,
                            std::uint32_t smokeColour, std::uint32_t bubbleColour, std::int32_t particleGroup)
@@ -36,31 +58,11 @@ bool CStatusCloud::Update(double dt)
     // Every tick of a frame takes the phase of the frame's time.
     for (std::uint32_t tick = 0; tick < ticks; ++tick) {
         if (time < bubblesFrom)
-            emit_smoke();
+            SpawnStatusSmoke(position, size, heightFactor, smokeColour);
         else
             emit_bubble();
     }
     return time < cloud_end;
-}
-
-D3DXVECTOR3 CStatusCloud::on_shell(const D3DXVECTOR3& direction, float radius, float lift) const
-{
-    const D3DXVECTOR3 offset(radius * direction.x, (radius * direction.y + lift) * heightFactor, radius * direction.z);
-    return position + offset * size;
-}
-
-// Three puffs on a shell around a point five sizes up, drifting back to the axis and down.
-void CStatusCloud::emit_smoke() const
-{
-    D3DXVECTOR3 d;
-    RandomDirection(&d);
-    const float S = size;
-    const float H = heightFactor;
-    const float k = 3.0f - 2.0f * effect_unit();
-    const D3DXVECTOR3 puff = on_shell(d, k, 5.0f);
-    const float puffSize = (1.0f + effect_unit()) * S;
-    const D3DXVECTOR3 drift(-k * d.x * S / 2.0f, -(3.0f + 2.0f * effect_unit()) * H, -k * d.z * S / 2.0f);
-    SpawnSmokeTrio(puff, smokeColour, puffSize, &drift, 0.0, 1.0);
 }
 
 void CStatusCloud::emit_bubble() const
@@ -69,7 +71,7 @@ void CStatusCloud::emit_bubble() const
     RandomDirection(&d);
     const float S = size;
     const float H = heightFactor;
-    const D3DXVECTOR3 start = on_shell(d, 6.0f - 4.0f * effect_unit(), 2.5f);
+    const D3DXVECTOR3 start = on_shell(position, S, H, d, 6.0f - 4.0f * effect_unit(), 2.5f);
     const float w = (0.3f + 0.2f * effect_unit()) * S;
     CBBSprite* bubble = hand_over("bubble_00", new CBBSprite(quad_desc(start, w, w, bubbleColour), 1.0, particleGroup));
     if (!bubble)

@@ -9,6 +9,10 @@
 
 namespace efEffect {
 
+// One smoke triple of a status marker: three puffs on a shell around a point five sizes above the
+// unit's point (heights stretched by the height factor), drifting back to the axis and down.
+void SpawnStatusSmoke(const D3DXVECTOR3& position, float size, float heightFactor, std::uint32_t colour);
+
 class CStatusCloud : public CCatalogueEffect {
 public:
     bool Update(double dt) override;
@@ -20,10 +24,6 @@ protected:
                  std::uint32_t smokeColour, std::uint32_t bubbleColour, std::int32_t particleGroup);
 
 private:
-    // The point at radius sizes along the direction around a centre lift sizes up (heights
-    // stretched by the height factor).
-    D3DXVECTOR3 on_shell(const D3DXVECTOR3& direction, float radius, float lift) const;
-    void emit_smoke() const;
     void emit_bubble() const;
 
     CEffectAssets assets;
