@@ -432,7 +432,7 @@ const std::vector<row_t>& rows_1_358()
         {378, [](SEffectRequest& r) { r.param1.f = 2.7f; r.param2.f = 0.25f; }, {"SpawnKnifeSkill_230(" P ", 2, 3, 0.25)"}, {}, {}, nullptr},
         {233, with_facing(0.5f), {"SpawnLightningVolt_233(" P ", 3, 0.5)"}, {}, {}, nullptr},
         {261, with_facing(0.5f), {"SpawnLightningVolt_233(" P ", 3, 0.5)"}, {}, {}, nullptr},
-        {234, keep, {"SpawnPrimitiveRing10(" P ", 3, 9, \"s_ring0\")", "SpawnFx_234(" P ", 3, 9, 0.5, 0)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.05)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.1)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.15)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.2)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.25)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.3)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.35)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.4)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.45)"}, {"ef805", "ef071", "ef108"}, {}, nullptr},
+        {234, keep, {"SpawnPrimitiveRing10(" P ", \"s_ring0\", 3, 9)", "SpawnFx_234(" P ", 3, 9, 0.5, 0)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.05)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.1)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.15)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.2)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.25)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.3)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.35)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.4)", "SpawnFx_234(" P ", 3, 9, 0.5, 0.45)"}, {"ef805", "ef071", "ef108"}, {}, nullptr},
         {235, keep, {"SpawnFx_235(" P ", 3)"}, {}, {}, nullptr},
         {247, keep, {"SpawnFx_235(" P ", 3)"}, {}, {}, nullptr},
         {262, keep, {"SpawnFx_235(" P ", 3)"}, {}, {}, nullptr},

@@ -65,7 +65,7 @@ const std::vector<row_t>& rows_359_479()
         {399, keep, {"SpawnFx_63(" P ", " T ", 5, 0, 0, 1.5)", "SpawnDrain_82(" T ", " P ", 1, 1.5)"}, {}, {}, nullptr},
         {400, with_variant(2), {"SpawnTalvor_400(" P ", " T ", 3, 2, 1.5)"}, {}, {}, nullptr},
         {401, keep, {"SpawnFx_401(" P ", 3)"}, {}, {}, nullptr},
-        {402, keep, {"CFlowerLightInPlace(" P ", 3, 1)"}, {}, {}, "CFlowerLightInPlace"},
+        {402, keep, {"CFlowerLightInPlace(" P ", 3)"}, {}, {}, "CFlowerLightInPlace"},
         {403, keep, {"SpawnFx_83(" P ", 3, 0xC8969632, 5)"}, {}, {}, nullptr},
         {404, keep, {"SpawnFx_404(" P ", 0.6, 3, 3, 1, 0)", "CUpper(" P ", 0xC864FA14, 1, false, 5, 2.4)"},
          {"ef064", "ef109"}, {}, nullptr},

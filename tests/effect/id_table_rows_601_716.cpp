@@ -198,7 +198,7 @@ const std::vector<row_t>& rows_601_716()
         {703, keep, {"CSakura(\"ginkgo\", (1, 8, 3), 0xE1FFFFFF, 30, 120, 2, 2, true, 1.5, 0, 2.1)"}, {}, {}, nullptr},
         {704, keep, {"CSakura(\"plume\", (1, 8, 3), 0xD2FFFFFF, 30, 120, 2, 2, true, 1.5, 0, 2.4)"}, {}, {}, nullptr},
         {705, keep, {"SpawnCombo_705(" P ", 3)"}, {}, {}, nullptr},
-        {706, keep, {"CYinyangInPlace(" P ", 3, 0, 0)"}, {}, {}, "CYinyangInPlace"},
+        {706, keep, {"CYinyangInPlace(" P ", 3)"}, {}, {}, "CYinyangInPlace"},
         {707, keep, {"SpawnFx_707(" P ", 1.5)"}, {}, {}, nullptr},
         {708, keep,
          {"SpawnFx_707(" P ", 90)", "SpawnFx_708(" P ", 3, 0.2)", "CRotateHit(" P ", 0xF0C83232, 0.3, 3.6)"},

@@ -214,9 +214,9 @@ CEffect* lightning_volt_233(const request_t& r)
 // Ten rings up a column, then ten rising sparks 0.05 s apart.
 CEffect* spark_column_234(const request_t& r)
 {
-    catalogue().SpawnPrimitiveRing10(r.position, r.scale, 9, "s_ring0");
+    catalogue().SpawnPrimitiveRing10(r.position, "s_ring0", r.scale, 9.0f);
     for (int i = 0; i < 10; ++i)
-        catalogue().SpawnFx_234(r.position, r.scale, 9, r.scale / 6.0f, 0.05f * float(i));
+        catalogue().SpawnFx_234(r.position, r.scale, 9.0f, r.scale / 6.0f, 0.05 * i);
     play_sound("ef805");
     play_sound("ef071");
     play_sound("ef108");

@@ -229,7 +229,7 @@ CEffect* ground_shatter_401(const request_t& r)
     return nullptr;
 }
 
-CEffect* flower_light_402(const request_t& r) { return catalogue().CFlowerLightInPlace(r.position, r.scale, 1); }
+CEffect* flower_light_402(const request_t& r) { return catalogue().CFlowerLightInPlace(r.position, r.scale); }
 
 CEffect* motes_403(const request_t& r)
 {

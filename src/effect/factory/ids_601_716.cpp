@@ -572,7 +572,7 @@ CEffect* combo_705(const request_t& r)
     return nullptr;
 }
 
-CEffect* yinyang_706(const request_t& r) { return catalogue().CYinyangInPlace(r.position, r.scale, 0, 0); }
+CEffect* yinyang_706(const request_t& r) { return catalogue().CYinyangInPlace(r.position, r.scale); }
 
 CEffect* knife_burst_707(const request_t& r)
 {
