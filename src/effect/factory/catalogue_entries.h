@@ -321,7 +321,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnMolotov_714, (const D3DXVECTOR3& position,
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnMolotov_715, (const D3DXVECTOR3& position), (position))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnMorvekSexy, (const D3DXVECTOR3& position, float scale), (position, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnMusicNotes_603, (const D3DXVECTOR3& point, std::int32_t picture, float scale), (point, picture, scale))
-ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnOlmineSkill7_554, (const D3DXVECTOR3& position, float value, float size, float value2), (position, value, size, value2))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnOlmineSkill7_554, (const D3DXVECTOR3& position, bool with_smoke, float angle, float scale), (position, with_smoke, angle, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnPrimitiveRing10, (const D3DXVECTOR3& position, const char* texture, float size, float height), (position, texture, size, height))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnProjectile_68, (const D3DXVECTOR3& start, const D3DXVECTOR3& end, float scale, double flight_time), (start, end, scale, flight_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnRailgun_104, (const SEffectRequest& request), (request))

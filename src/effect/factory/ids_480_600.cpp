@@ -368,7 +368,7 @@ CEffect* skill_553(const request_t& r)
 // The fire blast along the facing; 613 with smoke.
 CEffect* fire_blast_554_613(const request_t& r)
 {
-    catalogue().SpawnOlmineSkill7_554(r.position, r.direction.x, r.scale, r.id == 613 ? 1.0f : 0.0f);
+    catalogue().SpawnOlmineSkill7_554(r.position, r.id == 613, r.direction.x, r.scale);
     return nullptr;
 }
 
