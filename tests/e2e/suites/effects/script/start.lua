@@ -104,6 +104,10 @@ local shown_rows = {
   {id = 31, scale = 3, golden = "effects_id31", after = 40},
   {id = 241, scale = 6, golden = "effects_id241", after = 30},
   {id = 617, scale = 4, golden = "effects_id617", after = 24},
+  {id = 236, scale = 2, golden = "effects_id236", after = 30},
+  {id = 278, scale = 4, golden = "effects_id278", after = 30},
+  {id = 554, scale = 1, golden = "effects_id554", after = 9, dir = 1.5708},
+  {id = 706, scale = 3, golden = "effects_id706", after = 60},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
