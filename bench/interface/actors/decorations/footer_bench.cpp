@@ -3,9 +3,9 @@
 // frames on the null device, beside the same frames of the same floor without them. Reports the
 // time ratio and the allocations they add per frame (goal: none), counted by the program's
 // allocation function in both runs.
-#include "actor_floor.h"
-#include "allocation_count.h"
-#include "null_device.h"
+#include "interface/actor_floor.h"
+#include "interface/allocation_count.h"
+#include "interface/null_device.h"
 #include "device/d3d/draw/graphic_context.h"
 #include "foundation/settings/settings.h"
 #include "interface/actors/decorations/footer.h"

@@ -1,7 +1,7 @@
 // 100,000 one-shot actor commands (footer HP and 8-way turns) over 60 actors, made by the facade's
 // entries and driven to idle in the main driver, beside the same changes made by calling the
 // actors directly; the ratio of the two is the cost of going through commands.
-#include "actor_floor.h"
+#include "interface/actor_floor.h"
 #include "interface/actors/actor/actor.h"
 #include "interface/commands/movement/moves.h"
 

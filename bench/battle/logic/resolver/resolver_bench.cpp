@@ -4,7 +4,7 @@
 // ratio is the cost of resolving beyond targeting. The skill's rows make no effect, so that every
 // iteration meets the same floor.
 #include "battle/kit/fixture_floor.h"
-#include "rooms_map.h"
+#include "battle/rooms_map.h"
 #include "battle/act/action/action.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/logic/resolver/resolver.h"

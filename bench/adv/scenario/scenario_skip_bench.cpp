@@ -3,7 +3,7 @@
 // same commands, the same layout, no update around them). One iteration is the whole scene.
 #include "adv/scenario/scenario_update.h"
 #include "script/script_stack.h"
-#include "scene_setup.h"
+#include "adv/scene_setup.h"
 
 #include <benchmark/benchmark.h>
 

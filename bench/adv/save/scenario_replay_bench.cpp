@@ -3,7 +3,7 @@
 // replay, or all the calls; the ratio of the two is the replay's cost per page over a plain call.
 #include "adv/save/scenario_replay.h"
 #include "script/script_host.h"
-#include "scene_setup.h"
+#include "adv/scene_setup.h"
 
 #include <benchmark/benchmark.h>
 

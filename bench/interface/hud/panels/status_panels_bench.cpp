@@ -4,9 +4,9 @@
 // unchanged, in one run: the ratio of the two times, and the allocations per unchanged frame of
 // the HUD's own work (advancing and setting) and with the drawing (whose null device records
 // every draw).
-#include "actor_floor.h"
-#include "allocation_count.h"
-#include "null_device.h"
+#include "interface/actor_floor.h"
+#include "interface/allocation_count.h"
+#include "interface/null_device.h"
 #include "core/graphic_context.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/hud/panels/caption_drawer.h"

@@ -1,7 +1,7 @@
 // A turn's worth of presentation: 2,000 commands in 60 chains (moment commands, waits of no
 // time and joins), pushed and driven until the main driver is idle, beside the same calls
 // answered by the null presentation, which runs nothing.
-#include "actor_floor.h"
+#include "interface/actor_floor.h"
 #include "core/ports.h"
 #include "interface/commands/presentation/interface.h"
 

@@ -2,8 +2,8 @@
 // and two condition icons flipping every half second, advanced and prepared for 1,000 frames on
 // the null device with a port that only counts the spawns, beside the same frames of the same
 // floor without them. Reports the time per frame of both and the cost per aura and frame.
-#include "actor_floor.h"
-#include "null_device.h"
+#include "interface/actor_floor.h"
+#include "interface/null_device.h"
 #include "device/d3d/draw/graphic_context.h"
 #include "interface/actors/decorations/aura.h"
 #include "interface/actors/decorations/patapata.h"

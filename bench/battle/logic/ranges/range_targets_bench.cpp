@@ -5,7 +5,7 @@
 // modes, the unit tests and the hit lists over reading the cells. The argument is the number of
 // units (15, 60, 240); both sides do work linear in it.
 #include "battle/kit/fixture_floor.h"
-#include "rooms_map.h"
+#include "battle/rooms_map.h"
 #include "battle/logic/ranges/range_targets.h"
 #include "battle/system/world/battle_creation.h"
 #include "battle/system/world/battle_process.h"

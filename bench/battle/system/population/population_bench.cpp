@@ -3,7 +3,7 @@
 // plain loop in the same run: the ratio is the cost of the population's draws, candidate lists
 // and spot tests over the objects' own making.
 #include "battle/kit/occupied_rules.h"
-#include "sample_floor.h"
+#include "battle/sample_floor.h"
 #include "battle/system/floors/floor_items.h"
 #include "battle/system/floors/floor_lookups.h"
 #include "battle/system/population/initial_enemies.h"

@@ -1,8 +1,8 @@
 // The radar's frame with 200 units' dots on the null device: rebuilding its quads from the actors
 // and drawing them in one call, beside writing the same number of quads into a preallocated
 // array and drawing that once. Reports the time ratio.
-#include "actor_floor.h"
-#include "null_device.h"
+#include "interface/actor_floor.h"
+#include "interface/null_device.h"
 #include "battle/stratum/grid_world.h"
 #include "device/d3d/draw/graphic_context.h"
 #include "interface/hud/radar/radar.h"

@@ -1,6 +1,6 @@
 // Finding actors by unit id among 200: alternating two ids (the lookup cache's hits) and cycling
 // over all 200 (misses that search the table), beside std::map::find on the same ids.
-#include "actor_floor.h"
+#include "interface/actor_floor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // and taken by the tolerant reader), against a plain copy of the same number of bytes in the
 // same run: the ratios are the cost of the document's form over moving its bytes.
 #include "battle/kit/occupied_rules.h"
-#include "sample_floor.h"
+#include "battle/sample_floor.h"
 #include "battle/system/state/battle_state.h"
 #include "battle/system/floors/floor_lookups.h"
 #include "battle/system/population/initial_enemies.h"

@@ -4,7 +4,7 @@
 // preferences over the range computations they ask for. The same pass of the whole action
 // selection (skills, then pursuit, patrols and steps) is set against the same baseline.
 #include "battle/kit/fixture_floor.h"
-#include "rooms_map.h"
+#include "battle/rooms_map.h"
 #include "battle/logic/choices/action_selection.h"
 #include "battle/logic/choices/ai_skill_choice.h"
 #include "battle/logic/ranges/range_targets.h"

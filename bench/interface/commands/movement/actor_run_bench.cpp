@@ -1,7 +1,7 @@
 // 200 actors each running three cells in a 60-frame turn: run commands in the main driver,
 // stepped by the core frame by frame, beside a plain loop that puts every actor at the same
 // interpolated position each frame.
-#include "actor_floor.h"
+#include "interface/actor_floor.h"
 #include "battle/stratum/grid_world.h"
 #include "interface/commands/movement/moves.h"
 

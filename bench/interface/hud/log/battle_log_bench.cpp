@@ -2,9 +2,9 @@
 // to the cockpit's store and sorted, beside appending the same texts to a vector of strings and
 // one stable sort; the bytes each holds afterwards. Then the dynamic log with five live lines
 // drawn for 1,000 frames on the null device, beside the same five font texts drawn bare.
-#include "actor_floor.h"
-#include "allocation_count.h"
-#include "null_device.h"
+#include "interface/actor_floor.h"
+#include "interface/allocation_count.h"
+#include "interface/null_device.h"
 #include "core/graphic_context.h"
 #include "interface/commands/presentation/interface.h"
 #include "interface/hud/cockpit/cockpit.h"
