@@ -90,6 +90,9 @@ protected:
         suite->run = e2e::run_suite(suite->install, "effects", effect_stage_recording());
         for (const auto& file : suite->install.screenshots())
             suite->shots.push_back(e2e::read_screenshot(file));
+        // The second run is compared by its log alone, so it plays in the small window, a quarter
+        // of the first one's drawing.
+        e2e::use_small_window(suite->second_install);
         suite->second_run = e2e::run_suite(suite->second_install, "effects", effect_stage_recording());
     }
     static void TearDownTestSuite() { suite.reset(); }
@@ -127,12 +130,13 @@ TEST_F(EffectStage, EveryIdAsksForItsSoundsInTheirOrder)
     EXPECT_EQ(sounds.size(), 716u) << "only the table's ids are named";
 }
 
-// Past the machine's description at its head (free disc space, the installation's folders).
+// Past the machine's description at its head (free disc space, the installation's folders, the
+// display and the window's size, which is the second run's small one).
 TEST_F(EffectStage, TwoRunsOfTheRecordingLogTheSame)
 {
     e2e::expect_normal_run(suite->second_install, suite->second_run);
     auto after_machine = [](const std::vector<std::string>& lines) {
-        return std::vector<std::string>(std::find(lines.begin(), lines.end(), "[DirectSound]"), lines.end());
+        return std::vector<std::string>(std::find(lines.begin(), lines.end(), "[DirectInput]"), lines.end());
     };
     const std::vector<std::string> first = after_machine(suite->run.log_lines);
     EXPECT_GT(first.size(), 716u);
