@@ -116,7 +116,7 @@ const std::vector<row_t>& rows_359_479()
         {431, keep, {"SpawnFx_430(" P ", 3)"}, {}, {}, nullptr},
         {432, keep, {"SpawnRotateHit_430(" P ", 3)"}, {}, {}, nullptr},
         {433, keep, {"SpawnSkillHit10_433(" P ", 3)"}, {}, {}, nullptr},
-        {434, keep, {"SpawnFx_144(" P ", 3, 180, 0, 3, 0, 1, 1)"}, {}, {}, nullptr},
+        {434, keep, {"SpawnFx_144(" P ", false, 3, 180, 0, 3, 0, 1, 1)"}, {}, {}, nullptr},
         {435, keep,
          {"SpawnKnifeSkill_435(" P ", 3, 22.5, -1.5708, 0xC8643296)",
           "SpawnKnifeSkill_435(" P ", 3, 22.5, -1.5708, 0xC8643296)"},

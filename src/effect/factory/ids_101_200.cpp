@@ -198,7 +198,7 @@ CEffect* ground_flame_143(const request_t& r) { return catalogue().SpawnGroundFl
 // A slash flash turned a quarter turn per facing unit, the thrust, and the flare it answers.
 CEffect* flare_thrust_144(const request_t& r)
 {
-    catalogue().SpawnFx_144(r.position, r.scale, 1.570796f * r.direction.x, 1.0f, 1.4f, 1.5f * r.scale, 0, 0);
+    catalogue().SpawnFx_144(r.position, true, r.scale, 1.5707964f * r.direction.x, 1.0f, 1.4f, 1.5f * r.scale, 0, 0);
     thrust_after_sparks(r);
     return catalogue().CFlareBurst(r.position, 0.6, r.startTime, r.direction.x, r.scale);
 }
@@ -512,13 +512,13 @@ CEffect* sword_skill_198(const request_t& r)
 
 CEffect* fx_199(const request_t& r)
 {
-    catalogue().SpawnFx_199(r.position);
+    catalogue().SpawnFx_199(r.position, r.scale, r.param1.f, r.direction.x);
     return nullptr;
 }
 
 CEffect* fx_200(const request_t& r)
 {
-    catalogue().SpawnFx_200(r.position, r.scale);
+    catalogue().SpawnFx_200(r.position, r.scale, r.param1.f, r.direction.x);
     return nullptr;
 }
 

@@ -25,9 +25,11 @@ namespace {
 
 using request_t = SEffectRequest;
 
+// 201 and 307 at the stroke angle of the first parameter, the others straight down.
 CEffect* slash_flash_201(const request_t& r)
 {
-    catalogue().SpawnFx_201(r.position, r.scale);
+    const bool stroked = r.id == 201 || r.id == 307;
+    catalogue().SpawnFx_201(r.position, r.scale, stroked ? r.param1.f : 180.0f, stroked ? r.direction.x : 0.0f);
     return nullptr;
 }
 
@@ -280,7 +282,7 @@ CEffect* thrusts_249(const request_t& r)
 
 CEffect* slash_flash_252(const request_t& r)
 {
-    catalogue().SpawnFx_144(r.position, r.scale, 162.0f, 0.0f, 1.0f, 0.0f, 0, 0);
+    catalogue().SpawnFx_144(r.position, false, r.scale, 162.0f, 0.0f, 1.0f, 0.0f, 0, 0);
     return nullptr;
 }
 

@@ -20,11 +20,11 @@ CEffect* ice_slash_308_310(const request_t& r)
 {
     const float s = r.scale;
     if (r.id == 308)
-        catalogue().SpawnFx_308(r.position, s, r.param1.f, r.direction.x, 1.0f, 0.0f, 0);
+        catalogue().SpawnFx_308(r.position, false, s, r.param1.f, r.direction.x, 1.0f, 0.0f, 0);
     else if (r.id == 309)
-        catalogue().SpawnFx_308(r.position, s, r.param1.f, r.direction.x, 1.4f, 1.5f * s, 0);
+        catalogue().SpawnFx_308(r.position, true, s, r.param1.f, r.direction.x, 1.4f, 1.5f * s, 0);
     else
-        catalogue().SpawnFx_308(r.position, s, r.param1.f, r.direction.x, 3.0f, 2.0f * s, 1);
+        catalogue().SpawnFx_308(r.position, true, s, r.param1.f, r.direction.x, 3.0f, 2.0f * s, 1);
     return nullptr;
 }
 

@@ -447,7 +447,7 @@ CEffect* skill_hit_433(const request_t& r)
 
 CEffect* slash_flash_434(const request_t& r)
 {
-    catalogue().SpawnFx_144(r.position, r.scale, 180.0f, 0.0f, 3.0f, 0.0f, 1, 1);
+    catalogue().SpawnFx_144(r.position, false, r.scale, 180.0f, 0.0f, 3.0f, 0.0f, 1, 1);
     return nullptr;
 }
 

@@ -391,7 +391,10 @@ std::vector<catalogue_case_t> thrust_cases()
          [](const catalogue_run_t& run) {
              EXPECT_TRUE(run.answered_unregistered);
              EXPECT_EQ(run.last_listed_frame(), 2) << "ages 0, 0.25, 0.5; ended at 0.75";
-             EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef061", "sb006", "ef704", "ef933"}));
+             EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef909", "ef060 after 0.1 at 100", "ef061 after 0.1 at 100",
+                                                             "ef933", "ef063 after 0.1 at 100", "ef064 after 0.1 at 100",
+                                                             "ef061", "sb006", "ef704", "ef933"}))
+                 << "the heavy slash flash's, then the thrust's";
          }},
         {"the_flare_counts_from_its_start_time", [] {
              SEffectRequest request = thrust_request(144, 3, 0.5f);
@@ -413,7 +416,8 @@ std::vector<catalogue_case_t> thrust_cases()
              EXPECT_NEAR(rects[0][1], 2 + 3.6f, 1e-5f);
              EXPECT_NEAR(rects[0][2], 1 + 1.3f * 4.2f, 1e-5f);
              EXPECT_NEAR(rects[0][3], 2 - 3.6f, 1e-5f);
-             EXPECT_EQ(run.last().particles[5], 24) << "the rectangle is not drawn";
+             // The sparks, and the slash flash's 3 streaks, 2 hit flashes, 12 slashes and 160 swirl puffs.
+             EXPECT_EQ(run.last().particles[5], 24 + 177) << "the rectangle is not drawn";
          }},
         {"id_141_of_scale_0_still_raises_twenty_columns_and_two_glows_of_no_size",
          by_request(thrust_request(141, 0, 1)), zero_frames(1),

@@ -16,7 +16,8 @@
 #include <vector>
 
 namespace orvane::test {
-namespace {
+// Named, so that no unity batch meets two helpers of one name.
+namespace rotate_attack_cases {
 
 const D3DXVECTOR3 attack_point(1, 2, 3);
 constexpr std::uint32_t attack_ring_colour = 0xC8112233u;
@@ -222,5 +223,5 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RotateAttackTicks, testing::Values(1.0 / 60.
 TEST_P(RotateAttackCases, Run) { run_case(); }
 INSTANTIATE_TEST_SUITE_P(Catalogue, RotateAttackCases, testing::ValuesIn(rotate_attack_cases()), case_name);
 
-} // namespace
+} // namespace rotate_attack_cases
 } // namespace orvane::test

@@ -15,7 +15,8 @@
 #include <vector>
 
 namespace orvane::test {
-namespace {
+// Named, so that no unity batch meets two helpers of one name.
+namespace veyra_skill_cases {
 
 const D3DXVECTOR3 pillar_foot(1, 2, 3);
 const std::vector<std::string> pillar_sounds{"ef909", "ef153", "ef933", "ef931", "ef930b", "ef803"};
@@ -222,5 +223,5 @@ TEST(SnapHoldFade, opens_in_the_first_twentieth_holds_and_closes_over_the_last_t
         EXPECT_NEAR(EaseSnapHoldFade(point.x), point.want, 1e-6f) << point.x;
 }
 
-} // namespace
+} // namespace veyra_skill_cases
 } // namespace orvane::test

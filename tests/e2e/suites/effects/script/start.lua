@@ -108,6 +108,11 @@ local shown_rows = {
   {id = 278, scale = 4, golden = "effects_id278", after = 30},
   {id = 554, scale = 1, golden = "effects_id554", after = 9, dir = 1.5708},
   {id = 706, scale = 3, golden = "effects_id706", after = 60},
+  {id = 195, scale = 3, golden = "effects_id195", after = 15, dir = 1.5708},
+  {id = 616, scale = 2, golden = "effects_id616", after = 15},
+  {id = 201, scale = 3, golden = "effects_id201", p1 = -45, dir = 1, after = 12},
+  {id = 310, scale = 3, golden = "effects_id310", p1 = 30, dir = -1, after = 12},
+  {id = 323, scale = 3, golden = "effects_id323", p1 = 60, dir = 1, after = 12},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
