@@ -1,4 +1,4 @@
-#include "camp_fixture.h"
+#include "camp/camp_fixture.h"
 
 #include "battle/system/party/active_player.h"
 #include "camp/system/switch_port.h"

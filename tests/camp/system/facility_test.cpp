@@ -1,4 +1,4 @@
-#include "camp_fixture.h"
+#include "camp/camp_fixture.h"
 
 #include "adv/scenario/system_flags.h"
 #include "camp/system/camp_facility.h"

@@ -1,4 +1,4 @@
-#include "camp_fixture.h"
+#include "camp/camp_fixture.h"
 
 #include "adv/scenario/nested_updates.h"
 #include "app/window/window_services.h"

@@ -1,4 +1,4 @@
-#include "camp_fixture.h"
+#include "camp/camp_fixture.h"
 
 #include "camp/system/menu_node.h"
 #include "core/fake_ports.h"
