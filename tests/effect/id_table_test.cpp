@@ -159,7 +159,7 @@ TEST_F(IdTableTest, every_id_makes_a_call_or_an_engine_part)
             making.insert(row.id);
     }
     // 106, 108 and 109 are the table's holes; the ids that scatter at random have tests below.
-    const std::set<std::int32_t> untabled = {106, 108, 109, 249, 255, 436, 455, 464, 603, 656, 664, 671, 674, 686, 698};
+    const std::set<std::int32_t> untabled = {84, 106, 108, 109, 249, 255, 436, 455, 464, 603, 656, 664, 671, 674, 686, 698};
     for (std::int32_t id = 1; id <= 716; ++id) {
         if (!untabled.count(id)) {
             EXPECT_TRUE(making.count(id)) << "no row making something for " << id;
@@ -279,6 +279,23 @@ TEST_F(IdTableTest, the_ten_thrusts_of_249_come_a_tenth_of_a_second_apart_from_r
         EXPECT_NEAR(delay, 0.1f * float(i), 1e-6f);
         EXPECT_EQ(D3DXVECTOR3(dx, dy, dz), D3DXVECTOR3(0, 0, 1)) << i;
     }
+}
+
+TEST_F(IdTableTest, the_eight_impacts_of_84_ring_its_spin_each_turned_by_its_own_draw_in_the_order_of_the_grid)
+{
+    seed_effect_random();
+    EXPECT_EQ(PlayEffect(request_at(84, 3.0f)), nullptr);
+    seed_effect_random();
+    std::vector<std::string> expected{"CRotateHit((1, 2, 3), 0xC86464C8, 0.3, 3)"};
+    constexpr float offsets[8][2] = {{5, 5}, {5, 0}, {5, -5}, {-5, 5}, {-5, 0}, {-5, -5}, {0, 5}, {0, -5}};
+    for (const auto& offset : offsets) {
+        const float turn = effect_turn * effect_unit();
+        char call[96];
+        std::snprintf(call, sizeof call, "SpawnFx_13((%g, 2.75, %g), 1.5, %g)", 1.0f + offset[0], 3.0f + offset[1], turn);
+        expected.push_back(call);
+    }
+    EXPECT_EQ(catalogue.calls, expected);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ef810", "ef061", "ef014"}));
 }
 
 // Answers a smoke puff of its own for each call, to see the delays given to them.

@@ -10,6 +10,7 @@
 #include "effect/registry/effect.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/concentrate.h"
+#include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/eased_spawns.h"
 #include "effect/toolkit/easing.h"
 #include "effect/toolkit/tween.h"
@@ -126,25 +127,25 @@ CEffect* fx_12(const request_t& r)
 
 CEffect* fx_13(const request_t& r)
 {
-    catalogue().SpawnFx_13(r.position, r.scale);
+    catalogue().SpawnFx_13(r.position, r.scale, r.param1.f);
     return nullptr;
 }
 
 CEffect* fx_14(const request_t& r)
 {
-    catalogue().SpawnFx_14(r.position, r.scale);
+    catalogue().SpawnFx_14(r.position, r.scale, r.param1.f);
     return nullptr;
 }
 
 CEffect* fx_15(const request_t& r)
 {
-    catalogue().SpawnFx_15(r.position, r.scale);
+    catalogue().SpawnFx_15(r.position, r.scale, r.param1.f);
     return nullptr;
 }
 
 CEffect* fx_16(const request_t& r)
 {
-    catalogue().SpawnFx_16(r.position, r.scale);
+    catalogue().SpawnFx_16(r.position, r.scale, r.param1.f);
     return nullptr;
 }
 
@@ -562,14 +563,15 @@ CEffect* motes_83(const request_t& r)
 }
 
 // The spin, then eight impacts on the neighbours of a 3 x 3 grid of spacing 5, raised by a
-// quarter of the scale.
+// quarter of the scale, each turned at random (drawn in the order of the neighbours).
 CEffect* rotate_hit_84(const request_t& r)
 {
     catalogue().CRotateHit(r.position, 0xC86464C8, 0.3, r.scale);
     const float lift = r.scale / 4.0f;
     constexpr float offsets[8][2] = {{5, 5}, {5, 0}, {5, -5}, {-5, 5}, {-5, 0}, {-5, -5}, {0, 5}, {0, -5}};
     for (const auto& offset : offsets)
-        catalogue().SpawnFx_13(r.position + D3DXVECTOR3(offset[0], lift, offset[1]), r.scale / 2.0f);
+        catalogue().SpawnFx_13(r.position + D3DXVECTOR3(offset[0], lift, offset[1]), r.scale / 2.0f,
+                               effect_turn * effect_unit());
     play_sound("ef810");
     play_sound("ef061");
     play_sound("ef014");

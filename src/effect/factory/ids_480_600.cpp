@@ -595,9 +595,9 @@ CEffect* rising_hit_592(const request_t& r)
 CEffect* down_hit_593_594(const request_t& r)
 {
     if (r.id == 593)
-        catalogue().SpawnFx_15(r.position, r.scale);
+        catalogue().SpawnFx_15(r.position, r.scale, 0.0f);
     else
-        catalogue().SpawnFx_16(r.position, r.scale);
+        catalogue().SpawnFx_16(r.position, r.scale, 0.0f);
     catalogue().CDownHitEx(r.position, 0.5f * r.scale);
     return nullptr;
 }

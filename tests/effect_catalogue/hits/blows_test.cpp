@@ -141,7 +141,8 @@ std::vector<catalogue_case_t> blow_cases()
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef073", "ef060", "ef061"}));
              // The flat explosion stays; the down hit itself is gone after its first update.
              EXPECT_EQ(run.frames[0].group_live[16], 1);
-             EXPECT_EQ(run.frames[0].particles[5], 24);
+             // Its 24 sparks beside the 22 particles of the orange impact laid before it.
+             EXPECT_EQ(run.frames[0].particles[5], 24 + 22);
              EXPECT_EQ(run.frames[0].models, 1);
              for (const effect_census_t& frame : run.frames)
                  EXPECT_EQ(frame.particles[2], 0);
@@ -159,8 +160,10 @@ std::vector<catalogue_case_t> blow_cases()
          }},
         {"down_hit_sparks_fly_from_the_ground", blow_request(593, 6), zero_frames(1),
          [](const catalogue_run_t&) {
-             const auto sparks = laid_in(5);
-             ASSERT_EQ(sparks.size(), 24u);
+             // After the orange impact's 22 particles.
+             const auto laid = laid_in(5);
+             ASSERT_EQ(laid.size(), 22u + 24u);
+             const std::vector<const CBillboard*> sparks(laid.begin() + 22, laid.end());
              for (const CBillboard* spark : sparks) {
                  const D3DXVECTOR3 off = spark->initial.position - blow_point;
                  EXPECT_EQ(off.y, 0.0f);

@@ -1,6 +1,7 @@
 #include "effect/catalogue/game_catalogue.h"
 #include "effect/catalogue/hits/hit_compositions.h"
 #include "effect/catalogue/hits/impact_bursts.h"
+#include "effect/catalogue/hits/impact_presets.h"
 #include "effect/catalogue/hits/streak_spawners.h"
 
 namespace orvane::effect {
@@ -15,6 +16,30 @@ CEffect* game_catalogue_t::SpawnBallPrimitives(const D3DXVECTOR3& position, std:
 CEffect* game_catalogue_t::SpawnFx_12(const D3DXVECTOR3& position, float size)
 {
     efEffect::SpawnHitSparkA(position, size);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnFx_13(const D3DXVECTOR3& position, float size, float rotation)
+{
+    efEffect::SpawnImpact_13(position, size, rotation);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnFx_14(const D3DXVECTOR3& position, float size, float rotation)
+{
+    efEffect::SpawnImpact_14(position, size, rotation);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnFx_15(const D3DXVECTOR3& position, float size, float rotation)
+{
+    efEffect::SpawnImpact_15(position, size, rotation);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnFx_16(const D3DXVECTOR3& position, float size, float rotation)
+{
+    efEffect::SpawnImpact_16(position, size, rotation);
     return nullptr;
 }
 
@@ -33,6 +58,12 @@ CEffect* game_catalogue_t::SpawnFx_169(const D3DXVECTOR3& position, float size)
 CEffect* game_catalogue_t::SpawnFx_170(const D3DXVECTOR3& position, float size)
 {
     efEffect::SpawnImpactBlueSmall(position, size, 0.0f);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnFx_17(const D3DXVECTOR3& position, float size)
+{
+    efEffect::SpawnImpact_17(position, size);
     return nullptr;
 }
 

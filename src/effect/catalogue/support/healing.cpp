@@ -15,11 +15,6 @@ namespace {
 
 using orvane::effect::play_sound;
 
-// The spiral closes over 7/15 s in ticks of 1/150 s; the afterglow ticks every 0.05 s after.
-constexpr double healing_winding_time = 7.0 / 15.0;
-constexpr double healing_winding_tick = 1.0 / 150.0;
-constexpr double healing_afterglow_tick = 0.05;
-constexpr std::uint32_t healing_burst_bit = 1;
 constexpr int healing_fountain_crosses = 32;
 constexpr float healing_pi = 3.1415927f;
 constexpr float healing_diagonal = 0.7853982f;
@@ -60,45 +55,50 @@ bool CHealing::Update(double dt)
 {
     if (intensity == 0)
         return false;
-    const bool burstDone = (moments.fired & healing_burst_bit) != 0;
+    const bool burstDone = (moments.fired & burst_bit) != 0;
     if (!burstDone) {
         // Each tick of a long frame takes the spiral point of its own time.
-        const std::uint32_t ticks = ticks_in_frame(time, dt, healing_winding_tick);
+        const std::uint32_t ticks = ticks_in_frame(time, dt, winding_tick);
         for (std::uint32_t k = 0; k < ticks; ++k)
-            wind(tick_stamp(time, dt, healing_winding_tick, k));
+            wind(tick_stamp(time, dt, winding_tick, k));
         // A done bit instead of the crossing: a rounding of the clock cannot skip the burst.
-        if (moments.due(healing_burst_bit, time, healing_winding_time) && !burst())
+        if (moments.due(burst_bit, time, winding_time) && !burst())
             return false;
     }
-    if (afterglowCount > 0 && (moments.fired & healing_burst_bit) != 0)
+    if (afterglowCount > 0 && (moments.fired & burst_bit) != 0)
         return glow(dt);
     return true;
 }
 
 void CHealing::wind(double t) const
 {
-    const double u = std::min(t, healing_winding_time) / healing_winding_time;
+    const double u = std::min(t, winding_time) / winding_time;
     const float angle = float(4.0 * healing_pi * u);
     const float reach = float(std::sqrt(std::sqrt(1.0 - u))) * radius;
     const D3DXVECTOR3 offset(reach * std::cos(angle), 0.0f, reach * std::sin(angle));
     const D3DXVECTOR3 level(position.x, position.y + float(u) * height, position.z);
     for (const D3DXVECTOR3& at : {level - offset, level + offset}) {
-        CBillboard* cross = make_cross(at);
+        CBillboard* cross = make_cross(at, draw_cross_look());
         if (!cross)
             continue;
-        // Sinks, faster towards its end, while it turns back or on by up to a turn.
+        // Sinks, faster towards its end.
         cross->positionTween = {&TweenLerp3, &EaseSquare, at - D3DXVECTOR3(0.0f, 1.0f + effect_unit(), 0.0f), {}};
-        const float spin = 2.0f * healing_pi - healing_pi * effect_unit();
-        const float sense = (effect_word() & 1u) != 0 ? -1.0f : 1.0f;
-        cross->rotationTween = {&TweenLerp, &EaseLinear, cross->initial.rotation + sense * spin, 0.0f};
-        blink_heal_sparkle(*cross, heal_blink_alpha(intensity));
+        turn_and_blink(*cross);
     }
+}
+
+void CHealing::turn_and_blink(CBillboard& cross) const
+{
+    const float spin = 2.0f * healing_pi - healing_pi * effect_unit();
+    const float sense = (effect_word() & 1u) != 0 ? -1.0f : 1.0f;
+    cross.rotationTween = {&TweenLerp, &EaseLinear, cross.initial.rotation + sense * spin, 0.0f};
+    blink_heal_sparkle(cross, heal_blink_alpha(intensity));
 }
 
 bool CHealing::burst()
 {
     for (int i = 0; i < healing_fountain_crosses; ++i) {
-        CBillboard* cross = make_cross(top());
+        CBillboard* cross = make_cross(top(), draw_cross_look());
         if (!cross)
             continue;
         const float aim = 2.0f * healing_pi * effect_unit();
@@ -109,10 +109,15 @@ bool CHealing::burst()
                                 D3DXVECTOR3(0.0f, -10.0f, 0.0f)};
         blink_heal_sparkle(*cross, heal_blink_alpha(intensity));
     }
+    return finish_burst();
+}
+
+bool CHealing::finish_burst() const
+{
     if (afterglowCount == 0)
         return false;
     if (bigCrossSize > 0.0f) {
-        SpawnHealCross(middle(), colour | healing_opaque, 0.8333333, bigCrossSize, healing_diagonal, 0.0);
+        heal_cross_at(middle(), 0.8333333, bigCrossSize);
         if (soundOn)
             play_sound("ef112");
     } else if (soundOn) {
@@ -124,7 +129,7 @@ bool CHealing::burst()
 bool CHealing::glow(double dt)
 {
     afterglowClock += dt;
-    const std::uint32_t ticks = ticks_in_frame(afterglowClock, dt, healing_afterglow_tick);
+    const std::uint32_t ticks = ticks_in_frame(afterglowClock, dt, afterglow_tick);
     for (std::uint32_t k = 0; k < ticks; ++k) {
         for (const float factor : {2.6f, 4.0f}) {
             const double lifetime = (0.5 * effect_unit_double() + 1.0) / 1.5;
@@ -132,8 +137,7 @@ bool CHealing::glow(double dt)
             RandomDirection(&direction);
             const float distance = (0.7f + 0.8f * effect_unit()) * radius;
             const float size = factor * (0.8f + 0.4f * effect_unit()) * crossSize;
-            SpawnHealCross(middle() + direction * distance, colour | healing_opaque, lifetime, size,
-                           healing_diagonal, 0.0);
+            heal_cross_at(middle() + direction * distance, lifetime, size);
         }
         if (++afterglowTicks >= afterglowCount)
             return false;
@@ -141,16 +145,28 @@ bool CHealing::glow(double dt)
     return true;
 }
 
-CBillboard* CHealing::make_cross(const D3DXVECTOR3& at) const
+CHealing::cross_look_t CHealing::draw_cross_look() const
 {
-    const double lifetime = 2.0 * (0.5 + 0.3 * effect_unit());
-    const float size = (0.4f + 0.6f * effect_unit()) * crossSize;
-    SBillboardDesc desc = quad_desc(at, size, size, colour);
-    desc.rotation = effect_turn * effect_unit();
-    CBillboard* cross = hand_over("cross_00", new CBillboard(desc, lifetime, 5));
+    cross_look_t look{};
+    look.lifetime = 2.0 * (0.5 + 0.3 * effect_unit());
+    look.size = (0.4f + 0.6f * effect_unit()) * crossSize;
+    look.rotation = effect_turn * effect_unit();
+    return look;
+}
+
+CBillboard* CHealing::make_cross(const D3DXVECTOR3& at, const cross_look_t& look) const
+{
+    SBillboardDesc desc = quad_desc(at, look.size, look.size, colour);
+    desc.rotation = look.rotation;
+    CBillboard* cross = hand_over("cross_00", new CBillboard(desc, look.lifetime, 5));
     if (cross)
         cross->timeScale = healing_cross_pace;
     return cross;
+}
+
+void CHealing::heal_cross_at(const D3DXVECTOR3& at, double lifetime, float size) const
+{
+    SpawnHealCross(at, colour | healing_opaque, lifetime, size, healing_diagonal, 0.0);
 }
 
 D3DXVECTOR3 CHealing::top() const

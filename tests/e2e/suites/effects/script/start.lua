@@ -113,6 +113,7 @@ local shown_rows = {
   {id = 201, scale = 3, golden = "effects_id201", p1 = -45, dir = 1, after = 12},
   {id = 310, scale = 3, golden = "effects_id310", p1 = 30, dir = -1, after = 12},
   {id = 323, scale = 3, golden = "effects_id323", p1 = 60, dir = 1, after = 12},
+  {id = 23, scale = 3, golden = "effects_id23", p1 = 3, after = 36},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
