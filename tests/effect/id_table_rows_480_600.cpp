@@ -172,7 +172,7 @@ const std::vector<row_t>& rows_480_600()
          {"primitive g5 0x64FFFFFF 0.4 s", "primitive g5 0x64FFFFFF 0.4 s"}, nullptr},
         {584, keep, {"SpawnFx_584(" P ", 3, 0)", "SpawnFx_584(" P ", 3, 0.15)"}, {}, {}, nullptr},
         {585, keep,
-         {"SpawnFx_63(" P ", " T ", 5, 0, 0, 1.5)", "SpawnSakura_585(" T ", 0xF0643296, 0.4, 12, 100, -3, 0, 0, 1.5, 1.5)"},
+         {"SpawnFx_63(" P ", " T ", 5, 0, 0, 1.5)", "SpawnSakura_585(" T ", 0.4, 0xF0643296, 12, 100, -3, 1.5, 1.5)"},
          {}, {}, nullptr},
         {586, keep, {"SpawnRotateBlow_586(" P ")"}, {}, {}, nullptr},
         {587, keep, {"SpawnKnifeSkill_587(" P ")"}, {}, {}, nullptr},

@@ -385,7 +385,7 @@ CEffect* orange_burst_285_286(const request_t& r)
     if (r.id == 286)
         c.SpawnHitSlash(r.position, 0xF0C83232, 1.2f * s, 12, 0.5f, 0.8, 0.0);
     c.SpawnFx_285(r.position, 0.8f * s, 0xC8C85032, 0.0f);
-    c.SpawnSmokeBillboards_285(r.position - D3DXVECTOR3(0, 0.15f * s, 0), 0.3f * s, 0.3, 0.5f);
+    c.SpawnSmokeBillboards_285(r.position - D3DXVECTOR3(0, 0.15f * s, 0), 0.3f * s, 0.5, 0.3);
     c.SpawnBall02Burst(r.position, 0.6f * s);
     play_sound("sb002");
     play_sound("sb005");

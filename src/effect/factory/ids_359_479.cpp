@@ -139,13 +139,14 @@ CEffect* downer_391(const request_t& r)
     return nullptr;
 }
 
-// The healing, then two waves of leaves from the height of the first parameter, 0.2 s apart.
+// The healing, then two waves of leaves from the height of the first parameter, 0.2 s apart,
+// spread 1.4 x 1.3 scales.
 CEffect* healing_leaves_392(const request_t& r)
 {
     catalogue().SpawnHealing_20(r.position, r.scale, r.param1.f);
     const D3DXVECTOR3 centre = raised(r.position, r.param1.f);
     for (int i = 0; i < 2; ++i)
-        catalogue().CSakuraInPlace(0.0 - 0.2 * i, "leaf00", 3.0, centre, 0.5f, 0xD2FFFFFF, 1.4f * r.scale,
+        catalogue().CSakuraInPlace(0.0 - 0.2 * i, "leaf00", 3.0, centre, 0.5f, 0xD2FFFFFF, 1.4f * 1.3f * r.scale,
                                    truncated(13.0f * r.scale), 0, r.position.y, 2, true);
     return nullptr;
 }

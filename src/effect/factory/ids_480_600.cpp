@@ -534,7 +534,7 @@ CEffect* spark_hits_584(const request_t& r)
 CEffect* blade_petals_585(const request_t& r)
 {
     catalogue().SpawnFx_63(r.position, r.target, 5.0f, 0, 0, r.param1.f);
-    catalogue().SpawnSakura_585(r.target, 0xF0643296, 0.4f, 12, 100, r.target.y - 5.0f, 0.0f, 0.0f, 1.5, r.param1.f);
+    catalogue().SpawnSakura_585(r.target, 0.4f, 0xF0643296, 12.0f, 100, r.target.y - 5.0f, 1.5, r.param1.f);
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "effect/catalogue/elements/crush.h"
+#include "effect/catalogue/elements/crush_barrage.h"
 #include "effect/catalogue/game_catalogue.h"
 
 namespace orvane::effect {
@@ -10,6 +11,12 @@ CEffect* game_catalogue_t::CCrush(const D3DXVECTOR3& position, const D3DXVECTOR3
     auto* crush = new efEffect::CCrush(position, size);
     crush->hold_model(model);
     return crush;
+}
+
+CEffect* game_catalogue_t::SpawnCrush_88(const D3DXVECTOR3& position)
+{
+    efEffect::SpawnCrush_88(position);
+    return nullptr;
 }
 
 } // namespace orvane::effect

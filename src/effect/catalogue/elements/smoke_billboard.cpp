@@ -40,4 +40,11 @@ CBillboard* SpawnSmokeBillboardNoDepth(const D3DXVECTOR3& position, std::uint32_
     return SpawnSmokeBillboard(position, colour, lifetime, size, false, startTime, driftSpeed, group);
 }
 
+void SpawnSmokeCluster(const D3DXVECTOR3& position, float size, double lifetime, double startTime)
+{
+    for (int i = 0; i < 20; ++i)
+        SpawnSmokeBillboard(position, 0xA0C85032, lifetime, size * (0.8f + 0.4f * effect_unit()), false,
+                            startTime - 0.4, 5.0f, 5);
+}
+
 } // namespace efEffect

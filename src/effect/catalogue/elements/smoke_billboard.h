@@ -18,4 +18,8 @@ CBillboard* SpawnSmokeBillboard(const D3DXVECTOR3& position, std::uint32_t colou
 CBillboard* SpawnSmokeBillboardNoDepth(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size,
                                        bool depthTest, double startTime, float driftSpeed, std::int32_t group);
 
+// Twenty orange puffs on the point, each 0.8 to 1.2 of the size, drawn over the scene; the start
+// time less 0.4 is each puff's (so 0.3 holds them back 0.1 s).
+void SpawnSmokeCluster(const D3DXVECTOR3& position, float size, double lifetime, double startTime);
+
 } // namespace efEffect

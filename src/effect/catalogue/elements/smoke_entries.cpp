@@ -1,5 +1,6 @@
 #include "effect/catalogue/elements/explode.h"
 #include "effect/catalogue/elements/smoke.h"
+#include "effect/catalogue/elements/smoke_billboard.h"
 #include "effect/catalogue/game_catalogue.h"
 
 namespace orvane::effect {
@@ -36,6 +37,13 @@ CEffect* game_catalogue_t::SpawnSmokePuff(const D3DXVECTOR3& position, float siz
 CEffect* game_catalogue_t::SpawnSmoke_3(const D3DXVECTOR3& position, float size)
 {
     efEffect::SpawnSmokeColumn(position, size);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnSmokeBillboards_285(const D3DXVECTOR3& position, float size, double lifetime,
+                                                    double start_time)
+{
+    efEffect::SpawnSmokeCluster(position, size, lifetime, start_time);
     return nullptr;
 }
 

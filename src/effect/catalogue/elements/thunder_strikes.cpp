@@ -25,18 +25,6 @@ constexpr int thunder_cell_draws = 10000;
 constexpr std::int32_t thunder_all_struck = 36;
 constexpr float thunder_volt_height = 40.0f;
 
-// Three engine bolts from the top through the middle to the foot: one wide, two half as wide.
-void thunder_bolts(const D3DXVECTOR3& top, const D3DXVECTOR3& foot, float width, double delay, const char* texture)
-{
-    const D3DXVECTOR3 middle = (top + foot) * 0.5f;
-    for (const float boltWidth : {width, 0.5f * width, 0.5f * width}) {
-        auto* bolt = new ::CLightningVolt(top, middle, foot, boltWidth, 1.0, 0.0f, 0);
-        bolt->time = delayed_start(delay);
-        bolt->taperEnds = true;
-        if (texture)
-            load_effect_texture(bolt->texture, texture);
-    }
-}
 
 } // namespace
 
@@ -78,7 +66,7 @@ D3DXVECTOR3 CThunder::StrikePoint()
 void CThunder::Strike()
 {
     const D3DXVECTOR3 point = StrikePoint();
-    thunder_bolts(point + D3DXVECTOR3(0, strikeHeight, 0), point, 1.2f * widthScale, 0.0, nullptr);
+    SpawnThunderBolts(point + D3DXVECTOR3(0, strikeHeight, 0), point, 1.2f * widthScale, 0.0, nullptr);
     if (strikeCount % 2 == 1)
         SpawnThunderRing(point, 0x646464C8u, 13.0f * ringScale, 0.7);
     SpawnThunderBall(point, 6.0f * widthScale, 1.2f, true, 1.1);
@@ -93,7 +81,7 @@ CThunderVolt::CThunderVolt(const D3DXVECTOR3& anchor, bool blue, double delay, d
     rectangle = make_hidden_rectangle(desc, 1.0, 5);
     rectangle->age = delayed_start(delay);
 
-    thunder_bolts(anchor + D3DXVECTOR3(0, thunder_volt_height, 0), anchor, h, delay, blue ? nullptr : "thunder_04");
+    SpawnThunderBolts(anchor + D3DXVECTOR3(0, thunder_volt_height, 0), anchor, h, delay, blue ? nullptr : "thunder_04");
     if (CBillboard* ring =
             SpawnBillboardEaseSqrt("circle_11", 0.7, anchor, 6.5f * scale, blue ? 0x806464C8u : 0x50C8C88Cu, 5))
         ring->age = delayed_start(delay);
@@ -129,6 +117,19 @@ void SpawnThunderBallBurst(const D3DXVECTOR3& position, float scale)
 bool SpawnThunderRing(const D3DXVECTOR3& position, std::uint32_t colour, float size, double lifetime)
 {
     return SpawnBillboardEaseSqrt("circle_11", lifetime, position, size, colour, 5) != nullptr;
+}
+
+void SpawnThunderBolts(const D3DXVECTOR3& top, const D3DXVECTOR3& foot, float width, double delay,
+                       const char* texture)
+{
+    const D3DXVECTOR3 middle = (top + foot) * 0.5f;
+    for (const float boltWidth : {width, 0.5f * width, 0.5f * width}) {
+        auto* bolt = new ::CLightningVolt(top, middle, foot, boltWidth, 1.0, 0.0f, 0);
+        bolt->time = delayed_start(delay);
+        bolt->taperEnds = true;
+        if (texture)
+            load_effect_texture(bolt->texture, texture);
+    }
 }
 
 } // namespace efEffect

@@ -50,6 +50,11 @@ private:
     owned_particle_t rectangle;
 };
 
+// Three engine bolts of a second from the top through the middle to the foot, one of the width and
+// two half as wide, with tapered ends, after the delay; untextured without a texture name.
+void SpawnThunderBolts(const D3DXVECTOR3& top, const D3DXVECTOR3& foot, float width, double delay,
+                       const char* texture);
+
 // "ef153" and a blue thunder ball of radius 5.5 + 1.5 scale for half a second.
 void SpawnThunderBallBurst(const D3DXVECTOR3& position, float scale);
 

@@ -2,6 +2,7 @@
 #include "effect/catalogue/hits/hit_compositions.h"
 #include "effect/catalogue/hits/impact_bursts.h"
 #include "effect/catalogue/hits/impact_presets.h"
+#include "effect/catalogue/hits/spark_bursts.h"
 #include "effect/catalogue/hits/streak_spawners.h"
 
 namespace orvane::effect {
@@ -10,6 +11,12 @@ CEffect* game_catalogue_t::SpawnBallPrimitives(const D3DXVECTOR3& position, std:
                                                float reach, std::int32_t count, double time_factor, double delay)
 {
     efEffect::SpawnBallPrimitives(position, colour, size, reach, count, time_factor, delay);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnBall02Burst(const D3DXVECTOR3& position, float size)
+{
+    efEffect::SpawnBall02Burst(position, size);
     return nullptr;
 }
 
@@ -70,6 +77,12 @@ CEffect* game_catalogue_t::SpawnFx_17(const D3DXVECTOR3& position, float size)
 CEffect* game_catalogue_t::SpawnFx_18(const D3DXVECTOR3& position, float size)
 {
     efEffect::SpawnHitSparkB(position, size);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnFx_287(const SEffectRequest& request)
+{
+    efEffect::SpawnBubbleBurst_287(request);
     return nullptr;
 }
 

@@ -75,13 +75,13 @@ void throw_flat_streaks(const D3DXVECTOR3& position, std::uint32_t colour, float
 // sphere.
 void throw_round_streaks(const char* texture, const D3DXVECTOR3& position, std::uint32_t colour, float widthScale,
                          float width, float heightScale, float size, std::int32_t count, double lifetimeBase,
-                         double startTime)
+                         double startTime, float narrowing = 3.0f)
 {
     for (std::int32_t i = 0; i < count; ++i) {
         const float rotation = effect_unit() * effect_turn;
         const float startWidth = widthScale * (1.4f + 0.7f * effect_unit()) * width;
         const float height = heightScale * (0.4f + 0.2f * effect_unit()) * size;
-        const streak_shape_t shape{texture, rotation, {0, 1, 0}, startWidth, {startWidth / 3.0f, height}, 0.8f};
+        const streak_shape_t shape{texture, rotation, {0, 1, 0}, startWidth, {startWidth / narrowing, height}, 0.8f};
         CPrimitive* streak = lay_streak(position, colour, shape, lifetimeBase);
         if (!streak)
             continue;
@@ -117,6 +117,13 @@ void SpawnBallPrimitives(const D3DXVECTOR3& position, std::uint32_t colour, floa
                          std::int32_t count, double lifetimeBase, double startTime)
 {
     throw_round_streaks("ball_03", position, colour, 0.5f, widthFactor, 1.7f, size, count, lifetimeBase, startTime);
+}
+
+void SpawnBallPrimitivesToHalf(const D3DXVECTOR3& position, std::uint32_t colour, float widthFactor, float size,
+                               std::int32_t count, double lifetimeBase, double startTime)
+{
+    throw_round_streaks("ball_03", position, colour, 0.5f, widthFactor, 1.7f, size, count, lifetimeBase, startTime,
+                        2.0f);
 }
 
 } // namespace efEffect

@@ -21,5 +21,8 @@ void SpawnHitRing(const D3DXVECTOR3& position, std::uint32_t colour, float width
 // `count` "ball_03" streaks in every direction.
 void SpawnBallPrimitives(const D3DXVECTOR3& position, std::uint32_t colour, float widthFactor, float size,
                          std::int32_t count, double lifetimeBase, double startTime);
+// The same streaks narrowing to half their start width instead of a third.
+void SpawnBallPrimitivesToHalf(const D3DXVECTOR3& position, std::uint32_t colour, float widthFactor, float size,
+                               std::int32_t count, double lifetimeBase, double startTime);
 
 } // namespace efEffect

@@ -2,6 +2,7 @@
 #include "effect/catalogue/status/ball02_trail.h"
 #include "effect/catalogue/status/bat_poison.h"
 #include "effect/catalogue/status/poison_bubbles.h"
+#include "effect/catalogue/status/poison_strike.h"
 
 namespace orvane::effect {
 
@@ -47,6 +48,12 @@ CEffect* game_catalogue_t::SpawnFx_31(const D3DXVECTOR3& position, float scale)
 CEffect* game_catalogue_t::SpawnSmoke_32(const D3DXVECTOR3& position, float size)
 {
     efEffect::SpawnPoisonCloud(position, size);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnSmoke_395(const D3DXVECTOR3& position, float size)
+{
+    efEffect::SpawnPoisonStrike(position, size);
     return nullptr;
 }
 
