@@ -115,7 +115,7 @@ local shown_rows = {
   {id = 323, scale = 3, golden = "effects_id323", p1 = 60, dir = 1, after = 12},
   {id = 23, scale = 3, golden = "effects_id23", p1 = 3, after = 36},
   {id = 392, scale = 2, golden = "effects_id392", p1 = 3, after = 40},
-  {id = 88, scale = 1, golden = "effects_id88", after = 40},
+  {id = 88, scale = 1, golden = "effects_id88", z = 30, after = 12},
   {id = 285, scale = 3, golden = "effects_id285", after = 9},
   {id = 395, scale = 2, golden = "effects_id395", after = 12},
 }
