@@ -32,7 +32,7 @@ const std::vector<row_t>& rows_359_479()
          {"ef704", "ef933", "ef061", "sb006"},
          {"primitive g5 0x64FF6446 0.4 s", "primitive g5 0x64FF6446 0.4 s", "primitive g5 0x64C86432 0.4 s"},
          nullptr},
-        {386, keep, {"SpawnConcentrate_187(" P ", 3, 0)"}, {}, {}, nullptr},
+        {386, keep, {"SpawnConcentrate_187(" P ", true, 3)"}, {}, {}, nullptr},
         {387, keep, {"SpawnConcentrate_387(" P ", 3)"}, {}, {}, nullptr},
         {388, keep, {"SpawnCircleRise_388(" P ", 3)"}, {}, {}, nullptr},
         {389, keep, {"SpawnKnifeSkill_66(" P ", 24, 8, true, 0xA06464C8, 0.03)"}, {}, {}, nullptr},

@@ -134,7 +134,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnCircleRise_638, (const D3DXVECTOR3& positi
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnCircleRise_648, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnCombo_5, (const D3DXVECTOR3& position, std::int32_t variant, float scale), (position, variant, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnCombo_705, (const D3DXVECTOR3& position, float size), (position, size))
-ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnConcentrate_187, (const D3DXVECTOR3& position, float size, float value), (position, size, value))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnConcentrate_187, (const D3DXVECTOR3& position, bool big, float scale), (position, big, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnConcentrate_387, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnConcentrate_407, (const D3DXVECTOR3& position, std::int32_t n), (position, n))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnConcentrate_428, (const D3DXVECTOR3& position, float size, std::int32_t n), (position, size, n))

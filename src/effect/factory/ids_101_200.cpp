@@ -439,7 +439,7 @@ CEffect* explode_186(const request_t& r)
 // The small shear (the large one is 386's).
 CEffect* shear_187(const request_t& r)
 {
-    catalogue().SpawnConcentrate_187(r.position, r.scale, 0.0f);
+    catalogue().SpawnConcentrate_187(r.position, false, r.scale);
     return nullptr;
 }
 

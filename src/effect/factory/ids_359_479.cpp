@@ -103,9 +103,10 @@ CEffect* thrust_385(const request_t& r)
     return nullptr;
 }
 
+// The big shear (the small one is 187's).
 CEffect* concentrate_386(const request_t& r)
 {
-    catalogue().SpawnConcentrate_187(r.position, r.scale, 0.0f);
+    catalogue().SpawnConcentrate_187(r.position, true, r.scale);
     return nullptr;
 }
 
