@@ -118,6 +118,9 @@ local shown_rows = {
   {id = 88, scale = 1, golden = "effects_id88", z = 30, after = 12},
   {id = 285, scale = 3, golden = "effects_id285", after = 9},
   {id = 395, scale = 2, golden = "effects_id395", after = 12},
+  {id = 205, scale = 3, golden = "effects_id205", after = 18},
+  {id = 186, scale = 3, golden = "effects_id186", after = 6},
+  {id = 190, scale = 10, golden = "effects_id190", dir = 1.5708, after = 24},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
