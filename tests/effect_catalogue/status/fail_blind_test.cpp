@@ -31,21 +31,21 @@ public:
 
 counted_bursts_t counted_bursts;
 
-const D3DXVECTOR3 unit_point(1.0f, 0.0f, 2.0f);
+const D3DXVECTOR3 blind_point(1.0f, 0.0f, 2.0f);
 
 catalogue_start_t blind_marker()
 {
     return [] {
         counted_bursts.calls.clear();
         effect::install_catalogue(&counted_bursts);
-        return static_cast<CEffect*>(new efEffect::CBatBlind(unit_point, 2.0f, 0xA0C86432, 0));
+        return static_cast<CEffect*>(new efEffect::CBatBlind(blind_point, 2.0f, 0xA0C86432, 0));
     };
 }
 
 catalogue_start_t fail_item(double delay = 0.0)
 {
     return [=] {
-        CEffect* marker = new efEffect::CBatFailItem(unit_point, 1.0f, 0.8f, 0xA0B4B4B4);
+        CEffect* marker = new efEffect::CBatFailItem(blind_point, 1.0f, 0.8f, 0xA0B4B4B4);
         marker->time = -delay;
         return marker;
     };
@@ -73,7 +73,7 @@ std::vector<catalogue_case_t> fail_and_blind_cases()
              EXPECT_TRUE(run.frames[50].started_listed);
              EXPECT_FALSE(run.frames[56].started_listed);
              for (const auto& call : counted_bursts.calls) {
-                 EXPECT_EQ(call.position, unit_point);
+                 EXPECT_EQ(call.position, blind_point);
                  EXPECT_EQ(call.colour, 0xA0C86432u);
                  EXPECT_EQ(call.scale, 2.0f);
                  EXPECT_EQ(call.count, 0) << "smoke only, no bubbles";

@@ -121,6 +121,12 @@ local shown_rows = {
   {id = 205, scale = 3, golden = "effects_id205", after = 18},
   {id = 186, scale = 3, golden = "effects_id186", after = 6},
   {id = 190, scale = 10, golden = "effects_id190", dir = 1.5708, after = 24},
+  {id = 37, scale = 3, golden = "effects_id37", after = 30},
+  {id = 365, scale = 3, golden = "effects_id365", after = 30},
+  {id = 38, scale = 1, golden = "effects_id38", after = 30},
+  {id = 93, scale = 2, golden = "effects_id93", after = 30},
+  {id = 396, scale = 1, golden = "effects_id396", after = 12},
+  {id = 388, scale = 2, golden = "effects_id388", after = 40},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
