@@ -105,21 +105,47 @@ kept_by_text_t<D3DFORMAT>& image_formats()
     return formats;
 }
 
+// The image format kept for the path, D3DFMT_UNKNOWN before its first load.
+D3DFORMAT kept_image_format(std::string_view path)
+{
+    return image_formats().use_kept(path, D3DFMT_UNKNOWN, [](D3DFORMAT kept) { return kept; });
+}
+
+// The effect format of an image of that format for the present back buffer.
+D3DFORMAT effect_format_for(D3DFORMAT image)
+{
+    const D3DApp* app = D3D_GetApp();
+    return effect_texture_format(app ? app->present_params.BackBufferFormat : D3DFMT_UNKNOWN, image);
+}
+
 // The texture loaded under the name's kept path in the format an effect makes of its image (one
 // more reference), or null: an effect made again finds its textures without building their paths.
 D3DTexture* share_loaded_in_effect_format(const char* name)
 {
     return resolved_texture_paths().use_kept(name, static_cast<D3DTexture*>(nullptr), [](const std::string& path) {
-        const D3DFORMAT image = image_formats().use_kept(path, D3DFMT_UNKNOWN, [](D3DFORMAT kept) { return kept; });
+        const D3DFORMAT image = kept_image_format(path);
         if (image == D3DFMT_UNKNOWN)
             return static_cast<D3DTexture*>(nullptr);
-        const D3DApp* app = D3D_GetApp();
-        D3DTexture* found = D3D_FindTexture(
-            path.c_str(), true, effect_texture_format(app ? app->present_params.BackBufferFormat : D3DFMT_UNKNOWN, image));
+        D3DTexture* found = D3D_FindTexture(path.c_str(), true, effect_format_for(image));
         if (found)
             found->AddRef();
         return found;
     });
+}
+
+// The texture of the path in the format an effect makes of its image. The first load of a path
+// reads the file once, taking the image's format from the bytes the texture is made of, and keeps
+// that format for the loads after it.
+HRESULT load_in_effect_format(const char* path, D3DTexture*& texture)
+{
+    const D3DFORMAT kept = kept_image_format(path);
+    if (kept != D3DFMT_UNKNOWN)
+        return D3D_LoadTexture(path, &texture, 0, effect_format_for(kept), D3DPOOL_MANAGED);
+    D3DFORMAT image = D3DFMT_UNKNOWN;
+    const HRESULT result = D3D_LoadTextureInFormatFor(path, &texture, effect_format_for, D3DPOOL_MANAGED, &image);
+    if (image != D3DFMT_UNKNOWN)
+        image_formats().keep(path, image);
+    return result;
 }
 
 bool file_exists(const std::string& path)
@@ -198,7 +224,7 @@ bool load_effect_texture(D3DTexture*& slot, const char* name)
 
 D3DFORMAT ChooseEffectTextureFormat(const char* path)
 {
-    D3DFORMAT image = image_formats().use_kept(path, D3DFMT_UNKNOWN, [](D3DFORMAT kept) { return kept; });
+    D3DFORMAT image = kept_image_format(path);
     if (image == D3DFMT_UNKNOWN) {
         image = image_format(path, image_header_bytes);
         if (image == D3DFMT_UNKNOWN)
@@ -206,8 +232,7 @@ D3DFORMAT ChooseEffectTextureFormat(const char* path)
         if (image != D3DFMT_UNKNOWN)
             image_formats().keep(path, image);
     }
-    const D3DApp* app = D3D_GetApp();
-    return effect_texture_format(app ? app->present_params.BackBufferFormat : D3DFMT_UNKNOWN, image);
+    return effect_format_for(image);
 }
 
 bool LoadEffectXObject(D3DObject*& slot, const char* fileName, const char* key)
@@ -265,8 +290,7 @@ void CEffectAssets::LoadTextures(std::initializer_list<const char*> names)
             continue;
         if (!is_path(name))
             resolved_texture_paths().keep(name, path);
-        if (SUCCEEDED(D3D_LoadTexture(path.c_str(), &texture, 0, ChooseEffectTextureFormat(path.c_str()),
-                                      D3DPOOL_MANAGED)))
+        if (SUCCEEDED(load_in_effect_format(path.c_str(), texture)))
             textures.push_back(texture);
     }
 }

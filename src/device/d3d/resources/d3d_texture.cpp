@@ -6,10 +6,12 @@
 #include "device/d3d/resources/file_name_part.h"
 #include "device/d3d/resources/image_cache.h"
 #include "foundation/settings/settings.h"
+#include "platform/d3dx/image.h"
 #include "platform/d3dx/load_surface.h"
 #include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -241,19 +243,22 @@ HRESULT D3DTexture::CreateCubeTexFromMemory(const void* data, UINT size)
 
 namespace {
 
+// The bytes of an image file, through the image cache unless it is off; none (told on the log)
+// when the file is missing or unreadable.
+D3DImageData fetch_image(const char* path, const char* method)
+{
+    const bool use_cache = orvane::settings.enable_image_cache != 0 && D3D_ImageCacheBypass() == 0;
+    D3DImageData image = D3D_ReadImage(path, use_cache);
+    if (!image.data)
+        orvane::d3d::log_failure(method, E_FAIL, path ? path : "(NULL)");
+    return image;
+}
+
 // The loaders of files: fetch the bytes, decode them, and only then take the path, so a file
 // that cannot be decoded leaves nothing under its path for later loads to find.
 template <class Decode>
-HRESULT create_from_file(D3DTexture& texture, const char* path, const char* method, Decode decode)
+HRESULT create_from_image(D3DTexture& texture, const D3DImageData& image, const char* path, Decode decode)
 {
-    if (!D3D_GetDevice())
-        return E_FAIL;
-    const bool use_cache = orvane::settings.enable_image_cache != 0 && D3D_ImageCacheBypass() == 0;
-    const D3DImageData image = D3D_ReadImage(path, use_cache);
-    if (!image.data) {
-        orvane::d3d::log_failure(method, E_FAIL, path ? path : "(NULL)");
-        return E_FAIL;
-    }
     const HRESULT result = decode(image.data, image.size);
     if (FAILED(result))
         return result;
@@ -261,6 +266,25 @@ HRESULT create_from_file(D3DTexture& texture, const char* path, const char* meth
     if (texture.name.empty())
         texture.name = orvane::d3d::file_name_part(path);
     return S_OK;
+}
+
+template <class Decode>
+HRESULT create_from_file(D3DTexture& texture, const char* path, const char* method, Decode decode)
+{
+    if (!D3D_GetDevice())
+        return E_FAIL;
+    const D3DImageData image = fetch_image(path, method);
+    return image.data ? create_from_image(texture, image, path, decode) : E_FAIL;
+}
+
+// The format the image's header gives (a cached image is held as a DDS of the format its file
+// decodes to), D3DFMT_UNKNOWN for a damaged one.
+D3DFORMAT header_format(const D3DImageData& image)
+{
+    orvane::platform::d3dx::image_t header;
+    const std::span<const std::uint8_t> bytes(static_cast<const std::uint8_t*>(image.data), image.size);
+    return SUCCEEDED(orvane::platform::d3dx::read_image_header(bytes, "(memory)", header)) ? header.format
+                                                                                         : D3DFMT_UNKNOWN;
 }
 
 } // namespace
@@ -380,6 +404,44 @@ HRESULT D3D_LoadTexture(const char* path, D3DTexture** out, DWORD load_flags, D3
     }
     auto* texture = new D3DTexture;
     const HRESULT result = texture->CreateFromFile(path, format, pool);
+    if (FAILED(result)) {
+        texture->Release();
+        return result;
+    }
+    *out = texture;
+    return S_OK;
+}
+
+HRESULT D3D_LoadTextureInFormatFor(const char* path, D3DTexture** out, D3DFORMAT (*format_for)(D3DFORMAT image),
+                                   D3DPOOL pool, D3DFORMAT* image_format)
+{
+    if (!out || !format_for)
+        return E_INVALIDARG;
+    *out = nullptr;
+    if (image_format)
+        *image_format = D3DFMT_UNKNOWN;
+    if (!D3D_GetDevice())
+        return E_FAIL;
+    const char* method = "D3DTexture::Create(file)";
+    const D3DImageData image = fetch_image(path, method);
+    if (!image.data)
+        return E_FAIL;
+    const D3DFORMAT own = header_format(image);
+    if (image_format)
+        *image_format = own;
+    const D3DFORMAT format = format_for(own);
+    {
+        orvane::critical_section_guard_t lock(&orvane::d3d::d3d_lock());
+        if (D3DTexture* found = D3D_FindTexture(path, true, format)) {
+            found->AddRef();
+            *out = found;
+            return S_OK;
+        }
+    }
+    auto* texture = new D3DTexture;
+    const HRESULT result = create_from_image(*texture, image, path, [&](const void* data, UINT size) {
+        return texture->CreateFromMemory(data, size, format, pool, path);
+    });
     if (FAILED(result)) {
         texture->Release();
         return result;

@@ -79,6 +79,12 @@ D3DTexture* D3D_FindTexture(const char* path, bool skip_created_empty, D3DFORMAT
 // Load-flag bit 0: always make a new texture, even when one of the path is loaded.
 inline constexpr DWORD D3D_LOAD_NEW_TEXTURE = 0x1;
 HRESULT D3D_LoadTexture(const char* path, D3DTexture** out, DWORD load_flags, D3DFORMAT format, D3DPOOL pool);
+// As D3D_LoadTexture, in the format `format_for` gives for the image's own format (what
+// D3DXGetImageInfoFromFile answers), which is read from the bytes the texture is then made of:
+// the file is read once. `image_format`, when given, gets the image's own format (D3DFMT_UNKNOWN
+// when the file could not be read).
+HRESULT D3D_LoadTextureInFormatFor(const char* path, D3DTexture** out, D3DFORMAT (*format_for)(D3DFORMAT image),
+                                   D3DPOOL pool, D3DFORMAT* image_format);
 HRESULT D3D_CreateTexture(D3DTexture** out, UINT width, UINT height, DWORD usage, D3DFORMAT format, D3DPOOL pool);
 HRESULT D3D_CreateTextureFromMemory(const void* data, UINT size, D3DTexture** out, D3DPOOL pool);
 

@@ -8,6 +8,7 @@
 #include "platform/d3d9/null_renderer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 
 namespace orvane::test {
@@ -92,6 +93,70 @@ TEST_F(texture_cache_test, a_missing_file_fails_and_is_logged_with_its_path)
     EXPECT_EQ(texture, nullptr);
     EXPECT_NE(log_text().find("D3DTexture::Create(file): E_FAIL \"" + file("none.png") + "\""), std::string::npos)
         << log_text();
+}
+
+// The image formats the chooser of D3D_LoadTextureInFormatFor was asked about; it answers 16 bits.
+std::vector<D3DFORMAT>& asked_formats()
+{
+    static std::vector<D3DFORMAT> asked;
+    return asked;
+}
+
+D3DFORMAT sixteen_bits_for(D3DFORMAT image)
+{
+    asked_formats().push_back(image);
+    return D3DFMT_A4R4G4B4;
+}
+
+TEST_F(texture_cache_test, a_texture_in_the_format_chosen_for_its_image_comes_from_one_read_of_its_bytes)
+{
+    const std::uint32_t cache_setting = settings.enable_image_cache;
+    for (const std::uint32_t cached : {0u, 1u}) {
+        SCOPED_TRACE(cached ? "through the image cache" : "from the file");
+        settings.enable_image_cache = cached;
+        D3D_ClearImageCache();
+        asked_formats().clear();
+        write("chosen.png", solid_png(8, 4, 0x80102030));
+        D3DTexture* texture = nullptr;
+        D3DFORMAT image = D3DFMT_UNKNOWN;
+        ASSERT_EQ(D3D_LoadTextureInFormatFor(file("chosen.png").c_str(), &texture, sixteen_bits_for,
+                                             D3DPOOL_MANAGED, &image),
+                  S_OK);
+        EXPECT_EQ(image, D3DFMT_A8R8G8B8);
+        EXPECT_EQ(asked_formats(), std::vector<D3DFORMAT>{D3DFMT_A8R8G8B8});
+        EXPECT_EQ(texture->format, D3DFMT_A4R4G4B4);
+        EXPECT_EQ(texture->path, file("chosen.png"));
+        EXPECT_EQ(texture->name, "chosen.png");
+        EXPECT_EQ(texture->width, 8u);
+
+        // Loaded in that format, the path's texture is shared.
+        D3DTexture* again = nullptr;
+        ASSERT_EQ(D3D_LoadTextureInFormatFor(file("CHOSEN.png").c_str(), &again, sixteen_bits_for, D3DPOOL_MANAGED,
+                                             nullptr),
+                  S_OK);
+        EXPECT_EQ(again, texture);
+        EXPECT_EQ(texture->refcount, 2);
+        again->Release();
+
+        // A cached image is chosen for and made without its file: no second read of the header.
+        std::filesystem::remove(folder / "chosen.png");
+        D3DTexture* fresh = nullptr;
+        texture->Release();
+        const HRESULT without_file = D3D_LoadTextureInFormatFor(file("chosen.png").c_str(), &fresh, sixteen_bits_for,
+                                                                D3DPOOL_MANAGED, &image);
+        if (cached) {
+            ASSERT_EQ(without_file, S_OK);
+            EXPECT_EQ(image, D3DFMT_A8R8G8B8) << "the cached copy answers the file's own format";
+            EXPECT_EQ(fresh->format, D3DFMT_A4R4G4B4);
+            fresh->Release();
+        } else {
+            EXPECT_EQ(without_file, E_FAIL);
+            EXPECT_EQ(fresh, nullptr);
+            EXPECT_EQ(image, D3DFMT_UNKNOWN);
+        }
+    }
+    settings.enable_image_cache = cache_setting;
+    D3D_ClearImageCache();
 }
 
 TEST_F(texture_cache_test, without_a_device_nothing_is_created)
