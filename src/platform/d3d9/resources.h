@@ -162,6 +162,13 @@ public:
 
     UINT size() const { return static_cast<UINT>(memory_.size()); }
     const std::byte* data() const { return memory_.data(); }
+    // The memory for a write of the layer's own, outside Lock: the version moves as Unlock moves it,
+    // so the backend takes the bytes in again at the next draw.
+    std::byte* data_for_writing()
+    {
+        ++version_;
+        return memory_.data();
+    }
     DWORD usage() const { return usage_; }
     D3DPOOL pool() const { return pool_; }
     std::uint64_t version() const { return version_; }

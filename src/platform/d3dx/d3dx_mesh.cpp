@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace orvane::platform::d3dx {
 
@@ -58,11 +59,23 @@ ID3DXMesh::ID3DXMesh(DWORD faces, DWORD vertices, DWORD options, std::vector<D3D
       stride_(d3dx::declaration_stride(elements_)),
       device_(device)
 {
-    vertex_memory_.resize(std::size_t(vertices) * stride_);
-    index_memory_.resize(std::size_t(faces) * 3 * ((options & D3DXMESH_32BIT) ? 4 : 2));
+    const std::size_t vertex_bytes = std::size_t(vertices) * stride_;
+    const std::size_t index_bytes = std::size_t(faces) * 3 * ((options & D3DXMESH_32BIT) ? 4 : 2);
     attributes_.resize(faces);
-    if (device_) {
+    if (!device_) {
+        vertex_memory_.resize(vertex_bytes);
+        index_memory_.resize(index_bytes);
+    } else {
         device_->AddRef();
+        // Made directly rather than through CreateVertexBuffer: a mesh is not a buffer its caller
+        // asked the device for, and a driver's refusal of those must not fail it.
+        vertex_buffer_ = new IDirect3DVertexBuffer9(device_, UINT(vertex_bytes),
+                                                    (options & D3DXMESH_VB_DYNAMIC) ? D3DUSAGE_DYNAMIC : 0, fvf,
+                                                    D3DPOOL_MANAGED);
+        index_buffer_ = new IDirect3DIndexBuffer9(device_, UINT(index_bytes),
+                                                  (options & D3DXMESH_IB_DYNAMIC) ? D3DUSAGE_DYNAMIC : 0,
+                                                  (options & D3DXMESH_32BIT) ? D3DFMT_INDEX32 : D3DFMT_INDEX16,
+                                                  D3DPOOL_MANAGED);
         if (fvf_ == 0) {
             std::vector<D3DVERTEXELEMENT9> closed = elements_;
             closed.push_back(D3DDECL_END);
@@ -75,6 +88,10 @@ ID3DXMesh::~ID3DXMesh()
 {
     if (declaration_)
         declaration_->Release();
+    if (vertex_buffer_)
+        vertex_buffer_->Release();
+    if (index_buffer_)
+        index_buffer_->Release();
     if (device_)
         device_->Release();
 }
@@ -93,21 +110,42 @@ HRESULT ID3DXMesh::GetDevice(IDirect3DDevice9** device)
     return S_OK;
 }
 
-HRESULT ID3DXMesh::LockVertexBuffer(DWORD, void** data)
+const std::byte* ID3DXMesh::vertex_data() const
+{
+    return vertex_buffer_ ? vertex_buffer_->data() : vertex_memory_.data();
+}
+
+std::byte* ID3DXMesh::vertex_data()
+{
+    return vertex_buffer_ ? vertex_buffer_->data_for_writing() : vertex_memory_.data();
+}
+
+const std::byte* ID3DXMesh::index_data() const
+{
+    return index_buffer_ ? index_buffer_->data() : index_memory_.data();
+}
+
+std::byte* ID3DXMesh::index_data()
+{
+    return index_buffer_ ? index_buffer_->data_for_writing() : index_memory_.data();
+}
+
+// A lock that may write marks the bytes changed as it is taken: the draws after it take them in again.
+HRESULT ID3DXMesh::LockVertexBuffer(DWORD flags, void** data)
 {
     if (!data)
         return D3DERR_INVALIDCALL;
-    *data = vertex_memory_.data();
+    *data = (flags & D3DLOCK_READONLY) ? const_cast<std::byte*>(std::as_const(*this).vertex_data()) : vertex_data();
     return S_OK;
 }
 
 HRESULT ID3DXMesh::UnlockVertexBuffer() { return S_OK; }
 
-HRESULT ID3DXMesh::LockIndexBuffer(DWORD, void** data)
+HRESULT ID3DXMesh::LockIndexBuffer(DWORD flags, void** data)
 {
     if (!data)
         return D3DERR_INVALIDCALL;
-    *data = index_memory_.data();
+    *data = (flags & D3DLOCK_READONLY) ? const_cast<std::byte*>(std::as_const(*this).index_data()) : index_data();
     return S_OK;
 }
 
@@ -157,8 +195,9 @@ HRESULT ID3DXMesh::DrawSubset(DWORD attribute)
     const HRESULT layout = fvf_ ? device_->SetFVF(fvf_) : device_->SetVertexDeclaration(declaration_);
     if (FAILED(layout))
         return layout;
-    const bool wide = (options_ & D3DXMESH_32BIT) != 0;
-    const std::size_t index_size = wide ? 4 : 2;
+    // From the mesh's own buffers, so the backend keeps its copy of the bytes from draw to draw.
+    device_->SetStreamSource(0, vertex_buffer_, 0, stride_);
+    device_->SetIndices(index_buffer_);
     const auto first = std::partition_point(table_by_attribute_.begin(), table_by_attribute_.end(),
                                             [&](std::size_t i) { return table_[i].AttribId < attribute; });
     for (auto at = first; at != table_by_attribute_.end() && table_[*at].AttribId == attribute; ++at) {
@@ -166,10 +205,8 @@ HRESULT ID3DXMesh::DrawSubset(DWORD attribute)
         if (range.FaceCount == 0)
             continue;
         // Indices are absolute; the vertex range only narrows what the draw may touch.
-        const HRESULT result = device_->DrawIndexedPrimitiveUP(
-            D3DPT_TRIANGLELIST, range.VertexStart, range.VertexCount, range.FaceCount,
-            index_memory_.data() + std::size_t(range.FaceStart) * 3 * index_size,
-            wide ? D3DFMT_INDEX32 : D3DFMT_INDEX16, vertex_memory_.data(), stride_);
+        const HRESULT result = device_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, range.VertexStart,
+                                                             range.VertexCount, range.FaceStart * 3, range.FaceCount);
         if (FAILED(result))
             return result;
     }
@@ -187,6 +224,8 @@ HRESULT ID3DXMesh::clone(DWORD options, std::vector<D3DVERTEXELEMENT9> elements,
     if (vertices_ > 0xFFFF && !(options & D3DXMESH_32BIT))
         return D3DERR_INVALIDCALL;
     auto* copy = new ID3DXMesh(faces_, vertices_, options, std::move(elements), fvf, device);
+    const std::byte* vertices = vertex_data();
+    std::byte* copy_vertices = copy->vertex_data();
     // Elements found in both layouts with the same type carry over.
     for (const D3DVERTEXELEMENT9& target : copy->elements_) {
         const auto source = std::find_if(elements_.begin(), elements_.end(), [&](const D3DVERTEXELEMENT9& e) {
@@ -196,25 +235,27 @@ HRESULT ID3DXMesh::clone(DWORD options, std::vector<D3DVERTEXELEMENT9> elements,
             continue;
         const UINT size = d3d9::element_size(target.Type);
         for (DWORD v = 0; v < vertices_; ++v)
-            std::memcpy(copy->vertex_memory_.data() + std::size_t(v) * copy->stride_ + target.Offset,
-                        vertex_memory_.data() + std::size_t(v) * stride_ + source->Offset, size);
+            std::memcpy(copy_vertices + std::size_t(v) * copy->stride_ + target.Offset,
+                        vertices + std::size_t(v) * stride_ + source->Offset, size);
     }
     const bool wide_in = (options_ & D3DXMESH_32BIT) != 0;
     const bool wide_out = (options & D3DXMESH_32BIT) != 0;
+    const std::byte* indices = index_data();
+    std::byte* copy_indices = copy->index_data();
     for (std::size_t i = 0; i < std::size_t(faces_) * 3; ++i) {
         DWORD index = 0;
         if (wide_in)
-            std::memcpy(&index, index_memory_.data() + i * 4, 4);
+            std::memcpy(&index, indices + i * 4, 4);
         else {
             WORD narrow;
-            std::memcpy(&narrow, index_memory_.data() + i * 2, 2);
+            std::memcpy(&narrow, indices + i * 2, 2);
             index = narrow;
         }
         if (wide_out)
-            std::memcpy(copy->index_memory_.data() + i * 4, &index, 4);
+            std::memcpy(copy_indices + i * 4, &index, 4);
         else {
             const WORD narrow = static_cast<WORD>(index);
-            std::memcpy(copy->index_memory_.data() + i * 2, &narrow, 2);
+            std::memcpy(copy_indices + i * 2, &narrow, 2);
         }
     }
     copy->attributes_ = attributes_;

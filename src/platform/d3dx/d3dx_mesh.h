@@ -1,7 +1,9 @@
 #pragma once
 // ID3DXMesh-shaped meshes: vertices in one declared layout (stream 0), 16- or 32-bit triangle
-// indices, one attribute per face and an attribute table. The data lives in memory; a subset is
-// drawn from it with DrawIndexedPrimitiveUP, so meshes work on every backend of the device.
+// indices, one attribute per face and an attribute table. A mesh made for a device keeps its
+// vertices and indices in a vertex and an index buffer of that device and draws a subset from them
+// with DrawIndexedPrimitive, so the backend takes the bytes in once and again only after a lock
+// that may write them; a mesh without a device (only computed with) keeps them in memory.
 #include "platform/d3d9/device.h"
 #include "platform/d3dx/d3dx_math.h"
 
@@ -11,6 +13,7 @@
 inline constexpr DWORD D3DXMESH_32BIT = 0x001;
 inline constexpr DWORD D3DXMESH_DYNAMIC = 0x600; // vertex and index buffers dynamic
 inline constexpr DWORD D3DXMESH_VB_DYNAMIC = 0x200;
+inline constexpr DWORD D3DXMESH_IB_DYNAMIC = 0x400;
 inline constexpr DWORD D3DXMESH_MANAGED = 0x220;
 inline constexpr DWORD D3DXMESH_SYSTEMMEM = 0x110;
 inline constexpr UINT MAX_FVF_DECL_SIZE = MAXD3DDECLLENGTH + 1;
@@ -60,8 +63,11 @@ public:
 
     // The layer's own view.
     const std::vector<D3DVERTEXELEMENT9>& elements() const { return elements_; }
-    std::byte* vertex_data() { return vertex_memory_.data(); }
-    const std::byte* vertex_data() const { return vertex_memory_.data(); }
+    // The writable forms count as a write, as a lock without D3DLOCK_READONLY does.
+    std::byte* vertex_data();
+    const std::byte* vertex_data() const;
+    std::byte* index_data();
+    const std::byte* index_data() const;
 
 private:
     ~ID3DXMesh() override;
@@ -76,7 +82,9 @@ private:
     DWORD stride_;
     IDirect3DDevice9* device_;
     IDirect3DVertexDeclaration9* declaration_ = nullptr;
-    std::vector<std::byte> vertex_memory_;
+    IDirect3DVertexBuffer9* vertex_buffer_ = nullptr; // with a device
+    IDirect3DIndexBuffer9* index_buffer_ = nullptr;
+    std::vector<std::byte> vertex_memory_; // without one
     std::vector<std::byte> index_memory_;
     std::vector<DWORD> attributes_;
     std::vector<D3DXATTRIBUTERANGE> table_;

@@ -64,14 +64,14 @@ HRESULT ID3DXMesh::GenerateAdjacency(FLOAT epsilon, DWORD* adjacency) const
         return D3DERR_INVALIDCALL;
     std::vector<D3DXVECTOR3> positions(vertices_);
     for (DWORD v = 0; v < vertices_; ++v)
-        std::memcpy(&positions[v], vertex_memory_.data() + std::size_t(v) * stride_ + position, 12);
+        std::memcpy(&positions[v], vertex_data() + std::size_t(v) * stride_ + position, 12);
     const std::vector<DWORD> representative = d3dx::point_representatives(positions, epsilon);
 
     const bool wide = (options_ & D3DXMESH_32BIT) != 0;
     const auto index = [&](std::size_t at) -> DWORD {
         if (wide)
-            return reinterpret_cast<const DWORD*>(index_memory_.data())[at];
-        return reinterpret_cast<const WORD*>(index_memory_.data())[at];
+            return reinterpret_cast<const DWORD*>(index_data())[at];
+        return reinterpret_cast<const WORD*>(index_data())[at];
     };
     // Edges keyed by their two points (lower first), with the face-corner slot they came from.
     struct edge_t {

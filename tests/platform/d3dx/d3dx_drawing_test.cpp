@@ -171,5 +171,51 @@ TEST_F(drawing_test, a_subset_draws_each_range_of_its_attribute_in_table_order)
     mesh->Release();
 }
 
+TEST_F(drawing_test, a_subset_draws_from_the_meshs_buffers_whose_bytes_change_only_with_a_lock_that_may_write)
+{
+    ID3DXMesh* mesh = nullptr;
+    ASSERT_EQ(D3DXCreateMeshFVF(1, 3, 0, D3DFVF_XYZ, device, &mesh), S_OK);
+    const D3DXATTRIBUTERANGE range{0, 0, 1, 0, 3};
+    ASSERT_EQ(mesh->SetAttributeTable(&range, 1), S_OK);
+    void* data = nullptr;
+    ASSERT_EQ(mesh->LockVertexBuffer(0, &data), S_OK);
+    const float corners[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::memcpy(data, corners, sizeof corners);
+    mesh->UnlockVertexBuffer();
+    ASSERT_EQ(mesh->LockIndexBuffer(0, &data), S_OK);
+    const WORD indices[3] = {0, 2, 1};
+    std::memcpy(data, indices, sizeof indices);
+    mesh->UnlockIndexBuffer();
+
+    // The version a backend compares to decide whether to take the vertices in again.
+    const auto drawn_version = [&] {
+        recorder->draws.clear();
+        EXPECT_EQ(mesh->DrawSubset(0), S_OK);
+        const auto& draw = recorder->draws.at(0);
+        EXPECT_EQ(draw.kind, platform::d3d9::draw_kind_t::indexed);
+        EXPECT_EQ(draw.indices, (std::vector<std::uint32_t>{0, 2, 1}));
+        return draw.state.streams[0].buffer->version();
+    };
+    const auto first = drawn_version();
+    EXPECT_EQ(recorder->draws[0].vertices.size(), sizeof corners);
+    EXPECT_EQ(std::memcmp(recorder->draws[0].vertices.data(), corners, sizeof corners), 0);
+    EXPECT_EQ(drawn_version(), first) << "drawn again unchanged";
+    ASSERT_EQ(mesh->LockVertexBuffer(D3DLOCK_READONLY, &data), S_OK);
+    mesh->UnlockVertexBuffer();
+    EXPECT_EQ(drawn_version(), first) << "read only";
+
+    ASSERT_EQ(mesh->LockVertexBuffer(0, &data), S_OK);
+    static_cast<float*>(data)[3] = 5.0f;
+    mesh->UnlockVertexBuffer();
+    const auto written = drawn_version();
+    EXPECT_NE(written, first) << "written through a lock";
+    float x = 0;
+    std::memcpy(&x, recorder->draws[0].vertices.data() + 12, sizeof x);
+    EXPECT_EQ(x, 5.0f);
+    mesh->vertex_data()[0] = std::byte{0};
+    EXPECT_NE(drawn_version(), written) << "written through the layer's own view";
+    mesh->Release();
+}
+
 } // namespace
 } // namespace orvane::test
