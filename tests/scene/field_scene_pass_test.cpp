@@ -257,5 +257,56 @@ TEST_F(FieldScenePass, SortedListsGoLayerByLayerFarthestFirstAndStable)
     model->draw_hook = nullptr;
 }
 
+TEST_F(FieldScenePass, OpaqueModelsDrawLayerByLayerNearestFirstAndEqualDepthsInTheirOrder)
+{
+    map->Release();
+    map = nullptr;
+    // One opaque quad a model, its red channel numbering it; model 4 has a second layer.
+    const auto quad_model = [&](int number) {
+        const std::string source = "frame Top\nmesh Quad\nmaterial q " + std::to_string(float(number) / 255.0f) +
+                                   " 0 0 1\nvertex 0 0 0 0 0 -1\nvertex 0 1 0 0 0 -1\nvertex 1 1 0 0 0 -1\n"
+                                   "face 0 0 1 2\n";
+        return mesh_file("quad" + std::to_string(number), source);
+    };
+    const struct {
+        int number;
+        float z;
+        const char* text;
+    } placed[] = {{1, 30, "@material q @blend copy\n"}, {2, 10, "@material q @blend copy\n"},
+                  {3, 20, "@material q @blend copy\n"}, {4, 40, "@material q @blend copy @layer 1\n"},
+                  {5, 10, "@material q @blend copy\n"}};
+    std::vector<scene::CFieldMap*> maps;
+    for (const auto& p : placed) {
+        const std::string path = quad_model(p.number);
+        const auto extension = material_text(p.text);
+        D3DXMATRIX placement;
+        D3DXMatrixTranslation(&placement, -0.5f, -0.5f, p.z);
+        maps.push_back(new scene::CFieldMap);
+        ASSERT_NE(maps.back()->Load(path.c_str(), extension.get(), nullptr, &placement, false), nullptr);
+    }
+    // A model that is no piece of the floor (a puppet's), nearest of all, draws after the floor's
+    // pieces.
+    auto* loader = new scene::CFieldMap;
+    D3DXMATRIX near_placement;
+    D3DXMatrixTranslation(&near_placement, -0.5f, -0.5f, 5);
+    const auto copy = material_text("@material q @blend copy\n");
+    scene::CModel* loose = loader->Load(quad_model(6).c_str(), copy.get(), nullptr, &near_placement, false);
+    ASSERT_NE(loose, nullptr);
+    loose->AddRef();
+    loader->Release();
+    loose->flags &= ~scene::CModel::field_part;
+    scene::CModel::UpdateGroupLayerTable();
+    recorder->draws.clear();
+    scene::DrawModelGroupNearestFirst(1, 0x9, nullptr);
+    std::vector<int> order;
+    for (const auto& draw : recorder->draws)
+        order.push_back(int(std::lround(draw.state.material.Diffuse.r * 255.0f)));
+    EXPECT_EQ(order, (std::vector<int>{2, 5, 3, 1, 6, 4}))
+        << "layer 0: the floor near to far (2 before 5 at one depth), then the loose model; then layer 1";
+    for (scene::CFieldMap* each : maps)
+        each->Release();
+    loose->Release();
+}
+
 } // namespace
 } // namespace orvane::test

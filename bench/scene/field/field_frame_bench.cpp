@@ -3,7 +3,8 @@
 // floor of its tiles as the dungeon lays them out, a room of passage pieces inside a border of
 // rock over the water planes. The whole frame (reflection, background, scene pass, glare; the
 // sample's water asks for no view under it) runs with and without the shadow map (and without
-// the glare too), beside the scene pass alone on the same floor; read the ratios of the lines.
+// the glare too), beside the scene pass alone on the same floor and its opaque group drawn in
+// registry order and nearest first; read the ratios of the lines.
 // Every iteration waits for the GL work to finish.
 #include "common/gl_app_device.h"
 #include "foundation/files/file_find.h"
@@ -174,6 +175,33 @@ void grotto_scene_pass(benchmark::State& state)
     }
 }
 
+// The floor's opaque group alone after a clear, drawn in registry order (0) and nearest first (1):
+// the second shades fewer of the pixels that nearer pieces hide.
+void grotto_opaque_group(benchmark::State& state)
+{
+    grotto_floor_t floor;
+    if (!floor.ready()) {
+        state.SkipWithError("no GL device or no sample game beside the benchmark");
+        return;
+    }
+    IDirect3DDevice9* device = D3D_GetDevice();
+    for (const auto& [render_state, value] : {std::pair{D3DRS_ZENABLE, DWORD(D3DZB_TRUE)}, {D3DRS_ZWRITEENABLE, TRUE},
+                                              {D3DRS_ZFUNC, DWORD(D3DCMP_LESSEQUAL)}, {D3DRS_CULLMODE, DWORD(D3DCULL_CCW)},
+                                              {D3DRS_ALPHABLENDENABLE, FALSE}, {D3DRS_ALPHATESTENABLE, FALSE}})
+        device->SetRenderState(render_state, value);
+    const bool nearest_first = state.range(0) != 0;
+    for (auto _ : state) {
+        device->BeginScene();
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF101018, 1.0f, 0);
+        if (nearest_first)
+            scene::DrawModelGroupNearestFirst(1, scene::field_mask::plain_and_see_through, nullptr);
+        else
+            scene::DrawModelGroup(1, scene::all_layers, scene::field_mask::plain_and_see_through, nullptr);
+        device->EndScene();
+        glFinish();
+    }
+}
+
 } // namespace
 
 BENCHMARK(grotto_full_frame)
@@ -183,3 +211,4 @@ BENCHMARK(grotto_full_frame)
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(grotto_scene_pass)->Unit(benchmark::kMillisecond);
+BENCHMARK(grotto_opaque_group)->ArgName("nearest_first")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

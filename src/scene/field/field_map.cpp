@@ -119,6 +119,7 @@ CModel* CFieldMap::Load(const char* path, CXFileExtend* extension, void* caller_
         loading->Release();
     } else {
         model = loading;
+        model->flags |= CModel::field_part;
         if (!loaded_before) {
             SFieldRenderState& state = field_render_state();
             state.features |= context.features | field_feature::every_field;

@@ -170,7 +170,7 @@ bool scene_pass_t::opaque_run(int run, CShadowMap* shadow)
         state_.pass_id |= field_pass::shadow_receiver;
     }
     pockets(run);
-    DrawModelGroup(1, all_layers, field_mask::plain_and_see_through, nullptr);
+    DrawModelGroupNearestFirst(1, field_mask::plain_and_see_through, nullptr);
     set(D3DRS_CULLMODE, D3DCULL_NONE);
     set(D3DRS_ALPHATESTENABLE, TRUE);
     if (GetGroupMaxLayer(4) >= 0) {
@@ -352,6 +352,13 @@ int scene_pass_t::run()
     return 1;
 }
 
+// A model of the group drawn nearest first: its depth in the view and its place in the registry.
+struct model_depth_t {
+    float depth;
+    std::uint32_t index;
+    CModel* model;
+};
+
 // Draws one sorted list; a failed draw ends the list.
 void draw_sorted_list(const std::vector<SModelSortEntry>& entries, void* user)
 {
@@ -432,6 +439,52 @@ void DrawModelGroup(int group, int layer, std::uint32_t mask, void* user)
     }
     for (int each = 0; each <= last; ++each)
         draw_layer(each);
+}
+
+void DrawModelGroupNearestFirst(int group, std::uint32_t mask, void* user)
+{
+    IDirect3DDevice9* device = D3D_GetDevice();
+    if (!device)
+        return;
+    WaitForSkinning();
+    const int last = GetGroupMaxLayer(group);
+    if (last < 0)
+        return;
+    D3DXMATRIX view;
+    device->GetTransform(D3DTS_VIEW, &view);
+    // Kept from call to call, so a steady frame orders without allocating; a call from inside a
+    // draw starts with a list of its own.
+    static std::vector<model_depth_t> kept_order;
+    std::vector<model_depth_t> order = std::move(kept_order);
+    order.clear();
+    const std::vector<CModel*>& models = model_layer().registry;
+    const std::size_t ordered = models.size();
+    for (std::size_t i = 0; i < ordered; ++i) {
+        CModel* model = models[i];
+        if ((model->flags & CModel::drawn) && (model->flags & CModel::field_part) && model->IsInView()) {
+            // The depth of the model's origin in the view.
+            const D3DXVECTOR3 local_origin{model->local._41, model->local._42, model->local._43};
+            D3DXVECTOR3 origin;
+            D3DXVec3TransformCoord(&origin, &local_origin, &model->world);
+            const float depth = origin.x * view._13 + origin.y * view._23 + origin.z * view._33 + view._43;
+            order.push_back({depth, std::uint32_t(i), model});
+        }
+    }
+    // Equal depths in registry order: stable without a sort buffer.
+    std::sort(order.begin(), order.end(), [](const model_depth_t& a, const model_depth_t& b) {
+        return a.depth < b.depth || (!(b.depth < a.depth) && a.index < b.index);
+    });
+    for (int each = 0; each <= last; ++each) {
+        for (const model_depth_t& entry : order)
+            entry.model->Draw(group, each, mask, user);
+        // The other models after the whole floor, in their order, as DrawModelGroup draws them: what
+        // they draw besides themselves (a puppet's blob shadow) lies over the floor. Models a draw
+        // hook added land behind the ones ordered and draw here too.
+        for (std::size_t i = 0; i < models.size(); ++i)
+            if ((models[i]->flags & CModel::drawn) && (i >= ordered || !(models[i]->flags & CModel::field_part)))
+                models[i]->Draw(group, each, mask, user);
+    }
+    kept_order = std::move(order);
 }
 
 void DrawModelGroupSorted(int group, int layer, std::uint32_t mask, void*)

@@ -24,6 +24,11 @@ inline constexpr std::uint32_t plain_and_see_through = 0x9;
 int DrawFieldScene(CFieldMap* map);
 // The group of every drawable model, layer-major for all layers; nothing for an empty group.
 void DrawModelGroup(int group, int layer, std::uint32_t mask, void* user);
+// The same for a group that writes depth without blending, each layer's floor pieces (models with
+// `CModel::field_part`) drawn nearest the eye first (view-space z of their origins, stable), then the other models in their
+// order: the hidden pixels of the floor's pieces behind then fail the depth test before they are
+// shaded. Only ties of equal depth among the floor's pieces can draw otherwise.
+void DrawModelGroupNearestFirst(int group, std::uint32_t mask, void* user);
 // The same, each layer's subsets sorted farthest first (view-space z, stable).
 void DrawModelGroupSorted(int group, int layer, std::uint32_t mask, void* user);
 // The highest layer of the group over every model, -1 when it is empty.

@@ -21,7 +21,9 @@ inline constexpr int all_layers = INT_MAX;
 
 class alignas(16) CModel : public core::field_model_t {
 public:
-    enum flag_t : std::uint8_t { drawn = 0x1, animated = 0x2, clock_locked = 0x4, mirrored = 0x8 };
+    // `field_part`: loaded by a field map as a piece of the floor (a puppet's model is not one),
+    // which the opaque group draws nearest first before the other models.
+    enum flag_t : std::uint8_t { drawn = 0x1, animated = 0x2, clock_locked = 0x4, mirrored = 0x8, field_part = 0x10 };
 
     CModel();
     CModel(const CModel&) = delete;

@@ -191,7 +191,8 @@ CModel* load_model_file(const std::string& path, std::int32_t unique)
     if (loaded && loader->model == loaded) {
         model = loaded;
         model->AddRef();
-        model->flags &= ~(CModel::drawn | CModel::animated);
+        // The puppet draws it, after the floor's pieces.
+        model->flags &= ~(CModel::drawn | CModel::animated | CModel::field_part);
     }
     loader->Release();
     textures.mip_levels = mip_levels;
