@@ -21,7 +21,7 @@ constexpr std::uint32_t move_tornado_swirl_colour = 0xA0FFFFFFu;
 
 CMoveTornado::CMoveTornado(const D3DXVECTOR3& position, float travelFactor, float size, double speed,
                            double startTime)
-    : CCatalogueEffect(5, registration::self, startTime), size(size)
+    : CCatalogueEffect(5, registration::self, startTime)
 {
     const double life = 15.0 / speed;
     const float travel = move_tornado_travel_time * travelFactor;

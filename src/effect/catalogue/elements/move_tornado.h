@@ -19,7 +19,6 @@ public:
     void CollectScreenRects(std::vector<effect_screen_rect_t>& rects) override;
 
 private:
-    float size;
     std::uint32_t colour = 0xA06464C8u;
     owned_particle_t main;
 };

@@ -25,7 +25,7 @@ std::uint32_t with_alpha(std::uint32_t colour, std::uint32_t alpha)
 } // namespace
 
 CRotateHit::CRotateHit(const D3DXVECTOR3& position, std::uint32_t colour, double duration, float size)
-    : CCatalogueEffect(16), position(position), size(size), colour(colour), duration(duration)
+    : CCatalogueEffect(16), position(position), size(size), duration(duration)
 {
     SpawnRotateFunnel(position, colour, size, rotate_hit_widening, funnel_turn_speed);
     SpawnRotateFunnel(position, colour, size, rotate_hit_widening, -funnel_turn_speed);

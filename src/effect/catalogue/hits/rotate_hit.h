@@ -24,7 +24,6 @@ private:
 
     D3DXVECTOR3 position;
     float size;
-    std::uint32_t colour;
     double duration;
 };
 
