@@ -767,16 +767,20 @@ std::string dumped_member(const std::filesystem::path& save, std::string_view me
 // The camp's skill menu over the sample dungeon's first floor (suite camp_dungeon_skills, whose
 // party has ten SP): Escape opens the camp, Down twice and Return open the skills, Down and
 // Return use the second one (Slash, 2 SP). The camp closes and the skill is the player's turn:
-// its automatic save follows the floor's first one with 8 SP and the inventory as it was.
+// its automatic save follows the floor's first one with 8 SP and the inventory as it was; a
+// screenshot shows the slash's sword-skill whirl ahead of the player.
 const std::string skill_menu_turns = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
                                            e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
                                            e2e::tap(420, "Return"));
 
 TEST(ScriptSuites, ASkillChosenInTheCampsSkillMenuIsThePlayersTurn)
 {
+    // Paced three times over from the Escape at 300: the Return at 420 comes at 660; the slash's
+    // whirl shows a little after (golden).
+    constexpr long slashing = 760;
     e2e::sample_install_t install;
     use_small_window(install);
-    const auto run = run_suite(install, "camp_dungeon_skills", skill_menu_turns);
+    const auto run = run_suite(install, "camp_dungeon_skills", with_screenshot_at(slashing, skill_menu_turns));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     const auto saves = e2e::automatic_saves(install.saves());
@@ -785,6 +789,7 @@ TEST(ScriptSuites, ASkillChosenInTheCampsSkillMenuIsThePlayersTurn)
     EXPECT_EQ(std::min(dumped_number(dumped_member(saves[0], "status"), "sp"), sp_maximum), sp_maximum);
     EXPECT_EQ(dumped_number(dumped_member(saves[1], "status"), "sp"), sp_maximum - 2);
     EXPECT_EQ(dumped_member(saves[1], "items"), dumped_member(saves[0], "items"));
+    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_dungeon_skill_slash"});
     install.keep_output_of_failure();
 }
 

@@ -1,8 +1,16 @@
 // The heavy blows: the rising blow's rings and flash, its red rotate blow, forty streaks drawn over
-// the scene and forty depth-tested flames rising over the first 0.8 s, and its sounds (188, 258).
+// the scene and forty depth-tested flames rising over the first 0.8 s, and its sounds (188, 258);
+// the stone thrust's two kinds of stones, its rings standing on the heading, the thrust along it
+// (+z for an angle of 0) and its sounds, 62 at the fixed scale 15 (192 at the request's); the
+// lightning strike's thirty bolts starting over the first 0.8 s, its blue whirl and thunder ball,
+// and "ef810" three times 0.3 s apart (202).
 #include "kit/catalogue_kit.h"
 
+#include "effect/catalogue/hits/thrust_hit.h"
+#include "effect/catalogue/skills/rotate_attack.h"
 #include "effect/catalogue/skills/rotate_blow.h"
+#include "effect/lightning/thunder.h"
+#include "effect/lightning/thunder_ball.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "hits/laid_particles.h"
 
@@ -95,6 +103,70 @@ void expect_rising_blow(float s)
     }
 }
 
+SEffectRequest thrust_request(std::int32_t id, float scale, float angle)
+{
+    SEffectRequest request = blow_request(id, scale);
+    request.direction.x = angle;
+    return request;
+}
+
+std::vector<const CBillboard*> stones()
+{
+    std::vector<const CBillboard*> found;
+    for (const CBillboard* p : laid_in(5))
+        if (!dynamic_cast<const CPrimitive*>(p) && p->initial.colour == 0xC8F08C46u)
+            found.push_back(p);
+    return found;
+}
+
+// Twelve small stones from a ring of 0.6 s facing the heading thrown 1.2 to 2.4 s along it, then
+// twelve larger ones burst 0.8 to 1.2 s out in the world's x-y plane; the rings stand on the
+// heading; one thrust hit.
+void expect_stone_thrust(float s, const D3DXVECTOR3& heading)
+{
+    const auto thrown = stones();
+    ASSERT_EQ(thrown.size(), 24u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        const CBillboard& stone = *thrown[i];
+        const D3DXVECTOR3 v = stone.initial.position - blow_point;
+        EXPECT_NEAR(D3DXVec3Length(&v), 0.6f * s, 1e-4f);
+        EXPECT_NEAR(D3DXVec3Dot(&v, &heading), 0.0f, 1e-4f) << "the ring faces the heading";
+        const D3DXVECTOR3 travel = stone.positionTween.a - stone.initial.position;
+        const float along = D3DXVec3Dot(&travel, &heading);
+        expect_near_point(travel, heading * along, 1e-4f);
+        EXPECT_GE(along, 1.2f * s * (1 - 1e-5f));
+        EXPECT_LT(along, 2.4f * s * (1 + 1e-5f));
+        EXPECT_GT(stone.initial.size.x, 0.02f * s * (1 - 1e-5f));
+        EXPECT_LE(stone.initial.size.x, 0.05f * s * (1 + 1e-5f));
+    }
+    for (std::size_t i = 12; i < 24; ++i) {
+        const CBillboard& stone = *thrown[i];
+        EXPECT_EQ(stone.initial.position, blow_point);
+        const D3DXVECTOR3 travel = stone.positionTween.a - blow_point;
+        EXPECT_NEAR(travel.z, 0.0f, 1e-5f);
+        EXPECT_GE(D3DXVec3Length(&travel), 0.8f * s * (1 - 1e-5f));
+        EXPECT_LT(D3DXVec3Length(&travel), 1.2f * s * (1 + 1e-5f));
+    }
+    for (const CBillboard* stone : thrown) {
+        EXPECT_FALSE(stone->depthTest);
+        EXPECT_LE(stone->age, 0.0);
+        EXPECT_GT(stone->age, -0.2);
+        EXPECT_GE(stone->lifetime, 0.4);
+        EXPECT_LT(stone->lifetime, 0.5);
+    }
+    expect_ring_flash(2.0f * s, 0x64C86432u, 4.0f * s);
+    for (const CBillboard* p : laid_in(5))
+        if (const auto* ring = dynamic_cast<const CPrimitive*>(p); ring && ring->lifetime == 0.4) {
+            EXPECT_TRUE(ring->tiltToAxis);
+            expect_near_point(ring->axis, heading);
+        }
+    EXPECT_EQ(registered_of<efEffect::CHitThrust2>().size(), 1u);
+}
+
+// The thrust hit's own two, then the blow's.
+const std::vector<std::string> thrust_sounds{"ef704", "ef933", "ef703", "ef095", "ef704", "ef933",
+                                             "ef061", "ef806", "ef060", "ef073", "ef803"};
+
 const std::vector<std::string> rising_sounds{"ef909", "ef933", "ef044", "ef703", "ef061",
                                              "ef810", "ef810 after 0.3 at 100", "ef931", "ef077"};
 
@@ -118,6 +190,48 @@ std::vector<catalogue_case_t> heavy_blow_cases()
              for (const CBillboard* p : laid_in(5)) {
                  EXPECT_TRUE(std::isfinite(p->current.position.x) && std::isfinite(p->current.position.y));
                  EXPECT_TRUE(std::isfinite(p->current.size.x) && std::isfinite(p->current.size.y));
+             }
+         }},
+        {"id_192_thrusts_along_plus_z_for_an_angle_of_0", by_request(thrust_request(192, 2.0f, 0.0f)), zero_frames(1),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.started, nullptr);
+             EXPECT_EQ(run.sounds, thrust_sounds);
+             expect_stone_thrust(2.0f, D3DXVECTOR3(0, 0, 1));
+         }},
+        {"id_192_turns_with_its_angle", by_request(thrust_request(192, 1.0f, 1.5707964f)), zero_frames(1),
+         [](const catalogue_run_t&) { expect_stone_thrust(1.0f, D3DXVECTOR3(1, 0, 0)); }},
+        {"id_62_thrusts_at_scale_15_whatever_its_request_says", by_request(thrust_request(62, 0.5f, 0.0f)),
+         zero_frames(1), [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.sounds, thrust_sounds);
+             expect_stone_thrust(15.0f, D3DXVECTOR3(0, 0, 1));
+         }},
+        {"id_202_strikes_thirty_bolts_round_its_blue_whirl", by_request(blow_request(202, 2.0f)), zero_frames(1),
+         [](const catalogue_run_t& run) {
+             EXPECT_EQ(run.started, nullptr);
+             ASSERT_GE(run.sounds.size(), 9u);
+             EXPECT_EQ(std::vector<std::string>(run.sounds.end() - 9, run.sounds.end()),
+                       (std::vector<std::string>{"ef060", "ef073", "ef704", "ef810", "ef810 after 0.3 at 100",
+                                                 "ef810 after 0.6 at 100", "ef933", "ef153", "ef930b"}));
+             EXPECT_EQ(registered_of<efEffect::CRotateAttack>().size(), 1u);
+             const auto balls = registered_of<CThunderBall>();
+             ASSERT_EQ(balls.size(), 1u);
+             EXPECT_FLOAT_EQ(balls[0]->size, 1.8f);
+             EXPECT_TRUE(balls[0]->blue);
+             const auto bolts = registered_of<CLightningRun>();
+             ASSERT_EQ(bolts.size(), 30u);
+             for (const CLightningRun* bolt : bolts) {
+                 EXPECT_EQ(bolt->start, blow_point);
+                 const D3DXVECTOR3 reach = bolt->end - blow_point;
+                 EXPECT_NEAR(D3DXVec3Length(&reach), 4.0f, 1e-4f);
+                 const D3DXVECTOR3 bend = bolt->middle - (blow_point + bolt->end) * 0.5f;
+                 EXPECT_GT(D3DXVec3Length(&bend), 0.5f * (1 - 1e-5f));
+                 EXPECT_LE(D3DXVec3Length(&bend), 2.0f / 3.0f * (1 + 1e-5f));
+                 EXPECT_GE(bolt->lifetime, 0.2);
+                 EXPECT_LT(bolt->lifetime, 0.35);
+                 EXPECT_LE(bolt->time, 0.0);
+                 EXPECT_GT(bolt->time, -0.8) << "started over the first 0.8 s";
+                 EXPECT_FALSE(bolt->depthTest);
+                 EXPECT_TRUE(bolt->taperEnds);
              }
          }},
     };

@@ -1,15 +1,18 @@
 // The slash impacts: three bursts on the slant across the struck point, largest first, 0.025 s
 // apart, turned with the camera; the six slash ids with their colours, balls, shards and sounds
 // (175 without shards, with "sb020" alone); the spiral's four smoke arms and their turning sense by
-// the sign of the angle's cosine.
+// the sign of the angle's cosine; and the skill hit wrapped in smoke (61 always at scale 15, 183 at
+// the request's).
 #include "kit/catalogue_kit.h"
 
+#include "effect/catalogue/elements/smoke.h"
 #include "effect/catalogue/skills/slash_impacts.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "hits/laid_particles.h"
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane::test {
@@ -165,6 +168,27 @@ std::vector<catalogue_case_t> slash_impact_cases()
                      by_request(slash_request(609, 1.0f, -slash_pi / 2.0f)), zero_frames(1),
                      [](const catalogue_run_t&) {
                          expect_spiral_sense(1.0f, std::cos(-slash_pi / 2.0f) < 0.0f ? 1.0f : -1.0f);
+                     }});
+    for (const auto& [scale, name] : {std::pair{3.0f, "3"}, {0.0f, "0"}, {-4.0f, "minus_4"}})
+        cases.push_back({std::string("id_61_at_scale_") + name + "_wraps_a_skill_hit_of_15",
+                         by_request(slash_request(61, scale, 0.0f)), zero_frames(1), [](const catalogue_run_t& run) {
+                             EXPECT_EQ(run.started, nullptr);
+                             std::vector<float> rings;
+                             for (const CPrimitive* ring : streaks_in_5())
+                                 rings.push_back(ring->sizeTween.a.x);
+                             EXPECT_EQ(rings, (std::vector<float>{30.0f, 30.0f}));
+                             const auto smokes = registered_of<efEffect::CSmoke>();
+                             ASSERT_EQ(smokes.size(), 2u);
+                             for (const efEffect::CSmoke* smoke : smokes)
+                                 EXPECT_DOUBLE_EQ(smoke->time, 0.2);
+                         }});
+    cases.push_back({"id_183_wraps_the_skill_hit_of_its_scale", by_request(slash_request(183, 4.0f, 0.0f)),
+                     zero_frames(1), [](const catalogue_run_t&) {
+                         std::vector<float> rings;
+                         for (const CPrimitive* ring : streaks_in_5())
+                             rings.push_back(ring->sizeTween.a.x);
+                         EXPECT_EQ(rings, (std::vector<float>{8.0f, 8.0f}));
+                         EXPECT_EQ(registered_of<efEffect::CSmoke>().size(), 2u);
                      }});
     return cases;
 }

@@ -347,7 +347,7 @@ std::vector<catalogue_case_t> smoke_rise_cases()
                  EXPECT_NEAR(puffs[i]->age, -0.01 * double(i), 1e-12) << i;
                  EXPECT_FLOAT_EQ(puffs[i]->positionTween.a.y - puffs[i]->initial.position.y, 4.0f) << i;
              }
-             EXPECT_EQ(run.sounds, std::vector<std::string>{"ef077"});
+             EXPECT_EQ(run.sounds.back(), "ef077") << "after sword skill 05's sounds";
          }},
     };
 }

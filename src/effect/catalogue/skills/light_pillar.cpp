@@ -65,9 +65,14 @@ void spawn_bolts(const D3DXVECTOR3& position, float size, const light_pillar_t& 
 
 void SpawnLightPillar(const D3DXVECTOR3& position, float size, const light_pillar_t& look)
 {
+    SpawnLightBeam(position, size, look);
+    spawn_bolts(position, size, look);
+}
+
+void SpawnLightBeam(const D3DXVECTOR3& position, float size, const light_pillar_t& look)
+{
     spawn_beam(position, size, look);
     spawn_glows(position, size, look);
-    spawn_bolts(position, size, look);
 }
 
 } // namespace efEffect

@@ -27,5 +27,7 @@ struct light_pillar_t {
 };
 
 void SpawnLightPillar(const D3DXVECTOR3& position, float size, const light_pillar_t& look);
+// The pillar without its bolts: the beam and the glows (the bolt fields are not read).
+void SpawnLightBeam(const D3DXVECTOR3& position, float size, const light_pillar_t& look);
 
 } // namespace efEffect

@@ -1,4 +1,5 @@
 #include "effect/catalogue/game_catalogue.h"
+#include "effect/catalogue/skills/skill_hit_smoke.h"
 #include "effect/catalogue/skills/slash_impacts.h"
 
 namespace orvane::effect {
@@ -15,5 +16,12 @@ CEffect* game_catalogue_t::SpawnFx_609(const D3DXVECTOR3& position, float size, 
     efEffect::SpawnSlashSpiral(position, size, value);
     return nullptr;
 }
+
+CEffect* game_catalogue_t::SpawnSmoke_61(const D3DXVECTOR3& position, float value)
+{
+    efEffect::SpawnSkillHitSmoke(position, value);
+    return nullptr;
+}
+
 
 } // namespace orvane::effect

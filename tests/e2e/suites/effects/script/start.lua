@@ -127,6 +127,9 @@ local shown_rows = {
   {id = 93, scale = 2, golden = "effects_id93", after = 30},
   {id = 396, scale = 1, golden = "effects_id396", after = 12},
   {id = 388, scale = 2, golden = "effects_id388", after = 40},
+  {id = 210, scale = 7, golden = "effects_id210", after = 18},
+  {id = 197, scale = 3, golden = "effects_id197", after = 18},
+  {id = 202, scale = 4, golden = "effects_id202", after = 24},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
