@@ -602,17 +602,23 @@ std::vector<std::string> headed_floor_lines(std::string_view head, const std::fi
 // side, and the side leaves at once: every enemy and bomb, and the kind-4 traps (the snares among
 // them), while the items the guards carried fall where they stood. The placements, the floor
 // script's counts, the automatic save of the first turn (slot 101) and the newest make the
-// golden, and a second run gives the same saves.
+// golden, and a second run gives the same saves. A screenshot before the first strike shows the
+// weaver's snares as laid traps darkening the floor round it and the bombs burning where they
+// landed, each an effect its puppet keeps; one before the last stay shows the floor once the side
+// has left, the traps and fires ended with their units.
 TEST(ScriptSuites, TheHazardsLayTrapsRamThePlayerAndTheChieftainsSideLeavesWithItTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_hazards", paced(hazard_turns), "battle_hazards",
+    constexpr long traps_laid = 720, side_left = 2050;
+    expect_turns_replay("battle_hazards", with_screenshot_at(traps_laid, with_screenshot_at(side_left, paced(hazard_turns))),
+                        "battle_hazards",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_hazards: ");
                             std::ranges::copy(headed_floor_lines("after the ram: ", newest.parent_path() / "save101.dat"),
                                               std::back_inserter(lines));
                             std::ranges::copy(headed_floor_lines("at the end: ", newest), std::back_inserter(lines));
                             return lines;
-                        });
+                        },
+                        {"battle_hazards_laid", "battle_hazards_left"});
 }
 
 // The recorded player turns of the suite "battle_warp", on the first floor with a shift rune

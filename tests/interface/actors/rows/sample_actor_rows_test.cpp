@@ -46,9 +46,12 @@ std::string lower(std::string text)
     return text;
 }
 
-// The source a resource path is built from, in the folder of its kind.
+// The source a resource path is built from, in the folder of its kind; an effect puppet's is a
+// numbered effect.
 bool has_source(const Interface::actorinf_t& row)
 {
+    if (row.kind == 'E')
+        return row.number >= 1 && row.number <= 716;
     const std::string path = lower(std::string(Interface::puppet_path(row).view()));
     const fs::path data(ORVANE_SAMPLE_DATA);
     switch (row.kind) {
@@ -76,9 +79,10 @@ TEST(SampleActorRows, EveryShownThingHasARowWithAResourceAndAPuppetRecord)
     for (const auto& [id, row] : rows) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(has_source(row)) << Interface::puppet_path(row).view();
-        // Units move; items, floor objects and the sprites that only pop up stand.
+        // Units move; items, floor objects and the sprites that only pop up stand; an effect
+        // puppet has no puppet record.
         std::string key = std::string(Interface::puppet_path(row).view());
-        if (unit_images.count(id) != 0 && (key.starts_with("UNIT\\") || key.starts_with("ENEMY\\"))) {
+        if (row.kind != 'E' && unit_images.count(id) != 0 && (key.starts_with("UNIT\\") || key.starts_with("ENEMY\\"))) {
             key.insert(key.find('\\'), "\\");
             EXPECT_NE(puppets.find("\"" + key + "\""), std::string::npos) << key;
         }
