@@ -1,9 +1,17 @@
 #pragma once
-// The growth curves the catalogue's families share beside the engine's own eases.
+// The growth curves and channel functions the catalogue's families share beside the engine's own.
+#include "effect/toolkit/tween.h"
+
 namespace efEffect {
 
 // √(t / 0.15) up to 15 % of the life, then held at 1: a mark or a crystal shoots up to full size
 // early and stays there.
 float EaseSqrtHold15(double t);
+
+// Two floats that reach A at the fraction B.x of the lifetime and hold it there: start +
+// (A - start) * min(1, ease(time / (B.x * duration))). B.y is not read. A hold fraction or
+// lifetime of 0 or below reaches A at once.
+bool ApplyLerpHold2(D3DXVECTOR2& out, const D3DXVECTOR2& start, double time, double duration, EaseFunction ease,
+                    const D3DXVECTOR2& a, const D3DXVECTOR2& b);
 
 } // namespace efEffect

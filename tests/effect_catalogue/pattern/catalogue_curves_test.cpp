@@ -1,0 +1,52 @@
+// The catalogue's shared channel functions against their formulas: the held lerp before, at and
+// after its hold fraction, with B.y ignored and the degenerate lifetimes reaching the target at once.
+#include "effect/catalogue/pattern/catalogue_curves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace orvane::test {
+namespace {
+
+struct held_lerp_case_t {
+    const char* name;
+    EaseFunction ease;
+    double age;
+    double lifetime;
+    D3DXVECTOR2 hold;
+    // The fraction of the way from the start to A.
+    float want;
+};
+
+TEST(CatalogueChannels, TheHeldLerpReachesItsTargetAtTheHoldFractionAndStays)
+{
+    const float big = std::numeric_limits<float>::max();
+    const held_lerp_case_t cases[] = {
+        {"at the start", &EaseLinear, 0.0, 2.0, {0.5f, 0.0f}, 0.0f},
+        {"half way to the hold", &EaseLinear, 0.5, 2.0, {0.5f, 0.0f}, 0.5f},
+        {"the curve shapes the way", &EaseSqrt, 0.25, 2.0, {0.5f, 0.0f}, 0.5f},
+        {"at the hold fraction", &EaseLinear, 1.0, 2.0, {0.5f, 0.0f}, 1.0f},
+        {"held after it", &EaseLinear, 1.9, 2.0, {0.5f, 0.0f}, 1.0f},
+        {"held past the lifetime", &EaseSquare, 3.0, 2.0, {0.5f, 0.0f}, 1.0f},
+        {"B.y is not read", &EaseLinear, 0.5, 2.0, {0.5f, 7.0f}, 0.5f},
+        {"a whole-life hold is a plain lerp", &EaseLinear, 0.5, 2.0, {1.0f, 0.0f}, 0.25f},
+        {"a lifetime of 0 reaches it at once", &EaseLinear, 0.0, 0.0, {0.5f, 0.0f}, 1.0f},
+        {"a hold fraction of 0 reaches it at once", &EaseSqrt, 0.0, 2.0, {0.0f, 0.0f}, 1.0f},
+        {"a negative hold fraction reaches it at once", &EaseSqrt, 0.1, 2.0, {-0.5f, 0.0f}, 1.0f},
+        {"the largest lifetime", &EaseLinear, 1.0, double(big), {0.5f, 0.0f}, float(1.0 / (0.5 * double(big)))},
+    };
+    const D3DXVECTOR2 start(1.0f, -2.0f);
+    const D3DXVECTOR2 target(5.0f, 6.0f);
+    for (const held_lerp_case_t& item : cases) {
+        D3DXVECTOR2 out(99.0f, 99.0f);
+        EXPECT_TRUE(efEffect::ApplyLerpHold2(out, start, item.age, item.lifetime, item.ease, target, item.hold))
+            << item.name;
+        EXPECT_NEAR(out.x, start.x + (target.x - start.x) * item.want, 1e-5f) << item.name;
+        EXPECT_NEAR(out.y, start.y + (target.y - start.y) * item.want, 1e-5f) << item.name;
+    }
+}
+
+} // namespace
+} // namespace orvane::test
