@@ -185,6 +185,8 @@ const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
         {285, {"sb002", "sb005", "ef064"}},
         {286, {"sb002", "sb005", "ef064", "ef060"}},
         {287, {"sb002", "sb005"}},
+        {288, {"sb002", "sb005", "ef061"}},
+        {289, {"sb002", "sb005", "ef061", "ef060"}},
         {290, {"sb002"}},
         {291, {"sb024"}},
         {292, {"sb020"}},
