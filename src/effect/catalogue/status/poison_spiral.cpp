@@ -2,12 +2,12 @@
 
 #include "effect/catalogue/elements/smoke_billboard.h"
 #include "effect/catalogue/pattern/catalogue_effect.h"
+#include "effect/catalogue/projectiles/flight_path.h"
 #include "effect/catalogue/status/bat_poison.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/billboard.h"
 #include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/effect_view.h"
-#include "foundation/runtime/directions.h"
 
 #include <cmath>
 
@@ -26,17 +26,6 @@ constexpr std::uint32_t spiral_purple_smoke = 0xA0643296;
 constexpr std::uint32_t spiral_purple_bubbles = 0x78643296;
 constexpr float spiral_marker_height = 0.6f;
 
-// The rotation that lays the spiral's plane (normal up) facing the camera.
-D3DXMATRIX spiral_facing_the_camera()
-{
-    D3DXVECTOR3 axis;
-    float angle = 0.0f;
-    orvane::axis_angle_between(D3DXVECTOR3(0.0f, 1.0f, 0.0f), GetEffectView().forward, axis, angle);
-    D3DXMATRIX turn;
-    D3DXMatrixRotationAxis(&turn, &axis, angle);
-    return turn;
-}
-
 // One puff of the spiral: the smoke billboard's puff (shot out sideways within five sizes, pulled
 // back past its start and rising), drawn over the scene, started `delay` late.
 void spiral_puff(const D3DXVECTOR3& position, std::uint32_t colour, float size, std::int32_t group, double delay)
@@ -50,7 +39,8 @@ void spiral_puff(const D3DXVECTOR3& position, std::uint32_t colour, float size, 
 
 void SpawnPoisonSpiral(const D3DXVECTOR3& centre, float puffSize, float radius, float sweep, double duration)
 {
-    const D3DXMATRIX turn = spiral_facing_the_camera();
+    // The spiral's plane (normal up) laid across the line of sight.
+    const D3DXMATRIX turn = up_turned_onto(GetEffectView().forward);
     const float S = puffSize / 3.0f;
     for (int i = 0; i < spiral_steps; ++i) {
         const double step = double(i) / spiral_steps;

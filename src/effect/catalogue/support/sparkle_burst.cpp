@@ -1,13 +1,13 @@
 #include "effect/catalogue/support/sparkle_burst.h"
 
 #include "effect/catalogue/pattern/particle_recipe.h"
+#include "effect/catalogue/projectiles/flight_path.h"
 #include "effect/catalogue/support/heal_cross.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/direction.h"
 #include "effect/toolkit/effect_draws.h"
 #include "effect/toolkit/effect_view.h"
-#include "foundation/runtime/directions.h"
 
 #include <cmath>
 
@@ -28,17 +28,6 @@ void ring_flash(const D3DXVECTOR3& position, float size)
     ring->depthTest = false;
     ring->sizeTween = {&TweenLerp2, &EaseQuarterRoot, D3DXVECTOR2(size, size), {}};
     ring->alphaTween = {&TweenEnvelope, &EaseLinear, 0.0f, 0.8f};
-}
-
-// The turn from up towards the viewer.
-D3DXMATRIX towards_viewer()
-{
-    D3DXVECTOR3 axis;
-    float angle = 0.0f;
-    orvane::axis_angle_between(D3DXVECTOR3(0.0f, 1.0f, 0.0f), -GetEffectView().forward, axis, angle);
-    D3DXMATRIX turn;
-    D3DXMatrixRotationAxis(&turn, &axis, angle);
-    return turn;
 }
 
 void sparkle(const D3DXVECTOR3& position, float size, const D3DXMATRIX& turn)
@@ -66,7 +55,7 @@ void SpawnSparkleBurst(const D3DXVECTOR3& position, float size)
 {
     ring_flash(position, size);
     SpawnHealCross(position, 0xF0FFFFFFu, 1.25, 1.2f * size, sparkle_diagonal, 0.0);
-    const D3DXMATRIX turn = towards_viewer();
+    const D3DXMATRIX turn = up_turned_onto(-GetEffectView().forward);
     for (int i = 0; i < sparkle_count; ++i)
         sparkle(position, size, turn);
     play_sound("ef906");
