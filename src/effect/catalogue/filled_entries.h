@@ -10,6 +10,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, CBatPoison, (const D3DXVECTOR3& position, float
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBlackHole, (const D3DXVECTOR3& position, double start_time, float size, double duration), (position, start_time, size, duration))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBlizzard, (const D3DXVECTOR3& position, bool register_, bool no_ring, double duration, double start_time, float ring_size, float spread), (position, register_, no_ring, duration, start_time, ring_size, spread))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CBubblePoison, (const D3DXVECTOR3& position, const D3DXVECTOR3& direction, std::uint32_t colour, float size), (position, direction, colour, size))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CCadrieBomb, (const D3DXVECTOR3& position, float size, double duration), (position, size, duration))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCircleTrap, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCombo, (const D3DXVECTOR3& position, float size, std::uint32_t first_colour, std::uint32_t second_colour, float mode, float particle_group), (position, size, first_colour, second_colour, mode, particle_group))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CCriticalHit, (const D3DXVECTOR3& position, float size, std::uint32_t slash_colour, std::uint32_t flash_colour), (position, size, slash_colour, flash_colour))

@@ -10,11 +10,19 @@ namespace efEffect {
 CBillboard* SpawnSmokeBillboard(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size,
                                 bool depthTest, double startTime, float driftSpeed, std::int32_t group)
 {
+    return SpawnSmokeBillboardTextured("smoke_00", position, colour, lifetime, size, depthTest, startTime, driftSpeed,
+                                       group);
+}
+
+CBillboard* SpawnSmokeBillboardTextured(const char* texture, const D3DXVECTOR3& position, std::uint32_t colour,
+                                        double lifetime, float size, bool depthTest, double startTime,
+                                        float driftSpeed, std::int32_t group)
+{
     const float s = size;
     const float b = (0.4f + 0.2f * effect_unit()) * s;
     SBillboardDesc desc = quad_desc(position, b, b, colour);
     desc.rotation = effect_turn * effect_unit();
-    CBillboard* smoke = hand_over("smoke_00", new CBillboard(desc, lifetime, group));
+    CBillboard* smoke = hand_over(texture, new CBillboard(desc, lifetime, group));
     if (!smoke)
         return nullptr;
     const float a = effect_turn * effect_unit();

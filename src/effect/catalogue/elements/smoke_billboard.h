@@ -14,6 +14,10 @@ namespace efEffect {
 // particle was refused, and nothing further is drawn then.
 CBillboard* SpawnSmokeBillboard(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size,
                                 bool depthTest, double startTime, float driftSpeed, std::int32_t group);
+// The same puff in another texture.
+CBillboard* SpawnSmokeBillboardTextured(const char* texture, const D3DXVECTOR3& position, std::uint32_t colour,
+                                        double lifetime, float size, bool depthTest, double startTime,
+                                        float driftSpeed, std::int32_t group);
 // The same puff drawn over the scene: the depth test is off whatever is asked.
 CBillboard* SpawnSmokeBillboardNoDepth(const D3DXVECTOR3& position, std::uint32_t colour, double lifetime, float size,
                                        bool depthTest, double startTime, float driftSpeed, std::int32_t group);

@@ -1,0 +1,11 @@
+#include "effect/catalogue/game_catalogue.h"
+#include "effect/catalogue/spells/cadrie_bomb.h"
+
+namespace orvane::effect {
+
+CEffect* game_catalogue_t::CCadrieBomb(const D3DXVECTOR3& position, float size, double duration)
+{
+    return efEffect::SpawnCadrieBomb(position, size, duration);
+}
+
+} // namespace orvane::effect
