@@ -48,5 +48,23 @@ TEST(CatalogueChannels, TheHeldLerpReachesItsTargetAtTheHoldFractionAndStays)
     }
 }
 
+// The one-float twin over the same cases, its hold fraction being B itself.
+TEST(CatalogueChannels, TheOneFloatHeldLerpFollowsTheTwoFloatOne)
+{
+    const held_lerp_case_t cases[] = {
+        {"half way to the hold", &EaseLinear, 0.5, 2.0, {0.5f, 0.0f}, 0.5f},
+        {"the curve shapes the way", &EaseEighthRoot, 0.6 * std::pow(0.5, 8.0), 1.0, {0.6f, 0.0f}, 0.5f},
+        {"held after it", &EaseEighthRoot, 1.5, 2.0, {0.6f, 0.0f}, 1.0f},
+        {"a lifetime of 0 reaches it at once", &EaseLinear, 0.0, 0.0, {0.5f, 0.0f}, 1.0f},
+        {"a negative hold fraction reaches it at once", &EaseSqrt, 0.1, 2.0, {-0.5f, 0.0f}, 1.0f},
+    };
+    for (const held_lerp_case_t& item : cases) {
+        float out = 99.0f;
+        EXPECT_TRUE(efEffect::ApplyLerpHold1(out, 1.0f, item.age, item.lifetime, item.ease, 5.0f, item.hold.x))
+            << item.name;
+        EXPECT_NEAR(out, 1.0f + 4.0f * item.want, 1e-5f) << item.name;
+    }
+}
+
 } // namespace
 } // namespace orvane::test

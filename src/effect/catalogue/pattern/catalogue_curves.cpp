@@ -11,12 +11,28 @@ float EaseSqrtHold15(double t)
     return t < full ? float(std::sqrt(t / full)) : 1.0f;
 }
 
+namespace {
+
+// The share of the way a held lerp has gone: 1 once the hold fraction of the lifetime is reached.
+float held_share(double time, double duration, EaseFunction ease, float holdFraction)
+{
+    const double reached = double(holdFraction) * duration;
+    return reached > 0.0 ? std::min(1.0f, ease(time / reached)) : 1.0f;
+}
+
+} // namespace
+
 bool ApplyLerpHold2(D3DXVECTOR2& out, const D3DXVECTOR2& start, double time, double duration, EaseFunction ease,
                     const D3DXVECTOR2& a, const D3DXVECTOR2& b)
 {
-    const double reached = double(b.x) * duration;
-    const float f = reached > 0.0 ? std::min(1.0f, ease(time / reached)) : 1.0f;
-    out = start + (a - start) * f;
+    out = start + (a - start) * held_share(time, duration, ease, b.x);
+    return true;
+}
+
+bool ApplyLerpHold1(float& out, const float& start, double time, double duration, EaseFunction ease, const float& a,
+                    const float& b)
+{
+    out = start + (a - start) * held_share(time, duration, ease, b);
     return true;
 }
 

@@ -13,5 +13,8 @@ float EaseSqrtHold15(double t);
 // lifetime of 0 or below reaches A at once.
 bool ApplyLerpHold2(D3DXVECTOR2& out, const D3DXVECTOR2& start, double time, double duration, EaseFunction ease,
                     const D3DXVECTOR2& a, const D3DXVECTOR2& b);
+// The same for one float, the hold fraction being B.
+bool ApplyLerpHold1(float& out, const float& start, double time, double duration, EaseFunction ease, const float& a,
+                    const float& b);
 
 } // namespace efEffect

@@ -1,5 +1,6 @@
 #include "effect/catalogue/projectiles/flight_draw.h"
 
+#include "device/d3d/app/d3d_app.h"
 #include "device/d3d/mesh/d3dobject.h"
 #include "effect/registry/state_guards.h"
 
@@ -28,6 +29,16 @@ void draw_carried(CBillboard& sprite, const D3DXMATRIX& world)
     }
     D3DStateGuard depth(D3DRS_ZENABLE, FALSE);
     sprite.Draw();
+}
+
+void draw_kept_unlit(CBillboard* particle)
+{
+    D3DStateGuard lighting(D3DRS_LIGHTING, FALSE);
+    D3DXMATRIX identity;
+    D3DXMatrixIdentity(&identity);
+    D3D_SetTransform(D3DTS_WORLD, &identity);
+    if (particle)
+        particle->Draw();
 }
 
 } // namespace efEffect
