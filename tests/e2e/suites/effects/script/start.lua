@@ -130,6 +130,13 @@ local shown_rows = {
   {id = 210, scale = 7, golden = "effects_id210", after = 18},
   {id = 197, scale = 3, golden = "effects_id197", after = 18},
   {id = 202, scale = 4, golden = "effects_id202", after = 24},
+  {id = 436, scale = 1, golden = "effects_id436", tx = 10, after = 66},
+  {id = 439, scale = 2, golden = "effects_id439", tx = 12, after = 126},
+  {id = 444, scale = 2, golden = "effects_id444", p1 = 4, after = 8},
+  {id = 447, scale = 4, golden = "effects_id447", tx = 8, after = 115},
+  {id = 445, scale = 3, golden = "effects_id445", tx = 6, after = 95},
+  {id = 672, scale = 3, golden = "effects_id672", after = 15},
+  {id = 415, scale = 4, golden = "effects_id415", after = 40},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
