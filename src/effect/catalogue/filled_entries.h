@@ -60,6 +60,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, CPopup, (const D3DXVECTOR3& position, std::int3
 ORVANE_CATALOGUE_ENTRY(CEffect*, CPopupWord, (const D3DXVECTOR3& position, std::int32_t kind), (position, kind))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CProjectile, (std::int32_t kind, const D3DXVECTOR3& start, const D3DXVECTOR3& apex, const D3DXVECTOR3& end, float scale, double flight_time), (kind, start, apex, end, scale, flight_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CProjectileInPlace, (double flight_time, const D3DXVECTOR3& start, const D3DXVECTOR3& apex, const D3DXVECTOR3& end, float scale, D3DObject* model), (flight_time, start, apex, end, scale, model))
+ORVANE_CATALOGUE_ENTRY(CEffect*, CQuinaBomb, (const D3DXVECTOR3& position, float size, double duration), (position, size, duration))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CRevival, (const D3DXVECTOR3& position, std::int32_t burst_count, float big_cross_size, bool white, float scale), (position, burst_count, big_cross_size, white, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CRotateFireBall, (const D3DXVECTOR3& position, float turn, float scale, double start_time), (position, turn, scale, start_time))
 ORVANE_CATALOGUE_ENTRY(CEffect*, CRotateHit, (const D3DXVECTOR3& position, std::uint32_t colour, double duration, float size), (position, colour, duration, size))

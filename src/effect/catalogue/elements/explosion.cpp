@@ -99,16 +99,6 @@ void spawn_explosion_ring(const D3DXVECTOR3& at, float size, std::uint32_t colou
     ring->alphaTween = {&TweenEnvelope, &EaseLinear, 0.0f, 0.7f};
 }
 
-// A flat glow of the blast's fire that rises and sinks in its 0.66 s.
-void spawn_blast_glow(const D3DXVECTOR3& at, float size)
-{
-    CPrimitive* glow = hand_over(
-        "ball_03", new CPrimitive(quad_desc(at, size, size, 0xFFC86432u), explosion_group, false, explosion_up, 0.66));
-    if (!glow)
-        return;
-    glow->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.8f};
-}
-
 void spawn_fire_impact_opening(const D3DXVECTOR3& at, float s)
 {
     SpawnImpactFlash(at, 0xDCC83232u, s, 0.0);
@@ -199,13 +189,22 @@ void CExplosion::SendSwirls() const
     SpawnWindSwirl(position, palette.darkSwirl, lifetime, 0.2f * z, 1.2f * z, explosion_dark_group);
 }
 
+void SpawnFireGlow(const D3DXVECTOR3& position, float size)
+{
+    CPrimitive* glow = hand_over("ball_03", new CPrimitive(quad_desc(position, size, size, 0xFFC86432u),
+                                                           explosion_group, false, explosion_up, 0.66));
+    if (!glow)
+        return;
+    glow->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.8f};
+}
+
 void SpawnExplosionBlast(const SEffectRequest& request)
 {
     const D3DXVECTOR3& at = request.position;
     const float s = request.scale;
     SpawnPrimitiveEaseQuarterRoot("circle_11", 0.7, at, 2.0f * s, 0xC8C85032u, explosion_group);
-    spawn_blast_glow(at, 0.28f * s);
-    spawn_blast_glow(at, 0.28f * s);
+    SpawnFireGlow(at, 0.28f * s);
+    SpawnFireGlow(at, 0.28f * s);
     new CExplosion(at, true, 1.0f, 1, s);
 }
 

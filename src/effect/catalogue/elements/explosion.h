@@ -54,6 +54,8 @@ private:
     explosion_palette_t palette{};
 };
 
+// A flat "ball_03" glow of fire lying on the ground in group 5, rising and sinking in its 0.66 s.
+void SpawnFireGlow(const D3DXVECTOR3& position, float size);
 // The blast of ids 264 and 383: a ground ring and two glows under an explosion of the request's
 // size.
 void SpawnExplosionBlast(const SEffectRequest& request);
