@@ -137,6 +137,9 @@ local shown_rows = {
   {id = 445, scale = 3, golden = "effects_id445", tx = 6, after = 95},
   {id = 672, scale = 3, golden = "effects_id672", after = 15},
   {id = 415, scale = 4, golden = "effects_id415", after = 40},
+  {id = 77, scale = 3, golden = "effects_id77", after = 15},
+  {id = 212, scale = 1, golden = "effects_id212", z = 25, after = 160},
+  {id = 211, scale = 1, golden = "effects_id211", z = 25, after = 170},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
