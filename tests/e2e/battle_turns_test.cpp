@@ -518,6 +518,18 @@ TEST(ScriptSuites, TheActionKeysSwapThePlayerWithTheUnitAheadAndRallyACompanionT
                         });
 }
 
+// What each automatic save of a run, turn by turn, gives of its units and party (the newest save's
+// folder holds them all), each line led by the save's name.
+std::vector<std::string> turn_by_turn_lines(const std::filesystem::path& newest)
+{
+    const std::vector<std::filesystem::path> written(std::filesystem::directory_iterator(newest.parent_path()), {});
+    std::vector<std::string> lines;
+    for (const auto& save : e2e::automatic_saves(written))
+        for (const auto& line : battle_golden_lines(save))
+            lines.push_back(save.stem().string() + ": " + line);
+    return lines;
+}
+
 // The recorded player turns of the suite "battle_revival", on the first floor with a grotto
 // spitter ahead of the player (south): Space with Return stays, then the first shortcut key
 // pressed twice (the list, then its first slot) uses the antidote and the second key pressed twice
@@ -539,13 +551,33 @@ TEST(ScriptSuites, AnAntidoteCuresThePoisonAndABellCallsTheCompanionBackTheSameO
     expect_turns_replay("battle_revival", plan.recording, "battle_revival",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_revival: ");
-                            const std::vector<std::filesystem::path> written(
-                                std::filesystem::directory_iterator(newest.parent_path()), {});
-                            for (const auto& save : e2e::automatic_saves(written))
-                                for (const auto& line : battle_golden_lines(save))
-                                    lines.push_back(save.stem().string() + ": " + line);
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
                             lines.push_back("valet " + without_line_end(e2e::dump_document(
                                                            e2e::record_member(newest, "valet"), newest.parent_path())));
+                            return lines;
+                        },
+                        plan.goldens);
+}
+
+// The recorded player turns of the suite "battle_sword", on the first floor with a cave rat ahead
+// of the player (south): the first shortcut key pressed twice (the list, then its first slot) uses
+// Piercing Bolt, then Space with Return stays.
+const std::string sword_turns = "ticks 600\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(400);
+
+// A sword skill: Piercing Bolt strikes the rat under the sword skill with lightning, laid from the
+// player's cell toward the rat. Screenshots show the lightning arcing over the stroke, then the
+// bands rising over the rat; each automatic save of the run, turn by turn, gives its units' hit
+// points and the party's SP (two less after the skill), and with the floor script's lines make
+// the golden; a second run gives the same saves.
+TEST(ScriptSuites, ASwordSkillStrikesUnderItsBandsAndLightningTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{424, "battle_sword_lightning"},
+                                                                  {436, "battle_sword_bands"}};
+    const shot_plan_t plan = with_screenshots(paced(sword_turns), shots);
+    expect_turns_replay("battle_sword", plan.recording, "battle_sword",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_sword: ");
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
                             return lines;
                         },
                         plan.goldens);
@@ -748,11 +780,7 @@ TEST(ScriptSuites, TheStranglersHoldEndsAfterItsTurnsAndAPlayerWhoFallsAsleepEnd
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_hold: ");
                             for (const auto& line : lines_starting(log_lines, "grotto: "))
                                 lines.push_back(line);
-                            const std::vector<std::filesystem::path> written(
-                                std::filesystem::directory_iterator(newest.parent_path()), {});
-                            for (const auto& save : e2e::automatic_saves(written))
-                                for (const auto& line : battle_golden_lines(save))
-                                    lines.push_back(save.stem().string() + ": " + line);
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
                             return lines;
                         });
 }
@@ -940,6 +968,7 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_actions", paced(action_turns), first_turns},
                                          // Whole: the cure and the revival come after the first turns.
                                          e2e::sanitized_road_t{"battle_revival", paced(revival_turns), e2e::whole_recording},
+                                         e2e::sanitized_road_t{"battle_sword", paced(sword_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_warp", warp_turns, first_turns},
