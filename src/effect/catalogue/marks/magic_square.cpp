@@ -29,14 +29,14 @@ bool CMagicSquare::Update(double dt)
     if (askedToEnd && time >= duration)
         return false;
     for (std::uint32_t i = ticks_in_frame(time, dt, square_period); i > 0; --i)
-        lay_square();
+        LaySpinningSquare(anchor, size, colour, spin, time);
     return true;
 }
 
-void CMagicSquare::lay_square() const
+void LaySpinningSquare(const D3DXVECTOR3& position, float size, std::uint32_t colour, float spin, double elapsed)
 {
-    const auto turn = float(time * double(spin));
-    const SBillboardDesc desc(anchor + D3DXVECTOR3(0.0f, square_lift, 0.0f), size, size, turn, colour, {0, 0, 1, 1});
+    const auto turn = float(elapsed * double(spin));
+    const SBillboardDesc desc(position + D3DXVECTOR3(0.0f, square_lift, 0.0f), size, size, turn, colour, {0, 0, 1, 1});
     CPrimitive* square = hand_over("s_ring0", new CPrimitive(desc, square_group, false, {0, 1, 0}, square_lifetime));
     if (!square)
         return;

@@ -7,6 +7,10 @@
 
 namespace efEffect {
 
+// One spinning "s_ring0" of 0.5 s laid flat 0.3 above the position in group 5: turned by the
+// elapsed time x spin, turning a further 0.2 x spin over its life.
+void LaySpinningSquare(const D3DXVECTOR3& position, float size, std::uint32_t colour, float spin, double elapsed);
+
 class CMagicSquare : public CGroundMark {
 public:
     // The spin is in radians a second of the square's time (signed); the size is the square's
@@ -16,8 +20,6 @@ public:
     bool Update(double dt) override;
 
 private:
-    void lay_square() const;
-
     double duration;
     float size;
     std::uint32_t colour;

@@ -17,9 +17,7 @@ constexpr double shadow_lifetime = 0.5;
 constexpr double ring_lifetime = 0.5;
 constexpr double pulse_lifetime = 1.6;
 constexpr double sparkle_lifetime = 1.4;
-constexpr std::uint32_t shadow_colour = 0x78000000;
 constexpr std::int32_t shadow_group = 2;
-constexpr std::int32_t light_group = 5;
 constexpr double prerun_seconds = 1.0;
 const D3DXVECTOR3 floor_up(0, 1, 0);
 
@@ -42,14 +40,15 @@ CPrimitive* lay_flat(const char* texture, const D3DXVECTOR3& at, float halfSize,
     return flat;
 }
 
-void spawn_sparkle(const D3DXVECTOR3& centre, std::uint32_t colour, float size, double age)
+void spawn_sparkle(const D3DXVECTOR3& centre, std::uint32_t colour, float size, const trap_circle_look_t& look,
+                   double age)
 {
     const float b = effect_turn * effect_unit();
     const float r = size * effect_unit();
     const D3DXVECTOR3 start = centre + D3DXVECTOR3(r * std::cos(b), 0.0f, r * std::sin(b));
     const float w = (0.2f + 0.2f * effect_unit()) * size;
-    CBillboard* sparkle = hand_over("ball_02", new CBillboard(quad_desc(start, w, 2 * w, colour), sparkle_lifetime,
-                                                              light_group));
+    CBillboard* sparkle = hand_over(look.sparkleTexture, new CBillboard(quad_desc(start, w, 2 * w, colour),
+                                                                        sparkle_lifetime, look.lightGroup));
     if (!sparkle)
         return;
     const float rise = (2.0f + 0.5f * effect_unit()) * size;
@@ -61,25 +60,27 @@ void spawn_sparkle(const D3DXVECTOR3& centre, std::uint32_t colour, float size, 
 } // namespace
 
 void SpawnTrapCircle(const D3DXVECTOR3& position, std::uint32_t colour, float size, std::int32_t intensity,
-                     double elapsed, double step)
+                     double elapsed, double step, const trap_circle_look_t& look)
 {
     const std::uint32_t shadows = ticks_in_frame(elapsed, step, shadow_period);
     const std::uint32_t rings = ticks_in_frame(elapsed, step, ring_period);
-    const std::uint32_t pulses = ticks_in_frame(elapsed, step, pulse_period);
+    const std::uint32_t pulses = look.pulsesAndSparkles ? ticks_in_frame(elapsed, step, pulse_period) : 0;
     for (std::uint32_t k = 0; k < shadows; ++k)
-        lay_flat("circle_02", position, 1.2f * size, 0.0f, shadow_colour, shadow_group, shadow_lifetime,
+        lay_flat("circle_02", position, 1.2f * size, 0.0f, look.shadowColour, shadow_group, shadow_lifetime,
                  step - shadow_period * k);
     const auto turn = float(elapsed);
     for (std::uint32_t k = 0; k < rings; ++k)
-        if (CPrimitive* ring = lay_flat("s_ring0", position, 0.9f * size, turn, tinted(colour, intensity, 0.6),
-                                        light_group, ring_lifetime, step - ring_period * k))
+        if (CPrimitive* ring = lay_flat("s_ring0", position, 0.9f * size, turn, tinted(colour, intensity, look.ringShare),
+                                        look.lightGroup, ring_lifetime, step - ring_period * k))
             ring->rotationTween = {&TweenLerp, &EaseLinear, turn + 0.2f, 0.0f};
     for (std::uint32_t k = 0; k < pulses; ++k)
         if (CPrimitive* pulse = lay_flat("circle_04", position, 0.0f, 0.0f, tinted(colour, intensity, 0.7),
-                                         light_group, pulse_lifetime, step - pulse_period * k))
+                                         look.lightGroup, pulse_lifetime, step - pulse_period * k))
             pulse->sizeTween = {&TweenLerp2, &EaseSqrt, {1.4f * size, 1.4f * size}, {}};
+    if (!look.pulsesAndSparkles)
+        return;
     for (std::uint32_t k = 0; k < rings; ++k)
-        spawn_sparkle(position, tinted(colour, intensity, 0.6), size, step - ring_period * k);
+        spawn_sparkle(position, tinted(colour, intensity, 0.6), size, look, step - ring_period * k);
 }
 
 CCircleTrap::CCircleTrap(const D3DXVECTOR3& position, float size) : CTintedFloorMark(position, size, 0x64FFFFFF)

@@ -140,6 +140,11 @@ local shown_rows = {
   {id = 77, scale = 3, golden = "effects_id77", after = 15},
   {id = 212, scale = 1, golden = "effects_id212", z = 25, after = 160},
   {id = 211, scale = 1, golden = "effects_id211", z = 25, after = 170},
+  {id = 470, scale = 3, golden = "effects_id470", after = 60},
+  {id = 645, scale = 3, golden = "effects_id645", p1 = 1, after = 48},
+  {id = 591, scale = 3, golden = "effects_id591", after = 30},
+  {id = 441, scale = 3, golden = "effects_id441", after = 12},
+  {id = 583, scale = 3, golden = "effects_id583", after = 30},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
