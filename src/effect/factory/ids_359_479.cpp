@@ -658,10 +658,10 @@ CEffect* nova_strike_456_457(const request_t& r)
     const bool charged = r.id == 457;
     if (charged) {
         catalogue().SpawnConcentrate_387(r.position, 7.0f);
-        catalogue().SpawnFx_456(r.position, r.scale, 4, 0.2f);
+        catalogue().SpawnFx_456(r.position, r.scale, 4, 0.2);
     } else {
         catalogue().SpawnConcentrate_456(r.position, false, 7.0f, false);
-        catalogue().SpawnFx_456(r.position, r.scale, 3, 0.2f);
+        catalogue().SpawnFx_456(r.position, r.scale, 3, 0.2);
     }
     start_late(catalogue().CRotateHit(r.position, 0xC8C85032, 0.3, 1.2f * r.scale), 0.2);
     for (const char* sound : {"ef060", "ef061", "ef073", "ef810"})

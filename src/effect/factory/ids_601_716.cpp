@@ -584,7 +584,7 @@ CEffect* knife_burst_707(const request_t& r)
 CEffect* knife_novas_708(const request_t& r)
 {
     catalogue().SpawnFx_707(r.position, 90.0f);
-    catalogue().SpawnFx_708(r.position, r.scale, 0.2f);
+    catalogue().SpawnFx_708(r.position, r.scale, 0.2);
     start_late(catalogue().CRotateHit(r.position, 0xF0C83232, 0.3, 1.2f * r.scale), 0.2);
     for (const char* sound : {"ef060", "ef061", "ef073", "ef810"})
         play_sound(sound, 0.2);

@@ -46,9 +46,10 @@ key Block position 0 0 0 0
 key Block position 30 0 -3 0
 )";
 
+// Thrown and pulled down by 30 (the sparks of 409's nova fall by 10).
 bool crush_is_debris(const CBillboard* p)
 {
-    return p->positionTween.interpolator == &TweenBallistic;
+    return p->positionTween.interpolator == &TweenBallistic && p->positionTween.b.y == -30.0f;
 }
 
 std::vector<const CBillboard*> crush_debris()
@@ -64,7 +65,7 @@ std::vector<const CBillboard*> crush_rings()
 {
     std::vector<const CBillboard*> found;
     for (const CBillboard* particle : laid_in(5))
-        if (dynamic_cast<const CPrimitive*>(particle))
+        if (dynamic_cast<const CPrimitive*>(particle) && particle->initial.colour == 0xF0C86432u)
             found.push_back(particle);
     return found;
 }

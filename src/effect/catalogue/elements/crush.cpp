@@ -6,6 +6,7 @@
 #include "effect/factory/factory_sounds.h"
 #include "effect/registry/state_guards.h"
 #include "effect/toolkit/direction.h"
+#include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/eased_spawns.h"
 #include "effect/toolkit/effect_draws.h"
 
@@ -147,6 +148,16 @@ void CCrush::render()
     D3DStateGuard alphaTest(D3DRS_ALPHATESTENABLE, FALSE);
     D3DStateGuard depthWrites(D3DRS_ZWRITEENABLE, FALSE);
     model.Render();
+}
+
+CCrush* SpawnSunkenCrush(const D3DXVECTOR3& ground, float height)
+{
+    const float h = height;
+    auto* crush = new CCrush(ground - D3DXVECTOR3(0.0f, h, 0.0f), D3DXVECTOR3(2.0f * h, 4.0f * h, 2.0f * h));
+    D3DObject* mesh = nullptr;
+    LoadEffectXObject(mesh, "crush_break", "crush_break");
+    crush->hold_model(mesh);
+    return crush;
 }
 
 } // namespace efEffect

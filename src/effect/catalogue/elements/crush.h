@@ -42,4 +42,8 @@ private:
     assets_and_model_t held;
 };
 
+// A crush sunk its own height h into the ground at a point, 2h by 4h by 2h, holding the
+// "crush_break" mesh (without it, it still lays its ring and flames and ends at its first update).
+CCrush* SpawnSunkenCrush(const D3DXVECTOR3& ground, float height);
+
 } // namespace efEffect

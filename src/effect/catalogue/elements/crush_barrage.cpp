@@ -9,7 +9,6 @@
 #include "effect/factory/factory_sounds.h"
 #include "effect/lightning/thunder_ball.h"
 #include "effect/toolkit/eased_spawns.h"
-#include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_draws.h"
 
 #include <cstdlib>
@@ -34,11 +33,7 @@ void barrage_lightning(const D3DXVECTOR3& ground)
 // while its ring and flames show at once.
 void barrage_crush(const D3DXVECTOR3& ground, float k)
 {
-    auto* crush = new CCrush(ground - D3DXVECTOR3(0, k, 0), D3DXVECTOR3(2.0f * k, 4.0f * k, 2.0f * k));
-    D3DObject* mesh = nullptr;
-    LoadEffectXObject(mesh, "crush_break", "crush_break");
-    crush->hold_model(mesh);
-    crush->time = delayed_start(barrage_late);
+    SpawnSunkenCrush(ground, k)->time = delayed_start(barrage_late);
 }
 
 } // namespace
