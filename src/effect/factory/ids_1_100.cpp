@@ -444,7 +444,7 @@ CEffect* wind_blades_64(const request_t& r)
 
 CEffect* knife_burst_65(const request_t& r)
 {
-    catalogue().SpawnFx_65(r.position, 7, 0, 0xC86464C8);
+    catalogue().SpawnFx_65(r.position, 0xC86464C8, 7.0f, 0.0f);
     play_sound("sb022");
     return nullptr;
 }

@@ -41,13 +41,13 @@ CEffect* lightning_strike_202(const request_t& r)
 
 CEffect* knife_skill_203(const request_t& r)
 {
-    catalogue().SpawnFx_203(r.position);
+    catalogue().SpawnFx_203(r.position, r.scale);
     return nullptr;
 }
 
 CEffect* knife_burst_204(const request_t& r)
 {
-    catalogue().SpawnFx_204(r.position, r.param1.f);
+    catalogue().SpawnFx_204(r.position, r.scale, r.param1.f, r.direction.x);
     return nullptr;
 }
 

@@ -465,7 +465,7 @@ CEffect* knife_burst_435(const request_t& r)
     for (int i = 0; i < 2; ++i)
         spawn_late_billboard("circle_04", 0.4, r.position, 4.6f * s, 0x50FFFFFF, 5, 0.08 * i);
     for (int i = 0; i < 2; ++i)
-        catalogue().SpawnKnifeSkill_435(r.position, s, 7.5f * s, -1.570796f, 0xC8643296);
+        catalogue().SpawnKnifeSkill_435(r.position, 0xC8643296, s, 7.5f * s, -1.570796f);
     play_sound("ef908");
     play_sound("ef909");
     play_sound("ef933");

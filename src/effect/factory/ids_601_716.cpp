@@ -189,7 +189,7 @@ CEffect* knife_waves_641(const request_t& r)
             spawn_late_billboard("circle_04", 0.4, r.position, 2.6f * s, 0x50FFFFFF, 5, 0.08 * i + t);
         for (const char* sound : {"ef909", "ef933", "ef044", "ef703"})
             play_sound(sound, t);
-        catalogue().SpawnFx_641(r.position, s, float(t));
+        catalogue().SpawnFx_641(r.position, s, t);
     }
     return nullptr;
 }
@@ -576,14 +576,14 @@ CEffect* yinyang_706(const request_t& r) { return catalogue().CYinyangInPlace(r.
 
 CEffect* knife_burst_707(const request_t& r)
 {
-    catalogue().SpawnFx_707(r.position, r.param1.f);
+    catalogue().SpawnFx_707(r.position, r.scale, r.param1.f, r.direction.x);
     return nullptr;
 }
 
 // The knife burst, a square of novas and the red rotating hit 0.2 s late with its sounds.
 CEffect* knife_novas_708(const request_t& r)
 {
-    catalogue().SpawnFx_707(r.position, 90.0f);
+    catalogue().SpawnFx_707(r.position, 0.6f * r.scale, 90.0f, 0.0f);
     catalogue().SpawnFx_708(r.position, r.scale, 0.2);
     start_late(catalogue().CRotateHit(r.position, 0xF0C83232, 0.3, 1.2f * r.scale), 0.2);
     for (const char* sound : {"ef060", "ef061", "ef073", "ef810"})

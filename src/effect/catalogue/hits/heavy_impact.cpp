@@ -1,6 +1,7 @@
 #include "effect/catalogue/hits/heavy_impact.h"
 
 #include "effect/catalogue/hits/ball_bursts.h"
+#include "effect/catalogue/hits/drift_sparks.h"
 #include "effect/catalogue/hits/streak_spawners.h"
 #include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
@@ -30,26 +31,6 @@ void heavy_impact_flash(const D3DXVECTOR3& position, float size, int i)
     flash->age = delayed_start(0.05 * i);
 }
 
-// A spark inside a ball of 0.8 sizes round the point, drifting out to 1.8 times its start offset.
-void heavy_impact_spark(const D3DXVECTOR3& position, float size)
-{
-    const float e = effect_unit() * effect_turn;
-    const float z = effect_unit() * effect_turn;
-    const D3DXVECTOR3 away(std::cos(z) * std::cos(e), std::sin(e), std::sin(z) * std::cos(e));
-    const float reach = 0.8f * size * std::sqrt(effect_unit());
-    const float k = 1.05f * effect_unit() + 0.15f;
-    const D3DXVECTOR3 start = position + away * (0.5f * reach);
-    CBillboard* spark = hand_over(
-        "ball_02", new CBillboard(quad_desc(start, 0.5f * k, 0.5f * k, 0xC8000000u | heavy_impact_pink), 0.4, 5));
-    if (!spark)
-        return;
-    spark->positionTween = {&TweenLerp3, &EaseLinear, position + away * (0.9f * reach), {}};
-    spark->sizeTween = {&TweenLerp2, &EaseSqrt, {k, k}, {}};
-    spark->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.7f};
-    spark->depthTest = false;
-    spark->age = effect_range_double(-0.2, 0.0);
-}
-
 } // namespace
 
 void SpawnHeavyImpact(const D3DXVECTOR3& position, float size)
@@ -62,8 +43,7 @@ void SpawnHeavyImpact(const D3DXVECTOR3& position, float size)
         if (CBillboard* ring = SpawnBillboardEaseSqrt("circle_30", 0.3, position, 1.5f * s, 0x64C86496u, 5))
             ring->age = delayed_start(0.05 * i);
     SpawnHitShards(position, 0x64000000u | heavy_impact_pink, 2.5f * s, 16, 1.0f, 1.2, 0.0);
-    for (int i = 0; i < heavy_impact_sparks; ++i)
-        heavy_impact_spark(position, s);
+    SpawnDriftSparks(position, 0xC8000000u | heavy_impact_pink, s, heavy_impact_sparks, 0.0);
     for (int i = 0; i < 2; ++i)
         if (CEffectModel* ring =
                 SpawnCylinderModel(position, 5.0f * s, 0x32000000u | heavy_impact_pink, 0x64000000u | heavy_impact_pink,

@@ -1,6 +1,7 @@
 #include "effect/catalogue/hits/selka_skill.h"
 
 #include "effect/catalogue/hits/ball_bursts.h"
+#include "effect/catalogue/hits/drift_sparks.h"
 #include "effect/catalogue/hits/flash_spawners.h"
 #include "effect/catalogue/hits/hit_compositions.h"
 #include "effect/catalogue/hits/streak_spawners.h"
@@ -27,27 +28,6 @@ constexpr float selka_slant = -0.1f;
 std::uint32_t selka_colour(bool gold, std::uint32_t goldColour, std::uint32_t orangeColour)
 {
     return gold ? goldColour : orangeColour;
-}
-
-// A small spark drifting out from half to nine tenths of its distance along a random heading.
-void throw_selka_spark(const D3DXVECTOR3& position, float size, std::uint32_t colour)
-{
-    const float elevation = effect_unit() * effect_turn;
-    const float azimuth = effect_unit() * effect_turn;
-    const D3DXVECTOR3 heading(std::cos(azimuth) * std::cos(elevation), std::sin(elevation),
-                              std::sin(azimuth) * std::cos(elevation));
-    const float distance = 0.8f * size * std::sqrt(effect_unit());
-    const float k = 1.05f * effect_unit() + 0.15f;
-    CBillboard* spark = hand_over(
-        "ball_02", new CBillboard(quad_desc(position + heading * (0.5f * distance), 0.5f * k, 0.5f * k, colour), 0.4,
-                                  selka_group));
-    if (!spark)
-        return;
-    spark->depthTest = false;
-    spark->positionTween = {&TweenLerp3, &EaseLinear, position + heading * (0.9f * distance), {}};
-    spark->sizeTween = {&TweenLerp2, &EaseSqrt, {k, k}, {}};
-    spark->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 0.7f};
-    spark->age = effect_between(0.0, -0.2);
 }
 
 void strike_orange(const D3DXVECTOR3& position, float size)
@@ -107,8 +87,7 @@ CSelkaSkill1* SpawnSelkaSkillBurst(const D3DXVECTOR3& position, bool gold, float
                                                     orvane::effect::no_stroke, 3.0f, 0.5f * size, true, 4, 0.0);
     else
         strike_orange(position, size);
-    for (int i = 0; i < selka_spark_count; ++i)
-        throw_selka_spark(position, size, selka_colour(gold, 0xC8969632, 0xC8C85032));
+    SpawnDriftSparks(position, selka_colour(gold, 0xC8969632, 0xC8C85032), size, selka_spark_count, 0.0);
     return new CSelkaSkill1(position, width, selka_colour(gold, 0x78969632, 0x78C85032), angle);
 }
 
