@@ -230,7 +230,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_441, (const D3DXVECTOR3& position, floa
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_456, (const D3DXVECTOR3& position, float size, std::int32_t n, double delay), (position, size, n, delay))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_48, (const D3DXVECTOR3& position, float value, float value2, std::int32_t n, std::int32_t n2, std::int32_t n3, double seconds), (position, value, value2, n, n2, n3, seconds))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_487, (const D3DXVECTOR3& position, float value, const D3DXVECTOR3& point), (position, value, point))
-ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_491, (const D3DXVECTOR3& position, float size, float value), (position, size, value))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_491, (const D3DXVECTOR3& position, float size, bool extra_sound), (position, size, extra_sound))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_492, (const D3DXVECTOR3& position, float value, float size, std::uint32_t argb, std::uint32_t argb2, std::int32_t n, float value2), (position, value, size, argb, argb2, n, value2))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_499, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_50, (const D3DXVECTOR3& position, std::int32_t n, std::int32_t n2), (position, n, n2))

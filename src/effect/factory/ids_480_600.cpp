@@ -65,7 +65,7 @@ CEffect* thunder_ball_488(const request_t& r)
 // The blue pulse train; 564 with its extra sound.
 CEffect* pulse_train_491_564(const request_t& r)
 {
-    catalogue().SpawnFx_491(r.position, r.scale, r.id == 564 ? 1.0f : 0.0f);
+    catalogue().SpawnFx_491(r.position, r.scale, r.id == 564);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 // at once, 56's outer ring a quarter of its centre's height; each field's sounds; a scale of 0
 // stacking rocks of no height on the centre.
 #include "hits/laid_particles.h"
+#include "hits/nova_columns.h"
 #include "kit/catalogue_kit.h"
 #include "kit/written_model.h"
 
@@ -52,15 +53,6 @@ std::map<field_cell_t, float> rock_heights(float unit)
         rocks[cell] = h;
     }
     return rocks;
-}
-
-std::vector<const CBillboard*> nova_columns()
-{
-    std::vector<const CBillboard*> found;
-    for (const CBillboard* p : laid_in(5))
-        if (p->initial.colour == 0x64C86432u && p->initial.pivot == D3DXVECTOR2(0, 1))
-            found.push_back(p);
-    return found;
 }
 
 // Every rock of ring k = |a| + |b| is `base - 0.5 k` units high.

@@ -8,6 +8,7 @@
 #include "effect/catalogue/hits/ball_novas.h"
 #include "effect/catalogue/hits/rotate_hit.h"
 #include "hits/laid_particles.h"
+#include "hits/nova_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,25 +31,11 @@ SEffectRequest nova_request(std::int32_t id, float scale)
     return request;
 }
 
-bool is_column(const CBillboard* p)
-{
-    return p->initial.colour == 0x64C86432u && p->initial.pivot == D3DXVECTOR2(0, 1);
-}
-
-std::vector<const CBillboard*> columns()
-{
-    std::vector<const CBillboard*> found;
-    for (const CBillboard* p : laid_in(5))
-        if (is_column(p))
-            found.push_back(p);
-    return found;
-}
-
 // The columns' start times by their cell (column b, row a) of a grid 5 units of `unit` apart.
 std::map<std::pair<int, int>, double> column_ages_by_cell(float unit)
 {
     std::map<std::pair<int, int>, double> cells;
-    for (const CBillboard* column : columns()) {
+    for (const CBillboard* column : nova_columns()) {
         const D3DXVECTOR3 off = column->initial.position - nova_point;
         EXPECT_FLOAT_EQ(off.y, 0.0f);
         cells[{int(std::lround(off.x / (5 * unit))), int(std::lround(off.z / (5 * unit)))}] = column->age;
@@ -66,7 +53,7 @@ void expect_one_nova(float width, float height, double lifetime, double startTim
         expect_near_point(p->initial.position, nova_point);
     }
     const CBillboard& column = *laid[0];
-    ASSERT_TRUE(is_column(&column));
+    ASSERT_TRUE(is_nova_column(&column));
     EXPECT_EQ(column.initial.size, D3DXVECTOR2(2 * width, 0));
     EXPECT_EQ(column.sizeTween.a, D3DXVECTOR2(0, height));
     EXPECT_EQ(column.sizeTween.ease, &EaseQuarterRoot);
@@ -128,7 +115,7 @@ std::vector<catalogue_case_t> ball_nova_cases()
                  EXPECT_NEAR(age, -0.02 * cell.second, 1e-12) << cell.first << "," << cell.second;
              }
              EXPECT_NEAR(cells.at({0, -2}), 0.04, 1e-12) << "row -2 born 0.04 s into its envelopes";
-             for (const CBillboard* column : columns())
+             for (const CBillboard* column : nova_columns())
                  EXPECT_EQ(column->initial.size, D3DXVECTOR2(2 * 4 * 0.5f, 0)) << "twice the nova's width";
          }},
         {"a_diamond_of_four_waits_its_delay_row_by_row",
@@ -161,7 +148,7 @@ std::vector<catalogue_case_t> ball_nova_cases()
          }},
         {"id_543_lays_two_novas_0_02_s_apart", by_request(nova_request(543, 4)), zero_frames(1),
          [](const catalogue_run_t&) {
-             const std::vector<const CBillboard*> found = columns();
+             const std::vector<const CBillboard*> found = nova_columns();
              ASSERT_EQ(found.size(), 2u);
              EXPECT_DOUBLE_EQ(found[0]->age, 0.0);
              EXPECT_DOUBLE_EQ(found[1]->age, -0.02);
@@ -171,7 +158,7 @@ std::vector<catalogue_case_t> ball_nova_cases()
         {"id_580_walks_its_outline_twice_from_0_04_to_0_536_s", by_request(nova_request(580, 1)), zero_frames(1),
          [](const catalogue_run_t&) {
              std::map<std::pair<int, int>, std::vector<double>> outline;
-             for (const CBillboard* column : columns()) {
+             for (const CBillboard* column : nova_columns()) {
                  const D3DXVECTOR3 off = column->initial.position - nova_point;
                  if (std::max(std::abs(off.x), std::abs(off.z)) > 9.5f)
                      outline[{int(std::lround(off.x)), int(std::lround(off.z))}].push_back(-column->age);
@@ -192,7 +179,7 @@ std::vector<catalogue_case_t> ball_nova_cases()
          }},
         {"id_409_stands_a_depth_tested_nova_over_its_crush", by_request(nova_request(409, 12)), zero_frames(1),
          [](const catalogue_run_t& run) {
-             const std::vector<const CBillboard*> found = columns();
+             const std::vector<const CBillboard*> found = nova_columns();
              ASSERT_EQ(found.size(), 1u);
              EXPECT_TRUE(found[0]->depthTest);
              EXPECT_EQ(found[0]->initial.size, D3DXVECTOR2(2 * 4.8f, 0));

@@ -6,6 +6,7 @@
 // knife, their sparks spread over 0.2 s after each wave, and 710's flurry; degenerate scales
 // staying finite.
 #include "hits/laid_particles.h"
+#include "hits/nova_columns.h"
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/skills/knife_bursts.h"
@@ -172,10 +173,7 @@ std::vector<catalogue_case_t> knife_cases()
          steady_frames(10, 0.02),
          [](const catalogue_run_t&) {
              expect_flashes(3, 7.5f * 6, knife_pi / 2, 0x84C85032u);
-             int columns = 0;
-             for (const CBillboard* p : laid_in(5))
-                 columns += p->initial.colour == 0x64C86432u && p->initial.pivot == D3DXVECTOR2(0, 1);
-             EXPECT_EQ(columns, 9);
+             EXPECT_EQ(nova_columns().size(), 9u);
          }},
         {"id_159_throws_two_violet_knives_slanted_down", by_request(knife_request(159, 2)), steady_frames(10, 0.02),
          [](const catalogue_run_t& run) {
