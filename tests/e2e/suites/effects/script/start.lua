@@ -145,6 +145,10 @@ local shown_rows = {
   {id = 591, scale = 3, golden = "effects_id591", after = 30},
   {id = 441, scale = 3, golden = "effects_id441", after = 12},
   {id = 583, scale = 3, golden = "effects_id583", after = 30},
+  {id = 87, scale = 2, golden = "effects_id87", after = 8},
+  {id = 580, scale = 1, golden = "effects_id580", after = 24},
+  {id = 410, scale = 12, golden = "effects_id410", after = 30},
+  {id = 203, scale = 2, golden = "effects_id203", after = 8},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
