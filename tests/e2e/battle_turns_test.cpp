@@ -583,6 +583,29 @@ TEST(ScriptSuites, ASwordSkillStrikesUnderItsBandsAndLightningTheSameOnEveryRun)
                         plan.goldens);
 }
 
+// The recorded player turns of the suite "battle_knife", on the first floor with a cave rat ahead
+// of Bram (south): the first shortcut key pressed twice (the list, then its first slot) uses his
+// skill, then Space with Return stays.
+const std::string knife_turns = "ticks 600\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(400);
+
+// A knife skill: Bram's skill plays the blue knife skill on the rat's cell. Screenshots show the
+// knife's flash across the rat, then its violet rings widening; each automatic save of the run,
+// turn by turn, gives its units' hit points and the party's SP, and with the floor script's lines
+// make the golden; a second run gives the same saves.
+TEST(ScriptSuites, AKnifeSkillStrikesUnderItsFlashTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{418, "battle_knife_flash"},
+                                                                  {430, "battle_knife_rings"}};
+    const shot_plan_t plan = with_screenshots(paced(knife_turns), shots);
+    expect_turns_replay("battle_knife", plan.recording, "battle_knife",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_knife: ");
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        },
+                        plan.goldens);
+}
+
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
 // five times while the special ranges' monsters strike.
 const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
@@ -969,6 +992,7 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          // Whole: the cure and the revival come after the first turns.
                                          e2e::sanitized_road_t{"battle_revival", paced(revival_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_sword", paced(sword_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_knife", paced(knife_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_warp", warp_turns, first_turns},
