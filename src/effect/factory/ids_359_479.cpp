@@ -221,7 +221,7 @@ CEffect* blade_drain_399(const request_t& r)
 
 CEffect* talvor_400(const request_t& r)
 {
-    catalogue().SpawnTalvor_400(r.position, r.target, r.scale, float(r.variant), r.param1.f);
+    catalogue().SpawnTalvor_400(r.position, r.target, r.scale, r.variant, r.param1.f);
     return nullptr;
 }
 

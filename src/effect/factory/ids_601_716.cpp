@@ -320,7 +320,7 @@ CEffect* enchant_658(const request_t& r)
 
 CEffect* fireball_strike_659(const request_t& r)
 {
-    catalogue().SpawnFire_659(r.position, r.target, 3, or_default(r.scale, 3.0f), 0.0f, r.param1.f);
+    catalogue().SpawnFire_659(r.position, r.target, or_default(r.scale, 3.0f), r.variant, r.param1.f);
     return nullptr;
 }
 

@@ -40,17 +40,23 @@ bool CMoveFire::Update(double dt)
 
 void CMoveFire::launch() const
 {
-    const float half = 2.5f * size;
-    auto* ball = hand_over("smoke", new CBBAfter(quad_desc(start, half, half, colour), 5, travelTime));
-    if (ball) {
-        ball->afterImageInterval = 0.033;
-        ball->afterImageLifetime = 0.3;
-        ball->positionTween = {&TweenLerp3, &EaseLinear, end, {}};
-        ball->sizeTween = {&TweenLerp2, &EaseLinear, {0.0f, 0.0f}, {}};
-        ball->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 1.0f};
-    }
+    SpawnFlyingSmokeBall(start, end, colour, travelTime, 2.5f * size);
     orvane::effect::play_sound("ef044");
     orvane::effect::play_sound("ef064");
+}
+
+CBBAfter* SpawnFlyingSmokeBall(const D3DXVECTOR3& start, const D3DXVECTOR3& end, std::uint32_t colour,
+                               double travelTime, float halfSize)
+{
+    auto* ball = hand_over("smoke", new CBBAfter(quad_desc(start, halfSize, halfSize, colour), 5, travelTime));
+    if (!ball)
+        return nullptr;
+    ball->afterImageInterval = 0.033;
+    ball->afterImageLifetime = 0.3;
+    ball->positionTween = {&TweenLerp3, &EaseLinear, end, {}};
+    ball->sizeTween = {&TweenLerp2, &EaseLinear, {0.0f, 0.0f}, {}};
+    ball->alphaTween = {&TweenEnvelope, &EaseLinear, 0.1f, 1.0f};
+    return ball;
 }
 
 double CMoveFire::flown(double at) const

@@ -3,6 +3,7 @@
 // smoke ball that leaves after-images, with a trail of fire puffs dropped along its path.
 #include "effect/catalogue/pattern/catalogue_effect.h"
 #include "effect/catalogue/pattern/timeline.h"
+#include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_assets.h"
 
 #include <cstdint>
@@ -31,5 +32,11 @@ private:
     std::uint32_t colour;
     one_shots_t moments;
 };
+
+// The flying ball of a fireball: a "smoke" ball of the half size in group 5 that leaves an
+// after-image every 0.033 s (each lasting 0.3 s), flies straight to the end and shrinks to
+// nothing in the travel time, fading in over its first tenth. Null when it was refused.
+CBBAfter* SpawnFlyingSmokeBall(const D3DXVECTOR3& start, const D3DXVECTOR3& end, std::uint32_t colour,
+                               double travelTime, float halfSize);
 
 } // namespace efEffect

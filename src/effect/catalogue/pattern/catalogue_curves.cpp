@@ -36,4 +36,13 @@ bool ApplyLerpHold1(float& out, const float& start, double time, double duration
     return true;
 }
 
+bool ApplyBezier3(D3DXVECTOR3& out, const D3DXVECTOR3& start, double time, double duration, EaseFunction ease,
+                  const D3DXVECTOR3& a, const D3DXVECTOR3& b)
+{
+    const float f = duration > 0.0 ? ease(time / duration) : 1.0f;
+    const float g = 1.0f - f;
+    out = start * (g * g) + a * (2.0f * f * g) + b * (f * f);
+    return true;
+}
+
 } // namespace efEffect

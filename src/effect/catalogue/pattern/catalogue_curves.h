@@ -17,4 +17,10 @@ bool ApplyLerpHold2(D3DXVECTOR2& out, const D3DXVECTOR2& start, double time, dou
 bool ApplyLerpHold1(float& out, const float& start, double time, double duration, EaseFunction ease, const float& a,
                     const float& b);
 
+// A quadratic Bézier from the start through the control point A to the end point B, along
+// f = ease(time / duration): (1 - f)² start + 2 f (1 - f) A + f² B. A lifetime of 0 or below
+// stands at B.
+bool ApplyBezier3(D3DXVECTOR3& out, const D3DXVECTOR3& start, double time, double duration, EaseFunction ease,
+                  const D3DXVECTOR3& a, const D3DXVECTOR3& b);
+
 } // namespace efEffect
