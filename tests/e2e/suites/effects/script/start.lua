@@ -149,6 +149,12 @@ local shown_rows = {
   {id = 580, scale = 1, golden = "effects_id580", after = 24},
   {id = 410, scale = 12, golden = "effects_id410", after = 30},
   {id = 203, scale = 2, golden = "effects_id203", after = 8},
+  {id = 78, scale = 1, golden = "effects_id78", p1 = 0.5, tx = 15, after = 40},
+  {id = 430, scale = 4, golden = "effects_id430", after = 8},
+  {id = 95, scale = 1, golden = "effects_id95", after = 33},
+  {id = 429, scale = 1, golden = "effects_id429", after = 75},
+  {id = 405, scale = 3, golden = "effects_id405", after = 20},
+  {id = 422, scale = 1, golden = "effects_id422", after = 60},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
