@@ -34,7 +34,7 @@ struct effect_suite_run_t {
 // frames after the script plays it, rows 20 frames apart from frame 600; pictures past the
 // script's last row never come, as the program has quit.
 constexpr int ambient_shots = 3;
-constexpr int most_shown_rows = 300;
+constexpr int most_shown_rows = 400;
 constexpr int first_row_tick = 610;
 constexpr int row_ticks = 20;
 
