@@ -296,6 +296,7 @@ const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
         {397, {"ef077c", "ef807z after 1.3 at 100", "ef063 after 1.3 at 100", "ef064 after 1.3 at 100", "ef098 after 1.3 at 100", "ef103 after 1.3 at 100"}},
         {398, {"sb006", "ef908", "ef909", "ef933", "ef044", "ef703"}},
         {399, {"ef048", "ef048 after 0.1 at 100", "ef048 after 0.2 at 100", "ef098", "ef103"}},
+        {400, {"ef044", "ef082", "ef933"}},
         {401, {"ef044", "sb001", "sb022", "ef703"}},
         {403, {"ef077b"}},
         {404, {"ef064", "ef109"}},

@@ -330,6 +330,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSpiderWeb_93, (const D3DXVECTOR3& position
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSwordFlash, (const D3DXVECTOR3& position, bool heavy, float size, float angle, float facing, float streak_length, float burst_size, bool ground, std::int32_t variant, double delay), (position, heavy, size, angle, facing, streak_length, burst_size, ground, variant, delay))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnSwordSkill05, (const D3DXVECTOR3& position, float scale), (position, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnTalvor, (const D3DXVECTOR3& position, float scale), (position, scale))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnTalvor_400, (const D3DXVECTOR3& position, const D3DXVECTOR3& target, float scale, std::int32_t variant, double parameter), (position, target, scale, variant, parameter))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnThunderBall_488, (const D3DXVECTOR3& position, float value), (position, value))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnTwinkle, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnUpper_41, (const D3DXVECTOR3& position, float size), (position, size))

@@ -12,6 +12,7 @@
 #include "effect/lightning/beam.h"
 
 #include <cmath>
+#include <set>
 
 namespace orvane::test {
 namespace {
@@ -176,6 +177,33 @@ TEST_F(TalvorBeamTest, VariantsColourTheBeamAndOthersAreGreen)
         EXPECT_EQ(colours.headGlow, row.glow) << row.variant;
         EXPECT_EQ(colours.spark, row.spark) << row.variant;
     }
+}
+
+TEST_F(TalvorBeamTest, TheTwoBeamsTakeTheRequestsVariantAndTravelTime)
+{
+    SEffectRequest request = shot_request(400, 2.0f);
+    request.target = D3DXVECTOR3(13.0f, 1.0f, -2.0f);
+    request.variant = 5;
+    request.param1.f = 0.4f;
+    const catalogue_run_t shot = run(by_request(request), zero_frames(1));
+    EXPECT_EQ(registered_of<efEffect::CTalvor>().size(), 2u);
+    const auto beams = registered_of<CEffectBeam>();
+    ASSERT_EQ(beams.size(), 2u);
+    for (const CEffectBeam* beam : beams) {
+        EXPECT_EQ(beam->colour, 0xC87828B4u);
+        EXPECT_EQ(beam->points[0], impact_point);
+    }
+    // The element impact waits for the beams to arrive.
+    const auto impacts = registered_of<efEffect::CExplosion>();
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_NEAR(impacts[0]->time, -0.4, 1e-6);
+    EXPECT_EQ(shot.sounds, (std::vector<std::string>{"ef044", "ef082", "ef933"}));
+    // The three rings and flashes at the start, 0.07 s apart, in the violet ring colour.
+    std::set<double> starts;
+    for (const CBillboard* particle : laid_in(5))
+        if ((particle->initial.colour & 0x00FFFFFFu) == 0x00C86496u && particle->age <= 0.0)
+            starts.insert(std::round(-particle->age * 100.0) / 100.0);
+    EXPECT_TRUE(starts.count(0.0) && starts.count(0.07) && starts.count(0.14));
 }
 
 TEST_F(TalvorBeamTest, TheRainStrikesThirtyPointsWithRedBeams)

@@ -35,4 +35,11 @@ CEffect* game_catalogue_t::SpawnTalvor(const D3DXVECTOR3& position, float scale)
     return nullptr;
 }
 
+CEffect* game_catalogue_t::SpawnTalvor_400(const D3DXVECTOR3& position, const D3DXVECTOR3& target, float scale,
+                                           std::int32_t variant, double parameter)
+{
+    efEffect::SpawnTalvor_400(position, target, scale, variant, parameter);
+    return nullptr;
+}
+
 } // namespace orvane::effect

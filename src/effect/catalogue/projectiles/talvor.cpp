@@ -1,6 +1,9 @@
 #include "effect/catalogue/projectiles/talvor.h"
 
 #include "effect/catalogue/elements/explosion.h"
+#include "effect/catalogue/hits/cross_impacts.h"
+#include "effect/catalogue/hits/flash_spawners.h"
+#include "effect/catalogue/hits/streak_spawners.h"
 #include "effect/catalogue/pattern/catalogue_curves.h"
 #include "effect/catalogue/pattern/particle_recipe.h"
 #include "effect/catalogue/pattern/timeline.h"
@@ -19,6 +22,29 @@ using orvane::effect::play_sound;
 
 constexpr double spark_period = 1.0 / 45.0;
 constexpr double beam_point_lifetime = 0.3;
+
+// The hit rings' and flashes' colours of a variant at the start of the two beams.
+struct talvor_start_colours_t {
+    std::uint32_t ring;
+    std::uint32_t flash;
+    std::uint32_t secondFlash;
+};
+
+talvor_start_colours_t talvor_start_colours(std::int32_t variant)
+{
+    switch (variant) {
+    case 1:
+        return {0xC8C86432, 0x00C86432, 0x00C83232};
+    case 4:
+        return {0xC8969632, 0x00969632, 0x00502814};
+    case 5:
+        return {0xC8C86496, 0x00C86496, 0x0028143C};
+    case 7:
+        return {0xC86464C8, 0x006464C8, 0x003232C8};
+    default:
+        return {0xC864FA14, 0x0064FA14, 0x00145014};
+    }
+}
 
 // The glow on the ground where a beam of the rain strikes, growing for a second.
 void spawn_ground_glow(const D3DXVECTOR3& point, float scale, double delay)
@@ -129,6 +155,21 @@ void CTalvor::shed_spark(std::uint32_t colour) const
     CBillboard* spark = hand_over("ball_02", new CBillboard(quad_desc(from, size, size, tinted), lifetime, 5));
     if (spark)
         spark->positionTween = {&TweenLerp3, &EaseSquare, from - D3DXVECTOR3(0.0f, fall, 0.0f), {}};
+}
+
+void SpawnTalvor_400(const D3DXVECTOR3& position, const D3DXVECTOR3& target, float scale, std::int32_t variant,
+                     double travelTime)
+{
+    const talvor_start_colours_t colours = talvor_start_colours(variant);
+    for (int i = 0; i < 3; ++i) {
+        SpawnHitRing(position, colours.ring, 0.1f, 13.5f, 1.0, 0.07 * i);
+        SpawnShineFlash(position, colours.flash, 18.75f, colours.secondFlash, 0.2, 0.07 * i);
+    }
+    for (int beam = 0; beam < 2; ++beam)
+        new CTalvor(position, target, beam_point_lifetime, travelTime, 1.2f, variant, 0.0);
+    for (const char* sound : {"ef044", "ef082", "ef933"})
+        play_sound(sound);
+    SpawnElementImpact(target, variant, scale, travelTime);
 }
 
 void SpawnTalvor(const D3DXVECTOR3& position, float scale)

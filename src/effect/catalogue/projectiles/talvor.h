@@ -48,6 +48,12 @@ private:
     CEffectBeam* beam = nullptr;
 };
 
+// Two beams of the variant's colours from the position to the target in the travel time, three
+// hit rings and shine flashes 0.07 s apart at the start, and the element impact at the target when
+// the beams arrive.
+void SpawnTalvor_400(const D3DXVECTOR3& position, const D3DXVECTOR3& target, float scale, std::int32_t variant,
+                     double travelTime);
+
 // The rain form: thirty pairs of short red beams 0.075 s apart striking random points of a disc
 // of radius 20, each point first glowing on the ground for a second and bursting into an
 // explosion as the beams arrive.

@@ -155,6 +155,7 @@ local shown_rows = {
   {id = 429, scale = 1, golden = "effects_id429", after = 75},
   {id = 405, scale = 3, golden = "effects_id405", after = 20},
   {id = 422, scale = 1, golden = "effects_id422", after = 60},
+  {id = 400, scale = 2, golden = "effects_id400", p1 = 0.3, tx = 12, after = 15},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
