@@ -606,6 +606,30 @@ TEST(ScriptSuites, AKnifeSkillStrikesUnderItsFlashTheSameOnEveryRun)
                         plan.goldens);
 }
 
+// The recorded player turns of the suite "battle_bomb", on the first floor with a grotto spitter
+// ahead of the player (south): Space with Return stays, then the first shortcut key pressed twice
+// (the list, then its first slot) throws a fire bomb at it.
+const std::string bomb_turns = "ticks 700\n" + standstill_at(300) + e2e::tap(400, "1") + e2e::tap(430, "1");
+
+// A fire bomb: the bomb thrown at the spitter ahead strikes it under the fire bomb's closing ring,
+// its 33 fires and the meteors they throw. Screenshots show the meteors in flight over the fires
+// and the middle meteor's explosion; each automatic save of the run, turn by turn, gives its
+// units' hit points and the party record, and with the floor script's lines make the golden; a
+// second run gives the same saves.
+TEST(ScriptSuites, AFireBombStrikesTheFoeAheadUnderItsMeteorsTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{890, "battle_bomb_meteors"},
+                                                                  {990, "battle_bomb_explosion"}};
+    const shot_plan_t plan = with_screenshots(paced(bomb_turns), shots);
+    expect_turns_replay("battle_bomb", plan.recording, "battle_bomb",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_bomb: ");
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        },
+                        plan.goldens);
+}
+
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
 // five times while the special ranges' monsters strike.
 const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
@@ -993,6 +1017,8 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_revival", paced(revival_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_sword", paced(sword_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_knife", paced(knife_turns), first_turns},
+                                         // Whole: the bomb's meteors come after the first turns.
+                                         e2e::sanitized_road_t{"battle_bomb", paced(bomb_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_warp", warp_turns, first_turns},
