@@ -41,6 +41,13 @@ float coordinate(std::int32_t value)
     return value == stratum::unset_coord ? std::numeric_limits<float>::quiet_NaN() : float(value);
 }
 
+// The acting unit's facing while the action plays: the one the action turns it to, else the one
+// it had when the action began (most actions leave their own facing unset).
+std::int32_t acting_facing(const action_t& action)
+{
+    return std::uint32_t(action.facing) < 8 ? action.facing : action.user.direction;
+}
+
 } // namespace
 
 void install_range_cells(range_cells_t cells)
@@ -87,13 +94,14 @@ void effect_t::play(const part_nodes_t& nodes, play_context_t& context, action_t
         return;
     presentation_t& presentation = *context.presentation;
     const user_t& user = action.user;
+    const std::int32_t facing = acting_facing(action);
     for (subject_t& subject : action.subjects)
         subject.position_valid = false;
     std::vector<point_t> hits;
     for (subject_t* subject : action.hits)
         hits.push_back(subject->view_position());
     if (hits_only_mode(mode)) {
-        nodes.scene->push(presentation.play_area_effect(id, user.first_area, action.facing, hits, hits));
+        nodes.scene->push(presentation.play_area_effect(id, user.first_area, facing, hits, hits));
         return;
     }
     std::vector<point_t> points;
@@ -107,11 +115,11 @@ void effect_t::play(const part_nodes_t& nodes, play_context_t& context, action_t
     } else if (mode == 0 || mode == box_centre_mode) {
         points.push_back(area_centre(aimed_box(action)));
     } else {
-        for (const auto& cell : range_cells(user, mode, action.facing, aimed_box(action)))
+        for (const auto& cell : range_cells(user, mode, facing, aimed_box(action)))
             points.push_back({coordinate(cell[0]), coordinate(cell[1])});
     }
     const presentation_command_ptr effect =
-        nodes.scene->push(presentation.play_area_effect(id, user.first_area, action.facing, points, std::move(hits)));
+        nodes.scene->push(presentation.play_area_effect(id, user.first_area, facing, points, std::move(hits)));
     if (attach_to_user)
         presentation.attach_effect(user.serial, effect);
 }

@@ -2,6 +2,7 @@
 // on the actor and scene sequences, and how their pre-pass moves the marks.
 #include "battle/act/parts_fixture.h"
 #include "battle/act/parts/action_parts.h"
+#include "battle/act/playback/range_cells_port.h"
 #include "battle/act/playback/timing_positions.h"
 #include "battle/kit/config_fixture.h"
 #include "documents/json_document.h"
@@ -224,6 +225,42 @@ TEST_F(ActionPartsTest, AnEffectAimsByItsModeAndFollowsTheUserWhenAttached)
     EXPECT_EQ(play_line("[5, 7]", *action), Strings{});
     action->throw_record->landing_mode = 1;
     EXPECT_EQ(play_line("[5, 7]", *action).size(), 1u);
+}
+
+// The rules leave most actions' own facing unset (-1): an effect then takes the facing the acting
+// unit had when the action began, for the effect itself (a row laid on the user's own cell turns
+// by it) and for the cells of a range; a facing the action turns the unit to comes first.
+TEST_F(ActionPartsTest, AnEffectTakesTheFacingTheActingUnitShows)
+{
+    struct case_t {
+        const char* name;
+        std::int32_t action_facing;
+        std::int32_t user_facing;
+        std::int32_t shown;
+    } const cases[] = {
+        {"turned by the action", 2, 6, 2},
+        {"the action's facing unset", -1, 6, 6},
+        {"the action's facing out of range", 8, 5, 5},
+        {"no facing at all", -1, -1, -1},
+    };
+    std::vector<std::int32_t> range_facings;
+    install_range_cells([&](const user_t&, std::int32_t, std::int32_t facing, const battle::cell_area_t&) {
+        range_facings.push_back(facing);
+        return std::vector<std::array<std::int32_t, 2>>{{3, 1}};
+    });
+    for (const case_t& c : cases) {
+        auto action = make_action('p', "");
+        action->facing = c.action_facing;
+        action->user.direction = c.user_facing;
+        const std::string f = std::to_string(c.shown);
+        EXPECT_EQ(play_line("[5, 7]", *action), Strings{"play_area_effect 7 (2,1,3,2) " + f + " [(2,1)] [] <- scene"})
+            << c.name;
+        range_facings.clear();
+        EXPECT_EQ(play_line("[5, 7, 12]", *action), Strings{"play_area_effect 7 (2,1,3,2) " + f + " [(3,1)] [] <- scene"})
+            << c.name;
+        EXPECT_EQ(range_facings, std::vector<std::int32_t>{c.shown}) << c.name;
+    }
+    install_range_cells({});
 }
 
 TEST_F(ActionPartsTest, TheApproachMovesEveryMarkByItsTimeAndInstallsTheDelay)
