@@ -453,6 +453,21 @@ TEST(ScriptSuites, TheFoeThePlayerFellsLeavesItsRewardsAndItsItemTheSameOnEveryR
                         },
                         plan.goldens);
 }
+
+// A held machine gun in a fight: the spark gunner south of the player is an effect puppet whose
+// body is the machine gun (effect 209), handed back unregistered. The puppet's holder registers it
+// once as the gunner shows on the floor's first frames, the loops let it go when its strip has
+// grown, and the holder deletes it as the gunner the player fells fades out; the run ends normally
+// with every check passed. A screenshot while the gun flashes (its flash, glow and bullet last a
+// quarter of a second from the third frame on), and the newest automatic save's units, make the
+// goldens; a second run gives the same saves.
+TEST(ScriptSuites, TheSparkGunnersHeldMachineGunShowsAndGoesWithItsGunner)
+{
+    constexpr long gun_flashing = 10;
+    expect_turns_replay("battle_gun", with_screenshot_at(gun_flashing, paced(strike_then_stay_turns)), "battle_gun",
+                        suite_lines_then("battle_gun: ", battle_golden_lines), {"battle_gun_flash"});
+}
+
 // A monster's death on screen: the ooze half the player strikes (south, carrying nothing, so no
 // dropped item covers its cell) fades out over half a second after its blow and is gone from the
 // floor. Screenshots halfway through the fade and after it, and the newest automatic save's units,
@@ -1019,6 +1034,8 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_knife", paced(knife_turns), first_turns},
                                          // Whole: the bomb's meteors come after the first turns.
                                          e2e::sanitized_road_t{"battle_bomb", paced(bomb_turns), e2e::whole_recording},
+                                         // Whole: the gunner's fade and the held gun's deletion come after the blow.
+                                         e2e::sanitized_road_t{"battle_gun", paced(strike_then_stay_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_warp", warp_turns, first_turns},
