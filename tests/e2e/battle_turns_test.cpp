@@ -664,6 +664,27 @@ TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
                         e2e::shot_window_t::small);
 }
 
+// The recorded player turns of the suite "battle_boss": the player stands (Space with Return)
+// five times beside the warden.
+const std::string boss_turns = "ticks 900\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+                               standstill_at(540) + standstill_at(620);
+
+// The sample's boss at work: the stone warden, south of the player, strikes with its own two
+// blows in turn, first the talismans calling thunder round the player, then the volley of burning
+// spears (its choice streams keep the blow it used last out of its next choice). The placements,
+// the newest automatic save's units and party record make the golden, and a second run gives the
+// same saves. Screenshots show the thunderbolts and thunder balls falling round the player under
+// the talismans (tick 520) and the spears hanging behind the warden in their fire before they
+// are hurled (tick 760).
+TEST(ScriptSuites, TheWardenStrikesWithItsSpearVolleyAndItsTalismanThunderTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{520, "battle_boss_thunder"},
+                                                                  {760, "battle_boss_volley"}};
+    const shot_plan_t plan = with_screenshots(paced(boss_turns), shots);
+    expect_turns_replay("battle_boss", plan.recording, "battle_boss",
+                        suite_lines_then("battle_boss: ", battle_golden_lines), plan.goldens);
+}
+
 // The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain
 // ahead of the player (south), a guard behind it, the trap weaver and the cave bomber near: Space
 // with Return stays once, Return strikes the chieftain three times, and Space with Return stays.
@@ -1038,6 +1059,8 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_gun", paced(strike_then_stay_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
+                                         // Past the first turns: the warden's thunder and its volley's launches.
+                                         e2e::sanitized_road_t{"battle_boss", paced(boss_turns), 900},
                                          e2e::sanitized_road_t{"battle_warp", warp_turns, first_turns},
                                          e2e::sanitized_road_t{"battle_exit", exit_turns, first_turns},
                                          e2e::sanitized_road_t{"battle_sweep", strike_then_stay_turns, first_turns},

@@ -54,7 +54,8 @@ TEST_F(SampleSkills, ListsFollowLevelsAndSupersedeRows)
         {30, 5, {0x10000001, 0x10010004}, 0x10000001},
         {110, 3, {0x10020001}, 0x10020001},
         {113, 3, {0x10020001, 0x10020002}, 0x10020001}, // the spores, weighted 40
-        {190, 3, {0x10020003}, 0x10020003}, // a strong foe only with a floor
+        {190, 3, {0x10020003, 0x100200A0, 0x100200A1}, 0x10020003}, // its volley and thunder; a strong
+                                                                     // foe's extra only with a floor
         {130, 1, {0x10020004}, 0x10020001}, // the effects' monsters: their own skill, the bite as basic
         {150, 1, {0x10020006, 0x10020007}, 0x10020001},
         {161, 1, {0x10020001}, 0x10020001},
@@ -81,7 +82,7 @@ TEST_F(SampleSkills, StrongFoeGetsTheSkillOfTheFloorsStrengthClass)
         init.fresh_spawn = true;
         init.spawn_level = 3;
         const auto foe = std::make_shared<enemy_unit_t>(init);
-        ids expected{0x10020003};
+        ids expected{0x10020003, 0x100200A0, 0x100200A1};
         if (extra)
             expected.push_back(extra);
         EXPECT_EQ(foe->skill_ids(), expected) << strength;
@@ -89,7 +90,7 @@ TEST_F(SampleSkills, StrongFoeGetsTheSkillOfTheFloorsStrengthClass)
     // Without the strong-foe bit nothing is added.
     battle::unit::object_init_t init = make_unit_init(&system, counter, race(190), 3, 4, 2, 0, source);
     init.fresh_spawn = true;
-    EXPECT_EQ(std::make_shared<enemy_unit_t>(init)->skill_ids(), ids{0x10020003});
+    EXPECT_EQ(std::make_shared<enemy_unit_t>(init)->skill_ids(), (ids{0x10020003, 0x100200A0, 0x100200A1}));
 }
 
 // A computer-controlled unit falls back on its basic attack only when the row lets the computer
