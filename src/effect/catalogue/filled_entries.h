@@ -156,6 +156,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnExplode_288, (const D3DXVECTOR3& position,
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnExplode_289, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnExplode_465, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnExplosionSprites, (const D3DXVECTOR3& position, bool depth_test, double lifetime, float half_size, double start_age), (position, depth_test, lifetime, half_size, start_age))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFatalHit, (const D3DXVECTOR3& position, std::uint32_t colour, std::uint32_t ring_colour, float scale), (position, colour, ring_colour, scale))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFireBreath, (const D3DXVECTOR3& origin, const D3DXVECTOR3& target, float scale, std::int32_t variant, double span), (origin, target, scale, variant, span))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFireBurst, (const SEffectRequest& request, std::uint32_t colour), (request, colour))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFireShoot_114, (const SEffectRequest& request, std::uint32_t argb, std::int32_t n, std::int32_t n2), (request, argb, n, n2))
