@@ -5,6 +5,7 @@ namespace orvane::e2e {
 const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
 {
     static const std::map<std::int32_t, std::vector<std::string>> sounds = {
+        {4, {"ef072"}},
         {7, {"ef082", "ef109"}},
         {8, {"ef082", "ef109"}},
         {9, {"ef805"}},
@@ -508,6 +509,8 @@ const std::map<std::int32_t, std::vector<std::string>>& numbered_effect_sounds()
         {710, {"sb005", "sb001", "sb006", "ef933", "ef044", "ef703"}},
         {711, {"ef807z", "ef063", "ef064", "ef098", "ef103", "sb022", "sb023"}},
         {712, {"ef026", "ef098", "sb022", "sb023"}},
+        {714, {"ef048", "ef075", "ef063 after 0.6 at 100", "ef064 after 0.6 at 100", "ef704 after 0.6 at 100"}},
+        {715, {"ef063", "ef064", "ef704"}},
         {716, {"ef909", "ef060 after 0.1 at 100", "ef061 after 0.1 at 100", "ef933", "ef063 after 0.1 at 100", "ef064 after 0.1 at 100", "ef082", "ef703 after 0.1 at 100", "ef704 after 0.1 at 100", "sb005", "sb002", "sb006"}},
     };
     return sounds;

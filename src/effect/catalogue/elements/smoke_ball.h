@@ -25,4 +25,8 @@ private:
     bool toggle = false;
 };
 
+// The smoke ball of a request: 600 puffs blown towards the camera over a growing disc from 0.5 s
+// on, the centre first, and the smoke ball puffing at the spot.
+void SpawnSmokeBall(const D3DXVECTOR3& position);
+
 } // namespace efEffect

@@ -16,4 +16,10 @@ bool TweenTornadoOrbit(D3DXVECTOR3& out, const D3DXVECTOR3& start, double time, 
 bool TweenVortex(D3DXVECTOR3& out, const D3DXVECTOR3& start, double time, double duration, EaseFunction ease,
                  const D3DXVECTOR3& a, const D3DXVECTOR3& b);
 
+// A climb one and a half turns round the start position: with f the eased progress squared and
+// A = (start angle, radius, height), the angle A.x + 3π · f and the start + (A.y · sin angle,
+// A.z · f, A.y · cos angle). B is not read.
+bool TweenSpiralRise(D3DXVECTOR3& out, const D3DXVECTOR3& start, double time, double duration, EaseFunction ease,
+                     const D3DXVECTOR3& a, const D3DXVECTOR3& b);
+
 } // namespace efEffect
