@@ -356,17 +356,23 @@ CEffect* fx_50(const request_t& r)
     return nullptr;
 }
 
-// 51 and 53 always with the flag, 52 and 54 with it when the second parameter is non-zero; the
-// first value is unused by the spawners.
+// Blue lightning grids: 51 and 53 a diamond of 3 at scale 1.6 and 2, 52 and 54 the size from the
+// first parameter (truncated), the request's scale and a diamond when the second is non-zero.
 CEffect* fx_51_52(const request_t& r)
 {
-    catalogue().SpawnFx_51(0.0f, r.id == 51 ? 1 : std::int32_t(is_set(r.param2)));
+    if (r.id == 51)
+        catalogue().SpawnFx_51(r.position, 3, 1.6f, true);
+    else
+        catalogue().SpawnFx_51(r.position, truncated(r.param1.f), r.scale, is_set(r.param2));
     return nullptr;
 }
 
 CEffect* fx_53_54(const request_t& r)
 {
-    catalogue().SpawnFx_53(0.0f, r.id == 53 ? 1 : std::int32_t(is_set(r.param2)));
+    if (r.id == 53)
+        catalogue().SpawnFx_53(r.position, 3, 2.0f, true);
+    else
+        catalogue().SpawnFx_53(r.position, truncated(r.param1.f), r.scale, is_set(r.param2));
     return nullptr;
 }
 

@@ -120,10 +120,11 @@ bool SpawnThunderRing(const D3DXVECTOR3& position, std::uint32_t colour, float s
 }
 
 void SpawnThunderBolts(const D3DXVECTOR3& top, const D3DXVECTOR3& foot, float width, double delay,
-                       const char* texture)
+                       const char* texture, int count)
 {
     const D3DXVECTOR3 middle = (top + foot) * 0.5f;
-    for (const float boltWidth : {width, 0.5f * width, 0.5f * width}) {
+    for (int k = 0; k < count; ++k) {
+        const float boltWidth = k == 0 ? width : 0.5f * width;
         auto* bolt = new ::CLightningVolt(top, middle, foot, boltWidth, 1.0, 0.0f, 0);
         bolt->time = delayed_start(delay);
         bolt->taperEnds = true;

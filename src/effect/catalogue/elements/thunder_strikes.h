@@ -50,10 +50,11 @@ private:
     owned_particle_t rectangle;
 };
 
-// Three engine bolts of a second from the top through the middle to the foot, one of the width and
-// two half as wide, with tapered ends, after the delay; untextured without a texture name.
+// `count` engine bolts (three unless told) of a second from the top through the middle to the foot,
+// the first of the width and the others half as wide, with tapered ends, after the delay; the
+// bolts' own texture without a texture name.
 void SpawnThunderBolts(const D3DXVECTOR3& top, const D3DXVECTOR3& foot, float width, double delay,
-                       const char* texture);
+                       const char* texture, int count = 3);
 
 // "ef153" and a blue thunder ball of radius 5.5 + 1.5 scale for half a second.
 void SpawnThunderBallBurst(const D3DXVECTOR3& position, float scale);
