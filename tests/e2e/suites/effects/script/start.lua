@@ -156,6 +156,10 @@ local shown_rows = {
   {id = 405, scale = 3, golden = "effects_id405", after = 20},
   {id = 422, scale = 1, golden = "effects_id422", after = 60},
   {id = 400, scale = 2, golden = "effects_id400", p1 = 0.3, tx = 12, after = 15},
+  {id = 346, scale = 2, golden = "effects_id346", after = 45},
+  {id = 330, scale = 3, golden = "effects_id330", after = 6},
+  {id = 412, scale = 1, golden = "effects_id412", after = 12},
+  {id = 714, scale = 3, golden = "effects_id714", after = 40},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
