@@ -8,7 +8,7 @@
 #include "effect/toolkit/eased_spawns.h"
 #include "effect/toolkit/effect_draws.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace efEffect {
 namespace {
