@@ -645,6 +645,33 @@ TEST(ScriptSuites, AFireBombStrikesTheFoeAheadUnderItsMeteorsTheSameOnEveryRun)
                         plan.goldens);
 }
 
+// The recorded player turns of the suite "battle_mending", on the first floor with a grotto
+// spitter ahead of the player (south): Space with Return stays twice, then the first shortcut key
+// pressed twice (the list, then its first slot) drinks the healing draught.
+const std::string mending_turns = "ticks 700\n" + standstill_at(300) + standstill_at(400) + e2e::tap(500, "1") +
+                                  e2e::tap(530, "1");
+
+// A poisoning and a mending: the spitter's spit strikes the player green and leaves the poison
+// cloud on her, twice, and the healing draught mends her under the healing rain. Screenshots show
+// the poison strike on the player and the rain over her (after the line of the hit points she
+// recovers); each automatic save of the run, turn by turn, gives its units' condition lists and
+// hit points and the party record (the hit points falling to the spit and the poison, then rising
+// by the draught's amount), and with the floor script's lines make the golden; a second run gives
+// the same saves.
+TEST(ScriptSuites, ASpitPoisonsThePlayerAndAHealingDraughtMendsHerTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{400, "battle_mending_spit"},
+                                                                  {1040, "battle_mending_rain"}};
+    const shot_plan_t plan = with_screenshots(paced(mending_turns), shots);
+    expect_turns_replay("battle_mending", plan.recording, "battle_mending",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_mending: ");
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        },
+                        plan.goldens);
+}
+
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
 // five times while the special ranges' monsters strike.
 const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
@@ -1057,6 +1084,8 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_bomb", paced(bomb_turns), e2e::whole_recording},
                                          // Whole: the gunner's fade and the held gun's deletion come after the blow.
                                          e2e::sanitized_road_t{"battle_gun", paced(strike_then_stay_turns), e2e::whole_recording},
+                                         // Whole: the draught comes after the first turns.
+                                         e2e::sanitized_road_t{"battle_mending", paced(mending_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          // Past the first turns: the warden's thunder and its volley's launches.

@@ -408,7 +408,7 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     const std::vector<std::uint8_t> bytes = tools::document_from_json(
         tools::read_source_text(std::string(ORVANE_SAMPLE_TABLES) + "/btMotion.json"), "btMotion.json");
     const motion_map_t motions = read_motion_document(ovd::decode(bytes.data(), bytes.data() + bytes.size(), false));
-    ASSERT_EQ(motions.size(), 15u);
+    ASSERT_EQ(motions.size(), 16u);
     const motion_entry_t& attack = motions.at({0u, 0u});
     EXPECT_EQ(attack.common.at(group_strike).at(0.0).size(), 3u);
     EXPECT_EQ(attack.hit.at(group_strike).at(0.0).size(), 1u);
@@ -417,12 +417,12 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
 
     // The moth's flicker throws effect row 4 at the struck cell, the archer's shot flies row 5 (the
     // arrow), the spitter's spit bursts row 6 (the poison) there, the antidote plays row 9 (the
-    // cure) and the bell row 10 (the revival) at the user's cell, the party's slash row 11 (sword
-    // skill 05) at the struck cell, the piercing bolt row 12 (the sword skill with lightning)
-    // from the user's cell, Bram's skill row 13 (the blue knife skill) and the fire bomb's throw
-    // row 20 (the fire bomb) and the warden's volley and thunder rows 30 and 31 at the struck cell,
-    // each leaving the strike's times alone; the spit, the slash and the warden's blows lunge,
-    // which asks for the approach to be prepared.
+    // cure), the bell row 10 (the revival) and the healing draught row 50 (the healing rain) at the
+    // user's cell, the party's slash row 11 (sword skill 05) at the struck cell, the piercing bolt
+    // row 12 (the sword skill with lightning) from the user's cell, Bram's skill row 13 (the blue
+    // knife skill) and the fire bomb's throw row 20 (the fire bomb) and the warden's volley and
+    // thunder rows 30 and 31 at the struck cell, each leaving the strike's times alone; the spit,
+    // the slash and the warden's blows lunge, which asks for the approach to be prepared.
     const struct {
         std::uint32_t motion;
         std::int32_t effect_row;
@@ -437,7 +437,8 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
                  {0x23000028u, 13, false},
                  {0x23000030u, 20, false},
                  {0x23000040u, 30, true},
-                 {0x23000041u, 31, true}};
+                 {0x23000041u, 31, true},
+                 {0x23000038u, 50, false}};
     for (const auto& [motion, effect_row, lunges] : aimed) {
         SCOPED_TRACE(motion);
         const motion_entry_t& entry = motions.at({0u, motion});
