@@ -672,6 +672,31 @@ TEST(ScriptSuites, ASpitPoisonsThePlayerAndAHealingDraughtMendsHerTheSameOnEvery
                         plan.goldens);
 }
 
+// The recorded player turns of the suite "battle_ailments", on the first floor with a grotto
+// glarer ahead of the player (south) and a grotto sapper east of her: Space with Return stays three
+// times.
+const std::string ailment_turns = "ticks 700\n" + standstill_at(300) + standstill_at(400) + standstill_at(500);
+
+// A blinding and a weakening: the glarer's glare blinds the player under bursts of orange smoke and
+// the sapper's touch weakens her attack under red streaks raining down. Screenshots show the smoke
+// bursts on the player at the glare's hit and the streaks raining on her once blind, the monsters
+// beside her no longer shown; each automatic save of the run, turn by turn, gives its units'
+// condition lists and hit points and the party record (blindness and weakness held), and with the
+// floor script's lines make the golden; a second run gives the same saves.
+TEST(ScriptSuites, AGlareBlindsThePlayerAndASapWeakensHerTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{420, "battle_ailments_glare"},
+                                                                  {480, "battle_ailments_sap"}};
+    const shot_plan_t plan = with_screenshots(paced(ailment_turns), shots);
+    expect_turns_replay("battle_ailments", plan.recording, "battle_ailments",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_ailments: ");
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        },
+                        plan.goldens);
+}
+
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
 // five times while the special ranges' monsters strike.
 const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
@@ -1084,8 +1109,9 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_bomb", paced(bomb_turns), e2e::whole_recording},
                                          // Whole: the gunner's fade and the held gun's deletion come after the blow.
                                          e2e::sanitized_road_t{"battle_gun", paced(strike_then_stay_turns), e2e::whole_recording},
-                                         // Whole: the draught comes after the first turns.
+                                         // Whole: the draught and the markers come after the first turns.
                                          e2e::sanitized_road_t{"battle_mending", paced(mending_turns), e2e::whole_recording},
+                                         e2e::sanitized_road_t{"battle_ailments", paced(ailment_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          // Past the first turns: the warden's thunder and its volley's launches.

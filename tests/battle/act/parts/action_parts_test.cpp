@@ -408,7 +408,7 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     const std::vector<std::uint8_t> bytes = tools::document_from_json(
         tools::read_source_text(std::string(ORVANE_SAMPLE_TABLES) + "/btMotion.json"), "btMotion.json");
     const motion_map_t motions = read_motion_document(ovd::decode(bytes.data(), bytes.data() + bytes.size(), false));
-    ASSERT_EQ(motions.size(), 16u);
+    ASSERT_EQ(motions.size(), 18u);
     const motion_entry_t& attack = motions.at({0u, 0u});
     EXPECT_EQ(attack.common.at(group_strike).at(0.0).size(), 3u);
     EXPECT_EQ(attack.hit.at(group_strike).at(0.0).size(), 1u);
@@ -420,9 +420,10 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     // cure), the bell row 10 (the revival) and the healing draught row 50 (the healing rain) at the
     // user's cell, the party's slash row 11 (sword skill 05) at the struck cell, the piercing bolt
     // row 12 (the sword skill with lightning) from the user's cell, Bram's skill row 13 (the blue
-    // knife skill) and the fire bomb's throw row 20 (the fire bomb) and the warden's volley and
-    // thunder rows 30 and 31 at the struck cell, each leaving the strike's times alone; the spit,
-    // the slash and the warden's blows lunge, which asks for the approach to be prepared.
+    // knife skill), the fire bomb's throw row 20 (the fire bomb), the warden's volley and thunder
+    // rows 30 and 31, the glarer's glare row 51 (the blind marker) and the sapper's touch row 52 (the
+    // downer) at the struck cell, each leaving the strike's times alone; the spit, the slash, the
+    // warden's blows, the glare and the touch lunge, which asks for the approach to be prepared.
     const struct {
         std::uint32_t motion;
         std::int32_t effect_row;
@@ -438,7 +439,9 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
                  {0x23000030u, 20, false},
                  {0x23000040u, 30, true},
                  {0x23000041u, 31, true},
-                 {0x23000038u, 50, false}};
+                 {0x23000038u, 50, false},
+                 {0x23000039u, 51, true},
+                 {0x2300003Au, 52, true}};
     for (const auto& [motion, effect_row, lunges] : aimed) {
         SCOPED_TRACE(motion);
         const motion_entry_t& entry = motions.at({0u, motion});
