@@ -1,6 +1,5 @@
 #include "effect/catalogue/game_catalogue.h"
 #include "effect/catalogue/projectiles/projectile.h"
-#include "effect/catalogue/projectiles/thrown_talisman.h"
 
 namespace orvane::effect {
 
@@ -21,12 +20,6 @@ CEffect* game_catalogue_t::SpawnProjectile_68(const D3DXVECTOR3& start, const D3
 {
     efEffect::SpawnProjectile_68(start, end, scale, flight_time);
     return nullptr;
-}
-
-double game_catalogue_t::SpawnFuda_645(const D3DXVECTOR3& position, float scale, std::int32_t kind, bool flag,
-                                       double delay)
-{
-    return efEffect::SpawnTalisman(position, kind, flag, delay, scale);
 }
 
 } // namespace orvane::effect

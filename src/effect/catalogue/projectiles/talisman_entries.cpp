@@ -1,6 +1,7 @@
 #include "effect/catalogue/game_catalogue.h"
 #include "effect/catalogue/projectiles/talisman_hold.h"
 #include "effect/catalogue/projectiles/talisman_strike.h"
+#include "effect/catalogue/projectiles/thrown_talisman.h"
 
 namespace orvane::effect {
 
@@ -26,6 +27,12 @@ CEffect* game_catalogue_t::SpawnMorvekSexy(const D3DXVECTOR3& position, float sc
 {
     efEffect::SpawnMorvekSexy(position, scale);
     return nullptr;
+}
+
+double game_catalogue_t::SpawnFuda_645(const D3DXVECTOR3& position, float scale, std::int32_t kind, bool flag,
+                                       double delay)
+{
+    return efEffect::SpawnTalisman(position, kind, flag, delay, scale);
 }
 
 } // namespace orvane::effect

@@ -1,4 +1,5 @@
 #include "effect/catalogue/game_catalogue.h"
+#include "effect/catalogue/skills/element_strikes.h"
 #include "effect/catalogue/skills/resonance.h"
 #include "effect/catalogue/skills/wind_bursts.h"
 
@@ -17,9 +18,22 @@ CEffect* game_catalogue_t::SpawnFx_441(const D3DXVECTOR3& position, float size, 
     return nullptr;
 }
 
+CEffect* game_catalogue_t::SpawnFx_579(const D3DXVECTOR3& position, float size)
+{
+    efEffect::SpawnFlashPulse(position, size);
+    return nullptr;
+}
+
 CEffect* game_catalogue_t::SpawnFx_584(const D3DXVECTOR3& position, float size, float value)
 {
     efEffect::SpawnSparkHit(position, size, value);
+    return nullptr;
+}
+
+// The element and its level.
+CEffect* game_catalogue_t::SpawnFx_597(const D3DXVECTOR3& position, float size, std::int32_t n, std::int32_t n2)
+{
+    efEffect::SpawnElementStrike(position, n, size, n2);
     return nullptr;
 }
 

@@ -160,6 +160,7 @@ local shown_rows = {
   {id = 330, scale = 3, golden = "effects_id330", after = 6},
   {id = 412, scale = 1, golden = "effects_id412", after = 12},
   {id = 714, scale = 3, golden = "effects_id714", after = 40},
+  {id = 625, scale = 2, golden = "effects_id625", after = 40},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
