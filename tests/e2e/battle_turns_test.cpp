@@ -737,6 +737,23 @@ TEST(ScriptSuites, TheWardenStrikesWithItsSpearVolleyAndItsTalismanThunderTheSam
                         suite_lines_then("battle_boss: ", battle_golden_lines), plan.goldens);
 }
 
+// The recorded player turns of the suite "battle_storm": the player stands (Space with Return)
+// three times while the storm caller two cells south of her calls its lightning down.
+const std::string storm_turns = "ticks 700\n" + standstill_at(300) + standstill_at(380) + standstill_at(460);
+
+// A boss spell: the grotto storm caller calls a diamond of lightning bolts down round the player
+// from two cells away, each cell under its ground flash and thunder ball. The placement, the
+// newest automatic save's units and party record make the golden, and a second run gives the same
+// saves; a screenshot shows the bolts over the player's cell.
+TEST(ScriptSuites, TheStormCallerCallsItsLightningDownOnThePlayerTheSameOnEveryRun)
+{
+    // The caller's first call, after the player's second stay: the bolts and the flashes over her.
+    constexpr long storm_call = 640;
+    expect_turns_replay("battle_storm", with_screenshot_at(storm_call, paced(storm_turns)), "battle_storm",
+                        suite_lines_then("battle_storm: ", battle_golden_lines), {"battle_storm_lightning"},
+                        e2e::shot_window_t::small);
+}
+
 // The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain
 // ahead of the player (south), a guard behind it, the trap weaver and the cave bomber near: Space
 // with Return stays once, Return strikes the chieftain three times, and Space with Return stays.
@@ -1113,6 +1130,7 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_mending", paced(mending_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_ailments", paced(ailment_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_storm", paced(storm_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          // Past the first turns: the warden's thunder and its volley's launches.
                                          e2e::sanitized_road_t{"battle_boss", paced(boss_turns), 900},
