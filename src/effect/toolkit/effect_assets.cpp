@@ -38,18 +38,12 @@ bool is_path(const char* name)
 
 effect_asset_listener_t asset_listener = nullptr;
 
-void tell_asset_listener(int category, const char* name)
-{
-    if (asset_listener)
-        asset_listener(category, name);
-}
-
 // The path of a texture name, or empty when the name does not resolve.
 std::string effect_texture_path(const char* name)
 {
     if (is_path(name))
         return name;
-    tell_asset_listener(effect_path::texture, name);
+    tell_effect_asset_listener(effect_path::texture, name);
     const char* path = orvane::resolve_resource_path(orvane::data_path_table, effect_path::texture, name);
     return path ? path : "";
 }
@@ -170,6 +164,12 @@ bool is_one_of(D3DFORMAT format, std::initializer_list<D3DFORMAT> formats)
 
 } // namespace
 
+void tell_effect_asset_listener(int category, const char* name)
+{
+    if (asset_listener)
+        asset_listener(category, name);
+}
+
 void install_effect_asset_listener(effect_asset_listener_t listener)
 {
     asset_listener = listener;
@@ -245,7 +245,7 @@ bool LoadEffectXObject(D3DObject*& slot, const char* fileName, const char* key)
             return true;
         }
     }
-    tell_asset_listener(effect_path::mesh, fileName);
+    tell_effect_asset_listener(effect_path::mesh, fileName);
     const char* first = orvane::resolve_resource_path(orvane::data_path_table, effect_path::mesh, fileName);
     std::string path = first ? first : "";
     if (!file_exists(path)) {

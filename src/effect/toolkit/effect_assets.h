@@ -19,11 +19,14 @@ inline constexpr int enemy_mesh = 26;    // "mesh\enemy\%s" ".x"
 inline constexpr int effect_model = 27;  // "mesh\effect\%s" ".x"
 } // namespace effect_path
 
-// Told of every texture name (category `texture`) and model name (category `mesh`, looked up in
-// `enemy_mesh` too) an effect asks the folders for, found or not; none by default. The test kit
-// gathers them to check that the sample game holds every one.
+// Told of every texture name (category `texture`), model name (category `mesh`, looked up in
+// `enemy_mesh` too) and field model name (`map_model` or `effect_model`) an effect asks the
+// folders for, found or not; none by default. The test kit gathers them to check that the sample
+// game holds every one.
 using effect_asset_listener_t = void (*)(int category, const char* name);
 void install_effect_asset_listener(effect_asset_listener_t listener);
+// Tells the installed listener of a name asked for (nothing without one).
+void tell_effect_asset_listener(int category, const char* name);
 
 // A name starting with a backslash or with a colon second is a path already; others resolve
 // through the texture folder. True when the slot holds a texture afterwards (null otherwise).

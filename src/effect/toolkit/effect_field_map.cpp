@@ -2,6 +2,7 @@
 
 #include "device/d3d/mesh/d3dobject.h"
 #include "device/d3d/mesh/skinning_pool.h"
+#include "effect/toolkit/effect_assets.h"
 #include "foundation/files/file_find.h"
 #include "foundation/files/path_table.h"
 #include "scene/field/field_map.h"
@@ -109,6 +110,7 @@ EffectFieldMap::~EffectFieldMap()
 
 bool LoadEffectFieldMap(EffectFieldMap& holder, const char* fileName, std::int32_t category, bool forceNew)
 {
+    tell_effect_asset_listener(category, fileName);
     const char* resolved = orvane::resolve_resource_path(orvane::data_path_table, category, fileName);
     const std::string path = resolved ? resolved : "";
     release_map(holder);

@@ -212,7 +212,7 @@ std::vector<catalogue_case_t> StoneFireCases::cases()
                          EXPECT_TRUE(scene::CFieldMap::Registry().empty());
                      }});
     cases.push_back({"stone_without_its_mesh_ends_at_its_first_update",
-                     falling_stone(-8, 0, 1.0, "effect\\no_such_stone"), zero_frames(1),
+                     unaudited(falling_stone(-8, 0, 1.0, "effect\\no_such_stone")), zero_frames(1),
                      [](const catalogue_run_t& run) {
                          EXPECT_EQ(run.last().effects, 0);
                          EXPECT_TRUE(scene::CFieldMap::Registry().empty());

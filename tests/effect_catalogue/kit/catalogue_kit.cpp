@@ -136,6 +136,16 @@ catalogue_start_t by_spawn(std::function<void()> spawn)
     };
 }
 
+catalogue_start_t unaudited(catalogue_start_t start)
+{
+    return [start] {
+        gather_requested_assets(false);
+        CEffect* answered = start();
+        gather_requested_assets(true);
+        return answered;
+    };
+}
+
 SEffectRequest plain_request(std::int32_t id)
 {
     SEffectRequest request{};

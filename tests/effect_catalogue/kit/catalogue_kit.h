@@ -76,6 +76,8 @@ using catalogue_start_t = std::function<CEffect*()>;
 catalogue_start_t by_request(const SEffectRequest& request);
 // A spawner that keeps no effect: runs it and answers none.
 catalogue_start_t by_spawn(std::function<void()> spawn);
+// The start with the sample's audit looking away: for a test of a file the sample has no.
+catalogue_start_t unaudited(catalogue_start_t start);
 
 struct catalogue_case_t {
     std::string name;

@@ -24,6 +24,8 @@ struct asset_kind_t {
 
 const asset_kind_t texture_kind{"texture", {"bmp/effect"}, {".image", ".png"}};
 const asset_kind_t model_kind{"model", {"mesh/obj", "mesh/enemy"}, {".boxes", ".mesh", ".x"}};
+const asset_kind_t map_model_kind{"field model", {"mesh"}, {".boxes", ".mesh", ".x"}};
+const asset_kind_t effect_model_kind{"effect field model", {"mesh/effect"}, {".boxes", ".mesh", ".x"}};
 const asset_kind_t sound_kind{"sound", {"sound"}, {".tone", ".wav", ".ogg"}};
 
 struct requested_asset_t {
@@ -58,6 +60,10 @@ void note_requested_asset(int category, const char* name)
         note(texture_kind, name);
     else if (category == effect_path::mesh)
         note(model_kind, name);
+    else if (category == effect_path::map_model)
+        note(map_model_kind, name);
+    else if (category == effect_path::effect_model)
+        note(effect_model_kind, name);
 }
 
 std::string lower_case(std::string text)

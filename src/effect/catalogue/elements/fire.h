@@ -23,6 +23,8 @@ public:
     // reaches the end emits its ticks and then answers false.
     bool Update(double dt) override;
 
+    const D3DXVECTOR3& Position() const { return position; }
+
 protected:
     // What tells a burst's timeline from another's.
     struct timeline_t {
