@@ -161,6 +161,11 @@ local shown_rows = {
   {id = 412, scale = 1, golden = "effects_id412", after = 12},
   {id = 714, scale = 3, golden = "effects_id714", after = 40},
   {id = 625, scale = 2, golden = "effects_id625", after = 40},
+  {id = 424, scale = 0.8, golden = "effects_id424", after = 170},
+  {id = 419, scale = 1, golden = "effects_id419", after = 72},
+  {id = 425, scale = 0.4, golden = "effects_id425", after = 132},
+  {id = 426, scale = 0.5, golden = "effects_id426", after = 72},
+  {id = 427, scale = 0.5, golden = "effects_id427", after = 150},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
