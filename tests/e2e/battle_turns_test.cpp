@@ -697,6 +697,29 @@ TEST(ScriptSuites, AGlareBlindsThePlayerAndASapWeakensHerTheSameOnEveryRun)
                         plan.goldens);
 }
 
+// The recorded player turns of the suite "battle_pan", on the first floor with a cave rat ahead of
+// Ayla (south): the first shortcut key pressed twice (the list, then its first slot) throws the
+// frying pan, then Space with Return stays.
+const std::string pan_turns = "ticks 600\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(450);
+
+// A frying pan thrown at a foe: the pan drops onto the rat's cell and bursts there twice.
+// Screenshots show the pan falling and its burst; each automatic save of the run, turn by turn,
+// gives its units' hit points and the party's, and with the floor script's lines make the
+// golden; a second run gives the same saves.
+TEST(ScriptSuites, AThrownFryingPanDropsAndBurstsOnTheFoeTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{430, "battle_pan_fall"},
+                                                                  {446, "battle_pan_burst"}};
+    const shot_plan_t plan = with_screenshots(paced(pan_turns), shots);
+    expect_turns_replay("battle_pan", plan.recording, "battle_pan",
+                        [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
+                            std::vector<std::string> lines = lines_starting(log_lines, "battle_pan: ");
+                            std::ranges::copy(turn_by_turn_lines(newest), std::back_inserter(lines));
+                            return lines;
+                        },
+                        plan.goldens);
+}
+
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
 // five times while the special ranges' monsters strike.
 const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
@@ -1129,6 +1152,7 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          // Whole: the draught and the markers come after the first turns.
                                          e2e::sanitized_road_t{"battle_mending", paced(mending_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_ailments", paced(ailment_turns), e2e::whole_recording},
+                                         e2e::sanitized_road_t{"battle_pan", paced(pan_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_storm", paced(storm_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
