@@ -777,6 +777,26 @@ TEST(ScriptSuites, TheStormCallerCallsItsLightningDownOnThePlayerTheSameOnEveryR
                         e2e::shot_window_t::small);
 }
 
+// The recorded player turns of the suite "battle_catastrophe": the player stands (Space with
+// Return) once while the grotto colossus strikes.
+const std::string catastrophe_turns = "ticks 700\n" + standstill_at(300);
+
+// A boss's big spell: two cells east of the player the grotto colossus brings the catastrophe down
+// on the whole floor (it starts near tick 447), its rocks rising and its blasts going off around
+// the player. Screenshots show the spell's first blasts (tick 485), its last ones fading (830)
+// and the floor after it with nothing of it left (1000); the placements,
+// the newest automatic save's units and party record make the golden, and a second run gives the
+// same saves.
+TEST(ScriptSuites, ABossBringsItsCatastropheDownOnTheFloorTheSameOnEveryRun)
+{
+    const std::vector<std::pair<long, std::string_view>> shots = {{485, "battle_catastrophe_first"},
+                                                                  {830, "battle_catastrophe_last"},
+                                                                  {1000, "battle_catastrophe_after"}};
+    const shot_plan_t plan = with_screenshots(paced(catastrophe_turns), shots);
+    expect_turns_replay("battle_catastrophe", plan.recording, "battle_catastrophe",
+                        suite_lines_then("battle_catastrophe: ", battle_golden_lines), plan.goldens);
+}
+
 // The recorded player turns of the suite "battle_hazards", on the first floor with the chieftain
 // ahead of the player (south), a guard behind it, the trap weaver and the cave bomber near: Space
 // with Return stays once, Return strikes the chieftain three times, and Space with Return stays.
@@ -1155,6 +1175,7 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_pan", paced(pan_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_storm", paced(storm_turns), first_turns},
+                                         e2e::sanitized_road_t{"battle_catastrophe", paced(catastrophe_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          // Past the first turns: the warden's thunder and its volley's launches.
                                          e2e::sanitized_road_t{"battle_boss", paced(boss_turns), 900},

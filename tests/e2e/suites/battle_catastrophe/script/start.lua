@@ -1,0 +1,13 @@
+-- A big spell on the sample dungeon's first floor: a fresh game with fixed run seeds enters the
+-- sample dungeon by its floor script, which places the grotto colossus two cells east of the
+-- player once the floor is populated; the recording then lets the player stand while the colossus
+-- brings its catastrophe down on the floor, until its close request.
+local COLOSSUS = 396
+local WEST = 6
+
+arrange_first_floor("battle_catastrophe", {{COLOSSUS, 2, 0, WEST}})
+
+label "top" (function()
+  fresh_seeded_game()
+  return "c", "grotto", "top"
+end)
