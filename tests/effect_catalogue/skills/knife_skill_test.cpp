@@ -8,6 +8,7 @@
 #include "hits/laid_particles.h"
 #include "hits/nova_columns.h"
 #include "kit/catalogue_kit.h"
+#include "skills/knife_flashes.h"
 
 #include "effect/catalogue/skills/knife_bursts.h"
 #include "effect/catalogue/skills/knife_skill.h"
@@ -32,17 +33,6 @@ SEffectRequest knife_request(std::int32_t id, float scale, float param = 0, floa
     request.param1.f = param;
     request.direction = D3DXVECTOR3(facing, 0, 0);
     return request;
-}
-
-// The knife's flashes: thin quads widening linearly from nothing while their height goes.
-std::vector<const CBillboard*> knife_flashes()
-{
-    std::vector<const CBillboard*> found;
-    for (const CBillboard* p : laid_in(5))
-        if (p->lifetime == 0.2 && p->sizeTween.ease == &EaseLinear && p->initial.size.x == 0 &&
-            p->sizeTween.a.y == 0 && p->sizeTween.a.x != 0)
-            found.push_back(p);
-    return found;
 }
 
 // The drifting sparks of a knife burst in the colour.

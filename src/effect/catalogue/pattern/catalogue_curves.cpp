@@ -45,4 +45,14 @@ bool ApplyBezier3(D3DXVECTOR3& out, const D3DXVECTOR3& start, double time, doubl
     return true;
 }
 
+bool ApplyPivotOrbit2(D3DXVECTOR2& out, const D3DXVECTOR2& start, double time, double duration, EaseFunction ease,
+                      const D3DXVECTOR2& a, const D3DXVECTOR2&)
+{
+    const float c = duration > 0.0 ? ease(time / duration) : 1.0f;
+    const float theta = start.x + (start.y - start.x) * c;
+    const float r = a.x + (a.y - a.x) * c;
+    out = D3DXVECTOR2(r * std::sin(theta), -r * std::cos(theta));
+    return true;
+}
+
 } // namespace efEffect

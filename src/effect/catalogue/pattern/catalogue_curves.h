@@ -23,4 +23,10 @@ bool ApplyLerpHold1(float& out, const float& start, double time, double duration
 bool ApplyBezier3(D3DXVECTOR3& out, const D3DXVECTOR3& start, double time, double duration, EaseFunction ease,
                   const D3DXVECTOR3& a, const D3DXVECTOR3& b);
 
+// A pivot travelling on a circle: the start holds two angles and A two radii, and along
+// c = ease(time / duration) the pivot is r (sin θ, -cos θ) with θ from start.x to start.y and r
+// from A.x to A.y. B is not read. A lifetime of 0 or below stands at the end.
+bool ApplyPivotOrbit2(D3DXVECTOR2& out, const D3DXVECTOR2& start, double time, double duration, EaseFunction ease,
+                      const D3DXVECTOR2& a, const D3DXVECTOR2& b);
+
 } // namespace efEffect

@@ -9,6 +9,7 @@
 #include "effect/catalogue/pattern/timeline.h"
 #include "effect/factory/factory_sounds.h"
 #include "effect/lightning/beam.h"
+#include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_assets.h"
 #include "effect/toolkit/effect_draws.h"
 

@@ -28,18 +28,6 @@ void play_knife_sounds(std::initializer_list<const char*> sounds)
         play_sound(sound);
 }
 
-// Two "hit1" flashes 0.05 s apart growing to the size in 0.2 s.
-void knife_hit_flash(const D3DXVECTOR3& position, std::uint32_t colour, float size, int j)
-{
-    CBillboard* flash = hand_over("hit1", new CBillboard(quad_desc(position, 0.0f, 0.0f, colour), 0.2, 5));
-    if (!flash)
-        return;
-    flash->sizeTween = {&TweenLerp2, &EaseSqrt, D3DXVECTOR2(size, size), {}};
-    flash->alphaTween = {&TweenEnvelope, &EaseLinear, 0.0f, 0.7f};
-    flash->depthTest = false;
-    flash->age = delayed_start(0.05 * j);
-}
-
 // The knife burst's ball burst, rings, slashes and sparks, all `delay` seconds late.
 void knife_burst_pieces(const D3DXVECTOR3& position, std::uint32_t sparkColour, std::uint32_t slashColour, float size,
                         double delay)
@@ -76,7 +64,25 @@ float stroke_rotation(float degrees, float facing)
     return theta * knife_pi / 180.0f;
 }
 
+// The violet rings and white flashes of 65 and their sounds.
+void knife_65_waves(const D3DXVECTOR3& position, float size)
+{
+    knife_waves(position, 3, 2.2f * size, 2, 2.6f * size, false, 0.0);
+    play_knife_sounds({"ef909", "ef933", "ef044", "ef703"});
+}
+
 } // namespace
+
+void SpawnKnifeHitFlash(const D3DXVECTOR3& position, std::uint32_t colour, float size, double delay)
+{
+    CBillboard* flash = hand_over("hit1", new CBillboard(quad_desc(position, 0.0f, 0.0f, colour), 0.2, 5));
+    if (!flash)
+        return;
+    flash->sizeTween = {&TweenLerp2, &EaseSqrt, D3DXVECTOR2(size, size), {}};
+    flash->alphaTween = {&TweenEnvelope, &EaseLinear, 0.0f, 0.7f};
+    flash->depthTest = false;
+    flash->age = delayed_start(delay);
+}
 
 void SpawnKnifeSkill_157(const D3DXVECTOR3& position, std::uint32_t colour, float size)
 {
@@ -84,7 +90,7 @@ void SpawnKnifeSkill_157(const D3DXVECTOR3& position, std::uint32_t colour, floa
     for (int i = 0; i < 2; ++i)
         spawn_late_billboard("circle_11", 0.4, position, 2.0f * s, with_half_alpha(colour), 5, 0.05 * i);
     for (int j = 0; j < 2; ++j)
-        knife_hit_flash(position, with_four_fifths_alpha(colour), 2.0f * s, j);
+        SpawnKnifeHitFlash(position, with_four_fifths_alpha(colour), 2.0f * s, 0.05 * j);
     SpawnHitRing(position, 0xC8C86432u, 0.1f, s, 1.0, 0.0);
     new CKnifeSkill(position, with_three_fifths_alpha(colour), -0.1f, 1.0f, 7.5f * s);
     play_knife_sounds({"ef908", "sb020"});
@@ -108,9 +114,14 @@ void SpawnKnifeSpray_641(const D3DXVECTOR3& position, float size, double delay)
 
 void SpawnKnifeBurst_65(const D3DXVECTOR3& position, std::uint32_t colour, float size, float rotation)
 {
-    knife_waves(position, 3, 2.2f * size, 2, 2.6f * size, false, 0.0);
-    play_knife_sounds({"ef909", "ef933", "ef044", "ef703"});
+    knife_65_waves(position, size);
     SpawnKnifeBurst(position, colour, size, 7.5f * size, rotation);
+}
+
+void SpawnKnifeSprayBurst(const D3DXVECTOR3& position, float size)
+{
+    knife_65_waves(position, size);
+    SpawnKnifeSpray_641(position, size, 0.0);
 }
 
 void SpawnKnifeBurst_204(const D3DXVECTOR3& position, float size, float strokeDegrees, float facing)

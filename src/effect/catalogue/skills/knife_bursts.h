@@ -8,6 +8,9 @@
 
 namespace efEffect {
 
+// A "hit1" flash at the point growing to the size in 0.2 s, `delay` seconds late; the recipes lay
+// them in pairs 0.05 s apart.
+void SpawnKnifeHitFlash(const D3DXVECTOR3& position, std::uint32_t colour, float size, double delay);
 // Rings and hit flashes in shares of the colour, a hit ring and the knife flash, 0.8 sizes.
 void SpawnKnifeSkill_157(const D3DXVECTOR3& position, std::uint32_t colour, float size);
 // 157's in blue.
@@ -19,6 +22,8 @@ void SpawnKnifeBurst(const D3DXVECTOR3& position, std::uint32_t colour, float si
 void SpawnKnifeSpray_641(const D3DXVECTOR3& position, float size, double delay);
 // Violet rings and white flashes with their sounds round a knife burst 7.5 sizes wide.
 void SpawnKnifeBurst_65(const D3DXVECTOR3& position, std::uint32_t colour, float size, float rotation);
+// 65's rings, flashes and sounds round 641's blue spray, without a knife.
+void SpawnKnifeSprayBurst(const D3DXVECTOR3& position, float size);
 // 65's along a stroke angle in degrees, mirrored for a negative facing: blue (204) or red (707).
 void SpawnKnifeBurst_204(const D3DXVECTOR3& position, float size, float strokeDegrees, float facing);
 void SpawnKnifeBurst_707(const D3DXVECTOR3& position, float size, float strokeDegrees, float facing);

@@ -1,5 +1,7 @@
 #include "effect/catalogue/game_catalogue.h"
 #include "effect/catalogue/skills/knife_bursts.h"
+#include "effect/catalogue/skills/knife_flurries.h"
+#include "effect/catalogue/skills/knife_whirl.h"
 
 namespace orvane::effect {
 
@@ -51,10 +53,50 @@ CEffect* game_catalogue_t::SpawnKnifeSkill_157(const D3DXVECTOR3& position, std:
     return nullptr;
 }
 
+CEffect* game_catalogue_t::SpawnKnifeSkill04(const D3DXVECTOR3& position, float scale, float angle)
+{
+    efEffect::SpawnKnifeSkill04(position, scale, angle);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnKnifeSkill_207(const D3DXVECTOR3& position, float size)
+{
+    efEffect::SpawnKnifeSkill_207(position, size);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnKnifeSkill_228(const D3DXVECTOR3& position, std::int32_t strikes, float scale,
+                                               double interval)
+{
+    efEffect::SpawnKnifeSkill_228(position, strikes, scale, interval);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnKnifeSkill_229(const D3DXVECTOR3& position, std::int32_t strikes, float scale,
+                                               double interval)
+{
+    efEffect::SpawnKnifeSkill_229(position, strikes, scale, interval);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnKnifeSkill_230(const D3DXVECTOR3& position, std::int32_t strikes, float scale,
+                                               double interval)
+{
+    efEffect::SpawnKnifeSkill_230(position, strikes, scale, interval);
+    return nullptr;
+}
+
 CEffect* game_catalogue_t::SpawnKnifeSkill_435(const D3DXVECTOR3& position, std::uint32_t colour, float size,
                                                float width, float rotation)
 {
     efEffect::SpawnKnifeBurst(position, colour, size, width, rotation);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnKnifeSkill_66(const D3DXVECTOR3& position, std::int32_t strikes, float scale,
+                                              bool with_slashes, std::uint32_t colour, double interval)
+{
+    efEffect::SpawnKnifeSkill_66(position, strikes, scale, with_slashes, colour, interval);
     return nullptr;
 }
 

@@ -36,6 +36,11 @@ std::uint32_t with_four_fifths_alpha(std::uint32_t colour)
     return with_alpha(colour, 4 * (alpha_of(colour) / 5));
 }
 
+std::uint32_t with_three_quarter_alpha(std::uint32_t colour)
+{
+    return with_alpha(colour, 3 * alpha_of(colour) / 4);
+}
+
 CKnifeSkill::CKnifeSkill(const D3DXVECTOR3& position, std::uint32_t colour, float rotation, float stretch,
                          float width)
     : CCatalogueEffect(16), position(position), width(width), colour(colour), rotation(rotation), stretch(stretch)

@@ -13,6 +13,8 @@ namespace efEffect {
 std::uint32_t with_half_alpha(std::uint32_t colour);
 std::uint32_t with_three_fifths_alpha(std::uint32_t colour);
 std::uint32_t with_four_fifths_alpha(std::uint32_t colour);
+// The colour's red, green and blue with alpha floor(3A / 4).
+std::uint32_t with_three_quarter_alpha(std::uint32_t colour);
 
 class CKnifeSkill : public CCatalogueEffect {
 public:
