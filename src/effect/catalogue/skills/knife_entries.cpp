@@ -2,6 +2,7 @@
 #include "effect/catalogue/skills/knife_bursts.h"
 #include "effect/catalogue/skills/knife_flurries.h"
 #include "effect/catalogue/skills/knife_whirl.h"
+#include "effect/catalogue/skills/petal_flurries.h"
 
 namespace orvane::effect {
 
@@ -97,6 +98,24 @@ CEffect* game_catalogue_t::SpawnKnifeSkill_66(const D3DXVECTOR3& position, std::
                                               bool with_slashes, std::uint32_t colour, double interval)
 {
     efEffect::SpawnKnifeSkill_66(position, strikes, scale, with_slashes, colour, interval);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnKnifeSkill_587(const D3DXVECTOR3& position)
+{
+    efEffect::SpawnKnifeSkill_587(position);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnKnifeSkill_709(const D3DXVECTOR3& position)
+{
+    efEffect::SpawnKnifeFlurry_709(position);
+    return nullptr;
+}
+
+CEffect* game_catalogue_t::SpawnRotateBlow_586(const D3DXVECTOR3& position)
+{
+    efEffect::SpawnPetalBlow(position);
     return nullptr;
 }
 

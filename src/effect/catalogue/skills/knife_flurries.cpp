@@ -31,6 +31,19 @@ void knife_flurry_knife(const D3DXVECTOR3& point, std::uint32_t colour, float ro
 
 } // namespace
 
+D3DXVECTOR3 SpawnKnifeStrike(const D3DXVECTOR3& position, float scale, std::uint32_t flashColour,
+                             std::uint32_t knifeColour, bool withSlashes, double delay)
+{
+    const float a = effect_turn * effect_unit();
+    const D3DXVECTOR3 point =
+        position + D3DXVECTOR3(1.4f * scale * std::cos(a), 0.7f * scale, 1.4f * scale * std::sin(a));
+    knife_flurry_hit(point, flashColour, scale, delay);
+    if (withSlashes)
+        SpawnHitSlash(point, knifeColour, 0.8f * scale, 16, 0.7f, 0.8, delay);
+    knife_flurry_knife(point, knifeColour, effect_turn * effect_unit(), scale, delay);
+    return point;
+}
+
 void SpawnKnifeSkill_228(const D3DXVECTOR3& position, std::int32_t strikes, float scale, double interval)
 {
     const std::int32_t n = strikes <= 0 ? 2 : strikes;
@@ -47,16 +60,8 @@ void SpawnKnifeSkill_66(const D3DXVECTOR3& position, std::int32_t strikes, float
                         std::uint32_t colour, double interval)
 {
     const std::uint32_t knifeColour = with_three_quarter_alpha(colour);
-    for (std::int32_t i = 0; i < strikes; ++i) {
-        const double t = double(i) * interval;
-        const float a = effect_turn * effect_unit();
-        const D3DXVECTOR3 point =
-            position + D3DXVECTOR3(1.4f * scale * std::cos(a), 0.7f * scale, 1.4f * scale * std::sin(a));
-        knife_flurry_hit(point, colour, scale, t);
-        if (withSlashes)
-            SpawnHitSlash(point, knifeColour, 0.8f * scale, 16, 0.7f, 0.8, t);
-        knife_flurry_knife(point, knifeColour, effect_turn * effect_unit(), scale, t);
-    }
+    for (std::int32_t i = 0; i < strikes; ++i)
+        SpawnKnifeStrike(position, scale, colour, knifeColour, withSlashes, double(i) * interval);
 }
 
 void SpawnKnifeSkill_207(const D3DXVECTOR3& position, float scale)

@@ -8,6 +8,12 @@
 
 namespace efEffect {
 
+// One strike of a flurry `delay` seconds late at a random point on the ring of 1.4 sizes round the
+// position, 0.7 sizes up: two hit flashes in the flash colour, a hit ring, 16 slashes when asked
+// and the knife at a random rotation in the knife colour, with its sound. Answers the point.
+D3DXVECTOR3 SpawnKnifeStrike(const D3DXVECTOR3& position, float scale, std::uint32_t flashColour,
+                             std::uint32_t knifeColour, bool withSlashes, double delay);
+
 // `strikes` strikes on the point itself, each knife a quarter turn on from the one before; no
 // strikes (0 or fewer) become two, no interval (0 or less) 0.2 s.
 void SpawnKnifeSkill_228(const D3DXVECTOR3& position, std::int32_t strikes, float scale, double interval);
