@@ -28,11 +28,24 @@ bool trap_colourless(std::uint32_t colour)
     return (colour & trap_colour_rgb) == 0;
 }
 
+// A white marker's circle casts a lighter shadow and raises "ball_03" motes; a domed marker's
+// rings take a smaller share of its alpha and it lays neither pulses nor sparkles.
+trap_circle_look_t trap_look(bool white, bool domes)
+{
+    trap_circle_look_t look;
+    look.lightGroup = white ? trap_white_group : trap_coloured_group;
+    look.shadowColour = white ? 0x3C000000u : 0x78000000u;
+    look.sparkleTexture = white ? "ball_03" : "ball_02";
+    look.ringShare = domes ? 0.3 : 0.6;
+    look.pulsesAndSparkles = !domes;
+    return look;
+}
+
 } // namespace
 
 CTrap::CTrap(const D3DXVECTOR3& position, std::uint32_t colour, std::int32_t crosses, std::int32_t domes, float size)
     : CTintedFloorMark(position, size, trap_colourless(colour) ? colour | trap_colour_rgb : colour),
-      group_of_light(trap_colourless(colour) ? trap_white_group : trap_coloured_group),
+      look(trap_look(trap_colourless(colour), domes != 0)),
       with_crosses(crosses != 0),
       with_domes(domes != 0)
 {
@@ -44,13 +57,6 @@ bool CTrap::Update(double dt)
     if (!active())
         return true;
     const double step = paused_step(dt, updateMask);
-    const bool white = group_of_light == trap_white_group;
-    trap_circle_look_t look;
-    look.lightGroup = group_of_light;
-    look.shadowColour = white ? 0x3C000000u : 0x78000000u;
-    look.sparkleTexture = white ? "ball_03" : "ball_02";
-    look.ringShare = with_domes ? 0.3 : 0.6;
-    look.pulsesAndSparkles = !with_domes;
     SpawnTrapCircle(anchor, colour, size, intensity, time, step, look);
     if (with_domes) {
         // The first frame that moves the marker's time on shows a pair at once.
@@ -73,7 +79,7 @@ void CTrap::spawn_domes(std::uint32_t count, double step) const
         for (int k = 0; k < 2; ++k) {
             const SEffectModelDesc desc{anchor, {0.9f * size, 1.8f * size, 0.9f * size}, 0, rgb | alpha << 24, rgb,
                                         {0, 0, 1, 3}};
-            auto* dome = new CEffectModel(desc, group_of_light, trap_dome_lifetime);
+            auto* dome = new CEffectModel(desc, look.lightGroup, trap_dome_lifetime);
             if (!dome->model.CreateSphere(16, 16, 0, trap_dome_latitude)) {
                 delete dome;
                 continue;

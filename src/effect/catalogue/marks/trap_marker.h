@@ -4,6 +4,7 @@
 // traps twinkling crosses. Made unregistered; its holder registers, moves, sizes, recolours and
 // ends it, and stops its new particles with a strength of 0.
 #include "effect/catalogue/marks/floor_mark.h"
+#include "effect/catalogue/marks/trap_circle.h"
 #include "effect/toolkit/effect_assets.h"
 
 namespace efEffect {
@@ -21,7 +22,8 @@ private:
     void spawn_crosses(std::uint32_t count, double step) const;
 
     CEffectAssets assets;
-    std::int32_t group_of_light;
+    // Chosen by the colour and the domes at construction; a later colour keeps it.
+    trap_circle_look_t look;
     bool with_crosses;
     bool with_domes;
 };
