@@ -490,10 +490,12 @@ const std::string capture_turns =
 // companion. The floor script's count of the seized and the party's companions, its answer to the
 // capture (the "capture" event with the kind in "BtlArg0"), the newest automatic save's units and
 // party record, the valet records and the capture counts make the golden, and a second run gives
-// the same saves.
+// the same saves. A screenshot as the bind lands shows the capture on the pickpocket: the square
+// ring turning round it and the first burst rising.
 TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_capture", capture_turns, "battle_capture",
+    constexpr long bound = 360;
+    expect_turns_replay("battle_capture", with_screenshot_at(bound, capture_turns), "battle_capture",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_capture: ");
                             std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
@@ -503,7 +505,8 @@ TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
                                                 without_line_end(e2e::dump_document(e2e::record_member(newest, member),
                                                                                     newest.parent_path())));
                             return lines;
-                        });
+                        },
+                        {"battle_capture_bound"}, e2e::shot_window_t::small);
 }
 
 // The recorded player turns of the suite "battle_actions", on the first floor with a grotto guard
