@@ -255,6 +255,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_661, (const D3DXVECTOR3& position, floa
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_663, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_665, (const D3DXVECTOR3& position, float size), (position, size))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_673, (const D3DXVECTOR3& position, float size), (position, size))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_674, (float value, const D3DXVECTOR3& point, float value2, std::uint32_t colour, std::int32_t n, std::int32_t n2, double seconds), (value, point, value2, colour, n, n2, seconds))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_675, (const D3DXVECTOR3& position, float size, std::int32_t n), (position, size, n))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_707, (const D3DXVECTOR3& position, float size, float angle, float facing), (position, size, angle, facing))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_708, (const D3DXVECTOR3& position, float size, double delay), (position, size, delay))

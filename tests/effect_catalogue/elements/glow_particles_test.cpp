@@ -1,5 +1,5 @@
 // The rising glow and the aura sets: how many glows a call makes, where and in which group, the
-// unknown pulse kinds, and where a glow ends its life.
+// unknown pulse kinds, where a glow ends its life, and the sparks of 674 and 686 made of glows.
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/elements/glow_particles.h"
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace orvane::test {
 namespace {
@@ -45,6 +46,29 @@ catalogue_case_t glow_aura_id_case(const char* name, std::int32_t id, float kind
             }};
 }
 
+constexpr float glow_spark_radius = 2.0f;
+constexpr float glow_spark_size = 0.4f;
+
+SEffectRequest glow_spark_request(std::int32_t id, std::int32_t variant)
+{
+    SEffectRequest request = plain_request(id);
+    request.position = glow_centre;
+    request.scale = glow_spark_radius;
+    request.variant = variant;
+    request.param1.f = glow_spark_size;
+    return request;
+}
+
+// A spark's glow starts on the request's circle, between 0.8 and 1 times its half size.
+void expect_spark_on_circle(const CBillboard& glow, float half_size)
+{
+    const D3DXVECTOR3 offset = glow.initial.position - glow_centre;
+    EXPECT_NEAR(std::hypot(offset.x, offset.z), glow_spark_radius, 1e-5f);
+    EXPECT_EQ(offset.y, 0.0f);
+    EXPECT_GE(glow.initial.size.x, 0.8f * half_size - 1e-6f);
+    EXPECT_LE(glow.initial.size.x, half_size + 1e-6f);
+}
+
 std::vector<catalogue_case_t> glow_cases()
 {
     return {
@@ -66,6 +90,30 @@ std::vector<catalogue_case_t> glow_cases()
         glow_aura_id_case("aura_571_blue_smoke", 571, 0.0f, 10, 10),
         glow_aura_id_case("aura_572_pulse_kind_4_truncated", 572, 4.9f, 10, 0),
         glow_aura_id_case("aura_572_pulse_kind_beyond_the_table", 572, 7.2f, 0, 0),
+        // 674's six sparks and 686's ten are glows on a circle of the scale's radius, half as large
+        // as the first parameter for 674, in 686's variant colour (group 2 for variant 12).
+        {"sparks_674_glow_on_the_circle_alternately_orange_and_yellow", by_request(glow_spark_request(674, 0)),
+         zero_frames(1),
+         [](const catalogue_run_t&) {
+             std::vector<std::uint32_t> colours;
+             for (const CBillboard* glow : laid_in(5))
+                 if (glow->lifetime == 1.0) {
+                     expect_spark_on_circle(*glow, 0.5f * glow_spark_size);
+                     colours.push_back(glow->initial.colour);
+                 }
+             EXPECT_EQ(colours, (std::vector<std::uint32_t>{0x64C86432, 0x64969632, 0x64C86432, 0x64969632, 0x64C86432,
+                                                             0x64969632}));
+         }},
+        {"sparks_686_variant_12_glow_dark_in_group_2", by_request(glow_spark_request(686, 12)), zero_frames(1),
+         [](const catalogue_run_t&) {
+             EXPECT_TRUE(laid_in(5).empty());
+             const auto glows = laid_in(2);
+             ASSERT_EQ(glows.size(), 10u);
+             for (const CBillboard* glow : glows) {
+                 expect_spark_on_circle(*glow, glow_spark_size);
+                 EXPECT_EQ(glow->initial.colour, 0x3C000000u);
+             }
+         }},
         {"aura_of_the_port_shows_its_glows", by_spawn([] {
              orvane::effect::engine_effect_port().spawn_aura_smoke(glow_centre, 1.0f, 0.5f);
              orvane::effect::engine_effect_port().spawn_aura_pulse(glow_centre, 1.0f, 0.5f, -3);

@@ -34,4 +34,14 @@ CEffect* game_catalogue_t::SpawnFx_571(const D3DXVECTOR3& position, float size, 
     return nullptr;
 }
 
+// The sparks of 674 and 686: rising glows at points of a circle. The angle the handler drew to
+// find the point is not the glow's (a glow draws its own turn); the target colour comes as a
+// whole number.
+CEffect* game_catalogue_t::SpawnFx_674(float /*angle*/, const D3DXVECTOR3& point, float half_size, std::uint32_t colour,
+                                       std::int32_t target_colour, std::int32_t group, double lifetime)
+{
+    efEffect::SpawnGlowRise(point, half_size, colour, std::uint32_t(target_colour), group, lifetime);
+    return nullptr;
+}
+
 } // namespace orvane::effect

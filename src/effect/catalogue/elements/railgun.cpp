@@ -96,7 +96,7 @@ void CRailgun::CollectScreenRects(std::vector<effect_screen_rect_t>& rects)
     append_screen_rect(rects, rectangle.get(), rect_form::double_height);
 }
 
-void SpawnRailgun(const SEffectRequest& request)
+CRailgun* SpawnRailgun(const SEffectRequest& request)
 {
     const bool blue = request.param2.f != 0;
     for (const char* sound : {blue ? "ef925c" : "ef925b", blue ? "ef077d" : "ef077c", "ef048", "ef082", "ef153",
@@ -111,7 +111,7 @@ void SpawnRailgun(const SEffectRequest& request)
     for (int k = 0; k < volleys; ++k)
         railgun_volley(request, blue, k);
     const D3DXVECTOR3 muzzle(request.position.x, request.position.y, request.position.z - 1);
-    new CRailgun(muzzle, s, blue, time, request.direction.x, railgun_beam_length);
+    return new CRailgun(muzzle, s, blue, time, request.direction.x, railgun_beam_length);
 }
 
 } // namespace efEffect

@@ -33,7 +33,7 @@ private:
 };
 
 // The whole shot from a request: position, scale, direction (the side), `value1` (the time) and
-// `value2` (blue unless 0).
-void SpawnRailgun(const SEffectRequest& request);
+// `value2` (blue unless 0). Answers the beam, registered, which the factory hands back for 104.
+CRailgun* SpawnRailgun(const SEffectRequest& request);
 
 } // namespace efEffect

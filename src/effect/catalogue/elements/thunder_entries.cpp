@@ -41,8 +41,7 @@ CEffect* game_catalogue_t::SpawnLightningRun_103(const SEffectRequest& request, 
 
 CEffect* game_catalogue_t::SpawnRailgun_104(const SEffectRequest& request)
 {
-    efEffect::SpawnRailgun(request);
-    return nullptr;
+    return efEffect::SpawnRailgun(request);
 }
 
 CEffect* game_catalogue_t::SpawnThunderBall_488(const D3DXVECTOR3& position, float value)
