@@ -140,17 +140,38 @@ TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASa
     install.keep_output_of_failure();
 }
 
+// The loaded page's screenshot against the saved page's, in the window the road played in.
+void expect_loaded_page_as_saved(const e2e::sample_install_t& install)
+{
+    const auto shots = install.screenshots();
+    ASSERT_EQ(shots.size(), 3u);
+    try {
+        e2e::expect_same_picture(e2e::read_screenshot(shots[2]), e2e::read_screenshot(shots[1]),
+                                 "the loaded page against the saved one");
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+// The road played with other input than the keys and pointer of the standard one gives its
+// state: its pictures are the standard road's, so it plays in the small window, a quarter of the
+// standard one's drawing.
+void expect_road_with_other_input(std::string_view recording_name)
+{
+    e2e::sample_install_t install;
+    const auto run = run_scenario_road(install, recording_name, 640, 360);
+    expect_road_results(install, run);
+    expect_loaded_page_as_saved(install);
+    install.keep_output_of_failure();
+}
+
 // The same road with every key and button tapped between two frames (its press and release
 // both before the next frame reads the input): each tap still moves the menus' cursors, decides
 // their items and leaves the pages, from the title through the system menu and the save to the
 // load.
 TEST(ScriptSuites, TheSampleSceneRunsTheSameRoadWithTapsShorterThanAFrame)
 {
-    e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, "scenario_road_taps.txt");
-    expect_road_results(install, run);
-    expect_road_pictures(install);
-    install.keep_output_of_failure();
+    expect_road_with_other_input("scenario_road_taps.txt");
 }
 
 // The road's recording from tick `first` to before tick `end`, its ticks counted from `first`.
@@ -222,11 +243,7 @@ TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPict
 
 TEST(ScriptSuites, TheSampleSceneRoadPlaysTheSameWithAGamePad)
 {
-    e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, "scenario_road_pad.txt");
-    expect_road_results(install, run);
-    expect_road_pictures(install);
-    install.keep_output_of_failure();
+    expect_road_with_other_input("scenario_road_pad.txt");
 }
 
 // Whether a line holds every one of the texts.
