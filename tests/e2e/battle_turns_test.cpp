@@ -309,24 +309,23 @@ std::string standstill_at(int tick)
            " key Space up\n";
 }
 
-const std::string effect_turns = std::string("ticks 1100\n"
+// Many monsters act between the player's turns here: each press comes a second after the turn
+// before has played at either frame rate (the longest, the monsters' answers to the third stay,
+// takes 7.2 s at 30 frames a second); the run ends 1.5 s after the last turn's start, whose
+// save is written within 0.3 s. The fifteen deaths the word shows hold no turn up.
+const std::string effect_turns = std::string("ticks 2720\n"
                                              "300 key Return down\n"
                                              "301 key Return up\n"
-                                             "440 key Tab down\n"
-                                             "442 key Down down\n"
-                                             "447 key Down up\n"
-                                             "450 key Tab up\n"
-                                             "480 key Return down\n"
-                                             "481 key Return up\n") +
-                                 standstill_at(600) + standstill_at(720) + standstill_at(840) +
-                                 "940 key Application down\n"
-                                 "960 text win\n"
-                                 "980 key Application up\n" + standstill_at(1060);
-
-// Many monsters act between the player's turns here, and the word fells fifteen of them, each
-// with its own death shown.
-constexpr long crowded_pace = 6;
-constexpr long falls_ticks = 2400;
+                                             "750 key Tab down\n"
+                                             "752 key Down down\n"
+                                             "757 key Down up\n"
+                                             "760 key Tab up\n"
+                                             "790 key Return down\n"
+                                             "791 key Return up\n") +
+                                 standstill_at(1190) + standstill_at(1600) + standstill_at(2010) +
+                                 "2510 key Application down\n"
+                                 "2530 text win\n"
+                                 "2550 key Application up\n" + standstill_at(2630);
 
 // What the effects' golden holds besides the units and the party record: the party's inventory,
 // the floor's objects (row, cell and, for an item, its count) and the floor's alarm.
@@ -390,15 +389,14 @@ std::vector<std::string> saved_fight_lines(const std::filesystem::path& save)
 // rules' outcome.
 TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameAtEitherFrameRate)
 {
-    const std::string recording = paced(effect_turns, crowded_pace, falls_ticks);
-    expect_turns_replay("battle_effects", recording, "battle_effects",
+    expect_turns_replay("battle_effects", effect_turns, "battle_effects",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {
                             std::vector<std::string> lines = lines_starting(log_lines, "battle_effects: ");
                             std::ranges::copy(map_event_lines(log_lines), std::back_inserter(lines));
                             std::ranges::copy(saved_fight_lines(newest), std::back_inserter(lines));
                             return lines;
                         },
-                        {}, e2e::shot_window_t::standard, e2e::at_half_frame_rate(recording));
+                        {}, e2e::shot_window_t::standard, e2e::at_half_frame_rate(effect_turns));
 }
 
 // Player turns that strike once at what lies ahead (Return), then stay (Space with Return).
@@ -1159,7 +1157,7 @@ constexpr long first_turns = 600;
 
 INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                          testing::Values(e2e::sanitized_road_t{"battle", battle_turns, first_turns},
-                                         e2e::sanitized_road_t{"battle_effects", paced(effect_turns, crowded_pace, falls_ticks), first_turns},
+                                         e2e::sanitized_road_t{"battle_effects", effect_turns, first_turns},
                                          e2e::sanitized_road_t{"battle_fight", paced(fight_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_fade", paced(strike_then_stay_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_capture", capture_turns, first_turns},
