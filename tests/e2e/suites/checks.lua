@@ -110,6 +110,44 @@ local function give_item(id, identification, wearer)
   return added
 end
 
+-- The entry script's label "top" of a fight of one party member: a fresh game with fixed run
+-- seeds and `fight.member` alone enters the sample dungeon by its floor script, which places
+-- `fight.units` (entries as `arrange_first_floor` takes them) once the first floor is populated
+-- and, when `fight.sp` is given, gives the party that many SP (game variable 14 is their maximum).
+-- Before that, `fight.prepare` (when given) runs and the member's first shortcut key takes
+-- `fight.on_key_1`: {skill = id, name = text}, logged "<prefix>: <name> on key 1 <true|false>",
+-- or {item = id}, one identified item given to the party first, logged "<prefix>: item <id>
+-- given <true|false> on key 1 <true|false>".
+local function lone_member_fight(prefix, fight)
+  arrange_first_floor(prefix, fight.units)
+  if fight.sp then
+    local place_units = grotto_arranger
+    grotto_arranger = function(floor)
+      place_units(floor)
+      if floor == 1001 then
+        DAT_SetSigned(14, fight.sp)
+        BTL_OnChangeMP(fight.sp)
+      end
+    end
+  end
+  label "top" (function()
+    fresh_seeded_game()
+    BTL_EnterPlayer(fight.member)
+    _BTL_SetActivePlayer(fight.member)
+    if fight.prepare then
+      fight.prepare()
+    end
+    local key = fight.on_key_1
+    if key.item then
+      print(prefix .. ": item " .. key.item .. " given " .. tostring(give_item(key.item, 2)) .. " on key 1 " ..
+            tostring(_BTL_SetShortcut(fight.member, 0, key.item, 0)))
+    else
+      print(prefix .. ": " .. key.name .. " on key 1 " .. tostring(_BTL_SetShortcut(fight.member, 0, key.skill, 0)))
+    end
+    return "c", "grotto", "top"
+  end)
+end
+
 -- The ids of the inventory's slots, in order, as "id id ...".
 local function inventory_order()
   local ids = {}
