@@ -762,19 +762,24 @@ TEST(ScriptSuites, TheWardenStrikesWithItsSpearVolleyAndItsTalismanThunderTheSam
 }
 
 // The recorded player turns of the suite "battle_storm": the player stands (Space with Return)
-// three times while the storm caller two cells south of her calls its lightning down.
+// three times while the storm caller two cells south of her calls its spells down.
 const std::string storm_turns = "ticks 700\n" + standstill_at(300) + standstill_at(380) + standstill_at(460);
 
-// A boss spell: the grotto storm caller calls a diamond of lightning bolts down round the player
-// from two cells away, each cell under its ground flash and thunder ball. The placement, the
-// newest automatic save's units and party record make the golden, and a second run gives the same
-// saves; a screenshot shows the bolts over the player's cell.
-TEST(ScriptSuites, TheStormCallerCallsItsLightningDownOnThePlayerTheSameOnEveryRun)
+// A boss's spells: the grotto storm caller, placed as a boss, calls a diamond of lightning bolts
+// down round the player from two cells away, each cell under its ground flash and thunder ball,
+// and on its next turn (a boss keeps the spell it used last out of its next choice) its curse
+// rain, dark streaks falling round her and splashing on the floor. The placement, the newest
+// automatic save's units (the caller a strong foe, its curse the last spell it used) and party
+// record make the golden, and a second run gives the same saves. Screenshots show the bolts over
+// the player's cell (tick 710), the rain's streaks falling (950) and its splashes (1070).
+TEST(ScriptSuites, TheStormCallerABossCallsItsLightningAndThenItsCurseRainDownOnThePlayerTheSameOnEveryRun)
 {
-    // The caller's first call, after the player's second stay: the bolts and the flashes over her.
-    constexpr long storm_call = 640;
-    expect_turns_replay("battle_storm", with_screenshot_at(storm_call, paced(storm_turns)), "battle_storm",
-                        suite_lines_then("battle_storm: ", battle_golden_lines), {"battle_storm_lightning"},
+    const std::vector<std::pair<long, std::string_view>> shots = {{710, "battle_storm_lightning"},
+                                                                  {950, "battle_storm_curse_rain"},
+                                                                  {1070, "battle_storm_curse_splashes"}};
+    const shot_plan_t plan = with_screenshots(paced(storm_turns), shots);
+    expect_turns_replay("battle_storm", plan.recording, "battle_storm",
+                        suite_lines_then("battle_storm: ", battle_golden_lines), plan.goldens,
                         e2e::shot_window_t::small);
 }
 
@@ -1175,7 +1180,8 @@ INSTANTIATE_TEST_SUITE_P(BattleSuites, SanitizedRoad,
                                          e2e::sanitized_road_t{"battle_ailments", paced(ailment_turns), e2e::whole_recording},
                                          e2e::sanitized_road_t{"battle_pan", paced(pan_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_reach", paced(reach_turns), first_turns},
-                                         e2e::sanitized_road_t{"battle_storm", paced(storm_turns), first_turns},
+                                         // Past the first turns: the storm call and the curse rain to its end.
+                                         e2e::sanitized_road_t{"battle_storm", paced(storm_turns), 1100},
                                          e2e::sanitized_road_t{"battle_catastrophe", paced(catastrophe_turns), first_turns},
                                          e2e::sanitized_road_t{"battle_hazards", paced(hazard_turns), first_turns},
                                          // Past the first turns: the warden's thunder and its volley's launches.
