@@ -62,7 +62,7 @@ const std::vector<row_t>& rows_601_716()
          {"SpawnHitRing(" P ", 0xC8C86432, 0.1, 3, 1, 0)", shine_orange[0], shine_orange[1],
           "SpawnHitSlash(" P ", 0xF0C83232, 3.6, 12, 1, 0.8, 0)", "SpawnCircleFlash(" P ", 0xF0C86432, 3, 2, 1, 0)"},
          {}, {}, nullptr},
-        {612, keep, {"SpawnFx_612(" P ", 1, 3, 1.5)"}, {}, {}, nullptr},
+        {612, keep, {"SpawnFx_612(" P ", " T ", 1, 3, 1.5)"}, {}, {}, nullptr},
         {616, keep, {"CHoumeizan(" P ", 3)"}, {}, {}, nullptr},
         {616, with_scale(0), {"CHoumeizan(" P ", 6)"}, {}, {}, nullptr},
         {617, keep,

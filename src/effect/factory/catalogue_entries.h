@@ -250,7 +250,7 @@ ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_591, (const D3DXVECTOR3& position, std:
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_597, (const D3DXVECTOR3& position, float size, std::int32_t n, std::int32_t n2), (position, size, n, n2))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_600, (const D3DXVECTOR3& position, float size, float value), (position, size, value))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_609, (const D3DXVECTOR3& position, float size, float value), (position, size, value))
-ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_612, (const D3DXVECTOR3& position, std::int32_t n, float size, double seconds), (position, n, size, seconds))
+ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_612, (const D3DXVECTOR3& position, const D3DXVECTOR3& target, std::int32_t n, float size, double seconds), (position, target, n, size, seconds))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_63, (const D3DXVECTOR3& position, const D3DXVECTOR3& target, float size, std::int32_t n2, std::int32_t n3, double seconds), (position, target, size, n2, n3, seconds))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_64, (const D3DXVECTOR3& position, const D3DXVECTOR3& target, float value, std::uint32_t argb, double seconds, float value2), (position, target, value, argb, seconds, value2))
 ORVANE_CATALOGUE_ENTRY(CEffect*, SpawnFx_641, (const D3DXVECTOR3& position, float size, double delay), (position, size, delay))

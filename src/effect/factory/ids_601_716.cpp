@@ -108,9 +108,10 @@ CEffect* ring_flash_610_640(const request_t& r)
     return nullptr;
 }
 
+// The blue blade with the sword flash, from the position to the target.
 CEffect* wind_blade_612(const request_t& r)
 {
-    catalogue().SpawnFx_612(r.position, 1, r.scale, r.param1.f);
+    catalogue().SpawnFx_612(r.position, r.target, 1, r.scale, r.param1.f);
     return nullptr;
 }
 

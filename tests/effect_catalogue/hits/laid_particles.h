@@ -4,6 +4,9 @@
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/vertex_mgr.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <vector>
 
 namespace orvane::test {
@@ -16,6 +19,29 @@ inline std::vector<const CBillboard*> laid_in(std::int32_t group)
             if (particle)
                 laid.push_back(particle);
     return laid;
+}
+
+// The live particles of the group that `keep` answers true for, in the same order.
+template <typename Keep>
+std::vector<const CBillboard*> laid_in_if(std::int32_t group, Keep keep)
+{
+    std::vector<const CBillboard*> kept;
+    for (const CBillboard* particle : laid_in(group))
+        if (keep(particle))
+            kept.push_back(particle);
+    return kept;
+}
+
+// Every live particle of the group at a finite position, size, pivot and rotation.
+inline void expect_laid_finite(std::int32_t group)
+{
+    for (const CBillboard* p : laid_in(group)) {
+        EXPECT_TRUE(std::isfinite(p->current.size.x) && std::isfinite(p->current.size.y));
+        EXPECT_TRUE(std::isfinite(p->current.position.x) && std::isfinite(p->current.position.y) &&
+                    std::isfinite(p->current.position.z));
+        EXPECT_TRUE(std::isfinite(p->current.pivot.x) && std::isfinite(p->current.pivot.y));
+        EXPECT_TRUE(std::isfinite(p->current.rotation));
+    }
 }
 
 } // namespace orvane::test

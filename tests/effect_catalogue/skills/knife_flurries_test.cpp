@@ -93,11 +93,7 @@ int flurry_laid_of(std::uint32_t colour)
 
 std::vector<const CBillboard*> whirl_gusts()
 {
-    std::vector<const CBillboard*> found;
-    for (const CBillboard* p : laid_in(5))
-        if (p->pivotTween.interpolator == &efEffect::ApplyPivotOrbit2)
-            found.push_back(p);
-    return found;
+    return laid_in_if(5, [](const CBillboard* p) { return p->pivotTween.interpolator == &efEffect::ApplyPivotOrbit2; });
 }
 
 // Every flash of the strikes at the scale's size, each strike's point 1.4 sizes out on the ring
@@ -265,15 +261,7 @@ std::vector<catalogue_case_t> flurry_cases()
                  for (float scale : {0.0f, -2.0f})
                      by_request(flurry_request(id, scale, -400, -3))();
          }),
-         steady_frames(30, 0.02), [](const catalogue_run_t&) {
-             for (const CBillboard* p : laid_in(5)) {
-                 EXPECT_TRUE(std::isfinite(p->current.size.x) && std::isfinite(p->current.size.y));
-                 EXPECT_TRUE(std::isfinite(p->current.position.x) && std::isfinite(p->current.position.y) &&
-                             std::isfinite(p->current.position.z));
-                 EXPECT_TRUE(std::isfinite(p->current.pivot.x) && std::isfinite(p->current.pivot.y));
-                 EXPECT_TRUE(std::isfinite(p->current.rotation));
-             }
-         }},
+         steady_frames(30, 0.02), [](const catalogue_run_t&) { expect_laid_finite(5); }},
     };
     // The thin callers: their defaults for no count and no interval, else what the request says.
     const flurry_default_t defaults[] = {

@@ -33,7 +33,6 @@ constexpr double dark_big_hole_duration = 2.0;
 
 constexpr std::uint32_t purple_slashes = 0xC8643296;
 constexpr std::uint32_t purple_spark_colour = 0xC8643296;
-constexpr std::int32_t purple_spark_count = 32;
 
 // A quad growing from nothing to `target` along the square root while it fades in and out.
 void dark_glowing_ball(const char* texture, const D3DXVECTOR3& centre, std::uint32_t colour, std::int32_t group,
@@ -92,14 +91,14 @@ void dark_small_hole(const D3DXVECTOR3& centre, float size, const D3DXMATRIX& ac
     new CBlackHole(centre + w * radius, delayed_start(dark_hole_stagger * i), holeSize, dark_hole_duration);
 }
 
-void purple_spark(const D3DXVECTOR3& p, float s)
+void purple_spark(const D3DXVECTOR3& p, std::uint32_t colour, float s)
 {
     D3DXVECTOR3 u;
     RandomDirection(&u);
     const float d = std::sqrt(effect_unit()) * 0.8f * s;
     const float k = 0.15f + 1.05f * effect_unit();
     CBillboard* spark =
-        hand_over("ball_02", new CBillboard(quad_desc(p + u * (0.5f * d), k / 2.0f, k / 2.0f, purple_spark_colour), 0.4, 5));
+        hand_over("ball_02", new CBillboard(quad_desc(p + u * (0.5f * d), k / 2.0f, k / 2.0f, colour), 0.4, 5));
     // The delay is drawn whether or not the spark was taken.
     const double delay = effect_range_double(0.0, 0.2);
     if (!spark)
@@ -176,8 +175,13 @@ void SpawnPurpleBurst(const D3DXVECTOR3& p, float s)
         purple_delayed(SpawnBillboardEaseSqrt("circle_04", 0.4, p, 1.82f * s, 0x50FFFFFF, 5), 0.08 * i);
     for (int i = 0; i < 3; ++i)
         purple_delayed(SpawnBillboardEaseSqrt("circle_30", 0.3, p, 1.6f * s, 0x64C86496, 5), 0.05 * i);
-    for (std::int32_t i = 0; i < purple_spark_count; ++i)
-        purple_spark(p, s);
+    SpawnPurpleBurstSparks(p, purple_spark_colour, s);
+}
+
+void SpawnPurpleBurstSparks(const D3DXVECTOR3& p, std::uint32_t colour, float s)
+{
+    for (int i = 0; i < purple_burst_spark_count; ++i)
+        purple_spark(p, colour, s);
 }
 
 } // namespace efEffect

@@ -33,4 +33,11 @@ private:
 // The violet burst: a ring of slashes, rings of circles and 32 violet sparks.
 void SpawnPurpleBurst(const D3DXVECTOR3& position, float scale);
 
+// The violet burst's sparks in another colour: 32 "ball_02" sparks within 0.8 scales of the
+// point, each drifting out from half to nine tenths of its offset over 0.4 s while it grows to
+// its size, starting up to 0.2 s late. Each draws its heading, reach, size and then its delay,
+// the delay even when the spark was refused.
+inline constexpr int purple_burst_spark_count = 32;
+void SpawnPurpleBurstSparks(const D3DXVECTOR3& position, std::uint32_t colour, float scale);
+
 } // namespace efEffect
