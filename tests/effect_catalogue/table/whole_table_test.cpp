@@ -1,18 +1,50 @@
-// The whole catalogue at once: every numbered effect, played with the game catalogue, answers an
-// effect exactly where the factory hands one back (registered or not as each id must be). Each
-// answer is held, steered and deleted as a puppet's holder does, which the sanitizer build
-// watches; playing every id also puts every texture, model and sound the catalogue asks for
-// before the sample's audit.
+// The whole catalogue at once: every entry the factory calls is the game catalogue's own, and every
+// numbered effect, played with the game catalogue, answers an effect exactly where the factory
+// hands one back (registered or not as each id must be). Each answer is held, steered and deleted
+// as a puppet's holder does, which the sanitizer build watches; playing every id also puts every
+// texture, model and sound the catalogue asks for before the sample's audit.
 #include "kit/catalogue_kit.h"
 
 #include "core/layer3d_ports.h"
 #include "effect/factory/effect_install.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace orvane::test {
 namespace {
+
+std::set<std::string> whole_table_entries()
+{
+    std::set<std::string> names;
+#define ORVANE_CATALOGUE_ENTRY(result, name, parameters, arguments) names.insert(#name);
+#include "effect/factory/catalogue_entries.h"
+#undef ORVANE_CATALOGUE_ENTRY
+    return names;
+}
+
+std::set<std::string> whole_table_filled()
+{
+    std::set<std::string> names;
+#define ORVANE_CATALOGUE_ENTRY(result, name, parameters, arguments) names.insert(#name);
+#include "effect/catalogue/filled_entries.h"
+#undef ORVANE_CATALOGUE_ENTRY
+    return names;
+}
+
+TEST(WholeCatalogue, TheGameFillsEveryEntryButTheTwoNoEffectIsMadeOf)
+{
+    // Ids 160 and 162 call entries of their own that no effect of the catalogue is made of: they
+    // answer as the default catalogue does and show nothing.
+    const std::set<std::string> left_to_the_default = {"SpawnFx_160", "SpawnFx_162"};
+    std::set<std::string> unfilled;
+    const std::set<std::string> filled = whole_table_filled();
+    for (const std::string& name : whole_table_entries())
+        if (!filled.contains(name))
+            unfilled.insert(name);
+    EXPECT_EQ(unfilled, left_to_the_default);
+}
 
 // The ids whose effect the factory hands back, and those of them it hands back unregistered.
 struct whole_table_span_t {
