@@ -166,6 +166,10 @@ local shown_rows = {
   {id = 425, scale = 0.4, golden = "effects_id425", after = 132},
   {id = 426, scale = 0.5, golden = "effects_id426", after = 72},
   {id = 427, scale = 0.5, golden = "effects_id427", after = 150},
+  {id = 206, scale = 3, golden = "effects_id206", dir = 1.5708, after = 12},
+  {id = 63, scale = 2, golden = "effects_id63_flight", p1 = 0.5, tx = 12, after = 18},
+  {continued = true, golden = "effects_id63_burst"},
+  {id = 587, scale = 1, golden = "effects_id587", after = 36},
 }
 local first_row_frame, row_frames, picture_after = 600, 20, 10
 
