@@ -601,17 +601,21 @@ TEST(ScriptSuites, ASwordSkillStrikesUnderItsBandsAndLightningTheSameOnEveryRun)
 
 // The recorded player turns of the suite "battle_knife", on the first floor with a cave rat ahead
 // of Bram (south): the first shortcut key pressed twice (the list, then its first slot) uses his
-// skill, then Space with Return stays.
-const std::string knife_turns = "ticks 600\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(400);
+// skill, the second pressed twice his knife flurry, then Space with Return stays.
+const std::string knife_turns = "ticks 700\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + e2e::tap(400, "2") +
+                                e2e::tap(430, "2") + standstill_at(500);
 
-// A knife skill: Bram's skill plays the blue knife skill on the rat's cell. Screenshots show the
-// knife's flash across the rat, then its violet rings widening; each automatic save of the run,
-// turn by turn, gives its units' hit points and the party's SP, and with the floor script's lines
-// make the golden; a second run gives the same saves.
-TEST(ScriptSuites, AKnifeSkillStrikesUnderItsFlashTheSameOnEveryRun)
+// A knife skill and a knife flurry: Bram's skill plays the blue knife skill on the rat's cell, his
+// flurry sixteen knife strikes round it. Screenshots show the knife's flash across the rat, then
+// its violet rings widening, then the flurry's strikes; each automatic save of the run, turn by
+// turn, gives its units' hit points and the party's SP, and with the floor script's lines make the
+// golden; a second run gives the same saves.
+TEST(ScriptSuites, AKnifeSkillAndAKnifeFlurryStrikeTheSameOnEveryRun)
 {
     const std::vector<std::pair<long, std::string_view>> shots = {{418, "battle_knife_flash"},
-                                                                  {430, "battle_knife_rings"}};
+                                                                  {430, "battle_knife_rings"},
+                                                                  {720, "battle_knife_flurry"},
+                                                                  {735, "battle_knife_flurry_late"}};
     const shot_plan_t plan = with_screenshots(paced(knife_turns), shots);
     expect_turns_replay("battle_knife", plan.recording, "battle_knife",
                         [](const std::vector<std::string>& log_lines, const std::filesystem::path& newest) {

@@ -113,8 +113,8 @@ TEST_F(SampleSkills, EverySkillAttacksTheFoeAheadAndTheRulesRunOnTheirDefaults)
 {
     constexpr std::int32_t spore_skill = 0x10020002, sleep = 0x24000002, confusion = 0x24000006, hold = 0x24000007;
     constexpr std::int32_t effect_row_bit = 0x800000, cell_ahead = 0x22000001;
-    for (const std::int32_t id : {0x10000001, 0x10010001, 0x10010002, 0x10010003, 0x10010004, 0x10020001, 0x10020002,
-                                  0x10020003, 0x100801B4, 0x100801B5, 0x100801B6, 0x100801B7}) {
+    for (const std::int32_t id : {0x10000001, 0x10010001, 0x10010002, 0x10010003, 0x10010004, 0x10010008, 0x10020001,
+                                  0x10020002, 0x10020003, 0x100801B4, 0x100801B5, 0x100801B6, 0x100801B7}) {
         const auto rows = info::skill_rows(id);
         ASSERT_EQ(rows.size(), 1u) << std::hex << id;
         const info::skillinf_t& attack = rows[0];
@@ -129,7 +129,7 @@ TEST_F(SampleSkills, EverySkillAttacksTheFoeAheadAndTheRulesRunOnTheirDefaults)
         EXPECT_EQ(info::skill_rows(id | effect_row_bit).size(), id == spore_skill ? 1u : 0u) << std::hex << id;
     }
     // The party's own skills cost skill points and satiety; the others cost nothing.
-    for (const std::int32_t id : {0x10010001, 0x10010002, 0x10010003, 0x10010004}) {
+    for (const std::int32_t id : {0x10010001, 0x10010002, 0x10010003, 0x10010004, 0x10010008}) {
         EXPECT_GT(info::skill_rows(id)[0].sp_cost, 0) << std::hex << id;
         EXPECT_GT(info::skill_rows(id)[0].satiety_cost, 0) << std::hex << id;
     }
