@@ -408,7 +408,7 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     const std::vector<std::uint8_t> bytes = tools::document_from_json(
         tools::read_source_text(std::string(ORVANE_SAMPLE_TABLES) + "/btMotion.json"), "btMotion.json");
     const motion_map_t motions = read_motion_document(ovd::decode(bytes.data(), bytes.data() + bytes.size(), false));
-    ASSERT_EQ(motions.size(), 23u);
+    ASSERT_EQ(motions.size(), 24u);
     const motion_entry_t& attack = motions.at({0u, 0u});
     EXPECT_EQ(attack.common.at(group_strike).at(0.0).size(), 3u);
     EXPECT_EQ(attack.hit.at(group_strike).at(0.0).size(), 1u);
@@ -420,13 +420,14 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
     // cure), the bell row 10 (the revival) and the healing draught row 50 (the healing rain) at the
     // user's cell, the party's slash row 11 (sword skill 05) at the struck cell, the piercing bolt
     // row 12 (the sword skill with lightning) from the user's cell, Bram's skill row 13 (the blue
-    // knife skill), the fire bomb's throw row 20 (the fire bomb), the warden's volley and thunder
-    // rows 30 and 31, the glarer's glare row 51 (the blind marker), the sapper's touch row 52 (the
-    // downer), the storm caller's call row 40 (the lightning diamond), its curse row 41 (the curse
-    // rain) and the frying pan's row 68 (the frying-pan shot) at the struck cell, the colossus's
-    // catastrophe row 14 and the bind's row 59 (the capture) on the bound unit, each leaving the
-    // strike's times alone; the spit, the slash, the warden's blows, the glare, the touch and the
-    // bind lunge, which asks for the approach to be prepared.
+    // knife skill) and his flurry row 15 (the knife flurry), the fire bomb's throw row 20 (the fire
+    // bomb), the warden's volley and thunder rows 30 and 31, the glarer's glare row 51 (the blind
+    // marker), the sapper's touch row 52 (the downer), the storm caller's call row 40 (the
+    // lightning diamond), its curse row 41 (the curse rain) and the frying pan's row 68 (the
+    // frying-pan shot) at the struck cell, the colossus's catastrophe row 14 and the bind's row 59
+    // (the capture) on the bound unit, each leaving the strike's times alone; the spit, the slash,
+    // the warden's blows, the glare, the touch and the bind lunge, which asks for the approach to
+    // be prepared.
     const struct {
         std::uint32_t motion;
         std::int32_t effect_row;
@@ -439,6 +440,7 @@ TEST_F(ActionPartsTest, TheSamplesMotionDataReadsWhole)
                  {0x23000026u, 11, true},
                  {0x23000027u, 12, false},
                  {0x23000028u, 13, false},
+                 {0x2300002Au, 15, false},
                  {0x23000030u, 20, false},
                  {0x23000040u, 30, true},
                  {0x23000041u, 31, true},
