@@ -5,6 +5,7 @@
 #include "device/d3d/app/d3d_app.h"
 #include "effect/registry/effect.h"
 #include "effect/registry/frame_loops.h"
+#include "effect/stage/stage_models.h"
 #include "foundation/runtime/random.h"
 
 #include <numbers>
@@ -20,8 +21,9 @@ constexpr D3DCOLOR stage_background = 0xFF203040;
 // The effects' generator before each effect shown alone.
 constexpr Xorshift::xorshift128_t shown_effect_random{0x12345678, 0x9ABCDEF0, 0x0F1E2D3C, 0x4B5A6978};
 
-// A process beside the suite's script with a fixed camera: it advances the effects and draws
-// them, and nothing else. The scenario draws it as its scene's background.
+// A process beside the suite's script with a fixed camera: it advances the effects and the field
+// models they load, and draws them as the dungeon's 3D pass does (the models, then the effect
+// groups), and nothing else. The scenario draws it as its scene's background.
 class effect_stage_t : public CProcess {
 public:
     effect_stage_t() : CProcess("EffectStage") { live() = this; }
@@ -41,6 +43,7 @@ public:
     // them.
     int Update(double elapsed) override
     {
+        update_stage_models(elapsed);
         core::effect_port().update_effects(elapsed);
         return 1;
     }
@@ -56,6 +59,7 @@ public:
         core::effect_port_t& effects = core::effect_port();
         effects.refresh_effect_view();
         effects.apply_effect_lights();
+        draw_stage_models();
         for (const int group : stage_groups)
             effects.draw_effect_layer(group, every_pass);
         effects.mark_effect_view_stale();

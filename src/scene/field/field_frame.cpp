@@ -124,15 +124,8 @@ void field_frame_t::frame_states()
     set(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
     set(D3DRS_ALPHAREF, 96);
     set(D3DRS_ZENABLE, D3DZB_TRUE);
-    for (DWORD stage = 0; stage < 2; ++stage) {
-        const DWORD operation = stage == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
-        device_.SetTextureStageState(stage, D3DTSS_COLOROP, operation);
-        device_.SetTextureStageState(stage, D3DTSS_ALPHAOP, operation);
-        device_.SetTextureStageState(stage, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        device_.SetTextureStageState(stage, D3DTSS_COLORARG2, D3DTA_CURRENT);
-        device_.SetTextureStageState(stage, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        device_.SetTextureStageState(stage, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
-    }
+    for (const auto& [stage, type, value] : field_texture_stages)
+        device_.SetTextureStageState(stage, type, value);
 }
 
 void field_frame_t::read_lighting()

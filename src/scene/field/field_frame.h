@@ -12,6 +12,28 @@ namespace orvane::scene {
 
 class CFieldMap;
 
+// The texture stages every field frame draws with: the texture on stage 0 modulated by the lit
+// colour, stage 1 off.
+struct texture_stage_state_t {
+    DWORD stage;
+    D3DTEXTURESTAGESTATETYPE type;
+    DWORD value;
+};
+inline constexpr std::array<texture_stage_state_t, 12> field_texture_stages = {{
+    {0, D3DTSS_COLOROP, D3DTOP_MODULATE},
+    {0, D3DTSS_ALPHAOP, D3DTOP_MODULATE},
+    {0, D3DTSS_COLORARG1, D3DTA_TEXTURE},
+    {0, D3DTSS_COLORARG2, D3DTA_CURRENT},
+    {0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
+    {0, D3DTSS_ALPHAARG2, D3DTA_CURRENT},
+    {1, D3DTSS_COLOROP, D3DTOP_DISABLE},
+    {1, D3DTSS_ALPHAOP, D3DTOP_DISABLE},
+    {1, D3DTSS_COLORARG1, D3DTA_TEXTURE},
+    {1, D3DTSS_COLORARG2, D3DTA_CURRENT},
+    {1, D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
+    {1, D3DTSS_ALPHAARG2, D3DTA_CURRENT},
+}};
+
 // Draws the field map (null: the first live one) into the target (null: the back buffer) over
 // the rectangle (null: the whole target); null settings leave the targets and the background
 // as they are. Always 0.
