@@ -6,6 +6,7 @@
 #include "effect/registry/effect.h"
 #include "effect/registry/frame_loops.h"
 #include "effect/stage/stage_models.h"
+#include "effect/toolkit/camera_work.h"
 #include "foundation/runtime/random.h"
 
 #include <numbers>
@@ -120,6 +121,16 @@ int test_show_effect(lua_State* L)
     return test_play_effect(L);
 }
 
+int test_effect_counts(lua_State* L)
+{
+    std::int32_t registered = 0;
+    for (std::int32_t group = 0; group < effect_group_count; ++group)
+        registered += effect_group_live(group);
+    lua_pushinteger(L, registered);
+    lua_pushinteger(L, GetEffectCameraWork().holds);
+    return 2;
+}
+
 } // namespace
 
 void register_effect_stage_functions(lua_State* L)
@@ -127,6 +138,7 @@ void register_effect_stage_functions(lua_State* L)
     lua_register(L, "_TestEffectStage", test_effect_stage);
     lua_register(L, "_TestPlayEffect", test_play_effect);
     lua_register(L, "_TestShowEffect", test_show_effect);
+    lua_register(L, "_TestEffectCounts", test_effect_counts);
 }
 
 } // namespace orvane::effect

@@ -1,12 +1,14 @@
 #pragma once
-// Test equipment of the recorded runs: a stage that shows numbered effects alone. The functions
+// Test equipment of the recorded runs: a stage that shows numbered effects alone, and a probe of
+// the effects' registry. The functions
 // `_TestEffectStage(on)`, `_TestPlayEffect(id, x, y, z, scale, variant, param1, param2, tx, ty,
 // tz, whole_params, direction)` (param1 and param2 go as whole numbers when whole_params is true,
 // as the pop-ups read them, and as numbers otherwise; direction is the request's facing, 0 when
 // left out) and `_TestShowEffect(...)` (the same arguments;
 // the stage is emptied and the effects' generator set to one fixed state first, so that a
-// picture of one effect is the same whatever was played before it) are set in a script state
-// only when the program runs on a recording; they are not host functions of the game.
+// picture of one effect is the same whatever was played before it) and `_TestEffectCounts()` (how
+// many effects are registered, and how many spells hold the effects' camera work) are set in a
+// script state only when the program runs on a recording; they are not host functions of the game.
 #include <lua.hpp>
 
 namespace orvane::effect {
