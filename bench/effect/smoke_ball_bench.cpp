@@ -1,9 +1,11 @@
 // Id 4, the smoke ball (600 puffs blown towards the camera over a growing disc, then the puffing
-// ball), run to its end at 60 frames a second on the GL device, against the same number of
-// particles a frame made and drawn directly with one texture: each frame the plain form makes as
-// many particles as the smoke ball had live in that frame and draws them. One iteration plays the
-// whole smoke ball (or its plain twin), timing its frames; read the ratio of the two times a frame
-// (the first goal: within 2x).
+// ball), run to its end at 60 frames a second on the GL device, against two plain forms made and
+// drawn directly with one texture in the same run: as many still billboards a frame as the smoke
+// ball had live in that frame, laid out in a grid (the first goal: the smoke ball within 2x of
+// them), and the very quads the smoke ball drew in each frame, made still and drawn again (the
+// same pixels: what the smoke ball's own machinery costs on top). One iteration plays the whole
+// smoke ball (or a plain twin), timing its frames; each form also reports the millions of pixels
+// its quads cover a frame, as the software renderer's time follows them.
 #include "effect/catalogue/game_catalogue.h"
 #include "effect/effect_bench_view.h"
 #include "effect/effect_frame.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -46,11 +49,60 @@ double gl_frame(IDirect3DDevice9* device)
     return seconds + std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A quad the smoke ball drew in a frame, as the same-quads form makes it again.
+struct drawn_quad_t {
+    SBillboardDesc desc;
+    std::int32_t group;
+    bool depthTest;
+};
+using frame_quads_t = std::vector<drawn_quad_t>;
+
 struct smoke_run_t {
     double seconds_a_frame = 0;
-    // The live particles after each frame, which the plain form makes again.
+    // The live particles after each frame, which the grid form makes again.
     std::vector<int> particles;
+    // The quads each frame drew.
+    std::vector<frame_quads_t> quads;
 };
+
+frame_quads_t drawn_quads()
+{
+    frame_quads_t quads;
+    for (const CVertexMgr* batch : VertexMgrTable)
+        if (batch)
+            for (const CBillboard* particle : batch->particles)
+                if (particle && particle->age >= 0)
+                    quads.push_back({particle->current, particle->group, particle->depthTest});
+    return quads;
+}
+
+// The screen pixels the quad's square covers, at most the whole screen; 0 behind the eye.
+double covered_pixels(const SBillboardDesc& desc)
+{
+    const EffectView& view = GetEffectView();
+    D3DXVECTOR4 clip;
+    D3DXVec3Transform(&clip, &desc.position, &view.viewProj);
+    if (clip.w <= 0)
+        return 0;
+    const float scale = 2 * view.pixelScale / clip.w;
+    return double(std::min(scale * desc.size.x, 1280.0f)) * double(std::min(scale * desc.size.y, 720.0f));
+}
+
+double covered_pixels(const frame_quads_t& quads)
+{
+    double pixels = 0;
+    for (const drawn_quad_t& quad : quads)
+        pixels += covered_pixels(quad.desc);
+    return pixels;
+}
+
+double millions_of_pixels_a_frame(const std::vector<frame_quads_t>& frames)
+{
+    double pixels = 0;
+    for (const frame_quads_t& quads : frames)
+        pixels += covered_pixels(quads);
+    return frames.empty() ? 0 : pixels / double(frames.size()) / 1e6;
+}
 
 smoke_run_t run_the_smoke_ball(IDirect3DDevice9* device)
 {
@@ -61,6 +113,7 @@ smoke_run_t run_the_smoke_ball(IDirect3DDevice9* device)
     for (int frame = 0; frame < most_frames; ++frame) {
         seconds += gl_frame(device);
         run.particles.push_back(orvane::bench::live_particles());
+        run.quads.push_back(drawn_quads());
         if (live_effects() == 0 && run.particles.back() == 0)
             break;
     }
@@ -103,9 +156,18 @@ void smoke_ball_frame(benchmark::State& state)
         state.SetIterationTime(run.seconds_a_frame);
     }
     state.counters["frames"] = double(run.particles.size());
+    state.counters["Mpx"] = millions_of_pixels_a_frame(run.quads);
 }
 
-// Each frame as many still "smoke_00" billboards as the smoke ball had live, made, drawn and ended.
+// The grid's billboard i of a frame.
+SBillboardDesc grid_billboard(int i)
+{
+    const D3DXVECTOR3 at(float(i % 40 - 20), float(i / 40 % 15), float(10 + i / 600));
+    return SBillboardDesc(at, 3, 3, 0, 0x80F0F0F0, {0, 0, 1, 1});
+}
+
+// Each frame as many still "smoke_00" billboards in a grid as the smoke ball had live, made, drawn
+// and ended.
 void plain_particles_frame(benchmark::State& state)
 {
     smoke_stage stage;
@@ -117,11 +179,8 @@ void plain_particles_frame(benchmark::State& state)
         double seconds = 0;
         for (const int count : smoke.particles) {
             const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < count; ++i) {
-                const D3DXVECTOR3 at(float(i % 40 - 20), float(i / 40 % 15), float(10 + i / 600));
-                RegisterPrimitiveTextured("smoke_00", new CBillboard(SBillboardDesc(at, 3, 3, 0, 0x80F0F0F0, {0, 0, 1, 1}),
-                                                                     10.0, plain_group));
-            }
+            for (int i = 0; i < count; ++i)
+                RegisterPrimitiveTextured("smoke_00", new CBillboard(grid_billboard(i), 10.0, plain_group));
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             seconds += gl_frame(device);
             ClearEffects();
@@ -129,10 +188,44 @@ void plain_particles_frame(benchmark::State& state)
         state.SetIterationTime(seconds / double(smoke.particles.size()));
     }
     state.counters["frames"] = double(smoke.particles.size());
+    std::vector<frame_quads_t> grids;
+    for (const int count : smoke.particles) {
+        frame_quads_t& grid = grids.emplace_back();
+        for (int i = 0; i < count; ++i)
+            grid.push_back({grid_billboard(i), plain_group, true});
+    }
+    state.counters["Mpx"] = millions_of_pixels_a_frame(grids);
+}
+
+// Each frame the quads the smoke ball drew in that frame, as still "smoke_00" billboards of their
+// groups and depth tests, made, drawn and ended.
+void same_quads_plainly_frame(benchmark::State& state)
+{
+    smoke_stage stage;
+    if (!stage.ready())
+        return state.SkipWithError("no GL device or no texture");
+    IDirect3DDevice9* device = D3D_GetDevice();
+    const smoke_run_t smoke = run_the_smoke_ball(device);
+    for (auto _ : state) {
+        double seconds = 0;
+        for (const frame_quads_t& quads : smoke.quads) {
+            const auto start = std::chrono::steady_clock::now();
+            for (const drawn_quad_t& quad : quads)
+                if (CBillboard* still = RegisterPrimitiveTextured("smoke_00", new CBillboard(quad.desc, 10.0, quad.group)))
+                    still->depthTest = quad.depthTest;
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += gl_frame(device);
+            ClearEffects();
+        }
+        state.SetIterationTime(seconds / double(smoke.quads.size()));
+    }
+    state.counters["frames"] = double(smoke.quads.size());
+    state.counters["Mpx"] = millions_of_pixels_a_frame(smoke.quads);
 }
 
 // One iteration plays the whole smoke ball: a few iterations are enough.
 BENCHMARK(smoke_ball_frame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(plain_particles_frame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(same_quads_plainly_frame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
