@@ -130,17 +130,14 @@ TEST_F(EffectStage, EveryIdAsksForItsSoundsInTheirOrder)
     EXPECT_EQ(sounds.size(), 716u) << "only the table's ids are named";
 }
 
-// Past the machine's description at its head (free disc space, the installation's folders, the
-// display and the window's size, which is the second run's small one).
+// Past the machine's description at its head (the window's size there is the second run's small
+// one).
 TEST_F(EffectStage, TwoRunsOfTheRecordingLogTheSame)
 {
     e2e::expect_normal_run(suite->second_install, suite->second_run);
-    auto after_machine = [](const std::vector<std::string>& lines) {
-        return std::vector<std::string>(std::find(lines.begin(), lines.end(), "[DirectInput]"), lines.end());
-    };
-    const std::vector<std::string> first = after_machine(suite->run.log_lines);
+    const std::vector<std::string> first = e2e::past_machine_description(suite->run.log_lines);
     EXPECT_GT(first.size(), 716u);
-    EXPECT_EQ(after_machine(suite->second_run.log_lines), first);
+    EXPECT_EQ(e2e::past_machine_description(suite->second_run.log_lines), first);
 }
 
 // Each row's effect alone on an emptied stage with the effects' generator set: it shows, and its

@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <utility>
 
@@ -34,14 +33,6 @@ std::string monster_choice_streams(const ovd::value_t& ai)
     };
     return " random_2 " + state(random_2) + " random_3 " + state(random_3) + " counter_b " +
            std::to_string(ai[counter_b].view().int_or(-1));
-}
-
-// Save files by name without the thumbnails (".bmp") beside them: a thumbnail is the picture of
-// the window the run played in.
-std::map<std::string, std::string> without_thumbnails(std::map<std::string, std::string> saves)
-{
-    std::erase_if(saves, [](const auto& save) { return save.first.ends_with(".bmp"); });
-    return saves;
 }
 
 } // namespace

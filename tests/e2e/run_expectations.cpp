@@ -42,6 +42,17 @@ bool has_line_starting(const std::vector<std::string>& lines, std::string_view s
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
 }
 
+std::map<std::string, std::string> without_thumbnails(std::map<std::string, std::string> saves)
+{
+    std::erase_if(saves, [](const auto& save) { return save.first.ends_with(".bmp"); });
+    return saves;
+}
+
+std::vector<std::string> past_machine_description(const std::vector<std::string>& log_lines)
+{
+    return std::vector<std::string>(std::find(log_lines.begin(), log_lines.end(), "[DirectInput]"), log_lines.end());
+}
+
 void expect_normal_run(const sample_install_t& install, const program_run_t& run)
 {
     ASSERT_FALSE(run.exit.timed_out) << run.exit.output << joined(run.log_lines);
