@@ -21,6 +21,8 @@ namespace {
 // answer, back to the hill (the roll begins near tick 701, after the last page's Return); Escape, the right button and Ctrl in the roll, a
 // shot of it; a shot of the background it left, while the suite keeps it shown.
 constexpr int escape_tick = 760;
+// The latest frame a skipped roll ends at: four seconds of closing fade after Escape.
+constexpr int skipped_end = escape_tick + 4 * 60 + 2;
 constexpr char staff_roll_recording[] = "ticks 1460\n"
                                         "5 move 100 100\n"
                                         "70 key Down down\n71 key Down up\n"
@@ -92,9 +94,10 @@ TEST(StaffRoll, TheFirstRollRunsWholeTheNextIsSkippedAndItsLastFrameStaysAsTheBa
     }
     EXPECT_TRUE(e2e::has_line_starting(first.log_lines, "prologue: ended"));
 
-    // The skipped roll is told by its frames alone, so it plays in the small window.
+    // The skipped roll is told by its frames alone, so it plays in the small window and only
+    // until the latest frame its end may come at.
     e2e::use_small_window(install);
-    const auto second = e2e::run_suite(install, "staffroll", staff_roll_recording);
+    const auto second = e2e::run_suite(install, "staffroll", e2e::first_part(staff_roll_recording, skipped_end + 10));
     e2e::expect_normal_run(install, second);
     const int began_again = frame_of(second.log_lines, "staffroll: began at frame ");
     ASSERT_GT(began_again, 0) << e2e::joined(second.log_lines);
@@ -102,7 +105,7 @@ TEST(StaffRoll, TheFirstRollRunsWholeTheNextIsSkippedAndItsLastFrameStaysAsTheBa
     // Escape starts the closing fade at once (and Ctrl hurries it).
     const int ended_again = frame_of(second.log_lines, "staffroll: ended at frame ");
     EXPECT_GT(ended_again, escape_tick) << e2e::joined(second.log_lines);
-    EXPECT_LE(ended_again, escape_tick + 4 * 60 + 2) << e2e::joined(second.log_lines);
+    EXPECT_LE(ended_again, skipped_end) << e2e::joined(second.log_lines);
     install.keep_output_of_failure();
 }
 
