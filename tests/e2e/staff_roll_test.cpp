@@ -19,11 +19,12 @@ namespace {
 
 // The title's "はじめから", the scene's pages, the first answer of its choice and the town's first
 // answer, back to the hill (the roll begins near tick 701, after the last page's Return); Escape, the right button and Ctrl in the roll, a
-// shot of it; a shot of the background it left, while the suite keeps it shown.
+// shot of it; a shot of the background it left, while the suite keeps it shown (three seconds
+// from the roll's end near tick 1181, after which the scene's end is logged).
 constexpr int escape_tick = 760;
 // The latest frame a skipped roll ends at: four seconds of closing fade after Escape.
 constexpr int skipped_end = escape_tick + 4 * 60 + 2;
-constexpr char staff_roll_recording[] = "ticks 1460\n"
+constexpr char staff_roll_recording[] = "ticks 1400\n"
                                         "5 move 100 100\n"
                                         "70 key Down down\n71 key Down up\n"
                                         "80 key Return down\n81 key Return up\n"
