@@ -62,23 +62,30 @@ std::vector<std::vector<std::string>> state_dumps(const std::vector<std::string>
 // "つづきから" and slot 2 through the load menu; a dump and a shot of the loaded page. The
 // recording is one of tests/e2e/recordings; in a window of another width than 1280 its pointer
 // moves are scaled with it.
-e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, std::string_view recording_name,
-                                     int width = 1280, int height = 720)
+// The recording with its pointer moves scaled from the standard window's width to `width`.
+std::string with_pointer_scaled(const std::string& recording, int width)
 {
-    install.set_main_setting("ScreenWidth", std::uint32_t(width));
-    install.set_main_setting("ScreenHeight", std::uint32_t(height));
-    std::istringstream recorded(test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / recording_name));
-    std::string recording, line;
+    std::istringstream recorded(recording);
+    std::string scaled, line;
     while (std::getline(recorded, line)) {
         std::istringstream words(line);
         std::string tick, kind;
         int x = 0, y = 0;
         if (words >> tick >> kind >> x >> y && kind == "move")
             line = tick + " move " + std::to_string(x * width / 1280) + " " + std::to_string(y * width / 1280);
-        recording += line + "\n";
+        scaled += line + "\n";
     }
+    return scaled;
+}
+
+e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, std::string_view recording_name,
+                                     int width = 1280, int height = 720)
+{
+    install.set_main_setting("ScreenWidth", std::uint32_t(width));
+    install.set_main_setting("ScreenHeight", std::uint32_t(height));
+    const std::string recorded = test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / recording_name);
     // The road takes 1,780 frames with the scene's staff roll.
-    return run_suite(install, "scenario", recording);
+    return run_suite(install, "scenario", with_pointer_scaled(recorded, width));
 }
 
 // What the road gives at every window size: the scene's state dumps (the backlog over the
@@ -192,9 +199,11 @@ std::string road_part(std::uint64_t first, std::uint64_t end)
 TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
 {
     // The road up to its save into slot 2 and the dump after it; then, in the moved game, the
-    // title's "つづきから", slot 2 and Yes, and a dump of the loaded page.
+    // title's "つづきから", slot 2 and Yes, and a dump of the loaded page. No picture is
+    // compared, so both runs play in the small window.
     e2e::sample_install_t install;
-    const auto saved = run_suite(install, "scenario", road_part(0, 830));
+    e2e::use_small_window(install);
+    const auto saved = run_suite(install, "scenario", with_pointer_scaled(road_part(0, 830), 640));
     e2e::expect_normal_run(install, saved);
     const auto saved_dumps = state_dumps(saved.log_lines);
     const auto saved_readings = lines_starting(saved.log_lines, "readings: ");
@@ -202,7 +211,7 @@ TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
     ASSERT_EQ(saved_readings.size(), 1u) << e2e::joined(saved.log_lines);
 
     install.move_game_elsewhere();
-    const auto loaded = e2e::run_replay(install, road_part(1460, 1740));
+    const auto loaded = e2e::run_replay(install, with_pointer_scaled(road_part(1460, 1740), 640));
     e2e::expect_normal_run(install, loaded);
     e2e::expect_script_passed(e2e::read_script_report(loaded.log_lines));
     EXPECT_EQ(lines_starting(loaded.log_lines, "readings: "), saved_readings) << e2e::joined(loaded.log_lines);
