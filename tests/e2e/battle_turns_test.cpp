@@ -1,6 +1,9 @@
 // Recorded player turns on the sample dungeon's first floor: the radar and arrow keys, and the
 // battle suites' monsters, traps and runes acting beside the player. A replay's log lines and
 // automatic saves make its golden, and a second run of the same recording gives the same saves.
+// A recording's frame count ends it about a second after its last turn has played (the floor
+// ready for the player's input again, as a trial run logging each change of that found) or after
+// its last screenshot, whichever comes later.
 #include "e2e/golden_check.h"
 #include "e2e/recorded_turns.h"
 #include "e2e/run_expectations.h"
@@ -50,7 +53,7 @@ using e2e::without_line_end;
 // The recorded player turns of the suite "battle" on the sample dungeon's first floor: with Tab
 // held, Up turns the player towards the foe to the north; Return attacks it twice;
 // Space with Return stays; Down held for a moment steps south.
-constexpr char battle_turns[] = "ticks 800\n"
+constexpr char battle_turns[] = "ticks 750\n"
                                 "200 key Tab down\n"
                                 "202 key Up down\n"
                                 "207 key Up up\n"
@@ -400,7 +403,7 @@ TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameAtEitherFrameRate)
 }
 
 // Player turns that strike once at what lies ahead (Return), then stay (Space with Return).
-const std::string strike_then_stay_turns = std::string("ticks 600\n"
+const std::string strike_then_stay_turns = std::string("ticks 520\n"
                                                        "300 key Return down\n"
                                                        "301 key Return up\n") +
                                            standstill_at(400);
@@ -482,7 +485,7 @@ TEST(ScriptSuites, TheFoeThePlayerFellsFadesOutOnScreen)
 // The recorded player turns of the suite "battle_capture", on the first floor with a cave
 // pickpocket beside the grotto tamer: Space with Return stays four times.
 const std::string capture_turns =
-    "ticks 800\n" + standstill_at(300) + standstill_at(400) + standstill_at(500) + standstill_at(600);
+    "ticks 700\n" + standstill_at(300) + standstill_at(400) + standstill_at(500) + standstill_at(600);
 
 // The capture's turns: the tamer binds the pickpocket beside it, which joins the party as a
 // companion. The floor script's count of the seized and the party's companions, its answer to the
@@ -510,7 +513,7 @@ TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
 // The recorded player turns of the suite "battle_actions", on the first floor with a grotto guard
 // ahead of the player (south): X, the first action key, swaps places with it; Delete, the
 // second, rallies a companion; Space with Return stays.
-const std::string action_turns = std::string("ticks 700\n"
+const std::string action_turns = std::string("ticks 580\n"
                                              "300 key X down\n"
                                              "301 key X up\n"
                                              "400 key Delete down\n"
@@ -550,7 +553,7 @@ std::vector<std::string> turn_by_turn_lines(const std::filesystem::path& newest)
 // spitter ahead of the player (south): Space with Return stays, then the first shortcut key
 // pressed twice (the list, then its first slot) uses the antidote and the second key pressed twice
 // rings the bell.
-const std::string revival_turns = "ticks 700\n" + standstill_at(300) + e2e::tap(400, "1") + e2e::tap(430, "1") +
+const std::string revival_turns = "ticks 640\n" + standstill_at(300) + e2e::tap(400, "1") + e2e::tap(430, "1") +
                                   e2e::tap(530, "2") + e2e::tap(560, "2");
 
 // A cure and a revival: the spitter's spit poisons the player, the antidote takes the poison away
@@ -578,7 +581,7 @@ TEST(ScriptSuites, AnAntidoteCuresThePoisonAndABellCallsTheCompanionBackTheSameO
 // The recorded player turns of the suite "battle_sword", on the first floor with a cave rat ahead
 // of the player (south): the first shortcut key pressed twice (the list, then its first slot) uses
 // Piercing Bolt, then Space with Return stays.
-const std::string sword_turns = "ticks 600\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(400);
+const std::string sword_turns = "ticks 470\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(400);
 
 // A sword skill: Piercing Bolt strikes the rat under the sword skill with lightning, laid from the
 // player's cell toward the rat. Screenshots show the lightning arcing over the stroke, then the
@@ -629,7 +632,7 @@ TEST(ScriptSuites, AKnifeSkillAndAKnifeFlurryStrikeTheSameOnEveryRun)
 // The recorded player turns of the suite "battle_bomb", on the first floor with a grotto spitter
 // ahead of the player (south): Space with Return stays, then the first shortcut key pressed twice
 // (the list, then its first slot) throws a fire bomb at it.
-const std::string bomb_turns = "ticks 700\n" + standstill_at(300) + e2e::tap(400, "1") + e2e::tap(430, "1");
+const std::string bomb_turns = "ticks 540\n" + standstill_at(300) + e2e::tap(400, "1") + e2e::tap(430, "1");
 
 // A fire bomb: the bomb thrown at the spitter ahead strikes it under the fire bomb's closing ring,
 // its 33 fires and the meteors they throw. Screenshots show the meteors in flight over the fires
@@ -653,7 +656,7 @@ TEST(ScriptSuites, AFireBombStrikesTheFoeAheadUnderItsMeteorsTheSameOnEveryRun)
 // The recorded player turns of the suite "battle_mending", on the first floor with a grotto
 // spitter ahead of the player (south): Space with Return stays twice, then the first shortcut key
 // pressed twice (the list, then its first slot) drinks the healing draught.
-const std::string mending_turns = "ticks 700\n" + standstill_at(300) + standstill_at(400) + e2e::tap(500, "1") +
+const std::string mending_turns = "ticks 610\n" + standstill_at(300) + standstill_at(400) + e2e::tap(500, "1") +
                                   e2e::tap(530, "1");
 
 // A poisoning and a mending: the spitter's spit strikes the player green and leaves the poison
@@ -680,7 +683,7 @@ TEST(ScriptSuites, ASpitPoisonsThePlayerAndAHealingDraughtMendsHerTheSameOnEvery
 // The recorded player turns of the suite "battle_ailments", on the first floor with a grotto
 // glarer ahead of the player (south) and a grotto sapper east of her: Space with Return stays three
 // times.
-const std::string ailment_turns = "ticks 700\n" + standstill_at(300) + standstill_at(400) + standstill_at(500);
+const std::string ailment_turns = "ticks 580\n" + standstill_at(300) + standstill_at(400) + standstill_at(500);
 
 // A blinding and a weakening: the glarer's glare blinds the player under bursts of orange smoke and
 // the sapper's touch weakens her attack under red streaks raining down. Screenshots show the smoke
@@ -705,7 +708,7 @@ TEST(ScriptSuites, AGlareBlindsThePlayerAndASapWeakensHerTheSameOnEveryRun)
 // The recorded player turns of the suite "battle_pan", on the first floor with a cave rat ahead of
 // Ayla (south): the first shortcut key pressed twice (the list, then its first slot) throws the
 // frying pan, then Space with Return stays.
-const std::string pan_turns = "ticks 600\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(450);
+const std::string pan_turns = "ticks 515\n" + e2e::tap(300, "1") + e2e::tap(330, "1") + standstill_at(450);
 
 // A frying pan thrown at a foe: the pan drops onto the rat's cell and bursts there twice.
 // Screenshots show the pan falling and its burst; each automatic save of the run, turn by turn,
@@ -727,7 +730,7 @@ TEST(ScriptSuites, AThrownFryingPanDropsAndBurstsOnTheFoeTheSameOnEveryRun)
 
 // The recorded player turns of the suite "battle_reach": the player stands (Space with Return)
 // five times while the special ranges' monsters strike.
-const std::string reach_turns = "ticks 800\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+const std::string reach_turns = "ticks 730\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
                                 standstill_at(540) + standstill_at(620);
 
 // The special ranges' turns: two cells from the player the rumbler quakes the whole floor, the
@@ -746,7 +749,7 @@ TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
 
 // The recorded player turns of the suite "battle_boss": the player stands (Space with Return)
 // five times beside the warden.
-const std::string boss_turns = "ticks 900\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
+const std::string boss_turns = "ticks 690\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
                                standstill_at(540) + standstill_at(620);
 
 // The sample's boss at work: the stone warden, south of the player, strikes with its own two
@@ -789,7 +792,7 @@ TEST(ScriptSuites, TheStormCallerABossCallsItsLightningAndThenItsCurseRainDownOn
 
 // The recorded player turns of the suite "battle_catastrophe": the player stands (Space with
 // Return) once while the grotto colossus strikes.
-const std::string catastrophe_turns = "ticks 700\n" + standstill_at(300);
+const std::string catastrophe_turns = "ticks 540\n" + standstill_at(300);
 
 // A boss's big spell: two cells east of the player the grotto colossus brings the catastrophe down
 // on the whole floor (it starts near tick 447), its rocks rising and its blasts going off around
@@ -812,7 +815,7 @@ TEST(ScriptSuites, ABossBringsItsCatastropheDownOnTheFloorTheSameOnEveryRun)
 // ahead of the player (south), a guard behind it, the trap weaver and the cave bomber near: Space
 // with Return stays once, Return strikes the chieftain three times, and Space with Return stays.
 // Each press comes once the last turn has played and its save is written.
-const std::string hazard_turns = std::string("ticks 1100\n") + standstill_at(300) +
+const std::string hazard_turns = std::string("ticks 930\n") + standstill_at(300) +
                                  "450 key Return down\n"
                                  "451 key Return up\n"
                                  "600 key Return down\n"
@@ -861,7 +864,7 @@ TEST(ScriptSuites, TheHazardsLayTrapsRamThePlayerAndTheChieftainsSideLeavesWithI
 
 // The recorded player turns of the suite "battle_warp", on the first floor with a shift rune
 // ahead of the player (south): Down held for a moment steps onto it; Space with Return stays.
-const std::string warp_turns = std::string("ticks 600\n"
+const std::string warp_turns = std::string("ticks 500\n"
                                            "300 key Down down\n"
                                            "306 key Down up\n") +
                                standstill_at(400);
@@ -952,7 +955,7 @@ TEST(ScriptSuites, ThePlayersBlowIgnitesTheHiddenTrapItStrikesTheSameOnEveryRun)
 // The recorded player turns of the suite "battle_curse", on the first floor with a hex wisp
 // ahead of the player (south): Space with Return stays three times.
 const std::string curse_turns =
-    "ticks 700\n" + standstill_at(300) + standstill_at(400) + standstill_at(500);
+    "ticks 580\n" + standstill_at(300) + standstill_at(400) + standstill_at(500);
 
 // The hex wisp curses the armour Ayla wears: the inventory's armour carries the curse mark. The
 // placement, the newest automatic save's units, party record, inventory and floor objects make
@@ -967,9 +970,11 @@ TEST(ScriptSuites, TheHexWispCursesTheWornArmourTheSameOnEveryRun)
 
 // The recorded player turns of the suite "battle_hold", on the first floor with a grotto
 // strangler ahead of the player (south) and a moss crawler two cells off: Space with Return
-// stays six times, the sixth once the turns the held player could not act in have played.
-const std::string hold_turns = "ticks 3600\n" + standstill_at(300) + standstill_at(600) + standstill_at(900) +
-                               standstill_at(1200) + standstill_at(1500) + standstill_at(2000) + standstill_at(2600);
+// stays six times, the sixth once the turns the held player could not act in have played (a
+// press while they play, 500 ticks after the fifth, is not taken). A stay's turn takes up to 207
+// ticks, the fifth with the held turns 999 and the last, to the floor's end, 656.
+const std::string hold_turns = "ticks 3040\n" + standstill_at(300) + standstill_at(525) + standstill_at(750) +
+                               standstill_at(975) + standstill_at(1245) + standstill_at(1745) + standstill_at(2305);
 
 // The strangler's grip holds the player, brought onto its cell, and the hold counts down its
 // turns; when it ends the player is put down on a free cell off the strangler's, the hold gone
