@@ -484,14 +484,21 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
 // The camp over the sample dungeon's first floor: the menu key opens the general camp, a
 // screenshot shows its command menu over the floor, Down held moves the camp's cursor and not the
 // player, the camp closes, the first shortcut key opens the shortcut list, that closes and Down
-// held then walks the player; the close request checks that the player walked one cell.
-void expect_dungeon_camp_run(const std::string& recording)
+// held then walks the player; the close request checks that the player walked one cell. The
+// screenshot is compared with its golden where `camp_shown` is given; a run without it plays in
+// the small window and only takes the screenshot.
+void expect_dungeon_camp_run(const std::string& recording, std::string_view camp_shown = {})
 {
     e2e::sample_install_t install;
+    if (camp_shown.empty())
+        e2e::use_small_window(install);
     const auto run = run_suite(install, "camp_dungeon", recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
-    e2e::expect_shots_match_goldens(install.screenshots(), {"camp_dungeon"});
+    if (camp_shown.empty())
+        EXPECT_EQ(install.screenshots().size(), 1u);
+    else
+        e2e::expect_shots_match_goldens(install.screenshots(), {camp_shown});
     install.keep_output_of_failure();
 }
 
@@ -499,11 +506,13 @@ void expect_dungeon_camp_run(const std::string& recording)
 TEST(ScriptSuites, TheDungeonsMenuKeyAndShortcutKeyOpenTheCampWhileTheFloorWaits)
 {
     expect_dungeon_camp_run("ticks 800\n" + tap(300, "Escape") + tap(360, "PrintScreen") + held(380, "Down") +
-                            tap(420, "Escape") + tap(500, "1") + tap(540, "Escape") + held(600, "Down"));
+                                tap(420, "Escape") + tap(500, "1") + tap(540, "Escape") + held(600, "Down"),
+                            "camp_dungeon");
 }
 
 // With a game pad: X (the menu pair's button 3) opens the camp and B closes it, A with the left
-// trigger held is the first shortcut, the direction pad moves; the screenshot stays a key.
+// trigger held is the first shortcut, the direction pad moves; the screenshot stays a key. The
+// camp it shows is the keyboard's, so its picture is not compared again.
 std::string pad_tap(int tick, const char* button)
 {
     return std::to_string(tick) + " pad " + button + " down\n" + std::to_string(tick + 2) + " pad " + button + " up\n";
