@@ -33,10 +33,12 @@ using e2e::until_the_script_quits;
 // between one floor's start and the next floor's set-up; then it loads the automatic save of
 // the walk's second floor, and the floor script rebuilds that floor from it. A second run of the same recording
 // gives the same floors and the same automatic save; it runs in the same program folder, from a
-// fresh write folder, since a save names its scripts by their path.
+// fresh write folder, since a save names its scripts by their path. No picture is compared, so
+// both runs play in the small window.
 TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEveryRun)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto one = run_suite(install, "dungeon", until_the_script_quits(500));
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
@@ -88,7 +90,7 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
 // The developers' words on the sample dungeon's first floor: with the Applications key held,
 // "log" writes the "@LOG" status line and the floor dump, whose unit and floor-object lines are
 // the golden's for the fixed run seeds; "next" then ends the floor behind its "@NEXT" line. The
-// program closes at the recording's end.
+// program closes at the recording's end. No picture is compared, so it plays in the small window.
 constexpr char floor_dump_words[] = "ticks 900\n"
                                     "5 key Application down\n"
                                     "10 text log\n"
@@ -98,6 +100,7 @@ constexpr char floor_dump_words[] = "ticks 900\n"
 TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = run_suite(install, "developer_words", floor_dump_words);
     e2e::expect_normal_run(install, run);
     expect_no_missing_port(run.log_lines);
