@@ -1014,7 +1014,7 @@ std::string dumped_member(const std::filesystem::path& save, std::string_view me
 // Return use the second one (Slash, 2 SP). The camp closes and the skill is the player's turn:
 // its automatic save follows the floor's first one with 8 SP and the inventory as it was; a
 // screenshot shows the slash's sword-skill whirl ahead of the player.
-const std::string skill_menu_turns = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+const std::string skill_menu_turns = paced("ticks 495\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
                                            e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
                                            e2e::tap(420, "Return"));
 
@@ -1052,7 +1052,7 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
     // Paced three times over from the Escape at 300: Down at 360 comes at 480, the 1 at 390 at 570.
     constexpr long on_the_salves = 540;
     const std::string recording = with_screenshot_at(
-        on_the_salves, paced("ticks 900\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Return") +
+        on_the_salves, paced("ticks 655\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Return") +
                                  e2e::tap(360, "Down") + e2e::tap(390, "1") + e2e::tap(420, "Return") +
                                  e2e::tap(450, "Escape") + e2e::tap(480, "Escape") + e2e::tap(540, "1") +
                                  e2e::tap(580, "1")));
@@ -1091,7 +1091,7 @@ TEST(ScriptSuites, AShortcutRegisteredFromTheBelongingsIsUsedThroughItsKeyOnTheF
 // first, grey, then the moss crawler, which Down and Return call. The camp closes and the call is
 // the player's turn: the rat is sent back and the moss crawler stands beside the player in the
 // turn's automatic save.
-const std::string summon_menu_turns = paced("ticks 800\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+const std::string summon_menu_turns = paced("ticks 550\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
                                             e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
                                             e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(430, "Return") +
                                             e2e::tap(460, "Down") + e2e::tap(490, "Return"));
@@ -1125,7 +1125,7 @@ TEST(ScriptSuites, CallCompanionNamesItsCompanionThroughTheCampsSummonList)
 // choose the bolt (after the basic attack, Slash, Bind and Call Companion). The camp closes and
 // the bolt is the player's turn: it strikes the foe and sweeps the cells on its way, so the snare
 // is shown in the turn's automatic save.
-const std::string ranged_menu_turns = paced("ticks 700\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
+const std::string ranged_menu_turns = paced("ticks 480\n" + e2e::tap(300, "Escape") + e2e::tap(330, "Down") +
                                             e2e::tap(340, "Down") + e2e::tap(360, "Return") + e2e::tap(390, "Down") +
                                             e2e::tap(396, "Down") + e2e::tap(402, "Down") + e2e::tap(408, "Down") +
                                             e2e::tap(430, "Return"));
