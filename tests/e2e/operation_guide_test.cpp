@@ -68,7 +68,7 @@ TEST(ScriptSuites, TheScriptShowsTheOperationGuideAtOnceAndHidesItWithAFade)
 // F2 on the sample dungeon's first floor opens the guide over the floor; Return closes it and
 // the floor runs on.
 const std::string guide_floor_recording =
-    "ticks 900\n" + tap(600, "F2") + tap(640, "PrintScreen") + tap(700, "Return") + tap(760, "PrintScreen");
+    "ticks 800\n" + tap(600, "F2") + tap(640, "PrintScreen") + tap(700, "Return") + tap(760, "PrintScreen");
 
 TEST(ScriptSuites, F2OnAFloorShowsTheOperationGuideAndReturnClosesIt)
 {
