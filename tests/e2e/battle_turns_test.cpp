@@ -794,13 +794,13 @@ TEST(ScriptSuites, TheStormCallerABossCallsItsLightningAndThenItsCurseRainDownOn
 // Return) once while the grotto colossus strikes.
 const std::string catastrophe_turns = "ticks 540\n" + standstill_at(300);
 
-// A boss's big spell: two cells east of the player the grotto colossus brings the catastrophe down
-// on the whole floor (it starts near tick 447), its rocks rising and its blasts going off around
-// the player. Screenshots show the spell's first blasts (tick 485), its last ones fading (830)
-// and the floor after it with nothing of it left (1000). At the recording's end the suite checks
-// that no effect is left registered and that the camera work's hold count is back at 0; both
-// counts, the placements, the newest automatic save's units and party record make the golden, and
-// a second run gives the same saves.
+// A boss's big spell: two cells east of the player the grotto colossus, placed as a boss, brings
+// the catastrophe down on the whole floor (it starts near tick 447), its rocks rising and its
+// blasts going off around the player. Screenshots show the spell's first blasts (tick 485), its
+// last ones fading (830) and the floor after it with nothing of it left (1000). At the recording's
+// end the suite checks that no effect is left registered and that the camera work's hold count is
+// back at 0; both counts, the placements, the newest automatic save's units (the colossus a strong
+// foe) and party record make the golden, and a second run gives the same saves.
 TEST(ScriptSuites, ABossBringsItsCatastropheDownOnTheFloorTheSameOnEveryRun)
 {
     const std::vector<std::pair<long, std::string_view>> shots = {{485, "battle_catastrophe_first"},
