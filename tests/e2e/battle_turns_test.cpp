@@ -752,13 +752,13 @@ TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
 const std::string boss_turns = "ticks 690\n" + standstill_at(300) + standstill_at(380) + standstill_at(460) +
                                standstill_at(540) + standstill_at(620);
 
-// The sample's boss at work: the stone warden, south of the player, strikes with its own two
-// blows in turn, first the talismans calling thunder round the player, then the volley of burning
-// spears (its choice streams keep the blow it used last out of its next choice). The placements,
-// the newest automatic save's units and party record make the golden, and a second run gives the
-// same saves. Screenshots show the thunderbolts and thunder balls falling round the player under
-// the talismans (tick 520) and the spears hanging behind the warden in their fire before they
-// are hurled (tick 760).
+// The sample's boss at work: the stone warden, south of the player and placed as a boss, strikes
+// with its own two blows in turn, first the talismans calling thunder round the player, then the
+// volley of burning spears (a boss keeps the blow it used last out of its next choice). The
+// placements, the newest automatic save's units (the warden a strong foe) and party record make
+// the golden, and a second run gives the same saves. Screenshots show the thunderbolts and
+// thunder balls falling round the player under the talismans (tick 520) and the spears hanging
+// behind the warden in their fire before they are hurled (tick 760).
 TEST(ScriptSuites, TheWardenStrikesWithItsSpearVolleyAndItsTalismanThunderTheSameOnEveryRun)
 {
     const std::vector<std::pair<long, std::string_view>> shots = {{520, "battle_boss_thunder"},
