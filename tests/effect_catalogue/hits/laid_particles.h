@@ -32,6 +32,12 @@ std::vector<const CBillboard*> laid_in_if(std::int32_t group, Keep keep)
     return kept;
 }
 
+// How many live particles of the group start in the colour.
+inline int laid_count_of(std::int32_t group, std::uint32_t colour)
+{
+    return int(laid_in_if(group, [&](const CBillboard* p) { return p->initial.colour == colour; }).size());
+}
+
 // Every live particle of the group at a finite position, size, pivot and rotation.
 inline void expect_laid_finite(std::int32_t group)
 {

@@ -5,6 +5,7 @@
 // callers' defaults, the knives' three quarters of the colour's alpha; degenerate scales staying
 // finite.
 #include "hits/laid_particles.h"
+#include "skills/knife_strike_flashes.h"
 #include "kit/catalogue_kit.h"
 #include "skills/knife_flashes.h"
 
@@ -74,23 +75,6 @@ void expect_times(const std::vector<double>& got, const std::vector<double>& wan
         EXPECT_NEAR(got[i], want[i], 1e-6) << i;
 }
 
-// The strikes' "hit1" flashes: growing from nothing along the square root, without a rise.
-std::vector<const CBillboard*> flurry_hit_flashes()
-{
-    std::vector<const CBillboard*> found;
-    for (const CBillboard* p : laid_in(5))
-        if (p->lifetime == 0.2 && p->sizeTween.ease == &EaseSqrt && p->initial.size == D3DXVECTOR2(0, 0) &&
-            p->alphaTween.a == 0.0f)
-            found.push_back(p);
-    return found;
-}
-
-int flurry_laid_of(std::uint32_t colour)
-{
-    const std::vector<const CBillboard*> laid = laid_in(5);
-    return int(std::count_if(laid.begin(), laid.end(), [&](const CBillboard* p) { return p->initial.colour == colour; }));
-}
-
 std::vector<const CBillboard*> whirl_gusts()
 {
     return laid_in_if(5, [](const CBillboard* p) { return p->pivotTween.interpolator == &efEffect::ApplyPivotOrbit2; });
@@ -100,7 +84,7 @@ std::vector<const CBillboard*> whirl_gusts()
 // round the point and 0.7 sizes up.
 void expect_strikes_on_the_ring(std::size_t strikes, float scale)
 {
-    const std::vector<const CBillboard*> flashes = flurry_hit_flashes();
+    const std::vector<const CBillboard*> flashes = knife_strike_flashes();
     ASSERT_EQ(flashes.size(), 2 * strikes);
     for (const CBillboard* flash : flashes) {
         const D3DXVECTOR3 offset = flash->initial.position - flurry_point;
@@ -167,7 +151,7 @@ std::vector<catalogue_case_t> flurry_cases()
                      ++rings;
                  }
              EXPECT_EQ(rings, 3);
-             EXPECT_EQ(flurry_laid_of(0x50FFFFFFu), 2) << "two white flashes";
+             EXPECT_EQ(laid_count_of(5, 0x50FFFFFFu), 2) << "two white flashes";
              EXPECT_TRUE(registered_of<efEffect::CKnifeSkill>().empty()) << "no knife";
          }},
         {"id_206s_32_balls_start_within_0_2_s_of_the_burst", by_request(flurry_request(206, 1)),
@@ -199,11 +183,11 @@ std::vector<catalogue_case_t> flurry_cases()
          [](const catalogue_run_t& run) {
              expect_times(flurry_knife_times(), flurry_times(2, 0.2));
              EXPECT_EQ(run.sounds, flurry_sounds(2, 0.2));
-             const std::vector<const CBillboard*> flashes = flurry_hit_flashes();
+             const std::vector<const CBillboard*> flashes = knife_strike_flashes();
              ASSERT_EQ(flashes.size(), 4u);
              for (const CBillboard* flash : flashes)
                  EXPECT_EQ(flash->initial.position, flurry_point) << "on the point itself";
-             EXPECT_EQ(flurry_laid_of(0xC8C86432u), 24) << "a hit ring of 12 for each";
+             EXPECT_EQ(laid_count_of(5, 0xC8C86432u), 24) << "a hit ring of 12 for each";
          }},
         {"id_228_with_a_negative_interval_keeps_its_count", by_request(flurry_request(228, 1, 3, -1)),
          zero_frames(1), [](const catalogue_run_t&) { expect_times(flurry_knife_times(), flurry_times(3, 0.2)); }},
@@ -228,13 +212,13 @@ std::vector<catalogue_case_t> flurry_cases()
              expect_strikes_on_the_ring(16, 8);
              expect_times(flurry_knife_times(), flurry_times(16, 0.03));
              EXPECT_EQ(run.sounds, flurry_sounds(16, 0.03));
-             EXPECT_EQ(flurry_laid_of(0x786464C8u), 0) << "66 has no slashes";
+             EXPECT_EQ(laid_count_of(5, 0x786464C8u), 0) << "66 has no slashes";
          }},
         {"id_389_adds_16_slashes_to_each_of_its_24_strikes", by_request(flurry_request(389, 0.5f)), zero_frames(1),
          [](const catalogue_run_t&) {
              expect_strikes_on_the_ring(24, 8);
              expect_times(flurry_knife_times(), flurry_times(24, 0.03));
-             EXPECT_EQ(flurry_laid_of(0x786464C8u), 24 * 16) << "in three quarters of the alpha";
+             EXPECT_EQ(laid_count_of(5, 0x786464C8u), 24 * 16) << "in three quarters of the alpha";
          }},
         {"id_207_strikes_16_times_by_the_request_scale", by_request(flurry_request(207, 3)), zero_frames(1),
          [](const catalogue_run_t&) {
@@ -255,7 +239,7 @@ std::vector<catalogue_case_t> flurry_cases()
              efEffect::SpawnKnifeSkill_66(flurry_point, 1, 1, true, 0x01FFFFFFu, 0.03);
          }),
          zero_frames(1),
-         [](const catalogue_run_t&) { EXPECT_EQ(flurry_laid_of(0x00FFFFFFu), 16) << "the slashes"; }},
+         [](const catalogue_run_t&) { EXPECT_EQ(laid_count_of(5, 0x00FFFFFFu), 16) << "the slashes"; }},
         {"flurries_and_whirls_of_scale_0_and_below_stay_finite", by_spawn([] {
              for (std::int32_t id : {66, 206, 207, 228, 229, 230, 389})
                  for (float scale : {0.0f, -2.0f})

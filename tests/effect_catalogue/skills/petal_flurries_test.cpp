@@ -3,6 +3,7 @@
 // and the petal flurry's 24 strikes, the last at 0.69 s, in four colours repeating every four
 // strikes, each with its petals.
 #include "hits/laid_particles.h"
+#include "skills/knife_strike_flashes.h"
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/elements/falling_petals.h"
@@ -32,23 +33,6 @@ catalogue_start_t petalf_request(std::int32_t id)
     request.scale = 3;
     request.param1.f = 5;
     return by_request(request);
-}
-
-// The strikes' "hit1" flashes: growing from nothing along the square root, without a rise.
-std::vector<const CBillboard*> petalf_hit_flashes()
-{
-    std::vector<const CBillboard*> found;
-    for (const CBillboard* p : laid_in(5))
-        if (p->lifetime == 0.2 && p->sizeTween.ease == &EaseSqrt && p->initial.size == D3DXVECTOR2(0, 0) &&
-            p->alphaTween.a == 0.0f)
-            found.push_back(p);
-    return found;
-}
-
-int petalf_laid_of(std::uint32_t colour)
-{
-    const std::vector<const CBillboard*> laid = laid_in(5);
-    return int(std::count_if(laid.begin(), laid.end(), [&](const CBillboard* p) { return p->initial.colour == colour; }));
 }
 
 template <typename Effect>
@@ -95,17 +79,17 @@ std::vector<catalogue_case_t> petalf_cases()
     return {
         {"id_709_strikes_24_times_in_red_at_scale_8", petalf_request(709), zero_frames(1),
          [](const catalogue_run_t& run) {
-             const std::vector<const CBillboard*> flashes = petalf_hit_flashes();
+             const std::vector<const CBillboard*> flashes = knife_strike_flashes();
              petalf_expect_strikes(flashes);
              for (const CBillboard* flash : flashes)
                  EXPECT_EQ(flash->initial.colour, 0xC8C83232u);
-             EXPECT_EQ(petalf_laid_of(0x96C83232u), 24 * 16) << "slashes at three quarters of the alpha";
+             EXPECT_EQ(laid_count_of(5, 0x96C83232u), 24 * 16) << "slashes at three quarters of the alpha";
              petalf_expect_every(petalf_times<efEffect::CKnifeSkill>(), 24, 0.03);
              EXPECT_EQ(run.sounds, petalf_strike_sounds());
          }},
         {"id_587s_last_strike_starts_at_0_69_s", petalf_request(587), zero_frames(1),
          [](const catalogue_run_t& run) {
-             petalf_expect_strikes(petalf_hit_flashes());
+             petalf_expect_strikes(knife_strike_flashes());
              const std::vector<double> knives = petalf_times<efEffect::CKnifeSkill>();
              petalf_expect_every(knives, 24, 0.03);
              EXPECT_NEAR(knives.back(), -0.69, 1e-9);
@@ -114,12 +98,12 @@ std::vector<catalogue_case_t> petalf_cases()
          }},
         {"id_587s_colours_repeat_every_four_strikes", petalf_request(587), zero_frames(1),
          [](const catalogue_run_t&) {
-             const std::vector<const CBillboard*> flashes = petalf_hit_flashes();
+             const std::vector<const CBillboard*> flashes = knife_strike_flashes();
              ASSERT_EQ(flashes.size(), 48u);
              for (std::size_t i = 0; i < flashes.size(); ++i)
                  EXPECT_EQ(flashes[i]->initial.colour, petalf_bright[(i / 2) % 4]) << "strike " << i / 2;
              for (std::uint32_t dim : petalf_dim)
-                 EXPECT_EQ(petalf_laid_of(dim), 6 * 16) << std::hex << dim << ": six strikes' slashes";
+                 EXPECT_EQ(laid_count_of(5, dim), 6 * 16) << std::hex << dim << ": six strikes' slashes";
          }},
         {"id_587s_petals_fall_from_over_each_strike_to_8_below_it", petalf_request(587), steady_frames(3, 0.02),
          [](const catalogue_run_t&) {
