@@ -166,49 +166,26 @@ SBillboardDesc grid_billboard(int i)
     return SBillboardDesc(at, 3, 3, 0, 0x80F0F0F0, {0, 0, 1, 1});
 }
 
-// Each frame as many still "smoke_00" billboards in a grid as the smoke ball had live, made, drawn
-// and ended.
-void plain_particles_frame(benchmark::State& state)
+// For each frame of the smoke ball, as many grid billboards as it had live particles.
+std::vector<frame_quads_t> grid_frames(const std::vector<int>& particles)
 {
-    smoke_stage stage;
-    if (!stage.ready())
-        return state.SkipWithError("no GL device or no texture");
-    IDirect3DDevice9* device = D3D_GetDevice();
-    const smoke_run_t smoke = run_the_smoke_ball(device);
-    for (auto _ : state) {
-        double seconds = 0;
-        for (const int count : smoke.particles) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < count; ++i)
-                RegisterPrimitiveTextured("smoke_00", new CBillboard(grid_billboard(i), 10.0, plain_group));
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            seconds += gl_frame(device);
-            ClearEffects();
-        }
-        state.SetIterationTime(seconds / double(smoke.particles.size()));
-    }
-    state.counters["frames"] = double(smoke.particles.size());
     std::vector<frame_quads_t> grids;
-    for (const int count : smoke.particles) {
+    for (const int count : particles) {
         frame_quads_t& grid = grids.emplace_back();
         for (int i = 0; i < count; ++i)
             grid.push_back({grid_billboard(i), plain_group, true});
     }
-    state.counters["Mpx"] = millions_of_pixels_a_frame(grids);
+    return grids;
 }
 
-// Each frame the quads the smoke ball drew in that frame, as still "smoke_00" billboards of their
-// groups and depth tests, made, drawn and ended.
-void same_quads_plainly_frame(benchmark::State& state)
+// Each frame's quads as still "smoke_00" billboards of their groups and depth tests, made, drawn
+// and ended, frame after frame.
+void still_quads_frames(benchmark::State& state, const std::vector<frame_quads_t>& frames)
 {
-    smoke_stage stage;
-    if (!stage.ready())
-        return state.SkipWithError("no GL device or no texture");
     IDirect3DDevice9* device = D3D_GetDevice();
-    const smoke_run_t smoke = run_the_smoke_ball(device);
     for (auto _ : state) {
         double seconds = 0;
-        for (const frame_quads_t& quads : smoke.quads) {
+        for (const frame_quads_t& quads : frames) {
             const auto start = std::chrono::steady_clock::now();
             for (const drawn_quad_t& quad : quads)
                 if (CBillboard* still = RegisterPrimitiveTextured("smoke_00", new CBillboard(quad.desc, 10.0, quad.group)))
@@ -217,10 +194,28 @@ void same_quads_plainly_frame(benchmark::State& state)
             seconds += gl_frame(device);
             ClearEffects();
         }
-        state.SetIterationTime(seconds / double(smoke.quads.size()));
+        state.SetIterationTime(seconds / double(frames.size()));
     }
-    state.counters["frames"] = double(smoke.quads.size());
-    state.counters["Mpx"] = millions_of_pixels_a_frame(smoke.quads);
+    state.counters["frames"] = double(frames.size());
+    state.counters["Mpx"] = millions_of_pixels_a_frame(frames);
+}
+
+// Each frame as many still billboards in a grid as the smoke ball had live.
+void plain_particles_frame(benchmark::State& state)
+{
+    smoke_stage stage;
+    if (!stage.ready())
+        return state.SkipWithError("no GL device or no texture");
+    still_quads_frames(state, grid_frames(run_the_smoke_ball(D3D_GetDevice()).particles));
+}
+
+// Each frame the very quads the smoke ball drew in that frame.
+void same_quads_plainly_frame(benchmark::State& state)
+{
+    smoke_stage stage;
+    if (!stage.ready())
+        return state.SkipWithError("no GL device or no texture");
+    still_quads_frames(state, run_the_smoke_ball(D3D_GetDevice()).quads);
 }
 
 // One iteration plays the whole smoke ball: a few iterations are enough.
