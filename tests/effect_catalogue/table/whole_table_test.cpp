@@ -115,7 +115,8 @@ TEST_P(WholeTableIds, AnswersAsTheFactoryMustAndLivesThroughItsHolder)
             return nullptr;
         },
         steady_frames(10));
-    ASSERT_EQ(kept != nullptr, whole_table_returns(id)) << "an effect answered";
+    // An answer where none is due still goes through its holder's steps, which remove it.
+    EXPECT_EQ(kept != nullptr, whole_table_returns(id)) << "an effect answered";
     if (!kept)
         return;
     EXPECT_EQ(answered_registered, !whole_table_returns_unregistered(id)) << "registered as it was answered";
