@@ -122,6 +122,48 @@ TEST_F(EffectModelTest, colour_and_alpha_tweens_write_the_rings)
     EXPECT_EQ(fading->model.colour >> 24, 0u);
 }
 
+TEST_F(EffectModelTest, a_restarted_model_runs_again_as_a_new_one_made_from_its_descriptor)
+{
+    // Moved, faded and ended, then left out of the registry as an owner-held model is.
+    CEffectModel* kept = made(model_desc(0xFF00FF00, 0x8000FF00));
+    kept->flags |= effect_owner_held;
+    kept->positionTween = {&TweenLerp3, &EaseLinear, {5, 2, 3}, {}};
+    kept->alphaTween = {&TweenLerp, &EaseLinear, 0.0f, 0.0f};
+    ASSERT_TRUE(update_at(*kept, 0.9));
+    kept->time = 1.0;
+    kept->flags |= effect_started;
+    ASSERT_FALSE(UpdateEffect(kept));
+    ASSERT_FALSE(kept->flags & effect_registered);
+
+    const SEffectModelDesc again{{-1, 0, 4}, {2, 2, 2}, 0.5f, 0xFF0000FF, 0x400000FF, {0, 0, 1, 3}};
+    kept->Restart(again);
+    EXPECT_TRUE(kept->flags & effect_registered);
+    EXPECT_FALSE(kept->flags & effect_started) << "its first update has no time, as a new model's";
+    EXPECT_TRUE(kept->flags & effect_owner_held);
+    EXPECT_EQ(EffectSlots[std::size_t(kept->slot)], kept);
+    kept->model.SetRingColors(ColorToFloat4(again.topColour), ColorToFloat4(again.bottomColour), &EaseLinear);
+
+    CEffectModel* fresh = made(again);
+    fresh->positionTween = kept->positionTween;
+    fresh->alphaTween = kept->alphaTween;
+    EXPECT_EQ(kept->time, fresh->time);
+    for (double time : {0.0, 0.5}) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(update_at(*kept, time));
+        ASSERT_TRUE(update_at(*fresh, time));
+        EXPECT_EQ(kept->position, fresh->position);
+        EXPECT_EQ(kept->scale, fresh->scale);
+        EXPECT_EQ(kept->spin, fresh->spin);
+        EXPECT_EQ(kept->uvRect, fresh->uvRect);
+        EXPECT_EQ(kept->topColour, fresh->topColour);
+        EXPECT_EQ(kept->bottomColour, fresh->bottomColour);
+        EXPECT_EQ(kept->model.colour, fresh->model.colour);
+        EXPECT_EQ(ring_colours(*kept), ring_colours(*fresh));
+    }
+    delete kept;
+    delete fresh;
+}
+
 bool live_on(CEffectModel& model)
 {
     ++model.onEndData;

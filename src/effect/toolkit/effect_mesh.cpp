@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <span>
 
 namespace {
@@ -35,8 +34,10 @@ std::uint32_t with_alpha(std::uint32_t argb, std::int32_t alpha)
 }
 
 // Locks the whole vertex or index buffer for the writer; false when there is none or it cannot lock.
-template <typename Element, typename Interface>
-bool with_locked(CBuffer<Interface>& buffer, const std::function<void(std::span<Element>)>& write)
+// The writer is taken as it is, never wrapped: the colour writes of a running effect ask nothing of
+// the heap.
+template <typename Element, typename Interface, typename Writer>
+bool with_locked(CBuffer<Interface>& buffer, const Writer& write)
 {
     void* data = nullptr;
     if (!buffer.buffer || FAILED(buffer.buffer->Lock(0, buffer.count * buffer.elementSize, &data, 0)))

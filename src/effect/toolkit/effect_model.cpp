@@ -80,6 +80,22 @@ CEffectModel::CEffectModel(const SEffectModelDesc& desc, std::int32_t group, dou
     model.colour = desc.topColour;
 }
 
+void CEffectModel::Restart(const SEffectModelDesc& desc)
+{
+    start = desc;
+    position = desc.position;
+    scale = desc.scale;
+    spin = desc.spin;
+    topColour = desc.topColour;
+    bottomColour = desc.bottomColour;
+    uvRect = desc.uvRect;
+    model.colour = desc.topColour;
+    time = 0.0;
+    seVolume = EffectSeVolume;
+    flags &= ~effect_started;
+    Register(model_registration);
+}
+
 CEffectModel::~CEffectModel()
 {
     if (texture)

@@ -32,6 +32,11 @@ public:
     // Releases the texture and the mesh.
     ~CEffectModel() override;
 
+    // Starts the model again as one just made from the descriptor would start: back in the
+    // registry (mode 5), its time at 0 and not yet started, its animated values the descriptor's.
+    // Mesh, texture, options and tweens stay as they are; the mesh keeps the colours its last run
+    // left, for the owner to write anew. For an owner that keeps its models past their lifetime.
+    void Restart(const SEffectModelDesc& desc);
     // Runs the tweens; writes ring colours and alpha into the mesh only when they change.
     bool Update(double dt) override;
     bool Draw() override;

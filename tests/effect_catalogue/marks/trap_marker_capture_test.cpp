@@ -5,9 +5,12 @@
 #include "kit/catalogue_kit.h"
 
 #include "effect/catalogue/marks/capture.h"
+#include "effect/catalogue/marks/trap_marker.h"
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_colour.h"
 #include "effect/toolkit/effect_model.h"
+#include "device/d3d/app/d3d_app.h"
+#include "platform/d3d9/null_renderer.h"
 #include "hits/laid_particles.h"
 
 #include <algorithm>
@@ -65,9 +68,23 @@ std::vector<const CBillboard*> marker_standing(std::int32_t group)
     return found;
 }
 
+// The colour of each vertex of the dome's mesh, without its alpha.
+std::vector<std::uint32_t> dome_vertex_rgbs(const CEffectModel& dome)
+{
+    const IDirect3DVertexBuffer9& buffer = *dome.model.buffers->vertices.buffer;
+    const auto* vertices = reinterpret_cast<const EffectMeshVertex*>(buffer.data());
+    std::vector<std::uint32_t> rgbs;
+    for (std::size_t i = 0; i < buffer.size() / sizeof(EffectMeshVertex); ++i)
+        rgbs.push_back(vertices[i].diffuse & 0x00FFFFFFu);
+    return rgbs;
+}
+
+// 1.5 s in: the first pair of domes has ended and the second is ending.
+constexpr int frames_past_the_first_domes = 90;
+
 std::vector<catalogue_case_t> trap_marker_cases()
 {
-    marker_held_trap_t halved, stopped, recoloured, kept_group;
+    marker_held_trap_t halved, stopped, recoloured, kept_group, recoloured_domes;
     return {
         {"a_colourless_trap_glows_white_in_group_6_over_a_fainter_shadow", by_request(marker_trap_request(472)),
          long_frames(2, 0.25),
@@ -152,6 +169,37 @@ std::vector<catalogue_case_t> trap_marker_cases()
              EXPECT_EQ(rings[0]->initial.colour, 0x1EFFFFFFu);
              EXPECT_TRUE(marker_living(5, 1.6).empty());
          }},
+        {"the_domes_after_the_first_take_their_meshes_again_and_make_no_device_buffer",
+         by_request(marker_trap_request(479)), steady_frames(frames_past_the_first_domes),
+         [](const catalogue_run_t&) {
+             platform::d3d9::null_renderer_of(D3D_GetDevice())->vertex_buffers_before_refusal = 0;
+             for (int frame = 0; frame < 180; ++frame) {
+                 UpdateEffects(1.0 / 60.0);
+                 const auto domes = registered_models();
+                 ASSERT_GE(domes.size(), 2u) << "a dome without its mesh was refused, frame " << frame;
+                 for (const CEffectModel* dome : domes) {
+                     EXPECT_EQ(dome->start.topColour, 0x3CFFFFFFu);
+                     EXPECT_EQ(dome->start.scale, D3DXVECTOR3(1.8f, 3.6f, 1.8f));
+                     EXPECT_EQ(dome->group, 5);
+                 }
+             }
+         }},
+        {"a_kept_dome_raised_after_a_new_colour_takes_it_into_its_mesh", recoloured_domes.start(479),
+         steady_frames(frames_past_the_first_domes),
+         [marker = recoloured_domes.marker](const catalogue_run_t&) {
+             (*marker)->SetColor(0x6400FF00);
+             for (int frame = 0; frame < 31; ++frame)
+                 UpdateEffects(1.0 / 60.0);
+             int green = 0;
+             for (const CEffectModel* dome : registered_models()) {
+                 if (dome->start.topColour != 0x3C00FF00u)
+                     continue;
+                 ++green;
+                 for (std::uint32_t rgb : dome_vertex_rgbs(*dome))
+                     ASSERT_EQ(rgb, 0x0000FF00u);
+             }
+             EXPECT_EQ(green, 2) << "the pair raised at 2 s";
+         }},
         {"a_new_colour_keeps_the_white_group_the_trap_was_made_with",
          recoloured.start(472, [](CEffect& marker) { marker.SetColor(0xFF00FF00); }), long_frames(2, 0.25),
          [](const catalogue_run_t&) {
@@ -180,6 +228,28 @@ std::vector<catalogue_case_t> trap_marker_cases()
 class TrapMarkerCases : public CatalogueCaseTest {};
 TEST_P(TrapMarkerCases, Run) { run_case(); }
 INSTANTIATE_TEST_SUITE_P(Catalogue, TrapMarkerCases, testing::ValuesIn(trap_marker_cases()), case_name);
+
+class TrapMarkerEnd : public CatalogueKitTest {};
+
+// The holder's delete in the middle of a pair's second: the domes still running stay in the
+// registry and end by their own clock; those already ended go with the marker.
+TEST_F(TrapMarkerEnd, the_domes_of_a_deleted_marker_run_out_their_lifetime_and_end)
+{
+    auto* marker = new efEffect::CTrap(marker_trap_point, 0x64FFFFFF, 0, 1, 2.0f);
+    marker->Register(1);
+    marker->flags |= effect_owner_held;
+    for (int frame = 0; frame < 100; ++frame)
+        UpdateEffects(1.0 / 60.0);
+    const auto running = registered_models();
+    ASSERT_GE(running.size(), 2u);
+    delete marker;
+    EXPECT_EQ(registered_models(), running);
+    for (const CEffectModel* dome : running)
+        EXPECT_FALSE(dome->flags & effect_owner_held) << "the registry ends it";
+    for (int frame = 0; frame < 60; ++frame)
+        UpdateEffects(1.0 / 60.0);
+    EXPECT_TRUE(registered_models().empty());
+}
 
 SEffectRequest marker_capture_request(std::int32_t variant)
 {

@@ -21,7 +21,6 @@ constexpr double trap_dome_lifetime = 1.0;
 constexpr double trap_cross_period = 0.25;
 constexpr std::uint32_t trap_cross_grey = 0x00505050;
 constexpr std::int32_t trap_cross_group = 5;
-constexpr float trap_dome_latitude = 0.6f * 3.1415927f;
 
 bool trap_colourless(std::uint32_t colour)
 {
@@ -46,6 +45,7 @@ trap_circle_look_t trap_look(bool white, bool domes)
 CTrap::CTrap(const D3DXVECTOR3& position, std::uint32_t colour, std::int32_t crosses, std::int32_t domes, float size)
     : CTintedFloorMark(position, size, trap_colourless(colour) ? colour | trap_colour_rgb : colour),
       look(trap_look(trap_colourless(colour), domes != 0)),
+      light_domes(look.lightGroup, trap_dome_lifetime),
       with_crosses(crosses != 0),
       with_domes(domes != 0)
 {
@@ -69,7 +69,7 @@ bool CTrap::Update(double dt)
 }
 
 // Two light domes a tick, the second's texture scrolling faster upwards.
-void CTrap::spawn_domes(std::uint32_t count, double step) const
+void CTrap::spawn_domes(std::uint32_t count, double step)
 {
     const std::uint32_t rgb = colour & trap_colour_rgb;
     const auto alpha = std::uint32_t(0.6 * double(intense_alpha()));
@@ -79,12 +79,9 @@ void CTrap::spawn_domes(std::uint32_t count, double step) const
         for (int k = 0; k < 2; ++k) {
             const SEffectModelDesc desc{anchor, {0.9f * size, 1.8f * size, 0.9f * size}, 0, rgb | alpha << 24, rgb,
                                         {0, 0, 1, 3}};
-            auto* dome = new CEffectModel(desc, look.lightGroup, trap_dome_lifetime);
-            if (!dome->model.CreateSphere(16, 16, 0, trap_dome_latitude)) {
-                delete dome;
+            CEffectModel* dome = light_domes.raise(desc);
+            if (!dome)
                 continue;
-            }
-            load_effect_texture(dome->texture, "effect06");
             dome->model.SetRingColors(lit, clear, &EaseLinear);
             const float rate = 1.0f + 0.4f * float(k);
             dome->uvTween = {&TweenOffset4, &EaseLinear, D3DXVECTOR4(0.1f, rate, 0.1f, rate), {}};

@@ -4,6 +4,7 @@
 // traps twinkling crosses. Made unregistered; its holder registers, moves, sizes, recolours and
 // ends it, and stops its new particles with a strength of 0.
 #include "effect/catalogue/marks/floor_mark.h"
+#include "effect/catalogue/marks/trap_domes.h"
 #include "effect/catalogue/marks/trap_circle.h"
 #include "effect/toolkit/effect_assets.h"
 
@@ -18,12 +19,14 @@ public:
     bool Update(double dt) override;
 
 private:
-    void spawn_domes(std::uint32_t count, double step) const;
+    void spawn_domes(std::uint32_t count, double step);
     void spawn_crosses(std::uint32_t count, double step) const;
 
     CEffectAssets assets;
     // Chosen by the colour and the domes at construction; a later colour keeps it.
     trap_circle_look_t look;
+    // Made after the look, whose group they take.
+    trap_domes_t light_domes;
     bool with_crosses;
     bool with_domes;
 };
