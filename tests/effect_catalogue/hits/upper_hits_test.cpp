@@ -505,8 +505,9 @@ std::vector<catalogue_case_t> band_id_cases()
                              EXPECT_TRUE(std::search(run.sounds.begin(), run.sounds.end(), row.sounds.begin(),
                                                      row.sounds.end()) != run.sounds.end())
                                  << "heard " << ::testing::PrintToString(run.sounds);
-                             if (row.answer != band_answer::big_upper_hit)
+                             if (row.answer != band_answer::big_upper_hit) {
                                  EXPECT_EQ(run.sounds, row.sounds);
+                             }
                              switch (row.answer) {
                              case band_answer::none: EXPECT_EQ(run.started, nullptr); break;
                              case band_answer::upper_hit:

@@ -354,8 +354,9 @@ std::vector<catalogue_case_t> capture_cases()
          by_spawn([] { efEffect::SpawnCaptureBurst(marker_trap_point, 0x6E64A0DC, 0.0f, 0.0); }), steady_frames(3),
          [](const catalogue_run_t&) {
              for (const CBillboard* piece : laid_in(5))
-                 if (const auto* streak = dynamic_cast<const CPrimitive*>(piece))
+                 if (const auto* streak = dynamic_cast<const CPrimitive*>(piece)) {
                      EXPECT_EQ(streak->axis, D3DXVECTOR3(0, 0, 0));
+                 }
          }},
     };
 }

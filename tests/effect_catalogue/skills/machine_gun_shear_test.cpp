@@ -94,8 +94,9 @@ void expect_shear_187(const catalogue_run_t& run, float m, std::size_t rays)
     ASSERT_EQ(concentrates.size(), rays);
     EXPECT_EQ(concentrates[0]->colour, 0x786464C8u);
     EXPECT_EQ(concentrates[0]->length, 16);
-    if (rays == 2)
+    if (rays == 2) {
         EXPECT_EQ(concentrates[1]->colour, 0x78C86432u);
+    }
     EXPECT_EQ(registered_of<efEffect::CExplode>().size(), 3u);
     const auto sprites = shear_sprites();
     ASSERT_EQ(sprites.size(), 40u);

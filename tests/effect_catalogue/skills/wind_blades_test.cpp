@@ -111,8 +111,9 @@ void expect_reppa_burst(const D3DXVECTOR3& centre, float z, double ran)
 void expect_blade_hit_impact(std::uint32_t ring_colour, float w, double flight)
 {
     for (const CBillboard* p : laid_in(5))
-        if (!is_blade(p))
+        if (!is_blade(p)) {
             EXPECT_LE(p->age, -flight + 1e-6) << std::hex << p->initial.colour;
+        }
     std::vector<const CBillboard*> rings;
     for (const CBillboard* p : laid_of(ring_colour))
         if (p->lifetime == 0.3 && p->sizeTween.ease == &EaseSqrt && p->initial.size == D3DXVECTOR2(0, 0))
@@ -192,8 +193,9 @@ std::vector<catalogue_case_t> wind_blade_cases()
              expect_thrown_blade(blades[0], 3, blade_gold, 0.4f);
              EXPECT_GT(laid_in(5).size(), 10u) << "the flash";
              for (const CBillboard* p : laid_in(5))
-                 if (p != blades[0])
+                 if (p != blades[0]) {
                      EXPECT_LE(p->age, -0.4 + 1e-6) << "the flash waits for the blade";
+                 }
              ASSERT_FALSE(run.sounds.empty());
              EXPECT_EQ(run.sounds.back(), "ef907") << "the throw's sound at once";
          }},

@@ -164,8 +164,9 @@ std::vector<catalogue_case_t> point_cure_cases()
              ASSERT_EQ(particles_where(is_cure_cross).size(), 2u);
              for (const CBillboard* particle : group_five_particles()) {
                  EXPECT_EQ(particle->initial.size, D3DXVECTOR2(0, 0));
-                 if (!is_cure_ball(*particle))
+                 if (!is_cure_ball(*particle)) {
                      EXPECT_EQ(particle->sizeTween.a, D3DXVECTOR2(0, 0));
+                 }
              }
          }},
     };

@@ -213,8 +213,9 @@ std::vector<catalogue_case_t> flower_light_cases()
              for (std::size_t i = 0; i < before.size(); ++i)
                  EXPECT_EQ(before[i]->initial.size, sizes[i]);
              for (const CBillboard* p : made_last_frame(5))
-                 if (p->initial.colour == 0x28969632u)
+                 if (p->initial.colour == 0x28969632u) {
                      EXPECT_EQ(p->initial.size, D3DXVECTOR2(2.7f, 2.7f));
+                 }
          }},
         {"402_moved_makes_its_later_pieces_at_the_new_place", moved.start(402, 1.0f), long_frames(1, 0.1),
          [effect = moved.effect](const catalogue_run_t&) {
@@ -222,8 +223,9 @@ std::vector<catalogue_case_t> flower_light_cases()
              (*effect)->SetPosition(there);
              UpdateEffects(0.1);
              for (const CBillboard* p : made_last_frame(5))
-                 if (p->initial.colour == 0x28969632u)
+                 if (p->initial.colour == 0x28969632u) {
                      EXPECT_EQ(p->initial.position, there);
+                 }
          }},
         {"402_told_to_end_goes_at_its_next_update_and_a_later_value_takes_it_back", stopped.start(402, 1.0f),
          long_frames(2, 0.1),
