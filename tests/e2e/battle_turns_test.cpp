@@ -872,13 +872,16 @@ const std::string warp_turns = std::string("ticks 500\n"
 // The shift rune warps the party: the player stepping onto it lands on a free spot away from it,
 // the companion beside. The floor script's placement and the player's cell at the start and the
 // end, the newest automatic save's units, party record, inventory, floor objects and alarm make
-// the golden, and a second run gives the same saves.
+// the golden, and a second run gives the same saves. A screenshot before the step shows the rune
+// as its trap marker, a violet glow with twinkling crosses on its cell, kept by its effect puppet.
 TEST(ScriptSuites, TheShiftRuneWarpsThePartyThatStepsOntoItTheSameOnEveryRun)
 {
-    expect_turns_replay("battle_warp", warp_turns, "battle_warp",
+    constexpr long before_step = 290;
+    expect_turns_replay("battle_warp", with_screenshot_at(before_step, warp_turns), "battle_warp",
                         suite_lines_then("battle_warp: ", [](const std::filesystem::path& save) {
                             return headed_floor_lines("", save);
-                        }));
+                        }),
+                        {"battle_warp_rune"}, e2e::shot_window_t::small);
 }
 
 // The recorded player turns of the suite "battle_exit", on the first floor with a warp stone
