@@ -7,6 +7,7 @@
 #include "effect/registry/frame_loops.h"
 #include "effect/stage/stage_models.h"
 #include "effect/toolkit/camera_work.h"
+#include "effect/toolkit/vertex_mgr.h"
 #include "foundation/runtime/random.h"
 
 #include <numbers>
@@ -123,10 +124,14 @@ int test_show_effect(lua_State* L)
 
 int test_effect_counts(lua_State* L)
 {
-    std::int32_t registered = 0;
-    for (std::int32_t group = 0; group < effect_group_count; ++group)
-        registered += effect_group_live(group);
-    lua_pushinteger(L, registered);
+    // The lasting marks the floor's puppets keep (trap markers, ground fires) stay while their
+    // units show, and the particle batches stay while those marks fill them; only the other
+    // effects, which no holder keeps, count.
+    std::int32_t unheld = 0;
+    for (const CEffect* effect : EffectSlots)
+        if (effect && (effect->flags & effect_owner_held) == 0 && !dynamic_cast<const CVertexMgr*>(effect))
+            ++unheld;
+    lua_pushinteger(L, unheld);
     lua_pushinteger(L, GetEffectCameraWork().holds);
     return 2;
 }

@@ -7,7 +7,8 @@
 // left out) and `_TestShowEffect(...)` (the same arguments;
 // the stage is emptied and the effects' generator set to one fixed state first, so that a
 // picture of one effect is the same whatever was played before it) and `_TestEffectCounts()` (how
-// many effects are registered, and how many spells hold the effects' camera work) are set in a
+// many registered effects no holder keeps, particle batches left out, and how many spells hold
+// the effects' camera work) are set in a
 // script state only when the program runs on a recording; they are not host functions of the game.
 #include <lua.hpp>
 
