@@ -6,7 +6,7 @@
 namespace orvane::test {
 namespace {
 
-constexpr D3DCOLOR floor_grey = 0xFFA0A0A0;
+constexpr D3DCOLOR light_floor_grey = 0xFFA0A0A0;
 
 class SetTrapPixels : public effect_gl_test {
 protected:
@@ -18,7 +18,7 @@ protected:
         new efEffect::CSetTrap({0, 0, 0}, 2.0f);
         UpdateEffects(0);
         UpdateEffects(0.5);
-        begin_scene(floor_grey);
+        begin_scene(light_floor_grey);
         DrawEffectLayer(5, -1);
         end_scene();
     }
@@ -34,7 +34,7 @@ TEST_F(SetTrapPixels, the_circle_darkens_the_floor_under_the_ring)
     draw_trap();
     // Out to 1.6 the web, to 2 the circle, to 2.4 the ring; the ring lies alike over both points.
     const D3DCOLOR overCircle = on_floor(1.8f), ringAlone = on_floor(2.2f);
-    expect_colour(on_floor(3.0f), floor_grey, 1, "beyond the trap");
+    expect_colour(on_floor(3.0f), light_floor_grey, 1, "beyond the trap");
     // The circle (colour 100 of 255 premultiplied in its group, doubled where the pass's colour
     // operation doubles it) leaves floor x (1 - colour) under it; the ring (alpha 200) lets 55 / 255
     // of that through: 13 to 27 darker. A plain alpha blend of the circle leaves the point about as

@@ -16,7 +16,7 @@ using puppet::normalize_start;
 using puppet::random_start;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double nan_time = std::numeric_limits<double>::quiet_NaN();
 constexpr double tiny = std::numeric_limits<double>::denorm_min();
 
 TEST(PuppetTiming, NormalizeStartBringsTheStartWithinOneLength)
@@ -33,7 +33,7 @@ TEST(PuppetTiming, NormalizeStartBringsTheStartWithinOneLength)
         {2.5, 2, 1.0, 0.5, 0},   // two lengths use up both passes: the end at once
         {2.5, 5, 1.0, 0.5, 3},
         {inf, 5, 1.0, 1.0, 0},
-        {nan, 5, 1.0, 1.0, 0},
+        {nan_time, 5, 1.0, 1.0, 0},
         {DBL_MAX, 3, 1.0, 1.0, 0},
         {-0.5, 2, 1.0, 0.0, 2},  // before the beginning is the beginning
         {-inf, 2, 1.0, 0.0, 2},
@@ -42,7 +42,7 @@ TEST(PuppetTiming, NormalizeStartBringsTheStartWithinOneLength)
         {5.0, 3, 0.0, 0.0, 3},   // no length: from 0
         {5.0, -1, 0.0, 0.0, 0},
         {5.0, 2, inf, 0.0, 2},
-        {5.0, 2, nan, 0.0, 2},
+        {5.0, 2, nan_time, 0.0, 2},
         {5.0, 2, -1.0, 0.0, 2},
     };
     for (const case_t& c : cases) {
@@ -59,7 +59,7 @@ TEST(PuppetTiming, LoopStartTakesTheRemainder)
     EXPECT_DOUBLE_EQ(loop_start(2.5, 1.0), 0.5);
     EXPECT_EQ(loop_start(DBL_MAX, 1.0), 1.0);
     EXPECT_EQ(loop_start(inf, 1.0), 1.0);
-    EXPECT_EQ(loop_start(nan, 1.0), 1.0);
+    EXPECT_EQ(loop_start(nan_time, 1.0), 1.0);
     EXPECT_EQ(loop_start(-0.25, 1.0), 0.0);
     EXPECT_EQ(loop_start(-inf, 1.0), 0.0);
     EXPECT_EQ(loop_start(0.5, 0.0), 0.0);
@@ -68,7 +68,7 @@ TEST(PuppetTiming, LoopStartTakesTheRemainder)
 
 TEST(PuppetTiming, NextUpIsTheSmallestDoubleAbove)
 {
-    EXPECT_TRUE(std::isnan(next_up(nan)));
+    EXPECT_TRUE(std::isnan(next_up(nan_time)));
     EXPECT_EQ(next_up(0.0), tiny);
     EXPECT_EQ(next_up(-0.0), tiny);
     EXPECT_EQ(next_up(inf), inf);
@@ -86,7 +86,7 @@ TEST(PuppetTiming, RandomStartStaysInTheFirstThreeQuarters)
     EXPECT_EQ(random_start(false, 2.0), 0.0);
     EXPECT_EQ(random_start(true, 0.0), 0.0);
     EXPECT_EQ(random_start(true, inf), 0.0);
-    EXPECT_EQ(random_start(true, nan), 0.0);
+    EXPECT_EQ(random_start(true, nan_time), 0.0);
     double lowest = 2.0, highest = 0.0;
     for (int i = 0; i < 20000; ++i) {
         const double start = random_start(true, 2.0);

@@ -8,7 +8,7 @@
 namespace orvane::test {
 namespace {
 
-constexpr std::size_t rock = 0;
+constexpr std::size_t rock_subset = 0;
 
 class SeeThroughTest : public FieldDrawTest {
 protected:
@@ -18,7 +18,7 @@ protected:
         model_ = load("@material rock @trans");
         ASSERT_NE(model_, nullptr);
     }
-    scene::SModelSubset& wall() { return records(*model_)[rock]; }
+    scene::SModelSubset& wall() { return records(*model_)[rock_subset]; }
     float alpha() { return scene::field_settings_of(wall()).renderer_value1; }
     void update(double elapsed)
     {
@@ -93,13 +93,13 @@ TEST_F(SeeThroughTest, VertexAlphaFollowsTheFadeTimesTheMaterialAlpha)
 
 TEST_F(SeeThroughTest, AFadedWallDrawsTwiceWithTheAlphaTestTurned)
 {
-    const auto opaque = draw(*model_, rock);
+    const auto opaque = draw(*model_, rock_subset);
     ASSERT_EQ(opaque.size(), 1u) << "an opaque wall is a plain draw";
 
     scene::field_settings_of(wall()).renderer_value1 = 0.5f;
     scene::field_settings_of(wall()).group = 4;
     device->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
-    const auto faded = draw(*model_, rock);
+    const auto faded = draw(*model_, rock_subset);
     ASSERT_EQ(faded.size(), 2u);
     EXPECT_EQ(faded[0].state.render[D3DRS_ALPHAFUNC], DWORD(D3DCMP_GREATEREQUAL));
     EXPECT_EQ(faded[0].state.render[D3DRS_ALPHAREF], 96u);
@@ -113,7 +113,7 @@ TEST_F(SeeThroughTest, AFadedWallDrawsTwiceWithTheAlphaTestTurned)
 
     // A "copy" wall writes its depth first, then blends over it.
     scene::field_settings_of(wall()).group = 1;
-    const auto copied = draw(*model_, rock);
+    const auto copied = draw(*model_, rock_subset);
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied[0].state.render[D3DRS_SRCBLEND], DWORD(D3DBLEND_ZERO));
     EXPECT_EQ(copied[0].state.render[D3DRS_DESTBLEND], DWORD(D3DBLEND_ONE));

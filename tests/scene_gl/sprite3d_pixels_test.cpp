@@ -13,7 +13,7 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr D3DCOLOR cell_red = 0xFFFF0000, cell_white = 0xFFFFFFFF, wall_blue = 0xFF0000FF, wall_green = 0xFF00FF00,
-                   floor_grey = 0xFF808080, background = 0xFF000000;
+                   floor_grey = 0xFF808080, backdrop_colour = 0xFF000000;
 
 class Sprite3DPixels : public scene3d_gl_test {
 protected:
@@ -46,7 +46,7 @@ TEST_F(Sprite3DPixels, AnUprightSpriteShowsInFrontOfTheWallBehindItAndHidesBehin
     s.flags |= scene::ISprite::flag_upright;
     s.camera_pull = 0;
     s.y = -1;
-    begin_scene(background);
+    begin_scene(backdrop_colour);
     // Left of x = 0 a wall one unit behind the sprite, right of it one a unit in front.
     quad({{-10, 10, 1}, {0, 10, 1}, {-10, -10, 1}, {0, -10, 1}}, wall_green);
     quad({{0, 10, -1}, {10, 10, -1}, {0, -10, -1}, {10, -10, -1}}, wall_blue);
@@ -75,7 +75,7 @@ TEST_F(Sprite3DPixels, TheGroundClampKeepsTheLowerEdgeOutOfTheFloorUnderACameraL
         s.flags |= c.flag;
         s.camera_pull = -1;
         s.y = 0.25f;
-        begin_scene(background);
+        begin_scene(backdrop_colour);
         quad({{-10, 0, 10}, {10, 0, 10}, {-10, 0, -10}, {10, 0, -10}}, floor_grey);
         s.Draw3D(5);
         end_scene();
@@ -91,7 +91,7 @@ TEST_F(Sprite3DPixels, ALitSpriteWithoutLightsTakesOnlyTheAmbientLight)
     look(D3DXVECTOR3(0, 0, -10), D3DXVECTOR3(0, 0, 0));
     scene::ISprite& s = sprite(cell_white, -32, -32);
     s.flags |= scene::ISprite::flag_lit;
-    begin_scene(background);
+    begin_scene(backdrop_colour);
     device->SetRenderState(D3DRS_LIGHTING, TRUE);
     device->SetRenderState(D3DRS_AMBIENT, 0xFF404040);
     for (DWORD i = 0; i < 8; ++i)
@@ -124,7 +124,7 @@ TEST_F(Sprite3DPixels, TwoLightsTurnTheSpriteByTheirWeights)
         lights[i].Diffuse = {brightness[i], brightness[i], brightness[i], 1};
         lights[i].Direction = {directions[i].x, directions[i].y, directions[i].z};
     }
-    begin_scene(background);
+    begin_scene(backdrop_colour);
     device->SetRenderState(D3DRS_LIGHTING, TRUE);
     device->SetRenderState(D3DRS_AMBIENT, 0);
     for (DWORD i = 0; i < 8; ++i)

@@ -20,8 +20,6 @@ namespace orvane::app {
 
 namespace {
 
-constexpr char main_key[] = "main";
-
 // The documents beside the program: both are optional.
 constexpr int document_category = 4;
 

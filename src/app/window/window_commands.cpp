@@ -32,7 +32,6 @@ namespace orvane::app {
 
 namespace {
 
-constexpr char main_key[] = "main";
 constexpr std::uint32_t default_capture_format = 3;
 constexpr WORD ask_before_slot_command = 0x7F00;
 constexpr WORD slot_command_without_asking = 0x7F01;

@@ -25,7 +25,6 @@ namespace {
 // The client size of windowed mode, fixed when the window is created.
 SIZE windowed_client{1280, 720};
 
-constexpr char main_key[] = "main";
 
 SIZE outer_size(HWND window)
 {

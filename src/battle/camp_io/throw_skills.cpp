@@ -21,7 +21,7 @@ constexpr std::int32_t class_63_id_mask = 0xFFBF;
 // A thrower with this passive kind throws with the row this much further on.
 constexpr std::int32_t strong_throw_kind = 128;
 constexpr std::int32_t strong_throw_offset = 0x30;
-constexpr std::int32_t special_item_kind = 10;
+constexpr std::int32_t thrown_special_kind = 10;
 
 std::int32_t throw_skill_id(std::int32_t item_id)
 {
@@ -37,7 +37,7 @@ std::int32_t throw_skill_id(std::int32_t item_id)
         return shield_throw_skill;
     case 9:
         return ornament_throw_skill;
-    case special_item_kind:
+    case thrown_special_kind:
         switch (std::uint32_t(row->graphic_id)) {
         case 0x21000060:
         case 0x21000061:

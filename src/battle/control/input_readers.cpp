@@ -19,7 +19,7 @@ namespace orvane::battle {
 
 namespace {
 
-constexpr std::uint8_t escape_key = 1;
+constexpr std::uint8_t escape_scan_code = 1;
 constexpr int menu_button = 1; // the right button
 constexpr int fifth_button = 4;
 constexpr std::size_t menu_pair = 5;
@@ -52,7 +52,7 @@ std::optional<menu_request_t> main_t::read_menu(const inputter::state_t& input, 
         else if (!menu_latch && mouse_button_released(menu_button))
             force = true; // a right click inside the view opens the menu at its release
     }
-    force = key_pressed(escape_key) || force;
+    force = key_pressed(escape_scan_code) || force;
     const data::KEYCFG::trigger_t r = data::KEYCFG::pair_triggered(keys->pairs[menu_pair], usual_enable(*system), force);
     if (!r.triggered)
         return std::nullopt;

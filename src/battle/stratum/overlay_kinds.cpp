@@ -7,7 +7,7 @@ namespace orvane::stratum::implement_t {
 namespace {
 
 constexpr draw::priority_id base_priority = 0;
-constexpr float grid_width = 1.0f;
+constexpr float grid_line_width = 1.0f;
 constexpr float outline_width = 3.0f;
 constexpr std::size_t outline_vertices = 5;
 constexpr std::size_t edge_vertices = 2;
@@ -20,7 +20,7 @@ source_ptr outlines_of(std::span<const cell_pos> cells)
 } // namespace
 
 grid_line_t::grid_line_t(source_ptr edges)
-    : base_line_t(std::move(edges), edge_vertices, grid_colour, base_priority, grid_width)
+    : base_line_t(std::move(edges), edge_vertices, grid_colour, base_priority, grid_line_width)
 {
 }
 

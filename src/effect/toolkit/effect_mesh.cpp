@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float half_pi = 1.5707964f;
+constexpr float mesh_half_pi = 1.5707964f;
 constexpr float full_turn = 6.2831855f;
 // Indices are 16-bit.
 constexpr std::uint64_t max_mesh_vertices = 0x10000;
@@ -83,9 +83,9 @@ bool C3DModel::CreateSphere(std::uint32_t segments, std::uint32_t rings, float s
         return false;
     return with_locked<EffectMeshVertex>(buffers->vertices, [&](std::span<EffectMeshVertex> vertices) {
         for (std::uint32_t i = 0; i <= rings; ++i) {
-            const float phi = startAngle + half_pi + (endAngle - startAngle) * float(i) / float(rings);
+            const float phi = startAngle + mesh_half_pi + (endAngle - startAngle) * float(i) / float(rings);
             for (std::uint32_t j = 0; j <= segments; ++j) {
-                const float theta = full_turn * float(j) / float(segments) - half_pi;
+                const float theta = full_turn * float(j) / float(segments) - mesh_half_pi;
                 vertices[i * (segments + 1) + j] = {std::cos(theta) * std::cos(phi), std::sin(phi),
                                                     std::sin(theta) * std::cos(phi), colour,
                                                     float(j) / float(segments), float(i) / float(rings)};
@@ -102,7 +102,7 @@ bool C3DModel::CreateCylinder(std::uint32_t segments, float topRadius, float bot
         for (std::uint32_t i = 0; i <= 1; ++i) {
             const float radius = topRadius + (bottomRadius - topRadius) * float(i);
             for (std::uint32_t j = 0; j <= segments; ++j) {
-                const float theta = full_turn * float(j) / float(segments) - half_pi;
+                const float theta = full_turn * float(j) / float(segments) - mesh_half_pi;
                 vertices[i * (segments + 1) + j] = {std::cos(theta) * radius, float(1 - i), std::sin(theta) * radius,
                                                     colour, float(j) / float(segments), float(i)};
             }

@@ -22,6 +22,9 @@ enum class settings_key {
     common,  // "Software\<maker>\Common", shared by the maker's titles
 };
 
+// The sub key of the product's key that holds the program's own settings.
+inline constexpr char main_key[] = "main";
+
 // The key path, with "\<sub key>" appended when `sub_key` is not empty.
 std::string reg_key_path(settings_key key, std::string_view sub_key);
 

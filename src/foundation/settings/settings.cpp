@@ -13,8 +13,6 @@ settings_t settings;
 
 namespace {
 
-constexpr const char* main_key = "main";
-
 void read_dwords(const auto& table)
 {
     for (const auto& setting : table)

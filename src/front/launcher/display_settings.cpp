@@ -18,7 +18,6 @@ namespace {
 
 using platform::text::utf8_to_cp932;
 
-constexpr const char* main_key = "main";
 constexpr std::uint32_t standard_width = 1280;
 constexpr std::uint32_t standard_height = 720;
 constexpr double standard_aspect = 16.0 / 9.0;

@@ -23,14 +23,14 @@ namespace {
 
 using scene::CModel;
 
-constexpr float two_pi = 6.2831855f;
+constexpr float place_two_pi = 6.2831855f;
 constexpr float pi_f = 3.1415927f;
 // Closer than a tenth of a degree, the turn snaps to the direction.
 constexpr float turn_snap = 0.0017453292f;
 constexpr int mesh_folder = 21;
 
 // The signed difference brought into [-pi, pi).
-float signed_angle(float angle) { return wrap_to_period(angle + pi_f, two_pi) - pi_f; }
+float signed_angle(float angle) { return wrap_to_period(angle + pi_f, place_two_pi) - pi_f; }
 
 bool differs(float a, float b) { return !(a == b); }
 

@@ -11,11 +11,6 @@
 namespace orvane::app {
 namespace {
 
-std::string utf8(const std::string& cp932)
-{
-    return platform::text::cp932_to_utf8(cp932);
-}
-
 using platform::text::utf8_to_cp932;
 
 const char connection_failure[] = "サーバーとの接続に失敗しました。\nネットワーク接続に異常がなければ\nしばらく間を空けてから試してみてください。";
@@ -38,8 +33,8 @@ TEST(UploadReport, StatusDecidesMessageAndTitle)
     };
     for (const auto& c : cases) {
         const auto report = upload_report(c.answer);
-        EXPECT_EQ(utf8(report.text), c.text) << c.answer;
-        EXPECT_EQ(utf8(report.title), c.title) << c.answer;
+        EXPECT_EQ(platform::text::cp932_to_utf8(report.text), c.text) << c.answer;
+        EXPECT_EQ(platform::text::cp932_to_utf8(report.title), c.title) << c.answer;
     }
 }
 
@@ -83,9 +78,9 @@ TEST_F(ScreenshotUpload, NoRulesNoDialog)
 
     const auto& shown = platform::win::shown_dialogs();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(utf8(shown[0].text), "投稿は終了しました。");
-    EXPECT_EQ(utf8(shown[0].title), "エラー");
-    EXPECT_EQ(utf8(shown[1].text), connection_failure);
+    EXPECT_EQ(platform::text::cp932_to_utf8(shown[0].text), "投稿は終了しました。");
+    EXPECT_EQ(platform::text::cp932_to_utf8(shown[0].title), "エラー");
+    EXPECT_EQ(platform::text::cp932_to_utf8(shown[1].text), connection_failure);
 }
 
 TEST_F(ScreenshotUpload, AnEmptyTitleNeverReachesTheServer)
@@ -100,7 +95,7 @@ TEST_F(ScreenshotUpload, AnEmptyTitleNeverReachesTheServer)
     EXPECT_FALSE(frame.result);
     EXPECT_FALSE(state.sending);
     ASSERT_EQ(platform::win::shown_dialogs().size(), 1u);
-    EXPECT_EQ(utf8(platform::win::shown_dialogs()[0].text), "タイトルを入力してください。");
+    EXPECT_EQ(platform::text::cp932_to_utf8(platform::win::shown_dialogs()[0].text), "タイトルを入力してください。");
 
     frame.turn(2);
     EXPECT_EQ(frame.result, -1);
@@ -131,7 +126,7 @@ TEST_F(ScreenshotUpload, ConfirmedFormIsPostedWithTitleSpoilerAndFile)
     platform::win::queue_dialog_answer(IDYES);
     frame.turn(IDOK);
     EXPECT_TRUE(state.sending);
-    EXPECT_EQ(utf8(platform::win::shown_dialogs().back().text),
+    EXPECT_EQ(platform::text::cp932_to_utf8(platform::win::shown_dialogs().back().text),
               "Cave\nネタバレ属性：あり\nこの内容でアップロードしてもよろしいですか？");
     EXPECT_TRUE(server.requests().empty());
 
@@ -154,7 +149,7 @@ TEST_F(ScreenshotUpload, UnattendedDialogSendsNothing)
     server.start();
     EXPECT_EQ(upload_screenshot(nullptr, shot_), -1);
     EXPECT_EQ(server.requests().size(), 1u); // the rules only
-    EXPECT_EQ(utf8(platform::win::shown_dialogs().back().title), "スクリーンショットの投稿");
+    EXPECT_EQ(platform::text::cp932_to_utf8(platform::win::shown_dialogs().back().title), "スクリーンショットの投稿");
 }
 
 } // namespace

@@ -18,7 +18,7 @@ using ROGUE::SCell;
 namespace {
 
 // Room 1 (index 0) on the left with one exit east, a passage to room 2 on the right.
-layout_function_t two_rooms()
+layout_function_t joined_rooms()
 {
     return [](ROGUE::CRogueMap& map) {
         test::draw_hand_floor(map, {"#########", "#11+++22#", "#11###22#", "#########"},
@@ -36,7 +36,7 @@ class SightMarks : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(holder.create(nullptr, nullptr, two_rooms()));
+        ASSERT_TRUE(holder.create(nullptr, nullptr, joined_rooms()));
         log_start();
     }
     void TearDown() override { set_grid_size(0, 0); }
@@ -49,7 +49,7 @@ constexpr std::uint16_t clear = 0x0000, white = 0xffff, dark = 0xf000;
 // With a device the floor keeps its radar drawn from the marks.
 class FloorRadar : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(holder.create(nullptr, nullptr, two_rooms())); }
+    void SetUp() override { ASSERT_TRUE(holder.create(nullptr, nullptr, joined_rooms())); }
     void TearDown() override { set_grid_size(0, 0); }
     ROGUE::CRogueMap& map() { return *holder.floor()->map; }
     test::texels_t open() { return test::read_texels16(map().open_map); }
@@ -100,7 +100,7 @@ TEST_F(FloorRadar, a_device_reset_draws_the_same_radar_again)
 TEST(FloorRadarHeadless, a_floor_without_a_device_has_no_radar_and_marks_still_count)
 {
     floor_holder_t holder;
-    ASSERT_TRUE(holder.create(nullptr, nullptr, two_rooms()));
+    ASSERT_TRUE(holder.create(nullptr, nullptr, joined_rooms()));
     EXPECT_EQ(holder.floor()->map->radar_map, nullptr);
     holder.floor()->mark_lit({1, 1}, 0);
     EXPECT_EQ(holder.floor()->map->cells[std::size_t(to_grid_no({1, 1}))].flags(),
@@ -179,7 +179,7 @@ TEST_F(SightMarks, SavedLayoutRoundTrip)
     floor().map->Serialize(image);
 
     floor_holder_t rebuilt;
-    ASSERT_TRUE(rebuilt.create(nullptr, nullptr, two_rooms()));
+    ASSERT_TRUE(rebuilt.create(nullptr, nullptr, joined_rooms()));
     ASSERT_TRUE(rebuilt.floor()->restore_layout(image));
     ASSERT_EQ(rebuilt.floor()->map->cells.size(), floor().map->cells.size());
     for (std::size_t i = 0; i < floor().map->cells.size(); ++i)

@@ -14,7 +14,7 @@ namespace {
 
 using TurnOps = test::UnitTest;
 
-std::shared_ptr<const data::passive_source_t> source_of(std::int32_t id)
+std::shared_ptr<const data::passive_source_t> passive_source_of(std::int32_t id)
 {
     return std::make_shared<const data::passive_source_t>(data::passive_source_t{id});
 }
@@ -59,22 +59,22 @@ TEST_F(TurnOps, MarksLastOnlyWhileTheirPassiveLasts)
 {
     const auto player = std::make_shared<player_unit_t>(unit_init(race(10), side_player));
     EXPECT_FALSE(player->check_pc_mark());
-    player->add_passive(source_of(0x2C000030), 1.0); // kind 27
+    player->add_passive(passive_source_of(0x2C000030), 1.0); // kind 27
     player->pc().alternate_turn = true;
     EXPECT_TRUE(player->check_pc_mark());
     player->clear_stored_passives();
     EXPECT_FALSE(player->check_pc_mark());
     EXPECT_FALSE(player->pc().alternate_turn);
-    player->add_passive(source_of(0x2C000030), 1.0);
+    player->add_passive(passive_source_of(0x2C000030), 1.0);
     EXPECT_FALSE(player->check_pc_mark()); // stays cleared
 
     const auto enemy = fresh_enemy(race(20));
-    enemy->add_passive(source_of(0x2C000031), 1.0); // kind 28
+    enemy->add_passive(passive_source_of(0x2C000031), 1.0); // kind 28
     enemy->controller().mark = 3;
     EXPECT_EQ(enemy->check_controller_mark(), 3);
     enemy->clear_stored_passives();
     EXPECT_EQ(enemy->check_controller_mark(), 0);
-    enemy->add_passive(source_of(0x2C000031), 1.0);
+    enemy->add_passive(passive_source_of(0x2C000031), 1.0);
     EXPECT_EQ(enemy->check_controller_mark(), 0);
 }
 

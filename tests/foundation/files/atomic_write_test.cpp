@@ -1,6 +1,6 @@
 #include "foundation/files/atomic_write.h"
 #include "foundation/files/cfile.h"
-#include "platform/text/cp932.h"
+#include "foundation/pak_fixture.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
@@ -12,11 +12,6 @@
 using namespace orvane;
 
 namespace {
-
-std::u16string wide(const std::filesystem::path& path)
-{
-    return platform::text::utf8_to_utf16(path.string());
-}
 
 std::size_t files_in(const std::filesystem::path& folder)
 {
@@ -47,7 +42,7 @@ TEST_F(AtomicWrite, ReplacesTheTargetAndLeavesNoTemporaryFile)
 {
     for (bool flush : {false, true}) {
         std::string text = flush ? "flushed" : "new";
-        EXPECT_TRUE(write_file_atomically(wide(target), writes(text), flush));
+        EXPECT_TRUE(write_file_atomically(test::wide(target), writes(text), flush));
         EXPECT_EQ(test::read_file_bytes(target), text);
         EXPECT_EQ(files_in(folder.path()), 1u);
     }
@@ -67,7 +62,7 @@ TEST_F(AtomicWrite, FailingWriterKeepsTheOldContent)
         {"empty callback", file_writer()},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(write_file_atomically(wide(target), c.writer, true)) << c.what;
+        EXPECT_FALSE(write_file_atomically(test::wide(target), c.writer, true)) << c.what;
         EXPECT_EQ(test::read_file_bytes(target), "old content") << c.what;
         EXPECT_EQ(files_in(folder.path()), 1u) << c.what << ": temporary file left behind";
     }
@@ -75,9 +70,9 @@ TEST_F(AtomicWrite, FailingWriterKeepsTheOldContent)
 
 TEST_F(AtomicWrite, BufferWriterWritesTheBlockOrEmptiesTheFile)
 {
-    EXPECT_TRUE(write_file_atomic(wide(target), "abc", 3, false));
+    EXPECT_TRUE(write_file_atomic(test::wide(target), "abc", 3, false));
     EXPECT_EQ(test::read_file_bytes(target), "abc");
-    EXPECT_TRUE(write_file_atomic(wide(target), nullptr, 0, true));
+    EXPECT_TRUE(write_file_atomic(test::wide(target), nullptr, 0, true));
     EXPECT_TRUE(std::filesystem::exists(target));
     EXPECT_EQ(test::read_file_bytes(target), "");
 }
@@ -85,28 +80,28 @@ TEST_F(AtomicWrite, BufferWriterWritesTheBlockOrEmptiesTheFile)
 TEST_F(AtomicWrite, MissingFolderIsCreatedByTheDirectWrite)
 {
     auto deep = folder / "save" / "slot" / "save007.dat";
-    EXPECT_TRUE(write_file_atomic(wide(deep), "xyz", 3, true));
+    EXPECT_TRUE(write_file_atomic(test::wide(deep), "xyz", 3, true));
     EXPECT_EQ(test::read_file_bytes(deep), "xyz");
 }
 
 TEST_F(AtomicWrite, PathsAreMatchedWithoutRegardToCase)
 {
-    EXPECT_TRUE(write_file_atomic(wide(folder.path()) + u"\\SAVE.DAT", "upper", 5, false));
+    EXPECT_TRUE(write_file_atomic(test::wide(folder.path()) + u"\\SAVE.DAT", "upper", 5, false));
     EXPECT_EQ(test::read_file_bytes(target), "upper");
     EXPECT_EQ(files_in(folder.path()), 1u);
 }
 
 TEST_F(AtomicWrite, DirectWriteNeverTruncatesOnFailure)
 {
-    EXPECT_FALSE(write_file_direct(wide(target), writes("partial", 0), false));
+    EXPECT_FALSE(write_file_direct(test::wide(target), writes("partial", 0), false));
     EXPECT_EQ(test::read_file_bytes(target), "old content");
 
-    EXPECT_TRUE(write_file_direct(wide(target), writes("complete"), true));
+    EXPECT_TRUE(write_file_direct(test::wide(target), writes("complete"), true));
     EXPECT_EQ(test::read_file_bytes(target), "complete");
 
     // A failed first write leaves no half-written new file either.
     auto fresh = folder / "new" / "file.dat";
-    EXPECT_FALSE(write_file_direct(wide(fresh), writes("partial", 0), false));
+    EXPECT_FALSE(write_file_direct(test::wide(fresh), writes("partial", 0), false));
     EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
@@ -118,7 +113,7 @@ TEST_F(AtomicWrite, WriterKilledMidWayLeavesTheOldFileIntact)
     ASSERT_GE(child, 0);
     if (child == 0) {
         // The child writes a large new content and stops half-way until it is killed.
-        write_file_atomically(wide(target), [&](_CFile& file) {
+        write_file_atomically(test::wide(target), [&](_CFile& file) {
             std::string chunk(1 << 20, 'n');
             file.Write(chunk.data(), std::uint32_t(chunk.size()));
             (void)!::write(ready[1], "w", 1);
@@ -139,6 +134,6 @@ TEST_F(AtomicWrite, WriterKilledMidWayLeavesTheOldFileIntact)
     EXPECT_EQ(test::read_file_bytes(target), "old content");
 
     // The next writer is not disturbed by the dead one's temporary file.
-    EXPECT_TRUE(write_file_atomic(wide(target), "next", 4, true));
+    EXPECT_TRUE(write_file_atomic(test::wide(target), "next", 4, true));
     EXPECT_EQ(test::read_file_bytes(target), "next");
 }

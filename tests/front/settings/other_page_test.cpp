@@ -27,8 +27,6 @@ constexpr const char* other_page_values[] = {
     "TextureFilterMin", "TextureFilterMag", "BtlSkipEnable", "BtlTextVisible", "BtlReopen", "BtlExclamation",
     "BtlSortMode"};
 
-std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
-
 class OtherPage : public testing::Test {
 protected:
     void SetUp() override
@@ -66,11 +64,11 @@ protected:
 
 TEST(OtherPageLabels, BalloonDelayAndCursorSpeed)
 {
-    EXPECT_EQ(front::balloon_time_label(1500), cp932("表示まで 1.5秒"));
-    EXPECT_EQ(front::balloon_time_label(0), cp932("表示まで 0.0秒"));
-    EXPECT_EQ(front::balloon_time_label(500), cp932("表示まで 0.5秒"));
-    EXPECT_EQ(front::cursor_speed_label(1), cp932("速度(瞬時)"));
-    EXPECT_EQ(front::cursor_speed_label(4), cp932("速度(低速)"));
+    EXPECT_EQ(front::balloon_time_label(1500), platform::text::utf8_to_cp932("表示まで 1.5秒"));
+    EXPECT_EQ(front::balloon_time_label(0), platform::text::utf8_to_cp932("表示まで 0.0秒"));
+    EXPECT_EQ(front::balloon_time_label(500), platform::text::utf8_to_cp932("表示まで 0.5秒"));
+    EXPECT_EQ(front::cursor_speed_label(1), platform::text::utf8_to_cp932("速度(瞬時)"));
+    EXPECT_EQ(front::cursor_speed_label(4), platform::text::utf8_to_cp932("速度(低速)"));
 }
 
 // The anisotropic levels follow MaxAnisotropy; none without the capability bits.

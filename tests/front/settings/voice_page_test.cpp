@@ -24,8 +24,6 @@ namespace {
 constexpr const char* speaker_values[] = {"MENS", "SELKA", "TOMIRE", "LADIES", "male", "female"};
 constexpr int men_row = 0, selka_row = 1, tomire_row = 2, ladies_row = 3;
 
-std::string cp932(const char* utf8) { return platform::text::utf8_to_cp932(utf8); }
-
 std::optional<std::uint32_t> stored(const char* name)
 {
     std::uint32_t value = 0;
@@ -233,8 +231,8 @@ TEST_F(VoicePage, HelpTextsNameTheRow)
     page_frame.turn();
     bool row_help = false, volume_help = false;
     for (const auto& [text, delay] : page_frame.tips) {
-        row_help = row_help || text == cp932(" 砂宮 せるかの音声をON/OFFします。");
-        volume_help = volume_help || text == cp932(" 砂宮 せるかの音量を調整します。");
+        row_help = row_help || text == platform::text::utf8_to_cp932(" 砂宮 せるかの音声をON/OFFします。");
+        volume_help = volume_help || text == platform::text::utf8_to_cp932(" 砂宮 せるかの音量を調整します。");
     }
     EXPECT_TRUE(row_help);
     EXPECT_TRUE(volume_help);

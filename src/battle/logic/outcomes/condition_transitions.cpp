@@ -37,7 +37,7 @@ constexpr std::int32_t hiding_scale_party = 110;
 constexpr std::int32_t hiding_scale_foe = 111;
 
 constexpr std::uint32_t party_byte = 0x00FF;
-constexpr std::uint32_t foe_byte = 0xFF00;
+constexpr std::uint32_t foe_side_bits = 0xFF00;
 constexpr std::uint32_t sized_by_original = 0x0200; // a transformed form goes by size
 constexpr std::uint32_t hiding_flags =
     unit::side_player_race_changed | unit::side_valet_race_changed | unit::side_foe_race_changed;
@@ -160,7 +160,7 @@ void change_form(unit::unit_t& unit, const condition_ids_t& before, const condit
     if (!unit.set_race(*form.row, h1))
         return;
     const double new_max = unit.get_max_hp();
-    if ((unit.side_flags & foe_byte) && h0 && !h1) {
+    if ((unit.side_flags & foe_side_bits) && h0 && !h1) {
         unit.set_hp(std::min(std::max(unit.get_hp(), 1.0), new_max), false);
     } else if (const double gain = std::floor(new_max) - std::floor(old_max); gain >= 1.0) {
         unit.set_hp(clamped + gain, false);

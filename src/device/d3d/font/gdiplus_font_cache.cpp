@@ -12,20 +12,20 @@ namespace {
 
 constexpr std::size_t cache_limit = 32;
 
-struct entry_t {
+struct font_entry_t {
     std::shared_ptr<platform::gdiplus::font_t> font;
     double last_use = 0;
 };
 
-std::unordered_map<LOGFONTA, entry_t, font_hash_t, same_font_t>& cache()
+std::unordered_map<LOGFONTA, font_entry_t, font_hash_t, same_font_t>& font_cache()
 {
-    static std::unordered_map<LOGFONTA, entry_t, font_hash_t, same_font_t> fonts;
+    static std::unordered_map<LOGFONTA, font_entry_t, font_hash_t, same_font_t> fonts;
     return fonts;
 }
 
 void evict_least_recently_used()
 {
-    auto& fonts = cache();
+    auto& fonts = font_cache();
     auto oldest = fonts.begin();
     for (auto it = fonts.begin(); it != fonts.end(); ++it) {
         if (it->second.last_use < oldest->second.last_use)
@@ -40,10 +40,10 @@ std::shared_ptr<platform::gdiplus::font_t> get_gdiplus_font(const LOGFONTA& desc
 {
     if (!gdiplus_running())
         return {};
-    auto& fonts = cache();
+    auto& fonts = font_cache();
     if (fonts.size() > cache_limit)
         evict_least_recently_used();
-    entry_t& entry = fonts[description];
+    font_entry_t& entry = fonts[description];
     if (!entry.font) {
         // A character height, as the font layer's heights mean.
         LOGFONTA character_height = description;
@@ -54,8 +54,8 @@ std::shared_ptr<platform::gdiplus::font_t> get_gdiplus_font(const LOGFONTA& desc
     return entry.font;
 }
 
-void release_gdiplus_fonts() { cache().clear(); }
+void release_gdiplus_fonts() { font_cache().clear(); }
 
-std::size_t gdiplus_font_count() { return cache().size(); }
+std::size_t gdiplus_font_count() { return font_cache().size(); }
 
 } // namespace orvane::d3d

@@ -30,7 +30,7 @@ namespace {
 using namespace battle::logic;
 namespace act = battle::act;
 
-constexpr std::int32_t hold = 0x24000007;
+constexpr std::int32_t hold_passive = 0x24000007;
 
 // 'p' the player; 'h' holds 'e'; 'f' a foe on its own.
 class NpcRelease : public RuleTest {
@@ -45,7 +45,7 @@ protected:
         legend.units['f'] = {.race = 2050, .side = 0x0100};
         floor = build_fixture_floor(system(), {"#######", "#phe.f#", "#######"}, legend);
         battle::unit::begin_hug(unit('e'), unit('h'));
-        give_passive(unit('h'), hold);
+        give_passive(unit('h'), hold_passive);
         action = std::make_unique<act::action_t>(act::user_t(unit('p'), false, false), info::skillinf_t{}, nullptr, 0,
                                                  nullptr);
     }
@@ -106,7 +106,7 @@ TEST_F(NpcRelease, AHeldHiddenUnitIsPutDownShownAndItsHideLetGo)
 {
     const std::weak_ptr<void> token = hide('e');
     discard_npc(orders, unit('e'), &unit('p'));
-    EXPECT_FALSE(unit('h').has_passive_id(hold));
+    EXPECT_FALSE(unit('h').has_passive_id(hold_passive));
     EXPECT_FALSE(unit('e').hug.in_hug());
     const std::string e = std::to_string(unit('e').unit_id);
     EXPECT_EQ(order_kinds(), (std::vector<std::string>{"put down " + e, "show " + e, "waited discard", "discard"}));
@@ -119,7 +119,7 @@ TEST_F(NpcRelease, AHeldHiddenUnitIsPutDownShownAndItsHideLetGo)
 TEST_F(NpcRelease, AHolderLeavingEndsItsOwnHold)
 {
     discard_npc(orders, unit('h'), nullptr);
-    EXPECT_FALSE(unit('h').has_passive_id(hold));
+    EXPECT_FALSE(unit('h').has_passive_id(hold_passive));
     EXPECT_FALSE(unit('e').hug.in_hug());
     EXPECT_EQ(order_kinds(), std::vector<std::string>{"put down " + std::to_string(unit('e').unit_id)});
 }
@@ -133,14 +133,14 @@ TEST_F(NpcRelease, AHolderLeavingEndsTheHoldOnTheUnitItHolds)
     const std::string e = std::to_string(held.unit_id);
     for (const bool in_action : {false, true}) {
         SCOPED_TRACE(in_action ? "suborders" : "orders");
-        holder.remove_passive(hold);
+        holder.remove_passive(hold_passive);
         battle::unit::begin_hug(held, holder);
-        give_passive(held, hold);
+        give_passive(held, hold_passive);
         if (in_action)
             discard_npc_unhide(*action, holder);
         else
             discard_npc(orders, holder, nullptr);
-        EXPECT_FALSE(held.has_passive_id(hold));
+        EXPECT_FALSE(held.has_passive_id(hold_passive));
         EXPECT_FALSE(held.hug.in_hug());
         EXPECT_FALSE(holder.hug.in_hug());
         if (in_action)
@@ -157,14 +157,14 @@ TEST_F(NpcRelease, AFreeVisibleUnitAndThePlayerGiveNothing)
     discard_npc_unhide(*action, unit('f'));
     EXPECT_TRUE(orders.empty());
     EXPECT_TRUE(action->suborders.empty());
-    EXPECT_TRUE(unit('h').has_passive_id(hold)) << "another pair's hold stays";
+    EXPECT_TRUE(unit('h').has_passive_id(hold_passive)) << "another pair's hold stays";
 }
 
 TEST_F(NpcRelease, InAnActionTheUnitIsShownAgainAsSuborders)
 {
     const std::weak_ptr<void> token = hide('e');
     discard_npc_unhide(*action, unit('e'));
-    EXPECT_FALSE(unit('h').has_passive_id(hold));
+    EXPECT_FALSE(unit('h').has_passive_id(hold_passive));
     EXPECT_EQ(suborder_kinds(), (std::vector<std::string>{"put down " + std::to_string(unit('e').unit_id), "show",
                                                           "discard shown", "discard hide"}));
     EXPECT_EQ(npc('e').hide_token, nullptr);
@@ -186,7 +186,7 @@ TEST_F(NpcRelease, TheGameRulesReleaseUnitsInTheTurnFlowAndInTheResolver)
     battle::install_game_turn_rules();
     hide('e');
     battle::turn_rules().discard_npc(orders, unit('e'), nullptr);
-    EXPECT_FALSE(unit('h').has_passive_id(hold));
+    EXPECT_FALSE(unit('h').has_passive_id(hold_passive));
     EXPECT_EQ(npc('e').hide_token, nullptr);
     EXPECT_EQ(orders.size(), 4u);
 

@@ -22,13 +22,13 @@ using Interface::conditions_t;
 
 namespace {
 
-constexpr std::int32_t plain_row = 5;
+constexpr std::int32_t plain_actor_row = 5;
 
 class Conditions : public AuraActorTest {
 protected:
     std::shared_ptr<Interface::actor_t> make_actor(std::int32_t unit, std::int32_t footprint = 1)
     {
-        auto made = record(unit, plain_row, 4, 3);
+        auto made = record(unit, plain_actor_row, 4, 3);
         made->footprint = footprint;
         return table->create_actor(made);
     }
@@ -50,7 +50,7 @@ protected:
     }
 
     fixed_view_t view;
-    actor_rows_file rows{{{.id = plain_row, .kind = 'S', .number = 5, .height = 2.0f}}};
+    actor_rows_file rows{{{.id = plain_actor_row, .kind = 'S', .number = 5, .height = 2.0f}}};
     singly_rows_file singly{{{.id = 91, .size = 2.0f}, {.id = 92, .size = 2.0f}, {.id = 33, .size = 1.0f}}};
 };
 
@@ -197,7 +197,7 @@ TEST_F(Conditions, AnIconTheImageTableLacksShowsNothing)
 
 TEST_F(Conditions, TheFacadesEntriesReachTheActorWhenTheyRun)
 {
-    const auto actor = facade->impl->actors.create_actor(record(9, plain_row, 4, 3));
+    const auto actor = facade->impl->actors.create_actor(record(9, plain_actor_row, 4, 3));
     facade->main_container()->push(facade->actor_condition(9, {4, 2}, {{7, 1.5f}, {7, 0.5f}}));
     facade->main_container()->push(facade->change_aura(9, 2.0f, 11, true));
     facade->main_container()->push(facade->change_aura(42, 2.0f, 11, true)); // no actor: nothing

@@ -29,7 +29,7 @@ constexpr std::int32_t two_cells = 2005;
 constexpr std::int32_t three_cells = 0x125;
 constexpr std::int32_t one_hp_kind = 2120; // its maximum counts as 1
 
-const info::unitinf_t* row_of(std::int32_t id)
+const info::unitinf_t* unit_row_of(std::int32_t id)
 {
     return info::find_unitinf(id);
 }
@@ -100,11 +100,11 @@ TEST_F(ReplacementReactions, NothingThatFitsLeavesTheOldUnitAndTheOrderAsTheyWer
     // Only single cells: no two-cell unit fits anywhere.
     place({"#########", "#a.#u####", "#########"}, one_cell, 5.0);
     const auto box = old().area;
-    target->transform_row = row_of(two_cells);
+    target->transform_row = unit_row_of(two_cells);
     target->group_record = std::make_unique<logic::group_record_t>();
-    target->group_record->rows = {row_of(two_cells), nullptr, row_of(three_cells)};
+    target->group_record->rows = {unit_row_of(two_cells), nullptr, unit_row_of(three_cells)};
     target->pair_record = std::make_unique<logic::pair_record_t>();
-    target->pair_record->rows = {row_of(two_cells), row_of(two_cells)};
+    target->pair_record->rows = {unit_row_of(two_cells), unit_row_of(two_cells)};
     target->pair_record->ratio = 0.5;
     logic::run_replacement_reactions(*order, *subject, *target);
     EXPECT_TRUE(made().empty());
@@ -126,7 +126,7 @@ TEST_F(ReplacementReactions, TransformTakesTheOldHitPointsWithinTheNewMaximum)
         SCOPED_TRACE(c.old_hp);
         place_in_room(one_cell, c.old_hp);
         const auto box = old().area;
-        target->transform_row = row_of(c.row);
+        target->transform_row = unit_row_of(c.row);
         logic::react_transform(*order, *subject, *target);
         ASSERT_EQ(made().size(), 1u);
         battle::unit::unit_t& unit = *made().front();
@@ -161,7 +161,7 @@ TEST_F(ReplacementReactions, GroupMembersGetAboutHalfTheOldHitPoints)
         SCOPED_TRACE(hp);
         place_in_room(one_cell, hp);
         target->group_record = std::make_unique<logic::group_record_t>();
-        target->group_record->rows = {row_of(one_cell), row_of(one_cell), row_of(one_cell)};
+        target->group_record->rows = {unit_row_of(one_cell), unit_row_of(one_cell), unit_row_of(one_cell)};
         EXPECT_TRUE(streams_drawn_by([&] { logic::react_split_group(*order, *subject, *target); }).empty());
         ASSERT_EQ(made().size(), 3u);
         std::set<std::pair<std::int32_t, std::int32_t>> cells;
@@ -185,7 +185,7 @@ TEST_F(ReplacementReactions, AGroupOfWhichOnlyPartFitsIsStillAnnouncedAndShakesB
     // A corridor: the two-cell rows find no place, the one-cell row does.
     place({"#########", "#a...u..#", "#########"}, one_cell, 9.0);
     target->group_record = std::make_unique<logic::group_record_t>();
-    target->group_record->rows = {row_of(two_cells), row_of(one_cell)};
+    target->group_record->rows = {unit_row_of(two_cells), unit_row_of(one_cell)};
     logic::react_split_group(*order, *subject, *target);
     ASSERT_EQ(made().size(), 1u);
     EXPECT_EQ(line_texts(), std::vector<std::string>{"206"});
@@ -197,7 +197,7 @@ TEST_F(ReplacementReactions, AGroupOfWhichOnlyPartFitsIsStillAnnouncedAndShakesB
     SetUp();
     place_in_room(one_cell, 9.0);
     target->group_record = std::make_unique<logic::group_record_t>();
-    target->group_record->rows = {row_of(two_cells), row_of(three_cells)};
+    target->group_record->rows = {unit_row_of(two_cells), unit_row_of(three_cells)};
     logic::react_split_group(*order, *subject, *target);
     ASSERT_EQ(made().size(), 2u);
     ASSERT_EQ(suborders<act::shake_so>().size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(ReplacementReactions, PairMembersTakeTheRatioOfTheirMaximum)
         SCOPED_TRACE(ratio);
         place_in_room(one_cell, 4.0);
         target->pair_record = std::make_unique<logic::pair_record_t>();
-        target->pair_record->rows = {row_of(one_cell), row_of(one_cell)};
+        target->pair_record->rows = {unit_row_of(one_cell), unit_row_of(one_cell)};
         target->pair_record->ratio = ratio;
         logic::react_split_pair(*order, *subject, *target);
         ASSERT_EQ(made().size(), 2u);
@@ -248,7 +248,7 @@ TEST_F(ReplacementReactions, APairShakesAndSoundsByTheOldUnitsSize)
         const auto box = old().area;
         entry.ivalue[0] = c.sound;
         target->pair_record = std::make_unique<logic::pair_record_t>();
-        target->pair_record->rows = {row_of(one_cell), row_of(one_cell)};
+        target->pair_record->rows = {unit_row_of(one_cell), unit_row_of(one_cell)};
         target->pair_record->ratio = 0.5;
         target->pair_record->entry = &entry;
         logic::react_split_pair(*order, *subject, *target);
