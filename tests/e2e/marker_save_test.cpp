@@ -25,7 +25,7 @@ using namespace orvane;
 namespace {
 
 // A key held for a moment: one step.
-std::string step(long tick, std::string_view key)
+std::string step_line(long tick, std::string_view key)
 {
     const std::string name(key);
     return std::to_string(tick) + " key " + name + " down\n" + std::to_string(tick + 6) + " key " + name + " up\n";
@@ -44,13 +44,13 @@ std::string window_menu(long tick)
 // stretch east; three steps Up reach the second room's southern edge. The window menu then
 // quick-saves and quick-loads (Y answers the load's question), and a standstill (Space with
 // Return) is the turn after the load.
-const std::string marker_walk = "ticks 2500\n" + step(300, "Right") + step(400, "Up") +
+const std::string marker_walk = "ticks 2500\n" + step_line(300, "Right") + step_line(400, "Up") +
                                 "500 key Right down\n700 key Right up\n"
                                 "800 key Up down\n900 key Up up\n" +
-                                step(1000, "Right") + step(1080, "Right") + step(1160, "Right") +
+                                step_line(1000, "Right") + step_line(1080, "Right") + step_line(1160, "Right") +
                                 "1250 key Up down\n1380 key Up up\n"
                                 "1450 key Right down\n1550 key Right up\n" +
-                                step(1650, "Up") + step(1730, "Up") + step(1810, "Up") + window_menu(1950) +
+                                step_line(1650, "Up") + step_line(1730, "Up") + step_line(1810, "Up") + window_menu(1950) +
                                 window_menu(2050) + "2090 key Y down\n2091 key Y up\n"
                                 "2300 key Space down\n2300 key Return down\n2301 key Return up\n2304 key Space up\n";
 
