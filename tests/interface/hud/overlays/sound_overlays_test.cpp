@@ -34,6 +34,9 @@ protected:
     void SetUp() override
     {
         SoundTest::SetUp();
+        // The program's other suites drop overlays whose sounds are still fading: the counts
+        // here start from none.
+        reset_released_sounds();
         core = pre_shared::make_pre_shared<core::core_t>(nullptr, nullptr);
     }
     void TearDown() override
