@@ -2,9 +2,13 @@
 
 # Every target compiles its sources in batches, several files to one compiler run, so shared
 # headers are parsed once per batch instead of once per file. The one rule this sets for code:
-# names at file scope (in an unnamed namespace or static) must not repeat within a folder,
-# since the folder's files share a translation unit.
+# names at file scope (in an unnamed namespace or static) must not repeat within a library or
+# test program, since its files share translation units. Batches of 16 files instead of CMake's
+# 8 compile both trees in about an eighth less processor time (tests/README.md gives the
+# figures): each batch parses its headers, instantiates their templates and compiles their
+# inline functions once. The largest batch then takes about 1.2 GB of memory.
 set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16 CACHE STRING "Source files compiled together in one unity batch")
 # The standard headers most sources include cost a batch about a second to parse, often more than
 # its own code: they are compiled once per build into a precompiled header that every library and
 # tool reuses (orvane_library), and the test programs' header holds them too (tests/support). A
@@ -35,8 +39,7 @@ endfunction()
 
 # orvane_sources(VAR SUBFOLDERS patterns...): the current folder's files matching the patterns,
 # with SUBFOLDERS TRUE those of the folders below it too. Sorted by file name, not by path, so
-# that sub-folders leave the unity batches as they were in one flat folder: some files there
-# still repeat a file-scope name (`text_id`) and rely on never sharing a batch.
+# that moving a file between sub-folders leaves the unity batches as they were.
 function(orvane_sources var subfolders)
   set(globs)
   foreach(pattern IN LISTS ARGN)
