@@ -45,6 +45,7 @@ using e2e::run_suite;
 using e2e::shot_plan_t;
 using e2e::suite_lines_then;
 using e2e::turns_golden_t;
+using e2e::use_least_window;
 using e2e::use_small_window;
 using e2e::with_screenshot_at;
 using e2e::with_screenshots;
@@ -154,7 +155,7 @@ const std::string camp_items_turns = "ticks 700\n"
 TEST(ScriptSuites, TheCampPicksUpTheItemUnderfootAndSavesAtOnce)
 {
     e2e::sample_install_t install;
-    use_small_window(install);
+    use_least_window(install);
     const auto run = run_suite(install, "camp_dungeon_items", camp_items_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -243,7 +244,7 @@ TEST(ScriptSuites, TheRadarKeysSaveAtOnceAndTheArrowKeysWalkThePlayer)
 TEST(ScriptSuites, APlayerWalkingOntoItsCompanionTradesCellsWithIt)
 {
     e2e::sample_install_t install;
-    use_small_window(install);
+    use_least_window(install);
     // Two taps, the second once the first step has played: a step taken in the moment the last
     // one's playback ends would defer that one's save to the end of the walk.
     const auto run = run_suite(install, "battle",
@@ -1102,7 +1103,7 @@ const std::string summon_menu_turns = paced("ticks 550\n" + e2e::tap(300, "Escap
 TEST(ScriptSuites, CallCompanionNamesItsCompanionThroughTheCampsSummonList)
 {
     e2e::sample_install_t install;
-    use_small_window(install);
+    use_least_window(install);
     const auto run = run_suite(install, "camp_dungeon_summon", summon_menu_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -1136,7 +1137,7 @@ const std::string ranged_menu_turns = paced("ticks 480\n" + e2e::tap(300, "Escap
 TEST(ScriptSuites, ARangedSkillChosenInTheCampsSkillMenuSweepsItsLine)
 {
     e2e::sample_install_t install;
-    use_small_window(install);
+    use_least_window(install);
     const auto run = run_suite(install, "camp_dungeon_ranged", ranged_menu_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

@@ -43,7 +43,7 @@ TEST(ScriptSuites, TheFoeThePlayerFellsSpeaksItsLineAtItsFrameAlsoWhenTheTurnIsF
         long line_tick;
     } cases[] = {{false, strike_tick + 49}, {true, strike_tick + 12}};
     e2e::sample_install_t install;
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto capture_file = install.capture_sound();
     const std::vector<float> felled_line = e2e::sample_sound("game01/voice/Mo19017.tone");
     for (const auto& row : cases) {

@@ -41,9 +41,11 @@ std::string storage_recording()
     return recording;
 }
 
+// No picture is compared, so the run plays in the least window.
 TEST(ScriptSuites, TheStorageTakesAndGivesBackItemsAndTheDeliveriesGoToTheBagOrAllToTheStorage)
 {
     e2e::sample_install_t install;
+    e2e::use_least_window(install);
     const auto run = e2e::run_suite(install, "camp_storage", storage_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

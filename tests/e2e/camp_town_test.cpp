@@ -144,7 +144,7 @@ std::string camp_town_restart_recording()
 // The first run's visits, then a second run on the same settings store and write folder in a
 // 1440 x 1080 window: the options and the keys are as the first run left them, and the square,
 // the options and the key list are the standard size's pictures scaled into the letterbox. The
-// second run, replayed from the same start in the small window, does the same again.
+// second run, replayed from the same start in the least window, does the same again.
 TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOptionsAndKeys)
 {
     e2e::sample_install_t install;
@@ -213,12 +213,12 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOpt
 
     // The second run replayed from the same start gives the same log past the machine's
     // description, the same saves and key file (slot 910), and its screenshots at the same
-    // moments. Its pictures are the second run's, so it plays in the small window, a sixth of the
+    // moments. Its pictures are the second run's, so it plays in the least window, a 27th of the
     // second run's drawing; the saves' thumbnails, pictures of that window, are left out.
     const auto saves_written = e2e::without_thumbnails(e2e::named_contents(install.saves()));
     std::filesystem::remove_all(install.write_folder());
     std::filesystem::rename(first_run_left, install.write_folder());
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto replayed = e2e::run_replay(install, camp_town_restart_recording());
     EXPECT_EQ(e2e::past_machine_description(replayed.log_lines), e2e::past_machine_description(again.log_lines));
     EXPECT_TRUE(e2e::without_thumbnails(e2e::named_contents(install.saves())) == saves_written)

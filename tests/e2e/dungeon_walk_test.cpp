@@ -34,11 +34,11 @@ using e2e::until_the_script_quits;
 // the walk's second floor, and the floor script rebuilds that floor from it. A second run of the same recording
 // gives the same floors and the same automatic save; it runs in the same program folder, from a
 // fresh write folder, since a save names its scripts by their path. No picture is compared, so
-// both runs play in the small window.
+// both runs play in the least window.
 TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEveryRun)
 {
     e2e::sample_install_t install;
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto one = run_suite(install, "dungeon", until_the_script_quits(500));
     e2e::expect_normal_run(install, one);
     e2e::expect_script_passed(e2e::read_script_report(one.log_lines));
@@ -90,7 +90,7 @@ TEST(ScriptSuites, TheSampleDungeonIsWalkedFromItsFirstFloorToItsLastTheSameOnEv
 // The developers' words on the sample dungeon's first floor: with the Applications key held,
 // "log" writes the "@LOG" status line and the floor dump, whose unit and floor-object lines are
 // the golden's for the fixed run seeds; "next" then ends the floor behind its "@NEXT" line. The
-// program closes at the recording's end. No picture is compared, so it plays in the small window.
+// program closes at the recording's end. No picture is compared, so it plays in the least window.
 constexpr char floor_dump_words[] = "ticks 900\n"
                                     "5 key Application down\n"
                                     "10 text log\n"
@@ -100,7 +100,7 @@ constexpr char floor_dump_words[] = "ticks 900\n"
 TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
 {
     e2e::sample_install_t install;
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto run = run_suite(install, "developer_words", floor_dump_words);
     e2e::expect_normal_run(install, run);
     expect_no_missing_port(run.log_lines);
@@ -126,7 +126,7 @@ TEST(ScriptSuites, DevelopersWordsDumpTheFloorAndEndIt)
 TEST(ScriptSuites, TheFloorScriptGoesOnOnceTheDevelopersWordsEndAFloor)
 {
     e2e::sample_install_t install;
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto run = run_suite(install, "developer_words",
                                "ticks 1000\n"
                                "5 key Application down\n"

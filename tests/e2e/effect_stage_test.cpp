@@ -90,9 +90,9 @@ protected:
         suite->run = e2e::run_suite(suite->install, "effects", effect_stage_recording());
         for (const auto& file : suite->install.screenshots())
             suite->shots.push_back(e2e::read_screenshot(file));
-        // The second run is compared by its log alone, so it plays in the small window, a quarter
-        // of the first one's drawing.
-        e2e::use_small_window(suite->second_install);
+        // The second run is compared by its log alone, so it plays in the least window, a
+        // sixteenth of the first one's drawing.
+        e2e::use_least_window(suite->second_install);
         suite->second_run = e2e::run_suite(suite->second_install, "effects", effect_stage_recording());
     }
     static void TearDownTestSuite() { suite.reset(); }

@@ -38,7 +38,7 @@ std::string window_menu(long tick)
     return at(-2) + " key Left Alt down\n" + at(0) + " key F10 down\n" + at(1) + " key F10 up\n" + at(3) + " key Left Alt up\n";
 }
 
-// The walk on the first floor (ticks of the small window's run): Right and Up step to the east
+// The walk on the first floor (ticks of the least window's run): Right and Up step to the east
 // door of the player's room; Right held follows the passage east to its bend and Up held north to
 // the next; three steps Right reach the passage north, Up held follows it and Right held the short
 // stretch east; three steps Up reach the second room's southern edge. The window menu then
@@ -116,7 +116,7 @@ TEST(ScriptSuites, TheSavedMarkersListEveryUnitSeenOnAWalkAndComeBackWithALoad)
     // The launcher's start, then the window menu's "クイックセーブ" and "クイックロード".
     const e2e::dialog_answers_t answers("1,41001,41000");
     e2e::sample_install_t install;
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto run = e2e::run_suite(install, "battle_markers", marker_walk);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

@@ -171,7 +171,9 @@ std::vector<std::string> expect_turns_replay(std::string_view suite, std::string
                                              shot_window_t shot_window, std::string_view second_recording)
 {
     sample_install_t install;
-    if (shot_goldens.empty() || shot_window == shot_window_t::small)
+    if (shot_goldens.empty())
+        use_least_window(install);
+    else if (shot_window == shot_window_t::small)
         use_small_window(install);
     const auto one = run_suite(install, suite, recording);
     expect_normal_run(install, one);
@@ -194,8 +196,8 @@ std::vector<std::string> expect_turns_replay(std::string_view suite, std::string
 
     std::filesystem::remove_all(install.write_folder());
     // The second run is compared by what its saves hold, not by its pictures, so it plays in the
-    // small window, which costs a quarter of the standard one's drawing.
-    use_small_window(install);
+    // least window.
+    use_least_window(install);
     if (second_recording.empty()) {
         const auto two = run_replay(install, recording);
         expect_normal_run(install, two);

@@ -57,8 +57,8 @@ enum class shot_window_t { standard, small };
 
 // A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
 // and no battle port missing, its golden holds what `golden_lines` reads, its screenshots match
-// `shot_goldens` in order (a run without any plays in the small window), and a second run of the
-// recording, in the small window, gives the same save bytes (the thumbnails aside); where
+// `shot_goldens` in order (a run without any plays in the least window), and a second run of the
+// recording, in the least window, gives the same save bytes (the thumbnails aside); where
 // `second_recording` is given, the second run plays it instead and must give the same golden
 // lines. Answers the first run's log lines.
 std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,

@@ -247,11 +247,15 @@ void sample_install_t::set_main_setting(std::string_view name, std::uint32_t val
         throw std::runtime_error("the setting " + std::string(name) + " cannot be stored");
 }
 
-void use_small_window(const sample_install_t& install)
+void use_window(const sample_install_t& install, window_size_t size)
 {
-    install.set_main_setting("ScreenWidth", 640);
-    install.set_main_setting("ScreenHeight", 360);
+    install.set_main_setting("ScreenWidth", size.width);
+    install.set_main_setting("ScreenHeight", size.height);
 }
+
+void use_small_window(const sample_install_t& install) { use_window(install, small_window); }
+
+void use_least_window(const sample_install_t& install) { use_window(install, least_window); }
 
 std::map<std::string, std::string> sample_install_t::environment() const
 {

@@ -71,9 +71,20 @@ private:
     std::filesystem::path sound_capture_;
 };
 
-// A run whose goldens are all text plays in a window of a quarter of the pixels: the rules do
-// not depend on the picture, and the software renderer's cost is mostly its pixels.
+// The software renderer's cost is mostly its pixels, and the rules do not depend on the
+// window. A run whose picture goldens need not be finer plays in the small window, a quarter of
+// the standard one's pixels; a run that compares no picture with a golden plays in the least
+// window, a quarter of the small one's. A recording's pointer moves are in the window's pixels.
+struct window_size_t {
+    std::uint32_t width;
+    std::uint32_t height;
+};
+inline constexpr window_size_t standard_window{1280, 720};
+inline constexpr window_size_t small_window{640, 360};
+inline constexpr window_size_t least_window{320, 180};
+void use_window(const sample_install_t& install, window_size_t size);
 void use_small_window(const sample_install_t& install);
+void use_least_window(const sample_install_t& install);
 
 // The answers of the program's dialogs and menus for the runs while it lives, in order (the
 // launcher's first), through the variable the dialogs read.

@@ -28,6 +28,7 @@ namespace {
 
 using e2e::lines_starting;
 using e2e::run_suite;
+using e2e::with_pointer_scaled;
 
 // The state dumps of a run (Shift+Print Screen), each from its save header to its last row,
 // without the header's file path (a temporary folder).
@@ -62,30 +63,13 @@ std::vector<std::vector<std::string>> state_dumps(const std::vector<std::string>
 // "つづきから" and slot 2 through the load menu; a dump and a shot of the loaded page. The
 // recording is one of tests/e2e/recordings; in a window of another width than 1280 its pointer
 // moves are scaled with it.
-// The recording with its pointer moves scaled from the standard window's width to `width`.
-std::string with_pointer_scaled(const std::string& recording, int width)
-{
-    std::istringstream recorded(recording);
-    std::string scaled, line;
-    while (std::getline(recorded, line)) {
-        std::istringstream words(line);
-        std::string tick, kind;
-        int x = 0, y = 0;
-        if (words >> tick >> kind >> x >> y && kind == "move")
-            line = tick + " move " + std::to_string(x * width / 1280) + " " + std::to_string(y * width / 1280);
-        scaled += line + "\n";
-    }
-    return scaled;
-}
-
 e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, std::string_view recording_name,
-                                     int width = 1280, int height = 720)
+                                     e2e::window_size_t window = e2e::standard_window)
 {
-    install.set_main_setting("ScreenWidth", std::uint32_t(width));
-    install.set_main_setting("ScreenHeight", std::uint32_t(height));
+    e2e::use_window(install, window);
     const std::string recorded = test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / recording_name);
     // The road takes 1,780 frames with the scene's staff roll.
-    return run_suite(install, "scenario", with_pointer_scaled(recorded, width));
+    return run_suite(install, "scenario", with_pointer_scaled(recorded, int(window.width)));
 }
 
 // What the road gives at every window size: the scene's state dumps (the backlog over the
@@ -161,12 +145,12 @@ void expect_loaded_page_as_saved(const e2e::sample_install_t& install)
 }
 
 // The road played with other input than the keys and pointer of the standard one gives its
-// state: its pictures are the standard road's, so it plays in the small window, a quarter of the
-// standard one's drawing.
+// state: its pictures are the standard road's, so it plays in the least window, a sixteenth of
+// the standard one's drawing.
 void expect_road_with_other_input(std::string_view recording_name)
 {
     e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, recording_name, 640, 360);
+    const auto run = run_scenario_road(install, recording_name, e2e::least_window);
     expect_road_results(install, run);
     expect_loaded_page_as_saved(install);
     install.keep_output_of_failure();
@@ -200,10 +184,11 @@ TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
 {
     // The road up to its save into slot 2 and the dump after it; then, in the moved game, the
     // title's "つづきから", slot 2 and Yes, and a dump of the loaded page. No picture is
-    // compared, so both runs play in the small window.
+    // compared, so both runs play in the least window.
     e2e::sample_install_t install;
-    e2e::use_small_window(install);
-    const auto saved = run_suite(install, "scenario", with_pointer_scaled(road_part(0, 830), 640));
+    e2e::use_least_window(install);
+    const int width = int(e2e::least_window.width);
+    const auto saved = run_suite(install, "scenario", with_pointer_scaled(road_part(0, 830), width));
     e2e::expect_normal_run(install, saved);
     const auto saved_dumps = state_dumps(saved.log_lines);
     const auto saved_readings = lines_starting(saved.log_lines, "readings: ");
@@ -211,7 +196,7 @@ TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
     ASSERT_EQ(saved_readings.size(), 1u) << e2e::joined(saved.log_lines);
 
     install.move_game_elsewhere();
-    const auto loaded = e2e::run_replay(install, with_pointer_scaled(road_part(1460, 1740), 640));
+    const auto loaded = e2e::run_replay(install, with_pointer_scaled(road_part(1460, 1740), width));
     e2e::expect_normal_run(install, loaded);
     e2e::expect_script_passed(e2e::read_script_report(loaded.log_lines));
     EXPECT_EQ(lines_starting(loaded.log_lines, "readings: "), saved_readings) << e2e::joined(loaded.log_lines);
@@ -244,7 +229,7 @@ void expect_scaled_road_pictures(const e2e::sample_install_t& install)
 TEST(ScriptSuites, TheSampleSceneRoadGivesTheSameStateInASmallerWindowAndItsPicturesScale)
 {
     e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, "scenario_road.txt", 960, 540);
+    const auto run = run_scenario_road(install, "scenario_road.txt", {960, 540});
     expect_road_results(install, run);
     expect_scaled_road_pictures(install);
     install.keep_output_of_failure();
@@ -269,10 +254,11 @@ const std::string broken_scene_recording = "ticks 400\n5 move 100 100\n"
 TEST(ScriptSuites, ABrokenSceneWithMissingPicturesAndVoiceLogsItsFaultsAndTheGameRunsOn)
 {
     // The title's "はじめから" enters the broken copy of the scene; the recording's close request
-    // ends the run.
+    // ends the run. No picture is compared, so the run plays in the least window.
     e2e::sample_install_t install;
+    e2e::use_least_window(install);
     install.add_test_archive("broken_scene");
-    const auto run = e2e::run_replay(install, broken_scene_recording);
+    const auto run = e2e::run_replay(install, with_pointer_scaled(broken_scene_recording, int(e2e::least_window.width)));
     ASSERT_FALSE(run.exit.timed_out) << run.exit.output << e2e::joined(run.log_lines);
     EXPECT_EQ(run.exit.signal, 0);
     EXPECT_EQ(run.exit.status, 0) << run.exit.output;
@@ -354,8 +340,10 @@ const std::string save_menu_recording = saving_into_slot_2 +
 
 TEST(ScriptSuites, ASlotSavedThroughTheSaveMenuIsLoadedBackThroughTheLoadMenu)
 {
-    // The ticks the suite's script expects.
+    // The ticks the suite's script expects. No picture is compared, so the run plays in the
+    // least window.
     e2e::sample_install_t install;
+    e2e::use_least_window(install);
     const auto run = run_suite(install, "save_menu", save_menu_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

@@ -174,9 +174,12 @@ std::optional<int> runs_before(const std::vector<std::string>& log_lines)
     return std::nullopt;
 }
 
+// No picture is compared, so the runs play in the least window.
 TEST(ScriptSuites, TheMemorySaveAScriptWritesIsReadBackAndTheSameOnEveryRun)
 {
     e2e::sample_install_t first, second;
+    e2e::use_least_window(first);
+    e2e::use_least_window(second);
     // The refused slot save is told in a notice.
     const auto one = run_suite(first, "saves", tapping_return());
     const auto two = run_suite(second, "saves", tapping_return());
@@ -417,7 +420,7 @@ std::string rebinding_recording()
 TEST(ScriptSuites, AMovementKeyReboundInTheCampMovesThePlayerAndTheOldKeyNoLongerDoesAfterARestart)
 {
     e2e::sample_install_t install;
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto first = run_suite(install, "camp_dungeon", rebinding_recording());
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
@@ -486,12 +489,12 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
 // player, the camp closes, the first shortcut key opens the shortcut list, that closes and Down
 // held then walks the player; the close request checks that the player walked one cell. The
 // screenshot is compared with its golden where `camp_shown` is given; a run without it plays in
-// the small window and only takes the screenshot.
+// the least window and only takes the screenshot.
 void expect_dungeon_camp_run(const std::string& recording, std::string_view camp_shown = {})
 {
     e2e::sample_install_t install;
     if (camp_shown.empty())
-        e2e::use_small_window(install);
+        e2e::use_least_window(install);
     const auto run = run_suite(install, "camp_dungeon", recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

@@ -95,9 +95,9 @@ TEST(StaffRoll, TheFirstRollRunsWholeTheNextIsSkippedAndItsLastFrameStaysAsTheBa
     }
     EXPECT_TRUE(e2e::has_line_starting(first.log_lines, "prologue: ended"));
 
-    // The skipped roll is told by its frames alone, so it plays in the small window and only
+    // The skipped roll is told by its frames alone, so it plays in the least window and only
     // until the latest frame its end may come at.
-    e2e::use_small_window(install);
+    e2e::use_least_window(install);
     const auto second = e2e::run_suite(install, "staffroll", e2e::first_part(staff_roll_recording, skipped_end + 10));
     e2e::expect_normal_run(install, second);
     const int began_again = frame_of(second.log_lines, "staffroll: began at frame ");

@@ -1,5 +1,6 @@
 // The program on the sample game, from start to the normal end, headless.
 #include "e2e/run_expectations.h"
+#include "e2e/suite_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,19 @@ std::vector<std::string> after_header(const std::vector<std::string>& lines)
     return header_end == lines.end() ? lines : std::vector<std::string>(header_end + 1, lines.end());
 }
 
+// No picture is compared, so the run plays in the least window.
 TEST(SampleGame, RecordedRunPlaysItsInputAndEndsAfterItsTicks)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_replay(install, "ticks 120\n"
-                                              "10 move 640 360\n"
-                                              "20 key Return down\n"
-                                              "22 key Return up\n"
-                                              "30 button left down\n"
-                                              "31 button left up\n"
-                                              "40 wheel -1\n");
+    e2e::use_least_window(install);
+    const auto run = e2e::run_replay(install, e2e::with_pointer_scaled("ticks 120\n"
+                                                                       "10 move 640 360\n"
+                                                                       "20 key Return down\n"
+                                                                       "22 key Return up\n"
+                                                                       "30 button left down\n"
+                                                                       "31 button left up\n"
+                                                                       "40 wheel -1\n",
+                                                                       int(e2e::least_window.width)));
     expect_normal_run(install, run);
     EXPECT_TRUE(has_line_starting(run.log_lines, "@replay: 120 ticks of 0.016667 s")) << joined(run.log_lines);
     install.keep_output_of_failure();

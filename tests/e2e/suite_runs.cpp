@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace orvane::e2e {
 
 std::string until_the_script_quits(long ticks)
@@ -19,6 +21,22 @@ std::string tap(long tick, std::string_view key)
 {
     const std::string name(key);
     return std::to_string(tick) + " key " + name + " down\n" + std::to_string(tick + 2) + " key " + name + " up\n";
+}
+
+std::string with_pointer_scaled(const std::string& recording, int width)
+{
+    std::istringstream recorded(recording);
+    std::string scaled, line;
+    while (std::getline(recorded, line)) {
+        std::istringstream words(line);
+        std::string tick, kind;
+        int x = 0, y = 0;
+        if (words >> tick >> kind >> x >> y && kind == "move")
+            line = tick + " move " + std::to_string(x * width / int(standard_window.width)) + " " +
+                   std::to_string(y * width / int(standard_window.width));
+        scaled += line + "\n";
+    }
+    return scaled;
 }
 
 std::vector<std::string> lines_starting(const std::vector<std::string>& lines, std::string_view start)

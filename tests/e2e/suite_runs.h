@@ -19,6 +19,9 @@ program_run_t run_suite(const sample_install_t& install, std::string_view suite,
 // A recording's line pair for a key tapped at a tick (down, up two ticks later).
 std::string tap(long tick, std::string_view key);
 
+// The recording with its pointer moves scaled from the standard window's width to `width`.
+std::string with_pointer_scaled(const std::string& recording, int width);
+
 std::vector<std::string> lines_starting(const std::vector<std::string>& lines, std::string_view start);
 
 // A dungeon port that is not built answers with a line naming it "not available".

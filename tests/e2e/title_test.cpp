@@ -4,6 +4,7 @@
 // the steps enters the dungeon.
 #include "e2e/golden_check.h"
 #include "e2e/run_expectations.h"
+#include "e2e/suite_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -170,15 +171,17 @@ TEST(Title, TheGalleryPagesShowTheUnlockedEntriesReplayARoadAndKeepThemAfterARes
 }
 
 // A click on the steps beside "終了" (once they have risen into place) sets up a new game's party
-// and enters the sample dungeon's first floor, which then runs until the recording's end.
+// and enters the sample dungeon's first floor, which then runs until the recording's end. No
+// picture is compared, so the run plays in the least window.
 TEST(Title, TheStepsEnterTheSampleDungeon)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_replay(install,
-                                     "ticks 300\n"
-                                     "5 move 910 620\n"
-                                     "60 button left down\n"
-                                     "62 button left up\n");
+    e2e::use_least_window(install);
+    const auto run = e2e::run_replay(install, e2e::with_pointer_scaled("ticks 300\n"
+                                                                       "5 move 910 620\n"
+                                                                       "60 button left down\n"
+                                                                       "62 button left up\n",
+                                                                       int(e2e::least_window.width)));
     e2e::expect_normal_run(install, run);
     for (const char* line : {"title: chose 4", "title: party of 10 with 1 valet and 1 item", "grotto: floor 1001 set up"})
         EXPECT_TRUE(e2e::has_line_starting(run.log_lines, line)) << line << "\n" << e2e::joined(run.log_lines);
