@@ -51,6 +51,7 @@ enum side_flag : std::uint32_t {
     side_valet_race_changed = 0x08,
     side_plain = 0x10,
     side_party_bits = 0xFF,
+    side_foe_bit0 = 0x0100,
     side_strong_foe = 0x0200,
     side_foe_race_changed = 0x0400,
     side_foe_bit3 = 0x0800,

@@ -3,6 +3,7 @@
 #include "battle/stratum/box_geometry.h"
 #include "battle/system/world/system.h"
 #include "battle/turn/step/pass_order.h"
+#include "battle/unit/unit.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,8 +11,6 @@
 namespace orvane::battle {
 
 namespace {
-
-constexpr std::uint32_t foe_bit_0 = 0x0100;
 
 // A walk over the tracked units changes the chain only by erasing dead entries and by a
 // renumbering asked for earlier; without either, the keys may ask the tracked units in another
@@ -49,7 +48,7 @@ enemy_pass_less::keyed_unit_t enemy_pass_less::key_of(unit::unit_t& unit)
     keyed_unit_t keyed;
     keyed.unit = &unit;
     keyed.foe = unit.side_flags & unit::side_foe_bits;
-    keyed.foe_first = unit.side_flags & foe_bit_0;
+    keyed.foe_first = unit.side_flags & unit::side_foe_bit0;
     keyed.size = unit.race->size;
     keyed.room = room_of(unit);
     if (acting_room_ != -1 && keyed.room == acting_room_)

@@ -15,7 +15,6 @@ namespace orvane::battle {
 namespace {
 
 constexpr std::uint32_t party_bit_4 = 0x10;
-constexpr std::uint32_t first_foe_bit = 0x0100;
 
 bool has_party_bits(const unit::unit_t& unit, std::uint32_t bits)
 {
@@ -158,7 +157,7 @@ bool enemy_pass_less::less(unit::unit_t* a, unit::unit_t* b)
     if (expired_order(a, b, less))
         return less;
     if ((a->side_flags & unit::side_foe_bits) && (b->side_flags & unit::side_foe_bits)) {
-        const bool first_a = a->side_flags & first_foe_bit, first_b = b->side_flags & first_foe_bit;
+        const bool first_a = a->side_flags & unit::side_foe_bit0, first_b = b->side_flags & unit::side_foe_bit0;
         if (first_a != first_b)
             return first_a;
     }
