@@ -183,8 +183,11 @@ HRESULT ID3DXMesh::SetAttributeTable(const D3DXATTRIBUTERANGE* table, DWORD coun
     table_by_attribute_.resize(count);
     for (DWORD i = 0; i < count; ++i)
         table_by_attribute_[i] = i;
-    std::stable_sort(table_by_attribute_.begin(), table_by_attribute_.end(),
-                     [this](std::size_t a, std::size_t b) { return table_[a].AttribId < table_[b].AttribId; });
+    // Table order within one attribute; sorted in place, so a table set again at the same size
+    // allocates nothing.
+    std::sort(table_by_attribute_.begin(), table_by_attribute_.end(), [this](std::size_t a, std::size_t b) {
+        return table_[a].AttribId < table_[b].AttribId || (table_[a].AttribId == table_[b].AttribId && a < b);
+    });
     return S_OK;
 }
 
