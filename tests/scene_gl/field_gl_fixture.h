@@ -12,7 +12,9 @@
 
 #include "../device/d3d_gl/gl_app_fixture.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -93,6 +95,35 @@ protected:
         device->SetLight(0, &light);
         device->LightEnable(0, TRUE);
         device->SetRenderState(D3DRS_LIGHTING, TRUE);
+    }
+    // A warm directional light along the direction with a little ambient light, lighting on.
+    void light_warm(const D3DVECTOR& direction)
+    {
+        D3DLIGHT9 light{};
+        light.Type = D3DLIGHT_DIRECTIONAL;
+        light.Diffuse = {0.8f, 0.7f, 0.6f, 1};
+        light.Ambient = {0.1f, 0.1f, 0.1f, 1};
+        light.Direction = direction;
+        device->SetLight(0, &light);
+        device->LightEnable(0, TRUE);
+        device->SetRenderState(D3DRS_LIGHTING, TRUE);
+        device->SetRenderState(D3DRS_AMBIENT, 0xFF202830);
+    }
+    // How far two pictures of one size differ: the pixels the first covers (not black) and the
+    // largest difference of a colour channel.
+    struct difference_t {
+        int covered = 0, worst = 0;
+    };
+    static difference_t compare(const target_pixels& first, const target_pixels& second)
+    {
+        difference_t difference;
+        for (std::size_t i = 0; i < first.values.size(); ++i) {
+            difference.covered += (first.values[i] & 0xFFFFFF) != 0;
+            for (const int shift : {0, 8, 16})
+                difference.worst = std::max(difference.worst, std::abs(channel(first.values[i], shift) -
+                                                                       channel(second.values[i], shift)));
+        }
+        return difference;
     }
     // Where a point is drawn, in whole pixels.
     static std::pair<int, int> pixel_of(const D3DXVECTOR3& p)

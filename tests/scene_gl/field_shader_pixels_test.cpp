@@ -6,6 +6,8 @@
 #include "scene/field/normal_map_effect.h"
 #include "scene/field/shadow_map.h"
 
+#include <cmath>
+
 namespace orvane::test {
 namespace {
 
@@ -44,15 +46,7 @@ TEST_F(FieldShaderPixels, AFlatNormalMapLightsAsTheFixedPipeline)
             field_render_state().normal_map_effect.reset();
         }
         begin_frame(D3DXVECTOR3(0, 0, -5), D3DXVECTOR3(0, 0, 0));
-        D3DLIGHT9 light{};
-        light.Type = D3DLIGHT_DIRECTIONAL;
-        light.Diffuse = {0.8f, 0.7f, 0.6f, 1};
-        light.Ambient = {0.1f, 0.1f, 0.1f, 1};
-        light.Direction = {0.4f, -0.3f, 1};
-        device->SetLight(0, &light);
-        device->LightEnable(0, TRUE);
-        device->SetRenderState(D3DRS_LIGHTING, TRUE);
-        device->SetRenderState(D3DRS_AMBIENT, 0xFF202830);
+        light_warm({0.4f, -0.3f, 1});
         device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
         EXPECT_EQ(model->Draw(1, scene::all_layers, 0xFFFFFFFF, nullptr), S_OK);
         EXPECT_EQ(device->EndScene(), S_OK);
@@ -61,14 +55,9 @@ TEST_F(FieldShaderPixels, AFlatNormalMapLightsAsTheFixedPipeline)
     const target_pixels fixed = frame(false);
     const target_pixels shaded = frame(true);
     ASSERT_EQ(field_render_state().normal_map_effect->technique, 2) << "the normal-map technique drew";
-    int covered = 0, worst = 0;
-    for (std::size_t i = 0; i < fixed.values.size(); ++i) {
-        covered += (fixed.values[i] & 0xFFFFFF) != 0;
-        for (const int shift : {0, 8, 16})
-            worst = std::max(worst, std::abs(channel(fixed.values[i], shift) - channel(shaded.values[i], shift)));
-    }
-    EXPECT_GT(covered, 10000) << "the plate fills much of the screen";
-    EXPECT_LE(worst, 3) << "the same light, texture and material";
+    const difference_t difference = compare(fixed, shaded);
+    EXPECT_GT(difference.covered, 10000) << "the plate fills much of the screen";
+    EXPECT_LE(difference.worst, 3) << "the same light, texture and material";
 }
 
 TEST_F(FieldShaderPixels, EveryTechniqueOfTheSampleEffectDraws)

@@ -6,6 +6,7 @@
 #include "device/d3d/resources/d3deffect.h"
 #include "platform/text/cp932.h"
 #include "scene/field/field_material.h"
+#include "scene/field/merged_floor.h"
 #include "scene/field/model.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ CFieldMap::~CFieldMap()
     }
     state.shadow_map.reset();
     state.normal_map_effect.reset();
+    merged_floor().clear();
 }
 
 LONG CFieldMap::Release()
@@ -120,6 +122,7 @@ CModel* CFieldMap::Load(const char* path, CXFileExtend* extension, void* caller_
     } else {
         model = loading;
         model->flags |= CModel::field_part;
+        merged_floor().mark_stale();
         if (!loaded_before) {
             SFieldRenderState& state = field_render_state();
             state.features |= context.features | field_feature::every_field;

@@ -6,6 +6,7 @@
 #include "foundation/log/log.h"
 #include "scene/field/field_map.h"
 #include "scene/field/field_subset_draw.h"
+#include "scene/field/merged_floor.h"
 #include "scene/field/model.h"
 #include "scene/field/shadow_map.h"
 
@@ -474,9 +475,19 @@ void DrawModelGroupNearestFirst(int group, std::uint32_t mask, void* user)
     std::sort(order.begin(), order.end(), [](const model_depth_t& a, const model_depth_t& b) {
         return a.depth < b.depth || (!(b.depth < a.depth) && a.index < b.index);
     });
+    // The merged floor serves the outermost call; one from inside a draw draws its models one by one.
+    static bool merging = false;
+    const bool merges = !merging;
+    merging = true;
+    merged_floor_t& merged = merged_floor();
+    if (merges)
+        merged.refresh();
     for (int each = 0; each <= last; ++each) {
         for (const model_depth_t& entry : order)
-            entry.model->Draw(group, each, mask, user);
+            if (!merges || !merged.collect(*entry.model, group, each, mask, user, view))
+                entry.model->Draw(group, each, mask, user);
+        if (merges)
+            merged.draw_collected(group, each, mask, user);
         // The other models after the whole floor, in their order, as DrawModelGroup draws them: what
         // they draw besides themselves (a puppet's blob shadow) lies over the floor. Models a draw
         // hook added land behind the ones ordered and draw here too.
@@ -484,6 +495,8 @@ void DrawModelGroupNearestFirst(int group, std::uint32_t mask, void* user)
             if ((models[i]->flags & CModel::drawn) && (i >= ordered || !(models[i]->flags & CModel::field_part)))
                 models[i]->Draw(group, each, mask, user);
     }
+    if (merges)
+        merging = false;
     kept_order = std::move(order);
 }
 

@@ -27,7 +27,8 @@ void DrawModelGroup(int group, int layer, std::uint32_t mask, void* user);
 // The same for a group that writes depth without blending, each layer's floor pieces (models with
 // `CModel::field_part`) drawn nearest the eye first (view-space z of their origins, stable), then the other models in their
 // order: the hidden pixels of the floor's pieces behind then fail the depth test before they are
-// shaded. Only ties of equal depth among the floor's pieces can draw otherwise.
+// shaded. Only ties of equal depth among the floor's pieces can draw otherwise. The floor's copies
+// of one mesh draw merged (merged_floor.h), after the layer's other pieces.
 void DrawModelGroupNearestFirst(int group, std::uint32_t mask, void* user);
 // The same, each layer's subsets sorted farthest first (view-space z, stable).
 void DrawModelGroupSorted(int group, int layer, std::uint32_t mask, void* user);

@@ -2,6 +2,7 @@
 
 #include "device/d3d/app/d3d_app.h"
 #include "device/d3d/resources/file_name_part.h"
+#include "scene/field/model.h"
 
 #include <cmath>
 #include <array>
@@ -113,7 +114,7 @@ HRESULT DrawSubsetWithStates(D3DMesh* container, const SModelSubset& subset, boo
     const SCommonMaterialExtend& common = found ? *found : no_overrides;
     const DWORD b = (mirrored != flip) ? 1 : 0;
     const DWORD first = 2 + b, second = 3 - b;
-    ID3DXMesh* mesh = container->drawn_mesh();
+    ID3DXMesh* mesh = DrawnMeshOf(container);
     const DWORD attribute = DWORD(subset.subset);
     const auto draw = [&] { return mesh->DrawSubset(attribute); };
     const auto draw_twice = [&](DWORD cull_a, DWORD cull_b, state_changes_t& states) {

@@ -3,6 +3,7 @@
 
 #include "core/has_3d.h"
 #include "device/d3d/mesh/skinning_pool.h"
+#include "scene/field/merged_floor.h"
 #include "scene/field/model_release.h"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ CModel::~CModel()
     }
     std::erase(model_layer().registry, this);
     model_layer().layers_stale = true;
+    if (flags & field_part)
+        merged_floor().mark_stale();
 }
 
 LONG CModel::Release()

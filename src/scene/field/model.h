@@ -71,6 +71,8 @@ public:
     std::uint8_t flags = drawn | animated;
     model_draw_hook_t draw_hook = nullptr;
     void* hook_value = nullptr;
+    // Its place among the merged floor's copies (merged_floor.h), -1 for none.
+    std::int32_t merged_copy = -1;
 
 private:
     // What the view test reads besides the model's bounds and matrices. The same inputs give the
@@ -117,6 +119,8 @@ struct model_layer_t {
     // The hook of the load in progress.
     material_hook_t material_hook = nullptr;
     void* material_user = nullptr;
+    // While the merged floor draws a piece: the mesh its faces come from instead of the container's.
+    ID3DXMesh* merged_mesh = nullptr;
     // Highest layer of each group over every registered model; read through
     // `CModel::RefreshGroupLayerTable` once `layers_stale` is set.
     std::array<std::int32_t, model_group_count> layers;
@@ -126,6 +130,9 @@ model_layer_t& model_layer();
 
 // Waits for pending skinning jobs, or passes once through the skinning lock, before meshes are touched.
 void WaitForSkinning();
+// The mesh a subset of the container is drawn from: the container's, or the merged floor's piece
+// being drawn.
+ID3DXMesh* DrawnMeshOf(const D3DMesh* container);
 // A subset drawn the model layer's own way: its material, its base texture on stage 0, the mesh.
 HRESULT DrawSubsetPlainly(D3DMesh* container, const SModelSubset& subset);
 

@@ -90,6 +90,12 @@ void WaitForSkinning()
         d3d::touch_skinning_lock();
 }
 
+ID3DXMesh* DrawnMeshOf(const D3DMesh* container)
+{
+    ID3DXMesh* merged = model_layer().merged_mesh;
+    return merged ? merged : container->drawn_mesh();
+}
+
 HRESULT DrawSubsetPlainly(D3DMesh* container, const SModelSubset& subset)
 {
     IDirect3DDevice9* device = D3D_GetDevice();
@@ -100,7 +106,7 @@ HRESULT DrawSubsetPlainly(D3DMesh* container, const SModelSubset& subset)
     const D3DTexture* texture = i < container->textures.size() ? container->textures[i] : nullptr;
     if (const HRESULT result = device->SetTexture(0, texture ? texture->texture : nullptr); FAILED(result))
         log_printf("%s: %s", "D3D_SetTexture", hresult_text(result));
-    return container->drawn_mesh()->DrawSubset(DWORD(i));
+    return DrawnMeshOf(container)->DrawSubset(DWORD(i));
 }
 
 bool CModel::IsInView() const
