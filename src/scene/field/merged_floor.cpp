@@ -393,7 +393,8 @@ void merged_floor_t::draw_collected(int group, int layer, std::uint32_t mask, vo
 {
     if (touched_.empty())
         return;
-    // Nearest first, equal depths in the order collected: stable without a sort buffer.
+    // Nearest first, equal depths in the pieces' own order (made mesh by mesh): a fixed order
+    // without the sort buffer a stable sort would take.
     std::sort(touched_.begin(), touched_.end(), [this](std::uint32_t a, std::uint32_t b) {
         return pieces_[a].nearest < pieces_[b].nearest || (!(pieces_[b].nearest < pieces_[a].nearest) && a < b);
     });
