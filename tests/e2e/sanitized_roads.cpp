@@ -41,7 +41,7 @@ void expect_sanitized_road(const sanitized_road_t& road)
     if (road.answers)
         answers.emplace(road.answers);
     sample_install_t install;
-    use_small_window(install);
+    use_least_window(install);
     install.add_test_archive(road.suite);
     const auto run = run_replay(install, first_part(road.recording, road.ticks));
     ASSERT_FALSE(run.exit.timed_out) << run.exit.output;

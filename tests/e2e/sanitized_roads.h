@@ -1,7 +1,7 @@
 #pragma once
 // The end-to-end suites' recordings as the sanitizer build runs them: each suite's recording
-// once, its first part only, in the small window, with no golden or check to match. What such a run finds
-// is a fault of the program's own (a use after free, an overflow, a leak), which stops it with a
+// once, its first part only, in the least window, with no golden or check to match. What such a run
+// finds is a fault of the program's own (a use after free, an overflow, a leak), which stops it with a
 // report and a failed exit; the full runs with their goldens are the normal build's. Each test
 // file lists its suites' roads beside their recordings:
 //
@@ -39,9 +39,9 @@ std::string road_name(const testing::TestParamInfo<sanitized_road_t>& road);
 // shorter recording stays as it is).
 std::string first_part(std::string_view recording, long ticks);
 
-// Runs the road's suite on the first part of its recording in the small window: the program
+// Runs the road's suite on the first part of its recording in the least window: the program
 // ends normally (a sanitizer's report ends it with a failed status). The suite's own checks are
-// the full run's: cut short or in the small window some of them (those its script makes at the
+// the full run's: cut short or in the least window some of them (those its script makes at the
 // close request, those about the picture's size) cannot hold.
 void expect_sanitized_road(const sanitized_road_t& road);
 
