@@ -222,15 +222,14 @@ bool passes(int function, float value, float reference)
 }
 )";
 
-// After the caller's fragment body: the device tests the colour it wrote, as Direct3D tests a
-// pixel shader's output.
+// After the caller's fragment body, with the alpha test on: the device tests the colour it
+// wrote, as Direct3D tests a pixel shader's output.
 const char* const own_program_alpha_test = R"(
 #undef main
 void main()
 {
     d3d_program_main();
-    if (d3d_alpha_test.x != 0 &&
-        !passes(d3d_alpha_test.y, floor(clamp(out_colour.a, 0.0, 1.0) * 255.0 + 0.5), d3d_alpha_reference))
+    if (!passes(d3d_alpha_function, floor(clamp(out_colour.a, 0.0, 1.0) * 255.0 + 0.5), d3d_alpha_reference))
         discard;
 }
 )";
@@ -619,14 +618,15 @@ unsigned link_program(unsigned vertex, unsigned fragment)
 
 } // namespace
 
-unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_program_t& program)
+unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_program_t& program, bool alpha_tested)
 {
-    const GLuint vertex =
-        compile(GL_VERTEX_SHADER, shader_prelude(true, clip_mapping, program.uniforms) + program.vertex_source);
-    const GLuint fragment =
-        compile(GL_FRAGMENT_SHADER, shader_prelude(false, clip_mapping, program.uniforms) + program.fragment_source +
-                                        alpha_function_source + own_program_alpha_test);
-    return link_program(vertex, fragment);
+    const GLuint vertex = compile(GL_VERTEX_SHADER, shader_prelude(shader_stage_t::vertex, clip_mapping, program.uniforms) +
+                                                        program.vertex_source);
+    const std::string fragment_source =
+        alpha_tested ? shader_prelude(shader_stage_t::alpha_tested_fragment, clip_mapping, program.uniforms) +
+                           program.fragment_source + alpha_function_source + own_program_alpha_test
+                     : shader_prelude(shader_stage_t::fragment, clip_mapping, program.uniforms) + program.fragment_source;
+    return link_program(vertex, compile(GL_FRAGMENT_SHADER, fragment_source));
 }
 
 unsigned compile_fixed_program(const screen_mapping_t& mapping, const pipeline_key_t& key)

@@ -74,9 +74,9 @@ unsigned compile_fixed_program(const screen_mapping_t& mapping, const pipeline_k
 
 struct shader_program_t;
 
-// Compiles and links a caller's program (see shader_program.h); 0 and a line on the debug output
-// when it fails.
-unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_program_t& program);
+// Compiles and links a caller's program (see shader_program.h), with the device's alpha test after
+// its fragment body or without; 0 and a line on the debug output when it fails.
+unsigned compile_shader_program(clip_mapping_t clip_mapping, const shader_program_t& program, bool alpha_tested);
 
 // Attribute locations of the program.
 enum attribute_location : unsigned {

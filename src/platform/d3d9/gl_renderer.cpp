@@ -778,55 +778,77 @@ bool gl_renderer_t::apply_uniforms(const device_state_t& state, const vertex_inp
 
 namespace {
 
-// A caller's program as GL built it, with the uniform locations in the program's order.
+// A caller's program as GL built it: a GL program without the alpha test and one with it, each
+// made at the first draw that needs it (a program that can discard a pixel is shaded before its
+// depth test, so one that never does is kept apart: the renderer then skips hidden pixels). Each
+// keeps the uniform locations in the program's order.
 struct gl_program_t final : backend_object_t {
-    explicit gl_program_t(GLuint name) : name(name) {}
-    ~gl_program_t() override { glDeleteProgram(name); }
-    GLuint name;
-    std::vector<GLint> locations;
-    GLint alpha_test_at = -1;
-    GLint alpha_reference_at = -1;
-    // The alpha test last sent: enabled, function, reference (none sent yet: -1).
-    std::array<GLint, 3> alpha_sent{-1, -1, -1};
+    struct built_t {
+        bool made = false;
+        GLuint name = 0;
+        std::vector<GLint> locations;
+        GLint alpha_function_at = -1;
+        GLint alpha_reference_at = -1;
+        // The alpha test last sent: function and reference (none sent yet: -1).
+        std::array<GLint, 2> alpha_sent{-1, -1};
+    };
+    ~gl_program_t() override
+    {
+        for (const built_t& built : variants)
+            glDeleteProgram(built.name);
+    }
+    built_t variants[2]; // [alpha tested]
+    int last_drawn = -1; // the variant that holds the uniform values sent last
 };
+
+void build_program_variant(gl_program_t::built_t& built, clip_mapping_t clip_mapping,
+                           const shader_program_t& program, bool alpha_tested)
+{
+    built.made = true;
+    built.name = compile_shader_program(clip_mapping, program, alpha_tested);
+    if (!built.name)
+        return;
+    for (const shader_uniform_t& uniform : program.uniforms)
+        built.locations.push_back(glGetUniformLocation(built.name, uniform.name.c_str()));
+    if (alpha_tested) {
+        built.alpha_function_at = glGetUniformLocation(built.name, "d3d_alpha_function");
+        built.alpha_reference_at = glGetUniformLocation(built.name, "d3d_alpha_reference");
+    }
+}
 
 } // namespace
 
 bool gl_renderer_t::apply_program(shader_program_t& program, const device_state_t& state)
 {
-    auto* built = static_cast<gl_program_t*>(program.backend.get());
-    if (!built) {
-        auto made = std::make_unique<gl_program_t>(compile_shader_program(mapping_.clip, program));
-        for (shader_uniform_t& uniform : program.uniforms) {
-            made->locations.push_back(made->name ? glGetUniformLocation(made->name, uniform.name.c_str()) : -1);
-            uniform.changed = true; // a new program holds none of the values yet
-        }
-        if (made->name) {
-            made->alpha_test_at = glGetUniformLocation(made->name, "d3d_alpha_test");
-            made->alpha_reference_at = glGetUniformLocation(made->name, "d3d_alpha_reference");
-        }
-        built = made.get();
-        program.backend = std::move(made);
-    }
-    if (!built->name || built->locations.size() != program.uniforms.size())
-        return false;
-    glUseProgram(built->name);
-    program_ = 0; // the fixed pipeline binds its program again on its next draw
+    if (!program.backend)
+        program.backend = std::make_unique<gl_program_t>();
+    auto& programs = static_cast<gl_program_t&>(*program.backend);
     // The device's alpha test holds for the program's output as for the fixed pipeline's.
     const auto& rs = state.render;
-    const std::array<GLint, 3> alpha{rs[D3DRS_ALPHATESTENABLE] != 0 ? 1 : 0, static_cast<GLint>(rs[D3DRS_ALPHAFUNC]),
-                                     static_cast<GLint>(rs[D3DRS_ALPHAREF] & 0xFF)};
-    if (alpha != built->alpha_sent) {
-        glUniform2i(built->alpha_test_at, alpha[0], alpha[1]);
-        glUniform1f(built->alpha_reference_at, static_cast<float>(alpha[2]));
-        built->alpha_sent = alpha;
+    const bool alpha_tested = rs[D3DRS_ALPHATESTENABLE] != 0;
+    gl_program_t::built_t& built = programs.variants[alpha_tested];
+    if (!built.made)
+        build_program_variant(built, mapping_.clip, program, alpha_tested);
+    if (!built.name || built.locations.size() != program.uniforms.size())
+        return false;
+    glUseProgram(built.name);
+    program_ = 0; // the fixed pipeline binds its program again on its next draw
+    if (alpha_tested) {
+        const std::array<GLint, 2> alpha{static_cast<GLint>(rs[D3DRS_ALPHAFUNC]), static_cast<GLint>(rs[D3DRS_ALPHAREF] & 0xFF)};
+        if (alpha != built.alpha_sent) {
+            glUniform1i(built.alpha_function_at, alpha[0]);
+            glUniform1f(built.alpha_reference_at, static_cast<float>(alpha[1]));
+            built.alpha_sent = alpha;
+        }
     }
+    // The other variant drew last: this one holds none of the values sent since.
+    const bool send_all = std::exchange(programs.last_drawn, alpha_tested) != alpha_tested;
     // A program keeps its uniform values: only those changed since its last draw are sent.
     for (std::size_t i = 0; i < program.uniforms.size(); ++i) {
         shader_uniform_t& uniform = program.uniforms[i];
-        if (!std::exchange(uniform.changed, false))
+        if (!std::exchange(uniform.changed, false) && !send_all)
             continue;
-        const GLint at = built->locations[i];
+        const GLint at = built.locations[i];
         const float* v = uniform.value.data();
         const GLsizei n = static_cast<GLsizei>(std::max(uniform.elements, 1u));
         switch (uniform.kind) {

@@ -46,7 +46,7 @@ bool follows_top_left_rule(clip_mapping_t mapping)
     shader_program_t source;
     source.vertex_source = probe_vertex_source;
     source.fragment_source = probe_fragment_source;
-    const GLuint program = compile_shader_program(mapping, source);
+    const GLuint program = compile_shader_program(mapping, source, false);
     if (!program)
         return false;
 

@@ -22,10 +22,11 @@ const char* glsl_type(uniform_kind_t kind)
 
 } // namespace
 
-std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::vector<shader_uniform_t>& uniforms)
+std::string shader_prelude(shader_stage_t stage, clip_mapping_t clip_mapping,
+                           const std::vector<shader_uniform_t>& uniforms)
 {
     std::string text = "#version 330 core\n";
-    if (vertex) {
+    if (stage == shader_stage_t::vertex) {
         text += "layout(location = " + std::to_string(attribute_position) + ") in vec3 in_position;\n";
         text += "layout(location = " + std::to_string(attribute_normal) + ") in vec3 in_normal;\n";
         text += "layout(location = " + std::to_string(attribute_diffuse) + ") in vec4 in_diffuse;\n";
@@ -38,7 +39,8 @@ std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::
         text += "out vec4 out_colour;\n";
         // The body's main runs inside the device's own, which puts what it wrote to the alpha
         // test (the program's end, gl_pipeline.cpp).
-        text += "uniform ivec2 d3d_alpha_test;\nuniform float d3d_alpha_reference;\n#define main d3d_program_main\n";
+        if (stage == shader_stage_t::alpha_tested_fragment)
+            text += "uniform int d3d_alpha_function;\nuniform float d3d_alpha_reference;\n#define main d3d_program_main\n";
     }
     for (const shader_uniform_t& uniform : uniforms) {
         text += std::string("uniform ") + glsl_type(uniform.kind) + " " + uniform.name;

@@ -40,7 +40,12 @@ struct shader_program_t {
     std::unique_ptr<backend_object_t> backend;
 };
 
+// Which body a prelude goes before: the fragment body's main runs inside the device's own when the
+// device's alpha test follows it.
+enum class shader_stage_t { vertex, fragment, alpha_tested_fragment };
+
 // The declarations put before each body.
-std::string shader_prelude(bool vertex, clip_mapping_t clip_mapping, const std::vector<shader_uniform_t>& uniforms);
+std::string shader_prelude(shader_stage_t stage, clip_mapping_t clip_mapping,
+                           const std::vector<shader_uniform_t>& uniforms);
 
 } // namespace orvane::platform::d3d9

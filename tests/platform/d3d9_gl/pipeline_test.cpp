@@ -6,11 +6,20 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace orvane::test {
 namespace {
 
-using pipeline_test = gl_device_test;
+class pipeline_test : public gl_device_test {
+protected:
+    // A program's vertex body that maps screen pixels to clip space, as the fixed pipeline does.
+    static std::string screen_pixels_vertex_source()
+    {
+        return "void main() { gl_Position = to_gl_clip(vec4(in_position.x / " + std::to_string(width) +
+               ".0 * 2.0 - 1.0, 1.0 - in_position.y / " + std::to_string(height) + ".0 * 2.0, 0.0, 1.0)); }\n";
+    }
+};
 
 DWORD float_bits(float value) { return std::bit_cast<DWORD>(value); }
 
@@ -82,10 +91,7 @@ TEST_F(pipeline_test, alpha_test_compares_eight_bit_alpha_with_the_reference)
 TEST_F(pipeline_test, the_alpha_test_holds_for_a_program_of_the_callers_own)
 {
     platform::d3d9::shader_program_t program;
-    // Screen pixels to clip space, as the fixed pipeline maps them.
-    program.vertex_source = "void main() { gl_Position = to_gl_clip(vec4(in_position.x / " + std::to_string(width) +
-                            ".0 * 2.0 - 1.0, 1.0 - in_position.y / " + std::to_string(height) +
-                            ".0 * 2.0, 0.0, 1.0)); }\n";
+    program.vertex_source = screen_pixels_vertex_source();
     program.fragment_source = "void main() { out_colour = vec4(1.0, 0.0, 0.0, 0.25); }\n";
     ASSERT_EQ(device->SetShaderProgram(&program), S_OK);
     device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
@@ -101,6 +107,38 @@ TEST_F(pipeline_test, the_alpha_test_holds_for_a_program_of_the_callers_own)
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
     fill_quad(0, 0, 8, 8, 0xFFFFFFFF);
     EXPECT_EQ(pixel(2, 2), 0x40FF0000u) << "no test, no cut";
+    device->SetShaderProgram(nullptr);
+}
+
+TEST_F(pipeline_test, a_program_shows_its_latest_uniforms_as_the_alpha_test_goes_on_and_off)
+{
+    platform::d3d9::shader_program_t program;
+    program.vertex_source = screen_pixels_vertex_source();
+    program.fragment_source = "void main() { out_colour = tint; }\n";
+    program.uniforms.push_back({"tint", platform::d3d9::uniform_kind_t::float4, {1.0f, 0.0f, 0.0f, 1.0f}});
+    ASSERT_EQ(device->SetShaderProgram(&program), S_OK);
+    device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
+    device->SetRenderState(D3DRS_ALPHAREF, 0);
+    // Each step: the tint set before its draw, the alpha test then, the pixel drawn.
+    const struct {
+        float red, green, blue;
+        bool alpha_test;
+        D3DCOLOR expected;
+    } steps[] = {
+        {1.0f, 0.0f, 0.0f, false, 0xFFFF0000}, {0.0f, 1.0f, 0.0f, true, 0xFF00FF00},
+        {0.0f, 0.0f, 1.0f, true, 0xFF0000FF}, {0.0f, 0.0f, 1.0f, false, 0xFF0000FF},
+        {1.0f, 1.0f, 0.0f, false, 0xFFFFFF00}, {1.0f, 1.0f, 0.0f, true, 0xFFFFFF00},
+    };
+    for (const auto& step : steps) {
+        auto& tint = program.uniforms[0];
+        if (tint.value != std::vector<float>{step.red, step.green, step.blue, 1.0f}) {
+            tint.value = {step.red, step.green, step.blue, 1.0f};
+            tint.changed = true;
+        }
+        device->SetRenderState(D3DRS_ALPHATESTENABLE, step.alpha_test);
+        fill_quad(0, 0, 8, 8, 0xFFFFFFFF);
+        EXPECT_EQ(pixel(2, 2), step.expected) << "alpha test " << step.alpha_test;
+    }
     device->SetShaderProgram(nullptr);
 }
 
