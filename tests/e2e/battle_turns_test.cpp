@@ -280,7 +280,9 @@ TEST(ScriptSuites, TheRulesPlayRecordedPlayerTurnsOnTheDungeonsFirstFloorTheSame
 
 // With the option to always show the battle's texts off, the name of the trap beside the player
 // stands under it only while Ctrl, the fast-forward key, is held: a screenshot before it is
-// held and one while it is, each against its golden; the monsters' HP gauges show in both.
+// held and one while it is, each against its golden; the monsters' HP gauges show in both. The
+// name is small text, which the small window would leave to a single golden cell, so this run
+// keeps the standard window.
 TEST(ScriptSuites, WithTheTextsOptionOffCtrlShowsTheTrapsName)
 {
     e2e::sample_install_t install;
@@ -400,7 +402,7 @@ TEST(ScriptSuites, TheEffectsMonstersActBesideThePlayerTheSameAtEitherFrameRate)
                             std::ranges::copy(saved_fight_lines(newest), std::back_inserter(lines));
                             return lines;
                         },
-                        {}, e2e::shot_window_t::standard, e2e::at_half_frame_rate(effect_turns));
+                        {}, e2e::at_half_frame_rate(effect_turns));
 }
 
 // Player turns that strike once at what lies ahead (Return), then stay (Space with Return).
@@ -508,7 +510,7 @@ TEST(ScriptSuites, TheTamerCapturesTheMonsterBesideItTheSameOnEveryRun)
                                                                                     newest.parent_path())));
                             return lines;
                         },
-                        {"battle_capture_bound"}, e2e::shot_window_t::small);
+                        {"battle_capture_bound"});
 }
 
 // The recorded player turns of the suite "battle_actions", on the first floor with a grotto guard
@@ -744,8 +746,7 @@ TEST(ScriptSuites, TheSpecialRangesMonstersStrikeThePartyTheSameOnEveryRun)
 {
     constexpr long mid_throw = 438;
     expect_turns_replay("battle_reach", with_screenshot_at(mid_throw, paced(reach_turns)), "battle_reach",
-                        suite_lines_then("battle_reach: ", battle_golden_lines), {"battle_reach_thrown"},
-                        e2e::shot_window_t::small);
+                        suite_lines_then("battle_reach: ", battle_golden_lines), {"battle_reach_thrown"});
 }
 
 // The recorded player turns of the suite "battle_boss": the player stands (Space with Return)
@@ -787,8 +788,7 @@ TEST(ScriptSuites, TheStormCallerABossCallsItsLightningAndThenItsCurseRainDownOn
                                                                   {1070, "battle_storm_curse_splashes"}};
     const shot_plan_t plan = with_screenshots(paced(storm_turns), shots);
     expect_turns_replay("battle_storm", plan.recording, "battle_storm",
-                        suite_lines_then("battle_storm: ", battle_golden_lines), plan.goldens,
-                        e2e::shot_window_t::small);
+                        suite_lines_then("battle_storm: ", battle_golden_lines), plan.goldens);
 }
 
 // The recorded player turns of the suite "battle_catastrophe": the player stands (Space with
@@ -882,7 +882,7 @@ TEST(ScriptSuites, TheShiftRuneWarpsThePartyThatStepsOntoItTheSameOnEveryRun)
                         suite_lines_then("battle_warp: ", [](const std::filesystem::path& save) {
                             return headed_floor_lines("", save);
                         }),
-                        {"battle_warp_rune"}, e2e::shot_window_t::small);
+                        {"battle_warp_rune"});
 }
 
 // The recorded player turns of the suite "battle_exit", on the first floor with a warp stone
@@ -903,6 +903,7 @@ const std::string exit_turns = "ticks 600\n"
 TEST(ScriptSuites, AWarpStoneAsksBeforeLeavingAndNoKeepsThePlayerOnTheFloor)
 {
     e2e::sample_install_t install;
+    use_small_window(install);
     const auto run = run_suite(install, "battle_exit", exit_turns);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

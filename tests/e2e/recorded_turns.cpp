@@ -168,12 +168,12 @@ turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*s
 std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,
                                              std::string_view golden, const turns_golden_t& golden_lines,
                                              const std::vector<std::string_view>& shot_goldens,
-                                             shot_window_t shot_window, std::string_view second_recording)
+                                             std::string_view second_recording)
 {
     sample_install_t install;
     if (shot_goldens.empty())
         use_least_window(install);
-    else if (shot_window == shot_window_t::small)
+    else
         use_small_window(install);
     const auto one = run_suite(install, suite, recording);
     expect_normal_run(install, one);

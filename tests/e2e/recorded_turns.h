@@ -51,20 +51,15 @@ using turns_golden_t = std::function<std::vector<std::string>(const std::vector<
 // reads of the newest save.
 turns_golden_t suite_lines_then(std::string prefix, std::vector<std::string> (*saved)(const std::filesystem::path&));
 
-// The window a recorded run's screenshots are taken in: the standard one, or the small one of
-// `use_small_window` where a picture's golden need not be finer (the run costs a quarter).
-enum class shot_window_t { standard, small };
-
 // A suite's recorded turns on the sample dungeon: the run ends normally with every check passed
 // and no battle port missing, its golden holds what `golden_lines` reads, its screenshots match
-// `shot_goldens` in order (a run without any plays in the least window), and a second run of the
-// recording, in the least window, gives the same save bytes (the thumbnails aside); where
-// `second_recording` is given, the second run plays it instead and must give the same golden
-// lines. Answers the first run's log lines.
+// `shot_goldens` in order, taken in the small window (a run without any plays in the least one),
+// and a second run of the recording, in the least window, gives the same save bytes (the
+// thumbnails aside); where `second_recording` is given, the second run plays it instead and must
+// give the same golden lines. Answers the first run's log lines.
 std::vector<std::string> expect_turns_replay(std::string_view suite, std::string_view recording,
                                              std::string_view golden, const turns_golden_t& golden_lines,
                                              const std::vector<std::string_view>& shot_goldens = {},
-                                             shot_window_t shot_window = shot_window_t::standard,
                                              std::string_view second_recording = {});
 
 } // namespace orvane::e2e
