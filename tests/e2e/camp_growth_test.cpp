@@ -32,6 +32,8 @@ std::string growth_recording()
            tap(280, "Escape") + tap(290, "Escape") + tap(310, "Return") + tap(330, "Return");
 }
 
+// It plays in the standard window: in the small one the youriki list beside the barn's menu is
+// drawn in a box smaller than its text.
 TEST(CampGrowth, ACompanionRisesInYourikiRankAndAnotherIsBuiltUpInTheBarn)
 {
     e2e::sample_install_t install;

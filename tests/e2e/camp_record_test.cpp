@@ -92,6 +92,7 @@ std::string records_recording()
 TEST(CampRecords, TheRecordMenuListsTheCompanionsAndTheRacesOfTheSavedGame)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto first = run_suite(install, "camp_record", empty_bag_recording());
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));

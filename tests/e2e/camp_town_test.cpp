@@ -141,13 +141,14 @@ std::string camp_town_restart_recording()
     return e2e::town_ticks(square) + recording + tap(square, "Return");
 }
 
-// The first run's visits, then a second run on the same settings store and write folder in a
-// 1440 x 1080 window: the options and the keys are as the first run left them, and the square,
-// the options and the key list are the standard size's pictures scaled into the letterbox. The
+// The first run's visits, in the small window, then a second run on the same settings store and
+// write folder in a 1440 x 1080 window: the options and the keys are as the first run left them,
+// and the square and the camp are the first run's pictures scaled into the letterbox. The
 // second run, replayed from the same start in the least window, does the same again.
 TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOptionsAndKeys)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = e2e::run_suite(install, "camp_town", camp_town_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -199,11 +200,11 @@ TEST(CampTown, TheTownsSquareOpensTheCampTheBarnAndTheShopAndARestartKeepsTheOpt
     shots = install.screenshots();
     ASSERT_EQ(shots.size(), 4u);
     try {
-        // Compared in blocks of 3 x 3 cells at twice the usual tolerance, since the text is drawn
+        // Compared in blocks of 2 x 2 cells at twice the usual tolerance, since the text is drawn
         // at the scaled size; the square above its message window, whose text follows the
         // message font's whole pixel sizes.
-        e2e::expect_scales_to_golden(e2e::read_screenshot(shots[0]), "camp_town_square", 30, 3, 16);
-        e2e::expect_scales_to_golden(e2e::read_screenshot(shots[1]), "camp_town_camp", 45, 3, 16);
+        e2e::expect_scales_to_golden(e2e::read_screenshot(shots[0]), "camp_town_square", 15, 2, 16);
+        e2e::expect_scales_to_golden(e2e::read_screenshot(shots[1]), "camp_town_camp", 22, 2, 16);
         e2e::expect_matches_golden(e2e::read_screenshot(shots[2]), "camp_town_options_1440x1080");
         e2e::expect_matches_golden(e2e::read_screenshot(shots[3]), "camp_town_keys_1440x1080");
     } catch (const std::exception& error) {

@@ -49,6 +49,8 @@ std::string youkon_recording()
            tap(550, "Return");
 }
 
+// It plays in the standard window: in the small one the youkon list beside the barn's menu is
+// drawn in a box smaller than its text.
 TEST(CampYoukon, TheBarnReleasesACompanionsYoukonUpToThePoolsCapThenDistributesSomeForMoney)
 {
     e2e::sample_install_t install;

@@ -165,6 +165,7 @@ TEST(ScriptSuites, TheSampleFloorIsDrawnWithAndWithoutItsReflectionGlareAndShado
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         e2e::sample_install_t install;
+        e2e::use_small_window(install);
         for (const char* name : {"ReflectLevel", "GlareEnable", "ShadowEnable"})
             install.set_main_setting(name, c.on);
         const auto run = run_suite(install, "developer_words",

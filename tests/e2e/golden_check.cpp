@@ -96,7 +96,7 @@ void expect_scales_to_golden(const tools::rgba_image_t& screenshot, std::string_
     ASSERT_TRUE(std::filesystem::exists(golden_file)) << golden_file << " is missing";
     const auto expected = tools::golden_from_text(test::read_file_bytes(golden_file), golden_file.string());
     const int cell = screenshot.width / expected.columns;
-    ASSERT_TRUE(cell > 0 && screenshot.width == expected.columns * cell && screenshot.height == expected.rows * cell &&
+    ASSERT_TRUE(cell > 0 && screenshot.width == expected.columns * cell && screenshot.height / cell == expected.rows &&
                 rows <= expected.rows)
         << screenshot.width << " x " << screenshot.height << " does not scale " << golden_file;
     auto actual = tools::golden_from_image(screenshot, cell);

@@ -27,8 +27,9 @@ void expect_shots_match_goldens(const std::vector<std::filesystem::path>& shots,
                                 const std::vector<std::string_view>& goldens);
 
 // Compares a screenshot taken at another window size with the upper `rows` rows of cells of a
-// golden of the standard size: the screenshot is cut into as many cells as the golden has, each
-// as much smaller or larger as the window, so a picture that scales with the window matches.
+// golden taken at another size of the same shape: the screenshot is cut into as many cells as
+// the golden has (a part row at the bottom left out, as a golden leaves it), each as much smaller
+// or larger as the window, so a picture that scales with the window matches.
 // With `merge` above 1 blocks of merge x merge cells are compared by their means, at `tolerance`:
 // text drawn at another size keeps its ink but not its shapes, and a sharp edge may fall a pixel
 // apart, while a panel out of its place still moves whole blocks.

@@ -24,15 +24,17 @@ std::string tap(int tick, std::string_view key)
            std::string(key) + " up\n";
 }
 
-// The guide's frame runs along the table's top edge, y = 110 at 1280 x 720, from x = 72 to 1208:
-// the brightness (the least of the three channels) of its middle part, averaged.
+// The guide's frame runs along the table's top edge, y = 110 at 1280 x 720, from x = 72 to 1208,
+// and in a window of another width in proportion: the brightness (the least of the three
+// channels) of its middle part, averaged.
 int frame_line_brightness(const tools::rgba_image_t& image)
 {
-    constexpr int frame_y = 110;
+    const int width = int(e2e::standard_window.width);
+    const int frame_y = 110 * image.width / width;
     long sum = 0;
     int count = 0;
     for (int x = 300; x < 980; x += 10, ++count) {
-        const std::uint32_t rgba = image.pixel(x, frame_y);
+        const std::uint32_t rgba = image.pixel(x * image.width / width, frame_y);
         sum += std::min({int(rgba >> 24), int(rgba >> 16 & 0xFF), int(rgba >> 8 & 0xFF)});
     }
     return int(sum / count);
@@ -46,6 +48,7 @@ const std::string guide_recording =
 TEST(ScriptSuites, TheScriptShowsTheOperationGuideAtOnceAndHidesItWithAFade)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = e2e::run_suite(install, "guide", guide_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -73,6 +76,7 @@ const std::string guide_floor_recording =
 TEST(ScriptSuites, F2OnAFloorShowsTheOperationGuideAndReturnClosesIt)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = e2e::run_suite(install, "guide_floor", guide_floor_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

@@ -64,7 +64,7 @@ std::vector<std::vector<std::string>> state_dumps(const std::vector<std::string>
 // recording is one of tests/e2e/recordings; in a window of another width than 1280 its pointer
 // moves are scaled with it.
 e2e::program_run_t run_scenario_road(const e2e::sample_install_t& install, std::string_view recording_name,
-                                     e2e::window_size_t window = e2e::standard_window)
+                                     e2e::window_size_t window)
 {
     e2e::use_window(install, window);
     const std::string recorded = test::read_file_bytes(std::filesystem::path(ORVANE_E2E_RECORDINGS) / recording_name);
@@ -105,7 +105,7 @@ void expect_road_results(const e2e::sample_install_t& install, const e2e::progra
     EXPECT_TRUE(e2e::named_contents(install.saves()).contains("save002.dat"));
 }
 
-// The road's screenshots in the standard window: the backlog, the saved page and the loaded one.
+// The road's screenshots in the small window: the backlog, the saved page and the loaded one.
 void expect_road_pictures(const e2e::sample_install_t& install)
 {
     const auto shots = install.screenshots();
@@ -125,7 +125,7 @@ void expect_road_pictures(const e2e::sample_install_t& install)
 TEST(ScriptSuites, TheSampleSceneRunsFromTheTitleThroughItsChoiceAndBacklogToASaveThatLoadsBackTheSamePage)
 {
     e2e::sample_install_t install;
-    const auto run = run_scenario_road(install, "scenario_road.txt");
+    const auto run = run_scenario_road(install, "scenario_road.txt", e2e::small_window);
     expect_road_results(install, run);
     expect_road_pictures(install);
     install.keep_output_of_failure();
@@ -209,7 +209,7 @@ TEST(ScriptSuites, ASaveOfTheSampleSceneLoadsInTheGameMovedToAnotherFolder)
 }
 
 // The road's screenshots in a 960 x 540 window: their own goldens, and the scene above the
-// message window as the standard size's picture scaled. (The window's text and top edge follow
+// message window as the small window's picture scaled. (The window's text and top edge follow
 // the message font's whole pixel sizes.)
 void expect_scaled_road_pictures(const e2e::sample_install_t& install)
 {
@@ -220,7 +220,7 @@ void expect_scaled_road_pictures(const e2e::sample_install_t& install)
         const auto saved = e2e::read_screenshot(shots[1]);
         e2e::expect_matches_golden(saved, "scenario_saved_960x540");
         e2e::expect_same_picture(e2e::read_screenshot(shots[2]), saved, "the loaded page against the saved one");
-        e2e::expect_scales_to_golden(saved, "scenario_saved", 32);
+        e2e::expect_scales_to_golden(saved, "scenario_saved", 16);
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }
@@ -300,6 +300,7 @@ TEST(ScriptSuites, TheSystemMenuOpensOverTheStillSceneClosesOnCancelKeepsTheGame
 {
     // The ticks the suite's script expects.
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = run_suite(install, "system_menu", system_menu_recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

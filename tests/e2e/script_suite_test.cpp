@@ -236,6 +236,7 @@ std::string camp_visits_recording()
 TEST(ScriptSuites, EachFacilityOpensItsCommandMenuOverTheSceneAndItsKeysNeverReachTheScene)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = run_suite(install, "camp", camp_visits_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -274,6 +275,7 @@ std::string belongings_recording()
 TEST(ScriptSuites, TheBelongingsPutTheSwordOnTheShownMemberAndTakeItOffSavingEachTime)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = run_suite(install, "camp_items", belongings_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -333,6 +335,7 @@ std::string camp_options_recording(bool choose_automatic_sorting)
 TEST(ScriptSuites, TheCampsBattleOptionsAreLiveAtOnceAndKeptAfterARestart)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto first = run_suite(install, "camp_options", camp_options_recording(true));
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
@@ -368,6 +371,7 @@ std::string camp_keys_recording(bool clear_a_binding)
 TEST(ScriptSuites, ABindingClearedInTheCampsKeyConfigurationStaysClearedAfterARestart)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto first = run_suite(install, "camp_keys", camp_keys_recording(true));
     e2e::expect_normal_run(install, first);
     e2e::expect_script_passed(e2e::read_script_report(first.log_lines));
@@ -477,6 +481,7 @@ std::string shop_recording()
 TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = run_suite(install, "camp_shop", shop_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
@@ -488,13 +493,15 @@ TEST(ScriptSuites, TheShopSellsTwoRationsAndTheStorageKeyThenBuysOneRationBack)
 // screenshot shows its command menu over the floor, Down held moves the camp's cursor and not the
 // player, the camp closes, the first shortcut key opens the shortcut list, that closes and Down
 // held then walks the player; the close request checks that the player walked one cell. The
-// screenshot is compared with its golden where `camp_shown` is given; a run without it plays in
-// the least window and only takes the screenshot.
+// screenshot is compared with its golden, taken in the small window, where `camp_shown` is given;
+// a run without it plays in the least window and only takes the screenshot.
 void expect_dungeon_camp_run(const std::string& recording, std::string_view camp_shown = {})
 {
     e2e::sample_install_t install;
     if (camp_shown.empty())
         e2e::use_least_window(install);
+    else
+        e2e::use_small_window(install);
     const auto run = run_suite(install, "camp_dungeon", recording);
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

@@ -57,19 +57,27 @@ const std::string title_road = std::string("ticks 1540\n") + scene_played +
                              "1350 key Return down\n"
                              "1351 key Return up\n";
 
-// Where the gallery's thumbnail lies: its dawn sky, or the backdrop's sea without it.
+// Where the gallery's thumbnail lies in the standard window, and so in a picture of any width:
+// its dawn sky, or the backdrop's sea without it.
 constexpr int gallery_x = 1100, gallery_y = 648;
+
+std::uint32_t gallery_pixel(const tools::rgba_image_t& image)
+{
+    const int width = int(e2e::standard_window.width);
+    return image.pixel(gallery_x * image.width / width, gallery_y * image.width / width);
+}
 
 bool reddish_dawn(const tools::rgba_image_t& image)
 {
-    const std::uint32_t rgba = image.pixel(gallery_x, gallery_y);
+    const std::uint32_t rgba = gallery_pixel(image);
     return (rgba >> 24) > 0x80 && ((rgba >> 8) & 0xFF) < 0xC0;
 }
 
 TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_replay(install, title_road);
+    e2e::use_small_window(install);
+    const auto run = e2e::run_replay(install, e2e::with_pointer_scaled(title_road, int(e2e::small_window.width)));
     e2e::expect_normal_run(install, run);
     const std::vector<std::string> expected = {"start: top",
                                                "title: chose 1",
@@ -101,7 +109,7 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
         e2e::expect_matches_golden(first, "title_menu");
         const auto after = e2e::read_screenshot(shots[1]);
         EXPECT_TRUE(reddish_dawn(after)) << "no gallery item after the scene: " << std::hex
-                                         << after.pixel(gallery_x, gallery_y);
+                                         << gallery_pixel(after);
         e2e::expect_matches_golden(after, "title_gallery");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
@@ -113,7 +121,8 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
 // the dawn background's picture full screen through the script "title_cg" until a click; its
 // second page holds the roads, whose menu replays the hill road (the town road greyed out), and
 // the town's lights, still locked, which do not react. The way back leads to the title, where the
-// thumbnail stays after a restart.
+// thumbnail stays after a restart. It plays in the standard window: in the small one the dawn's
+// picture does not cover the gallery page.
 TEST(Title, TheGalleryPagesShowTheUnlockedEntriesReplayARoadAndKeepThemAfterARestart)
 {
     e2e::sample_install_t install;
