@@ -1,6 +1,6 @@
-// The youriki and youkon balloons of the sample's cave rat, drawn by the GL backend at two screen
-// sizes: balloons made after the window changed from 1280 x 720 sit at their layout points under
-// the new scale and letterbox offset, and match their goldens.
+// The youriki and youkon balloons of the sample's cave rat, drawn by the GL backend at three screen
+// sizes: balloons made after the window changed from 1280 x 720 are drawn at their layout points
+// under the new scale and letterbox offset, and match their goldens.
 #include "camp/viewers/growth_balloons.h"
 #include "core/view_rect.h"
 #include "data/party/valets.h"
@@ -52,10 +52,10 @@ protected:
         widget_gl_test::TearDown();
     }
 
-    // The centre of the balloon's outer box.
+    // The centre of the balloon's outer box where it is drawn.
     static std::pair<float, float> centre_of(const std::shared_ptr<void>& balloon)
     {
-        const menu2::frect_t outer = static_cast<menu2::CBalloon*>(balloon.get())->Outer();
+        const menu2::frect_t outer = static_cast<menu2::CBalloon*>(balloon.get())->ScreenRect();
         return {(outer.left + outer.right) / 2, (outer.top + outer.bottom) / 2};
     }
 
@@ -103,7 +103,7 @@ TEST_P(GrowthBalloonPixels, BalloonsMadeAfterAResizeSitAtTheirLayoutPointsAndMat
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GrowthBalloonPixels,
-                         testing::Values(screen_t{1280, 720, "1280x720"},
+                         testing::Values(screen_t{1280, 720, "1280x720"}, screen_t{640, 360, "640x360"},
                                          screen_t{1440, 1080, "1440x1080"}),
                          [](const testing::TestParamInfo<screen_t>& info) { return std::string(info.param.golden); });
 

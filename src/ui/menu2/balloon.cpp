@@ -9,7 +9,7 @@
 namespace orvane::menu2 {
 namespace {
 
-constexpr float screen_width = 1280, screen_height = 720;
+constexpr frect_t layout_canvas{0, 0, 1280, 720};
 constexpr int tooltip_font_size = 16;
 
 struct balloon_list_t {
@@ -23,12 +23,12 @@ balloon_list_t& list()
     return balloons;
 }
 
-// Moves the rectangle inside the screen, the top left corner winning when it does not fit.
-frect_t pushed_inside(frect_t r)
+// Moves the rectangle inside the bounds, the top left corner winning when it does not fit.
+frect_t pushed_inside(frect_t r, const frect_t& bounds)
 {
-    const float dx = std::max(0.0f, r.right - screen_width), dy = std::max(0.0f, r.bottom - screen_height);
+    const float dx = std::max(0.0f, r.right - bounds.right), dy = std::max(0.0f, r.bottom - bounds.bottom);
     r = {r.left - dx, r.top - dy, r.right - dx, r.bottom - dy};
-    const float ux = std::max(0.0f, -r.left), uy = std::max(0.0f, -r.top);
+    const float ux = std::max(0.0f, bounds.left - r.left), uy = std::max(0.0f, bounds.top - r.top);
     return {r.left + ux, r.top + uy, r.right + ux, r.bottom + uy};
 }
 
@@ -37,13 +37,23 @@ frect_t pushed_inside(frect_t r)
 CBalloon* CBalloon::CreateBox(float x, float y, float inner_width, float inner_height, callback_t callback,
                               void* user, std::uint32_t flags)
 {
+    return create(x, y, inner_width, inner_height, callback, user, flags, false);
+}
+
+CBalloon* CBalloon::create(float x, float y, float inner_width, float inner_height, callback_t callback, void* user,
+                           std::uint32_t flags, bool in_layout)
+{
     auto* balloon = new CBalloon(callback, user);
+    balloon->in_layout_ = in_layout;
     balloon->rows_ = flags & centred ? 2.0f : 1.0f;
     const float width = inner_width + 2 * border, height = inner_height + 2 * border * balloon->rows_;
     const float left = flags & centred ? x - width / 2 : x, top = flags & centred ? y - height / 2 : y;
     balloon->outer_ = {left, top, left + width, top + height};
-    if (!(flags & keep_position))
-        balloon->outer_ = pushed_inside(balloon->outer_);
+    if (!(flags & keep_position)) {
+        // Inside the layout, or inside its picture on the screen.
+        const frect_t bounds = in_layout ? layout_canvas : placement_t::layout().apply(layout_canvas);
+        balloon->outer_ = pushed_inside(balloon->outer_, bounds);
+    }
     if (callback && callback(balloon, message_created, nullptr, user) != 0) {
         delete balloon;
         return nullptr;
@@ -59,8 +69,8 @@ CBalloon* CBalloon::CreateText(float x, float y, std::string_view text)
         return nullptr;
     d3d::text_size_t size;
     font->MeasureText(&size, text.data(), text.data() + text.size(), 0, nullptr);
-    CBalloon* balloon = CreateBox(x, y, static_cast<float>(size.cx), static_cast<float>(size.cy), &text_callback,
-                                  nullptr, 0);
+    CBalloon* balloon = create(x, y, static_cast<float>(size.cx), static_cast<float>(size.cy), &text_callback,
+                               nullptr, 0, true);
     if (!balloon)
         return nullptr;
     balloon->text_ = text;
@@ -144,12 +154,21 @@ bool CBalloon::IsLive(const CBalloon* balloon)
     return balloon != nullptr && std::find(balloons.begin(), balloons.end(), balloon) != balloons.end();
 }
 
+placement_t CBalloon::placement() const
+{
+    return in_layout_ ? placement_t::layout() : placement_t{};
+}
+
+frect_t CBalloon::ScreenRect() const
+{
+    return placement().apply(outer_);
+}
+
 void CBalloon::draw(state_scope_t& scope)
 {
-    const placement_t placement = placement_t::layout();
-    const frect_t outer = placement.apply(outer_);
+    const placement_t placement = this->placement();
     appearance_.colour = colour;
-    appearance_.LayoutAndDraw(scope, outer);
+    appearance_.LayoutAndDraw(scope, placement.apply(outer_));
     if (callback_) {
         const point_t at = InnerOrigin();
         const frect_t inner = placement.apply({at.x, at.y, at.x, at.y});

@@ -5,6 +5,7 @@
 #include "core/view_rect.h"
 #include "data/party/valets.h"
 #include "data/rules/derived_passives.h"
+#include "ui/menu2/balloon.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,34 @@ TEST_F(GrowthBalloonsTest, AnchorsFollowTheViewInForceWhenTheBalloonIsMade)
     }
     core::apply_letterbox(1440, 1080);
     EXPECT_EQ(balloon_anchor(192, 396), (balloon_anchor_t{216, 581}));
+}
+
+// The youkon balloon of three lines, made in windows of every scale: its box is the table's size
+// for that scale (the inner width and height plus the border, 8 each side and 16 above and
+// below) centred on the layout point (192, 396) placed on the view, where it is drawn.
+TEST_F(GrowthBalloonsTest, TheBalloonIsDrawnAtItsTablesSizeCentredOnItsAnchorInEveryWindow)
+{
+    struct case_t {
+        int screen_width, screen_height;
+        menu2::frect_t drawn;
+    } cases[] = {
+        {1280, 720, {64, 344, 320, 448}},    // 240 wide, 3 lines of 24, no margin
+        {640, 360, {32, 168, 160, 228}},     // 120 wide, 3 lines of 12, margin -4
+        {960, 540, {48, 256, 240, 338}},     // 180 wide, 3 lines of 18, margin -2
+        {1440, 1080, {75, 525, 357, 637}},   // 264 wide, 3 lines of 26, margin 1, 135 down
+        {1920, 1080, {96, 520, 480, 668}},   // 360 wide, 3 lines of 36, margin 4
+    };
+    for (const case_t& c : cases) {
+        core::apply_letterbox(c.screen_width, c.screen_height);
+        auto three_lines = std::make_unique<balloon_table_t>(core::view_scale(), nullptr);
+        for (int i = 0; i < 3; ++i)
+            three_lines->add_row(three_lines->line_height, black, "line", empty_cell());
+        three_lines->measure([](const std::string& text) { return int(text.size()) * 10; });
+        const std::shared_ptr<void> balloon = make_balloon(std::move(three_lines), balloon_anchor(192, 396));
+        ASSERT_NE(balloon, nullptr) << c.screen_width << "x" << c.screen_height;
+        EXPECT_EQ(static_cast<menu2::CBalloon*>(balloon.get())->ScreenRect(), c.drawn)
+            << c.screen_width << "x" << c.screen_height;
+    }
 }
 
 TEST_F(GrowthBalloonsTest, NoCompanionNoYourikiBalloonAndNoRowsNoBalloon)

@@ -1,7 +1,10 @@
 #include "ui/menu2/balloon.h"
 
+#include "core/view_rect.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace orvane::menu2 {
@@ -65,6 +68,39 @@ TEST(balloon, boxes_are_placed_centred_or_pushed_inside_the_screen)
         EXPECT_EQ(balloon->Outer(), c.outer) << c.x << "," << c.y << " flags " << c.flags;
         CBalloon::Destroy(balloon);
     }
+}
+
+// A box is made in screen pixels: under a scaled or letterboxed view it is drawn where it was made
+// (its content draws there too), and one crossing an edge is pushed inside the view's picture.
+TEST(balloon, boxes_stay_where_they_are_made_in_screen_pixels_and_are_pushed_inside_the_picture)
+{
+    struct case_t {
+        int screen_width, screen_height;
+        float x, y;
+        std::uint32_t flags;
+        frect_t outer;
+    } cases[] = {
+        {640, 360, 96, 198, CBalloon::centred | CBalloon::keep_position, {63, 172, 129, 224}},
+        {640, 360, 620, 350, 0, {574, 324, 640, 360}},
+        {960, 540, 144, 297, CBalloon::centred | CBalloon::keep_position, {111, 271, 177, 323}},
+        {1440, 1080, 1420, 940, 0, {1374, 909, 1440, 945}}, // the picture ends 135 above the bottom
+        {1440, 1080, 10, 100, 0, {10, 135, 76, 171}},       // and starts 135 below the top
+        {1920, 1080, 1900, 1070, 0, {1854, 1044, 1920, 1080}},
+    };
+    const core::view_rect_t saved_rect = core::view_rect();
+    const double saved_scale = core::view_scale();
+    for (const auto& c : cases) {
+        core::apply_letterbox(c.screen_width, c.screen_height);
+        CBalloon* balloon = CBalloon::CreateBox(c.x, c.y, 50, 20, nullptr, nullptr, c.flags);
+        ASSERT_NE(balloon, nullptr);
+        const std::string where = std::to_string(c.screen_width) + "x" + std::to_string(c.screen_height) + " at " +
+                                  std::to_string(c.x) + "," + std::to_string(c.y);
+        EXPECT_EQ(balloon->Outer(), c.outer) << where;
+        EXPECT_EQ(balloon->ScreenRect(), c.outer) << where;
+        CBalloon::Destroy(balloon);
+    }
+    core::view_rect() = saved_rect;
+    core::view_scale() = saved_scale;
 }
 
 } // namespace
