@@ -32,11 +32,10 @@ std::string growth_recording()
            tap(280, "Escape") + tap(290, "Escape") + tap(310, "Return") + tap(330, "Return");
 }
 
-// It plays in the standard window: in the small one the youriki list beside the barn's menu is
-// drawn in a box smaller than its text.
 TEST(CampGrowth, ACompanionRisesInYourikiRankAndAnotherIsBuiltUpInTheBarn)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = e2e::run_suite(install, "camp_growth", growth_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));

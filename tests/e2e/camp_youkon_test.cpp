@@ -49,11 +49,10 @@ std::string youkon_recording()
            tap(550, "Return");
 }
 
-// It plays in the standard window: in the small one the youkon list beside the barn's menu is
-// drawn in a box smaller than its text.
 TEST(CampYoukon, TheBarnReleasesACompanionsYoukonUpToThePoolsCapThenDistributesSomeForMoney)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const auto run = e2e::run_suite(install, "camp_youkon", youkon_recording());
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
