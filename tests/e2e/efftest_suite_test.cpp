@@ -31,7 +31,9 @@ bool logged(const std::vector<std::string>& lines, const std::string& line)
 TEST(EffTestSuite, TheFigureWalksRoundTheCornerAndAStillRightClickEndsTheTest)
 {
     e2e::sample_install_t install;
-    const auto run = e2e::run_suite(install, "efftest", efftest_recording("efftest_walk.txt"));
+    e2e::use_small_window(install);
+    const auto run = e2e::run_suite(
+        install, "efftest", e2e::with_pointer_scaled(efftest_recording("efftest_walk.txt"), int(e2e::small_window.width)));
     e2e::expect_normal_run(install, run);
     e2e::expect_script_passed(e2e::read_script_report(run.log_lines));
     EXPECT_TRUE(logged(run.log_lines, "efftest: begun"));
