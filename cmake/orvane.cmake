@@ -9,6 +9,7 @@
 # inline functions once. The largest batch then takes about 1.2 GB of memory.
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16 CACHE STRING "Source files compiled together in one unity batch")
+set(ORVANE_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Source files compiled together in one unity batch of a test program")
 # The standard headers most sources include cost a batch about a second to parse, often more than
 # its own code: they are compiled once per build into a precompiled header that every library and
 # tool reuses (orvane_library), and the test programs' header holds them too (tests/support). A
@@ -90,6 +91,7 @@ function(orvane_test name)
   find_package(GTest REQUIRED)
   orvane_sources(sources ${ARG_SUBFOLDERS} *.cpp)
   add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ORVANE_TEST_UNITY_BATCH_SIZE})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   set_property(GLOBAL APPEND PROPERTY ORVANE_TEST_PROGRAMS ${name})
   # A tree builds and lists only the tests it runs: the sanitizer build the headless ones, and a

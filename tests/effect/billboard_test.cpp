@@ -4,16 +4,14 @@
 #include "effect/toolkit/billboard_kinds.h"
 #include "effect/toolkit/effect_colour.h"
 #include "probe_particle.h"
+#include "support/angles.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace orvane::test {
 namespace {
 
 using platform::d3d9::draw_kind_t;
-
-constexpr float pi = std::numbers::pi_v<float>;
 
 // Calls of the counting interpolators below.
 struct tween_calls_t {

@@ -1,5 +1,6 @@
 // The interpolators against the formulas of their tables, each expected value worked out here.
 #include "effect/toolkit/tween.h"
+#include "support/angles.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 
 namespace orvane::test {
 namespace {
-
-constexpr float pi = 3.1415927f;
 
 void expect_vector(const D3DXVECTOR3& seen, const D3DXVECTOR3& expected, const char* what)
 {

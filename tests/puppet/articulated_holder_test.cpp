@@ -1,6 +1,6 @@
 // The character holder: repeats timed from the overflow, an animation without frames, views by
 // facing, the draws of the passes on the null device and the visible flag around them.
-#include "angles.h"
+#include "support/angles.h"
 #include "articulated_files.h"
 #include "puppet_fixture.h"
 #include "scene/articulated/project_cache.h"

@@ -2,7 +2,7 @@
 // with fewer views.
 #include "scene/puppet/facing.h"
 
-#include "angles.h"
+#include "support/angles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The model holder on data-tool meshes over the null device: turning at both rates, fades worked
 // out from the motions shown before, repeats counted by end events, locators and the history.
-#include "angles.h"
+#include "support/angles.h"
 #include "d3d_app_fixture.h"
 #include "device/d3d/mesh/d3dobject.h"
 #include "device/d3d/mesh/skinning_pool.h"

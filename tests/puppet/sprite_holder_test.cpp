@@ -1,6 +1,6 @@
 // The sprite holder on the sample's unit sprite: motions played as view labels, timed by the
 // puppet's advance only, switched by facing at the same phase, kept alive and cloned.
-#include "angles.h"
+#include "support/angles.h"
 #include "puppet_fixture.h"
 #include "scene/puppet/make_holder.h"
 

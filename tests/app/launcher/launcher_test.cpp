@@ -10,10 +10,7 @@
 namespace orvane::app {
 namespace {
 
-std::string utf8(const std::string& cp932)
-{
-    return platform::text::cp932_to_utf8(cp932);
-}
+using platform::text::cp932_to_utf8;
 
 class Launcher : public test::online_test {
 protected:
@@ -38,11 +35,11 @@ TEST_F(Launcher, StartsLoadingAndIsReadyOnTheFirstPollWithoutArchives)
     EXPECT_EQ(launcher.current_tab(), news_tab);
     ASSERT_NE(launcher.news_page(), nullptr);
     EXPECT_EQ(launcher.news_page()->creation_flag(), 0);
-    EXPECT_EQ(utf8(launcher.start_caption()), "データを読み込んでいます...");
+    EXPECT_EQ(cp932_to_utf8(launcher.start_caption()), "データを読み込んでいます...");
     EXPECT_FALSE(launcher.start_enabled());
 
     launcher.poll_archives();
-    EXPECT_EQ(utf8(launcher.start_caption()), "ゲームを開始します");
+    EXPECT_EQ(cp932_to_utf8(launcher.start_caption()), "ゲームを開始します");
     EXPECT_TRUE(launcher.start_enabled());
     EXPECT_FALSE(launcher.polling());
 }
@@ -72,7 +69,7 @@ TEST_F(Launcher, StartWithoutUsableDisplayModeShowsTheSettingsAndAsks)
     EXPECT_EQ(launcher.current_tab(), settings_tab);
     const auto& question = platform::win::shown_dialogs().back();
     EXPECT_EQ(question.title, "");
-    EXPECT_EQ(utf8(question.text), "対応している解像度がないので、このままでは動作しないと思われます。\n"
+    EXPECT_EQ(cp932_to_utf8(question.text), "対応している解像度がないので、このままでは動作しないと思われます。\n"
                                    "「フルスクリーンで起動する」「フルカラーで表示」等を変更してみてください。\n\n"
                                    "このままゲームを起動しますか？");
     platform::win::queue_dialog_answer(IDYES);

@@ -19,10 +19,7 @@
 namespace orvane::app {
 namespace {
 
-std::string utf8(const std::string& cp932)
-{
-    return platform::text::cp932_to_utf8(cp932);
-}
+using platform::text::cp932_to_utf8;
 
 TEST(UpdateReply, StatusAndFields)
 {
@@ -193,9 +190,9 @@ TEST_F(Update, DecliningTellsHowToStopTheChecksAndClearsOldDownloads)
     EXPECT_EQ(check_for_update(nullptr), 0);
     const auto& shown = platform::win::shown_dialogs();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(utf8(shown[0].title), "確認");
-    EXPECT_EQ(utf8(shown[0].text), "Game ver.1.05b が見つかりました。\nアップデートを行いますか？");
-    EXPECT_EQ(utf8(shown[1].text), "環境設定でアップデートのチェックを行わないようにすることが出来ます。");
+    EXPECT_EQ(cp932_to_utf8(shown[0].title), "確認");
+    EXPECT_EQ(cp932_to_utf8(shown[0].text), "Game ver.1.05b が見つかりました。\nアップデートを行いますか？");
+    EXPECT_EQ(cp932_to_utf8(shown[1].text), "環境設定でアップデートのチェックを行わないようにすることが出来ます。");
     EXPECT_FALSE(std::filesystem::exists(folder() / "old.exe"));
 }
 
@@ -222,7 +219,7 @@ TEST_F(Update, AnUnattendedDownloadDialogCancelsAndNothingIsKept)
     *test_over = true;
     const auto& shown = platform::win::shown_dialogs();
     ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(utf8(shown.back().title), "Game ver.1.05  をダウンロードしています...");
+    EXPECT_EQ(cp932_to_utf8(shown.back().title), "Game ver.1.05  をダウンロードしています...");
     EXPECT_EQ(shown.back().result, IDCANCEL);
     EXPECT_FALSE(std::filesystem::exists(folder() / "setup.exe"));
 }
@@ -245,7 +242,7 @@ TEST_F(Update, DownloadFetchesEveryFileInOrderWithProgressOverTheirSum)
     EXPECT_EQ(state.permille, 1000);
     // The status line is refreshed at most every 100 ms: it shows the last file, at its start
     // (99.6% of the sum) or, on a slow machine, later.
-    const std::string status = utf8(state.status);
+    const std::string status = cp932_to_utf8(state.status);
     EXPECT_TRUE(status == "data.bin をダウンロードしています(0byte/1000byte)\n99.6% 完了しました。" ||
                 status == "data.bin をダウンロードしています(1000byte/1000byte)\n100.0% 完了しました。")
         << status;
@@ -274,7 +271,7 @@ TEST_F(Update, AnswersWithoutLengthShowWorkOfUnknownLength)
     ASSERT_EQ(state.ended, update_download_t::completed) << state.error;
     EXPECT_EQ(state.permille, -1);
     EXPECT_EQ(test::read_file_bytes(folder() / "setup.exe"), std::string(2000, 'u'));
-    EXPECT_EQ(utf8(state.status).rfind("setup.exe をダウンロードしています(", 0), 0u) << utf8(state.status);
+    EXPECT_EQ(cp932_to_utf8(state.status).rfind("setup.exe をダウンロードしています(", 0), 0u) << cp932_to_utf8(state.status);
 }
 
 TEST_F(Update, FailuresStopTheDownloadWithTheirMessage)
@@ -292,7 +289,7 @@ TEST_F(Update, FailuresStopTheDownloadWithTheirMessage)
         update_download_t download({server.url("/files/cut.bin")}, 0);
         const auto state = run_to_end(download);
         EXPECT_EQ(state.ended, update_download_t::stopped);
-        EXPECT_EQ(utf8(state.error), server.url("/files/cut.bin") + " のダウンロードでエラーが発生しました。\nアップデートを中断します。");
+        EXPECT_EQ(cp932_to_utf8(state.error), server.url("/files/cut.bin") + " のダウンロードでエラーが発生しました。\nアップデートを中断します。");
     }
     {
         update_download_t download({"http://127.0.0.1:1/files/a.bin"}, 0);
@@ -343,10 +340,10 @@ TEST_F(Update, DownloadDialogShowsProgressAndReportsFailures)
     ASSERT_EQ(frame.result, update_download_t::stopped);
     const auto& shown = platform::win::shown_dialogs();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(utf8(shown[0].text), "アップデートを中断しますか？");
+    EXPECT_EQ(cp932_to_utf8(shown[0].text), "アップデートを中断しますか？");
     EXPECT_EQ(shown[0].result, IDNO);
-    EXPECT_EQ(utf8(shown[1].title), "エラー");
-    EXPECT_EQ(utf8(shown[1].text), server.url("/files/cut.bin") + " のダウンロードでエラーが発生しました。\nアップデートを中断します。");
+    EXPECT_EQ(cp932_to_utf8(shown[1].title), "エラー");
+    EXPECT_EQ(cp932_to_utf8(shown[1].text), server.url("/files/cut.bin") + " のダウンロードでエラーが発生しました。\nアップデートを中断します。");
     ASSERT_TRUE(frame.last_progress);
     EXPECT_GE(*frame.last_progress, 0.0f);
 }
@@ -363,7 +360,7 @@ TEST_F(Update, ConfirmedCancelInTheDialogStopsTheDownload)
     platform::win::queue_dialog_answer(IDYES);
     platform::win::queue_dialog_answer(IDOK);
     frame.turn(IDCANCEL);
-    EXPECT_EQ(utf8(platform::win::shown_dialogs().back().text), "環境設定でアップデートのチェックを行わないようにすることが出来ます。");
+    EXPECT_EQ(cp932_to_utf8(platform::win::shown_dialogs().back().text), "環境設定でアップデートのチェックを行わないようにすることが出来ます。");
     for (int i = 0; i < 500 && !frame.result; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         frame.turn();

@@ -21,6 +21,26 @@ inline std::vector<const CBillboard*> laid_in(std::int32_t group)
     return laid;
 }
 
+// The live particles of every group, group by group.
+inline std::vector<const CBillboard*> every_particle()
+{
+    std::vector<const CBillboard*> laid;
+    for (std::int32_t group = 0; group < particle_group_count; ++group)
+        for (const CBillboard* particle : laid_in(group))
+            laid.push_back(particle);
+    return laid;
+}
+
+inline bool finite(const D3DXVECTOR2& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+inline bool finite(const D3DXVECTOR3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 // The live particles of the group that `keep` answers true for, in the same order.
 template <typename Keep>
 std::vector<const CBillboard*> laid_in_if(std::int32_t group, Keep keep)

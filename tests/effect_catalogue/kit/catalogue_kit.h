@@ -36,6 +36,8 @@ dt_schedule_t long_frames(int frames, double dt = 0.25);
 dt_schedule_t zero_frames(int frames);
 dt_schedule_t paused_frames(int frames, double dt = 1.0 / 60.0);
 dt_schedule_t drawn_frames(int frames, double dt = 1.0 / 60.0);
+// Frames of 1/32 s add up without rounding.
+inline constexpr double exact_step = 1.0 / 32.0;
 
 // What the engine holds after a frame.
 struct effect_census_t {

@@ -36,7 +36,7 @@ SEffectRequest knife_request(std::int32_t id, float scale, float param = 0, floa
 }
 
 // The drifting sparks of a knife burst in the colour.
-std::vector<const CBillboard*> sparks_of(std::uint32_t colour)
+std::vector<const CBillboard*> knife_sparks_of(std::uint32_t colour)
 {
     std::vector<const CBillboard*> found;
     for (const CBillboard* p : laid_in(5))
@@ -110,7 +110,7 @@ std::vector<catalogue_case_t> knife_cases()
          [](const catalogue_run_t& run) {
              EXPECT_EQ(billboards_of({2.2f * 7, 0}, 0x50644BC8u), 3);
              EXPECT_EQ(billboards_of({2.6f * 7, 0}, 0x50FFFFFFu), 2);
-             EXPECT_EQ(sparks_of(0xC86464C8u).size(), 32u);
+             EXPECT_EQ(knife_sparks_of(0xC86464C8u).size(), 32u);
              std::vector<std::string> sounds = burst_65_sounds;
              sounds.push_back("sb022");
              EXPECT_EQ(run.sounds, sounds);
@@ -157,7 +157,7 @@ std::vector<catalogue_case_t> knife_cases()
          steady_frames(10, 0.02),
          [](const catalogue_run_t&) {
              expect_flashes(3, 7.5f, knife_pi / 2, 0x84C85032u);
-             EXPECT_EQ(sparks_of(0xDCC85032u).size(), 32u);
+             EXPECT_EQ(knife_sparks_of(0xDCC85032u).size(), 32u);
          }},
         {"id_708_narrows_its_knife_over_a_square_of_novas", by_request(knife_request(708, 10)),
          steady_frames(10, 0.02),
@@ -168,7 +168,7 @@ std::vector<catalogue_case_t> knife_cases()
         {"id_159_throws_two_violet_knives_slanted_down", by_request(knife_request(159, 2)), steady_frames(10, 0.02),
          [](const catalogue_run_t& run) {
              expect_flashes(6, 15.0f, -knife_pi / 2 - 0.1f, 0x78643296u);
-             EXPECT_EQ(sparks_of(0xC8643296u).size(), 64u);
+             EXPECT_EQ(knife_sparks_of(0xC8643296u).size(), 64u);
              EXPECT_EQ(billboards_of({4.4f, 0}, 0x80808080u), 6) << "grey discs in group 6";
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"sb006", "ef908", "ef909", "ef933", "ef044", "ef703"}));
          }},
@@ -185,7 +185,7 @@ std::vector<catalogue_case_t> knife_cases()
         {"id_641_sprays_three_waves_without_a_knife", by_request(knife_request(641, 1)), zero_frames(1),
          [](const catalogue_run_t& run) {
              EXPECT_TRUE(registered_of<efEffect::CKnifeSkill>().empty());
-             const std::vector<const CBillboard*> sparks = sparks_of(0xC86464C8u);
+             const std::vector<const CBillboard*> sparks = knife_sparks_of(0xC86464C8u);
              ASSERT_EQ(sparks.size(), 96u);
              for (std::size_t i = 0; i < sparks.size(); ++i) {
                  const double wave = 0.15 * double(i / 32);

@@ -5,6 +5,7 @@
 // fire spirals' delays; the camera work two spells hold; degenerate scales through the ids.
 #include "kit/catalogue_kit.h"
 #include "kit/written_model.h"
+#include "hits/laid_particles.h"
 
 #include "effect/catalogue/elements/catas_stone.h"
 #include "effect/catalogue/elements/fire.h"
@@ -31,19 +32,6 @@ namespace orvane::test {
 namespace {
 
 const D3DXVECTOR3 spell_point(2, 1, -3);
-// Frames of 1/32 s add up without rounding.
-constexpr double exact_step = 1.0 / 32.0;
-
-std::vector<const CBillboard*> every_particle()
-{
-    std::vector<const CBillboard*> found;
-    for (std::int32_t group = 0; group < particle_group_count; ++group)
-        if (const CVertexMgr* batch = VertexMgrTable[group])
-            for (const CBillboard* particle : batch->particles)
-                if (particle)
-                    found.push_back(particle);
-    return found;
-}
 
 template <typename Test>
 std::vector<const CBillboard*> particles_where(Test test)
@@ -53,16 +41,6 @@ std::vector<const CBillboard*> particles_where(Test test)
         if (test(*particle))
             found.push_back(particle);
     return found;
-}
-
-bool finite(const D3DXVECTOR3& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool finite(const D3DXVECTOR2& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
 void expect_every_particle_finite()

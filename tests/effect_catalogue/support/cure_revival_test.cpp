@@ -4,6 +4,7 @@
 #include "kit/catalogue_kit.h"
 
 #include "effect/toolkit/effect_colour.h"
+#include "hits/laid_particles.h"
 #include "support/support_particles.h"
 
 #include "effect/catalogue/support/cure_bad_status.h"
@@ -28,15 +29,6 @@ std::vector<const CBillboard*> group_particles(std::int32_t group)
         for (const CBillboard* particle : batch->particles)
             if (particle)
                 found.push_back(particle);
-    return found;
-}
-
-std::vector<const CBillboard*> every_particle()
-{
-    std::vector<const CBillboard*> found;
-    for (std::int32_t group = 0; group < particle_group_count; ++group)
-        for (const CBillboard* particle : group_particles(group))
-            found.push_back(particle);
     return found;
 }
 
@@ -65,26 +57,11 @@ bool is_falling_cross(const CBillboard& p)
     return p.alphaTween.ease == &EaseAbsSin10 && p.positionTween.ease == &EaseSquare;
 }
 
-bool finite(float value)
-{
-    return std::isfinite(value);
-}
-
-bool finite(const D3DXVECTOR2& v)
-{
-    return finite(v.x) && finite(v.y);
-}
-
-bool finite(const D3DXVECTOR3& v)
-{
-    return finite(v.x) && finite(v.y) && finite(v.z);
-}
-
-void expect_every_particle_finite()
+void expect_particle_states_and_ages_finite()
 {
     for (const CBillboard* p : every_particle()) {
-        EXPECT_TRUE(finite(p->initial.position) && finite(p->initial.size) && finite(p->initial.rotation));
-        EXPECT_TRUE(finite(p->current.position) && finite(p->current.size) && finite(p->current.rotation));
+        EXPECT_TRUE(finite(p->initial.position) && finite(p->initial.size) && std::isfinite(p->initial.rotation));
+        EXPECT_TRUE(finite(p->current.position) && finite(p->current.size) && std::isfinite(p->current.rotation));
         EXPECT_TRUE(std::isfinite(p->lifetime) && std::isfinite(p->age));
     }
 }
@@ -99,7 +76,7 @@ catalogue_start_t revival(std::int32_t bursts, float bigCross, bool white, float
     return [=]() -> CEffect* { return new efEffect::CRevival(unit_point, bursts, bigCross, white, scale); };
 }
 
-SEffectRequest request_of(std::int32_t id, float scale, float param1 = 0.0f)
+SEffectRequest request_at_unit(std::int32_t id, float scale, float param1 = 0.0f)
 {
     SEffectRequest request = plain_request(id);
     request.position = unit_point;
@@ -113,9 +90,6 @@ dt_schedule_t four_cure_ticks()
 {
     return long_frames(2, 0.1);
 }
-
-// Frames of 1/32 s add up without rounding.
-constexpr double exact_step = 1.0 / 32.0;
 
 // Starts of the ball form lie within 4 Q of the point raised by 2.8 Q.
 void expect_ball_starts(float sizeUnit)
@@ -143,7 +117,7 @@ struct revival_id_t {
 
 catalogue_case_t revival_id_case(const revival_id_t& row)
 {
-    return {"revival_id_" + std::to_string(row.id), by_request(request_of(row.id, 2.0f, row.param1)),
+    return {"revival_id_" + std::to_string(row.id), by_request(request_at_unit(row.id, 2.0f, row.param1)),
             // At 0.85 s the rain, at 1.7 s the burst and the first six swirl pairs; the pillars still live.
             long_frames(3, 0.85),
             [row](const catalogue_run_t& run) {
@@ -213,7 +187,7 @@ std::vector<catalogue_case_t> cure_revival_cases()
                  EXPECT_GT(p->positionTween.a.y, p->initial.position.y) << "it rises";
              }
          }},
-        {"the_white_cure_of_id_27", by_request(request_of(27, 4.0f)), four_cure_ticks(),
+        {"the_white_cure_of_id_27", by_request(request_at_unit(27, 4.0f)), four_cure_ticks(),
          [](const catalogue_run_t&) {
              EXPECT_EQ(cure_particles(5).size(), 8u);
              for (const CBBAfter* p : cure_particles(5))
@@ -263,7 +237,7 @@ std::vector<catalogue_case_t> cure_revival_cases()
              EXPECT_EQ(particles_where(is_falling_cross).size(), 18u);
              EXPECT_FALSE(run.last().started_listed);
          }},
-        {"no_fortune_of_713_is_left_once_the_last_pillars_end", by_request(request_of(713, 1.0f)),
+        {"no_fortune_of_713_is_left_once_the_last_pillars_end", by_request(request_at_unit(713, 1.0f)),
          steady_frames(90),
          [](const catalogue_run_t& run) {
              EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef107", "ef107", "ef107"}));
@@ -287,9 +261,9 @@ std::vector<catalogue_case_t> cure_revival_cases()
     for (const std::int32_t id : {27, 28, 89, 366, 621, 25, 317, 418, 713, 588})
         for (const float scale : {0.0f, -2.0f}) {
             const std::string name = "id_" + std::to_string(id) + (scale == 0.0f ? "_at_scale_zero" : "_at_a_negative_scale");
-            cases.push_back({name, by_request(request_of(id, scale, 3.0f)), long_frames(12),
+            cases.push_back({name, by_request(request_at_unit(id, scale, 3.0f)), long_frames(12),
                              [](const catalogue_run_t& run) {
-                                 expect_every_particle_finite();
+                                 expect_particle_states_and_ages_finite();
                                  EXPECT_EQ(run.last().effects, 0);
                              }});
         }
@@ -318,7 +292,7 @@ TEST_F(CureRevivalFrames, AJumpPastTheBurstBurstsOnceAndStopsAtTheTenthSwirl)
 TEST_F(CureRevivalFrames, TheShowerRainsSixtyDropsThenCuresAfterSixTenths)
 {
     // The delay counts from the first frame: the cure's first update comes with the second.
-    catalogue_run_t run = this->run(by_request(request_of(28, 3.0f)), long_frames(2, 0.3));
+    catalogue_run_t run = this->run(by_request(request_at_unit(28, 3.0f)), long_frames(2, 0.3));
     EXPECT_EQ(run.sounds, std::vector<std::string>{"ef109"});
     std::size_t drops = 0;
     for (const CBillboard* p : group_five_particles())
@@ -343,7 +317,7 @@ TEST_F(CureRevivalFrames, TheShowerRainsSixtyDropsThenCuresAfterSixTenths)
 // Each of 713's fortunes makes its pillars and plays its sound on its own first update.
 TEST_F(CureRevivalFrames, TheFortunesOf713StartAThirdOfASecondApart)
 {
-    catalogue_run_t run = this->run(by_request(request_of(713, 1.0f)), long_frames(2, 0.125));
+    catalogue_run_t run = this->run(by_request(request_at_unit(713, 1.0f)), long_frames(2, 0.125));
     EXPECT_EQ(run.sounds.size(), 1u) << "at 0.25 s";
     EXPECT_EQ(particles_where(is_pillar).size(), 2u);
     run_more(run, long_frames(1, 0.125));
@@ -376,7 +350,7 @@ TEST_F(CureRevivalFrames, TheSparkleBurstFacesTheViewer)
     EffectView& view = GetEffectView();
     const D3DXVECTOR3 saved = view.forward;
     view.forward = D3DXVECTOR3(0, 0, 1);
-    const catalogue_run_t run = this->run(by_request(request_of(588, 2.0f)), long_frames(1, 0.01));
+    const catalogue_run_t run = this->run(by_request(request_at_unit(588, 2.0f)), long_frames(1, 0.01));
     view.forward = saved;
     EXPECT_EQ(run.sounds, (std::vector<std::string>{"ef906", "se070 after 0.08 at 100"}));
     std::size_t sparkles = 0;

@@ -46,7 +46,7 @@ std::vector<const CBillboard*> made_last_frame(std::int32_t group)
     return made;
 }
 
-bool is_streak(const CBillboard& p)
+bool is_aura_streak(const CBillboard& p)
 {
     const auto* primitive = dynamic_cast<const CPrimitive*>(&p);
     return primitive && primitive->faceCamera;
@@ -117,7 +117,7 @@ std::vector<catalogue_case_t> yinyang_cases()
              EXPECT_EQ(lightRings[0]->initial.colour, 0x70808080u);
              EXPECT_EQ(darkRings[0]->initial.size, D3DXVECTOR2(1.6f, 1.6f));
              EXPECT_EQ(darkRings[0]->sizeTween.a, D3DXVECTOR2(2.4f, 2.4f));
-             const auto darkStreaks = of_kind(dark, is_streak), lightStreaks = of_kind(light, is_streak);
+             const auto darkStreaks = of_kind(dark, is_aura_streak), lightStreaks = of_kind(light, is_aura_streak);
              EXPECT_EQ(darkStreaks.size(), 14u);
              EXPECT_EQ(lightStreaks.size(), 14u);
              for (const CBillboard* streak : darkStreaks) {
@@ -174,7 +174,7 @@ std::vector<catalogue_case_t> flower_light_cases()
                      ++rings;
                      EXPECT_EQ(p->sizeTween.a, D3DXVECTOR2(2.4f, 2.4f));
                      EXPECT_EQ(p->lifetime, 2.4);
-                 } else if (is_streak(*p)) {
+                 } else if (is_aura_streak(*p)) {
                      EXPECT_EQ(p->initial.colour, 0x78969632u);
                      expect_streak(*p, 2.0f);
                  } else if (p->lifetime == 1.4) {

@@ -1,5 +1,6 @@
 #include "battle/logic/range_fixture.h"
 
+#include "battle/kit/passive_giving.h"
 #include "battle/logic/commands/controllers.h"
 #include "battle/logic/commands/meddling.h"
 #include "battle/logic/ranges/target_tests.h"
@@ -21,11 +22,6 @@ using stratum::cell_pos;
 
 constexpr std::int32_t stop_race = 1011; // its kind is inert
 constexpr std::int32_t meddling_passive = 0x2C000031; // kind 28
-
-void give_passive(unit_t& unit, std::int32_t passive_id)
-{
-    unit.add_passive(std::make_shared<const data::passive_source_t>(data::passive_source_t{passive_id}), 1.0);
-}
 
 info::skillinf_t skill_for(std::int32_t selector, std::uint8_t more_target_bits = 0)
 {

@@ -5,11 +5,11 @@
 #include "battle/stratum/grid_world.h"
 #include "interface/commands/movement/swap.h"
 #include "interface/commands/movement/watched_commands.h"
+#include "support/angles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,8 +17,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-
-constexpr float pi = std::numbers::pi_v<float>;
 
 class FacadeExchange : public FacadeActorTest {
 protected:

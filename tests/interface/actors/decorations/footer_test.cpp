@@ -21,7 +21,7 @@ using Interface::footer_t;
 
 namespace {
 
-constexpr std::int32_t plain_row = 5;
+constexpr std::int32_t plain_sprite_row = 5;
 constexpr std::int32_t text_row = 6;
 constexpr std::uint8_t left_ctrl = 29;
 
@@ -42,7 +42,8 @@ protected:
         ActorTest::TearDown();
     }
 
-    std::shared_ptr<Interface::actor_t> make_actor(std::int32_t unit, std::int32_t kind, std::int32_t row = plain_row)
+    std::shared_ptr<Interface::actor_t> make_actor(std::int32_t unit, std::int32_t kind,
+                                                   std::int32_t row = plain_sprite_row)
     {
         auto made = record(unit, row);
         made->marker_kind = kind;
@@ -68,7 +69,8 @@ protected:
         return footer.text && footer.text->widget ? footer.text->widget->text() : "<none>";
     }
 
-    actor_rows_file rows{{{.id = plain_row, .kind = 'S', .number = 5}, {.id = text_row, .kind = 'S', .flags = 0x10}}};
+    actor_rows_file rows{
+        {{.id = plain_sprite_row, .kind = 'S', .number = 5}, {.id = text_row, .kind = 'S', .flags = 0x10}}};
     fixed_view_t view;
     render::camera_info_t& camera = view.camera;
     std::uint32_t saved_option = 0;
@@ -385,7 +387,7 @@ protected:
     {
         auto made = std::make_shared<battle::unit_actor_init_t>();
         made->serial = serial;
-        made->graphic_id = plain_row;
+        made->graphic_id = plain_sprite_row;
         made->actor_kind = kind;
         made->x = 3;
         made->y = 4;

@@ -12,11 +12,11 @@
 #include "interface/actors/effects/white_flash.h"
 #include "interface/commands/effects/unit_effects.h"
 #include "ui/widget/boxes.h"
+#include "support/angles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 using namespace orvane;
@@ -27,8 +27,6 @@ namespace {
 using Interface::rs_volume_t;
 using Interface::unit_effect_spot_t;
 using Interface::unit_effect_units_t;
-
-constexpr float pi = std::numbers::pi_v<float>;
 
 std::vector<unit_effect_spot_t> spots_of(const Interface::singlyinf_t& row, const stratum::cell_box& source,
                                          const std::vector<stratum::cell_box>& boxes,

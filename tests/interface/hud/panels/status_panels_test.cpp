@@ -28,7 +28,7 @@ using Interface::dp_drawer_t;
 using Interface::pc_drawer_t;
 using Interface::vl_drawer_t;
 
-constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
+constexpr double nan_double = std::numeric_limits<double>::quiet_NaN();
 
 class StatusPanels : public StatusTest {
 protected:
@@ -51,8 +51,8 @@ TEST_F(StatusPanels, ANewHpIsClampedAndARepeatReportsNoChange)
     };
     const case_t cases[] = {
         {50, 100, 50, 100},   {50.9, 100.9, 50, 100},  {0, 0, 0, 1},         {5, 0, 1, 1},
-        {-3, -10, 0, 1},      {150, 100, 100, 100},    {-20, 100, 0, 100},   {nan_value, 100, 0, 100},
-        {40, nan_value, 1, 1}, {1e12, DBL_MAX, INT_MAX, INT_MAX}, {0.5, 0.5, 0, 1},
+        {-3, -10, 0, 1},      {150, 100, 100, 100},    {-20, 100, 0, 100},   {nan_double, 100, 0, 100},
+        {40, nan_double, 1, 1}, {1e12, DBL_MAX, INT_MAX, INT_MAX}, {0.5, 0.5, 0, 1},
     };
     for (const case_t& c : cases) {
         const auto panel = player(1, 1);
