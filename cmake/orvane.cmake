@@ -6,10 +6,13 @@
 # test program, since its files share translation units. Batches of 16 files instead of CMake's
 # 8 compile both trees in about an eighth less processor time (tests/README.md gives the
 # figures): each batch parses its headers, instantiates their templates and compiles their
-# inline functions once. The largest batch then takes about 1.2 GB of memory.
+# inline functions once. Test programs, compiled without optimisation, spend more of a batch on
+# what its files share and take batches of 32: a tenth less processor time for the sanitizer
+# build's test programs than with 16. The largest batch, of the effect catalogue's tests, then
+# takes about 1.3 GB of memory.
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16 CACHE STRING "Source files compiled together in one unity batch")
-set(ORVANE_TEST_UNITY_BATCH_SIZE 16 CACHE STRING "Source files compiled together in one unity batch of a test program")
+set(ORVANE_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Source files of a test program compiled together in one unity batch")
 # The standard headers most sources include cost a batch about a second to parse, often more than
 # its own code: they are compiled once per build into a precompiled header that every library and
 # tool reuses (orvane_library), and the test programs' header holds them too (tests/support). A
