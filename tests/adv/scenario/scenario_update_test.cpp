@@ -46,9 +46,11 @@ protected:
         message_window_test::TearDown();
     }
 
-    // What a case changed around the scenario goes back.
+    // What a case changed around the scenario goes back, the script engine its frames started
+    // included.
     static void undo_surroundings()
     {
+        script::ShutdownScriptEngine();
         app::dialog_depth = 0;
         app::reset_window_services();
         platform::dinput::set_pointer_in_window(true);

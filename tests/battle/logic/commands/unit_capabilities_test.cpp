@@ -2,6 +2,7 @@
 #include "battle/kit/fixture_floor.h"
 #include "battle/kit/rule_test.h"
 #include "battle/logic/commands/unit_capabilities.h"
+#include "battle/logic/placement_rows.h"
 #include "battle/system/world/system.h"
 #include "battle/unit/hug.h"
 #include "battle/unit/unit.h"
@@ -21,8 +22,6 @@ namespace {
 
 using namespace battle::logic;
 
-constexpr std::int32_t plain_foe = 2050;
-constexpr std::int32_t inert_stop = 1011;
 constexpr std::int32_t reason_kind_row = 0x2C000900;
 constexpr std::int32_t reason_a = 0x24000004;
 constexpr std::int32_t reason_b = 0x24000002;

@@ -24,7 +24,7 @@ constexpr std::int32_t foe_race = 20;
 constexpr std::int32_t kind_4_trap = 2011;
 constexpr std::int32_t charging_trap = 2010;
 constexpr std::int32_t carried_item = 600;
-constexpr std::uint32_t plain_foe = 0x0100;
+constexpr std::uint32_t plain_foe_side = 0x0100;
 constexpr std::uint32_t leader = 0x0300;
 constexpr std::int32_t unset_doa = std::int32_t(0x80000000u);
 
@@ -39,8 +39,8 @@ protected:
         legend.units['a'] = {.race = 10, .side = 0x01};
         legend.units['L'] = {.race = foe_race, .side = leader};
         legend.units['M'] = {.race = foe_race, .side = leader};
-        legend.units['e'] = {.race = foe_race, .side = plain_foe};
-        legend.units['d'] = {.race = foe_race, .side = plain_foe};
+        legend.units['e'] = {.race = foe_race, .side = plain_foe_side};
+        legend.units['d'] = {.race = foe_race, .side = plain_foe_side};
         legend.units['n'] = {.race = foe_race, .side = 0};
         legend.units['f'] = {.race = foe_race, .side = 0x02};
         legend.lowers['t'] = {.race = kind_4_trap};

@@ -3,6 +3,7 @@
 #include "interface/actors/actor_fixture.h"
 #include "hand_floor.h"
 #include "interface/actors/recording_effect_port.h"
+#include "support/angles.h"
 
 #include "battle/stratum/floor_holder.h"
 #include "battle/stratum/grid_world.h"
@@ -25,7 +26,6 @@ using namespace orvane::test;
 
 namespace {
 
-constexpr float degree = 0.017453292f;
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
 class FacadeActorEntries : public with_recorded_effects<FacadeActorTest> {
