@@ -3,7 +3,9 @@
 # Every target compiles its sources in batches, several files to one compiler run, so shared
 # headers are parsed once per batch instead of once per file. The one rule this sets for code:
 # names at file scope (in an unnamed namespace or static) must not repeat within a library or
-# test program, since its files share translation units. Batches of 16 files instead of CMake's
+# test program, since its files share translation units, nor repeat a name that a header declares
+# in their namespace (another file of the batch may include it, and the file's own name then
+# hides it without a word from the compiler). Batches of 16 files instead of CMake's
 # 8 compile both trees in about an eighth less processor time (tests/README.md gives the
 # figures): each batch parses its headers, instantiates their templates and compiles their
 # inline functions once. Test programs, compiled without optimisation, spend more of a batch on
