@@ -121,11 +121,11 @@ TEST(Title, KeysChooseTheSceneTheLoadMenuAndTheEndAndTheSceneUnlocksTheGallery)
 // the dawn background's picture full screen through the script "title_cg" until a click; its
 // second page holds the roads, whose menu replays the hill road (the town road greyed out), and
 // the town's lights, still locked, which do not react. The way back leads to the title, where the
-// thumbnail stays after a restart. It plays in the standard window: in the small one the dawn's
-// picture does not cover the gallery page.
+// thumbnail stays after a restart.
 TEST(Title, TheGalleryPagesShowTheUnlockedEntriesReplayARoadAndKeepThemAfterARestart)
 {
     e2e::sample_install_t install;
+    e2e::use_small_window(install);
     const std::string road = std::string("ticks 1760\n") + scene_played +
                              "1230 move 1100 648\n"
                              "1240 button left down\n1242 button left up\n"
@@ -149,7 +149,7 @@ TEST(Title, TheGalleryPagesShowTheUnlockedEntriesReplayARoadAndKeepThemAfterARes
                              "1660 move 640 600\n"
                              "1670 button left down\n1672 button left up\n"
                              "1740 key PrintScreen down\n1741 key PrintScreen up\n";
-    const auto run = e2e::run_replay(install, road);
+    const auto run = e2e::run_replay(install, e2e::with_pointer_scaled(road, int(e2e::small_window.width)));
     e2e::expect_normal_run(install, run);
     for (const char* line : {"prologue: ended", "title: gallery page 1", "title: picture 0", "title_cg: bg_dawn",
                              "title: gallery page 2", "title: road 0", "road_hill: replay", "title: gallery closed"})

@@ -65,14 +65,16 @@ HRESULT load_image(CLayer& layer, std::int32_t kind, const char* path, float sca
         return result;
     }
     const float w = float(layer.width), h = float(layer.height);
-    layer.pivot[0] = w / 2;
-    layer.pivot[1] = h / 2;
+    // The pivot and the position are in screen pixels, as the quad is: the layer's top left
+    // corner on the screen rectangle's, its pivot at the image's centre on the screen.
+    const float screen_scale = kind == layer_stand ? 1.0f : float(core::view_scale());
+    layer.pivot[0] = w * screen_scale / 2;
+    layer.pivot[1] = h * screen_scale / 2;
     const core::view_rect_t& screen = core::view_rect();
-    layer.baseX = layer.position[0] = float(screen.left) + w / 2;
-    layer.baseY = layer.position[1] = float(screen.top) + h / 2;
+    layer.baseX = layer.position[0] = float(screen.left) + layer.pivot[0];
+    layer.baseY = layer.position[1] = float(screen.top) + layer.pivot[1];
     layer.imageScaleX = scaleX;
     layer.imageScaleY = scaleY;
-    const float screen_scale = kind == layer_stand ? 1.0f : float(core::view_scale());
     const float qw = w * scaleX * screen_scale, qh = h * scaleY * screen_scale;
     const float u = w / float(layer.texture->tex_width) * scaleX, v = h / float(layer.texture->tex_height) * scaleY;
     const TVertex quad[4] = {{-0.5f, -0.5f, 0, 1, layer.color, 0, 0},

@@ -1,5 +1,6 @@
 #include "adv/layers/picture_patch.h"
 #include "adv/save/scenario_progress.h"
+#include "core/view_rect.h"
 #include "device/d3d/resources/d3d_texture.h"
 
 #include "adv/fake_sprite.h"
@@ -263,6 +264,61 @@ TEST_F(PicturePort, ClearPriorityRenameAndCurtainAsTheScriptsUseThem)
         EXPECT_EQ(bool(adv::scenario_state().skipActive), c.skipping);
         EXPECT_EQ(bool(adv::scenario_state().skipToggle), c.skipping);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A picture layer's pivot and position are in the screen pixels its quad is drawn in, in every
+// window: a whole-canvas picture then stands at the screen rectangle's centre, where a capture of
+// the screen stands, and one made after such a capture at the same priority is drawn over it.
+TEST_F(PicturePort, APictureLayerIsPlacedInScreenPixelsInEveryWindow)
+{
+    struct window_case_t {
+        int width, height;
+        core::view_rect_t screen; // the 1280 x 720 canvas on that screen
+    };
+    const window_case_t cases[] = {
+        {1280, 720, {0, 0, 1280, 720}},
+        {640, 360, {0, 0, 640, 360}},
+        {960, 540, {0, 0, 960, 540}},
+        {1440, 1080, {0, 135, 1440, 945}},
+        {1920, 1200, {0, 60, 1920, 1140}},
+    };
+    const std::string picture = "visual\\" + tag();
+    write_picture(picture, 1280, 720);
+    const core::view_rect_t saved_rect = core::view_rect();
+    const double saved_scale = core::view_scale();
+    for (const window_case_t& c : cases) {
+        core::apply_letterbox(c.width, c.height);
+        const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const float centre_x = float(c.screen.left + c.screen.right) / 2,
+                    centre_y = float(c.screen.top + c.screen.bottom) / 2;
+        // A layer standing where a capture of the screen stands, made first.
+        pictures().layer("", "Shot", 255, 0, 0, 0, 0, -1, -1);
+        adv::CLayer* shot = adv::FindLayerPlane("Shot");
+        shot->position[0] = centre_x;
+        shot->position[1] = centre_y;
+
+        pictures().layer(tag().c_str(), "", 255, 0, 0, 0, -1, -1, -1);
+        adv::CLayer* layer = adv::FindLayerPlane("BG");
+        ASSERT_NE(layer, nullptr) << where;
+        EXPECT_FLOAT_EQ(layer->position[0], centre_x) << where;
+        EXPECT_FLOAT_EQ(layer->position[1], centre_y) << where;
+        EXPECT_FLOAT_EQ(layer->pivot[0], float(c.screen.right - c.screen.left) / 2) << where;
+        EXPECT_FLOAT_EQ(layer->pivot[1], float(c.screen.bottom - c.screen.top) / 2) << where;
+        ASSERT_EQ(layer->Transform(true), S_OK) << where;
+        EXPECT_FLOAT_EQ(layer->bounds[0], float(c.screen.left) - 0.5f) << where;
+        EXPECT_FLOAT_EQ(layer->bounds[1], float(c.screen.top) - 0.5f) << where;
+        EXPECT_FLOAT_EQ(layer->bounds[2], float(c.screen.right) - 0.5f) << where;
+        EXPECT_FLOAT_EQ(layer->bounds[3], float(c.screen.bottom) - 0.5f) << where;
+        adv::SortLayers();
+        EXPECT_EQ(layer_names(), (std::vector<std::string>{"Shot", "BG"})) << where;
+        adv::RemoveLayers(nullptr);
+    }
+    core::view_rect() = saved_rect;
+    core::view_scale() = saved_scale;
 }
 
 } // namespace
