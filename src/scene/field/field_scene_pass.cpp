@@ -467,8 +467,7 @@ void DrawModelGroupNearestFirst(int group, std::uint32_t mask, void* user)
             const D3DXVECTOR3 local_origin{model->local._41, model->local._42, model->local._43};
             D3DXVECTOR3 origin;
             D3DXVec3TransformCoord(&origin, &local_origin, &model->world);
-            const float depth = origin.x * view._13 + origin.y * view._23 + origin.z * view._33 + view._43;
-            order.push_back({depth, std::uint32_t(i), model});
+            order.push_back({ViewDepth(origin, view), std::uint32_t(i), model});
         }
     }
     // Equal depths in registry order: stable without a sort buffer.

@@ -4,6 +4,7 @@
 // materials, the opaque groups three times while the shadow map runs, and the 3D layer's render
 // hook between groups.
 #include "platform/d3d9/d3d9_types.h"
+#include "platform/d3dx/d3dx_math.h"
 
 #include <cstdint>
 
@@ -32,6 +33,11 @@ void DrawModelGroup(int group, int layer, std::uint32_t mask, void* user);
 void DrawModelGroupNearestFirst(int group, std::uint32_t mask, void* user);
 // The same, each layer's subsets sorted farthest first (view-space z, stable).
 void DrawModelGroupSorted(int group, int layer, std::uint32_t mask, void* user);
+// The view-space z of a world point, by which the floor's pieces are drawn nearest first.
+inline float ViewDepth(const D3DXVECTOR3& point, const D3DXMATRIX& view)
+{
+    return point.x * view._13 + point.y * view._23 + point.z * view._33 + view._43;
+}
 // The highest layer of the group over every model, -1 when it is empty.
 int GetGroupMaxLayer(int group);
 // The minification and magnification filters and the maximum anisotropy of stages first to last.

@@ -149,8 +149,9 @@ std::vector<std::uint32_t> subset_faces(const D3DMesh& container, const SModelSu
             continue;
         for (std::size_t corner = std::size_t(range.FaceStart) * 3;
              corner < (std::size_t(range.FaceStart) + range.FaceCount) * 3; ++corner) {
-            const auto found = std::lower_bound(vertices.begin(), vertices.end(), read_index(mesh, corner));
-            if (found == vertices.end() || *found != read_index(mesh, corner))
+            const std::uint32_t index = read_index(mesh, corner);
+            const auto found = std::lower_bound(vertices.begin(), vertices.end(), index);
+            if (found == vertices.end() || *found != index)
                 return {};
             faces.push_back(std::uint32_t(found - vertices.begin()));
         }
@@ -373,8 +374,7 @@ bool merged_floor_t::collect(CModel& model, int group, int layer, std::uint32_t 
         const SModelSubset& subset = *piece.subset;
         if (subset.group != group || subset.layer != layer || !(subset.mask & mask))
             continue;
-        const D3DXVECTOR3& centre = piece.centres[copy.copy];
-        const float depth = centre.x * view._13 + centre.y * view._23 + centre.z * view._33 + view._43;
+        const float depth = ViewDepth(piece.centres[copy.copy], view);
         if (piece.collected.empty()) {
             touched_.push_back(p);
             piece.first_collected = &model;
