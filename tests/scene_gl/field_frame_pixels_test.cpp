@@ -1,5 +1,6 @@
 // The field frame on the GL device: the pipe background turns with the camera's yaw, the sphere
-// with its pitch, the landscape covers the frame up to its horizon, the glare brightens the
+// with its pitch, the landscape covers the frame up to its horizon, the background fills what
+// the floor leaves in whatever order it is drawn, the glare brightens the
 // dark around a white square, the field's brightness darkens the lit floor, and the reflection
 // target mirrors what lies above the water.
 #include "device/d3d/resources/d3d_texture.h"
@@ -58,14 +59,15 @@ protected:
         return read_render_target(device);
     }
 
-    // A white square of two units facing the camera at the origin, as the field's only model.
-    bool white_square()
+    // A white square of two units facing the camera at the origin, as the field's only model,
+    // its material "white" bound to the material text.
+    bool white_square(const std::string& material_text = "")
     {
         solid_png("white.png", {255, 255, 255, 255});
         const std::string source = "frame Top\nmesh Square\nmaterial white 1 1 1 1 white.png\n"
                                    "vertex -1 -1 0 0 0 -1 0 1\nvertex -1 1 0 0 0 -1 0 0\n"
                                    "vertex 1 1 0 0 0 -1 1 0\nvertex 1 -1 0 0 0 -1 1 1\nface 0 0 1 2 3\n";
-        if (!load("square", source, ""))
+        if (!load("square", source, material_text))
             return false;
         scene::CModel::UpdateGroupLayerTable();
         return true;
@@ -115,6 +117,40 @@ TEST_F(FieldFramePixels, TheLandscapeCoversTheFrameUpToItsHorizon)
     const target_pixels up = frame({0, 1, 0}, {0, 20, 5});
     for (const auto& [x, y] : {std::pair{2, 2}, {160, 120}, {317, 237}})
         EXPECT_EQ(up.at(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << " " << y;
+}
+
+TEST_F(FieldFramePixels, TheBackgroundFillsWhatTheFloorLeavesWhicheverFacesTheFrameBeforeCulled)
+{
+    // The background waits behind a floor that writes its depth; a floor subset that writes
+    // none, or is drawn without the depth test, has it drawn first. Either way the white square
+    // stands in front of it, and a cull mode left by a pass before (a mirrored view culls the
+    // other faces) takes nothing away.
+    const struct {
+        const char* material_text;
+        DWORD cull_before;
+    } cases[] = {{"", D3DCULL_CCW},
+                 {"", D3DCULL_CW},
+                 {"@material white @zwrite false", D3DCULL_CCW},
+                 {"@material white @zwrite false", D3DCULL_CW},
+                 {"@material white @zenable false", D3DCULL_CW}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("material text \"") + c.material_text + "\", cull " + std::to_string(c.cull_before));
+        field_render_state() = {};
+        ASSERT_TRUE(white_square(c.material_text));
+        background_image(pure_red, pure_red, true);
+        setting.bg_form = background::flat;
+        begin_frame({0, 0, -5}, {0, 0, 0});
+        device->SetRenderState(D3DRS_LIGHTING, FALSE);
+        device->SetRenderState(D3DRS_FOGENABLE, FALSE);
+        device->SetRenderState(D3DRS_CULLMODE, c.cull_before);
+        EXPECT_EQ(scene::DrawFieldMap(nullptr, &setting, nullptr, map), 0);
+        EXPECT_EQ(device->EndScene(), S_OK);
+        const target_pixels screen = read_render_target(device);
+        EXPECT_EQ(screen.at(160, 120) & 0xFFFFFF, 0xFFFFFFu) << "the square";
+        for (const auto& [x, y] : {std::pair{2, 2}, {317, 2}, {2, 237}, {317, 237}})
+            EXPECT_EQ(screen.at(x, y) & 0xFFFFFF, pure_red) << "the background at " << x << " " << y;
+        EXPECT_FALSE(field_render_state().background_behind_floor) << "nothing left waiting";
+    }
 }
 
 TEST_F(FieldFramePixels, TheGlareBrightensTheDarkAroundAWhiteSquare)

@@ -3,13 +3,17 @@
 #include "scene/field/field_background.h"
 
 #include "device/d3d/app/d3d_app.h"
+#include "device/d3d/draw/graphic_scopes.h"
+#include "device/d3d/draw/graphic_states.h"
 #include "device/d3d/draw/screen_vertex.h"
 #include "device/d3d/resources/d3d_texture.h"
 #include "scene/field/field_frame.h"
+#include "scene/field/field_map.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace orvane::scene {
 
@@ -84,18 +88,44 @@ D3DCOLOR FieldBackgroundColour(const core::SFieldSetting& setting, D3DCOLOR fall
 }
 
 void DrawFieldBackground(D3DTexture& image, D3DCOLOR colour, const core::SFieldSetting& setting, const RECT& rect,
-                         DWORD lighting, DWORD fog)
+                         DWORD lighting, DWORD fog, background_place_t place)
 {
     D3DApp* app = D3D_GetApp();
     if (!app || !app->device)
         return;
     IDirect3DDevice9& device = *app->device;
+    const bool behind = place == background_place_t::behind_floor;
     const std::pair<D3DRENDERSTATETYPE, DWORD> states[] = {
         {D3DRS_ALPHABLENDENABLE, FALSE}, {D3DRS_ALPHATESTENABLE, FALSE}, {D3DRS_SRCBLEND, D3DBLEND_ONE},
         {D3DRS_DESTBLEND, D3DBLEND_ZERO}, {D3DRS_LIGHTING, FALSE},       {D3DRS_FOGENABLE, FALSE},
-        {D3DRS_ZENABLE, D3DZB_FALSE},     {D3DRS_ZWRITEENABLE, FALSE}};
+        {D3DRS_ZENABLE, behind ? D3DZB_TRUE : D3DZB_FALSE}, {D3DRS_ZWRITEENABLE, FALSE}};
+    // Behind the floor the scene pass goes on afterwards in the states it had: each one the draw
+    // touches is kept and put back.
+    graphic::state_stack_t kept;
+    std::optional<graphic::viewport_keeper_t> viewport;
+    std::optional<graphic::transform_keeper_t> world;
+    if (behind) {
+        for (const auto& entry : states)
+            kept.render_state(entry.first, nullptr);
+        for (const D3DSAMPLERSTATETYPE type : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
+            kept.sampler_state(0, type, nullptr);
+        kept.unbind_texture(0);
+        for (const auto& [stage, type, value] : field_texture_stages)
+            kept.stage_state(stage, type, value);
+        // Only where the depth buffer still holds its clear value: the floor drew nothing there.
+        kept.render_state(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+        viewport.emplace();
+        D3DVIEWPORT9 far_plane{};
+        device.GetViewport(&far_plane);
+        far_plane.MinZ = far_plane.MaxZ = 1.0f;
+        device.SetViewport(&far_plane);
+        world.emplace(D3DTS_WORLD);
+    }
     for (const auto& [state, value] : states)
         device.SetRenderState(state, value);
+    // The quads wind as the screen does: the cull mode a pass left (a mirrored view culls the
+    // other side) must not take the background away.
+    kept.render_state(D3DRS_CULLMODE, D3DCULL_NONE);
     switch (setting.bg_form) {
     case field_background::pipe:
         address(device, D3DTADDRESS_MIRROR, D3DTADDRESS_WRAP);
@@ -124,6 +154,18 @@ void DrawFieldBackground(D3DTexture& image, D3DCOLOR colour, const core::SFieldS
     device.SetRenderState(D3DRS_FOGENABLE, fog);
     device.SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
     device.SetRenderState(D3DRS_ZWRITEENABLE, TRUE);
+    kept.end();
+}
+
+void DrawFieldBackgroundBehindFloor()
+{
+    std::optional<field_background_draw_t>& waiting = field_render_state().background_behind_floor;
+    if (!waiting)
+        return;
+    const field_background_draw_t draw = *waiting;
+    waiting.reset();
+    DrawFieldBackground(*draw.image, draw.colour, *draw.setting, draw.rect, draw.lighting, draw.fog,
+                        background_place_t::behind_floor);
 }
 
 } // namespace orvane::scene

@@ -19,9 +19,17 @@ inline constexpr int landscape = 3;
 D3DCOLOR FieldColourOf(const D3DCOLORVALUE& colour);
 // The "@bg_color" colour, or the fallback when it is 0, each channel scaled by the brightness.
 D3DCOLOR FieldBackgroundColour(const core::SFieldSetting& setting, D3DCOLOR fallback);
-// Draws the image by the setting's form over the rectangle, lighting, fog and depth off for the
-// draw; afterwards wrapping samplers, the lighting and fog given, depth test and writes on.
+// Where the background's pixels go: over the whole cleared frame, or behind what the opaque
+// floor has drawn (at the far plane, tested against the depth the floor left).
+enum class background_place_t { over_frame, behind_floor };
+
+// Draws the image by the setting's form over the rectangle, lighting, fog and depth writes off
+// and both faces drawn. Over the frame: afterwards wrapping samplers, the lighting and fog
+// given, depth test and writes on and the cull mode as it was. Behind the floor: in the frame's
+// texture stages, and every state the draw touches put back as it was.
 void DrawFieldBackground(D3DTexture& image, D3DCOLOR colour, const core::SFieldSetting& setting, const RECT& rect,
-                         DWORD lighting, DWORD fog);
+                         DWORD lighting, DWORD fog, background_place_t place = background_place_t::over_frame);
+// Draws the background the frame left waiting behind the floor, if one waits.
+void DrawFieldBackgroundBehindFloor();
 
 } // namespace orvane::scene

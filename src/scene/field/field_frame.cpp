@@ -268,6 +268,15 @@ void field_frame_t::background()
     const DWORD stencil = DepthHasStencil() ? D3DCLEAR_STENCIL : 0;
     const DWORD target = setting_->bg_form == field_background::landscape ? D3DCLEAR_TARGET : 0;
     device_.Clear(0, nullptr, target | D3DCLEAR_ZBUFFER | stencil, colour, 1.0f, 0);
+    // The opaque floor replaces what it covers, so the background's pixels it would hide need
+    // not be drawn: it waits for the floor and is drawn where the floor left the depth cleared.
+    // Not when the first opaque run's pockets blend over it before the floor, nor when a floor
+    // subset leaves its pixels out of the depth buffer. (The pass's opening hook stage draws
+    // nothing: the 3D layer's and the field objects' hooks leave stage 32 alone.)
+    if (!(state_.features & field_feature::pocket) && !state_.floor_without_depth) {
+        state_.background_behind_floor = field_background_draw_t{image, colour, setting_, rect_, lighting_, fog_};
+        return;
+    }
     DrawFieldBackground(*image, colour, *setting_, rect_, lighting_, fog_);
 }
 
@@ -314,6 +323,8 @@ void field_frame_t::run()
     bind(scene_target(), &rect_);
     background();
     faded_scene();
+    // A pass the hook ended before its floor leaves the background still waiting.
+    DrawFieldBackgroundBehindFloor();
     ComposeFieldGlare(target_, rect_, setting_);
     if (state_.render_hook)
         state_.render_hook(core::field_closing_stage, 0, nullptr, state_.hook_user);

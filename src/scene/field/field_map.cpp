@@ -126,6 +126,7 @@ CModel* CFieldMap::Load(const char* path, CXFileExtend* extension, void* caller_
         if (!loaded_before) {
             SFieldRenderState& state = field_render_state();
             state.features |= context.features | field_feature::every_field;
+            state.floor_without_depth = state.floor_without_depth || context.floor_without_depth;
             if (context.water_subsets > 0)
                 add_water(state, context);
         }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,23 @@ struct SFieldEffectHolder {
     normal_map_handles_t handles;
 };
 
+// The background image of the scene pass while it waits to be drawn behind the opaque floor.
+struct field_background_draw_t {
+    D3DTexture* image = nullptr;
+    D3DCOLOR colour = 0;
+    const core::SFieldSetting* setting = nullptr;
+    RECT rect{};
+    DWORD lighting = 0, fog = 0;
+};
+
 struct SFieldRenderState {
     enum texture_slot_t : std::size_t { background = 0, reflection, under_water, sky, scene, glare, texture_count };
 
     std::uint32_t features = 0;
+    // A subset of the opaque floor (group 1) draws without the depth test or without writing
+    // depth, so what it draws does not hide the background from a draw at the far plane.
+    bool floor_without_depth = false;
+    std::optional<field_background_draw_t> background_behind_floor;
     std::shared_ptr<CShadowMap> shadow_map;
     std::unique_ptr<SFieldEffectHolder> normal_map_effect;
     std::array<D3DTexture*, texture_count> textures{}; // one count each
@@ -81,6 +95,7 @@ struct SFieldLoadContext {
     CXFileExtend* extension = nullptr;
     void* caller_value = nullptr;
     std::uint32_t features = 0;
+    bool floor_without_depth = false;
     float water_sum_x = 0;
     float water_low_y = 0;
     float water_sum_z = 0;

@@ -70,6 +70,8 @@ void choose_callbacks(SModelSubset& subset, SFieldMaterialExtend& extension, con
             context.features |= field_feature::under_water;
     }
     context.features |= mask & reported_flags;
+    if (subset.group == 1 && (extension.zenable == 0 || extension.zwrite == 0))
+        context.floor_without_depth = true;
 }
 
 // Step 12: the second layer's coordinates, the first ones scaled.

@@ -4,6 +4,7 @@
 #include "device/d3d/app/d3d_app.h"
 #include "foundation/log/error_text.h"
 #include "foundation/log/log.h"
+#include "scene/field/field_background.h"
 #include "scene/field/field_map.h"
 #include "scene/field/field_subset_draw.h"
 #include "scene/field/merged_floor.h"
@@ -172,6 +173,8 @@ bool scene_pass_t::opaque_run(int run, CShadowMap* shadow)
     }
     pockets(run);
     DrawModelGroupNearestFirst(1, field_mask::plain_and_see_through, nullptr);
+    if (run == 0)
+        DrawFieldBackgroundBehindFloor();
     set(D3DRS_CULLMODE, D3DCULL_NONE);
     set(D3DRS_ALPHATESTENABLE, TRUE);
     if (GetGroupMaxLayer(4) >= 0) {
